@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Set-up and entry points of the project.
+#   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
+#   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
+# A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
+# and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+BUILD=${KORVA_BUILD_DIR:-$ROOT/build}
+PG_BIN=/usr/lib/postgresql/15/bin
+
+PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  qt6-serialport-dev
+  libpq-dev postgresql-15 postgresql-15-orafce
+  libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
+  poppler-utils xvfb xauth
+)
+
+log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
+
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing ${missing[*]}"
+  local sudo=()
+  is_root || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() {
+  if [ ! -f "$BUILD/build.ninja" ]; then
+    log "configuring"
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  log "building"
+  cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# --- database -------------------------------------------------------------
+
+as_postgres() {
+  if is_root; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+start_private_cluster() {
+  local var="$ROOT/var"
+  # PostgreSQL refuses to run as root: the cluster belongs to the postgres user,
+  # who must be able to reach the folder.
+  if is_root && ! runuser -u postgres -- test -x "$ROOT"; then
+    var="/var/tmp/tarquel-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)"
+  fi
+  local data="$var/pgdata" sock="$var/run"
+  mkdir -p "$var/log"
+  export KORVA_PGHOST="$sock" KORVA_PGPORT="${KORVA_PGPORT:-54329}" KORVA_PGUSER=postgres
+  mkdir -p "$var" "$sock"
+  if is_root; then
+    mkdir -p "$data" "$var/log"
+    chown postgres "$data" "$sock" "$var/log"
+  fi
+  if [ ! -f "$data/PG_VERSION" ]; then
+    log "creating a private PostgreSQL cluster in $data"
+    as_postgres "$PG_BIN/initdb" -D "$data" -A trust -U postgres --encoding=UTF8 --locale=C.UTF-8 >/dev/null
+    cat > /tmp/tarquel_hba.$$ <<'HBA'
+local all postgres trust
+local all all      scram-sha-256
+HBA
+    install -m 600 /tmp/tarquel_hba.$$ "$data/pg_hba.conf"
+    rm -f /tmp/tarquel_hba.$$
+    is_root && chown postgres "$data/pg_hba.conf"
+  fi
+  if ! as_postgres "$PG_BIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
+    log "starting PostgreSQL on $sock:$KORVA_PGPORT"
+    as_postgres "$PG_BIN/pg_ctl" -D "$data" -w -l "$var/log/postgres.log" \
+      -o "-k $sock -p $KORVA_PGPORT -c listen_addresses='' -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+      start >/dev/null
+  fi
+}
+
+start_database() {
+  if [ -n "${KORVA_PGHOST:-}" ]; then
+    export KORVA_PGPORT="${KORVA_PGPORT:-5432}" KORVA_PGUSER="${KORVA_PGUSER:-postgres}"
+  else
+    start_private_cluster
+  fi
+}
+
+cluster_conninfo() {
+  echo "host='$KORVA_PGHOST' port=$KORVA_PGPORT user='$KORVA_PGUSER'"
+}
+
+# --- commands ---------------------------------------------------------------
+
+cmd_host() {
+  install_packages
+  build
+  start_database
+  log "loading the demo database korva_demo"
+  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo
+  export KORVA_DATABASE=korva_demo
+  log "starting korva-host"
+  exec "$BUILD/host/korva-host" "$@"
+}
+
+cmd_test() {
+  install_packages
+  build
+  start_database
+  log "building the template database"
+  export KORVA_TEMPLATE_DB=korva_template
+  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database "$KORVA_TEMPLATE_DB" --recreate >/dev/null
+  log "running the tests"
+  export QT_QPA_PLATFORM=offscreen
+  ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
+}
+
+case "${1:-}" in
+  host) shift; cmd_host "$@" ;;
+  test) shift; cmd_test "$@" ;;
+  *) echo "usage: $0 host|test" >&2; exit 2 ;;
+esac
