@@ -44,7 +44,8 @@ build() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
   log "building"
-  cmake --build "$BUILD" -j "$(nproc)"
+  # Several shells may build the same tree at once: one build at a time.
+  flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "$(nproc)"
 }
 
 # --- database -------------------------------------------------------------
@@ -108,6 +109,9 @@ cmd_host() {
   log "loading the demo database korva_demo"
   "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo
   export KORVA_DATABASE=korva_demo
+  # The demo login; a real installation asks for the password.
+  export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
+  [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
 }
@@ -116,12 +120,22 @@ cmd_test() {
   install_packages
   build
   start_database
-  log "building the template database"
   export KORVA_TEMPLATE_DB=korva_template
-  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database "$KORVA_TEMPLATE_DB" --recreate >/dev/null
+  local lock="$BUILD/.template.lock"
+  # The template is rebuilt only when db/ changed, and never while tests clone it.
+  local sum
+  sum=$(cd "$ROOT" && find db -type f -name '*.sql' | sort | xargs cat | md5sum | cut -c1-32)
+  (
+    flock -x 9
+    if [ "$(cat "$BUILD/.template.sum" 2>/dev/null)" != "$sum" ]; then
+      log "building the template database"
+      "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database "$KORVA_TEMPLATE_DB" --recreate >/dev/null
+      echo "$sum" > "$BUILD/.template.sum"
+    fi
+  ) 9>"$lock"
   log "running the tests"
   export QT_QPA_PLATFORM=offscreen
-  ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
+  flock -s "$lock" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
 }
 
 case "${1:-}" in

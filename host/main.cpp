@@ -1,11 +1,77 @@
-// korva-host: stand-in for the host ERP program (launcher comes with the library frame).
+// korva-host: stand-in for the host ERP program. Opens the database session,
+// loads the libraries, hands them the session through DBSync and offers their
+// entry points in a launcher.
+#include "host/HostConnection.h"
+#include "host/LauncherWindow.h"
+#include "host/LoadedLibrary.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <memory>
+#include <vector>
+
+namespace {
+QString LibraryDir()
+{
+    const QByteArray dir = qgetenv("KORVA_LIBDIR");
+    return dir.isEmpty() ? QStringLiteral(KORVA_DEFAULT_LIBDIR) : QString::fromLocal8Bit(dir);
+}
+
+void Attach(HostConnection& connection, LoadedLibrary& library)
+{
+    connection.BeginHandOver();
+    try {
+        library.DBSync(connection.Handle());
+    } catch (...) {
+        connection.RollbackHandOver();
+        throw;
+    }
+    // The rows carry the password: their deletion is committed at once.
+    connection.CommitHandOver();
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Korva"));
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("korva-host"));
+
+    auto settings = HostConnection::FromEnvironment();
+    if (settings.password.isEmpty()) {
+        bool ok = false;
+        settings.password = QInputDialog::getText(nullptr, QStringLiteral("Korva"),
+                                                  QStringLiteral("Senha de %1:").arg(settings.user),
+                                                  QLineEdit::Password, {}, &ok);
+        if (!ok)
+            return 1;
+    }
+
+    HostConnection connection(settings);
+    std::vector<std::unique_ptr<LoadedLibrary>> libraries;
+    try {
+        connection.Open();
+        const QDir dir(LibraryDir());
+        libraries.push_back(std::make_unique<LoadedLibrary>(dir.filePath(QStringLiteral("libTarquel_2.so")),
+                                                            korva::host::kIncomingInvoiceExports));
+        libraries.push_back(std::make_unique<LoadedLibrary>(dir.filePath(QStringLiteral("libTarquel.so")),
+                                                            korva::host::kFinancialExports));
+        for (auto& library : libraries)
+            Attach(connection, *library);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Korva"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+
+    int rc = 0;
+    {
+        LauncherWindow window(connection, libraries);
+        window.show();
+        rc = app.exec();
+    }
+    // LibExit runs as each library is released, before the connection closes.
+    libraries.clear();
+    return rc;
 }

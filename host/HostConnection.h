@@ -1,0 +1,46 @@
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The host's own database session, which the libraries adopt.
+class HostConnection {
+public:
+    struct Settings {
+        QString host;      // socket folder or host name
+        QString port;
+        QString database;
+        QString user;
+        QString password;
+        int defaultCompany = 1;
+        int language = 1;  // 1 Portuguese, 2 Spanish, 3 English
+    };
+
+    static Settings FromEnvironment();
+
+    explicit HostConnection(Settings settings);
+    ~HostConnection();
+
+    void Open();
+    PGconn* Handle() const { return conn_; }
+    const Settings& settings() const { return settings_; }
+
+    // Writes the parameter rows DBSync reads, inside a transaction the caller
+    // ends with CommitHandOver (after DBSync) so they never outlive it.
+    void BeginHandOver();
+    void CommitHandOver();
+    void RollbackHandOver();
+
+    // Selects the screen whose rights the libraries read.
+    void SetScreen(const QString& screen);
+
+private:
+    void Exec(const QString& sql, const QStringList& params = {});
+
+    Settings settings_;
+    PGconn* conn_ = nullptr;
+};

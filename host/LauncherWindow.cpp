@@ -1,0 +1,73 @@
+#include "host/LauncherWindow.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLibraryRole = Qt::UserRole;
+constexpr int kExportRole = Qt::UserRole + 1;
+constexpr int kKindRole = Qt::UserRole + 2;
+}  // namespace
+
+LauncherWindow::LauncherWindow(HostConnection& connection, std::vector<std::unique_ptr<LoadedLibrary>>& libraries)
+    : connection_(connection), libraries_(libraries)
+{
+    setWindowTitle(QStringLiteral("Korva - %1@%2").arg(connection.settings().user, connection.settings().database));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(new QLabel(QStringLiteral("Rotinas disponíveis:"), central));
+    tree_ = new QTreeWidget(central);
+    tree_->setHeaderLabels({QStringLiteral("Rotina"), QStringLiteral("Ponto de entrada")});
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(tree_);
+    modal_ = new QCheckBox(QStringLiteral("Abrir janela modal"), central);
+    modal_->setChecked(true);
+    layout->addWidget(modal_);
+    auto* open = new QPushButton(QStringLiteral("&Abrir"), central);
+    layout->addWidget(open);
+    setCentralWidget(central);
+    resize(640, 480);
+
+    connect(open, &QPushButton::clicked, this, [this] { Launch(tree_->currentItem()); });
+    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Launch(item); });
+    Populate();
+}
+
+void LauncherWindow::Populate()
+{
+    for (size_t i = 0; i < libraries_.size(); ++i) {
+        const auto& library = *libraries_[i];
+        auto* top = new QTreeWidgetItem(tree_, {QFileInfo(library.path()).fileName()});
+        for (const auto& info : library.AvailableExports()) {
+            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(info.caption), QString::fromLatin1(info.name)});
+            item->setData(0, kLibraryRole, int(i));
+            item->setData(0, kExportRole, QString::fromLatin1(info.name));
+            item->setData(0, kKindRole, int(info.kind));
+        }
+        top->setExpanded(true);
+    }
+}
+
+void LauncherWindow::Launch(QTreeWidgetItem* item)
+{
+    if (!item || !item->data(0, kExportRole).isValid())
+        return;
+    const auto& library = *libraries_[size_t(item->data(0, kLibraryRole).toInt())];
+    const QString name = item->data(0, kExportRole).toString();
+    const auto kind = korva::host::ExportKind(item->data(0, kKindRole).toInt());
+    try {
+        connection_.SetScreen(name);
+        if (kind == korva::host::ExportKind::Form) {
+            auto entry = reinterpret_cast<korva::host::FormExportFn>(library.Symbol(name.toLatin1().constData()));
+            entry(nullptr, modal_->isChecked());
+        }
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+}

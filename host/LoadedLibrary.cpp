@@ -1,0 +1,41 @@
+#include "host/LoadedLibrary.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+LoadedLibrary::LoadedLibrary(QString path, std::span<const korva::host::ExportInfo> knownExports)
+    : path_(std::move(path)), known_(knownExports)
+{
+    handle_ = dlopen(path_.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
+        throw std::runtime_error(dlerror());
+}
+
+LoadedLibrary::~LoadedLibrary()
+{
+    if (!handle_)
+        return;
+    if (auto libExit = reinterpret_cast<korva::host::LibExitFn>(Symbol("LibExit")))
+        libExit();
+    dlclose(handle_);
+}
+
+void* LoadedLibrary::Symbol(const char* name) const { return dlsym(handle_, name); }
+
+std::vector<korva::host::ExportInfo> LoadedLibrary::AvailableExports() const
+{
+    std::vector<korva::host::ExportInfo> found;
+    for (const auto& info : known_)
+        if (Symbol(info.name))
+            found.push_back(info);
+    return found;
+}
+
+void LoadedLibrary::DBSync(PGconn* conn)
+{
+    auto dbSync = reinterpret_cast<korva::host::DBSyncFn>(Symbol("DBSync"));
+    if (!dbSync)
+        throw std::runtime_error("DBSync not exported by " + path_.toStdString());
+    dbSync(nullptr, conn, nullptr);
+}
