@@ -96,6 +96,10 @@ start_database() {
   fi
 }
 
+psql_admin() {
+  psql -h "$KORVA_PGHOST" -p "$KORVA_PGPORT" -U "$KORVA_PGUSER" -d postgres "$@"
+}
+
 cluster_conninfo() {
   echo "host='$KORVA_PGHOST' port=$KORVA_PGPORT user='$KORVA_PGUSER'"
 }
@@ -107,7 +111,7 @@ cmd_host() {
   build
   start_database
   log "loading the demo database korva_demo"
-  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo
+  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --reset-on-change
   export KORVA_DATABASE=korva_demo
   # The demo login; a real installation asks for the password.
   export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
@@ -120,22 +124,25 @@ cmd_test() {
   install_packages
   build
   start_database
-  export KORVA_TEMPLATE_DB=korva_template
-  local lock="$BUILD/.template.lock"
-  # The template is rebuilt only when db/ changed, and never while tests clone it.
+  # The template is named after the db/ files it was built from, so a change of
+  # db/ never disturbs tests still cloning an older template.
   local sum
-  sum=$(cd "$ROOT" && find db -type f -name '*.sql' | sort | xargs cat | md5sum | cut -c1-32)
+  sum=$(cd "$ROOT" && find db -type f -name '*.sql' | sort | xargs cat | md5sum | cut -c1-12)
+  export KORVA_TEMPLATE_DB="korva_template_$sum"
+  local lock="${KORVA_PGHOST%/}/../template.lock"
+  [ -d "${KORVA_PGHOST:-}" ] || lock="$BUILD/.template.lock"
   (
     flock -x 9
-    if [ "$(cat "$BUILD/.template.sum" 2>/dev/null)" != "$sum" ]; then
-      log "building the template database"
-      "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database "$KORVA_TEMPLATE_DB" --recreate >/dev/null
-      echo "$sum" > "$BUILD/.template.sum"
+    if ! psql_admin -Atc "SELECT 1 FROM pg_database WHERE datname = '$KORVA_TEMPLATE_DB'" | grep -q 1; then
+      log "building the template database $KORVA_TEMPLATE_DB"
+      "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database "$KORVA_TEMPLATE_DB.tmp" --recreate >/dev/null
+      psql_admin -qc "ALTER DATABASE \"$KORVA_TEMPLATE_DB.tmp\" RENAME TO \"$KORVA_TEMPLATE_DB\""
     fi
   ) 9>"$lock"
   log "running the tests"
   export QT_QPA_PLATFORM=offscreen
-  flock -s "$lock" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
+  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+  ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
 }
 
 case "${1:-}" in

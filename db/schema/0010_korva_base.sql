@@ -57,12 +57,21 @@ CREATE TABLE korva_fis.empresa (
     logotipo         bytea
 );
 
--- Accounting inconsistencies of a failed online posting.
-CREATE TABLE korva_fis.inconsistencia_contabilizacao (
-    id_inconsistencia  bigserial PRIMARY KEY,
-    pid                integer NOT NULL DEFAULT pg_backend_pid(),
-    data               timestamp(0) DEFAULT LOCALTIMESTAMP(0),
-    origem             varchar(100),
-    documento          varchar(100),
-    mensagem           varchar(4000)
+-- Accounting inconsistencies of a failed online posting (session-private:
+-- the table behind the view keeps the backend pid of the session).
+CREATE UNLOGGED TABLE korva_fis.inconsistencia_contabilizacao_dados (
+    pid             integer NOT NULL DEFAULT pg_backend_pid(),
+    codigo_empresa  numeric,
+    data            timestamp(0),
+    chave           numeric,
+    especie         varchar(60),
+    documento       varchar(100),
+    descricao_erro  varchar(4000)
 );
+CREATE INDEX inconsistencia_contabilizacao_pid ON korva_fis.inconsistencia_contabilizacao_dados (pid);
+
+CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
+    SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
+      FROM korva_fis.inconsistencia_contabilizacao_dados
+     WHERE pid = pg_backend_pid()
+    WITH CASCADED CHECK OPTION;

@@ -21,7 +21,7 @@ CREATE OR REPLACE PROCEDURE korva.limpa_sessao()
 LANGUAGE plpgsql AS $$
 BEGIN
     DELETE FROM korva.clausula_in_dados WHERE pid = pg_backend_pid();
-    DELETE FROM korva_fis.inconsistencia_contabilizacao WHERE pid = pg_backend_pid();
+    DELETE FROM korva_fis.inconsistencia_contabilizacao_dados WHERE pid = pg_backend_pid();
 END
 $$;
 

@@ -1,6 +1,8 @@
 // Main of every test program: a fresh database, a headless Qt application, GoogleTest.
 #include "tests/support/TestDatabase.h"
 
+#include "platform/ui/ScriptedDialogService.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // A dialog no test scripted fails that test instead of waiting for a person.
+    platform::ui::ScriptedDialogService unscripted;
+    platform::ui::DialogServiceScope noPeople(unscripted);
     ::testing::InitGoogleTest(&argc, argv);
     const auto program = std::filesystem::path(argv[0]).filename().string();
     try {

@@ -73,8 +73,33 @@ DbInstaller::DbInstaller(Options options) : options_(std::move(options)) {}
 
 void DbInstaller::Run()
 {
+    if (options_.resetOnChange && !options_.recreate && AppliedFilesChanged()) {
+        std::cout << "files of " << options_.database << " changed: rebuilding it\n";
+        options_.recreate = true;
+    }
     EnsureDatabase();
     ApplyFiles();
+}
+
+bool DbInstaller::AppliedFilesChanged()
+{
+    auto admin = Connect(options_.conninfo, "postgres");
+    auto found = ExecParams(admin.get(), "SELECT 1 FROM pg_database WHERE datname = $1", {options_.database});
+    if (PQntuples(found.get()) == 0)
+        return false;
+    auto conn = Connect(options_.conninfo, options_.database);
+    auto table = Exec(conn.get(), "SELECT to_regclass('korva.db_aplicado') IS NOT NULL");
+    if (std::string(PQgetvalue(table.get(), 0, 0)) != "t")
+        return true;
+    for (const auto& file : FilesToApply()) {
+        if (file.kind == "server")
+            continue;
+        const auto name = file.kind + "/" + file.path.filename().string();
+        auto seen = ExecParams(conn.get(), "SELECT soma FROM korva.db_aplicado WHERE arquivo = $1", {name});
+        if (PQntuples(seen.get()) > 0 && PQgetvalue(seen.get(), 0, 0) != Checksum(ReadFile(file.path)))
+            return true;
+    }
+    return false;
 }
 
 void DbInstaller::EnsureDatabase()

@@ -16,6 +16,9 @@ public:
         std::filesystem::path dbDir;
         bool demo = false;
         bool recreate = false;
+        // A disposable database (the demo) is rebuilt when a schema or demo
+        // file it was built from has changed since.
+        bool resetOnChange = false;
     };
 
     explicit DbInstaller(Options options);
@@ -29,6 +32,7 @@ private:
 
     std::vector<SqlFile> FilesToApply() const;
     void EnsureDatabase();
+    bool AppliedFilesChanged();
     void ApplyFiles();
 
     Options options_;

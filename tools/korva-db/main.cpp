@@ -7,7 +7,7 @@
 namespace {
 void Usage()
 {
-    std::cerr << "usage: korva-db --conninfo CONNINFO --database NAME [--demo] [--recreate] [--dir DBDIR]\n"
+    std::cerr << "usage: korva-db --conninfo CONNINFO --database NAME [--demo] [--recreate | --reset-on-change] [--dir DBDIR]\n"
                  "  CONNINFO reaches the cluster (host, port, user) without a dbname.\n";
 }
 }  // namespace
@@ -35,6 +35,8 @@ int main(int argc, char** argv)
             options.demo = true;
         else if (arg == "--recreate")
             options.recreate = true;
+        else if (arg == "--reset-on-change")
+            options.resetOnChange = true;
         else {
             Usage();
             return 2;

@@ -1,0 +1,65 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/Conversions.h"
+#include "platform/db/DataSet.h"
+
+namespace platform::db {
+
+Field::Field(DataSet* dataSet, const QString& name, FieldType type, int size, FieldKind kind)
+    : dataSet_(dataSet), name_(name), type_(type), size_(size), kind_(kind)
+{
+}
+
+int Field::Index() const
+{
+    for (int i = 0; i < dataSet_->FieldCount(); ++i)
+        if (dataSet_->Fields(i) == this)
+            return i;
+    return -1;
+}
+
+QVariant Field::Stored() const { return dataSet_->FieldStored(*this); }
+
+QString Field::AsString() const { return convert::ToString(type_, Stored()); }
+
+int Field::AsInteger() const { return int(convert::ToInteger(type_, Stored())); }
+
+qint64 Field::AsLargeInt() const { return convert::ToInteger(type_, Stored()); }
+
+double Field::AsFloat() const { return convert::ToFloat(type_, Stored()); }
+
+QDateTime Field::AsDateTime() const { return convert::ToDateTime(type_, Stored()); }
+
+bool Field::AsBoolean() const { return convert::ToBoolean(type_, Stored()); }
+
+QByteArray Field::AsBytes() const
+{
+    const QVariant stored = Stored();
+    if (type_ == FieldType::Blob)
+        return stored.toByteArray();
+    return AsString().toUtf8();
+}
+
+QString Field::AsDecimalString() const { return convert::ToDecimalString(type_, Stored()); }
+
+QVariant Field::AsVariant() const { return convert::ToVariant(type_, Stored()); }
+
+QVariant Field::OldValue() const { return convert::ToVariant(type_, dataSet_->FieldOldStored(*this)); }
+
+void Field::SetAsString(const QString& value) { SetValue(value); }
+
+void Field::SetAsInteger(qint64 value) { SetValue(QVariant(qlonglong(value))); }
+
+void Field::SetAsFloat(double value) { SetValue(value); }
+
+void Field::SetAsDateTime(const QDateTime& value) { SetValue(value.isValid() ? QVariant(value) : QVariant()); }
+
+void Field::SetAsBoolean(bool value) { SetValue(value); }
+
+void Field::SetAsBytes(const QByteArray& value) { SetValue(value.isEmpty() ? QVariant() : QVariant(value)); }
+
+void Field::SetValue(const QVariant& value) { dataSet_->SetFieldStored(*this, value); }
+
+void Field::Clear() { SetValue(QVariant()); }
+
+}  // namespace platform::db

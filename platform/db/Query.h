@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Param.h"
+#include "platform/db/SqlLines.h"
+#include "platform/db/SqlParameters.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace platform::db {
+
+// A statement on the shared connection. Open for statements that return rows,
+// ExecSQL for the others. Edits go to the cache with cached updates on, else
+// straight through the update object; without either the query is read-only.
+class Query : public DataSet {
+public:
+    explicit Query(Database* database = nullptr);
+    ~Query() override;
+
+    SqlLines& SQL() { return sql_; }
+    const SqlLines& SQL() const { return sql_; }
+
+    ParamList& Params() { return params_; }
+    Param* ParamByName(const QString& name) const { return params_.ParamByName(name); }
+
+    void ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+    // Statements are prepared by the server on each run; kept for callers' symmetry.
+    void Prepare() {}
+
+    UpdateSQL* UpdateObject = nullptr;
+
+protected:
+    void InternalOpen() override;
+    void ApplyRow(UpdateKind kind, int row) override;
+
+private:
+    void SqlChanged();
+    std::vector<BoundValue> BoundParams() const;
+    Database& RequireDatabase() const;
+
+    SqlLines sql_;
+    ParamList params_;
+    ParsedSql parsed_;
+    int rowsAffected_ = -1;
+};
+
+}  // namespace platform::db

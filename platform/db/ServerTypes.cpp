@@ -1,0 +1,184 @@
+#include "platform/db/ServerTypes.h"
+
+#include "platform/db/Conversions.h"
+
+#include <charconv>
+
+namespace platform::db::server {
+
+namespace {
+
+// Type oids of the built-in types (pg_type.dat).
+enum : Oid {
+    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23,
+    kText = 25, kOid = 26, kJson = 114, kXml = 142, kFloat4 = 700, kFloat8 = 701, kUnknown = 705,
+    kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
+    kTimestamptz = 1184, kNumeric = 1700, kJsonb = 3802,
+};
+
+int Digits(const char*& p, const char* end, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count && p < end && *p >= '0' && *p <= '9'; ++i, ++p)
+        value = value * 10 + (*p - '0');
+    return value;
+}
+
+// "HH:MM:SS[.ffffff]"
+QTime ParseTime(const char*& p, const char* end)
+{
+    const int h = Digits(p, end, 2);
+    if (p < end && *p == ':') ++p;
+    const int m = Digits(p, end, 2);
+    if (p < end && *p == ':') ++p;
+    const int s = Digits(p, end, 2);
+    int ms = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        int scale = 100;
+        while (p < end && *p >= '0' && *p <= '9') {
+            ms += (*p - '0') * scale;
+            scale /= 10;
+            ++p;
+        }
+    }
+    return QTime(h, m, s, ms);
+}
+
+// "YYYY-MM-DD"
+QDate ParseDate(const char*& p, const char* end)
+{
+    const char* start = p;
+    while (p < end && *p >= '0' && *p <= '9')
+        ++p;
+    int year = 0;
+    std::from_chars(start, p, year);
+    if (p < end && *p == '-') ++p;
+    const int month = Digits(p, end, 2);
+    if (p < end && *p == '-') ++p;
+    const int day = Digits(p, end, 2);
+    return QDate(year, month, day);
+}
+
+QVariant ParseMoment(FieldType type, const char* text, int length)
+{
+    const char* p = text;
+    const char* end = text + length;
+    // Wall-clock values with the UTC spec: the stored form of Conversions.h.
+    if (type == FieldType::Time)
+        return QDateTime(QDate(1899, 12, 30), ParseTime(p, end), Qt::UTC);
+    const QDate date = ParseDate(p, end);
+    if (!date.isValid())
+        return {};  // infinity and dates before Christ have no client form
+    QTime time(0, 0);
+    if (p < end && (*p == ' ' || *p == 'T')) {
+        ++p;
+        time = ParseTime(p, end);
+    }
+    if (p < end && (*p == '+' || *p == '-')) {
+        // timestamptz: shown in the client's local time
+        const int sign = *p == '-' ? -1 : 1;
+        ++p;
+        const int oh = Digits(p, end, 2);
+        int om = 0, os = 0;
+        if (p < end && *p == ':') { ++p; om = Digits(p, end, 2); }
+        if (p < end && *p == ':') { ++p; os = Digits(p, end, 2); }
+        QDateTime utc(date, time, Qt::UTC);
+        utc = utc.addSecs(-sign * (oh * 3600 + om * 60 + os));
+        const QDateTime local = utc.toLocalTime();
+        return QDateTime(local.date(), local.time(), Qt::UTC);
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
+}  // namespace
+
+ResultPtr Adopt(PGresult* result)
+{
+    return ResultPtr(result, &PQclear);
+}
+
+FieldType FieldTypeOf(Oid type, int typmod, int* size)
+{
+    *size = 0;
+    switch (type) {
+    case kBool: return FieldType::Boolean;
+    case kBytea: return FieldType::Blob;
+    case kInt2:
+    case kInt4:
+    case kOid: return FieldType::Integer;
+    case kInt8: return FieldType::LargeInt;
+    case kFloat4:
+    case kFloat8: return FieldType::Float;
+    case kNumeric:
+        if (typmod >= 4) {
+            const int precision = ((typmod - 4) >> 16) & 0xffff;
+            const int scale = (typmod - 4) & 0xffff;
+            if (scale == 0 && precision <= 9)
+                return FieldType::Integer;
+            if (scale == 0 && precision <= 18)
+                return FieldType::LargeInt;
+        }
+        return FieldType::BCD;
+    case kDate: return FieldType::Date;
+    case kTime: return FieldType::Time;
+    case kTimestamp:
+    case kTimestamptz: return FieldType::DateTime;
+    case kBpchar:
+    case kVarchar:
+        if (typmod >= 4)
+            *size = typmod - 4;
+        return FieldType::String;
+    case kChar:
+        *size = 1;
+        return FieldType::String;
+    case kJson:
+    case kJsonb:
+    case kXml: return FieldType::Memo;
+    case kName:
+    case kText:
+    case kUnknown:
+    default: return FieldType::String;
+    }
+}
+
+QVariant FromText(FieldType type, const char* text, int length)
+{
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Unknown:
+        return QString::fromUtf8(text, length);
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        qlonglong value = 0;
+        std::from_chars(text, text + length, value);
+        return value;
+    }
+    case FieldType::Float: {
+        double value = 0;
+        const auto res = std::from_chars(text, text + length, value);
+        if (res.ec != std::errc())
+            return QString::fromLatin1(text, length).toDouble();  // NaN, Infinity
+        return value;
+    }
+    case FieldType::BCD:
+        return QString::fromLatin1(text, length);
+    case FieldType::Boolean:
+        return length > 0 && text[0] == 't';
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime:
+        return ParseMoment(type, text, length);
+    case FieldType::Blob: {
+        size_t size = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        QByteArray data(reinterpret_cast<const char*>(bytes), int(size));
+        PQfreemem(bytes);
+        return data;
+    }
+    }
+    return {};
+}
+
+}  // namespace platform::db::server

@@ -1,0 +1,128 @@
+#include "tests/frame/FrameFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/U_DataModule_Library.h"
+#include "src/foundation/U_Erro.h"
+#include "src/foundation/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include <QPlainTextEdit>
+
+using platform::ui::testing::ScriptedDialogs;
+
+class ErrorDialogTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        Attach();
+    }
+
+    // The database error of inserting a duplicate key.
+    platform::EDatabaseError ConstraintError()
+    {
+        Host("CREATE TABLE IF NOT EXISTS teste_erro (codigo integer CONSTRAINT pk_teste_erro PRIMARY KEY)");
+        Host("INSERT INTO teste_erro VALUES (1) ON CONFLICT DO NOTHING");
+        platform::db::Query query(&Data_Base());
+        query.SQL().Add("INSERT INTO teste_erro VALUES (1)");
+        try {
+            query.ExecSQL();
+        } catch (const platform::EDatabaseError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no error";
+        return platform::EDatabaseError("none");
+    }
+};
+
+TEST_F(ErrorDialogTest, ShowsTheServersSentenceAndCopiesBothTexts)
+{
+    Host("INSERT INTO korva.mensagem_restricao VALUES ('pk_teste_erro', 'Código já cadastrado.')");
+    const auto error = ConstraintError();
+    ScriptedDialogs dialogs;
+    QString shown;
+    dialogs->AnswerModal([&shown](platform::ui::Form& form) {
+        shown = static_cast<TF_Erro&>(form).Memo1->toPlainText();
+        return platform::ui::mrOk;
+    });
+    platform::ui::Application::Instance().HandleException(nullptr, error);
+
+    EXPECT_EQ(shown, "Código já cadastrado.");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, error.Message());
+    F_Erro->Copiarinformaestcnicas1Click();
+    EXPECT_EQ(dialogs->ClipboardText(), "****** Mensagem Exibida ******\nCódigo já cadastrado.\n\n"
+                                        "****** Mensagem Técnica ******\n"
+                                            + error.Message());
+}
+
+TEST_F(ErrorDialogTest, PlainTextPassesThroughAndAnEmptySentenceStillShowsTheDialog)
+{
+    ScriptedDialogs dialogs;
+    QString shown = "not shown";
+    dialogs->AnswerModal([&shown](platform::ui::Form& form) {
+        shown = static_cast<TF_Erro&>(form).Memo1->toPlainText();
+        return platform::ui::mrOk;
+    });
+    F_Erro->Translate(nullptr, platform::Exception("Saldo insuficiente"));
+    EXPECT_EQ(shown, "Saldo insuficiente");
+
+    dialogs->AnswerModal([&shown](platform::ui::Form& form) {
+        shown = static_cast<TF_Erro&>(form).Memo1->toPlainText();
+        return platform::ui::mrOk;
+    });
+    F_Erro->Translate(nullptr, platform::Exception(""));
+    EXPECT_EQ(shown, "");
+    F_Erro->Copiarinformaestcnicas1Click();
+    EXPECT_EQ(dialogs->ClipboardText(),
+              "****** Mensagem Exibida ******\n\n\n****** Mensagem Técnica ******\n");
+}
+
+TEST_F(ErrorDialogTest, SilentAbortNeverReachesTheDialog)
+{
+    ScriptedDialogs dialogs;  // any dialog would fail: none is scripted
+    platform::ui::Application::Instance().HandleException(nullptr, platform::EAbort());
+    EXPECT_TRUE(dialogs->Shown().empty());
+    EXPECT_TRUE(dialogs->Failures().isEmpty());
+}
+
+TEST_F(ErrorDialogTest, AccountingErrorWithoutInconsistenciesShowsNothingAndClearsTheState)
+{
+    Host("SELECT set_config('korva.ctb_pendencia', '[]', false)");
+    ScriptedDialogs dialogs;
+    F_Erro->Translate(nullptr, platform::Exception("ORA-20001: CTB_ONLINE falhou"));
+    EXPECT_TRUE(dialogs->Shown().empty());
+    EXPECT_TRUE(dialogs->Failures().isEmpty());
+    EXPECT_EQ(Host("SELECT current_setting('korva.ctb_pendencia', true)"), "");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, "");
+}
+
+TEST_F(ErrorDialogTest, AccountingErrorListsTheInconsistenciesThenClearsThem)
+{
+    Host("CALL pkg_inconsistencia_contabil.registra('NFE', 10, 'NF 123', 'Conta contábil não encontrada')");
+    Host("CALL pkg_inconsistencia_contabil.registra('NFE', 11, 'NF 124', 'Histórico inválido')");
+    ScriptedDialogs dialogs;
+    int rows = 0;
+    dialogs->AnswerModal([&rows](platform::ui::Form& form) {
+        auto& window = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(form);
+        rows = window.Q_Inconsistencia.RecordCount();
+        return platform::ui::mrOk;
+    });
+    F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(Host("SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao"), "0");
+    EXPECT_EQ(Host("SELECT current_setting('korva.ctb_pendencia', true)"), "");
+}
+
+TEST_F(ErrorDialogTest, AccountingStateIsClearedEvenWhenTheListFails)
+{
+    Host("CALL pkg_inconsistencia_contabil.registra('NFE', 10, 'NF 123', 'x')");
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal([](platform::ui::Form&) -> platform::ui::ModalResult {
+        throw platform::Exception("falha ao mostrar");
+    });
+    EXPECT_THROW(F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE")), platform::Exception);
+    EXPECT_EQ(Host("SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao"), "0");
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}

@@ -1,0 +1,53 @@
+#include "platform/core/Exceptions.h"
+#include "platform/db/Conversions.h"
+
+#include <gtest/gtest.h>
+
+using platform::EDatabaseError;
+using platform::db::FieldType;
+namespace convert = platform::db::convert;
+
+TEST(Conversions, DecimalTextIsKeptExact)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"4,40", "4.40"}, {"007", "7"}, {"-0.00", "0.00"}, {".5", "0.5"}, {"+12.", "12"},
+        {"12345678901234567.89", "12345678901234567.89"}, {"1e3", "1000"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(convert::ToStored(FieldType::BCD, QString(in)).toString(), out) << in;
+    EXPECT_EQ(convert::ToStored(FieldType::BCD, 0.1).toString(), "0.1");
+    EXPECT_THROW(convert::ToStored(FieldType::BCD, QString("1.234,56")), EDatabaseError);
+    EXPECT_THROW(convert::ToStored(FieldType::Float, QString("abc")), EDatabaseError);
+}
+
+TEST(Conversions, WholeNumbersRoundHalfToEven)
+{
+    EXPECT_EQ(convert::ToInteger(FieldType::Float, 2.5), 2);
+    EXPECT_EQ(convert::ToInteger(FieldType::Float, 3.5), 4);
+    EXPECT_EQ(convert::ToInteger(FieldType::BCD, QString("-2.5")), -2);
+    EXPECT_EQ(convert::ToStored(FieldType::Integer, 2.5).toLongLong(), 2);
+}
+
+TEST(Conversions, MomentsReadAndWriteInTheOriginalsFormats)
+{
+    const QDateTime noon(QDate(2026, 1, 31), QTime(12, 5, 9, 7));
+    const QVariant stored = convert::ToStored(FieldType::DateTime, noon);
+    EXPECT_EQ(convert::ToString(FieldType::DateTime, stored), "31/01/2026 12:05:09");
+    EXPECT_EQ(convert::ToServerText(FieldType::DateTime, stored), "2026-01-31 12:05:09.007");
+    EXPECT_EQ(convert::ToDateTime(FieldType::DateTime, stored), noon);
+    EXPECT_EQ(convert::ToString(FieldType::Date, convert::ToStored(FieldType::Date, noon)), "31/01/2026");
+    EXPECT_EQ(convert::ToString(FieldType::DateTime, convert::ToStored(FieldType::DateTime, QString("05/03/2026"))),
+              "05/03/2026");
+    EXPECT_EQ(convert::ToDateTime(FieldType::DateTime, convert::ToStored(FieldType::DateTime, QString("2026-03-05 08:00:00"))),
+              QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
+    EXPECT_DOUBLE_EQ(convert::ToFloat(FieldType::DateTime, convert::ToStored(FieldType::DateTime, QString("31/12/1899 18:00:00"))), 1.75);
+    EXPECT_THROW(convert::ToStored(FieldType::DateTime, QString("31/02/2026")), EDatabaseError);
+}
+
+TEST(Conversions, EmptyTextIsNull)
+{
+    EXPECT_FALSE(convert::ToStored(FieldType::String, QString("")).isValid());
+    EXPECT_FALSE(convert::ToStored(FieldType::Integer, QString(" ")).isValid());
+    EXPECT_EQ(convert::ToString(FieldType::String, QVariant()), "");
+    EXPECT_EQ(convert::ToFloat(FieldType::Float, QVariant()), 0.0);
+}

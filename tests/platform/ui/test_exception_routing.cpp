@@ -1,0 +1,150 @@
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+// Records what reaches the application's exception handler during one test.
+class ExceptionRoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::Instance().OnException = [this](QObject* sender, const std::exception& e) {
+            senders.push_back(sender);
+            messages << MessageOf(e);
+        };
+    }
+    void TearDown() override { Application::Instance().OnException = nullptr; }
+
+    std::vector<QObject*> senders;
+    QStringList messages;
+};
+
+TEST_F(ExceptionRoutingTest, SilentAbortNeverReachesTheHandler)
+{
+    Application::Instance().HandleException(nullptr, platform::EAbort());
+    QPushButton button;
+    On(&button, &QPushButton::clicked, [] { platform::Abort(); });
+    button.click();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExceptionRoutingTest, ExceptionOfAConnectedHandlerReachesTheHandlerWithItsSender)
+{
+    QPushButton button;
+    bool after = false;
+    On(&button, &QPushButton::clicked, [] { throw platform::Exception(QStringLiteral("Atenção! Falhou")); });
+    On(&button, &QPushButton::clicked, [&] { after = true; });
+    button.click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Atenção! Falhou")});
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders[0], &button);
+    EXPECT_TRUE(after) << "one failing handler does not stop the others";
+}
+
+TEST_F(ExceptionRoutingTest, HandlersGetTheSignalArgumentsOrNone)
+{
+    QLineEdit edit;
+    QString seen;
+    int calls = 0;
+    On(&edit, &QLineEdit::textChanged, [&](const QString& text) { seen = text; });
+    On(&edit, &QLineEdit::textChanged, [&] { ++calls; });
+    On(&edit, &QLineEdit::textChanged, [](const QString& text) {
+        if (text == QStringLiteral("ruim"))
+            throw std::runtime_error("texto ruim");
+    });
+    edit.setText(QStringLiteral("ruim"));
+    EXPECT_EQ(seen, QStringLiteral("ruim"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("texto ruim")});
+}
+
+class Handlers : public QObject {
+public:
+    void Click() { throw platform::Exception(QStringLiteral("do método")); }
+};
+
+TEST_F(ExceptionRoutingTest, MemberHandlersAreGuardedAndDisconnectWithTheirReceiver)
+{
+    QPushButton button;
+    auto* handlers = new Handlers;
+    On(&button, &QPushButton::clicked, handlers, &Handlers::Click);
+    button.click();
+    delete handlers;
+    button.click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("do método")});
+}
+
+TEST_F(ExceptionRoutingTest, EventHandlerRoutesItsFailureAndStopsTheEvent)
+{
+    QLineEdit edit;
+    OnEvent(&edit, QEvent::KeyPress, [](QEvent& event) {
+        if (static_cast<QKeyEvent&>(event).key() == Qt::Key_F2)
+            throw platform::Exception(QStringLiteral("F2 falhou"));
+        return false;
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&edit, &f2);
+    QCoreApplication::sendEvent(&edit, &a);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("F2 falhou")});
+    EXPECT_EQ(edit.text(), QStringLiteral("a")) << "other keys pass";
+}
+
+TEST_F(ExceptionRoutingTest, FailingHandlerFallsBackToTheDefaultDisplay)
+{
+    ScriptedDialogs dialogs;
+    Application::Instance().OnException = [](QObject*, const std::exception&) {
+        throw std::runtime_error("conexão perdida");
+    };
+    QPushButton button;
+    On(&button, &QPushButton::clicked, [] { throw std::runtime_error("primeiro"); });
+    button.click();
+    ASSERT_EQ(dialogs->Shown().size(), 1u);
+    EXPECT_EQ(dialogs->Shown()[0].text, QStringLiteral("conexão perdida."));
+}
+
+TEST(ApplicationTest, DefaultDisplayIsAnErrorBoxUnderTheApplicationTitle)
+{
+    ScriptedDialogs dialogs;
+    Application::Instance().HandleException(nullptr, platform::Exception(QStringLiteral("Falha na gravação")));
+    Application::Instance().HandleException(nullptr, std::runtime_error("Registro bloqueado!"));
+    ASSERT_EQ(dialogs->Shown().size(), 2u);
+    const ShownDialog& box = dialogs->Shown()[0];
+    EXPECT_EQ(box.kind, DialogKind::MessageBox);
+    EXPECT_EQ(box.type, mtError);
+    EXPECT_EQ(box.caption, QStringLiteral("test_platform_ui"));
+    EXPECT_EQ(box.text, QStringLiteral("Falha na gravação."));
+    EXPECT_EQ(dialogs->Shown()[1].text, QStringLiteral("Registro bloqueado!")) << "no period after a sign";
+}
+
+TEST(ApplicationTest, MessageBoxGoesThroughTheDialogService)
+{
+    ScriptedDialogs dialogs;
+    dialogs->Answer(mrNo);
+    const int answer = Application::Instance().MessageBox(QStringLiteral("Deseja continuar?"),
+                                                          QStringLiteral(".:: Confirmação ::."),
+                                                          MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(dialogs->Shown()[0].caption, QStringLiteral(".:: Confirmação ::."));
+}
+
+TEST(ApplicationTest, ExeNameIsTheRunningProgram)
+{
+    EXPECT_TRUE(Application::Instance().ExeName().endsWith(QStringLiteral("/test_platform_ui")));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "platform/ui/Form.h"
+#include "platform/ui/QtDialogService.h"
+#include "platform/ui/Translator.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace platform::ui;
+
+namespace {
+
+// Runs action on the modal window once the dialog's own loop is running;
+// whatever happens, the window is closed so that the test never blocks.
+void WhenModal(std::function<void(QWidget& modal)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            ADD_FAILURE() << "no modal window came up";
+            return;
+        }
+        action(*modal);
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "the modal window was still open";
+            modal->hide();
+        }
+    });
+}
+
+QStringList ButtonTexts(const QMessageBox& box)
+{
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+TEST(QtDialogServiceTest, MessageDlgShowsPortugueseCaptionsAndReturnsTheClickedButton)
+{
+    QtDialogService service;
+    QString title;
+    QStringList buttons;
+    WhenModal([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        title = box.windowTitle();
+        buttons = ButtonTexts(box);
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("&Não"))
+                b->click();
+    });
+    EXPECT_EQ(service.MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo), mrNo);
+    EXPECT_EQ(title, QStringLiteral("Confirmação"));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Não"), QStringLiteral("&Sim")}));
+}
+
+TEST(QtDialogServiceTest, MessageBoxEscapeGivesCancel)
+{
+    QtDialogService service;
+    WhenModal([](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral(".:: Advertência ::."));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        box.escapeButton()->click();
+    });
+    EXPECT_EQ(service.MessageBox(QStringLiteral("Continuar?"), QStringLiteral(".:: Advertência ::."),
+                                 MB_YESNOCANCEL | MB_ICONWARNING),
+              IDCANCEL);
+}
+
+TEST(QtDialogServiceTest, MessageBoxFollowsTheActiveLanguage)
+{
+    QtDialogService service;
+    SetActiveLanguage(English);
+    QStringList buttons;
+    WhenModal([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        buttons = ButtonTexts(box);
+        box.defaultButton()->click();
+    });
+    const int answer = service.MessageBox(QStringLiteral("Sair?"), QStringLiteral("X"), MB_YESNO | MB_DEFBUTTON2);
+    SetActiveLanguage(Portuguese);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+}
+
+class TF_Modal : public Form {
+public:
+    bool refuseOnce = false;
+    QStringList events;
+
+protected:
+    void FormShow() override { events << QStringLiteral("show"); }
+    void FormCloseQuery(bool& canClose) override
+    {
+        events << QStringLiteral("closequery");
+        canClose = !refuseOnce;
+        refuseOnce = false;
+    }
+};
+
+TEST(QtDialogServiceTest, ShowModalRunsUntilTheResultIsAccepted)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = CreateForm<TF_Modal>();
+    form->refuseOnce = true;
+    WhenModal([form](QWidget& modal) {
+        EXPECT_EQ(&modal, form);
+        form->SetModalResult(mrOk);  // refused: stays open
+        EXPECT_TRUE(form->isVisible());
+        form->close();  // the close button: mrCancel, accepted
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->events,
+              (QStringList{QStringLiteral("show"), QStringLiteral("closequery"), QStringLiteral("closequery")}));
+    delete form;
+}
+
+}  // namespace
