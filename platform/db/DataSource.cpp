@@ -1,6 +1,7 @@
 #include "platform/db/DataSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::db {
 
@@ -13,6 +14,10 @@ DataSource::~DataSource()
 {
     if (dataSet_)
         dataSet_->RemoveDataSource(this);
+    // Controls often outlive the source (members go before child widgets).
+    const auto links = std::exchange(links_, {});
+    for (DataLink* link : links)
+        link->DataSourceGone();
 }
 
 void DataSource::SetDataSet(DataSet* dataSet)

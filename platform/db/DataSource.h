@@ -20,6 +20,8 @@ public:
     virtual void DataChanged(Field* field) { (void)field; }
     // The dataset is about to post: write the text being typed into the field.
     virtual void UpdateData() {}
+    // The data source is being destroyed: forget it.
+    virtual void DataSourceGone() {}
 };
 
 // Links a dataset to data-aware controls. The dataset notifies it of every

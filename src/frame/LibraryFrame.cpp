@@ -5,6 +5,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Translator.h"
+#include "platform/ui/data/FieldText.h"
+#include "src/foundation/Formatacao.h"
 #include "src/foundation/U_DataModule_Library.h"
 #include "src/foundation/U_Erro.h"
 #include "src/foundation/C_PesquisaGlobal.h"
@@ -41,6 +43,19 @@ QDateTime ServerClock()
     return query.FieldByName(QStringLiteral("Data"))->AsDateTime();
 }
 
+// Fields shown with a display format use the library's own formatter.
+QString FormatForDisplay(const QString& format, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return korva::FormatDateTime(format, value.toDateTime());
+    case QMetaType::QDate:
+        return korva::FormatDateTime(format, value.toDate());
+    default:
+        return korva::FormatFloat(format, value.toDouble());
+    }
+}
+
 bool ClocksAgree(const QDateTime& server, const QDateTime& local)
 {
     return !(server.addMSecs(-kClockToleranceMs) > local) && !(server.addMSecs(kClockToleranceMs) < local);
@@ -57,6 +72,7 @@ void LibInit()
     F_PesquisaGlobal5Report = application.CreateForm<TF_PesquisaGlobal5Report>();
     F_Erro = application.CreateForm<TF_Erro>();
     DataModule_Library = new TDataModule_Library;
+    platform::ui::SetDisplayFormatter(FormatForDisplay);
     // Dates are formatted "dd/mm/yyyy" by the library's own formatter whatever
     // the machine's locale, so there is no process-wide setting to change.
 }

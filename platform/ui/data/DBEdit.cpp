@@ -1,0 +1,101 @@
+#include "platform/ui/data/DBEdit.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/ControlFocus.h"
+#include "platform/ui/data/FieldText.h"
+
+namespace platform::ui {
+
+namespace {
+
+bool IsNumeric(db::FieldType type)
+{
+    switch (type) {
+    case db::FieldType::Integer:
+    case db::FieldType::LargeInt:
+    case db::FieldType::Float:
+    case db::FieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] { WriteField(); };
+    link_.OnStateChange = [this] { UpdateLook(); };
+    On(this, &QLineEdit::textEdited, this, &DBEdit::UserEdited);
+    On(this, &QLineEdit::textChanged, [this] {
+        if (OnChange)
+            OnChange();
+    });
+    UpdateLook();
+}
+
+void DBEdit::ShowField()
+{
+    const db::Field* field = link_.Field();
+    QString text;
+    if (field)
+        text = hasFocus() && link_.CanModify() ? EditText(*field) : DisplayText(*field);
+    if (text != this->text())
+        setText(text);
+    UpdateLook();
+}
+
+void DBEdit::WriteField()
+{
+    if (db::Field* field = link_.Field())
+        field->SetAsString(text());
+}
+
+void DBEdit::UpdateLook()
+{
+    const db::Field* field = link_.Field();
+    setReadOnly(!link_.CanModify());
+    int maxLength = 32767;  // QLineEdit's own default
+    if (field && field->DataType() == db::FieldType::String && field->Size() > 0)
+        maxLength = field->Size();
+    setMaxLength(maxLength);
+    setAlignment((field && IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void DBEdit::UserEdited(const QString& text)
+{
+    if (!link_.Edit())
+        return;
+    // Entering Edit may have run handlers that changed the text: the user's wins.
+    if (this->text() != text)
+        setText(text);
+    link_.Modified();
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!IsControlExit(*event))
+        return;
+    if (!link_.IsModified())
+        ShowField();
+    if (OnEnter)
+        RunGuarded(this, [this] { OnEnter(); });
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!IsControlExit(*event))
+        return;
+    const bool written = RunGuarded(this, [this] { link_.UpdateRecord(); });
+    if (!link_.IsModified())
+        ShowField();
+    if (written && OnExit)
+        RunGuarded(this, [this] { OnExit(); });
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,293 @@
+#include "platform/ui/data/DBGrid.h"
+
+#include "platform/db/Conversions.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/ui/EventRouting.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace platform::ui {
+
+// Draws cells with the colours CellStyleAt gives, and remembers the open
+// editor so that a post can write it.
+class DBGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        if (!grid_.BeginCellEdit(index))
+            return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_.editor_ = editor;
+        grid_.editedIndex_ = index;
+        // Typing again after a post edits the dataset again.
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            DBGrid* grid = &grid_;
+            QObject::connect(line, &QLineEdit::textEdited, line, [grid] {
+                if (grid->editedIndex_.isValid())
+                    grid->BeginCellEdit(grid->editedIndex_);
+            });
+        }
+        return editor;
+    }
+
+    // What the user typed survives the repaints that dataset events cause.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (const auto* line = qobject_cast<const QLineEdit*>(editor); line && line->isModified())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        CellStyle style;
+        try {
+            style = grid_.CellStyleAt(index.row(), index.column());
+        } catch (const std::exception& e) {
+            // Never an error box per repaint: the cell keeps the plain look.
+            qWarning("Grid cell style failed: %s", e.what());
+            return;
+        }
+        option->state &= ~QStyle::State_Selected;  // the style's colours already say it
+        option->backgroundBrush = style.Background;
+        option->palette.setColor(QPalette::Text, style.Foreground);
+        option->palette.setColor(QPalette::HighlightedText, style.Foreground);
+        option->font = style.Font;
+    }
+
+private:
+    DBGrid& grid_;
+};
+
+QVariant GridCell::FieldValue(const QString& fieldName) const
+{
+    db::DataSet* ds = Model ? Model->ActiveDataSet() : nullptr;
+    const db::Field* field = ds ? ds->FindField(fieldName) : nullptr;
+    if (!field)
+        return {};
+    return db::convert::ToVariant(field->DataType(), Model->RowValue(Row, *field));
+}
+
+QString GridCell::FieldText(const QString& fieldName) const
+{
+    db::DataSet* ds = Model ? Model->ActiveDataSet() : nullptr;
+    const db::Field* field = ds ? ds->FindField(fieldName) : nullptr;
+    if (!field)
+        return {};
+    return db::convert::ToString(field->DataType(), Model->RowValue(Row, *field));
+}
+
+DBGrid::DBGrid(QWidget* parent)
+    : QTableView(parent), model_(new DataSetTableModel(this)), delegate_(new Delegate(*this))
+{
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setSortingEnabled(false);  // the window sorts, by rewriting its query
+    verticalHeader()->hide();
+    // Fixed row heights: nothing is measured row by row on large datasets.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(model_, &DataSetTableModel::CurrentRecordChanged, this, &DBGrid::FollowDataSet);
+    connect(model_, &DataSetTableModel::ColumnLayoutChanged, this, &DBGrid::ApplyColumnLayout);
+    model_->OnUpdateData = [this] { WritePendingCell(); };
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { ColumnResized(column, width); });
+    On(horizontalHeader(), &QHeaderView::sectionClicked, [this](int column) {
+        if (OnTitleClick && column >= 0 && column < Columns().Count())
+            OnTitleClick(*Columns()[column]);
+    });
+    ApplyOptions();
+}
+
+void DBGrid::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    ApplyOptions();
+}
+
+void DBGrid::SetOptions(Options options)
+{
+    options_ = options;
+    ApplyOptions();
+}
+
+void DBGrid::ApplyOptions()
+{
+    const bool rowSelect = options_.testFlag(RowSelect);
+    const bool editing = options_.testFlag(Editing) && !rowSelect && !readOnly_;
+    setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+    model_->SetReadOnly(!editing);
+    FollowDataSet();
+    viewport()->update();
+}
+
+void DBGrid::SetSelectedIndex(int column)
+{
+    if (column < 0 || column >= Columns().Count())
+        return;
+    selectedColumn_ = column;
+    FollowDataSet();
+}
+
+db::Field* DBGrid::SelectedField() const
+{
+    return model_->ColumnField(selectedColumn_);
+}
+
+// The dataset's cursor decides the current row.
+void DBGrid::FollowDataSet()
+{
+    const int row = model_->CurrentRow();
+    const int columns = model_->columnCount();
+    // A cell editor left behind on another record has nothing more to do there.
+    if (editor_ && state() == QAbstractItemView::EditingState && editedIndex_.row() != row)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    following_ = true;
+    if (row < 0 || columns == 0) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex target = model_->index(row, std::clamp(selectedColumn_, 0, columns - 1));
+        const bool shown = options_.testFlag(RowSelect) ? selectionModel()->isRowSelected(row)
+                                                        : selectionModel()->isSelected(target);
+        if (target != currentIndex() || !shown) {
+            QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+            if (options_.testFlag(RowSelect))
+                flags |= QItemSelectionModel::Rows;
+            selectionModel()->setCurrentIndex(target, flags);
+        }
+    }
+    following_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);  // writes an open editor on the old row first
+    if (!current.isValid())
+        return;
+    selectedColumn_ = current.column();
+    if (following_ || current.row() == model_->CurrentRow())
+        return;
+    RunGuarded(this, [&] {
+        db::DataSet* ds = model_->ActiveDataSet();
+        if (!ds)
+            return;
+        int target = current.row();
+        // Leaving a record being inserted posts or drops it first; a dropped
+        // record moves the rows after it up by one.
+        const int from = model_->CurrentRow();
+        const bool inserting = ds->State() == db::DataSetState::Insert;
+        const int rowsBefore = ds->RecordCount() + (inserting ? 1 : 0);
+        ds->CheckBrowseMode();
+        if (inserting && ds->RecordCount() < rowsBefore && target > from)
+            --target;
+        ds->SetRecNo(target + 1);
+    });
+    // A refused move (a post that failed) takes the selection back.
+    FollowDataSet();
+}
+
+// Editing a cell puts the dataset into Edit at once, as typing into a data
+// edit does, so that a post from elsewhere writes the cell.
+bool DBGrid::BeginCellEdit(const QModelIndex& index)
+{
+    bool editing = false;
+    RunGuarded(this, [&] {
+        db::DataSet* ds = model_->ActiveDataSet();
+        if (!ds)
+            return;
+        if (ds->RecNo() != index.row() + 1)
+            ds->SetRecNo(index.row() + 1);
+        editing = DataSource()->Edit();
+    });
+    return editing;
+}
+
+// The dataset posts or scrolls: the text of an open cell editor goes into
+// its field now (a refused value stops the post), as a data edit's would.
+void DBGrid::WritePendingCell()
+{
+    auto* line = qobject_cast<QLineEdit*>(editor_.data());
+    if (!line || !line->isModified() || state() != QAbstractItemView::EditingState ||
+        editedIndex_.row() != model_->CurrentRow())
+        return;
+    model_->WriteCell(editedIndex_, line->text());
+    line->setModified(false);
+}
+
+void DBGrid::ApplyColumnLayout(int column)
+{
+    const int count = Columns().Count();
+    const int first = column < 0 ? 0 : column;
+    const int last = column < 0 ? count - 1 : column;
+    applyingLayout_ = true;
+    for (int i = first; i <= last && i < count; ++i) {
+        const GridColumn& c = *Columns()[i];
+        setColumnHidden(i, !c.Visible());
+        setColumnWidth(i, c.Width());
+    }
+    applyingLayout_ = false;
+}
+
+void DBGrid::ColumnResized(int column, int width)
+{
+    // The user dragged a title border: the column keeps that width.
+    if (applyingLayout_ || width <= 0 || column < 0 || column >= Columns().Count())
+        return;
+    applyingLayout_ = true;
+    Columns()[column]->SetWidth(width);
+    applyingLayout_ = false;
+}
+
+CellStyle DBGrid::CellStyleAt(int row, int column) const
+{
+    const QModelIndex index = model_->index(row, column);
+    const bool gridFocused = hasFocus() || (editor_ && editor_->hasFocus());
+    const bool selected = selectionModel()->isSelected(index) &&
+                          (gridFocused || options_.testFlag(AlwaysShowSelection));
+    CellStyle style;
+    style.Background = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+    style.Foreground = palette().color(selected ? QPalette::HighlightedText : QPalette::Text);
+    style.Font = font();
+    if (OnDrawColumnCell && index.isValid()) {
+        GridCell cell;
+        cell.Model = model_;
+        cell.Row = row;
+        cell.Column = model_->Columns()[column];
+        cell.Selected = selected;
+        cell.Current = index == currentIndex();
+        cell.GridFocused = gridFocused;
+        OnDrawColumnCell(cell, style);
+    }
+    return style;
+}
+
+void DBGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();  // selected cells change colour with the focus
+}
+
+void DBGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/ui/data/DataSetTableModel.h"
+#include "platform/ui/data/GridColumns.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+
+namespace platform::db {
+class DataSource;
+class Field;
+}  // namespace platform::db
+
+namespace platform::ui {
+
+// The colours and font a grid cell is drawn with.
+struct CellStyle {
+    QColor Background;
+    QColor Foreground;
+    QFont Font;
+};
+
+// A cell about to be drawn, as OnDrawColumnCell sees it.
+struct GridCell {
+    const DataSetTableModel* Model = nullptr;
+    int Row = 0;                    // 0-based; the record is Row + 1
+    GridColumn* Column = nullptr;
+    bool Selected = false;          // drawn as selected
+    bool Current = false;           // the grid's current cell
+    bool GridFocused = false;
+
+    // A field's value on the cell's record (any field of the dataset), read
+    // without moving the cursor: stored form as a plain variant, and as text.
+    QVariant FieldValue(const QString& fieldName) const;
+    QString FieldText(const QString& fieldName) const;
+};
+
+// A grid over the dataset of a data source. Follows the dataset's cursor and
+// moves it when the user selects another row (a pending edit is posted
+// then); cells edit their field; the window sorts on title clicks by
+// rewriting its query (OnTitleClick) and colours cells through
+// OnDrawColumnCell.
+class DBGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    enum Option {
+        Editing = 0x1,              // cells can be edited (not with RowSelect)
+        RowSelect = 0x2,            // the whole row is selected
+        AlwaysShowSelection = 0x4,  // the selection shows also without the focus
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    db::DataSource* DataSource() const { return model_->DataSource(); }
+    void SetDataSource(db::DataSource* source) { model_->SetDataSource(source); }
+    DataSetTableModel* Model() const { return model_; }
+    GridColumns& Columns() { return model_->Columns(); }
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    Options GetOptions() const { return options_; }
+    void SetOptions(Options options);
+
+    // The current column (0-based) and its field.
+    int SelectedIndex() const { return selectedColumn_; }
+    void SetSelectedIndex(int column);
+    db::Field* SelectedField() const;
+
+    std::function<void(GridColumn& column)> OnTitleClick;
+    // Called before a cell is drawn with the grid's colours for it; change
+    // them to colour a row or a cell (by a field's value, say).
+    std::function<void(const GridCell& cell, CellStyle& style)> OnDrawColumnCell;
+
+    // How a cell is drawn now (OnDrawColumnCell applied).
+    CellStyle CellStyleAt(int row, int column) const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class Delegate;
+
+    void FollowDataSet();
+    void ApplyColumnLayout(int column);
+    void ColumnResized(int column, int width);
+    void ApplyOptions();
+    void WritePendingCell();
+    bool BeginCellEdit(const QModelIndex& index);
+
+    DataSetTableModel* model_;
+    Delegate* delegate_;
+    QPointer<QWidget> editor_;
+    QPersistentModelIndex editedIndex_;
+    Options options_ = Editing;
+    bool readOnly_ = false;
+    int selectedColumn_ = 0;
+    bool following_ = false;
+    bool applyingLayout_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)
+
+}  // namespace platform::ui

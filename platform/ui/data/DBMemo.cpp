@@ -1,0 +1,68 @@
+#include "platform/ui/data/DBMemo.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/ControlFocus.h"
+
+namespace platform::ui {
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] { WriteField(); };
+    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    On(this, &QPlainTextEdit::textChanged, this, &DBMemo::TextChanged);
+    setReadOnly(true);
+}
+
+void DBMemo::ShowField()
+{
+    const db::Field* field = link_.Field();
+    const QString text = field ? field->AsString() : QString();
+    if (text != toPlainText()) {
+        showing_ = true;
+        setPlainText(text);
+        showing_ = false;
+        if (OnChange)
+            RunGuarded(this, [this] { OnChange(); });
+    }
+    setReadOnly(!link_.CanModify());
+}
+
+void DBMemo::WriteField()
+{
+    if (db::Field* field = link_.Field())
+        field->SetAsString(toPlainText());
+}
+
+void DBMemo::TextChanged()
+{
+    if (showing_)
+        return;
+    if (!link_.IsModified()) {
+        if (!link_.Edit())
+            return;
+        link_.Modified();
+    }
+    if (OnChange)
+        OnChange();
+}
+
+void DBMemo::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (IsControlExit(*event) && OnEnter)
+        RunGuarded(this, [this] { OnEnter(); });
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (!IsControlExit(*event))
+        return;
+    const bool written = RunGuarded(this, [this] { link_.UpdateRecord(); });
+    if (written && OnExit)
+        RunGuarded(this, [this] { OnExit(); });
+}
+
+}  // namespace platform::ui
