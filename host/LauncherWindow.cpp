@@ -1,5 +1,10 @@
 #include "host/LauncherWindow.h"
 
+#include "host/BoletoPrintWindow.h"
+#include "host/DuplicateWindow.h"
+#include "host/RemittanceWindow.h"
+#include "host/ReturnWindow.h"
+
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -7,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +60,18 @@ void LauncherWindow::Populate()
     }
 }
 
+bool LauncherWindow::LaunchByName(const QString& name)
+{
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        if ((*it)->data(0, kExportRole).toString() == name) {
+            tree_->setCurrentItem(*it);
+            Launch(*it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void LauncherWindow::Launch(QTreeWidgetItem* item)
 {
     if (!item || !item->data(0, kExportRole).isValid())
@@ -66,6 +84,22 @@ void LauncherWindow::Launch(QTreeWidgetItem* item)
         if (kind == korva::host::ExportKind::Form) {
             auto entry = reinterpret_cast<korva::host::FormExportFn>(library.Symbol(name.toLatin1().constData()));
             entry(nullptr, modal_->isChecked());
+        } else if (kind == korva::host::ExportKind::BoletoPrint) {
+            auto entry = reinterpret_cast<korva::host::BoletoPrintFn>(library.Symbol(name.toLatin1().constData()));
+            BoletoPrintWindow(connection_, entry, item->text(0), this).exec();
+        } else if (kind == korva::host::ExportKind::DuplicatePrint) {
+            auto entry = reinterpret_cast<korva::host::DuplicatePrintFn>(library.Symbol(name.toLatin1().constData()));
+            DuplicateWindow(connection_, entry, item->text(0), this).exec();
+        } else if (kind == korva::host::ExportKind::ReturnReader) {
+            std::vector<ReturnWindow::Reader> readers;
+            for (const auto& info : library.AvailableExports())
+                if (info.kind == korva::host::ExportKind::ReturnReader)
+                    readers.push_back({QString::fromUtf8(info.caption), QString::fromLatin1(info.name),
+                                       reinterpret_cast<korva::host::ReturnReaderExportFn>(library.Symbol(info.name))});
+            ReturnWindow(connection_.Handle(), std::move(readers), name, this).exec();
+        } else if (kind == korva::host::ExportKind::Remittance) {
+            auto entry = reinterpret_cast<korva::host::RemittanceFn>(library.Symbol(name.toLatin1().constData()));
+            RemittanceWindow(connection_, entry, item->text(0), this).exec();
         }
     } catch (const std::exception& e) {
         QMessageBox::critical(this, QStringLiteral("Erro"), QString::fromUtf8(e.what()));

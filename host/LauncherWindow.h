@@ -18,6 +18,9 @@ class LauncherWindow : public QMainWindow {
 public:
     LauncherWindow(HostConnection& connection, std::vector<std::unique_ptr<LoadedLibrary>>& libraries);
 
+    // Launches the entry point of that name, as a double click on it would.
+    bool LaunchByName(const QString& name);
+
 private:
     void Populate();
     void Launch(QTreeWidgetItem* item);

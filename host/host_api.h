@@ -6,8 +6,24 @@
 
 #include <libpq-fe.h>
 
+#include <QString>
+
 #include <array>
 #include <string_view>
+
+// Library classes that host objects are made of (boletos and duplicates).
+namespace platform::db {
+class DataSet;
+class Query;
+}  // namespace platform::db
+namespace platform::dotmatrix {
+class RawTextFile;
+class TRDprint;
+}  // namespace platform::dotmatrix
+namespace korva {
+class TExtenso;
+}  // namespace korva
+class QWidget;
 
 namespace korva::host {
 
@@ -46,6 +62,181 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"Ex_F_Cancelamento_Liquidacao_Titulo", ExportKind::Form, "Cancelamento de Liquidação de Título"},
     ExportInfo{"ex_pagamento_titulo", ExportKind::Form, "Pagamento Título"},
     ExportInfo{"ex_impressao_cheque_travisol", ExportKind::Form, "Impressão dos Cheques"},
+    ExportInfo{"ex_impressao_boleto_meskol", ExportKind::BoletoPrint, "Boletos pré-impressos Meskol"},
+    ExportInfo{"ex_imprime_boletos_nota_saida_banco_do_brasil", ExportKind::BoletoPrint, "Boletos pré-impressos Banco do Brasil"},
+    ExportInfo{"ex_imprime_boletos_nota_saida_bradesco", ExportKind::BoletoPrint, "Boletos pré-impressos Bradesco"},
+    ExportInfo{"ex_imprime_boletos_nota_saida_credinosp", ExportKind::BoletoPrint, "Boletos pré-impressos Credinosp"},
+    ExportInfo{"ex_imprime_boletos_nota_saida_real", ExportKind::BoletoPrint, "Boletos pré-impressos Banco Real"},
+    ExportInfo{"ex_impressao_duplicata_hollivar", ExportKind::DuplicatePrint, "Duplicatas Hollivar"},
+    ExportInfo{"ex_impressao_duplicata_lurdane", ExportKind::DuplicatePrint, "Duplicatas Lurdane"},
+    ExportInfo{"ex_gera_pagamento_eletronico_cnab240", ExportKind::Remittance, "Pagamento eletrônico CNAB 240 (genérico)"},
+    ExportInfo{"ex_processar_retorno_cnab240", ExportKind::ReturnReader, "Retorno CNAB 240"},
+    ExportInfo{"ex_processar_retorno_brasil", ExportKind::ReturnReader, "Retorno Banco do Brasil (CNAB 240)"},
+    ExportInfo{"ex_processar_retorno_bradescocnab240", ExportKind::ReturnReader, "Retorno Bradesco CNAB 240"},
+    ExportInfo{"ex_processar_retorno_bradesco", ExportKind::ReturnReader, "Retorno Bradesco PagFor"},
+    ExportInfo{"ex_processar_retorno_real", ExportKind::ReturnReader, "Retorno Real"},
+    ExportInfo{"ex_processar_retorno_itau", ExportKind::ReturnReader, "Retorno Itaú"},
+    ExportInfo{"ex_processar_retorno_santander", ExportKind::ReturnReader, "Retorno Santander"},
+    ExportInfo{"ex_processar_retorno_hsbc", ExportKind::ReturnReader, "Retorno HSBC"},
+    ExportInfo{"ex_processar_retorno_unibanco", ExportKind::ReturnReader, "Retorno Unibanco"},
+    ExportInfo{"ex_processar_retorno_safra", ExportKind::ReturnReader, "Retorno Safra"},
 };
+
+// --- Boletos and duplicates ----------------------------------------------
+
+// Boleto entry points: (the host's dataset of titles to print, the host's
+// dot-matrix printer component).
+using BoletoPrintFn = void (*)(platform::db::DataSet& Titulos, platform::dotmatrix::TRDprint& Impressora);
+
+// The host's duplicate-printing window as the duplicate printers use it.
+// Queries run on the session the library adopted; the host has put the keys
+// to print into KORVA.CLAUSULA_IN beforehand (list 0: invoices, list 2: titles).
+class DuplicatePrintForm {
+public:
+    virtual ~DuplicatePrintForm() = default;
+
+    // The duplicates of the chosen invoices; its text is rewritten by the printers.
+    virtual platform::db::Query& Q_Duplicata() = 0;
+    // Base text of Q_Duplicata, ending in an open WHERE clause on the invoice alias nf.
+    virtual QString& SQLDuplicata() = 0;
+    // The window's current invoice (column SEQUENCIAL_ROMANEIO).
+    virtual platform::db::DataSet& Q_Nota_Saida() = 0;
+    // Parameter SEQUENCIAL_ROMANEIO; returns QUANTIDADE.
+    virtual platform::db::Query& Q_Quantidade_Romaneio() = 0;
+    // One duplicate per invoice of a load, used when the invoices have no titles.
+    virtual platform::db::Query& Q_Duplicata_Romaneio() = 0;
+    virtual platform::db::Query& Q_Observacao() = 0;
+
+    // Amount in words and the words cut into their three printed lines.
+    virtual korva::TExtenso& Extenso() = 0;
+    virtual QString& TextoExtenso() = 0;
+    virtual QString& LinhaExtenso1() = 0;
+    virtual QString& LinhaExtenso2() = 0;
+    virtual QString& LinhaExtenso3() = 0;
+
+    virtual platform::dotmatrix::RawTextFile& ArquivoDuplicata() = 0;
+    virtual platform::dotmatrix::TRDprint& RDprint() = 0;
+
+    // The special-conditions line, asked once while the window lives.
+    virtual QString& CondicoesEspeciais() = 0;
+    virtual bool& CondicoesEspeciaisPerguntadas() = 0;
+};
+
+// Duplicate entry points: (the host's duplicate-printing window).
+using DuplicatePrintFn = void (*)(DuplicatePrintForm& FormDuplicata);
+
+// --- Remittance ------------------------------------------------------------
+
+// The password window's file dialog (default extension "REM").
+class TOpenDialog {
+public:
+    virtual ~TOpenDialog() = default;
+    virtual QString FileName() const = 0;
+    virtual void SetFileName(const QString& fileName) = 0;
+    // Shows the dialog on FileName; false when the user cancels.
+    virtual bool Execute() = 0;
+};
+
+// Tax-number validators of the password window: set the number, read Valid.
+class TCheckCGC {
+public:
+    virtual ~TCheckCGC() = default;
+    virtual void SetCGC(const QString& cgc) = 0;
+    virtual bool Valid() const = 0;
+};
+
+class TCheckCPF {
+public:
+    virtual ~TCheckCPF() = default;
+    virtual void SetCPF(const QString& cpf) = 0;
+    virtual bool Valid() const = 0;
+};
+
+// The host's password window as the remittance generators use it: its file
+// dialog, its validators and the running totals that a generator keeps and
+// the file check reads.
+class TF_Enviar_Pagamento_Banco_Senha {
+public:
+    virtual ~TF_Enviar_Pagamento_Banco_Senha() = default;
+
+    virtual TOpenDialog& OpenDialog1() = 0;
+    virtual TCheckCGC& CheckCGC1() = 0;
+    virtual TCheckCPF& CheckCPF1() = 0;
+
+    // Sum of the amounts written into the file.
+    double ValorTotalGerado() const { return valorTotalGerado_; }
+    void SetValorTotalGerado(double valor) { valorTotalGerado_ = valor; }
+    // The total the file must carry.
+    double ValorTotalPagamento() const { return valorTotalPagamento_; }
+    void SetValorTotalPagamento(double valor) { valorTotalPagamento_ = valor; }
+    // Header and trailer records written.
+    double QuantidadeRegistrosControle() const { return quantidadeRegistrosControle_; }
+    void SetQuantidadeRegistrosControle(double quantidade) { quantidadeRegistrosControle_ = quantidade; }
+    // Records written (all of them in the CNAB 240 layouts).
+    double QuantidadeRegistrosGerados() const { return quantidadeRegistrosGerados_; }
+    void SetQuantidadeRegistrosGerados(double quantidade) { quantidadeRegistrosGerados_ = quantidade; }
+
+private:
+    double valorTotalGerado_ = 0;
+    double valorTotalPagamento_ = 0;
+    double quantidadeRegistrosControle_ = 0;
+    double quantidadeRegistrosGerados_ = 0;
+};
+
+// The host's window "Enviar Pagamento Eletrônico para o Banco". Its queries
+// run on the session the library adopted; Q_Pagamento stands on the payment
+// being sent and Q_Parametro on the parameters of that payment's account.
+class TF_Enviar_Pagamento_Banco {
+public:
+    virtual ~TF_Enviar_Pagamento_Banco() = default;
+
+    // KORVA_FIN.V_PAGAMENTO_ELETRONICO rows.
+    virtual platform::db::Query& Q_Pagamento() = 0;
+    // Folder, company, bank, agency and account of the payment's account.
+    virtual platform::db::Query& Q_Parametro() = 0;
+    // The payment's items; parameters sequencial_pagamento and data_pagamento.
+    virtual platform::db::Query& Q_Arquivo() = 0;
+    // Parameter data; column remessa: the next file counter of that date.
+    virtual platform::db::Query& Q_Remessa() = 0;
+    // Parameter sequencial_pagamento; one row per batch of the CNAB 240 layouts.
+    virtual platform::db::Query& Q_Lote() = 0;
+    // Base text of Q_Arquivo: ends with the derived table V, so that a
+    // WHERE clause on V may follow.
+    virtual QString TextoSQLArquivo() const = 0;
+    // The window, owner of what a generator shows.
+    virtual QWidget* Janela() = 0;
+};
+
+// Remittance entry points: (the address of the host's variable that holds its
+// remittance window, the host's password window).
+using RemittanceFn = void (*)(TF_Enviar_Pagamento_Banco** FormEnvio, TF_Enviar_Pagamento_Banco_Senha* FormSenha);
+
+// --- Return files ------------------------------------------------------------
+
+// The host's window "Processar Arquivo Retorno": the members a bank return
+// reader uses. The reader fills the result rows; the host settles them.
+class TF_Processar_Retorno {
+public:
+    virtual ~TF_Processar_Retorno() = default;
+
+    // Edit2: full path of the return file the user chose.
+    virtual QString Edit2Text() const = 0;
+    // Result rows: a dataset with cached updates and the result columns.
+    virtual platform::db::DataSet& Q_Retorno() = 0;
+    // Label8: what kind of file was read.
+    virtual QString Label8Caption() const = 0;
+    virtual void SetLabel8Caption(const QString& caption) = 0;
+    // b_processa: "&Processa Retorno".
+    virtual bool B_ProcessaEnabled() const = 0;
+    virtual void SetB_ProcessaEnabled(bool enabled) = 0;
+    // SEQUENCIAL_ITEM_PAGAMENTO of the items of :id_titulo_pagar_modalidade.
+    virtual platform::db::Query& Q_LocalizaPagamento() = 0;
+    // 1: a confirmation of schedulings (or a consistency file); 0: of payments.
+    virtual int ConfirmacaoAgendamento() const = 0;
+    virtual void SetConfirmacaoAgendamento(int value) = 0;
+};
+
+// Return reader entry points: (the host's variable holding its return window).
+using ReturnReaderExportFn = void (*)(TF_Processar_Retorno** FormRetorno);
 
 }  // namespace korva::host

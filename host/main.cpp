@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -69,6 +70,17 @@ int main(int argc, char** argv)
     {
         LauncherWindow window(connection, libraries);
         window.show();
+        // --open NAME launches an entry point at start (demonstrations, screenshots).
+        const QStringList arguments = QApplication::arguments();
+        const qsizetype open = arguments.indexOf(QStringLiteral("--open"));
+        if (open >= 0 && open + 1 < arguments.size()) {
+            const QString name = arguments.at(open + 1);
+            QTimer::singleShot(0, &window, [&window, name] {
+                if (!window.LaunchByName(name))
+                    QMessageBox::warning(&window, QStringLiteral("Korva"),
+                                         QStringLiteral("Rotina não disponível: %1").arg(name));
+            });
+        }
         rc = app.exec();
     }
     // LibExit runs as each library is released, before the connection closes.

@@ -1,0 +1,202 @@
+// A remittance of 10,000 title items in the generic CNAB 240 layout: writing
+// the file and checking it again, and the whole run (item checks, file,
+// check, closing updates). Works in a scratch database cloned from the test
+// template (KORVA_TEMPLATE_DB, else the newest korva_template_*) on the
+// cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER.
+#include "platform/core/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedDialogService.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "tests/bankfiles/remessa/JanelasDeTeste.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int kItens = 10000;
+
+std::string Env(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+std::string Cluster()
+{
+    return "host='" + Env("KORVA_PGHOST", "/work/main/var/run") + "' port=" + Env("KORVA_PGPORT", "54329")
+           + " user='" + Env("KORVA_PGUSER", "postgres") + "'";
+}
+
+const std::string& ScratchName()
+{
+    static const std::string name = "bench_remessa_" + std::to_string(getpid());
+    return name;
+}
+
+std::string Run(PGconn* conn, const std::string& sql)
+{
+    PGresult* r = PQexec(conn, sql.c_str());
+    const auto status = PQresultStatus(r);
+    std::string value = status == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::cerr << PQerrorMessage(conn);
+        std::exit(1);
+    }
+    return value;
+}
+
+PGconn* Connect(const std::string& db)
+{
+    PGconn* conn = PQconnectdb((Cluster() + " dbname='" + db + "'").c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::cerr << PQerrorMessage(conn);
+        std::exit(1);
+    }
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    return conn;
+}
+
+void CriaBanco(const QString& pasta)
+{
+    PGconn* admin = Connect("postgres");
+    std::string modelo = Env("KORVA_TEMPLATE_DB", "");
+    if (modelo.empty())
+        modelo = Run(admin, "SELECT datname FROM pg_database WHERE datname LIKE 'korva\\_template\\_%'"
+                            " AND datname NOT LIKE '%.tmp' ORDER BY oid DESC LIMIT 1");
+    Run(admin, "CREATE DATABASE " + ScratchName() + " TEMPLATE \"" + modelo + "\"");
+    Run(admin, "ALTER DATABASE " + ScratchName() + " SET search_path = \"$user\", public, oracle");
+    Run(admin, "ALTER DATABASE " + ScratchName() + " SET datestyle = 'ISO, DMY'");
+    PQfinish(admin);
+
+    PGconn* c = Connect(ScratchName());
+    Run(c, "INSERT INTO korva.config_korva (id) VALUES (1)");
+    Run(c, "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cnpj, uf, tipo_pessoa, endereco, cidade, cep)"
+           " VALUES (1, 'Frigorífico Serra Azul Ltda', '11.222.333/0001-81', 'MT', 'J', 'Rodovia BR-163', 'Cuiabá',"
+           " '78000-123')");
+    Run(c, "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, versao_leiaute_arquivo_pagfor,"
+           " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600')");
+    Run(c, "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)"
+           " VALUES (1, 756, '3001', '5')");
+    Run(c, "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
+           " numero_conta, digito_conta, codigo_convenio_pagfor) VALUES (10, 1, 1, '123456', '7', '12345')");
+    Run(c, "INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,"
+           " sequencial_paga_eletronico) VALUES (10, '" + pasta.toStdString() + "/', 0)");
+    Run(c, "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, endereco, bairro,"
+           " cidade, cep, uf) SELECT g, 'Fornecedor Agropecuário ' || g, '45.997.418/0001-53', 'J', 'Avenida das Torres',"
+           " 'Centro', 'Várzea Grande', '78110-000', 'MT' FROM generate_series(1, 500) g");
+    Run(c, "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento,"
+           " numero_pagamento, sequencial_conta_corrente, situacao, tipo) VALUES (9001, 1, DATE '2026-03-20', 1, 10,"
+           " 'A', 'E')");
+    const std::string n = std::to_string(kItens);
+    Run(c, "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+           " numero_titulo, data_emissao, data_vencimento, data_vencimento_original, valor_titulo)"
+           " SELECT g, 1, 1 + g % 500, g::text, DATE '2026-03-01', DATE '2026-03-20', DATE '2026-03-20',"
+           " 100 + g / 100.0 FROM generate_series(1, " + n + ") g");
+    Run(c, "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+           " modalidade_pagamento, finalidade_doc, codigo_banco, codigo_banco_fornecedor, codigo_agencia_fornecedor,"
+           " digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, tipo_documento,"
+           " razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido)"
+           " SELECT g, g, 100 + g / 100.0, '01', '01', 756, '756', '4410', '2', (900000 + g)::text, '3', '01',"
+           " 'Favorecido ' || g, 'J', '45.997.418/0001-53' FROM generate_series(1, " + n + ") g");
+    Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,"
+           " sequencial_titulo_pagar, id_titulo_pagar_modalidade) SELECT g, 9001, g, g FROM generate_series(1, " + n + ") g");
+    Run(c, "ANALYZE");
+    PQfinish(c);
+}
+
+struct Ambiente {
+    QTemporaryDir pasta;
+    platform::db::Database banco{QStringLiteral("Data_Base")};
+    platform::ui::ScriptedDialogService dialogos;
+    platform::ui::DialogServiceScope escopo{dialogos};
+    JanelaEnvioDeTeste janela{banco};
+    SenhaDeTeste senha;
+
+    Ambiente()
+    {
+        CriaBanco(pasta.path());
+        banco.SetConnInfo(QString::fromStdString(Cluster() + " dbname='" + ScratchName() + "'"));
+        banco.Open();
+        platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
+    }
+    void Reinicia()
+    {
+        for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
+            QFile::remove(pasta.path() + u'/' + nome);
+        banco.Execute(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
+        dialogos.ClearShown();
+        janela.Abre(9001);
+    }
+};
+
+Ambiente& Amb()
+{
+    static Ambiente ambiente;
+    return ambiente;
+}
+
+void BM_GravaEVerifica(benchmark::State& state)
+{
+    auto& a = Amb();
+    a.Reinicia();
+    korva::remessa::LeiauteCNAB240Generico leiaute;
+    korva::remessa::ExecucaoRemessa execucao(a.janela, a.senha, EstadoRemessa());
+    execucao.ReabreItens();
+    const QString caminho = a.pasta.path() + QStringLiteral("/PG180300.REM");
+    // A first file gives the total the check then expects.
+    execucao.GravaArquivo(leiaute, caminho);
+    a.senha.SetValorTotalPagamento(a.senha.ValorTotalGerado());
+    for (auto _ : state)
+        execucao.GravaArquivo(leiaute, caminho);
+    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != 2 * kItens)
+        state.SkipWithError("the file did not pass its check");
+    state.counters["itens"] = kItens;
+}
+
+void BM_ExecucaoCompleta(benchmark::State& state)
+{
+    auto& a = Amb();
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.Reinicia();
+        state.ResumeTiming();
+        korva::host::TF_Enviar_Pagamento_Banco* envio = &a.janela;
+        GeraPagamentoEletronicoCNAB240(&envio, &a.senha);
+    }
+    if (a.dialogos.Texts().size() != 1 || !a.dialogos.Texts().front().endsWith(QStringLiteral(" gerado !")))
+        state.SkipWithError("the run did not send the payment");
+    state.counters["itens"] = kItens;
+}
+
+BENCHMARK(BM_GravaEVerifica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecucaoCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Amb().banco.Close();
+    PGconn* admin = Connect("postgres");
+    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
+    PQfinish(admin);
+    return 0;
+}

@@ -1,0 +1,192 @@
+// Reading a CNAB 240 return of 100,000 lines (99,996 paid details, every one
+// matching an item) into the return window's result rows.
+// Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
+// KORVA_PGPORT and KORVA_PGUSER; works in a scratch database of its own.
+#include "host/ReturnRows.h"
+#include "host/host_api.h"
+#include "platform/db/Database.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "src/bankfiles/retorno/ProcessarRetorno.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int kLinhas = 100000;
+constexpr int kDetalhes = kLinhas - 4;
+
+std::string Env(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+std::string ServerConnInfo()
+{
+    const std::string given = Env("KORVA_BENCH_CONNINFO", "");
+    if (!given.empty())
+        return given;
+    return "host='" + Env("KORVA_PGHOST", "/work/main/var/run") + "' port=" + Env("KORVA_PGPORT", "54329") +
+           " user='" + Env("KORVA_PGUSER", "postgres") + "'";
+}
+
+const std::string& ScratchName()
+{
+    static const std::string name = "bench_retorno_" + std::to_string(getpid());
+    return name;
+}
+
+void Run(PGconn* conn, const std::string& sql)
+{
+    PGresult* r = PQexec(conn, sql.c_str());
+    const auto status = PQresultStatus(r);
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::cerr << PQerrorMessage(conn);
+        std::exit(1);
+    }
+}
+
+PGconn* Connect(const std::string& db)
+{
+    PGconn* conn = PQconnectdb((ServerConnInfo() + " dbname='" + db + "'").c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::cerr << PQerrorMessage(conn);
+        std::exit(1);
+    }
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    return conn;
+}
+
+// The project's own tables of the readers, with one item per detail.
+PGconn* Scratch()
+{
+    static PGconn* conn = [] {
+        PGconn* admin = Connect("postgres");
+        Run(admin, "CREATE DATABASE " + ScratchName());
+        PQfinish(admin);
+        PGconn* c = Connect(ScratchName());
+        QFile schema(QStringLiteral(KORVA_RETORNO_SCHEMA));
+        if (!schema.open(QIODevice::ReadOnly)) {
+            std::cerr << "cannot read " << KORVA_RETORNO_SCHEMA << '\n';
+            std::exit(1);
+        }
+        Run(c, "CREATE SCHEMA korva_fin");
+        Run(c, schema.readAll().toStdString());
+        Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico"
+               " (sequencial_item_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade)"
+               " SELECT g, g + 500000, g + 700000 FROM generate_series(1, " + std::to_string(kDetalhes) + ") AS g");
+        Run(c, "ANALYZE");
+        return c;
+    }();
+    return conn;
+}
+
+QString Linha(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString linha(240, u' ');
+    for (const auto& [inicio, texto] : campos)
+        linha.replace(inicio - 1, texto.size(), texto);
+    return linha;
+}
+
+QString ArquivoDeRetorno(const QTemporaryDir& pasta)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("retorno.ret"));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        std::exit(1);
+    auto escreve = [&](const QString& linha) { arquivo.write(linha.toLatin1() + "\r\n"); };
+    const QString banco = QStringLiteral("001");
+    escreve(Linha({{1, banco}, {8, QStringLiteral("0")}}));
+    escreve(Linha({{1, banco}, {8, QStringLiteral("1")}, {12, QStringLiteral("41")}}));
+    for (int i = 1; i <= kDetalhes; ++i)
+        escreve(Linha({{1, banco},
+                       {8, QStringLiteral("3")},
+                       {14, QStringLiteral("A")},
+                       {21, QStringLiteral("341")},
+                       {24, QStringLiteral("01234")},
+                       {29, QStringLiteral("5")},
+                       {30, QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'))},
+                       {42, QStringLiteral("6")},
+                       {44, QStringLiteral("FORNECEDOR %1").arg(i)},
+                       {74, QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0'))},
+                       {94, QStringLiteral("10062024")},
+                       {155, QStringLiteral("15062024")},
+                       {163, QStringLiteral("%1").arg(i * 37, 15, 10, QLatin1Char('0'))},
+                       {231, QStringLiteral("00")}}));
+    escreve(Linha({{1, banco}, {8, QStringLiteral("5")}}));
+    escreve(Linha({{1, banco}, {8, QStringLiteral("9")}}));
+    return caminho;
+}
+
+class Janela : public korva::host::TF_Processar_Retorno {
+public:
+    explicit Janela(platform::db::Database& banco)
+    {
+        DefineReturnRows(retorno_);
+        retorno_.Open();
+        localiza_.SetDatabase(&banco);
+    }
+    QString caminho;
+    QString Edit2Text() const override { return caminho; }
+    platform::db::DataSet& Q_Retorno() override { return retorno_; }
+    QString Label8Caption() const override { return legenda_; }
+    void SetLabel8Caption(const QString& caption) override { legenda_ = caption; }
+    bool B_ProcessaEnabled() const override { return processa_; }
+    void SetB_ProcessaEnabled(bool enabled) override { processa_ = enabled; }
+    platform::db::Query& Q_LocalizaPagamento() override { return localiza_; }
+    int ConfirmacaoAgendamento() const override { return confirmacao_; }
+    void SetConfirmacaoAgendamento(int value) override { confirmacao_ = value; }
+
+private:
+    platform::db::MemTable retorno_;
+    platform::db::Query localiza_;
+    QString legenda_;
+    bool processa_ = false;
+    int confirmacao_ = 0;
+};
+
+void BM_RetornoCNAB240(benchmark::State& state)
+{
+    platform::db::Database banco(QStringLiteral("Data_Base"));
+    banco.SetHandle(Scratch());
+    QTemporaryDir pasta;
+    Janela janela(banco);
+    janela.caminho = ArquivoDeRetorno(pasta);
+    korva::host::TF_Processar_Retorno* variavel = &janela;
+    for (auto _ : state) {
+        korva::retorno::ProcessarRetornoCNAB240(variavel);
+        if (janela.Q_Retorno().RecordCount() != kDetalhes) {
+            state.SkipWithError("not every detail matched");
+            break;
+        }
+    }
+    banco.SetHandle(nullptr);
+}
+
+BENCHMARK(BM_RetornoCNAB240)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PQfinish(Scratch());
+    PGconn* admin = Connect("postgres");
+    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
+    PQfinish(admin);
+    return 0;
+}

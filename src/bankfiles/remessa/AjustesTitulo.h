@@ -1,0 +1,46 @@
+#pragma once
+
+#include "src/bankfiles/remessa/ValorDecimal.h"
+
+#include <QDate>
+#include <QString>
+
+namespace platform::db {
+class DataSet;
+}
+
+// Surcharges and deductions of a title item, computed alike by the layouts
+// that carry them (title items only; transfers carry none).
+namespace korva::remessa {
+
+struct DadosAjusteTitulo {
+    ValorDecimal Despesas;
+    int DiasAtraso = 0;
+    ValorDecimal Multa;
+    ValorDecimal ValorMora;
+    ValorDecimal MoraDiaria;
+    ValorDecimal Abatimento;
+    ValorDecimal Desconto;
+    QString TipoDesconto;  // "P": Desconto is a percentage of ValorBruto
+    ValorDecimal ValorBruto;
+    ValorDecimal DescontoDiario;
+    QDate DataDesconto1;           // invalid: never reaches the payment date
+    QDate DataVencimentoOriginal;  // the same
+};
+
+struct AjustesTitulo {
+    ValorDecimal PrimeiroAcrescimo;
+    ValorDecimal SegundoAcrescimo;
+    ValorDecimal PrimeiraDeducao;
+    ValorDecimal SegundaDeducao;
+
+    ValorDecimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
+    ValorDecimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
+};
+
+AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
+
+// The inputs read from the current row of the item query.
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+
+}  // namespace korva::remessa

@@ -1,0 +1,338 @@
+#include "src/bankfiles/remessa/ExecucaoRemessa.h"
+
+#include "host/host_api.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "src/bankfiles/remessa/CamposRemessa.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/LogRemessa.h"
+#include "src/bankfiles/remessa/TextoRemessa.h"
+#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
+#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/Formatacao.h"
+#include "src/foundation/RotinasBanco.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+using korva::host::TF_Enviar_Pagamento_Banco;
+using korva::host::TF_Enviar_Pagamento_Banco_Senha;
+using platform::db::Query;
+namespace ui = platform::ui;
+
+namespace korva::remessa {
+
+namespace {
+
+QString Texto(const platform::db::DataSet& dados, const char* campo)
+{
+    return dados.FieldByName(QString::fromLatin1(campo))->AsString();
+}
+
+double Numero(const platform::db::DataSet& dados, const char* campo)
+{
+    return dados.FieldByName(QString::fromLatin1(campo))->AsFloat();
+}
+
+bool ConfiguracaoPedeCnpjCpf()
+{
+    const QVariant valor = RetornaConfig(QStringLiteral("validar_cnpj_cpf"));
+    return valor.isValid() && !valor.isNull() && valor.toDouble() == 1.0;
+}
+
+// The chosen or built path with its file name in upper case. Only the name:
+// folders keep their case, which matters on this system's file systems.
+QString CaminhoEmMaiusculas(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    const QString nome = info.fileName();
+    return caminho.left(caminho.size() - nome.size()) + nome.toUpper();
+}
+
+}  // namespace
+
+ExecucaoRemessa::ExecucaoRemessa(TF_Enviar_Pagamento_Banco& envio, TF_Enviar_Pagamento_Banco_Senha& senha,
+                                 TEstadoRemessa& estado)
+    : envio_(envio), senha_(senha), estado_(estado), hoje_(platform::Clock::Today())
+{
+}
+
+Query& ExecucaoRemessa::Itens() { return envio_.Q_Arquivo(); }
+
+QDate ExecucaoRemessa::DataPagamento() const
+{
+    return DataDoCampo(*envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO")));
+}
+
+void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
+{
+    opcoes_ = leiaute.Opcoes();
+    auto& pagamento = envio_.Q_Pagamento();
+    IniciaLogRemessa(estado_, Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
+
+    ReabreItens();
+    const std::int64_t totalItens =
+        ValorDecimal::DeCampo(*Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))).EmCentavos();
+    senha_.SetValorTotalPagamento(opcoes_.Total == TotalEsperado::ValorTotalDosItens ? totalItens / 100.0 : 0.0);
+    estado_.ErroRemessa = 0;
+
+    ValidaItens(leiaute);
+    if (LogRemessaPossuiRejeicoes(estado_, opcoes_.Programa)) {
+        estado_.ErroRemessa = 1;
+        ParaComLog();
+    }
+
+    if (!DefineArquivo())
+        return;
+    GravaArquivo(leiaute, caminho_);
+    if (estado_.ErroRemessa == 0) {
+        MarcaComoEnviado();
+        ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation,
+                       ui::mbOK);
+    }
+}
+
+void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::function<void(Query&)>& parametros)
+{
+    auto& itens = Itens();
+    auto& pagamento = envio_.Q_Pagamento();
+    itens.Close();
+    itens.SQL().BeginUpdate();
+    itens.SQL().Clear();
+    itens.SQL().SetText(envio_.TextoSQLArquivo());
+    for (const QString& linha : condicoes)
+        itens.SQL().Add(linha);
+    itens.SQL().EndUpdate();
+    itens.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
+    itens.ParamByName(QStringLiteral("data_pagamento"))
+        ->SetAsDateTime(pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+    if (parametros)
+        parametros(itens);
+    itens.Open();
+}
+
+void ExecucaoRemessa::ValidaItens(LeiauteRemessa& leiaute)
+{
+    validaCnpjCpf_ = opcoes_.ValidaCnpjCpf && ConfiguracaoPedeCnpjCpf();
+    auto& itens = Itens();
+    itens.First();
+    while (!itens.Eof()) {
+        ValidaItemComum();
+        leiaute.ValidaItem(*this);
+        itens.Next();
+    }
+}
+
+void ExecucaoRemessa::ValidaItemComum()
+{
+    auto& itens = Itens();
+    const bool titulo = Texto(itens, "TIPO") == QStringLiteral("D");
+    if (titulo) {
+        Query liquidado(&BancoCompartilhado());
+        liquidado.SQL() << QStringLiteral("SELECT /*%1*/ sequencial_titulo_pagar, codigo_fornecedor from korva_fin.Titulo_Pagar ")
+                               .arg(opcoes_.Programa)
+                        << QStringLiteral("  where sequencial_titulo_pagar = :sequencial")
+                        << QStringLiteral("    and data_baixa is not null");
+        liquidado.ParamByName(QStringLiteral("sequencial"))->SetAsFloat(Numero(itens, "SEQUENCIAL_TITULO_PAGAR"));
+        liquidado.Open();
+        if (!liquidado.IsEmpty())
+            Rejeita(QStringLiteral("Título já está liquidado!"), Numero(liquidado, "SEQUENCIAL_TITULO_PAGAR"),
+                    Numero(liquidado, "CODIGO_FORNECEDOR"));
+    }
+    if (titulo && validaCnpjCpf_) {
+        Query fornecedor(&BancoCompartilhado());
+        fornecedor.SQL() << QStringLiteral("SELECT /*%1*/ tipo_pessoa FROM korva_mat.fornecedor").arg(opcoes_.Programa)
+                         << QStringLiteral(" WHERE codigo_fornecedor = :codigo");
+        fornecedor.ParamByName(QStringLiteral("codigo"))->SetAsFloat(Numero(itens, "CODIGO_FORNECEDOR"));
+        fornecedor.Open();
+        const QString cgc = Texto(itens, "CGC_FORNECEDOR");
+        if (Texto(fornecedor, "TIPO_PESSOA") == QStringLiteral("F")) {
+            senha_.CheckCPF1().SetCPF(cgc);
+            if (!senha_.CheckCPF1().Valid())
+                Rejeita(QStringLiteral("CPF ") + cgc + QStringLiteral(" está inválido!"));
+        } else {
+            senha_.CheckCGC1().SetCGC(cgc);
+            if (!senha_.CheckCGC1().Valid())
+                Rejeita(QStringLiteral("CNPJ ") + cgc + QStringLiteral(" está inválido!"));
+        }
+    }
+    const bool exigeModalidade = opcoes_.Modalidade == ModalidadeExigida::TodosItens
+                                 || (opcoes_.Modalidade == ModalidadeExigida::SomenteTitulos && titulo);
+    if (exigeModalidade && Texto(itens, "MODALIDADE_PAGAMENTO").trimmed().isEmpty())
+        Rejeita(opcoes_.MensagemModalidade);
+}
+
+void ExecucaoRemessa::Rejeita(const QString& mensagem)
+{
+    auto& itens = Itens();
+    Rejeita(mensagem, Numero(itens, "SEQUENCIAL_TITULO_PAGAR"), Numero(itens, "CODIGO_FORNECEDOR"));
+}
+
+void ExecucaoRemessa::Rejeita(const QString& mensagem, double sequencialTituloPagar, double codigoFornecedor)
+{
+    GravaLogRemessaPagfor(estado_, mensagem, sequencialTituloPagar, codigoFornecedor);
+}
+
+void ExecucaoRemessa::ParaComLog()
+{
+    auto& pagamento = envio_.Q_Pagamento();
+    try {
+        std::unique_ptr<TF_Relatorio_Log_Remessa_Pagfor> relatorio(
+            ui::CreateForm<TF_Relatorio_Log_Remessa_Pagfor>(envio_.Janela()));
+        relatorio->QRLabel2->SetCaption(QStringLiteral("Empresa: ") + Texto(pagamento, "RAZAO_SOCIAL_EMPRESA"));
+        relatorio->QRLabel3->SetCaption(QStringLiteral("Data Pagamento: ") + DateToStr(DataPagamento()));
+        relatorio->QRLabel11->SetCaption(QStringLiteral("Número Pagamento: ")
+                                         + FloatToStr(Numero(pagamento, "SEQUENCIAL_PAGAMENTO")));
+        relatorio->Q_Relatorio.Close();
+        relatorio->Q_Relatorio.ParamByName(QStringLiteral("ID_EXECUCAO_REMESSA"))
+            ->SetAsFloat(estado_.IdExecucaoRemessa);
+        relatorio->Q_Relatorio.Open();
+        relatorio->Preview();
+    } catch (...) {
+        // The refusal stands whether or not the listing could be shown.
+    }
+    ui::MessageDlg(QStringLiteral("Envio do arquivo cancelado !"), ui::mtInformation, ui::mbOK);
+    platform::Abort();
+}
+
+// Steps of the name, the folder and an existing file; false when the run ends
+// here without a word (a payment of variant A without items).
+bool ExecucaoRemessa::DefineArquivo()
+{
+    if (opcoes_.Variante == VarianteRemessa::A) {
+        Itens().First();
+        if (Itens().IsEmpty())
+            return false;
+        diretorio_ = Texto(envio_.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
+        NomeiaArquivo();
+        if (diretorio_.isEmpty())
+            ExigeDiretorio();
+    } else {
+        auto& parametro = envio_.Q_Parametro();
+        diretorio_ = parametro.IsEmpty() ? QString() : Texto(parametro, "DIRETORIO_ARQUIVO_REMESSA");
+        if (diretorio_.trimmed().isEmpty())
+            ExigeDiretorio();
+        NomeiaArquivo();
+    }
+    EscolheOutroNomeSeExiste();
+    return true;
+}
+
+void ExecucaoRemessa::ExigeDiretorio()
+{
+    ui::MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"), ui::mtError,
+                   ui::mbOK);
+    platform::Abort();
+}
+
+void ExecucaoRemessa::NomeiaArquivo()
+{
+    auto& remessa = envio_.Q_Remessa();
+    remessa.Close();
+    remessa.ParamByName(QStringLiteral("data"))
+        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+    remessa.Open();
+    const QString contador = FloatToStr(Numero(remessa, "REMESSA"));
+    nomeArquivo_ = QStringLiteral("PG") + FormatDateTime(QStringLiteral("dd"), hoje_)
+                   + FormatDateTime(QStringLiteral("mm"), hoje_) + CompletaZerosEsquerda(contador, 2);
+    caminho_ = diretorio_ + nomeArquivo_ + opcoes_.Extensao;
+}
+
+void ExecucaoRemessa::EscolheOutroNomeSeExiste()
+{
+    while (QFile::exists(caminho_)) {
+        ui::MessageDlg(QStringLiteral("O arquivo ") + caminho_
+                           + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
+                       ui::mtWarning, ui::mbOK);
+        auto& dialogo = senha_.OpenDialog1();
+        dialogo.SetFileName(caminho_);
+        if (!dialogo.Execute())
+            platform::Abort();
+        caminho_ = dialogo.FileName();
+        nomeArquivo_ = QFileInfo(caminho_).completeBaseName();
+        if (opcoes_.Variante == VarianteRemessa::A)
+            break;
+    }
+}
+
+void ExecucaoRemessa::GravaArquivo(LeiauteRemessa& leiaute, const QString& caminho)
+{
+    caminho_ = caminho;
+    auto& arquivo = estado_.ArquivoRemessa;
+    arquivo.Assign(CaminhoEmMaiusculas(caminho_));
+    arquivo.Rewrite();
+
+    estado_.ErroRemessa = 0;
+    estado_.QuantidadeTitulosGerados = 0;
+    senha_.SetValorTotalGerado(0);
+    QString falha;
+    try {
+        leiaute.GravaRegistros(*this);
+        arquivo.CloseFile();
+    } catch (const std::exception& erro) {
+        arquivo.Abandona();
+        const auto* excecao = dynamic_cast<const platform::Exception*>(&erro);
+        falha = excecao ? excecao->Message() : QString::fromLocal8Bit(erro.what());
+    }
+
+    if (!falha.isEmpty()) {
+        // The file is incomplete: it is never counted as sent.
+        estado_.ErroRemessa = 1;
+        ui::MessageDlg(QStringLiteral("Erro na gravação do arquivo ") + caminho_ + QStringLiteral(":\r") + falha,
+                       ui::mtError, ui::mbOK);
+    }
+    ValidaArquivoRemessa(envio_, senha_, estado_);
+    if (!falha.isEmpty())
+        platform::Abort();
+}
+
+void ExecucaoRemessa::Grava(const QString& registro) { estado_.ArquivoRemessa.WriteLn(registro); }
+
+void ExecucaoRemessa::DefineValorGerado(std::int64_t centavos) { senha_.SetValorTotalGerado(centavos / 100.0); }
+
+// The counter of the payment's own account, the file's name and the sent
+// situation change together or not at all.
+void ExecucaoRemessa::MarcaComoEnviado()
+{
+    auto& banco = BancoCompartilhado();
+    auto& pagamento = envio_.Q_Pagamento();
+    const bool transacaoPropria = !banco.InTransaction();
+    if (transacaoPropria)
+        banco.StartTransaction();
+    try {
+        Query q(&banco);
+        q.SQL() << QStringLiteral("UPDATE /*%1*/ KORVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ").arg(opcoes_.Programa)
+                << QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ")
+                << QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
+        q.ParamByName(QStringLiteral("SEQUENCIAL"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_CONTA_CORRENTE"));
+        q.ExecSQL();
+
+        q.SQL().Clear();
+        q.SQL() << QStringLiteral("UPDATE /*%1*/ KORVA_FIN.PAGAMENTO_ELETRONICO ").arg(opcoes_.Programa)
+                << QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro ")
+                << QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ");
+        q.ParamByName(QStringLiteral("nome_arquivo_puro"))->SetAsString(nomeArquivo_);
+        q.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
+        q.ExecSQL();
+
+        q.SQL().Clear();
+        q.SQL() << QStringLiteral("UPDATE /*%1*/ KORVA_FIN.PAGAMENTO_ELETRONICO ").arg(opcoes_.Programa)
+                << QStringLiteral("   SET SITUACAO = 'E' ")
+                << QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
+        q.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
+        q.ExecSQL();
+        if (transacaoPropria)
+            banco.Commit();
+    } catch (...) {
+        if (transacaoPropria && banco.InTransaction())
+            banco.Rollback();
+        throw;
+    }
+}
+
+}  // namespace korva::remessa

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "src/bankfiles/remessa/ValorDecimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korva::host {
+class TF_Enviar_Pagamento_Banco;
+class TF_Enviar_Pagamento_Banco_Senha;
+}  // namespace korva::host
+
+namespace platform::db {
+class Query;
+}
+
+struct TEstadoRemessa;
+
+namespace korva::remessa {
+
+// The two forms of the shared run. A: the payment must have items, the name
+// is built before the folder is tested, an existing file is asked about once.
+// B: the folder is tested first and the question repeats until the chosen
+// file does not exist.
+enum class VarianteRemessa { A, B };
+
+// Which items must carry a payment modality.
+enum class ModalidadeExigida { Nenhum, TodosItens, SomenteTitulos };
+
+// What the file check compares the written total with.
+enum class TotalEsperado { ValorTotalDosItens, Zero };
+
+struct OpcoesRemessa {
+    VarianteRemessa Variante = VarianteRemessa::B;
+    // Change tag written into the run's statements ("PRG #7326").
+    QString Programa;
+    // Checks the suppliers' CNPJ/CPF when the configuration asks for it.
+    bool ValidaCnpjCpf = true;
+    ModalidadeExigida Modalidade = ModalidadeExigida::TodosItens;
+    QString MensagemModalidade = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+    TotalEsperado Total = TotalEsperado::ValorTotalDosItens;
+    QString Extensao = QStringLiteral(".REM");
+};
+
+class ExecucaoRemessa;
+
+// What a bank layout adds to the shared run.
+class LeiauteRemessa {
+public:
+    virtual ~LeiauteRemessa() = default;
+    virtual OpcoesRemessa Opcoes() const = 0;
+    // The layout's own checks of the item on which Q_Arquivo stands; each
+    // refusal goes through ExecucaoRemessa::Rejeita.
+    virtual void ValidaItem(ExecucaoRemessa& execucao) = 0;
+    // Writes every record through ExecucaoRemessa::Grava and keeps the
+    // counts and totals the file check reads. A failure raises.
+    virtual void GravaRegistros(ExecucaoRemessa& execucao) = 0;
+};
+
+// One remittance run of the payment on which Q_Pagamento stands: checks the
+// items into the run's rejection log (and stops with the printed log when
+// anything was refused), names and writes the file in the payment account's
+// folder, checks the written file and only then marks the payment as sent
+// and counts the file on that account. Ends normally after "Arquivo ...
+// gerado !" or after the file check's messages, with the silent abort after
+// a refusal, a cancel or a write failure (whose reason is shown), or with the
+// error of a failed database step.
+class ExecucaoRemessa {
+public:
+    ExecucaoRemessa(korva::host::TF_Enviar_Pagamento_Banco& envio,
+                    korva::host::TF_Enviar_Pagamento_Banco_Senha& senha, TEstadoRemessa& estado);
+
+    void Executa(LeiauteRemessa& leiaute);
+
+    // Writes the file at Caminho (its name in upper case), closes it and
+    // checks it. A write failure is shown with its reason, sets ErroRemessa
+    // and ends with the silent abort once the check has run.
+    void GravaArquivo(LeiauteRemessa& leiaute, const QString& caminho);
+
+    korva::host::TF_Enviar_Pagamento_Banco& Envio() { return envio_; }
+    korva::host::TF_Enviar_Pagamento_Banco_Senha& Senha() { return senha_; }
+    TEstadoRemessa& Estado() { return estado_; }
+    platform::db::Query& Itens();
+    const OpcoesRemessa& Opcoes() const { return opcoes_; }
+
+    // A refusal of the current item, logged with its title and supplier.
+    void Rejeita(const QString& mensagem);
+    void Rejeita(const QString& mensagem, double sequencialTituloPagar, double codigoFornecedor);
+
+    // Reopens Q_Arquivo on the base text plus the given lines, with the
+    // payment's parameters and those that Parametros sets.
+    void ReabreItens(const QStringList& condicoes = {},
+                     const std::function<void(platform::db::Query&)>& parametros = {});
+
+    // One record of the file.
+    void Grava(const QString& registro);
+
+    // The payment's date, and today by the client's clock.
+    QDate DataPagamento() const;
+    QDate Hoje() const { return hoje_; }
+
+    // Running totals kept in whole cents and handed to the password window.
+    void DefineValorGerado(std::int64_t centavos);
+
+private:
+    void ValidaItens(LeiauteRemessa& leiaute);
+    void ValidaItemComum();
+    void ParaComLog();
+    bool DefineArquivo();
+    [[noreturn]] void ExigeDiretorio();
+    void NomeiaArquivo();
+    void EscolheOutroNomeSeExiste();
+    void MarcaComoEnviado();
+
+    korva::host::TF_Enviar_Pagamento_Banco& envio_;
+    korva::host::TF_Enviar_Pagamento_Banco_Senha& senha_;
+    TEstadoRemessa& estado_;
+    OpcoesRemessa opcoes_;
+    QDate hoje_;
+    bool validaCnpjCpf_ = false;
+    QString diretorio_;
+    QString nomeArquivo_;  // without folder and extension, stored as NOME_ARQUIVO
+    QString caminho_;      // as built or chosen (the closing message shows it)
+};
+
+}  // namespace korva::remessa

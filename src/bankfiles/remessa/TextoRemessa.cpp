@@ -1,0 +1,54 @@
+#include "src/bankfiles/remessa/TextoRemessa.h"
+
+#include "src/foundation/Texto.h"
+
+QString CompletaZerosEsquerda(const QString& Texto, int Tamanho)
+{
+    return korva::Replica(u'0', Tamanho - static_cast<int>(Texto.size())) + Texto;
+}
+
+QString CompletaEspacosDireita(const QString& Texto, int Tamanho)
+{
+    return Texto + korva::Espacos(Tamanho - static_cast<int>(Texto.size()));
+}
+
+namespace korva::remessa {
+
+QString MaiusculasAscii(const QString& texto)
+{
+    QString resultado = texto;
+    for (QChar& c : resultado) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return resultado;
+}
+
+QString Copia(const QString& texto, int inicio, int quantidade)
+{
+    if (inicio < 1)
+        inicio = 1;
+    if (quantidade <= 0 || inicio > texto.size())
+        return {};
+    return texto.mid(inicio - 1, quantidade);
+}
+
+RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)
+{
+    texto_ += CompletaZerosEsquerda(valor, largura);
+    return *this;
+}
+
+RegistroRemessa& RegistroRemessa::A(const QString& valor, int largura)
+{
+    texto_ += CompletaEspacosDireita(valor, largura);
+    return *this;
+}
+
+RegistroRemessa& RegistroRemessa::X(int largura)
+{
+    texto_ += Espacos(largura);
+    return *this;
+}
+
+}  // namespace korva::remessa

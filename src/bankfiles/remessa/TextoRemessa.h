@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Text rules shared by every remittance layout: filling that never cuts, the
+// cut that comes before it, the upper case of the layouts and a fixed-width
+// record built field by field.
+
+// Tamanho - length characters "0", then Texto; a Texto as long as Tamanho or
+// longer comes back unchanged (nothing is trimmed, nothing is cut).
+QString CompletaZerosEsquerda(const QString& Texto, int Tamanho);
+// Texto, then blanks up to Tamanho; never trims or cuts.
+QString CompletaEspacosDireita(const QString& Texto, int Tamanho);
+
+namespace korva::remessa {
+
+// The letters a to z in upper case; every other character (accented ones
+// included) unchanged.
+QString MaiusculasAscii(const QString& texto);
+
+// Quantidade characters from position Inicio (1-based); shorter near the end,
+// empty past it.
+QString Copia(const QString& texto, int inicio, int quantidade);
+
+// One record of a remittance file, written field by field with nothing
+// between the fields.
+class RegistroRemessa {
+public:
+    RegistroRemessa() { texto_.reserve(256); }
+
+    // Numeric field: zero-filled on the left.
+    RegistroRemessa& N(const QString& valor, int largura);
+    // Text field: blank-filled on the right.
+    RegistroRemessa& A(const QString& valor, int largura);
+    // Blanks only.
+    RegistroRemessa& X(int largura);
+
+    const QString& Texto() const { return texto_; }
+
+private:
+    QString texto_;
+};
+
+}  // namespace korva::remessa

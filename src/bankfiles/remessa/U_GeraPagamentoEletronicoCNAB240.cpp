@@ -1,0 +1,693 @@
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+
+#include "host/host_api.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "src/bankfiles/remessa/CamposRemessa.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TextoRemessa.h"
+#include "src/bankfiles/remessa/ValorDecimal.h"
+#include "src/foundation/DigitosVerificadores.h"
+#include "src/foundation/FatorVencimento.h"
+#include "src/foundation/Formatacao.h"
+#include "src/foundation/Texto.h"
+
+#include <QDateTime>
+
+void GeraPagamentoEletronicoCNAB240(korva::host::TF_Enviar_Pagamento_Banco** FormEnvio,
+                                    korva::host::TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    korva::remessa::LeiauteCNAB240Generico leiaute;
+    korva::remessa::ExecucaoRemessa(**FormEnvio, *FormSenha, EstadoRemessa()).Executa(leiaute);
+}
+
+namespace korva::remessa {
+
+namespace {
+
+bool Em(const QString& valor, std::initializer_list<const char*> lista)
+{
+    for (const char* item : lista) {
+        if (valor == QLatin1String(item))
+            return true;
+    }
+    return false;
+}
+
+bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+// Upper, then plain, then cut: the order of most text fields. The upper-casing
+// only knows ASCII, so an accented small letter would come out of the accent
+// table as a small letter; banks take upper case only, so it is raised again.
+QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
+// Plain, then upper.
+QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
+
+QString Data(const QDate& data) { return DataDDMMAAAA(data); }
+
+QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
+
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
+{
+    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+// "01" is written as 1, "02" as 2.
+QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
+
+// Whether the first ten characters of a title number, without its first "-"
+// and its first "/", read as a number.
+bool NumeroTituloValido(QString numero)
+{
+    const qsizetype traco = numero.indexOf(u'-');
+    if (traco >= 0)
+        numero.remove(traco, 1);
+    const qsizetype barra = numero.indexOf(u'/');
+    if (barra >= 0)
+        numero.remove(barra, 1);
+    bool ok = false;
+    Copia(numero, 1, 10).toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+// Amounts of one item, in whole cents, each computed once from the exact values.
+struct LeiauteCNAB240Generico::Valores {
+    std::int64_t bruto = 0;
+    std::int64_t acrescimos = 0;
+    std::int64_t deducoes = 0;
+    std::int64_t nominal = 0;
+    std::int64_t abatimento = 0;
+    std::int64_t mora = 0;
+};
+
+OpcoesRemessa LeiauteCNAB240Generico::Opcoes() const
+{
+    OpcoesRemessa opcoes;
+    opcoes.Variante = VarianteRemessa::B;
+    opcoes.Programa = QStringLiteral("PRG GeraPagamentoEletronicoCNAB240");
+    opcoes.ValidaCnpjCpf = false;
+    opcoes.Modalidade = ModalidadeExigida::TodosItens;
+    opcoes.MensagemModalidade = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+    // The file check compares what was written with the payment's real total,
+    // so that a payment whose items did not all reach the file stays unsent.
+    opcoes.Total = TotalEsperado::ValorTotalDosItens;
+    return opcoes;
+}
+
+bool LeiauteCNAB240Generico::ModalidadeComSegmentos(const QString& modalidade)
+{
+    return Em(modalidade, {"01", "03", "05", "41", "43", "30", "31", "11", "16", "17", "18"});
+}
+
+void LeiauteCNAB240Generico::ValidaItem(ExecucaoRemessa& execucao)
+{
+    const auto& itens = execucao.Itens();
+    const auto campo = [&](const char* nome) { return itens.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QString modalidade = campo("MODALIDADE_PAGAMENTO").trimmed();
+    const QString bancoFornecedor = campo("CODIGO_BANCO_FORNECEDOR").trimmed();
+    const QString digitoCodigoBarra = campo("DIGITO_CODIGO_BARRA");
+    const QString codigoIndice = campo("CODIGO_INDICE");
+
+    if (Em(modalidade, {"01", "03", "05", "41", "43", "30", "31"}) && Vazio(bancoFornecedor))
+        execucao.Rejeita(QStringLiteral("Código banco fornecedor incorreto!"));
+    if (modalidade == QStringLiteral("02")
+        && (Vazio(campo("CODIGO_AGENCIA_FORNECEDOR")) || Vazio(campo("DIGITO_AGENCIA_FORNECEDOR"))))
+        execucao.Rejeita(QStringLiteral("Verifique a Agencia e dígito da Agência!"));
+    if (Em(modalidade, {"01", "03", "05", "41", "43"})
+        && (Vazio(campo("CODIGO_AGENCIA_FORNECEDOR")) || Vazio(campo("DIGITO_AGENCIA_FORNECEDOR"))
+            || Vazio(campo("CONTA_CORRENTE")) || Vazio(campo("DIGITO_CONTA_CORRENTE"))))
+        execucao.Rejeita(QStringLiteral(
+            "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"));
+    if (modalidade == QStringLiteral("31")) {
+        const bool bradesco = bancoFornecedor == QStringLiteral("237");
+        if (bradesco && Vazio(campo("CARTEIRA")))
+            execucao.Rejeita(QStringLiteral(
+                "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
+        const QString referencia = bradesco ? campo("NOSSO_NUMERO") : campo("CAMPO_LIVRE");
+        if (referencia.trimmed().size() <= 4 || Vazio(digitoCodigoBarra) || Vazio(codigoIndice))
+            execucao.Rejeita(QStringLiteral(
+                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
+        if (Vazio(campo("FATOR_VENCIMENTO")))
+            execucao.Rejeita(QStringLiteral(
+                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"));
+    }
+    if (campo("TIPO") == QStringLiteral("D") && modalidade == QStringLiteral("01")
+        && Em(campo("TIPO_DOCUMENTO").trimmed(), {"01", "03"}) && !NumeroTituloValido(campo("NUMERO_TITULO")))
+        execucao.Rejeita(QStringLiteral(
+            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"));
+
+    const auto& parametro = execucao.Envio().Q_Parametro();
+    const auto parametroTexto = [&](const char* nome) {
+        return parametro.FieldByName(QString::fromLatin1(nome))->AsString();
+    };
+    if (Vazio(parametroTexto("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")) || Vazio(parametroTexto("DENSIDADE_GRAVACAO_PAGFOR")))
+        execucao.Rejeita(QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não "
+                                        "estão preenchidos corretamente no Cadastro do Banco ")
+                         + parametroTexto("CODIGO_BANCO"));
+
+    // An item this layout writes no record for would be missing from a file
+    // that is still sent: it is refused instead.
+    if (!modalidade.isEmpty() && !ModalidadeComSegmentos(modalidade))
+        execucao.Rejeita(QStringLiteral("A modalidade de pagamento ") + modalidade
+                         + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
+}
+
+void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
+{
+    execucao_ = &execucao;
+    sequenciaDetalhe_ = 0;
+    registrosLote_ = 1;
+    somaLote_ = 0;
+    valorGerado_ = 0;
+    quantidadeRegistros_ = 0;
+    quantidadeControle_ = 0;
+    PublicaContagens();
+
+    auto& envio = execucao.Envio();
+    auto& lote = envio.Q_Lote();
+    const auto& pagamento = envio.Q_Pagamento();
+    lote.Close();
+    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        ->SetAsFloat(pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
+    lote.Open();
+
+    bool cabecalhoGravado = false;
+    lote.First();
+    while (!lote.Eof()) {
+        if (!cabecalhoGravado) {
+            GravaHeaderArquivo();
+            cabecalhoGravado = true;
+            ++quantidadeControle_;
+            ++quantidadeRegistros_;
+        }
+        GravaHeaderLote();
+        ++registrosLote_;
+        ++quantidadeControle_;
+        ++quantidadeRegistros_;
+        PublicaContagens();
+
+        const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+        const QString finalidade = lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString();
+        QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
+        condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
+                                           : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
+        execucao.ReabreItens(condicoes, [&](platform::db::Query& itens) {
+            itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
+            if (!finalidade.isEmpty())
+                itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
+        });
+
+        auto& itens = execucao.Itens();
+        if (!itens.IsEmpty()) {
+            sequenciaDetalhe_ = 0;
+            itens.First();
+            while (!itens.Eof()) {
+                GravaItem();
+                itens.Next();
+            }
+        }
+        GravaTrailerLote();
+        ++quantidadeRegistros_;
+        ++quantidadeControle_;
+        registrosLote_ = 1;
+        somaLote_ = 0;
+        PublicaContagens();
+        lote.Next();
+    }
+    ++quantidadeRegistros_;
+    ++quantidadeControle_;
+    PublicaContagens();
+    GravaTrailerArquivo();
+}
+
+void LeiauteCNAB240Generico::Registra(const QString& registro) { execucao_->Grava(registro); }
+
+void LeiauteCNAB240Generico::PublicaContagens()
+{
+    auto& senha = execucao_->Senha();
+    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
+    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
+    execucao_->DefineValorGerado(valorGerado_);
+}
+
+void LeiauteCNAB240Generico::ProximoSegmento()
+{
+    ++sequenciaDetalhe_;
+    ++registrosLote_;
+    ++quantidadeRegistros_;
+    ++execucao_->Estado().QuantidadeTitulosGerados;
+}
+
+void LeiauteCNAB240Generico::GravaItem()
+{
+    const auto& itens = execucao_->Itens();
+    const auto valor = [&](const char* nome) {
+        return ValorDecimal::DeCampo(*itens.FieldByName(QString::fromLatin1(nome)));
+    };
+    const QDate dataPagamento = execucao_->DataPagamento();
+    const QDate hoje = execucao_->Hoje();
+
+    ++sequenciaDetalhe_;
+    Valores v;
+    const ValorDecimal bruto = valor("VALOR_BRUTO");
+    ValorDecimal acrescimos;
+    ValorDecimal deducoes;
+    if (itens.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("D")) {
+        acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
+        deducoes = valor("ABATIMENTO");
+        const QDate dataDesconto = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_DESCONTO1")));
+        if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
+            const bool percentual = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString() == QStringLiteral("P");
+            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).DivididoPor(100, 6) : valor("DESCONTO"));
+        }
+        const QDate vencimento = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
+            deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
+    }
+    v.bruto = bruto.EmCentavos();
+    v.acrescimos = acrescimos.EmCentavos();
+    v.deducoes = deducoes.EmCentavos();
+    v.nominal = (bruto - acrescimos + deducoes).EmCentavos();
+    v.abatimento = valor("ABATIMENTO").EmCentavos();
+    v.mora = valor("VALOR_MORA").EmCentavos();
+
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
+        GravaSegmentoA(v);
+        ProximoSegmento();
+        GravaSegmentoB(v);
+    } else if (Em(modalidade, {"30", "31"})) {
+        GravaSegmentoJ(v);
+        ProximoSegmento();
+        GravaSegmentoJ52();
+    } else if (modalidade == QStringLiteral("11")) {
+        GravaSegmentoO(v);
+        if (itens.FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsInteger() == 1) {
+            ProximoSegmento();
+            GravaSegmentoW();
+        }
+    } else if (Em(modalidade, {"16", "17", "18"})) {
+        GravaSegmentoN(v);
+    } else {
+        // Items of such modalities are refused before anything is written.
+        throw platform::Exception(QStringLiteral("A modalidade de pagamento ") + modalidade
+                                  + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
+    }
+
+    ++registrosLote_;
+    ++quantidadeRegistros_;
+    ++execucao_->Estado().QuantidadeTitulosGerados;
+    somaLote_ += v.bruto;
+    valorGerado_ += v.bruto;
+    PublicaContagens();
+}
+
+// --- records ----------------------------------------------------------------
+
+void LeiauteCNAB240Generico::GravaHeaderArquivo()
+{
+    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& pagamento = execucao_->Envio().Q_Pagamento();
+    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QDateTime agora = platform::Clock::Now();
+    const QString digitoConta = t("DIGITO_CONTA");
+    const bool pix = pagamento.FieldByName(QStringLiteral("REMESSA_PIX"))->AsInteger() == 1;
+
+    RegistroRemessa r;
+    r.N(t("CODIGO_BANCO"), 3)
+        .N(QStringLiteral("0000"), 4)
+        .N(QStringLiteral("0"), 1)
+        .X(9)
+        .N(TipoInscricao(t("TIPO_INSCRICAO_EMPRESA")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_EMPRESA")), 1, 14), 14)
+        .A(t("CODIGO_CONVENIO_PAGAMENTO"), 20)
+        .N(Copia(t("CODIGO_AGENCIA"), 1, 5), 5)
+        .A(Copia(t("DIGITO_AGENCIA"), 1, 1), 1)
+        .N(Copia(t("NUMERO_CONTA"), 1, 12), 12)
+        .A(MaiusculasAscii(Copia(digitoConta, 1, 1)), 1)
+        .A(MaiusculasAscii(Copia(digitoConta, 2, 1)), 1)
+        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_EMPRESA"), 1, 30)), 30)
+        .A(MaiusculoSemAcento(Copia(t("BANCO"), 1, 30)), 30)
+        .X(10)
+        .N(QStringLiteral("1"), 1)
+        .N(Data(agora.date()), 8)
+        .N(FormatDateTime(QStringLiteral("hhnnss"), agora), 6)
+        .N(pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO"))->AsString(), 6)
+        .N(t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3)
+        .N(t("DENSIDADE_GRAVACAO_PAGFOR"), 5)
+        .A(pix ? QStringLiteral("PIX") : QString(), 20)
+        .X(49);
+    Registra(r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaHeaderLote()
+{
+    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& lote = execucao_->Envio().Q_Lote();
+    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString digitoConta = t("DIGITO_CONTA");
+
+    QString versao;
+    if (Em(modalidade, {"01", "02", "03", "05", "41", "43", "44", "45", "47"}))
+        versao = t("CODIGO_BANCO").toInt() == 41 ? t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR") : QStringLiteral("045");
+    else if (Em(modalidade, {"30", "31"}))
+        versao = QStringLiteral("040");
+    else if (Em(modalidade, {"11", "16", "17", "18", "21", "22", "23", "24"}))
+        versao = QStringLiteral("012");
+    else
+        throw platform::Exception(QStringLiteral("A modalidade de pagamento ") + modalidade
+                                  + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
+    const bool formaCredito = Em(modalidade, {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
+
+    RegistroRemessa r;
+    r.N(t("CODIGO_BANCO"), 3)
+        .N(lote.FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(QStringLiteral("1"), 1)
+        .A(QStringLiteral("C"), 1)
+        .N(lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString(), 2)
+        .N(modalidade, 2)
+        .N(versao, 3)
+        .X(1)
+        .N(TipoInscricao(t("TIPO_INSCRICAO_EMPRESA")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_EMPRESA")), 1, 14), 14)
+        .A(CompletaZerosEsquerda(Copia(t("CODIGO_CONVENIO_PAGAMENTO"), 1, 9), 9), 20)
+        .N(Copia(t("CODIGO_AGENCIA"), 1, 5), 5)
+        .A(Copia(t("DIGITO_AGENCIA"), 1, 1), 1)
+        .N(Copia(t("NUMERO_CONTA"), 1, 12), 12)
+        .A(MaiusculasAscii(Copia(digitoConta, 1, 1)), 1)
+        .A(MaiusculasAscii(Copia(digitoConta, 2, 1)), 1)
+        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_EMPRESA"), 1, 30)), 30)
+        .X(40)
+        .A(MaiusculoSemAcento(Copia(t("ENDERECO"), 1, 30)), 30)
+        .X(20)
+        .A(MaiusculoSemAcento(Copia(t("CIDADE"), 1, 20)), 20)
+        .N(t("CEP"), 5)
+        .N(t("COMPLEMENTO_CEP"), 3)
+        .A(MaiusculoSemAcento(Copia(t("UF"), 1, 2)), 2)
+        .A(formaCredito ? QStringLiteral("01") : QString(), 2)
+        .X(16);
+    Registra(r.Texto());
+}
+
+QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QString& banco) const
+{
+    RegistroRemessa r;
+    r.N(banco, 3)
+        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(QStringLiteral("3"), 1)
+        .N(QString::number(sequenciaDetalhe_), 5)
+        .A(letra, 1);
+    return r.Texto();
+}
+
+namespace {
+
+// The item's own number in the bank's records: its kind and its key.
+QString NumeroItem(const platform::db::DataSet& itens)
+{
+    return (itens.FieldByName(QStringLiteral("TIPO"))->AsString()
+            + itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString())
+        .trimmed();
+}
+
+QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
+{
+    return envio.Q_Parametro().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
+}
+
+}  // namespace
+
+void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
+    QString tipoConta;
+    if (Em(modalidade, {"41", "43"}))
+        tipoConta = Em(t("TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? QStringLiteral("PP") : QStringLiteral("CC");
+
+    RegistroRemessa r;
+    r.N(QStringLiteral("0"), 1)
+        .N(QStringLiteral("00"), 2)
+        .N(t("CODIGO_COMPENSACAO"), 3)
+        .N(t("CODIGO_BANCO_FORNECEDOR"), 3)
+        .N(t("CODIGO_AGENCIA_FORNECEDOR"), 5)
+        .A(Copia(t("DIGITO_AGENCIA_FORNECEDOR"), 1, 1), 1)
+        .N(t("CONTA_CORRENTE"), 12)
+        .A(Copia(digitoConta, 1, 1), 1)
+        .A(Copia(digitoConta, 2, 1), 1)
+        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
+        .A(NumeroItem(i), 20)
+        .N(Data(execucao_->DataPagamento()), 8)
+        .A(QStringLiteral("BRL"), 3)
+        .N(QString(), 15)
+        .N(Centavos(v.bruto, 15), 15)
+        .X(20)
+        .N(QString(), 8)
+        .N(QString(), 15)
+        .X(40)
+        .N(t("COMP_TIPO_SERVICO"), 2)
+        .N(t("FINALIDADE_DOC"), 5)
+        .A(tipoConta, 2)
+        .X(3)
+        .N(QStringLiteral("0"), 1)
+        .X(10);
+    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
+
+    RegistroRemessa r;
+    r.X(3)
+        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 14), 14)
+        .A(Copia(SemAcentoMaiusculo(t("ENDERECO_FORNECEDOR")), 1, 30), 30)
+        .X(20)
+        .A(Copia(SemAcentoMaiusculo(t("BAIRRO_FORNECEDOR")), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(t("CIDADE_FORNECEDOR")), 1, 20), 20)
+        .N(Copia(cep, 1, 5), 5)
+        .A(Copia(cep, 6, 3), 3)
+        .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.abatimento, 15), 15)
+        .N(Centavos(v.deducoes, 15), 15)
+        .N(Centavos(v.mora, 15), 15)
+        .N(QString(), 15)
+        .X(15)
+        .N(QStringLiteral("0"), 1)
+        .N(QStringLiteral("000000"), 6)
+        .X(8);
+    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+// The 44 digits of the boleto: from its typed parts, or rebuilt from the due
+// date and the gross amount when the document's value is missing.
+QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const std::int64_t valorDocumento =
+        ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))).EmCentavos();
+    RegistroRemessa codigo;
+    if (valorDocumento != 0) {
+        codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
+            .N(QStringLiteral("9"), 1)
+            .N(Copia(t("DIGITO_CODIGO_BARRA"), 1, 1), 1)
+            .N(t("FATOR_VENCIMENTO"), 4)
+            .N(Centavos(valorDocumento, 10), 10)
+            .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
+        return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
+    }
+    const QDate vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
+        .N(QStringLiteral("9"), 1)
+        .N(QStringLiteral("0"), 1)
+        .N(QString::number(FatorVencimento(vencimento)), 4)
+        .N(Centavos(v.bruto, 10), 10)
+        .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
+    QString barras = codigo.Texto();
+    barras[4] = QChar(u'0' + CalculaDVCodigoBarras(barras));
+    return CompletaZerosEsquerda(SemAcentoMaiusculo(barras), 44);
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+
+    RegistroRemessa r;
+    r.N(QStringLiteral("0"), 1)
+        .N(QStringLiteral("00"), 2)
+        .N(CodigoBarras(v), 44)
+        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
+        .N(Centavos(v.nominal, 15), 15)
+        .N(Centavos(v.deducoes, 15), 15)
+        .N(Centavos(v.acrescimos, 15), 15)
+        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Centavos(v.bruto, 15), 15)
+        .N(QString(), 15)
+        .A(NumeroItem(i), 20)
+        .X(20)
+        .N(t("CODIGO_INDICE"), 2)
+        .X(16);
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoJ52()
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+
+    RegistroRemessa r;
+    r.X(1)
+        .N(QStringLiteral("00"), 2)
+        .N(QStringLiteral("52"), 2)
+        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_PAGADOR")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_CPF_PAGADOR")), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_PAGADOR")), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_FAVORECIDO")), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_SACADOR")), 1)
+        .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
+        .X(53);
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+
+    RegistroRemessa r;
+    r.N(QStringLiteral("0"), 1)
+        .N(QStringLiteral("00"), 2)
+        .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
+        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
+        .N(Centavos(v.bruto, 15), 15)
+        .A(NumeroItem(i), 20)
+        .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
+        .X(78);
+    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoW()
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const QString banco =
+        Copia(execucao_->Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
+
+    RegistroRemessa r;
+    r.N(QStringLiteral("1"), 1)
+        .N(QStringLiteral("1"), 1)
+        .X(160)
+        .N(QStringLiteral("01"), 2)
+        .N(Copia(t("NUMERO_LACRE_CONECT_SOCIAL"), 1, 9), 9)
+        .N(Copia(t("DIGITO_LACRE_CONECT_SOCIAL"), 1, 2), 2)
+        .X(51);
+    Registra(InicioSegmento(QStringLiteral("W"), banco) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
+{
+    const auto& i = execucao_->Itens();
+    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto valor = [&](const char* nome) {
+        return ValorDecimal::DeCampo(*i.FieldByName(QString::fromLatin1(nome))).EmCentavos();
+    };
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const std::int64_t multa = valor("MULTA");
+    const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
+    const std::int64_t moraEOutras = (ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
+                                      + ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
+                                         .EmCentavos();
+
+    RegistroRemessa r;
+    r.N(QStringLiteral("0"), 1)
+        .N(QStringLiteral("00"), 2)
+        .A(NumeroItem(i), 20)
+        .X(20)
+        .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
+        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Centavos(v.bruto, 15), 15)
+        // Tax part: the common head, then the modality's own fields.
+        .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)
+        .N(Copia(t("TIPO_CONTRIBUINTE"), 1, 2), 2)
+        .N(Copia(SomenteNumeros(t("ID_CONTRIBUINTE")), 1, 14), 14)
+        .A(modalidade, 2);
+    if (modalidade == QStringLiteral("16")) {
+        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
+            .A(Copia(t("NUMERO_REFERENCIA_TRIBUTO"), 1, 17), 17)
+            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(multa, 15), 15)
+            .N(Centavos(moraEOutras, 15), 15)
+            .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+            .X(18);
+    } else if (modalidade == QStringLiteral("17")) {
+        r.N(Copia(t("EXERCICIO"), 1, 6), 6)
+            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(outrasEntidades, 15), 15)
+            .N(QString(), 15)
+            .X(45);
+    } else {
+        const std::int64_t receitaBruta = valor("VALOR_RECEITA_BRUTA_ACUMULADA");
+        if (receitaBruta == 0)
+            throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
+                                      + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
+        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
+            .N(Centavos(receitaBruta, 15), 15)
+            .N(FormataCentavos(DivideArredondandoParaPar(v.bruto * 10000, receitaBruta), 7), 7)
+            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(multa, 15), 15)
+            .N(Centavos(moraEOutras, 15), 15)
+            .X(21);
+    }
+    r.X(10);
+    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaTrailerLote()
+{
+    RegistroRemessa r;
+    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
+        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(QStringLiteral("5"), 1)
+        .X(9)
+        .N(QString::number(registrosLote_), 6)
+        .N(Centavos(somaLote_, 18), 18)
+        .N(QString(), 18)
+        .N(QStringLiteral("000000"), 6)
+        .X(175);
+    Registra(r.Texto());
+}
+
+void LeiauteCNAB240Generico::GravaTrailerArquivo()
+{
+    RegistroRemessa r;
+    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
+        .N(QStringLiteral("9999"), 4)
+        .N(QStringLiteral("9"), 1)
+        .X(9)
+        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(QStringLiteral("000000"), 6)
+        .X(205);
+    Registra(r.Texto());
+}
+
+}  // namespace korva::remessa

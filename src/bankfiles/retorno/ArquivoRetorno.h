@@ -1,0 +1,33 @@
+#pragma once
+
+#include "src/bankfiles/retorno/Registro.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace korva::retorno {
+
+// A bank return file as the bank sent it: Windows-1252 text, lines ended by
+// CR LF (or LF, or CR), perhaps without a final line break, perhaps closed by
+// the DOS end-of-file mark. Blank lines at the end are not records.
+class ArquivoRetorno {
+public:
+    // Reads the file; a file that cannot be read raises naming the path.
+    static ArquivoRetorno Le(const QString& caminho);
+    static ArquivoRetorno DeBytes(const QByteArray& conteudo);
+
+    const std::vector<Registro>& Registros() const { return registros_; }
+    bool Vazio() const { return registros_.empty(); }
+
+private:
+    std::vector<Registro> registros_;
+};
+
+// Windows-1252 bytes as text; the five bytes the code page leaves undefined
+// keep their own code point, as Windows does.
+QString DecodificaWindows1252(QByteArrayView bytes);
+
+}  // namespace korva::retorno

@@ -1,0 +1,180 @@
+#include "src/bankfiles/retorno/Campos.h"
+
+#include "platform/core/Clock.h"
+
+namespace korva::retorno {
+
+namespace {
+
+bool SoDigitos(QStringView texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString Posicoes(int inicio, int tamanho)
+{
+    return tamanho == 1 ? QStringLiteral("posição %1").arg(inicio)
+                        : QStringLiteral("posições %1 a %2").arg(inicio).arg(inicio + tamanho - 1);
+}
+
+// Digits as a number; -1 when the text is not 1 to 18 digits.
+qint64 LeDigitos(QStringView texto)
+{
+    if (!SoDigitos(texto) || texto.size() > 18)
+        return -1;
+    qint64 valor = 0;
+    for (const QChar c : texto)
+        valor = valor * 10 + (c.unicode() - u'0');
+    return valor;
+}
+
+qint64 Digitos(const Registro& registro, int inicio, int tamanho, const char* oQue)
+{
+    // An amount has at most 15 digits in every layout; 18 still fit.
+    const qint64 valor = LeDigitos(registro.Vista(inicio, tamanho));
+    if (valor < 0)
+        ErroNaLinha(registro, QStringLiteral("%1 \"%2\" (%3) não é numérico.")
+                                  .arg(QLatin1String(oQue), registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
+    return valor;
+}
+
+int AnoNaJanela(int doisDigitos)
+{
+    const int atual = platform::Clock::Today().year();
+    int ano = atual / 100 * 100 + doisDigitos;
+    if (ano < atual - 50)
+        ano += 100;
+    else if (ano > atual + 49)
+        ano -= 100;
+    return ano;
+}
+
+}  // namespace
+
+void ErroNaLinha(const Registro& registro, const QString& detalhe)
+{
+    throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(registro.Numero()).arg(detalhe));
+}
+
+QString Valor::Texto() const
+{
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    QString texto = QString::number(absoluto / 100);
+    const int resto = int(absoluto % 100);
+    texto += u'.';
+    texto += QChar(u'0' + resto / 10);
+    texto += QChar(u'0' + resto % 10);
+    return centavos < 0 ? u'-' + texto : texto;
+}
+
+Valor ValorDoCampo(const Registro& registro, int inicio, int tamanho)
+{
+    return {Digitos(registro, inicio, tamanho, "Valor")};
+}
+
+Valor ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos)
+{
+    const qint64 inteiro = Digitos(registro, inicioInteiro, tamanhoInteiro, "Valor");
+    return {inteiro * 100 + Digitos(registro, inicioCentavos, 2, "Valor")};
+}
+
+Valor ValorOuZero(const Registro& registro, int inicio, int tamanho)
+{
+    if (registro.Vista(inicio, tamanho).isEmpty())
+        return {};
+    return ValorDoCampo(registro, inicio, tamanho);
+}
+
+QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
+{
+    const QStringView campo = registro.Vista(inicio, tamanho);
+    if (campo.isEmpty())
+        return {};
+    if (!SoDigitos(campo))
+        ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
+                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
+    return SemZerosEsquerda(campo);
+}
+
+int DigitoDoCampo(const Registro& registro, int posicao)
+{
+    const QChar c = registro.Posicao(posicao);
+    if (c < u'0' || c > u'9')
+        ErroNaLinha(registro, QStringLiteral("\"%1\" (posição %2) não é um dígito.")
+                                  .arg(c.isNull() ? QString() : QString(c))
+                                  .arg(posicao));
+    return c.unicode() - u'0';
+}
+
+std::optional<QString> ChaveNumerica(QStringView texto)
+{
+    if (!SoDigitos(texto))
+        return std::nullopt;
+    return SemZerosEsquerda(texto);
+}
+
+QString SemZerosEsquerda(QStringView digitos)
+{
+    qsizetype primeiro = 0;
+    while (primeiro < digitos.size() && digitos.at(primeiro) == u'0')
+        ++primeiro;
+    return primeiro == digitos.size() ? QStringLiteral("0") : digitos.mid(primeiro).toString();
+}
+
+int TamanhoData(FormatoData formato)
+{
+    return (formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD) ? 8 : 6;
+}
+
+std::optional<QDate> LeData(QStringView texto, FormatoData formato)
+{
+    if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
+        return std::nullopt;
+    auto parte = [&](int inicio, int tamanho) { return int(LeDigitos(texto.mid(inicio, tamanho))); };
+    int dia = 0, mes = 0, ano = 0;
+    switch (formato) {
+    case FormatoData::DDMMAAAA:
+        dia = parte(0, 2), mes = parte(2, 2), ano = parte(4, 4);
+        break;
+    case FormatoData::AAAAMMDD:
+        ano = parte(0, 4), mes = parte(4, 2), dia = parte(6, 2);
+        break;
+    case FormatoData::DDMMAA:
+        dia = parte(0, 2), mes = parte(2, 2), ano = AnoNaJanela(parte(4, 2));
+        break;
+    case FormatoData::AAMMDD:
+        ano = AnoNaJanela(parte(0, 2)), mes = parte(2, 2), dia = parte(4, 2);
+        break;
+    case FormatoData::DDMMAA_2000:
+        dia = parte(0, 2), mes = parte(2, 2), ano = 2000 + parte(4, 2);
+        break;
+    }
+    if (ano < 1)
+        return std::nullopt;
+    const QDate data(ano, mes, dia);
+    if (!data.isValid())
+        return std::nullopt;
+    return data;
+}
+
+QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato)
+{
+    return LeData(registro.Vista(inicio, TamanhoData(formato)), formato).value_or(QDate());
+}
+
+QDate DataObrigatoria(const Registro& registro, int inicio, FormatoData formato)
+{
+    const int tamanho = TamanhoData(formato);
+    const auto data = LeData(registro.Vista(inicio, tamanho), formato);
+    if (!data)
+        ErroNaLinha(registro, QStringLiteral("Data \"%1\" (%2) inválida.")
+                                  .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
+    return *data;
+}
+
+}  // namespace korva::retorno

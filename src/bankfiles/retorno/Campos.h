@@ -1,0 +1,72 @@
+#pragma once
+
+#include "src/bankfiles/retorno/Registro.h"
+#include "src/foundation/EConvertError.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Turning the fixed-width fields of a return line into values. Whatever the
+// line cannot give raises ErroArquivoRetorno naming the line and positions,
+// so that a bad file is refused before anything reaches the host window.
+namespace korva::retorno {
+
+class ErroArquivoRetorno : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
+[[noreturn]] void ErroNaLinha(const Registro& registro, const QString& detalhe);
+
+// An amount in whole cents (two implied decimals in every layout).
+struct Valor {
+    qint64 centavos = 0;
+    // Exact decimal text with a point ("1234.05").
+    QString Texto() const;
+    friend bool operator==(const Valor&, const Valor&) = default;
+};
+
+// Amount field of digits with two implied decimals; blanks or other
+// characters raise.
+Valor ValorDoCampo(const Registro& registro, int inicio, int tamanho);
+// Amount given as an integer part and a two-digit cents part.
+Valor ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos);
+// As ValorDoCampo, but a blank field is 0.
+Valor ValorOuZero(const Registro& registro, int inicio, int tamanho);
+
+// Text of a number column: the digits without leading zeros ("0" for zeros),
+// empty for a blank field; anything else raises.
+QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho);
+
+// A one-digit field read as a number; raises when it is no digit.
+int DigitoDoCampo(const Registro& registro, int posicao);
+
+// A matching number read as a number: the digits without leading zeros; none
+// when the text (already trimmed) is empty or holds anything but digits.
+std::optional<QString> ChaveNumerica(QStringView texto);
+
+// Digits of an untrusted number text without leading zeros ("0" for none).
+QString SemZerosEsquerda(QStringView digitos);
+
+enum class FormatoData {
+    DDMMAAAA,
+    AAAAMMDD,
+    DDMMAA,        // two-digit year in the window of 50 years back to 49 ahead
+    AAMMDD,        // the same window
+    DDMMAA_2000,   // two-digit year of the 2000s
+};
+
+// The date a field holds; none when it is not a valid date (zeros included).
+std::optional<QDate> LeData(QStringView texto, FormatoData formato);
+// A due date: invalid when the field holds no valid date.
+QDate DataOuVazia(const Registro& registro, int inicio, FormatoData formato);
+// A date the row needs (payment date of an accepted line); raises when invalid.
+QDate DataObrigatoria(const Registro& registro, int inicio, FormatoData formato);
+
+// Number of characters a date of this format takes.
+int TamanhoData(FormatoData formato);
+
+}  // namespace korva::retorno

@@ -1,0 +1,72 @@
+#include "src/bankfiles/retorno/Cnab240.h"
+
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+#include "src/bankfiles/retorno/Campos.h"
+
+namespace korva::retorno::cnab240 {
+
+namespace {
+
+// File and batch headers, optional batch records, details, batch and file trailers.
+bool TipoConhecido(QChar tipo) { return QStringLiteral("0123459").contains(tipo) && !tipo.isNull(); }
+
+void ConfereTamanho(const Registro& registro)
+{
+    if (const auto tamanho = registro.TamanhoForaDoLayout(kTamanhoRegistro))
+        ErroNaLinha(registro, QStringLiteral("o registro tem %1 posições; o layout CNAB 240 tem %2.")
+                                  .arg(*tamanho)
+                                  .arg(kTamanhoRegistro));
+}
+
+}  // namespace
+
+QChar Tipo(const Registro& registro) { return registro.Posicao(8); }
+
+QString Segmento(const Registro& registro) { return registro.Campo(14, 1); }
+
+bool EhJ52(const Registro& registro)
+{
+    return Segmento(registro) == u'J' && registro.Posicao(15) == u' ' && registro.Bruto(18, 2) == QLatin1String("52");
+}
+
+QString Ocorrencia(const Registro& registro, int n) { return registro.Campo(231 + 2 * (n - 1), 2); }
+
+bool AlgumaOcorrencia(const Registro& registro, const QString& codigo)
+{
+    for (int n = 1; n <= 5; ++n)
+        if (Ocorrencia(registro, n) == codigo)
+            return true;
+    return false;
+}
+
+void EscreveOcorrencias(const Registro& registro, LinhaResultado& linha)
+{
+    constexpr Coluna colunas[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
+    for (int n = 1; n <= 5; ++n)
+        linha.Texto(colunas[n - 1], Ocorrencia(registro, n));
+}
+
+std::optional<QString> ConfereArquivo(const ArquivoRetorno& arquivo, const QString& banco)
+{
+    if (arquivo.Vazio())
+        return std::nullopt;
+    const Registro& header = arquivo.Registros().front();
+    if (const auto tamanho = header.TamanhoForaDoLayout(kTamanhoRegistro))
+        return QStringLiteral("Atenção! O arquivo não está no layout CNAB 240: o cabeçalho tem %1 posições.")
+            .arg(*tamanho);
+    if (Tipo(header) != kHeaderArquivo)
+        return QStringLiteral("Atenção! O arquivo não começa com o cabeçalho de um arquivo CNAB 240.");
+    const QString bancoDoArquivo = header.Bruto(1, 3);
+    if (!banco.isEmpty() && bancoDoArquivo != banco)
+        return QStringLiteral("Atenção! O arquivo não é um retorno do banco %1: o cabeçalho é do banco %2.")
+            .arg(banco, bancoDoArquivo);
+    for (const Registro& registro : arquivo.Registros()) {
+        ConfereTamanho(registro);
+        if (!TipoConhecido(Tipo(registro)))
+            ErroNaLinha(registro, QStringLiteral("tipo de registro \"%1\" (posição 8) desconhecido.")
+                                      .arg(registro.Bruto(8, 1)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace korva::retorno::cnab240

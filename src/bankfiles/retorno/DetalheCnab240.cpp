@@ -1,0 +1,118 @@
+#include "src/bankfiles/retorno/DetalheCnab240.h"
+
+#include "src/bankfiles/retorno/Campos.h"
+#include "src/bankfiles/retorno/Cnab240.h"
+
+namespace korva::retorno::cnab240 {
+
+namespace {
+
+void SemConta(LinhaResultado& linha)
+{
+    linha.Limpa(Coluna::AGENCIA);
+    linha.Limpa(Coluna::DIGITO_AGENCIA);
+    linha.Limpa(Coluna::CONTA_CORRENTE);
+    linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
+}
+
+void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& linha)
+{
+    const Valor valorDocumento = ValorDoCampo(r, documento, 15);
+    linha.Quantia(Coluna::VALOR_DOCUMENTO, valorDocumento);
+    linha.Quantia(Coluna::VALOR_PAGAMENTO, pagamento == documento ? valorDocumento : ValorDoCampo(r, pagamento, 15));
+}
+
+CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado& linha)
+{
+    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 21, 3));
+    linha.Texto(Coluna::AGENCIA, r.Campo(24, 5));
+    linha.Texto(Coluna::DIGITO_AGENCIA, r.Campo(29, 1));
+    linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 30, 12));
+    linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(42, 1));
+    linha.Texto(Coluna::FORNECEDOR, r.Campo(44, 30));
+    linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
+    Valores(r, a.valorDocumento, a.valorPagamento, linha);
+    linha.CampoTotal(FormaCampoTotal::Completo);
+    return {a.dataPagamento, r.Campo(a.dataPagamento, 8)};
+}
+
+CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado& linha)
+{
+    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, j.banco, 3));
+    linha.Limpa(Coluna::AGENCIA);
+    linha.Limpa(Coluna::CONTA_CORRENTE);
+    linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
+    linha.Texto(Coluna::FORNECEDOR, r.Campo(62, 30));
+    linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));
+    Valores(r, j.valorDocumento, j.valorPagamento, linha);
+    linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
+    return {145, r.Campo(145, 8)};
+}
+
+CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado& linha)
+{
+    const QString banco = NumeroDoCampo(r, o.banco, 3);
+    linha.Numero(Coluna::BANCO, banco);
+    SemConta(linha);
+    if (!o.bancoComConta.isEmpty() && banco == SemZerosEsquerda(o.bancoComConta)) {
+        linha.Texto(Coluna::AGENCIA, r.Campo(38, 4));
+        linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 42, 7));
+        linha.CampoTotal(FormaCampoTotal::Completo);
+    } else {
+        linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
+    }
+    linha.Texto(Coluna::FORNECEDOR, r.Campo(o.fornecedor, 30));
+    linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, o.vencimento, FormatoData::DDMMAAAA));
+    Valores(r, o.valores, o.valores, linha);
+    return {o.pagamento, r.Campo(o.pagamento, 8)};
+}
+
+CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado& linha)
+{
+    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 1, 3));
+    SemConta(linha);
+    linha.Texto(Coluna::FORNECEDOR, r.Campo(n.fornecedor, 30));
+    linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, n.vencimento, FormatoData::DDMMAAAA));
+    Valores(r, n.valorDocumento, n.valorPagamento, linha);
+    linha.CampoTotal(FormaCampoTotal::Completo);
+    return {n.pagamento, r.Campo(n.pagamento, 8)};
+}
+
+}  // namespace
+
+int InicioChave(const LayoutDetalhe& layout, const QString& segmento)
+{
+    if (segmento == u'A')
+        return layout.chaves.a;
+    if (segmento == u'J')
+        return layout.chaves.j;
+    if (segmento == u'O')
+        return layout.chaves.o;
+    return layout.chaves.n;
+}
+
+CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
+                        LinhaResultado& linha)
+{
+    if (segmento == u'A')
+        return PreencheA(registro, layout.a, linha);
+    if (segmento == u'J')
+        return PreencheJ(registro, layout.j, linha);
+    if (segmento == u'O')
+        return PreencheO(registro, layout.o, linha);
+    return PreencheN(registro, layout.n, linha);
+}
+
+void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QString& formaLancamento,
+                   LinhaResultado& linha)
+{
+    linha.Texto(Coluna::TIPO, QStringLiteral("D"));
+    linha.Numero(Coluna::TIPO_DOCUMENTO, 0);
+    linha.Copia(Coluna::NUMERO_TITULO, item.sequencialTituloPagar);
+    linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
+    linha.Numero(Coluna::FORMA_PAGAMENTO, formaLancamento);
+    linha.Numero(Coluna::CODIGO_BANCO, NumeroDoCampo(registro, 1, 3));
+    EscreveOcorrencias(registro, linha);
+}
+
+}  // namespace korva::retorno::cnab240

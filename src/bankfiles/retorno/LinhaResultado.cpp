@@ -1,0 +1,56 @@
+#include "src/bankfiles/retorno/LinhaResultado.h"
+
+#include <QDateTime>
+
+#include <array>
+
+namespace korva::retorno {
+
+QString NomeColuna(Coluna coluna)
+{
+    static const std::array<const char*, kQuantidadeColunas> nomes = {
+        "ID", "SITUACAO", "CGC", "FORNECEDOR", "BANCO", "AGENCIA", "DIGITO_AGENCIA", "CONTA_CORRENTE",
+        "DIGITO_CONTA_CORRENTE", "CAMPO_TOTAL", "NUMERO_PAGAMENTO", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO",
+        "TIPO_DOCUMENTO", "FORMA_PAGAMENTO", "DATA_VENCIMENTO", "DATA_PAGAMENTO", "IR1", "IR2", "IR3", "IR4", "IR5",
+        "NUMERO_TITULO", "TIPO", "CODIGO_BANCO", "ID_TITULO_PAGAR_MODALIDADE", "PROCESSAR", "AGENDAMENTO",
+    };
+    return QLatin1String(nomes[size_t(coluna)]);
+}
+
+void LinhaResultado::Numero(Coluna coluna, const QString& numero)
+{
+    // Whole numbers travel as integers: the host's column converts them without parsing.
+    bool inteiro = false;
+    const qint64 valor = numero.size() <= 18 ? numero.toLongLong(&inteiro) : 0;
+    Escreve(coluna, inteiro ? QVariant(valor) : QVariant(numero));
+}
+
+void LinhaResultado::Data(Coluna coluna, const QDate& data)
+{
+    // A wall-clock moment, as date columns hold them; a local one would cost
+    // a time-zone lookup per value.
+    Escreve(coluna, data.isValid() ? QVariant(QDateTime(data, QTime(0, 0), Qt::UTC)) : QVariant());
+}
+
+std::optional<QVariant> LinhaResultado::Escrito(Coluna coluna) const
+{
+    for (const auto& [escrita, valor] : valores_)
+        if (escrita == coluna)
+            return valor;
+    return std::nullopt;
+}
+
+void LinhaResultado::Escreve(Coluna coluna, QVariant valor)
+{
+    for (auto& [escrita, anterior] : valores_) {
+        if (escrita == coluna) {
+            anterior = std::move(valor);
+            return;
+        }
+    }
+    if (valores_.empty())
+        valores_.reserve(kQuantidadeColunas);
+    valores_.emplace_back(coluna, std::move(valor));
+}
+
+}  // namespace korva::retorno

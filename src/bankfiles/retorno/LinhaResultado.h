@@ -1,0 +1,91 @@
+#pragma once
+
+#include "src/bankfiles/retorno/Campos.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace korva::retorno {
+
+// Columns of the host's result rows.
+enum class Coluna {
+    ID,
+    SITUACAO,
+    CGC,
+    FORNECEDOR,
+    BANCO,
+    AGENCIA,
+    DIGITO_AGENCIA,
+    CONTA_CORRENTE,
+    DIGITO_CONTA_CORRENTE,
+    CAMPO_TOTAL,
+    NUMERO_PAGAMENTO,
+    VALOR_DOCUMENTO,
+    VALOR_PAGAMENTO,
+    TIPO_DOCUMENTO,
+    FORMA_PAGAMENTO,
+    DATA_VENCIMENTO,
+    DATA_PAGAMENTO,
+    IR1,
+    IR2,
+    IR3,
+    IR4,
+    IR5,
+    NUMERO_TITULO,
+    TIPO,
+    CODIGO_BANCO,
+    ID_TITULO_PAGAR_MODALIDADE,
+    PROCESSAR,
+    AGENDAMENTO,
+};
+inline constexpr int kQuantidadeColunas = int(Coluna::AGENDAMENTO) + 1;
+
+QString NomeColuna(Coluna coluna);
+
+// How CAMPO_TOTAL is put together from the row's own stored values.
+enum class FormaCampoTotal {
+    NaoEscrito,
+    Completo,           // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE
+    BancoFornecedor,    // BANCO/FORNECEDOR
+    BancoAgenciaConta,  // BANCO/AGENCIA/CONTA_CORRENTE
+    BancoAgenciaContaFornecedor,  // BANCO/AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE/FORNECEDOR
+    Darf,               // BANCO/DARF/FORNECEDOR
+    Gps,                // BANCO/GPS/FORNECEDOR
+};
+
+// One result row, built while the file is read and copied into the host's
+// dataset only when the whole file read well. A column never written keeps
+// what the host's new record holds; an emptied one is cleared.
+class LinhaResultado {
+public:
+    void Texto(Coluna coluna, const QString& texto) { Escreve(coluna, texto); }
+    // A number column from the text of a number (see NumeroDoCampo); empty clears it.
+    void Numero(Coluna coluna, const QString& numero);
+    void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, numero); }
+    void Quantia(Coluna coluna, Valor valor) { Escreve(coluna, valor.Texto()); }
+    // An invalid date clears the column.
+    void Data(Coluna coluna, const QDate& data);
+    void Copia(Coluna coluna, const QVariant& valor) { Escreve(coluna, valor); }
+    void Limpa(Coluna coluna) { Escreve(coluna, QVariant()); }
+    void CampoTotal(FormaCampoTotal forma) { campoTotal_ = forma; }
+
+    // What the row sets for the column; none when it leaves it as it is.
+    std::optional<QVariant> Escrito(Coluna coluna) const;
+    // The columns written, in the order first written.
+    const std::vector<std::pair<Coluna, QVariant>>& Escritos() const { return valores_; }
+    FormaCampoTotal CampoTotal() const { return campoTotal_; }
+
+private:
+    void Escreve(Coluna coluna, QVariant valor);
+
+    // Only the columns written: rows of a long file stay small.
+    std::vector<std::pair<Coluna, QVariant>> valores_;
+    FormaCampoTotal campoTotal_ = FormaCampoTotal::NaoEscrito;
+};
+
+}  // namespace korva::retorno

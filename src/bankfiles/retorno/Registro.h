@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace korva::retorno {
+
+// One line of a return file and its number in the file (1 = first line).
+// Positions are 1-based; a field reaching past the end of the line gives the
+// characters that exist.
+class Registro {
+public:
+    Registro(int numero, QString texto) : numero_(numero), texto_(std::move(texto)) {}
+
+    int Numero() const { return numero_; }
+    const QString& Texto() const { return texto_; }
+
+    QString Bruto(int inicio, int tamanho) const;
+    // The field without leading and trailing blanks (U+0020 only).
+    QString Campo(int inicio, int tamanho) const { return Vista(inicio, tamanho).toString(); }
+    // The same, without copying it out of the line.
+    QStringView Vista(int inicio, int tamanho) const;
+    // The character at a position; a null character past the end.
+    QChar Posicao(int posicao) const;
+
+    // Length of the line not counting blanks after the last other character.
+    int TamanhoSemBrancosFinais() const;
+    // The line's length when it is not a record of `tamanho` positions (blanks
+    // after the record are tolerated); none when it is.
+    std::optional<int> TamanhoForaDoLayout(int tamanho) const;
+
+private:
+    int numero_;
+    QString texto_;
+};
+
+}  // namespace korva::retorno

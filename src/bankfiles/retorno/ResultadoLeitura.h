@@ -1,0 +1,35 @@
+#pragma once
+
+#include "src/bankfiles/retorno/LinhaResultado.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace korva::retorno {
+
+inline const QString kLegendaPagamentos = QStringLiteral("Confirmação de Pagamentos");
+inline const QString kLegendaAgendamento = QStringLiteral("Confirmação de Agendamento");
+inline const QString kLegendaConsistencia = QStringLiteral("Consistência de Arquivo");
+inline const QString kAvisoRemessa = QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+
+// What reading a whole file gives the host window. Members left empty are
+// not touched.
+struct ResultadoLeitura {
+    // The file is refused with this warning; the window keeps everything.
+    std::optional<QString> recusa;
+    std::vector<LinhaResultado> linhas;
+    std::optional<int> confirmacaoAgendamento;
+    std::optional<QString> legenda;  // caption of Label8
+    std::optional<bool> processaHabilitado;  // b_processa
+
+    static ResultadoLeitura Recusado(const QString& aviso)
+    {
+        ResultadoLeitura resultado;
+        resultado.recusa = aviso;
+        return resultado;
+    }
+};
+
+}  // namespace korva::retorno

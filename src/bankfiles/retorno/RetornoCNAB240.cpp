@@ -1,0 +1,97 @@
+#include "src/bankfiles/retorno/RetornoCNAB240.h"
+
+#include "src/bankfiles/retorno/Campos.h"
+#include "src/bankfiles/retorno/Cnab240.h"
+#include "src/bankfiles/retorno/DetalheCnab240.h"
+#include "src/foundation/Texto.h"
+
+namespace korva::retorno {
+
+namespace {
+
+const QString kMarca = QStringLiteral("/*PRG #8027*/");
+
+enum class Variante { Generica, Bradesco };
+
+bool Examinado(const Registro& registro, const QString& segmento, Variante variante)
+{
+    if (segmento == u'J') {
+        const bool j52 = variante == Variante::Bradesco ? registro.Bruto(18, 2) == QLatin1String("52")
+                                                         : cnab240::EhJ52(registro);
+        return !j52;
+    }
+    return segmento == u'A' || segmento == u'O' || segmento == u'N';
+}
+
+// Payment date P decides: "00" paid, "BD" scheduled, anything else refused.
+void DecideSituacao(const Registro& registro, const cnab240::CampoData& pagamento, LinhaResultado& linha)
+{
+    if (pagamento.Zerado(true))
+        return;
+    const QString ir1 = cnab240::Ocorrencia(registro, 1);
+    if (ir1 == QLatin1String("00") || ir1 == QLatin1String("BD")) {
+        linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
+        linha.Numero(Coluna::AGENDAMENTO, ir1 == QLatin1String("BD") ? 1 : 0);
+        linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
+    } else {
+        linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+        linha.Numero(Coluna::AGENDAMENTO, 0);
+        linha.Limpa(Coluna::DATA_PAGAMENTO);
+    }
+}
+
+ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
+{
+    if (auto recusa = cnab240::ConfereArquivo(contexto.arquivo,
+                                              variante == Variante::Bradesco ? QStringLiteral("237") : QString()))
+        return ResultadoLeitura::Recusado(*recusa);
+
+    ResultadoLeitura resultado;
+    resultado.confirmacaoAgendamento = 0;
+    resultado.legenda = kLegendaPagamentos;
+    const cnab240::LayoutDetalhe layout;
+    QString formaLancamento;
+    int contador = 0;
+    for (const Registro& registro : contexto.arquivo.Registros()) {
+        const QChar tipo = cnab240::Tipo(registro);
+        if (tipo == cnab240::kHeaderLote) {
+            formaLancamento = NumeroDoCampo(registro, 12, 2);
+            continue;
+        }
+        const QString segmento = cnab240::Segmento(registro);
+        if (tipo != cnab240::kDetalhe || !Examinado(registro, segmento, variante))
+            continue;
+
+        const QString digitos = SomenteNumeros(registro.Campo(cnab240::InicioChave(layout, segmento), 20));
+        std::optional<ItemPagamento> item;
+        QString numeroPagamento;
+        if (variante == Variante::Bradesco) {
+            numeroPagamento = SemZerosEsquerda(digitos);
+            item = contexto.itens.Eletronico(kMarca, numeroPagamento);
+        } else {
+            numeroPagamento = digitos;
+            if (!digitos.isEmpty())
+                item = contexto.itens.Eletronico(kMarca, SemZerosEsquerda(digitos));
+        }
+        if (item) {
+            LinhaResultado linha;
+            linha.Numero(Coluna::ID, contador + 1);
+            const cnab240::CampoData pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
+            linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
+            cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
+            DecideSituacao(registro, pagamento, linha);
+            resultado.linhas.push_back(std::move(linha));
+        }
+        ++contador;
+    }
+    resultado.processaHabilitado = true;
+    return resultado;
+}
+
+}  // namespace
+
+ResultadoLeitura LeRetornoCNAB240(ContextoLeitura& contexto) { return Le(contexto, Variante::Generica); }
+
+ResultadoLeitura LeRetornoBradescoCNAB240(ContextoLeitura& contexto) { return Le(contexto, Variante::Bradesco); }
+
+}  // namespace korva::retorno

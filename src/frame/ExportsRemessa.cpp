@@ -1,0 +1,15 @@
+// Supplier-payment remittance entry points of the financial library: each
+// hands the host's remittance window variable and password window, unchanged,
+// to its generator and returns what it returns, exceptions included.
+#include "host/host_api.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/frame/Export.h"
+
+using korva::host::TF_Enviar_Pagamento_Banco;
+using korva::host::TF_Enviar_Pagamento_Banco_Senha;
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_cnab240(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                       TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoCNAB240(FormEnvio, FormSenha);
+}

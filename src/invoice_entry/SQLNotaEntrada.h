@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The statements of the invoice list's header dataset: the list query as it
+// is designed (every search starts again from it) and the update object's
+// statements.
+namespace korva::nota_entrada {
+
+// Marker that the search condition of the search box replaces.
+inline constexpr char kMarcadorFiltro[] = "/*FILTRO*/";
+
+// Invoice headers with what the list and the detail window show of them.
+// Parameters: :CODIGO_EMPRESA (0: every company), the situation switches
+// :ABERTA, :DIVERGENTE, :ADVERTENCIA, :CANCELADA, :DENEGADA, :FECHADA,
+// :AG_ANALISE, :ANALISADO ('S' admits), :SEQUENCIAL_NOTA_ENTRADA (null: any),
+// :CHAVE (block CHAVE, inactive as designed), :DATA_INICIAL, :DATA_FINAL and
+// :ELIMINAR_FILTRO_DATA (block DATA).
+QString SQLListaNotaEntrada();
+
+// Upd_Nota_Entrada, keyed by the old SEQUENCIAL_NOTA_ENTRADA.
+QString SQLInsereNotaEntrada();
+QString SQLAlteraNotaEntrada();
+QString SQLExcluiNotaEntrada();
+
+}  // namespace korva::nota_entrada

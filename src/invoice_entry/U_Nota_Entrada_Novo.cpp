@@ -1,0 +1,666 @@
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/C_PesquisaGlobal5Report.h"
+#include "src/foundation/ClassesControles.h"
+#include "src/foundation/Formatacao.h"
+#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/RotinasControles.h"
+#include "src/foundation/RotinasQuery.h"
+#include "src/foundation/ToolBar.h"
+#include "src/foundation/U_DataModule_Library.h"
+#include "src/invoice_entry/NomeCor.h"
+#include "src/invoice_entry/PesquisaNotaEntrada.h"
+#include "src/invoice_entry/SQLNotaEntrada.h"
+#include "src/invoice_entry/SituacaoNotaEntrada.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
+
+using platform::db::FieldType;
+using platform::db::ParamDirection;
+using namespace platform::ui;
+using namespace korva::nota_entrada;
+
+namespace {
+
+const QString kTodas = QStringLiteral("<Todas>");
+constexpr int kDiasPeriodoNotas = 60;
+constexpr int kLarguraPesquisa = 280;
+constexpr int kLarguraPesquisaCodigo = 50;
+
+// Money and weights as the list shows them.
+const char* const kFormatoValor[] = {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS",
+                                     "VALOR_TOTAL", "VALOR_IPI", "VALOR_SERVICO", "VALOR_TITULO"};
+const char* const kFormatoQuantidade[] = {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"};
+
+// Columns of the invoice grid: field and title.
+const std::pair<const char*, const char*> kColunasGrade[] = {
+    {"DESCRICAO_SITUACAO", "Situação"},
+    {"SEQUENCIAL_NOTA_ENTRADA", "Senha"},
+    {"CODIGO_EMPRESA", "Empresa"},
+    {"NOTA_ENTRADA", "Documento"},
+    {"SERIE", "Série"},
+    {"ESPECIE", "Espécie"},
+    {"CODIGO_MODELO_DOCUMENTO", "Modelo"},
+    {"DATA_EMISSAO", "Emissão"},
+    {"DATA_ENTRADA", "Entrada"},
+    {"CODIGO_CLIENTE_FORNECEDOR", "Código Emitente"},
+    {"NOME_CLIENTE_FORNECEDOR", "Nome Emitente"},
+    {"UF_CLIENTE_FORNECEDOR", "UF"},
+    {"NOME_CATEGORIA", "Categoria"},
+    {"TOTAL_PRODUTOS", "Valor Produtos"},
+    {"VALOR_TOTAL", "Valor Total"},
+    {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
+    {"IMPORTADA_D", "Importada"},
+    {"ULTIMO_EVENTO", "MDe"},
+    {"MultiCte", "Multi CTe"},
+    {"DESC_SITUACAO", "Situação NF-e"},
+    {"CRIACAO", "Criação"},
+};
+
+QDate DataDoCampo(const QLineEdit* edit)
+{
+    return korva::StrToDateDef(edit->text(), platform::Clock::Today());
+}
+
+QDateTime InicioDoDia(const QDate& data) { return QDateTime(data, QTime(0, 0)); }
+
+}  // namespace
+
+TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QObject* owner) : TF_EntryGrid2(owner)
+{
+    SetName(QStringLiteral("F_Nota_Entrada_Novo"));
+    SetCaption(QStringLiteral("Notas Entrada"));
+    resize(1100, 620);
+
+    for (platform::db::DataSet* dataSet : std::initializer_list<platform::db::DataSet*>{
+             &Q_Nota_Entrada, &Q_Empresa, &Q_NotaEntradaParametro, &Q_ConfigKorva, &qryFluxoEntrada})
+        dataSet->SetDatabase(&Data_Base());
+    Q_Nota_Entrada.Name = QStringLiteral("Q_Nota_Entrada");
+    Q_Nota_Entrada.SQL().SetText(SQLListaNotaEntrada());
+    Q_Nota_Entrada.BeforeOpen = [this](platform::db::DataSet&) { Q_Nota_EntradaBeforeOpen(); };
+    Q_Nota_Entrada.AfterOpen = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterOpen(); };
+    Q_Nota_Entrada.AfterScroll = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterScroll(); };
+
+    Q_Empresa.SQL().SetText(QStringLiteral(
+        "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, CGC\n"
+        "  FROM KORVA_FIS.EMPRESA\n"
+        " WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+        "UNION ALL\n"
+        "SELECT 0, '<Todas>', NULL\n"
+        " ORDER BY 2"));
+    Q_NotaEntradaParametro.SQL().SetText(QStringLiteral(
+        "SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA\n"
+        "  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_ConfigKorva.SQL().SetText(
+        QStringLiteral("SELECT CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM KORVA.CONFIG_KORVA"));
+    qryFluxoEntrada.SQL().SetText(
+        QStringLiteral("SELECT FLUXO_ENTRADA FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :P_CODIGO_EMPRESA"));
+    SP_DESCRICAO_SITUACAO_TELAS.SetDatabase(&Data_Base());
+    SP_DESCRICAO_SITUACAO_TELAS.StoredProcName = QStringLiteral("korva_nfe.descricao_situacao_telas");
+    SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("SITUACAO"), ParamDirection::InputOutput, FieldType::String);
+    SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("COR_LABEL"), ParamDirection::Output, FieldType::String);
+
+    MontaToolBar();
+    pgPrincipal = new QTabWidget(this);
+    pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
+    tsNotasEntrada = new QWidget(pgPrincipal);
+    tsNotasEntrada->setObjectName(QStringLiteral("tsNotasEntrada"));
+    auto* aba = new QVBoxLayout(tsNotasEntrada);
+    aba->addWidget(MontaPainelFiltro());
+    MontaGrade();
+    aba->addWidget(grd_NotasEntrada, 1);
+    pgPrincipal->addTab(tsNotasEntrada, QStringLiteral("Notas de Entrada"));
+    layout()->addWidget(pgPrincipal);
+    On(pgPrincipal, &QTabWidget::currentChanged, this, &TF_Nota_Entrada_Novo::pgPrincipalChange);
+}
+
+TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
+{
+    if (F_Nota_Entrada_Novo == this)
+        F_Nota_Entrada_Novo = nullptr;
+    // The list dataset goes with this object, before the base would close it.
+    MainTable = nullptr;
+    MainTableFiltro = nullptr;
+    if (!vAtivaCadNotaEntrada)
+        return;
+    RunGuarded(this, [this] {
+        Q_Nota_Entrada.Close();
+        Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(0)"));
+        Data_Base().CommitWork();
+    });
+}
+
+// --- layout ------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::MontaToolBar()
+{
+    btnLocaliza = CriaBotaoToolBar(*ToolBar1, QStringLiteral("btnLocaliza"), QStringLiteral("&Localiza"),
+                                   QStringLiteral("Localiza as notas"));
+    auto* divisor = new QFrame(ToolBar1);
+    divisor->setObjectName(QStringLiteral("ToolButton7"));
+    divisor->setFrameShape(QFrame::VLine);
+    divisor->setFrameShadow(QFrame::Sunken);
+    divisor->resize(8, ToolBar1->ButtonHeight());
+    ToolBar1->AddControl(divisor);
+    BtneDoc = CriaBotaoToolBar(*ToolBar1, QStringLiteral("BtneDoc"), QStringLiteral("e&Doc"),
+                               QStringLiteral("Documentos eletrônicos"));
+    On(btnLocaliza, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::btnLocalizaClick);
+    On(BtneDoc, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtneDocClick);
+    B_Print->hide();
+    Imprime1->setVisible(false);
+
+    // "&Novo", "&Altera", "&Exclui" | "&Localiza", "&Filtro" | "&Sair" | "e&Doc".
+    const std::pair<const char*, int> ordem[] = {
+        {"B_Novo", 0},      {"B_Altera", 1}, {"B_Exclui", 2},    {"ToolButton5", 3}, {"btnLocaliza", 4},
+        {"B_Filtro", 5},    {"ToolButton6", 6}, {"B_Sair", 7},   {"ToolButton7", 8}, {"BtneDoc", 9},
+        {"B_Print", 10},
+    };
+    for (const auto& [nome, tag] : ordem) {
+        if (auto* controle = ToolBar1->findChild<QWidget*>(QLatin1String(nome)))
+            korva::DefineTag(controle, tag);
+    }
+
+    ImportaXML1 = korva::ItemMenu(PopupMenu1, QStringLiteral("ImportaXML1"), QStringLiteral("Importa XML"));
+    eDoc1 = korva::ItemMenu(PopupMenu1, QStringLiteral("eDoc1"), QStringLiteral("eDoc"), {}, BtneDoc);
+    // Kept for the users' habits; they do nothing.
+    ExecutaConsulta1 = korva::ItemMenu(PopupMenu1, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+                                       QKeySequence(Qt::Key_F9));
+    Localizar1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
+                                 QKeySequence(Qt::Key_F3));
+    On(ImportaXML1, &QAction::triggered, this, &TF_Nota_Entrada_Novo::btnLocalizaClick);
+}
+
+QWidget* TF_Nota_Entrada_Novo::MontaPainelFiltro()
+{
+    auto* painel = new QWidget(tsNotasEntrada);
+    painel->setObjectName(QStringLiteral("pnFiltro"));
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+
+    Combo_Empresa = new QComboBox(painel);
+    Combo_Empresa->setObjectName(QStringLiteral("Combo_Empresa"));
+    Combo_Empresa->setMinimumWidth(320);
+    On(Combo_Empresa, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp);
+
+    lbPeriodoEntrada = new QLabel(QStringLiteral("Período Entrada"), painel);
+    DataInicialEd = new QLineEdit(painel);
+    DataFinalEd = new QLineEdit(painel);
+    for (QLineEdit* data : {DataInicialEd, DataFinalEd}) {
+        data->setInputMask(QStringLiteral("99/99/9999;_"));
+        data->setFixedWidth(90);
+    }
+    DataInicialEd->setObjectName(QStringLiteral("DataInicialEd"));
+    DataFinalEd->setObjectName(QStringLiteral("DataFinalEd"));
+
+    auto* linhaEmpresa = new QHBoxLayout;
+    linhaEmpresa->addWidget(new QLabel(QStringLiteral("Empresa"), painel));
+    linhaEmpresa->addWidget(Combo_Empresa);
+    linhaEmpresa->addSpacing(16);
+    linhaEmpresa->addWidget(lbPeriodoEntrada);
+    linhaEmpresa->addWidget(DataInicialEd);
+    linhaEmpresa->addWidget(new QLabel(QStringLiteral("a"), painel));
+    linhaEmpresa->addWidget(DataFinalEd);
+    linhaEmpresa->addStretch(1);
+    grade->addLayout(linhaEmpresa, 0, 0);
+
+    lbSituacao = new QLabel(QStringLiteral("Situação"), painel);
+    auto* linhaSituacao = new QHBoxLayout;
+    linhaSituacao->setObjectName(QStringLiteral("linhaSituacao"));
+    linhaSituacao->addWidget(lbSituacao);
+    QCheckBox** caixas[] = {&CkbAbertas, &CkbAdvertencia, &CkbDivergentes, &CkbCanceladas,
+                            &CkbDenegadas, &CkbFechadas, &ChkAgAnalise, &ChkAnalisado};
+    for (std::size_t i = 0; i < Situacoes().size(); ++i) {
+        const Situacao& situacao = Situacoes()[i];
+        auto* caixa = new QCheckBox(QString::fromUtf8(situacao.legenda), painel);
+        caixa->setObjectName(QLatin1String(situacao.caixa));
+        caixa->setChecked(situacao.marcadaAoAbrir);
+        *caixas[i] = caixa;
+        linhaSituacao->addWidget(caixa);
+    }
+    linhaSituacao->addStretch(1);
+    grade->addLayout(linhaSituacao, 1, 0);
+
+    ComboCampo = new QComboBox(painel);
+    ComboCampo->setObjectName(QStringLiteral("ComboCampo"));
+    ComboCampo->addItems(CamposPesquisa());
+    ComboOperador = new QComboBox(painel);
+    ComboOperador->setObjectName(QStringLiteral("ComboOperador"));
+    ComboOperador->addItems(OperadoresPesquisa());
+    Word_Search = new QLineEdit(painel);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setFixedWidth(kLarguraPesquisa);
+    btnPesquisaEmitente = new QToolButton(painel);
+    btnPesquisaEmitente->setObjectName(QStringLiteral("btnPesquisaEmitente"));
+    btnPesquisaEmitente->setText(QStringLiteral("..."));
+    btnPesquisaEmitente->setToolTip(QStringLiteral("Pesquisar Emitente"));
+    lbEmitente = new QLabel(painel);
+    lbEmitente->setObjectName(QStringLiteral("lbEmitente"));
+    On(ComboCampo, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::ComboCampoCloseUp);
+    On(ComboOperador, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::ComboOperadorCloseUp);
+    On(Word_Search, &QLineEdit::textChanged, this, &TF_Nota_Entrada_Novo::Word_SearchChange);
+    On(btnPesquisaEmitente, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick);
+    OnEvent(Word_Search, QEvent::FocusOut, [this](QEvent&) {
+        Word_SearchExit();
+        return false;
+    });
+    auto* linhaPesquisa = new QHBoxLayout;
+    linhaPesquisa->addWidget(new QLabel(QStringLiteral("Pesquisa"), painel));
+    linhaPesquisa->addWidget(ComboCampo);
+    linhaPesquisa->addWidget(ComboOperador);
+    linhaPesquisa->addWidget(Word_Search);
+    linhaPesquisa->addWidget(btnPesquisaEmitente);
+    linhaPesquisa->addWidget(lbEmitente);
+    linhaPesquisa->addStretch(1);
+    grade->addLayout(linhaPesquisa, 2, 0);
+    return painel;
+}
+
+void TF_Nota_Entrada_Novo::MontaGrade()
+{
+    grd_NotasEntrada = new DBGrid(tsNotasEntrada);
+    grd_NotasEntrada->setObjectName(QStringLiteral("grd_NotasEntrada"));
+    korva::DefineClasse(grd_NotasEntrada, QStringLiteral("TcxGrid"));
+    grd_NotasEntrada->SetDataSource(&DS_Nota_Entrada);
+    grd_NotasEntrada->SetReadOnly(true);
+    grd_NotasEntrada->SetOptions(DBGrid::RowSelect | DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : kColunasGrade) {
+        GridColumn* coluna = grd_NotasEntrada->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+    grd_NotasEntrada->OnDrawColumnCell = [this](const GridCell& cell, CellStyle& style) {
+        view_NotasEntradaCustomDrawCell(cell, style);
+    };
+    grd_NotasEntrada->OnTitleClick = [this](GridColumn& coluna) { OnCliqueTitulo(coluna); };
+    On(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, &TF_Nota_Entrada_Novo::view_NotasEntradaDblClick);
+    cxGridBandTV = grd_NotasEntrada;
+}
+
+// --- lifecycle ---------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::FormCreate()
+{
+    TF_EntryGrid2::FormCreate();
+    vAtivaCadNotaEntrada = true;
+    const QVariant ativa = korva::RetornaConfig(QStringLiteral("ATIVA_NOTA_ENTRADA_UNIFICADA"));
+    if (ativa.isValid() && ativa.toInt() == 0) {
+        vAtivaCadNotaEntrada = false;
+        MessageDlg(QStringLiteral("É necessário configurar o sistema para ativar a utilização da tela! Ative o "
+                                  "parâmetro \"Ativa Nota de Entrada Unificada\" nas Configurações do Sistema!\" "),
+                   mtError, {mbOK});
+    } else {
+        SQLOriginalNotaEntrada = Q_Nota_Entrada.SQL().Text();
+        MainTable = &Q_Nota_Entrada;
+    }
+    CarregaEmpresas();
+    const double empresa = EmpresaDaCaixa();
+    LeParametrosEmpresa(empresa > 0 ? empresa : korva::RetornaEmpresa().toDouble());
+    ExibeSituacoesConsole();
+    Q_Empresa.Close();
+    Q_NotaEntradaParametro.Close();
+}
+
+void TF_Nota_Entrada_Novo::FormShow()
+{
+    if (!vAtivaCadNotaEntrada) {
+        // The window closes itself right after it is shown.
+        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { Close(); }); });
+        return;
+    }
+    korva::OrganizaToolBar(ToolBar1);
+    pgPrincipal->setCurrentWidget(tsNotasEntrada);
+    lbEmitente->hide();
+    btnPesquisaEmitente->hide();
+    Word_Search->setFixedWidth(kLarguraPesquisa);
+    ComboCampo->setCurrentIndex(int(CampoPesquisa::Documento));
+
+    DefinePeriodoNotas();
+    Q_ConfigKorva.Close();
+    Q_ConfigKorva.Open();
+    vCalculoFaturamento = Q_ConfigKorva.FieldByName(QStringLiteral("CALCULO_FATURAMENTO"))->AsString();
+    AplicaLegendasSituacao();
+    CarregaEmpresas();
+    SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
+    DefinePeriodoNotas();
+
+    auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
+    parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());
+    for (const Situacao& situacao : Situacoes())
+        parametro(situacao.parametro)->SetAsString(situacao.marcadaAoAbrir ? QStringLiteral("S") : QStringLiteral("N"));
+    parametro("CHAVE")->SetAsInteger(0);
+    parametro("DATA_INICIAL")->SetAsDateTime(InicioDoDia(DataDoCampo(DataInicialEd)));
+    parametro("DATA_FINAL")->SetAsDateTime(InicioDoDia(DataDoCampo(DataFinalEd)));
+
+    TF_EntryGrid2::FormShow();
+    grd_NotasEntrada->resizeColumnsToContents();
+
+    // The register's switch for the session; the commit takes the whole connection.
+    Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(1)"));
+    Data_Base().CommitWork();
+
+    qryFluxoEntrada.Close();
+    vFluxoEntrada.clear();
+    if (!Q_Nota_Entrada.IsEmpty()) {
+        qryFluxoEntrada.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))
+            ->SetValue(Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+        qryFluxoEntrada.Open();
+        vFluxoEntrada = qryFluxoEntrada.FieldByName(QStringLiteral("FLUXO_ENTRADA"))->AsString();
+    }
+    v_AprovacaoTituloPagar = false;
+
+    const auto parametros = korva::RetornaValoresCampos(
+        "korva_ven.parametros",
+        korva::ExpressaoSql(QStringLiteral("utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, "
+                                           "NVL(ativar_integracao_multi_cte, 0) ativar_integracao_multi_cte")),
+        "codigo_empresa", {}, korva::RetornaEmpresa());
+    utiliza_nfe = parametros ? int(parametros->ParamByName(QStringLiteral("utiliza_nfe"))->AsInteger()) : 0;
+    tipo_ambiente = parametros ? int(parametros->ParamByName(QStringLiteral("identificacao_ambiente_nfe"))->AsInteger()) : 0;
+    tipo_emissor = parametros ? int(parametros->ParamByName(QStringLiteral("tipo_emissor"))->AsInteger()) : 0;
+}
+
+void TF_Nota_Entrada_Novo::CarregaEmpresas()
+{
+    const double atual = Combo_Empresa->currentIndex() >= 0 ? EmpresaDaCaixa() : -1;
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    Combo_Empresa->clear();
+    for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
+        Combo_Empresa->addItem(Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString(),
+                               Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+    SelecionaEmpresa(atual >= 0 ? atual : korva::RetornaEmpresa().toDouble());
+}
+
+double TF_Nota_Entrada_Novo::EmpresaDaCaixa() const { return Combo_Empresa->currentData().toDouble(); }
+
+void TF_Nota_Entrada_Novo::SelecionaEmpresa(double CodigoEmpresa)
+{
+    const int indice = Combo_Empresa->findData(CodigoEmpresa);
+    if (indice >= 0)
+        Combo_Empresa->setCurrentIndex(indice);
+}
+
+void TF_Nota_Entrada_Novo::DefinePeriodoNotas()
+{
+    const QDate hoje = korva::RetornaDataServidor().date();
+    DataInicialEd->setText(korva::DateToStr(hoje.addDays(-kDiasPeriodoNotas)));
+    DataFinalEd->setText(korva::DateToStr(hoje));
+}
+
+void TF_Nota_Entrada_Novo::LeParametrosEmpresa(double CodigoEmpresa)
+{
+    Q_NotaEntradaParametro.Close();
+    Q_NotaEntradaParametro.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(CodigoEmpresa);
+    Q_NotaEntradaParametro.Open();
+}
+
+void TF_Nota_Entrada_Novo::ExibeSituacoesConsole()
+{
+    const bool console =
+        Q_NotaEntradaParametro.FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA"))->AsInteger() == 1;
+    ChkAgAnalise->setVisible(console);
+    ChkAnalisado->setVisible(console);
+    if (console) {
+        auto* linha = CkbFechadas->parentWidget()->findChild<QHBoxLayout*>(QStringLiteral("linhaSituacao"));
+        linha->removeWidget(CkbFechadas);
+        linha->insertWidget(linha->indexOf(ChkAnalisado) + 1, CkbFechadas);
+    }
+}
+
+void TF_Nota_Entrada_Novo::AplicaLegendasSituacao()
+{
+    for (const Situacao& situacao : Situacoes()) {
+        SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("SITUACAO"))->SetAsString(situacao.codigoTela);
+        SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("COR_LABEL"))->Clear();
+        SP_DESCRICAO_SITUACAO_TELAS.ExecProc();
+        QCheckBox* caixa = CaixaSituacao(situacao.codigo);
+        caixa->setText(SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("SITUACAO"))->AsString());
+        QPalette paleta = caixa->palette();
+        paleta.setColor(QPalette::WindowText,
+                        CorPorNome(SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("COR_LABEL"))->AsString()));
+        caixa->setPalette(paleta);
+    }
+}
+
+QCheckBox* TF_Nota_Entrada_Novo::CaixaSituacao(QChar Codigo) const
+{
+    const Situacao* situacao = SituacaoDoCodigo(Codigo);
+    return situacao ? findChild<QCheckBox*>(QLatin1String(situacao->caixa)) : nullptr;
+}
+
+// --- the list dataset ----------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen()
+{
+    korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, false);
+    // A caller that opens the list on one invoice ignores the entry period.
+    if (Q_Nota_Entrada.ParamByName(QStringLiteral("CHAVE"))->AsFloat() == 0)
+        korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, true);
+    else
+        korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("CHAVE")}, true);
+    Q_Nota_Entrada.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetDataType(FieldType::Float);
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
+{
+    if (!Q_ConfigKorva.Active())
+        Q_ConfigKorva.Open();
+    const double empresa = EmpresaDaCaixa();
+    LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toDouble());
+    if (CodigoPaisEmpresa().toInt() == 5860)
+        Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA"))->DisplayFormat =
+            Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO"))->AsString();
+    for (const char* campo : kFormatoValor)
+        Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
+    for (const char* campo : kFormatoQuantidade)
+        Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll()
+{
+    Cabecalho.Detalhe().ExibeChaveValidaSefaz(
+        Q_Nota_Entrada.FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1);
+}
+
+QVariant TF_Nota_Entrada_Novo::EmpresaSelecionada() const { return EmpresaDaCaixa(); }
+
+QVariant TF_Nota_Entrada_Novo::CodigoPaisEmpresa() const
+{
+    return Q_ConfigKorva.Active() ? Q_ConfigKorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA"))->Value()
+                                  : korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+// --- search ----------------------------------------------------------------------------
+
+bool TF_Nota_Entrada_Novo::NaAbaNotas() const { return pgPrincipal->currentWidget() == tsNotasEntrada; }
+
+void TF_Nota_Entrada_Novo::btnLocalizaClick()
+{
+    if (!NaAbaNotas())
+        return;
+    Q_Nota_Entrada.Close();
+    QString sql = SQLOriginalNotaEntrada;
+
+    const auto campo = CampoPesquisa(ComboCampo->currentIndex());
+    const QString texto = Word_Search->text().trimmed();
+    std::optional<CondicaoPesquisa> condicao;
+    if (!texto.isEmpty()) {
+        condicao = MontaCondicaoPesquisa(campo, ComboOperador->currentText(), texto, ColunasPesquisaNotaEntrada());
+        if (!condicao) {
+            MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
+                           + QStringLiteral("\"."),
+                       QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+            Word_Search->setFocus();
+            platform::Abort();
+        }
+        sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
+    }
+    Q_Nota_Entrada.SQL().SetText(sql);
+
+    auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
+    parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());
+    if (condicao) {
+        // A number for some fields, a text for others: the type of an earlier search goes.
+        parametro("VALOR_PESQUISA")->SetDataType(FieldType::Unknown);
+        parametro("VALOR_PESQUISA")->SetValue(condicao->valor);
+    }
+    // A key finds its invoice whatever the situation and the date.
+    const bool porChave = campo == CampoPesquisa::ChaveAcesso && !texto.isEmpty();
+    parametro("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
+    for (const Situacao& situacao : Situacoes()) {
+        const bool admite = porChave || CaixaSituacao(situacao.codigo)->isChecked();
+        parametro(situacao.parametro)->SetAsString(admite ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    parametro("CHAVE")->SetAsInteger(0);
+    parametro("DATA_INICIAL")->SetAsDateTime(InicioDoDia(DataDoCampo(DataInicialEd)));
+    parametro("DATA_FINAL")->SetAsDateTime(InicioDoDia(DataDoCampo(DataFinalEd)));
+
+    Q_Nota_Entrada.Open();
+    grd_NotasEntrada->setUpdatesEnabled(false);
+    grd_NotasEntrada->resizeColumnsToContents();
+    grd_NotasEntrada->setUpdatesEnabled(true);
+}
+
+void TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp() { btnLocalizaClick(); }
+
+void TF_Nota_Entrada_Novo::ComboCampoCloseUp()
+{
+    Word_Search->clear();
+    lbEmitente->clear();
+    const auto campo = CampoPesquisa(ComboCampo->currentIndex());
+    const bool porEmitente = campo == CampoPesquisa::CodigoEmitente;
+    lbEmitente->setVisible(porEmitente);
+    btnPesquisaEmitente->setVisible(porEmitente);
+    Word_Search->setFixedWidth(porEmitente ? kLarguraPesquisaCodigo : kLarguraPesquisa);
+    ComboOperador->setCurrentText(OperadorInicial(campo));
+    Word_Search->setFocus();
+}
+
+void TF_Nota_Entrada_Novo::ComboOperadorCloseUp() { Word_Search->setFocus(); }
+
+void TF_Nota_Entrada_Novo::Word_SearchChange()
+{
+    const bool porChave = !Word_Search->text().trimmed().isEmpty()
+                          && CampoPesquisa(ComboCampo->currentIndex()) == CampoPesquisa::ChaveAcesso;
+    for (QWidget* controle : std::initializer_list<QWidget*>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
+                                                              CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd,
+                                                              lbSituacao, lbPeriodoEntrada})
+        controle->setEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    TF_EntryGrid2::FormKeyDown(key, shift);
+    // Enter in the search box searches (Word_SearchKeyDown); the window's
+    // Enter rule then moves on as usual.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == Word_Search && btnLocaliza->isEnabled())
+        btnLocalizaClick();
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchExit()
+{
+    if (CampoPesquisa(ComboCampo->currentIndex()) != CampoPesquisa::CodigoEmitente)
+        return;
+    const QString codigo = Word_Search->text().trimmed();
+    bool numero = false;
+    codigo.toDouble(&numero);
+    // A code that is no number names no supplier.
+    lbEmitente->setText(numero ? korva::RetornaValorCampo("korva_mat.fornecedor", "razao_social", "codigo_fornecedor",
+                                                          {}, codigo)
+                                     .toString()
+                               : QString());
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick()
+{
+    Word_Search->setFocus();
+    F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
+        QStringLiteral(" SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\" "
+                       "FROM KORVA_MAT.FORNECEDOR ");
+    const std::optional<QStringList> escolhido = F_PesquisaGlobal5Report->Open();
+    if (!escolhido || escolhido->isEmpty())
+        return;
+    Word_Search->setText(escolhido->first());
+    Word_SearchExit();
+}
+
+void TF_Nota_Entrada_Novo::pgPrincipalChange()
+{
+    const bool naAbaNotas = NaAbaNotas();
+    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc})
+        botao->setEnabled(naAbaNotas);
+    if (naAbaNotas)
+        btnLocalizaClick();
+}
+
+// --- grid --------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(const GridCell& Cell, CellStyle& Style)
+{
+    Style.Font.setBold(false);
+    Style.Font.setItalic(false);
+    const QString situacao = Cell.FieldText(QStringLiteral("SITUACAO"));
+    const QCheckBox* caixa = situacao.size() == 1 ? CaixaSituacao(situacao.at(0)) : nullptr;
+    Style.Foreground = caixa ? caixa->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    if (Cell.Selected) {
+        Style.Foreground = QColor(Qt::white);
+        Style.Background = QColor(0x00, 0x00, 0x80);
+    }
+}
+
+void TF_Nota_Entrada_Novo::view_NotasEntradaDblClick() { B_Altera->click(); }
+
+// The e-document window of the invoice comes with the e-document subsystem.
+void TF_Nota_Entrada_Novo::BtneDocClick() {}
+
+// --- new, change, delete ------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::RecusaSemEmpresa()
+{
+    MessageBox(QStringLiteral("Empresa não foi selecionada."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+    SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
+    Combo_Empresa->setFocus();
+    platform::Abort();
+}
+
+void TF_Nota_Entrada_Novo::B_NovoClick()
+{
+    if (Combo_Empresa->currentText() == kTodas)
+        RecusaSemEmpresa();
+    Q_Nota_Entrada.Insert();
+}
+
+void TF_Nota_Entrada_Novo::B_AlteraClick()
+{
+    NotaImportadaXML = false;
+    Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger());
+    Q_Nota_Entrada.Edit();
+}
+
+void TF_Nota_Entrada_Novo::B_ExcluiClick()
+{
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    Cabecalho.Exclui();
+}

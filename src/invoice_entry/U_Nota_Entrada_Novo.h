@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "src/foundation/C_EntryGrid2.h"
+#include "src/invoice_entry/CabecalhoNotaEntrada.h"
+
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace platform::ui {
+class DBGrid;
+struct CellStyle;
+struct GridCell;
+}  // namespace platform::ui
+
+// The incoming-invoice list: the invoices of the chosen company, filtered by
+// situation, entry period and the search box, coloured by situation. "&Novo"
+// and "&Altera" open the header for entry; the header's own rules are in
+// TCabecalhoNotaEntrada. The window works only while the configuration
+// switch ATIVA_NOTA_ENTRADA_UNIFICADA is not 0.
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2, private korva::nota_entrada::ContextoLista {
+    Q_OBJECT
+
+public:
+    explicit TF_Nota_Entrada_Novo(QObject* owner = nullptr);
+    ~TF_Nota_Entrada_Novo() override;
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void btnLocalizaClick();
+    void Combo_EmpresaCloseUp();
+    void ComboCampoCloseUp();
+    void ComboOperadorCloseUp();
+    void Word_SearchChange();
+    void Word_SearchExit();
+    void btnPesquisaEmitenteClick();
+    void pgPrincipalChange();
+    void view_NotasEntradaDblClick();
+    void view_NotasEntradaCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
+    void BtneDocClick();
+
+    // The status box of a situation code (nullptr for an unknown code).
+    QCheckBox* CaixaSituacao(QChar Codigo) const;
+    // The company of the company box; 0 for "<Todas>".
+    double EmpresaDaCaixa() const;
+    // Shows that company in the box (nothing when the box does not list it).
+    void SelecionaEmpresa(double CodigoEmpresa);
+
+    platform::db::Query Q_Nota_Entrada;
+    platform::db::DataSource DS_Nota_Entrada{&Q_Nota_Entrada};
+    // The header's rules and its update object Upd_Nota_Entrada.
+    korva::nota_entrada::TCabecalhoNotaEntrada Cabecalho{Q_Nota_Entrada, *this};
+    platform::db::Query Q_Empresa;
+    platform::db::DataSource DSEmpresa{&Q_Empresa};
+    platform::db::Query Q_NotaEntradaParametro;
+    platform::db::Query Q_ConfigKorva;
+    platform::db::Query qryFluxoEntrada;
+    platform::db::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+
+    bool vAtivaCadNotaEntrada = false;
+    QString SQLOriginalNotaEntrada;
+    QString vFluxoEntrada;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    QString vCalculoFaturamento;
+    bool v_AprovacaoTituloPagar = false;
+    QString v_numero_titulo;
+
+    QToolButton* btnLocaliza = nullptr;
+    QToolButton* BtneDoc = nullptr;
+    QAction* ImportaXML1 = nullptr;
+    QAction* eDoc1 = nullptr;
+    QAction* ExecutaConsulta1 = nullptr;
+    QAction* Localizar1 = nullptr;
+
+    QTabWidget* pgPrincipal = nullptr;
+    QWidget* tsNotasEntrada = nullptr;
+    QComboBox* Combo_Empresa = nullptr;
+    QCheckBox* CkbAbertas = nullptr;
+    QCheckBox* CkbAdvertencia = nullptr;
+    QCheckBox* CkbDivergentes = nullptr;
+    QCheckBox* CkbCanceladas = nullptr;
+    QCheckBox* CkbDenegadas = nullptr;
+    QCheckBox* CkbFechadas = nullptr;
+    QCheckBox* ChkAgAnalise = nullptr;
+    QCheckBox* ChkAnalisado = nullptr;
+    QLabel* lbSituacao = nullptr;
+    QLabel* lbPeriodoEntrada = nullptr;
+    QLineEdit* DataInicialEd = nullptr;
+    QLineEdit* DataFinalEd = nullptr;
+    QComboBox* ComboCampo = nullptr;
+    QComboBox* ComboOperador = nullptr;
+    QLineEdit* Word_Search = nullptr;
+    QLabel* lbEmitente = nullptr;
+    QToolButton* btnPesquisaEmitente = nullptr;
+    platform::ui::DBGrid* grd_NotasEntrada = nullptr;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+private:
+    // What the header's rules read of the list.
+    QVariant EmpresaSelecionada() const override;
+    QString FluxoEntrada() const override { return vFluxoEntrada; }
+    int UtilizaNfe() const override { return utiliza_nfe; }
+    int TipoAmbiente() const override { return tipo_ambiente; }
+    QVariant CodigoPaisEmpresa() const override;
+
+    void MontaToolBar();
+    QWidget* MontaPainelFiltro();
+    void MontaGrade();
+    void Q_Nota_EntradaBeforeOpen();
+    void Q_Nota_EntradaAfterOpen();
+    void Q_Nota_EntradaAfterScroll();
+    void CarregaEmpresas();
+    void DefinePeriodoNotas();
+    void LeParametrosEmpresa(double CodigoEmpresa);
+    void ExibeSituacoesConsole();
+    void AplicaLegendasSituacao();
+    bool NaAbaNotas() const;
+    // "Empresa não foi selecionada.": the box goes back to the current company.
+    void RecusaSemEmpresa();
+};
+
+// The window the entry point created last.
+extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/bankfiles/remessa/JanelasDeTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+
+// The shared connection "Data_Base" on the program's database with one
+// paying company, its account 10 at bank 756 (parameters: the test's own
+// folder, file counter 0), a second account 20 (counter 5), supplier 1001 and
+// the approved payment 9001 of 2026-03-20 on account 10. The client's clock
+// stands at 2026-03-18 10:20:30. A run commits its log rows, so each test
+// starts from emptied tables instead of a rolled-back transaction.
+class RemessaFixture : public ::testing::Test {
+public:
+    // Column -> SQL literal.
+    using Colunas = std::map<QString, QString>;
+
+protected:
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A title item of payment 9001: title 5000+n, modality 7000+n, item 8000+n.
+    // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
+    // 4410-2 account 998877-3, title number "4711". Values are SQL literals.
+    void InsereItemTitulo(int n, const Colunas& modalidade = {}, const Colunas& titulo = {});
+    // A transfer item of payment 9001 to account 20.
+    void InsereTransferencia(int n, const Colunas& colunas = {});
+
+    // Runs the generic CNAB 240 generator on payment 9001 as the host's window does.
+    void Gera();
+    // The same, expecting the silent abort.
+    void GeraEsperandoAbort();
+
+    QString Diretorio() const { return pasta_.path() + u'/'; }
+    QString Caminho(const QString& nome) const { return Diretorio() + nome; }
+    QByteArray Conteudo(const QString& nome) const;
+    // The lines of a written file, without their CR LF.
+    QStringList Linhas(const QString& nome) const;
+    QStringList ArquivosNaPasta() const;
+    QString Valor(const QString& sql);
+    void Executa(const QString& sql) { banco_.Execute(sql); }
+    // "OBSERVACAO" of the rejection log rows of payment 9001, in the order written.
+    QStringList Rejeicoes();
+
+    platform::db::Database banco_{QStringLiteral("Data_Base")};
+    platform::ui::testing::ScriptedDialogs dialogos_;
+    JanelaEnvioDeTeste janela_{banco_};
+    SenhaDeTeste senha_;
+    QTemporaryDir pasta_;
+};
+
+// A fixed-width line: blanks with the given texts at their 1-based positions.
+QString LinhaFixa(int tamanho, const std::map<int, QString>& campos);

@@ -1,0 +1,166 @@
+// Reading a return file as the bank sent it, and turning its fields into values.
+#include "platform/core/Clock.h"
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+#include "src/bankfiles/retorno/Campos.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::retorno;
+
+namespace {
+
+QStringList Textos(const ArquivoRetorno& arquivo)
+{
+    QStringList textos;
+    for (const Registro& registro : arquivo.Registros())
+        textos << registro.Texto();
+    return textos;
+}
+
+TEST(ArquivoRetorno, DecodesWindows1252)
+{
+    EXPECT_EQ(DecodificaWindows1252(QByteArray("A\xC7\xC3O \x80 \x93x\x94 \x81")),
+              QString::fromUtf8("AÇÃO € “x” \u0081"));
+}
+
+TEST(ArquivoRetorno, SplitsLinesAsBanksEndThem)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"CR LF", "A\r\nB\r\n", {"A", "B"}},
+        {"LF", "A\nB\n", {"A", "B"}},
+        {"CR", "A\rB\r", {"A", "B"}},
+        {"no final line break", "A\r\nB", {"A", "B"}},
+        {"DOS end-of-file mark", "A\r\nB\r\n\x1A", {"A", "B"}},
+        {"blank lines at the end", "A\r\nB\r\n\r\n   \r\n", {"A", "B"}},
+        {"blank line inside", "A\r\n\r\nB", {"A", "", "B"}},
+        {"trailing blanks kept", "A  \r\nB", {"A  ", "B"}},
+        {"empty", "", {}},
+        {"only line breaks", "\r\n\r\n", {}},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(Textos(ArquivoRetorno::DeBytes(caso.bytes)), caso.linhas) << caso.nome;
+}
+
+TEST(ArquivoRetorno, NumbersLinesFromOne)
+{
+    const auto arquivo = ArquivoRetorno::DeBytes("A\r\nB\r\nC");
+    ASSERT_EQ(arquivo.Registros().size(), 3u);
+    EXPECT_EQ(arquivo.Registros()[2].Numero(), 3);
+}
+
+TEST(ArquivoRetorno, AFileThatCannotBeOpenedRaisesNamingIt)
+{
+    try {
+        ArquivoRetorno::Le(QStringLiteral("/nao/existe/retorno.ret"));
+        FAIL() << "no exception";
+    } catch (const platform::Exception& erro) {
+        EXPECT_TRUE(erro.Message().contains(QStringLiteral("/nao/existe/retorno.ret"))) << erro.what();
+    }
+}
+
+TEST(Registro, CutsFieldsByPosition)
+{
+    const Registro registro(1, QStringLiteral("ABC  12  X"));
+    EXPECT_EQ(registro.Bruto(4, 5), QStringLiteral("  12 "));
+    EXPECT_EQ(registro.Campo(4, 5), QStringLiteral("12"));
+    EXPECT_EQ(registro.Campo(9, 10), QStringLiteral("X"));  // past the end: what exists
+    EXPECT_EQ(registro.Campo(20, 3), QString());
+    EXPECT_EQ(registro.Posicao(10), u'X');
+    EXPECT_TRUE(registro.Posicao(11).isNull());
+}
+
+TEST(Registro, TellsWhetherItIsARecordOfTheLayout)
+{
+    EXPECT_EQ(Registro(1, QString(240, u'1')).TamanhoForaDoLayout(240), std::nullopt);
+    EXPECT_EQ(Registro(1, QString(240, u'1') + QStringLiteral("    ")).TamanhoForaDoLayout(240), std::nullopt);
+    EXPECT_EQ(Registro(1, QString(239, u'1')).TamanhoForaDoLayout(240), 239);
+    EXPECT_EQ(Registro(1, QString(241, u'1')).TamanhoForaDoLayout(240), 241);
+}
+
+TEST(Campos, AmountsHaveTwoImpliedDecimals)
+{
+    const Registro registro(7, QStringLiteral("000000000123456 0000123405 00000001"));
+    EXPECT_EQ(ValorDoCampo(registro, 1, 15).Texto(), QStringLiteral("1234.56"));
+    EXPECT_EQ(ValorDoCampo(registro, 17, 8, 25).Texto(), QStringLiteral("1234.05"));
+    EXPECT_EQ(ValorDoCampo(registro, 28, 8).Texto(), QStringLiteral("0.01"));
+}
+
+TEST(Campos, AnAmountThatIsNoNumberRaisesNamingTheLine)
+{
+    const Registro registro(5, QStringLiteral("0000012A4      "));
+    try {
+        ValorDoCampo(registro, 1, 9);
+        FAIL() << "no exception";
+    } catch (const ErroArquivoRetorno& erro) {
+        EXPECT_EQ(erro.Message(),
+                  QStringLiteral("Arquivo de retorno, linha 5: Valor \"0000012A4\" (posições 1 a 9) não é numérico."));
+    }
+    EXPECT_THROW(ValorDoCampo(registro, 10, 6), ErroArquivoRetorno);  // blanks
+    EXPECT_EQ(ValorOuZero(registro, 10, 6).Texto(), QStringLiteral("0.00"));
+    EXPECT_THROW(ValorOuZero(registro, 1, 9), ErroArquivoRetorno);
+}
+
+TEST(Campos, NumberColumnsDropLeadingZeros)
+{
+    const Registro registro(3, QStringLiteral("0341 000   12X"));
+    EXPECT_EQ(NumeroDoCampo(registro, 1, 4), QStringLiteral("341"));
+    EXPECT_EQ(NumeroDoCampo(registro, 6, 3), QStringLiteral("0"));
+    EXPECT_EQ(NumeroDoCampo(registro, 9, 3), QString());
+    EXPECT_THROW(NumeroDoCampo(registro, 12, 3), ErroArquivoRetorno);
+}
+
+TEST(Campos, MatchingNumbersAreDigitsOnly)
+{
+    EXPECT_EQ(ChaveNumerica(QStringLiteral("0001001")), QStringLiteral("1001"));
+    EXPECT_EQ(ChaveNumerica(QStringLiteral("000")), QStringLiteral("0"));
+    EXPECT_EQ(ChaveNumerica(QStringLiteral("10A4")), std::nullopt);
+    EXPECT_EQ(ChaveNumerica(QStringLiteral("10 4")), std::nullopt);
+    EXPECT_EQ(ChaveNumerica(QString()), std::nullopt);
+}
+
+TEST(Campos, ReadsDatesOfEveryLayout)
+{
+    platform::Clock::Pin(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
+    struct Caso {
+        const char* texto;
+        FormatoData formato;
+        QDate data;
+    };
+    const Caso casos[] = {
+        {"15062024", FormatoData::DDMMAAAA, QDate(2024, 6, 15)},
+        {"20240615", FormatoData::AAAAMMDD, QDate(2024, 6, 15)},
+        {"150624", FormatoData::DDMMAA, QDate(2024, 6, 15)},
+        {"240615", FormatoData::AAMMDD, QDate(2024, 6, 15)},
+        {"010175", FormatoData::DDMMAA, QDate(1975, 1, 1)},   // 50 years back at most
+        {"010173", FormatoData::DDMMAA, QDate(2073, 1, 1)},   // 49 years ahead at most
+        {"010175", FormatoData::DDMMAA_2000, QDate(2075, 1, 1)},
+        {"00000000", FormatoData::DDMMAAAA, QDate()},
+        {"31022024", FormatoData::DDMMAAAA, QDate()},
+        {"1506202", FormatoData::DDMMAAAA, QDate()},
+        {"15O62024", FormatoData::DDMMAAAA, QDate()},
+        {"000000", FormatoData::DDMMAA, QDate()},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(LeData(QString::fromLatin1(caso.texto), caso.formato).value_or(QDate()), caso.data) << caso.texto;
+    platform::Clock::Unpin();
+}
+
+TEST(Campos, ARequiredDateThatIsNoDateRaises)
+{
+    const Registro registro(9, QStringLiteral("31022024"));
+    EXPECT_EQ(DataOuVazia(registro, 1, FormatoData::DDMMAAAA), QDate());
+    try {
+        DataObrigatoria(registro, 1, FormatoData::DDMMAAAA);
+        FAIL() << "no exception";
+    } catch (const ErroArquivoRetorno& erro) {
+        EXPECT_EQ(erro.Message(),
+                  QStringLiteral("Arquivo de retorno, linha 9: Data \"31022024\" (posições 1 a 8) inválida."));
+    }
+}
+
+}  // namespace

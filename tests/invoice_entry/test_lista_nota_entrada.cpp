@@ -1,0 +1,360 @@
+#include "tests/invoice_entry/NotaEntradaFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace teste_nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+class ListaNotaEntradaTest : public NotaEntradaFixture {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaFixture::SetUp();
+        // Invoices of company 1 in every situation, one of company 2, one
+        // outside the default period and one whose divergences were written off.
+        Executa("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf, cgc, codigo_pais) "
+                "VALUES (3, 'Frigorífico Restrito', 'MT', '1', 1058)");
+        const char* situacoes = "AVDCRFOL";
+        for (int i = 0; i < 8; ++i) {
+            GravaNota(i + 1);
+            Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1', data_entrada = DATE '2026-03-0%2' "
+                                   "WHERE sequencial_nota_entrada = %3")
+                        .arg(QLatin1Char(situacoes[i]))
+                        .arg(i + 1)
+                        .arg(i + 1));
+        }
+        GravaNota(20);
+        Executa("UPDATE korva_mat.nota_entrada SET codigo_empresa = 2 WHERE sequencial_nota_entrada = 20");
+        GravaNota(21);
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'C', data_entrada = DATE '2025-06-01', "
+                "chave_acesso_nfe = '51260322333444000190550010000000211123456780' WHERE sequencial_nota_entrada = 21");
+        GravaNota(22);
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'D', data_baixa_divergencia = TIMESTAMP '2026-03-09 08:00' "
+                "WHERE sequencial_nota_entrada = 22");
+        GravaNota(23);
+        Executa("UPDATE korva_mat.nota_entrada SET codigo_empresa = 3 WHERE sequencial_nota_entrada = 23");
+        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1), ('postgres', 2)");
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        lista_ = nullptr;
+        NotaEntradaFixture::TearDown();
+    }
+
+    TF_Nota_Entrada_Novo& AbreLista()
+    {
+        lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+        lista_->Show();
+        return *lista_;
+    }
+
+    // Keys of the listed invoices, in the list's order.
+    QList<int> Listadas()
+    {
+        QList<int> chaves;
+        auto& q = lista_->Q_Nota_Entrada;
+        for (q.First(); !q.Eof(); q.Next())
+            chaves << q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger();
+        std::sort(chaves.begin(), chaves.end());
+        return chaves;
+    }
+
+    void Pesquisa(int campo, const QString& operador, const QString& texto)
+    {
+        lista_->ComboCampo->setCurrentIndex(campo);
+        lista_->ComboOperador->setCurrentText(operador);
+        lista_->Word_Search->setText(texto);
+        lista_->btnLocalizaClick();
+    }
+
+    TF_Nota_Entrada_Novo* lista_ = nullptr;
+};
+
+TEST_F(ListaNotaEntradaTest, AbreComAsSituacoesPadraoDoPeriodoDaEmpresa)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    EXPECT_TRUE(lista.vAtivaCadNotaEntrada);
+    EXPECT_TRUE(lista.Q_Nota_Entrada.Active());
+    // Open, warnings, divergences (22 too: its code is still 'D'), awaiting
+    // analysis and analysed; company 1 only, entered in the last 60 days.
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+    EXPECT_EQ(lista.Combo_Empresa->currentText(), "( 01) Frigorífico Teste Ltda");
+    EXPECT_EQ(lista.DataInicialEd->text(), "09/01/2026");
+    EXPECT_EQ(lista.DataFinalEd->text(), "10/03/2026");
+    EXPECT_EQ(lista.Caption(), "Notas Entrada");
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(ListaNotaEntradaTest, CaixasTomamLegendaECorDoServidor)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    EXPECT_EQ(lista.CkbDivergentes->text(), "* Divergentes");
+    EXPECT_EQ(lista.CkbDivergentes->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(lista.CkbFechadas->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    EXPECT_FALSE(lista.ChkAgAnalise->isVisibleTo(&lista));
+    EXPECT_FALSE(lista.ChkAnalisado->isVisibleTo(&lista));
+}
+
+TEST_F(ListaNotaEntradaTest, LinhaTemACorDaCaixaDaSuaSituacao)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    lista.CkbFechadas->setChecked(true);
+    lista.btnLocalizaClick();
+    auto& q = lista.Q_Nota_Entrada;
+    auto* grade = lista.grd_NotasEntrada;
+    grade->clearSelection();
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        const QString situacao = q.RecordValue(linha + 1, *q.FieldByName("SITUACAO")).toString();
+        const CellStyle estilo = grade->CellStyleAt(linha, 0);
+        if (grade->selectionModel()->isRowSelected(linha, {})) {
+            EXPECT_EQ(estilo.Foreground, QColor(Qt::white));
+            EXPECT_EQ(estilo.Background, QColor(0, 0, 0x80));
+        } else {
+            EXPECT_EQ(estilo.Foreground, lista.CaixaSituacao(situacao.at(0))->palette().color(QPalette::WindowText))
+                << situacao.toStdString();
+        }
+        EXPECT_FALSE(estilo.Font.bold());
+    }
+}
+
+TEST_F(ListaNotaEntradaTest, ConsoleDeDivergenciaMostraAgAnaliseEAnalisado)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET utiliza_console_divergencia = 1");
+    auto& lista = AbreLista();
+    EXPECT_TRUE(lista.ChkAgAnalise->isVisibleTo(&lista));
+    EXPECT_TRUE(lista.ChkAnalisado->isVisibleTo(&lista));
+    EXPECT_GT(lista.CkbFechadas->x(), lista.ChkAnalisado->x());
+}
+
+TEST_F(ListaNotaEntradaTest, SituacoesMarcadasFiltram)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    for (QCheckBox* caixa : lista.findChildren<QCheckBox*>())
+        caixa->setChecked(false);
+    lista.CkbCanceladas->setChecked(true);
+    lista.CkbFechadas->setChecked(true);
+    lista.btnLocalizaClick();
+    // Written-off divergences (22) count as closed.
+    EXPECT_EQ(Listadas(), (QList<int>{4, 6, 22}));
+    EXPECT_EQ(lista.Q_Nota_Entrada.Lookup("SEQUENCIAL_NOTA_ENTRADA", 22, "DESCRICAO_SITUACAO").toString(), "FECHADA");
+}
+
+TEST_F(ListaNotaEntradaTest, PesquisaPorChaveIgnoraSituacaoEPeriodoEDesligaOsFiltros)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    lista.ComboCampo->setCurrentIndex(1);
+    lista.Word_Search->setText("5126.0322.3334.4400.0190");
+    EXPECT_FALSE(lista.CkbAbertas->isEnabled());
+    EXPECT_FALSE(lista.DataInicialEd->isEnabled());
+    EXPECT_TRUE(lista.ChkAgAnalise->isEnabled());
+    lista.ComboOperador->setCurrentText("Iniciado");
+    lista.btnLocalizaClick();
+    EXPECT_EQ(Listadas(), (QList<int>{21}));
+    lista.Word_Search->clear();
+    EXPECT_TRUE(lista.CkbAbertas->isEnabled());
+}
+
+TEST_F(ListaNotaEntradaTest, DocumentoNaoNumericoERecusadoComONomeDoCampo)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    EXPECT_THROW(Pesquisa(0, "=", "12A"), platform::EAbort);
+    ASSERT_EQ(dialogos->Shown().size(), 1u);
+    EXPECT_EQ(dialogos->Shown().front().text, "Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
+    EXPECT_EQ(dialogos->Shown().front().caption, "Informação");
+    EXPECT_EQ(dialogos->Shown().front().type, mtInformation);
+    EXPECT_EQ(lista.Q_Nota_Entrada.SQL().Text(), lista.SQLOriginalNotaEntrada);
+}
+
+TEST_F(ListaNotaEntradaTest, PesquisaPorDocumentoEPorNome)
+{
+    ScriptedDialogs dialogos;
+    AbreLista();
+    Pesquisa(0, ">=", "7");
+    EXPECT_EQ(Listadas(), (QList<int>{7, 8, 22}));
+    Pesquisa(4, "Contendo", "Boa");
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+    Pesquisa(4, "Contendo", "Nenhum");
+    EXPECT_TRUE(Listadas().isEmpty());
+    // The text is a value, never SQL.
+    Pesquisa(4, "=", "x' OR '1'='1");
+    EXPECT_TRUE(Listadas().isEmpty());
+}
+
+TEST_F(ListaNotaEntradaTest, EnterNaCaixaDePesquisaPesquisa)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    lista.ComboOperador->setCurrentText(">=");
+    lista.Word_Search->setText("8");
+    lista.Word_Search->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(lista.Word_Search, &enter);
+    EXPECT_EQ(Listadas(), (QList<int>{8, 22}));
+}
+
+TEST_F(ListaNotaEntradaTest, EscolherOCampoAjustaOperadorEPesquisa)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    lista.Word_Search->setText("abc");
+    lista.ComboCampo->setCurrentIndex(4);
+    lista.ComboCampoCloseUp();
+    EXPECT_TRUE(lista.Word_Search->text().isEmpty());
+    EXPECT_EQ(lista.ComboOperador->currentText(), "Contendo");
+    EXPECT_FALSE(lista.btnPesquisaEmitente->isVisibleTo(&lista));
+    lista.ComboCampo->setCurrentIndex(2);
+    lista.ComboCampoCloseUp();
+    EXPECT_EQ(lista.ComboOperador->currentText(), "=");
+    EXPECT_TRUE(lista.btnPesquisaEmitente->isVisibleTo(&lista));
+    EXPECT_EQ(lista.Word_Search->width(), 50);
+    lista.Word_Search->setText("100");
+    lista.Word_SearchExit();
+    EXPECT_EQ(lista.lbEmitente->text(), "Fazenda Boa Vista");
+    lista.Word_Search->setText("abc");
+    lista.Word_SearchExit();
+    EXPECT_TRUE(lista.lbEmitente->text().isEmpty());
+}
+
+TEST_F(ListaNotaEntradaTest, TodasAsEmpresasListaAsPermitidasMasRecusaNovo)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    EXPECT_EQ(lista.Combo_Empresa->findText("( 03) Frigorífico Restrito"), -1);
+    lista.Combo_Empresa->setCurrentIndex(lista.Combo_Empresa->findText("<Todas>"));
+    lista.Combo_EmpresaCloseUp();
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 20, 22}));
+
+    EXPECT_THROW(lista.B_NovoClick(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Empresa não foi selecionada."});
+    EXPECT_EQ(dialogos->Shown().front().caption, "Informação");
+    EXPECT_EQ(lista.Combo_Empresa->currentText(), "( 01) Frigorífico Teste Ltda");
+    EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Browse);
+}
+
+TEST_F(ListaNotaEntradaTest, ListaDeUmaNotaIgnoraOPeriodo)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    auto& q = lista.Q_Nota_Entrada;
+    q.Close();
+    q.ParamByName("CHAVE")->SetAsInteger(21);
+    q.ParamByName("CANCELADA")->SetAsString("S");
+    q.Open();
+    EXPECT_EQ(Listadas(), (QList<int>{21}));
+    EXPECT_NE(q.SQL().Text().indexOf("/*DATA(R)"), -1);
+    q.Close();
+    q.ParamByName("CHAVE")->SetAsInteger(0);
+    q.Open();
+    EXPECT_EQ(q.SQL().Text().indexOf("/*DATA(R)"), -1);
+    EXPECT_FALSE(Listadas().contains(21));
+}
+
+TEST_F(ListaNotaEntradaTest, NovoEGravaPelasRegrasDoCabecalho)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    lista.B_NovoClick();
+    auto& q = lista.Q_Nota_Entrada;
+    ASSERT_EQ(q.State(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA")->AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "A");
+    q.FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(100);
+    q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(1);
+    q.FieldByName("ID_MODELO_DOCUMENTO_EFD")->SetAsInteger(2);
+    q.FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
+    q.FieldByName("NOTA_ENTRADA")->SetAsInteger(777);
+    q.FieldByName("SERIE")->SetAsString("1");
+    q.FieldByName("VALOR_TOTAL")->SetAsFloat(10);
+    lista.Cabecalho.Grava();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 777"), "1");
+}
+
+TEST_F(ListaNotaEntradaTest, AlteraEditaANotaCorrenteComOParceiroDaCategoria)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    korva::nota_entrada::NotaImportadaXML = true;
+    ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 2));
+    lista.B_AlteraClick();
+    EXPECT_FALSE(korva::nota_entrada::NotaImportadaXML);
+    EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Edit);
+    EXPECT_EQ(lista.Cabecalho.Detalhe().CampoParceiro(), "CODIGO_FORNECEDOR");
+}
+
+TEST_F(ListaNotaEntradaTest, ExcluiPerguntaERespeitaAsOrdensDeCompra)
+{
+    ScriptedDialogs dialogos;
+    Executa("INSERT INTO korva_mat.ordem_compra VALUES (79, 1, DATE '2026-02-01');"
+            "INSERT INTO korva_mat.ordem_compra_entregue VALUES (79, 2)");
+    auto& lista = AbreLista();
+    ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 2));
+    dialogos->Answer(mrNo);
+    lista.B_ExcluiClick();
+    dialogos->Answer(mrYes);
+    EXPECT_THROW(lista.B_ExcluiClick(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{"Deseja excluir registro?", "Deseja excluir registro?",
+                                              "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA "
+                                              "A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA"}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 2"), "1");
+}
+
+TEST_F(ListaNotaEntradaTest, ListaAbertaLigaOIndicadorDaSessaoEFechadaDesliga)
+{
+    ScriptedDialogs dialogos;
+    AbreLista();
+    EXPECT_EQ(Valor("SELECT pkg_nota_entrada.get_nota_suprimento()"), "1");
+    delete lista_;
+    lista_ = nullptr;
+    EXPECT_EQ(Valor("SELECT pkg_nota_entrada.get_nota_suprimento()"), "0");
+}
+
+TEST_F(ListaNotaEntradaTest, ParametrosDaEmpresaSaoLidosAoMostrar)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_ven.parametros SET fluxo_entrada = 'EN', tipo_emissor = 2");
+    auto& lista = AbreLista();
+    EXPECT_EQ(lista.vFluxoEntrada, "EN");
+    EXPECT_EQ(lista.utiliza_nfe, 1);
+    EXPECT_EQ(lista.tipo_ambiente, 1);
+    EXPECT_EQ(lista.tipo_emissor, 2);
+    EXPECT_FALSE(lista.v_AprovacaoTituloPagar);
+}
+
+TEST_F(ListaNotaEntradaTest, ComATelaDesligadaMostraOErroEFecha)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 0");
+    auto& lista = AbreLista();
+    EXPECT_FALSE(lista.vAtivaCadNotaEntrada);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{"É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro "
+                          "\"Ativa Nota de Entrada Unificada\" nas Configurações do Sistema!\" "});
+    EXPECT_EQ(dialogos->Shown().front().type, mtError);
+    EXPECT_FALSE(lista.Q_Nota_Entrada.Active());
+    EXPECT_EQ(lista.MainTable, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(Valor("SELECT pkg_nota_entrada.get_nota_suprimento()"), "0");
+}
