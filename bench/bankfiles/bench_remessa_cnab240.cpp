@@ -3,6 +3,7 @@
 // check, closing updates). Works in a scratch database cloned from the test
 // template (KORVA_TEMPLATE_DB, else the newest korva_template_*) on the
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER.
+#include "bench/support/BenchDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -26,48 +27,17 @@
 
 namespace {
 
+using korva::bench::Connect;
+using korva::bench::Env;
+using korva::bench::Run;
+using korva::bench::ServerConnInfo;
+
 constexpr int kItens = 10000;
-
-std::string Env(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
-std::string Cluster()
-{
-    return "host='" + Env("KORVA_PGHOST", "/work/main/var/run") + "' port=" + Env("KORVA_PGPORT", "54329")
-           + " user='" + Env("KORVA_PGUSER", "postgres") + "'";
-}
 
 const std::string& ScratchName()
 {
     static const std::string name = "bench_remessa_" + std::to_string(getpid());
     return name;
-}
-
-std::string Run(PGconn* conn, const std::string& sql)
-{
-    PGresult* r = PQexec(conn, sql.c_str());
-    const auto status = PQresultStatus(r);
-    std::string value = status == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-    PQclear(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-    return value;
-}
-
-PGconn* Connect(const std::string& db)
-{
-    PGconn* conn = PQconnectdb((Cluster() + " dbname='" + db + "'").c_str());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    return conn;
 }
 
 void CriaBanco(const QString& pasta)
@@ -129,7 +99,7 @@ struct Ambiente {
     Ambiente()
     {
         CriaBanco(pasta.path());
-        banco.SetConnInfo(QString::fromStdString(Cluster() + " dbname='" + ScratchName() + "'"));
+        banco.SetConnInfo(QString::fromStdString(ServerConnInfo() + " dbname='" + ScratchName() + "'"));
         banco.Open();
         platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
     }

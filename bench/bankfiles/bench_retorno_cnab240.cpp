@@ -2,6 +2,7 @@
 // matching an item) into the return window's result rows.
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER; works in a scratch database of its own.
+#include "bench/support/BenchDatabase.h"
 #include "host/ReturnRows.h"
 #include "host/host_api.h"
 #include "platform/db/Database.h"
@@ -22,50 +23,18 @@
 
 namespace {
 
+using korva::bench::Connect;
+using korva::bench::Env;
+using korva::bench::Run;
+using korva::bench::ServerConnInfo;
+
 constexpr int kLinhas = 100000;
 constexpr int kDetalhes = kLinhas - 4;
-
-std::string Env(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
-std::string ServerConnInfo()
-{
-    const std::string given = Env("KORVA_BENCH_CONNINFO", "");
-    if (!given.empty())
-        return given;
-    return "host='" + Env("KORVA_PGHOST", "/work/main/var/run") + "' port=" + Env("KORVA_PGPORT", "54329") +
-           " user='" + Env("KORVA_PGUSER", "postgres") + "'";
-}
 
 const std::string& ScratchName()
 {
     static const std::string name = "bench_retorno_" + std::to_string(getpid());
     return name;
-}
-
-void Run(PGconn* conn, const std::string& sql)
-{
-    PGresult* r = PQexec(conn, sql.c_str());
-    const auto status = PQresultStatus(r);
-    PQclear(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-}
-
-PGconn* Connect(const std::string& db)
-{
-    PGconn* conn = PQconnectdb((ServerConnInfo() + " dbname='" + db + "'").c_str());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    return conn;
 }
 
 // The project's own tables of the readers, with one item per detail.

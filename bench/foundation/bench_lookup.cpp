@@ -3,6 +3,7 @@
 // then the grid reads one screenful). Runs against KORVA_BENCH_CONNINFO, or
 // the cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER, in a
 // scratch database of its own.
+#include "bench/support/BenchDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/data/DBGrid.h"
@@ -23,50 +24,18 @@
 
 namespace {
 
+using korva::bench::Connect;
+using korva::bench::Env;
+using korva::bench::Run;
+using korva::bench::ServerConnInfo;
+
 const QString kSelect = QStringLiteral(
     "SELECT codigo \"Código\", nome \"Razão Social\", cidade \"Cidade\", cnpj \"CNPJ\" FROM bench_fornecedor");
-
-std::string Env(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
-std::string ServerConnInfo()
-{
-    const std::string given = Env("KORVA_BENCH_CONNINFO", "");
-    if (!given.empty())
-        return given;
-    return "host='" + Env("KORVA_PGHOST", "/work/main/var/run") + "' port=" + Env("KORVA_PGPORT", "54329") +
-           " user='" + Env("KORVA_PGUSER", "postgres") + "'";
-}
 
 const std::string& ScratchName()
 {
     static const std::string name = "bench_lookup_" + std::to_string(getpid());
     return name;
-}
-
-void Run(PGconn* conn, const std::string& sql)
-{
-    PGresult* r = PQexec(conn, sql.c_str());
-    const auto status = PQresultStatus(r);
-    PQclear(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-}
-
-PGconn* Connect(const std::string& db)
-{
-    PGconn* conn = PQconnectdb((ServerConnInfo() + " dbname='" + db + "'").c_str());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::cerr << PQerrorMessage(conn);
-        std::exit(1);
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    return conn;
 }
 
 PGconn* Scratch()

@@ -171,8 +171,13 @@ QString FormatMoment(const QDateTime& dt, MomentText form)
 
 QString FormatFloat(double value)
 {
-    char buffer[64];
-    const auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Plain decimals for the magnitudes money and quantities take ("100000",
+    // never "1e+05"); the shortest form that reads back exactly.
+    char buffer[400];
+    const double magnitude = std::fabs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-6 && magnitude < 1e16);
+    const auto res = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, int(res.ptr - buffer));
 }
 

@@ -43,7 +43,7 @@ void TCabecalhoNotaEntrada::SetDetalhe(DetalheCabecalho* Detalhe) { detalhe_ = D
 
 DetalheCabecalho& TCabecalhoNotaEntrada::Detalhe() const
 {
-    return detalhe_ ? *detalhe_ : const_cast<DetalheCabecalhoAusente&>(semDetalhe_);
+    return detalhe_ ? *detalhe_ : semDetalhe_;
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)

@@ -69,7 +69,7 @@ public:
 private:
     platform::db::Query& Q_Nota_Entrada;
     const ContextoLista& lista_;
-    DetalheCabecalhoAusente semDetalhe_;
+    mutable DetalheCabecalhoAusente semDetalhe_;
     DetalheCabecalho* detalhe_ = nullptr;
 };
 

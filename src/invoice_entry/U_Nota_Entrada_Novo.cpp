@@ -653,6 +653,7 @@ void TF_Nota_Entrada_Novo::B_NovoClick()
 
 void TF_Nota_Entrada_Novo::B_AlteraClick()
 {
+    Cabecalho.Detalhe().ExibePaginaItens();
     NotaImportadaXML = false;
     Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger());
     Q_Nota_Entrada.Edit();

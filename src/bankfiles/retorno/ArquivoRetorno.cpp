@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <array>
+#include <cstring>
 
 namespace korva::retorno {
 
@@ -32,12 +33,16 @@ bool SoBrancos(const QString& texto)
 
 QString DecodificaWindows1252(QByteArrayView bytes)
 {
-    QString texto(bytes.size(), Qt::Uninitialized);
-    QChar* destino = texto.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *destino++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(kFaixa80[byte - 0x80]) : QChar(byte);
-    }
+    QString texto = QString::fromLatin1(bytes);
+    // Most files are plain ASCII: look for the bytes that differ from Latin-1
+    // before touching the text.
+    bool faixa80 = false;
+    for (const char c : bytes)
+        faixa80 |= static_cast<unsigned char>(c) - 0x80u < 0x20u;
+    if (faixa80)
+        for (QChar& c : texto)
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+                c = QChar(kFaixa80[c.unicode() - 0x80]);
     return texto;
 }
 
@@ -57,19 +62,22 @@ ArquivoRetorno ArquivoRetorno::Le(const QString& caminho)
 ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
 {
     QByteArrayView bytes(conteudo);
-    const qsizetype fim = bytes.indexOf(kFimDeArquivoDos);
-    if (fim >= 0)
-        bytes.truncate(fim);
+    const qsizetype marca = bytes.indexOf(kFimDeArquivoDos);
+    if (marca >= 0)
+        bytes.truncate(marca);
 
     ArquivoRetorno arquivo;
-    qsizetype inicio = 0;
+    const char* const fim = bytes.data() + bytes.size();
+    const char* inicio = bytes.data();
     int numero = 0;
-    while (inicio < bytes.size()) {
-        qsizetype quebra = inicio;
-        while (quebra < bytes.size() && bytes[quebra] != '\r' && bytes[quebra] != '\n')
-            ++quebra;
-        arquivo.registros_.emplace_back(++numero, DecodificaWindows1252(bytes.sliced(inicio, quebra - inicio)));
-        if (quebra + 1 < bytes.size() && bytes[quebra] == '\r' && bytes[quebra + 1] == '\n')
+    while (inicio < fim) {
+        // A line ends at LF, CR LF or a lone CR.
+        const char* lf = static_cast<const char*>(std::memchr(inicio, '\n', size_t(fim - inicio)));
+        const char* quebra = lf ? lf : fim;
+        if (const void* cr = std::memchr(inicio, '\r', size_t(quebra - inicio)))
+            quebra = static_cast<const char*>(cr);
+        arquivo.registros_.emplace_back(++numero, DecodificaWindows1252(QByteArrayView(inicio, quebra - inicio)));
+        if (quebra < fim && *quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n')
             ++quebra;
         inicio = quebra + 1;
     }

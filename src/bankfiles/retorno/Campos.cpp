@@ -1,6 +1,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 
 #include "platform/core/Clock.h"
+#include "src/foundation/Texto.h"
 
 namespace korva::retorno {
 
@@ -63,13 +64,19 @@ void ErroNaLinha(const Registro& registro, const QString& detalhe)
 
 QString Valor::Texto() const
 {
-    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
-    QString texto = QString::number(absoluto / 100);
-    const int resto = int(absoluto % 100);
-    texto += u'.';
-    texto += QChar(u'0' + resto / 10);
-    texto += QChar(u'0' + resto % 10);
-    return centavos < 0 ? u'-' + texto : texto;
+    // Written right to left: the digits, ".", two decimals. Amounts cut from
+    // a file are never negative.
+    char texto[24];
+    char* p = texto + sizeof texto;
+    quint64 resto = quint64(centavos);
+    for (int casa = 0; casa < 2; ++casa, resto /= 10)
+        *--p = char('0' + resto % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    return QString::fromLatin1(p, texto + sizeof texto - p);
 }
 
 Valor ValorDoCampo(const Registro& registro, int inicio, int tamanho)
@@ -116,6 +123,11 @@ std::optional<QString> ChaveNumerica(QStringView texto)
     if (!SoDigitos(texto))
         return std::nullopt;
     return SemZerosEsquerda(texto);
+}
+
+QString SoOsDigitos(const QString& texto)
+{
+    return SoDigitos(texto) ? texto : SomenteNumeros(texto);
 }
 
 QString SemZerosEsquerda(QStringView digitos)

@@ -21,7 +21,7 @@ public:
 
 [[noreturn]] void ErroNaLinha(const Registro& registro, const QString& detalhe);
 
-// An amount in whole cents (two implied decimals in every layout).
+// An amount in whole cents (two implied decimals in every layout); never negative.
 struct Valor {
     qint64 centavos = 0;
     // Exact decimal text with a point ("1234.05").
@@ -47,6 +47,10 @@ int DigitoDoCampo(const Registro& registro, int posicao);
 // A matching number read as a number: the digits without leading zeros; none
 // when the text (already trimmed) is empty or holds anything but digits.
 std::optional<QString> ChaveNumerica(QStringView texto);
+
+// The digits of the text in their order (SomenteNumeros), without copying a
+// text that holds nothing else.
+QString SoOsDigitos(const QString& texto);
 
 // Digits of an untrusted number text without leading zeros ("0" for none).
 QString SemZerosEsquerda(QStringView digitos);

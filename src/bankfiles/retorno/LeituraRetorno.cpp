@@ -42,7 +42,17 @@ private:
     platform::db::Query& query_;
 };
 
-QString Juntos(std::initializer_list<QString> partes) { return QStringList(partes).join(QString()); }
+QString Juntos(std::initializer_list<QString> partes)
+{
+    qsizetype tamanho = 0;
+    for (const QString& parte : partes)
+        tamanho += parte.size();
+    QString texto;
+    texto.reserve(tamanho);
+    for (const QString& parte : partes)
+        texto += parte;
+    return texto;
+}
 
 // A column as the summary shows it: whole numbers without decimals or
 // exponent, whatever the column's number type.
@@ -57,11 +67,26 @@ QString TextoDoCampo(const platform::db::Field& campo)
     return campo.AsString();
 }
 
-QString CampoTotal(FormaCampoTotal forma, const std::array<platform::db::Field*, kQuantidadeColunas>& campos)
+// A column of the summary as the row holds it: what the reading wrote there
+// (a text cut to the column's width), else what the host's new record holds.
+QString TextoDaColuna(const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo)
 {
-    auto v = [&](Coluna coluna) { return TextoDoCampo(*campos[size_t(coluna)]); };
+    if (const auto escrito = linha.Escrito(coluna)) {
+        if (!escrito->isValid())
+            return {};
+        if (escrito->typeId() == QMetaType::LongLong)
+            return QString::number(escrito->toLongLong());
+        if (escrito->typeId() == QMetaType::QString && campo.DataType() == platform::db::FieldType::String)
+            return campo.Size() > 0 ? escrito->toString().left(campo.Size()) : escrito->toString();
+    }
+    return TextoDoCampo(campo);
+}
+
+QString CampoTotal(const LinhaResultado& linha, const std::array<platform::db::Field*, kQuantidadeColunas>& campos)
+{
+    auto v = [&](Coluna coluna) { return TextoDaColuna(linha, coluna, *campos[size_t(coluna)]); };
     const QString banco = v(Coluna::BANCO);
-    switch (forma) {
+    switch (linha.CampoTotal()) {
     case FormaCampoTotal::NaoEscrito:
         break;
     case FormaCampoTotal::Completo:
@@ -85,6 +110,12 @@ QString CampoTotal(FormaCampoTotal forma, const std::array<platform::db::Field*,
 // Text columns are fixed-width: a longer value is cut to the width.
 void Escreve(platform::db::Field& campo, const QVariant& valor)
 {
+    if (!valor.isValid() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty())) {
+        // Emptying a column that is empty changes nothing.
+        if (!campo.IsNull())
+            campo.Clear();
+        return;
+    }
     if (campo.DataType() == platform::db::FieldType::String && campo.Size() > 0
         && valor.typeId() == QMetaType::QString) {
         const QString& texto = *static_cast<const QString*>(valor.constData());
@@ -147,7 +178,7 @@ void PreencheJanela(host::TF_Processar_Retorno& form, const ResultadoLeitura& re
             for (const auto& [coluna, valor] : linha.Escritos())
                 Escreve(*campos[size_t(coluna)], valor);
             if (linha.CampoTotal() != FormaCampoTotal::NaoEscrito)
-                Escreve(*campos[size_t(Coluna::CAMPO_TOTAL)], CampoTotal(linha.CampoTotal(), campos));
+                Escreve(*campos[size_t(Coluna::CAMPO_TOTAL)], CampoTotal(linha, campos));
             retorno.Post();
         }
     } catch (...) {

@@ -3,7 +3,6 @@
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/Cnab240.h"
 #include "src/bankfiles/retorno/DetalheCnab240.h"
-#include "src/foundation/Texto.h"
 
 namespace korva::retorno {
 
@@ -62,7 +61,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
         if (tipo != cnab240::kDetalhe || !Examinado(registro, segmento, variante))
             continue;
 
-        const QString digitos = SomenteNumeros(registro.Campo(cnab240::InicioChave(layout, segmento), 20));
+        const QString digitos = SoOsDigitos(registro.Campo(cnab240::InicioChave(layout, segmento), 20));
         std::optional<ItemPagamento> item;
         QString numeroPagamento;
         if (variante == Variante::Bradesco) {

@@ -3,7 +3,6 @@
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/Cnab240.h"
 #include "src/bankfiles/retorno/DetalheCnab240.h"
-#include "src/foundation/Texto.h"
 
 namespace korva::retorno {
 
@@ -75,7 +74,7 @@ ResultadoLeitura LeRetornoSantander(ContextoLeitura& contexto)
         }
 
         const int inicioChave = segmento == u'I' ? 136 : cnab240::InicioChave(layout, segmento);
-        const QString numeroPagamento = SomenteNumeros(registro.Campo(inicioChave, 20));
+        const QString numeroPagamento = SoOsDigitos(registro.Campo(inicioChave, 20));
         std::optional<ItemPagamento> item;
         if (!numeroPagamento.isEmpty())
             item = contexto.itens.Eletronico(QString(), SemZerosEsquerda(numeroPagamento));

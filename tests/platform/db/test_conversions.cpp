@@ -51,3 +51,14 @@ TEST(Conversions, EmptyTextIsNull)
     EXPECT_EQ(convert::ToString(FieldType::String, QVariant()), "");
     EXPECT_EQ(convert::ToFloat(FieldType::Float, QVariant()), 0.0);
 }
+
+TEST(Conversions, FloatsReadAsPlainDecimals)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{100000, "100000"}, {1234.5, "1234.5"}, {0.1, "0.1"},           {-2.75, "-2.75"},
+                 {0, "0"},           {1e15, "1000000000000000"}, {0.000001, "0.000001"}, {1e20, "1e+20"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::db::convert::FormatFloat(c.value), QString::fromLatin1(c.text)) << c.text;
+}
