@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <functional>
+
 using platform::db::DataSetState;
 using platform::db::Query;
 using namespace platform::ui;
@@ -151,61 +153,64 @@ void TDetailGridBase::Altera() { MainTable->Edit(); }
 
 void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
 
-void TDetailGridBase::Grava()
+namespace {
+
+// Runs a save's work and the commit hook in one transaction of the dataset's
+// database. On failure the save's own error goes on, after the rollback and
+// the window's recovery step (whose own failures are dropped).
+void GravaEmTransacao(platform::db::Database& banco, const std::function<void()>& trabalho,
+                      const std::function<void()>& recupera)
 {
-    if (geracao_.gravaExecutaOnExit)
-        ExecutaOnExit();
-    platform::db::Database& banco = BancoDe(*MainTable);
     if (!banco.InTransaction())
         banco.StartTransaction();
     try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(false);
+        trabalho();
         if (banco.InTransaction())
             banco.Commit();
     } catch (...) {
-        // The save's own error is the one that goes on.
         try {
             if (banco.InTransaction())
                 banco.Rollback();
         } catch (...) {
         }
         try {
-            Altera();
+            recupera();
         } catch (...) {
         }
         throw;
     }
+}
+
+}  // namespace
+
+void TDetailGridBase::Grava()
+{
+    if (geracao_.gravaExecutaOnExit)
+        ExecutaOnExit();
+    GravaEmTransacao(
+        BancoDe(*MainTable),
+        [this] {
+            MainTable->Post();
+            MainTable->ApplyUpdates();
+            if (OnCommit)
+                OnCommit(false);
+        },
+        [this] { Altera(); });
     MainTable->CommitUpdates();
 }
 
 void TDetailGridBase::ExcluiConfirmado(Query& MTable)
 {
     MainTable = &MTable;
-    platform::db::Database& banco = BancoDe(*MainTable);
-    if (!banco.InTransaction())
-        banco.StartTransaction();
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(true);
-        if (banco.InTransaction())
-            banco.Commit();
-    } catch (...) {
-        try {
-            if (banco.InTransaction())
-                banco.Rollback();
-        } catch (...) {
-        }
-        try {
-            Cancela();
-        } catch (...) {
-        }
-        throw;
-    }
+    GravaEmTransacao(
+        BancoDe(*MainTable),
+        [this] {
+            MainTable->Delete();
+            MainTable->ApplyUpdates();
+            if (OnCommit)
+                OnCommit(true);
+        },
+        [this] { Cancela(); });
     MainTable->CommitUpdates();
 }
 
