@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "src/foundation/BancoCompartilhado.h"
 
 #include <QStringList>
 
@@ -63,12 +64,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa)
     query.ExecSQL();
 }
 
-platform::db::Database& Data_Base()
-{
-    if (!DataModule_Library)
-        throw platform::EDatabaseError(QStringLiteral("Módulo de dados não criado."));
-    return DataModule_Library->Database1;
-}
+platform::db::Database& Data_Base() { return korva::BancoCompartilhado(); }
 
 void CarregaParametrosSessao(QString& Texto)
 {

@@ -27,7 +27,7 @@ private:
 // The instance of the library (created at load, freed by LibExit).
 extern TDataModule_Library* DataModule_Library;
 
-// The library's shared connection; throws when the data module is gone.
+// The library's shared connection (the database named "Data_Base"); throws when there is none.
 platform::db::Database& Data_Base();
 
 // Reads and deletes the parameter rows the host wrote for DBSync and returns
