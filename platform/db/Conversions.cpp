@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace platform::db {
 
@@ -45,8 +46,56 @@ bool IsMoment(FieldType type)
 
 const QDate kTimeOnlyDate(1899, 12, 30);
 
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Plain digits with an optional minus, short enough not to overflow: the common case.
+std::optional<qint64> PlainInteger(const QString& text)
+{
+    const qsizetype n = text.size();
+    const qsizetype start = n > 0 && text.at(0) == u'-' ? 1 : 0;
+    if (n == start || n - start > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!IsAsciiDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return start ? -value : value;
+}
+
+// Whether decimal text already has the form NormalizeDecimal gives: an optional
+// minus (never on zero), no superfluous leading zero, digits on both sides of
+// an optional point.
+bool IsCanonicalDecimal(const QString& t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && t.at(0) == u'-' ? 1 : 0;
+    const bool negative = i == 1;
+    const qsizetype intStart = i;
+    bool nonZero = false;
+    for (; i < n && IsAsciiDigit(t.at(i)); ++i)
+        nonZero = nonZero || t.at(i) != u'0';
+    const qsizetype intLength = i - intStart;
+    if (intLength == 0 || (intLength > 1 && t.at(intStart) == u'0'))
+        return false;
+    if (i < n) {
+        if (t.at(i++) != u'.')
+            return false;
+        const qsizetype fracStart = i;
+        for (; i < n && IsAsciiDigit(t.at(i)); ++i)
+            nonZero = nonZero || t.at(i) != u'0';
+        if (i == fracStart || i != n)
+            return false;
+    }
+    return !negative || nonZero;
+}
+
 qint64 ParseInteger(const QString& text)
 {
+    if (const auto plain = PlainInteger(text))
+        return *plain;
     const QString t = text.trimmed();
     bool ok = false;
     const qint64 value = t.toLongLong(&ok);
@@ -183,6 +232,11 @@ QString FormatFloat(double value)
 
 QString NormalizeDecimal(const QString& text, bool* ok)
 {
+    if (IsCanonicalDecimal(text)) {
+        if (ok)
+            *ok = true;
+        return text;
+    }
     QString t = text.trimmed();
     // A comma is the decimal separator of typed Brazilian numbers.
     if (t.contains(u',') && !t.contains(u'.'))
@@ -265,6 +319,9 @@ QVariant ToStored(FieldType type, const QVariant& value)
         return value;
     case FieldType::String:
     case FieldType::Memo: {
+        // Already text: kept as it is, without a copy through toString().
+        if (id == QMetaType::QString)
+            return static_cast<const QString*>(value.constData())->isEmpty() ? QVariant() : value;
         QString text;
         if (id == QMetaType::Double)
             text = FormatFloat(value.toDouble());
@@ -281,6 +338,8 @@ QVariant ToStored(FieldType type, const QVariant& value)
     }
     case FieldType::Integer:
     case FieldType::LargeInt:
+        if (id == QMetaType::LongLong)
+            return value;
         if (id == QMetaType::QString || id == QMetaType::QByteArray) {
             if (value.toString().trimmed().isEmpty())
                 return {};
@@ -292,6 +351,8 @@ QVariant ToStored(FieldType type, const QVariant& value)
             return qlonglong(value.toBool() ? 1 : 0);
         return value.toLongLong();
     case FieldType::Float:
+        if (id == QMetaType::Double)
+            return value;
         if (id == QMetaType::QString || id == QMetaType::QByteArray) {
             if (value.toString().trimmed().isEmpty())
                 return {};
@@ -315,6 +376,8 @@ QVariant ToStored(FieldType type, const QVariant& value)
         return normalized;
     }
     case FieldType::Boolean:
+        if (id == QMetaType::Bool)
+            return value;
         if (id == QMetaType::QString) {
             if (value.toString().trimmed().isEmpty())
                 return {};

@@ -329,7 +329,7 @@ void DataSet::SetFieldStored(Field& field, const QVariant& value)
         Error(QStringLiteral("Dataset not in edit or insert mode"));
     if (field.ReadOnly)
         Error(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
-    const QVariant stored = convert::ToStored(field.DataType(), value);
+    QVariant stored = convert::ToStored(field.DataType(), value);
     if (field.OnValidate) {
         validating_ = &field;
         validatingValue_ = stored;
@@ -341,7 +341,7 @@ void DataSet::SetFieldStored(Field& field, const QVariant& value)
         }
         validating_ = nullptr;
     }
-    (*store_[CurrentRow()].current)[field.slot_] = stored;
+    (*store_[CurrentRow()].current)[field.slot_] = std::move(stored);
     modified_ = true;
     Scrolled();
     if (field.OnChange)
@@ -403,6 +403,8 @@ QVariant DataSet::RowOldValue(int row, const Field& field)
 
 void DataSet::CalculateFields(Values& calc)
 {
+    if (calcFieldCount_ == 0 && calc.empty())
+        return;
     calc.assign(calcFieldCount_, QVariant());
     if (calcFieldCount_ == 0 || !OnCalcFields || ActiveRow() < 0)
         return;
@@ -439,6 +441,8 @@ void DataSet::Notify(DataEvent event, Field* field)
             stateChangedWhileDisabled_ = true;
         return;
     }
+    if (dataSources_.empty())
+        return;
     const auto sources = dataSources_;
     for (DataSource* source : sources)
         source->DataEvent(event, field);
@@ -550,7 +554,7 @@ void DataSet::AppendLoadedRow(Values values)
 {
     values.resize(dataFieldCount_);
     Row row;
-    row.base = std::make_unique<Values>(std::move(values));
+    row.base = std::move(values);
     store_.push_back(std::move(row));
     order_.push_back(int(store_.size()) - 1);
 }
@@ -946,7 +950,7 @@ void DataSet::Edit()
         BeforeEdit(*this);
     const int row = CurrentRow();
     Row& r = store_[row];
-    auto copy = std::make_unique<Values>(MaterializeRow(row));
+    Values copy = MaterializeRow(row);
     editBackup_ = std::move(r.current);
     r.current = std::move(copy);
     SetState(DataSetState::Edit);
@@ -968,7 +972,7 @@ void DataSet::InsertRow(bool append)
     if (BeforeScroll)
         BeforeScroll(*this);
     Row row;
-    row.current = std::make_unique<Values>(dataFieldCount_);
+    row.current.emplace(dataFieldCount_);
     store_.push_back(std::move(row));
     const int index = int(store_.size()) - 1;
     const int before = append ? -1 : CurrentRow();
@@ -1004,14 +1008,9 @@ void DataSet::InsertRow(bool append)
 void DataSet::ApplyDefaults()
 {
     Values& values = *store_[CurrentRow()].current;
-    for (const auto& f : fields_) {
-        if (f->Kind() != FieldKind::Data || f->DefaultExpression.trimmed().isEmpty())
-            continue;
-        QString text = f->DefaultExpression.trimmed();
-        if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
-            text = text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-        values[f->slot_] = convert::ToStored(f->DataType(), text);
-    }
+    for (const auto& f : fields_)
+        if (f->Kind() == FieldKind::Data && !f->DefaultExpression.isEmpty())
+            values[f->slot_] = f->DefaultStored();
 }
 
 void DataSet::Post()
@@ -1117,8 +1116,10 @@ void DataSet::ApplyRow(UpdateKind, int) {}
 void DataSet::CommitRow(int row)
 {
     Row& r = store_[row];
-    if (r.current)
+    if (r.current) {
         r.base = std::move(r.current);
+        r.current.reset();  // a moved-from optional still holds a value
+    }
     r.status = UpdateStatus::Unmodified;
 }
 

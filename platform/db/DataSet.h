@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -150,8 +151,9 @@ public:
 protected:
     struct Row {
         int source = -1;                 // row of the RowSource, -1 for rows made here
-        std::unique_ptr<Values> base;    // values as last read or saved (null: from the source)
-        std::unique_ptr<Values> current; // values with unsaved or cached changes (null: as base)
+        // Held in place: a row costs one allocation per set of values, not two.
+        std::optional<Values> base;      // values as last read or saved (none: from the source)
+        std::optional<Values> current;   // values with unsaved or cached changes (none: as base)
         UpdateStatus status = UpdateStatus::Unmodified;
         bool dead = false;
     };
@@ -233,7 +235,7 @@ private:
     int cursor_ = -1;          // index in view_
     bool eof_ = true, bof_ = true;
     bool modified_ = false;
-    std::unique_ptr<Values> editBackup_;
+    std::optional<Values> editBackup_;
     int overrideRow_ = -1;     // a row read without moving (filters, grids)
     Values currentCalc_, overrideCalc_;
     quint64 generation_ = 0;

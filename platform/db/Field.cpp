@@ -62,4 +62,21 @@ void Field::SetValue(const QVariant& value) { dataSet_->SetFieldStored(*this, va
 
 void Field::Clear() { SetValue(QVariant()); }
 
+QVariant Field::DefaultStored() const
+{
+    if (defaultCache_ && defaultCache_->expression == DefaultExpression && defaultCache_->type == type_)
+        return defaultCache_->stored;
+    // A blank expression gives no default; one that does not fit the type throws
+    // here and on every later try, as nothing is kept.
+    QVariant stored;
+    QString text = DefaultExpression.trimmed();
+    if (!text.isEmpty()) {
+        if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
+            text = text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+        stored = convert::ToStored(type_, text);
+    }
+    defaultCache_ = DefaultCache{DefaultExpression, type_, stored};
+    return stored;
+}
+
 }  // namespace platform::db

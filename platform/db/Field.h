@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace platform::db {
 
@@ -79,6 +80,16 @@ public:
 
 private:
     friend class DataSet;
+
+    // Stored form of DefaultExpression; worked out again only when the
+    // expression or the type changes, not for every new record.
+    QVariant DefaultStored() const;
+    struct DefaultCache {
+        QString expression;
+        FieldType type;
+        QVariant stored;
+    };
+    mutable std::optional<DefaultCache> defaultCache_;
 
     DataSet* dataSet_;
     QString name_;

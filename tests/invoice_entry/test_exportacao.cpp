@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "tests/support/LoadedLibrary.h"
 
 #include <dlfcn.h>
 
@@ -51,10 +52,7 @@ TEST_F(ExportacaoTest, ModalComATelaDesligadaFechaELiberaAJanela)
 
 TEST(ExportacaoBiblioteca, ABibliotecaOfereceAJanelaDeNotasDeEntrada)
 {
-    void* biblioteca = dlopen(KORVA_LIBTARQUEL_2, RTLD_NOW | RTLD_LOCAL);
+    void* biblioteca = korva::test::LoadedLibrary(KORVA_LIBTARQUEL_2);
     ASSERT_NE(biblioteca, nullptr) << dlerror();
     EXPECT_NE(dlsym(biblioteca, "Ex_F_Nota_Entrada_Novo"), nullptr);
-    if (auto libExit = reinterpret_cast<korva::host::LibExitFn>(dlsym(biblioteca, "LibExit")))
-        libExit();
-    dlclose(biblioteca);
 }

@@ -6,29 +6,15 @@
 #include "tests/bankfiles/remessa/JanelasDeTeste.h"
 #include "tests/support/TestDatabase.h"
 
+#include "tests/support/LoadedLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
 namespace {
 
-void* Biblioteca()
-{
-    static void* handle = dlopen(KORVA_LIBTARQUEL, RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-class LiberaBiblioteca : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        if (!Biblioteca())
-            return;
-        if (auto libExit = reinterpret_cast<korva::host::LibExitFn>(dlsym(Biblioteca(), "LibExit")))
-            libExit();
-    }
-};
-[[maybe_unused]] const auto* const kLibera = ::testing::AddGlobalTestEnvironment(new LiberaBiblioteca);
+void* Biblioteca() { return korva::test::LoadedLibrary(KORVA_LIBTARQUEL); }
 
 TEST(ExportsRemessa, TheFinancialLibraryExportsTheGenericCnab240Generator)
 {

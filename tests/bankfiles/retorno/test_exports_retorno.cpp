@@ -5,6 +5,8 @@
 #include "tests/bankfiles/retorno/JanelaRetornoDeTeste.h"
 #include "tests/support/TestDatabase.h"
 
+#include "tests/support/LoadedLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -14,23 +16,7 @@ namespace {
 using korva::host::ExportKind;
 using korva::host::ReturnReaderExportFn;
 
-void* Biblioteca()
-{
-    static void* handle = dlopen(KORVA_LIBTARQUEL, RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-class LiberaBiblioteca : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        if (!Biblioteca())
-            return;
-        if (auto libExit = reinterpret_cast<korva::host::LibExitFn>(dlsym(Biblioteca(), "LibExit")))
-            libExit();
-    }
-};
-[[maybe_unused]] const auto* const kLibera = ::testing::AddGlobalTestEnvironment(new LiberaBiblioteca);
+void* Biblioteca() { return korva::test::LoadedLibrary(KORVA_LIBTARQUEL); }
 
 TEST(ExportsRetorno, TheFinancialLibraryExportsEveryReturnReader)
 {

@@ -3,6 +3,8 @@
 #include "platform/dotmatrix/ScriptedPrintDialogs.h"
 #include "platform/dotmatrix/TRDprint.h"
 
+#include "tests/support/LoadedLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -13,25 +15,7 @@ namespace {
 
 using korva::host::ExportKind;
 
-// The library as the host loads it; released as the host does, before the
-// program's Qt application ends.
-void* Biblioteca()
-{
-    static void* handle = dlopen(KORVA_LIBTARQUEL, RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
-
-class LiberaBiblioteca : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        if (!Biblioteca())
-            return;
-        if (auto libExit = reinterpret_cast<korva::host::LibExitFn>(dlsym(Biblioteca(), "LibExit")))
-            libExit();
-    }
-};
-[[maybe_unused]] const auto* const kLibera = ::testing::AddGlobalTestEnvironment(new LiberaBiblioteca);
+void* Biblioteca() { return korva::test::LoadedLibrary(KORVA_LIBTARQUEL); }
 
 TEST(ExportsImpressao, TheFinancialLibraryExportsEveryBoletoAndDuplicatePrinter)
 {

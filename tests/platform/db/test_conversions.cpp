@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using platform::EDatabaseError;
 using platform::db::FieldType;
 namespace convert = platform::db::convert;
@@ -12,12 +14,27 @@ TEST(Conversions, DecimalTextIsKeptExact)
     const std::pair<const char*, const char*> cases[] = {
         {"4,40", "4.40"}, {"007", "7"}, {"-0.00", "0.00"}, {".5", "0.5"}, {"+12.", "12"},
         {"12345678901234567.89", "12345678901234567.89"}, {"1e3", "1000"},
+        // Text already in this form comes back unchanged.
+        {"1.50", "1.50"}, {"-12.5", "-12.5"}, {"0", "0"}, {"0.05", "0.05"}, {"-0", "0"}, {"00", "0"},
+        {" 3.5 ", "3.5"}, {"-.5", "-0.5"}, {"-0.01", "-0.01"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(convert::ToStored(FieldType::BCD, QString(in)).toString(), out) << in;
     EXPECT_EQ(convert::ToStored(FieldType::BCD, 0.1).toString(), "0.1");
     EXPECT_THROW(convert::ToStored(FieldType::BCD, QString("1.234,56")), EDatabaseError);
     EXPECT_THROW(convert::ToStored(FieldType::Float, QString("abc")), EDatabaseError);
+}
+
+TEST(Conversions, WholeNumbersFromText)
+{
+    const std::pair<const char*, qint64> cases[] = {
+        {"42", 42}, {"007", 7}, {"-0", 0}, {"-15", -15}, {" 42 ", 42}, {"+5", 5},
+        {"123456789012345678", 123456789012345678LL}, {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(convert::ToStored(FieldType::LargeInt, QString(in)).toLongLong(), out) << in;
+    for (const char* bad : {"-", "12a", "1.5", "9223372036854775808", "--1"})
+        EXPECT_THROW(convert::ToStored(FieldType::LargeInt, QString(bad)), EDatabaseError) << bad;
 }
 
 TEST(Conversions, WholeNumbersRoundHalfToEven)

@@ -249,6 +249,68 @@ TEST_F(EventsTest, NewRecordGetsDefaultsBeforeOnNewRecord)
     EXPECT_FALSE(t.FieldByName("QTDE")->IsNull());
 }
 
+TEST_F(EventsTest, DefaultChangedWhileOpenAppliesToTheNextRecord)
+{
+    Field* situacao = t.AddField("SITUACAO", FieldType::String, 10);
+    Field* qtde = t.AddField("QTDE", FieldType::Integer);
+    situacao->DefaultExpression = "'A'";
+    t.Open();
+    t.Append();
+    EXPECT_EQ(situacao->AsString(), "A");
+    EXPECT_TRUE(qtde->IsNull());
+    t.Post();
+    situacao->DefaultExpression = " 'it''s' ";
+    qtde->DefaultExpression = "7";
+    t.Append();
+    EXPECT_EQ(situacao->AsString(), "it's");
+    EXPECT_EQ(qtde->AsInteger(), 7);
+    t.Post();
+    situacao->DefaultExpression = "  ";
+    t.Append();
+    EXPECT_TRUE(situacao->IsNull());
+    EXPECT_EQ(qtde->AsInteger(), 7);
+}
+
+TEST_F(EventsTest, EditsOfSavedRowsKeepOldAndNewValuesApart)
+{
+    // Saved at once: a cancelled edit goes back to the saved value.
+    Fill(2);
+    Field* nome = t.FieldByName("NOME");
+    t.Last();
+    t.Edit();
+    nome->SetAsString("x");
+    t.Cancel();
+    EXPECT_EQ(nome->AsString(), "n2");
+    t.Edit();
+    nome->SetAsString("y");
+    t.Post();
+    EXPECT_EQ(nome->AsString(), "y");
+    EXPECT_EQ(nome->OldValue().toString(), "y");
+
+    // Cached: OldValue stays the saved one until the cache is committed.
+    t.SetCachedUpdates(true);
+    t.Edit();
+    nome->SetAsString("z");
+    t.Post();
+    EXPECT_EQ(nome->OldValue().toString(), "y");
+    EXPECT_TRUE(t.UpdatesPending());
+    t.Edit();
+    nome->SetAsString("w");
+    t.Cancel();
+    EXPECT_EQ(nome->AsString(), "z");
+    t.CommitUpdates();
+    EXPECT_FALSE(t.UpdatesPending());
+    EXPECT_EQ(nome->OldValue().toString(), "z");
+    t.Append();
+    nome->SetAsString("novo");
+    t.Post();
+    EXPECT_TRUE(nome->OldValue().isNull());
+    t.CancelUpdates();
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.Last();
+    EXPECT_EQ(nome->AsString(), "z");
+}
+
 TEST_F(EventsTest, CalculatedFieldsFollowScrollsAndChanges)
 {
     t.AddField("CODIGO", FieldType::Integer);
