@@ -18,7 +18,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth fonts-dejavu-core
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
