@@ -9,17 +9,7 @@ SELECT korva.cria_esquema('korva_coop');
 ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS codigo_cooperativa numeric;
 ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 
--- Places: cities and the postal codes that lead to them.
-CREATE TABLE IF NOT EXISTS korva_fin.cidade (
-    id_cidade numeric PRIMARY KEY
-);
-ALTER TABLE korva_fin.cidade ADD COLUMN IF NOT EXISTS descricao varchar(100);
-ALTER TABLE korva_fin.cidade ADD COLUMN IF NOT EXISTS uf varchar(2);
-
-CREATE TABLE IF NOT EXISTS korva_fin.cep (
-    cep varchar(9) PRIMARY KEY
-);
-ALTER TABLE korva_fin.cep ADD COLUMN IF NOT EXISTS codigo_cidade numeric;
+-- Places (korva_fin.cidade, korva_fin.cep) come with the incoming invoices.
 
 -- Clients with their main and billing addresses.
 CREATE TABLE IF NOT EXISTS korva_fin.cliente (
