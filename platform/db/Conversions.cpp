@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform::db {
 
@@ -307,6 +308,36 @@ QDateTime ParseDateTime(const QString& text, bool* ok)
     if (ok)
         *ok = result.isValid();
     return result;
+}
+
+QVariant ToStored(FieldType type, QVariant&& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if ((type == FieldType::String || type == FieldType::Memo) && !text.isEmpty())
+            return std::move(value);
+        if (type == FieldType::BCD && IsCanonicalDecimal(text))
+            return std::move(value);
+        break;
+    }
+    case QMetaType::LongLong:
+        if (type == FieldType::Integer || type == FieldType::LargeInt)
+            return std::move(value);
+        break;
+    case QMetaType::QDateTime: {
+        const QDateTime& moment = *static_cast<const QDateTime*>(value.constData());
+        if (moment.timeSpec() == Qt::UTC && moment.isValid()
+            && (type == FieldType::DateTime || (type == FieldType::Date && moment.time() == QTime(0, 0))))
+            return std::move(value);
+        break;
+    }
+    default:
+        break;
+    }
+    return ToStored(type, std::as_const(value));
 }
 
 QVariant ToStored(FieldType type, const QVariant& value)

@@ -16,6 +16,8 @@ namespace platform::db::convert {
 // Any value a caller hands in, turned into the stored form of `type`.
 // Throws EDatabaseError when the value does not fit the type.
 QVariant ToStored(FieldType type, const QVariant& value);
+// The same, moving a value that is already in stored form.
+QVariant ToStored(FieldType type, QVariant&& value);
 
 QString ToString(FieldType type, const QVariant& stored);
 qint64 ToInteger(FieldType type, const QVariant& stored);

@@ -1005,6 +1005,85 @@ void DataSet::InsertRow(bool append)
         AfterScroll(*this);
 }
 
+bool DataSet::CanAppendRecords() const
+{
+    if (BeforeInsert || AfterInsert || OnNewRecord || BeforePost || AfterPost || BeforeScroll || AfterScroll)
+        return false;
+    if ((filtered_ && (filterExpression_ || OnFilterRecord)) || !indexFieldNames_.isEmpty())
+        return false;
+    for (const auto& f : fields_)
+        if (f->Kind() != FieldKind::Data || !f->DefaultExpression.isEmpty() || f->OnValidate || f->OnChange
+            || f->ReadOnly)
+            return false;
+    return true;
+}
+
+void DataSet::AppendRecords(std::vector<Values> records)
+{
+    CheckActive();
+    if (!CanAppendRecords())
+        Error(QStringLiteral("Records cannot be appended at once to this dataset"));
+    CheckBrowseMode();
+    const int fieldCount = FieldCount();
+    bool slotsInOrder = true;
+    for (int i = 0; i < fieldCount; ++i)
+        slotsInOrder = slotsInOrder && fields_[size_t(i)]->slot_ == i;
+    // Every record is converted and checked before the first one is added.
+    for (Values& values : records) {
+        values.resize(size_t(fieldCount));
+        Values reordered;
+        if (!slotsInOrder)
+            reordered.resize(size_t(dataFieldCount_));
+        Values& stored = slotsInOrder ? values : reordered;
+        for (int i = 0; i < fieldCount; ++i) {
+            const Field& f = *fields_[size_t(i)];
+            QVariant& slot = stored[size_t(f.slot_)];
+            slot = convert::ToStored(f.DataType(), std::move(values[size_t(i)]));
+            if (f.Required && !slot.isValid())
+                Error(QStringLiteral("Field '%1' must have a value").arg(f.DisplayLabel()));
+        }
+        if (!slotsInOrder)
+            values = std::move(reordered);
+    }
+    if (records.empty())
+        return;
+    store_.reserve(store_.size() + records.size());
+    order_.reserve(order_.size() + records.size());
+    view_.reserve(view_.size() + records.size());
+    for (Values& values : records) {
+        Row row;
+        row.current.emplace(std::move(values));
+        store_.push_back(std::move(row));
+        const int index = int(store_.size()) - 1;
+        order_.push_back(index);
+        view_.push_back(index);
+        if (cachedUpdates_) {
+            store_[size_t(index)].status = UpdateStatus::Inserted;
+        } else {
+            cursor_ = int(view_.size()) - 1;
+            try {
+                ApplyRow(UpdateKind::Insert, index);
+            } catch (...) {
+                // The rows sent before stay; the one refused is dropped.
+                store_[size_t(index)].dead = true;
+                order_.pop_back();
+                view_.pop_back();
+                cursor_ = int(view_.size()) - 1;
+                eof_ = bof_ = view_.empty();
+                Scrolled();
+                Notify(DataEvent::DataSetChange);
+                throw;
+            }
+            CommitRow(index);
+        }
+    }
+    cursor_ = int(view_.size()) - 1;
+    eof_ = bof_ = false;
+    modified_ = false;
+    Scrolled();
+    Notify(DataEvent::DataSetChange);
+}
+
 void DataSet::ApplyDefaults()
 {
     Values& values = *store_[CurrentRow()].current;

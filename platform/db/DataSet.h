@@ -106,6 +106,18 @@ public:
     // Posts a pending edit when something changed, else cancels it.
     void CheckBrowseMode();
 
+    // --- appending many records at once ----------------------------------------
+    // Whether AppendRecords gives what Append, setting each field and Post give:
+    // nothing watches a new record (no insert, post or scroll events, defaults,
+    // validations, change handlers, read-only, calculated or lookup fields) and
+    // the rows keep their order (no filter, no index).
+    bool CanAppendRecords() const;
+    // Appends records of values by field index (invalid for null), converted as
+    // SetValue converts them, and announces them once. A value that does not fit
+    // its field, or a required field left null, raises before anything is
+    // appended. Only when CanAppendRecords() holds.
+    void AppendRecords(std::vector<Values> records);
+
     // --- filter -------------------------------------------------------------
     const QString& Filter() const { return filterText_; }
     void SetFilter(const QString& expression);

@@ -21,7 +21,7 @@ constexpr std::array<char16_t, 32> kFaixa80 = {
 
 constexpr char kFimDeArquivoDos = 0x1A;
 
-bool SoBrancos(const QString& texto)
+bool SoBrancos(QStringView texto)
 {
     for (const QChar c : texto)
         if (c != u' ')
@@ -29,17 +29,34 @@ bool SoBrancos(const QString& texto)
     return true;
 }
 
+// Whether a byte of 0x80 to 0x9F, where the code page leaves Latin-1, occurs.
+// Most files are plain ASCII: eight bytes at a time rule that out.
+bool TemFaixa80(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const char* const fim = p + bytes.size();
+    quint64 altos = 0;
+    for (; fim - p >= 8; p += 8) {
+        quint64 oito;
+        std::memcpy(&oito, p, sizeof oito);
+        altos |= oito;
+    }
+    for (const char* q = p; q < fim; ++q)
+        altos |= static_cast<unsigned char>(*q);
+    if (!(altos & 0x8080808080808080ull))
+        return false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) - 0x80u < 0x20u)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString DecodificaWindows1252(QByteArrayView bytes)
 {
     QString texto = QString::fromLatin1(bytes);
-    // Most files are plain ASCII: look for the bytes that differ from Latin-1
-    // before touching the text.
-    bool faixa80 = false;
-    for (const char c : bytes)
-        faixa80 |= static_cast<unsigned char>(c) - 0x80u < 0x20u;
-    if (faixa80)
+    if (TemFaixa80(bytes))
         for (QChar& c : texto)
             if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
                 c = QChar(kFaixa80[c.unicode() - 0x80]);
@@ -67,17 +84,19 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
         bytes.truncate(marca);
 
     ArquivoRetorno arquivo;
-    const char* const fim = bytes.data() + bytes.size();
-    const char* inicio = bytes.data();
+    arquivo.texto_ = DecodificaWindows1252(bytes);
+    const QStringView texto(arquivo.texto_);
+    qsizetype inicio = 0;
     int numero = 0;
-    while (inicio < fim) {
+    while (inicio < texto.size()) {
         // A line ends at LF, CR LF or a lone CR.
-        const char* lf = static_cast<const char*>(std::memchr(inicio, '\n', size_t(fim - inicio)));
-        const char* quebra = lf ? lf : fim;
-        if (const void* cr = std::memchr(inicio, '\r', size_t(quebra - inicio)))
-            quebra = static_cast<const char*>(cr);
-        arquivo.registros_.emplace_back(++numero, DecodificaWindows1252(QByteArrayView(inicio, quebra - inicio)));
-        if (quebra < fim && *quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n')
+        const qsizetype lf = texto.indexOf(u'\n', inicio);
+        qsizetype quebra = lf < 0 ? texto.size() : lf;
+        const qsizetype cr = texto.first(quebra).indexOf(u'\r', inicio);
+        if (cr >= 0)
+            quebra = cr;
+        arquivo.registros_.emplace_back(++numero, texto.sliced(inicio, quebra - inicio));
+        if (quebra < texto.size() && texto[quebra] == u'\r' && quebra + 1 < texto.size() && texto[quebra + 1] == u'\n')
             ++quebra;
         inicio = quebra + 1;
     }

@@ -23,6 +23,7 @@ public:
     bool Vazio() const { return registros_.empty(); }
 
 private:
+    QString texto_;  // the whole file, decoded once; the records are views of it
     std::vector<Registro> registros_;
 };
 

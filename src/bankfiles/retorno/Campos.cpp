@@ -135,7 +135,7 @@ QString SemZerosEsquerda(QStringView digitos)
     qsizetype primeiro = 0;
     while (primeiro < digitos.size() && digitos.at(primeiro) == u'0')
         ++primeiro;
-    return primeiro == digitos.size() ? QStringLiteral("0") : digitos.mid(primeiro).toString();
+    return primeiro == digitos.size() ? QStringLiteral("0") : TextoDoCampo(digitos.mid(primeiro));
 }
 
 int TamanhoData(FormatoData formato)

@@ -2,12 +2,16 @@
 
 #include "host/host_api.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Conversions.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/BancoCompartilhado.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 
 namespace korva::retorno {
@@ -42,89 +46,174 @@ private:
     platform::db::Query& query_;
 };
 
-QString Juntos(std::initializer_list<QString> partes)
-{
-    qsizetype tamanho = 0;
-    for (const QString& parte : partes)
-        tamanho += parte.size();
-    QString texto;
-    texto.reserve(tamanho);
-    for (const QString& parte : partes)
-        texto += parte;
-    return texto;
-}
-
-// A column as the summary shows it: whole numbers without decimals or
+// A stored value as the summary shows it: whole numbers without decimals or
 // exponent, whatever the column's number type.
-QString TextoDoCampo(const platform::db::Field& campo)
+QString TextoArmazenado(platform::db::FieldType tipo, const QVariant& armazenado)
 {
-    const auto tipo = campo.DataType();
-    if (!campo.IsNull() && (tipo == platform::db::FieldType::Float || tipo == platform::db::FieldType::BCD)) {
-        const double valor = campo.AsFloat();
+    if (armazenado.isValid() && (tipo == platform::db::FieldType::Float || tipo == platform::db::FieldType::BCD)) {
+        const double valor = platform::db::convert::ToFloat(tipo, armazenado);
         if (valor == std::trunc(valor) && std::abs(valor) < 1e15)
             return QString::number(qint64(valor));
     }
-    return campo.AsString();
+    return platform::db::convert::ToString(tipo, armazenado);
 }
 
-// A column of the summary as the row holds it: what the reading wrote there
-// (a text cut to the column's width), else what the host's new record holds.
-QString TextoDaColuna(const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo)
+// A written value as its column will hold it: empty texts are null, texts
+// longer than a text column are cut to its width.
+QVariant ValorDaColuna(const platform::db::Field& campo, QVariant valor)
 {
-    if (const auto escrito = linha.Escrito(coluna)) {
-        if (!escrito->isValid())
+    if (valor.typeId() == QMetaType::QString) {
+        const QString& texto = *static_cast<const QString*>(valor.constData());
+        if (texto.isEmpty())
             return {};
-        if (escrito->typeId() == QMetaType::LongLong)
-            return QString::number(escrito->toLongLong());
-        if (escrito->typeId() == QMetaType::QString && campo.DataType() == platform::db::FieldType::String)
-            return campo.Size() > 0 ? escrito->toString().left(campo.Size()) : escrito->toString();
+        if (campo.DataType() == platform::db::FieldType::String && campo.Size() > 0 && texto.size() > campo.Size())
+            return texto.left(campo.Size());
     }
-    return TextoDoCampo(campo);
+    return valor;
 }
 
-QString CampoTotal(const LinhaResultado& linha, const std::array<platform::db::Field*, kQuantidadeColunas>& campos)
+// A column of the summary as the row holds it: what the reading wrote there,
+// else what the host's new record holds (`registro`, none when it is empty).
+QString TextoDaColuna(const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
+                      const platform::db::Field* registro)
 {
-    auto v = [&](Coluna coluna) { return TextoDaColuna(linha, coluna, *campos[size_t(coluna)]); };
-    const QString banco = v(Coluna::BANCO);
+    const QVariant* escrito = linha.Escrito(coluna);
+    if (!escrito)
+        return registro ? TextoArmazenado(registro->DataType(), registro->Stored()) : QString();
+    if (escrito->typeId() == QMetaType::LongLong)
+        return QString::number(escrito->toLongLong());
+    const QVariant valor = ValorDaColuna(campo, *escrito);
+    if (valor.typeId() == QMetaType::QString && campo.DataType() == platform::db::FieldType::String)
+        return *static_cast<const QString*>(valor.constData());
+    return TextoArmazenado(campo.DataType(), platform::db::convert::ToStored(campo.DataType(), valor));
+}
+
+// Appends a column of the summary as the row holds it (see TextoDaColuna),
+// without a text of its own for the common forms.
+void AcrescentaColuna(QString& destino, const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
+                      const platform::db::Field* registro)
+{
+    if (const QVariant* escrito = linha.Escrito(coluna)) {
+        switch (escrito->typeId()) {
+        case QMetaType::UnknownType:
+            return;
+        case QMetaType::LongLong: {
+            char digitos[24];
+            const auto fim = std::to_chars(std::begin(digitos), std::end(digitos), escrito->toLongLong()).ptr;
+            destino += QLatin1StringView(digitos, fim - digitos);
+            return;
+        }
+        case QMetaType::QString:
+            if (campo.DataType() == platform::db::FieldType::String) {
+                const QStringView texto = *static_cast<const QString*>(escrito->constData());
+                destino += campo.Size() > 0 ? texto.left(campo.Size()) : texto;
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    destino += TextoDaColuna(linha, coluna, campo, registro);
+}
+
+using Campos = std::array<platform::db::Field*, kQuantidadeColunas>;
+
+// CAMPO_TOTAL put together from the row's columns; `registroNovo` tells
+// whether columns left alone hold what the host's new record holds.
+QString CampoTotal(const LinhaResultado& linha, const Campos& campos, bool registroNovo)
+{
+    QString total;
+    if (linha.CampoTotal() == FormaCampoTotal::NaoEscrito)
+        return total;
+    total.reserve(64);
+    auto c = [&](Coluna coluna) {
+        const platform::db::Field* campo = campos[size_t(coluna)];
+        AcrescentaColuna(total, linha, coluna, *campo, registroNovo ? campo : nullptr);
+    };
+    auto t = [&](const char* texto) { total += QLatin1StringView(texto); };
+    c(Coluna::BANCO);
     switch (linha.CampoTotal()) {
     case FormaCampoTotal::NaoEscrito:
         break;
     case FormaCampoTotal::Completo:
-        return Juntos({banco, "/", v(Coluna::AGENCIA), "-", v(Coluna::DIGITO_AGENCIA), "/", v(Coluna::CONTA_CORRENTE),
-                       "-", v(Coluna::DIGITO_CONTA_CORRENTE)});
+        t("/"), c(Coluna::AGENCIA), t("-"), c(Coluna::DIGITO_AGENCIA), t("/"), c(Coluna::CONTA_CORRENTE), t("-"),
+            c(Coluna::DIGITO_CONTA_CORRENTE);
+        break;
     case FormaCampoTotal::BancoFornecedor:
-        return Juntos({banco, "/", v(Coluna::FORNECEDOR)});
+        t("/"), c(Coluna::FORNECEDOR);
+        break;
     case FormaCampoTotal::BancoAgenciaConta:
-        return Juntos({banco, "/", v(Coluna::AGENCIA), "/", v(Coluna::CONTA_CORRENTE)});
+        t("/"), c(Coluna::AGENCIA), t("/"), c(Coluna::CONTA_CORRENTE);
+        break;
     case FormaCampoTotal::BancoAgenciaContaFornecedor:
-        return Juntos({banco, "/", v(Coluna::AGENCIA), "/", v(Coluna::CONTA_CORRENTE), "-",
-                       v(Coluna::DIGITO_CONTA_CORRENTE), "/", v(Coluna::FORNECEDOR)});
+        t("/"), c(Coluna::AGENCIA), t("/"), c(Coluna::CONTA_CORRENTE), t("-"), c(Coluna::DIGITO_CONTA_CORRENTE), t("/"),
+            c(Coluna::FORNECEDOR);
+        break;
     case FormaCampoTotal::Darf:
-        return Juntos({banco, "/DARF/", v(Coluna::FORNECEDOR)});
+        t("/DARF/"), c(Coluna::FORNECEDOR);
+        break;
     case FormaCampoTotal::Gps:
-        return Juntos({banco, "/GPS/", v(Coluna::FORNECEDOR)});
+        t("/GPS/"), c(Coluna::FORNECEDOR);
+        break;
     }
-    return {};
+    return total;
 }
 
-// Text columns are fixed-width: a longer value is cut to the width.
-void Escreve(platform::db::Field& campo, const QVariant& valor)
+// Rows one by one through Append and Post, for a host dataset that watches
+// its new records.
+void AcrescentaUmAUm(platform::db::DataSet& retorno, const Campos& campos, const std::deque<LinhaResultado>& linhas)
 {
-    if (!valor.isValid() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty())) {
+    auto escreve = [](platform::db::Field& campo, const QVariant& valor) {
+        QVariant armazenar = ValorDaColuna(campo, valor);
         // Emptying a column that is empty changes nothing.
-        if (!campo.IsNull())
-            campo.Clear();
-        return;
-    }
-    if (campo.DataType() == platform::db::FieldType::String && campo.Size() > 0
-        && valor.typeId() == QMetaType::QString) {
-        const QString& texto = *static_cast<const QString*>(valor.constData());
-        if (texto.size() > campo.Size()) {
-            campo.SetValue(texto.left(campo.Size()));
+        if (!armazenar.isValid() && campo.IsNull())
             return;
-        }
+        campo.SetValue(armazenar);
+    };
+    for (const LinhaResultado& linha : linhas) {
+        retorno.Append();
+        linha.ParaCadaEscrito([&](Coluna coluna, const QVariant& valor) { escreve(*campos[size_t(coluna)], valor); });
+        if (linha.CampoTotal() != FormaCampoTotal::NaoEscrito)
+            escreve(*campos[size_t(Coluna::CAMPO_TOTAL)], CampoTotal(linha, campos, true));
+        retorno.Post();
     }
-    campo.SetValue(valor);
+}
+
+// Rows moved straight into the dataset: nothing of the host watches a new record.
+void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, std::deque<LinhaResultado>& linhas)
+{
+    std::array<int, kQuantidadeColunas> indices{};
+    // Fields in the order of the columns take each row's values as they are.
+    bool naOrdem = retorno.FieldCount() == kQuantidadeColunas;
+    for (int i = 0; i < kQuantidadeColunas; ++i) {
+        indices[size_t(i)] = campos[size_t(i)]->Index();
+        naOrdem = naOrdem && indices[size_t(i)] == i;
+    }
+    std::vector<platform::db::DataSet::Values> registros;
+    registros.reserve(linhas.size());
+    for (LinhaResultado& linha : linhas) {
+        const bool total = linha.CampoTotal() != FormaCampoTotal::NaoEscrito;
+        QString campoTotal = total ? CampoTotal(linha, campos, false) : QString();
+        const quint32 escritos = linha.Mascara();
+        std::vector<QVariant> porColuna = linha.RetiraValores();
+        platform::db::DataSet::Values valores;
+        if (naOrdem)
+            valores = std::move(porColuna);
+        else
+            valores.resize(size_t(retorno.FieldCount()));
+        for (quint32 resto = escritos; resto != 0; resto &= resto - 1) {
+            const size_t c = size_t(std::countr_zero(resto));
+            QVariant& valor = naOrdem ? valores[c] : porColuna[c];
+            valores[size_t(indices[c])] = ValorDaColuna(*campos[c], std::move(valor));
+        }
+        if (total) {
+            const size_t c = size_t(Coluna::CAMPO_TOTAL);
+            valores[size_t(indices[c])] = ValorDaColuna(*campos[c], std::move(campoTotal));
+        }
+        registros.push_back(std::move(valores));
+    }
+    retorno.AppendRecords(std::move(registros));
 }
 
 }  // namespace
@@ -139,9 +228,9 @@ void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& lei
     ColetorDeChaves coletor;
     SemPagamentos semPagamentos;
     ContextoLeitura coleta{arquivo, coletor, semPagamentos, form.ConfirmacaoAgendamento()};
-    const ResultadoLeitura previa = leitor(coleta);
+    ResultadoLeitura previa = leitor(coleta);
     if (previa.recusa) {
-        PreencheJanela(form, previa);
+        PreencheJanela(form, std::move(previa));
         return;
     }
 
@@ -151,7 +240,7 @@ void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& lei
     PreencheJanela(form, leitor(leitura));
 }
 
-void PreencheJanela(host::TF_Processar_Retorno& form, const ResultadoLeitura& resultado)
+void PreencheJanela(host::TF_Processar_Retorno& form, ResultadoLeitura resultado)
 {
     if (resultado.recusa) {
         platform::ui::MessageDlg(*resultado.recusa, platform::ui::mtWarning, platform::ui::mbOK);
@@ -167,20 +256,16 @@ void PreencheJanela(host::TF_Processar_Retorno& form, const ResultadoLeitura& re
     retorno.Open();
     if (!retorno.IsEmpty())
         retorno.Delete();  // the template row of the host's query
-    std::array<platform::db::Field*, kQuantidadeColunas> campos{};
+    Campos campos{};
     for (int i = 0; i < kQuantidadeColunas; ++i)
         campos[size_t(i)] = retorno.FieldByName(NomeColuna(Coluna(i)));
 
     retorno.DisableControls();
     try {
-        for (const LinhaResultado& linha : resultado.linhas) {
-            retorno.Append();
-            for (const auto& [coluna, valor] : linha.Escritos())
-                Escreve(*campos[size_t(coluna)], valor);
-            if (linha.CampoTotal() != FormaCampoTotal::NaoEscrito)
-                Escreve(*campos[size_t(Coluna::CAMPO_TOTAL)], CampoTotal(linha, campos));
-            retorno.Post();
-        }
+        if (retorno.CanAppendRecords())
+            AcrescentaDeUmaVez(retorno, campos, resultado.linhas);
+        else
+            AcrescentaUmAUm(retorno, campos, resultado.linhas);
     } catch (...) {
         retorno.Cancel();
         retorno.EnableControls();

@@ -41,6 +41,6 @@ using Leitor = std::function<ResultadoLeitura(ContextoLeitura&)>;
 void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& leitor);
 
 // Copies a result into the window: the rows replace the previous ones.
-void PreencheJanela(host::TF_Processar_Retorno& form, const ResultadoLeitura& resultado);
+void PreencheJanela(host::TF_Processar_Retorno& form, ResultadoLeitura resultado);
 
 }  // namespace korva::retorno

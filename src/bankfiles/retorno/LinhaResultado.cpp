@@ -20,9 +20,27 @@ QString NomeColuna(Coluna coluna)
 void LinhaResultado::Numero(Coluna coluna, const QString& numero)
 {
     // Whole numbers travel as integers: the host's column converts them without parsing.
-    bool inteiro = false;
-    const qint64 valor = numero.size() <= 18 ? numero.toLongLong(&inteiro) : 0;
-    Escreve(coluna, inteiro ? QVariant(valor) : QVariant(numero));
+    if (!numero.isEmpty() && numero.size() <= 18) {
+        qint64 valor = 0;
+        bool digitos = true;
+        for (const QChar c : numero) {
+            if (c < u'0' || c > u'9') {
+                digitos = false;
+                break;
+            }
+            valor = valor * 10 + (c.unicode() - u'0');
+        }
+        if (!digitos) {
+            bool inteiro = false;
+            valor = numero.toLongLong(&inteiro);
+            digitos = inteiro;
+        }
+        if (digitos) {
+            Escreve(coluna, QVariant(valor));
+            return;
+        }
+    }
+    Escreve(coluna, QVariant(numero));
 }
 
 void LinhaResultado::Data(Coluna coluna, const QDate& data)
@@ -30,27 +48,6 @@ void LinhaResultado::Data(Coluna coluna, const QDate& data)
     // A wall-clock moment, as date columns hold them; a local one would cost
     // a time-zone lookup per value.
     Escreve(coluna, data.isValid() ? QVariant(QDateTime(data, QTime(0, 0), Qt::UTC)) : QVariant());
-}
-
-std::optional<QVariant> LinhaResultado::Escrito(Coluna coluna) const
-{
-    for (const auto& [escrita, valor] : valores_)
-        if (escrita == coluna)
-            return valor;
-    return std::nullopt;
-}
-
-void LinhaResultado::Escreve(Coluna coluna, QVariant valor)
-{
-    for (auto& [escrita, anterior] : valores_) {
-        if (escrita == coluna) {
-            anterior = std::move(valor);
-            return;
-        }
-    }
-    if (valores_.empty())
-        valores_.reserve(kQuantidadeColunas);
-    valores_.emplace_back(coluna, std::move(valor));
 }
 
 }  // namespace korva::retorno

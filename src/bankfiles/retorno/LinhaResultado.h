@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <optional>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -74,18 +74,54 @@ public:
     void Limpa(Coluna coluna) { Escreve(coluna, QVariant()); }
     void CampoTotal(FormaCampoTotal forma) { campoTotal_ = forma; }
 
-    // What the row sets for the column; none when it leaves it as it is.
-    std::optional<QVariant> Escrito(Coluna coluna) const;
-    // The columns written, in the order first written.
-    const std::vector<std::pair<Coluna, QVariant>>& Escritos() const { return valores_; }
+    // What the row sets for the column; null when it leaves it as it is.
+    const QVariant* Escrito(Coluna coluna) const
+    {
+        return (escritos_ >> int(coluna)) & 1u ? &valores_[size_t(coluna)] : nullptr;
+    }
+    // Calls f(coluna, valor) for the columns written, in the order first written.
+    template <class F>
+    void ParaCadaEscrito(F&& f) const
+    {
+        for (quint8 i = 0; i < quantos_; ++i)
+            f(Coluna(ordem_[i]), valores_[ordem_[i]]);
+    }
+    // The values by column, null where nothing was written; the row is left
+    // with none written.
+    std::vector<QVariant> RetiraValores()
+    {
+        escritos_ = 0;
+        quantos_ = 0;
+        std::vector<QVariant> valores = std::move(valores_);
+        valores_.clear();
+        valores.resize(kQuantidadeColunas);
+        return valores;
+    }
+    // A bit per column written (1 << coluna).
+    quint32 Mascara() const { return escritos_; }
     FormaCampoTotal CampoTotal() const { return campoTotal_; }
 
 private:
-    void Escreve(Coluna coluna, QVariant valor);
+    void Escreve(Coluna coluna, QVariant valor)
+    {
+        if (valores_.empty())
+            valores_.resize(kQuantidadeColunas);
+        const quint32 bit = 1u << int(coluna);
+        if (!(escritos_ & bit)) {
+            escritos_ |= bit;
+            ordem_[quantos_++] = quint8(coluna);
+        }
+        valores_[size_t(coluna)] = std::move(valor);
+    }
 
-    // Only the columns written: rows of a long file stay small.
-    std::vector<std::pair<Coluna, QVariant>> valores_;
+    // By column: one allocation per row, handed over whole to the host's dataset.
+    std::vector<QVariant> valores_;
+    std::array<quint8, kQuantidadeColunas> ordem_{};
+    quint8 quantos_ = 0;
+    quint32 escritos_ = 0;  // a bit per column written
     FormaCampoTotal campoTotal_ = FormaCampoTotal::NaoEscrito;
 };
+
+static_assert(kQuantidadeColunas <= 32, "one bit per column");
 
 }  // namespace korva::retorno

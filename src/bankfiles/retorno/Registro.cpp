@@ -1,19 +1,96 @@
 #include "src/bankfiles/retorno/Registro.h"
 
+#include <array>
+
 namespace korva::retorno {
+
+namespace {
+
+constexpr int kSimbolos = 36;  // 0-9, A-Z
+
+int Simbolo(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'Z')
+        return 10 + (u - u'A');
+    return -1;
+}
+
+QChar DoSimbolo(int simbolo) { return QChar(simbolo < 10 ? u'0' + simbolo : u'A' + (simbolo - 10)); }
+
+// Every one- and two-symbol text and every three-digit number, made once.
+struct TextosCurtos {
+    std::array<QString, kSimbolos> um;
+    std::array<QString, kSimbolos * kSimbolos> dois;
+    std::array<QString, 1000> tresDigitos;
+
+    TextosCurtos()
+    {
+        for (int a = 0; a < kSimbolos; ++a) {
+            um[size_t(a)] = QString(DoSimbolo(a));
+            for (int b = 0; b < kSimbolos; ++b) {
+                const QChar par[] = {DoSimbolo(a), DoSimbolo(b)};
+                dois[size_t(a * kSimbolos + b)] = QString(par, 2);
+            }
+        }
+        for (int n = 0; n < 1000; ++n)
+            tresDigitos[size_t(n)] = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+};
+
+const TextosCurtos& Curtos()
+{
+    static const TextosCurtos textos;
+    return textos;
+}
+
+const QString* Compartilhado(QStringView campo)
+{
+    switch (campo.size()) {
+    case 1: {
+        const int a = Simbolo(campo[0]);
+        return a < 0 ? nullptr : &Curtos().um[size_t(a)];
+    }
+    case 2: {
+        const int a = Simbolo(campo[0]), b = Simbolo(campo[1]);
+        return a < 0 || b < 0 ? nullptr : &Curtos().dois[size_t(a * kSimbolos + b)];
+    }
+    case 3: {
+        const int a = Simbolo(campo[0]), b = Simbolo(campo[1]), c = Simbolo(campo[2]);
+        if (a < 0 || a > 9 || b < 0 || b > 9 || c < 0 || c > 9)
+            return nullptr;
+        return &Curtos().tresDigitos[size_t(a * 100 + b * 10 + c)];
+    }
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+QString TextoDoCampo(QStringView campo)
+{
+    if (const QString* compartilhado = Compartilhado(campo))
+        return *compartilhado;
+    return campo.toString();
+}
+
+QString Registro::Campo(int inicio, int tamanho) const { return TextoDoCampo(Vista(inicio, tamanho)); }
 
 QString Registro::Bruto(int inicio, int tamanho) const
 {
     if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
         return {};
-    return texto_.mid(inicio - 1, tamanho);
+    return texto_.mid(inicio - 1, tamanho).toString();
 }
 
 QStringView Registro::Vista(int inicio, int tamanho) const
 {
     if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
         return {};
-    QStringView campo = QStringView(texto_).mid(inicio - 1, tamanho);
+    QStringView campo = texto_.mid(inicio - 1, tamanho);
     while (!campo.isEmpty() && campo.front() == u' ')
         campo = campo.mid(1);
     while (!campo.isEmpty() && campo.back() == u' ')

@@ -8,19 +8,19 @@
 
 namespace korva::retorno {
 
-// One line of a return file and its number in the file (1 = first line).
-// Positions are 1-based; a field reaching past the end of the line gives the
-// characters that exist.
+// One line of a return file and its number in the file (1 = first line): a
+// view of the file's text, valid while the file is. Positions are 1-based; a
+// field reaching past the end of the line gives the characters that exist.
 class Registro {
 public:
-    Registro(int numero, QString texto) : numero_(numero), texto_(std::move(texto)) {}
+    Registro(int numero, QStringView texto) : numero_(numero), texto_(texto) {}
 
     int Numero() const { return numero_; }
-    const QString& Texto() const { return texto_; }
+    QStringView Texto() const { return texto_; }
 
     QString Bruto(int inicio, int tamanho) const;
     // The field without leading and trailing blanks (U+0020 only).
-    QString Campo(int inicio, int tamanho) const { return Vista(inicio, tamanho).toString(); }
+    QString Campo(int inicio, int tamanho) const;
     // The same, without copying it out of the line.
     QStringView Vista(int inicio, int tamanho) const;
     // The character at a position; a null character past the end.
@@ -34,7 +34,11 @@ public:
 
 private:
     int numero_;
-    QString texto_;
+    QStringView texto_;
 };
+
+// The text of a field; short codes that repeat on every line (digits, letters,
+// three-digit numbers) are shared instead of allocated per field.
+QString TextoDoCampo(QStringView campo);
 
 }  // namespace korva::retorno

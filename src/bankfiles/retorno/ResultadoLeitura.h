@@ -4,8 +4,8 @@
 
 #include <QString>
 
+#include <deque>
 #include <optional>
-#include <vector>
 
 namespace korva::retorno {
 
@@ -19,7 +19,8 @@ inline const QString kAvisoRemessa = QStringLiteral("Atenção! Não pode ser pr
 struct ResultadoLeitura {
     // The file is refused with this warning; the window keeps everything.
     std::optional<QString> recusa;
-    std::vector<LinhaResultado> linhas;
+    // Rows of a long file are never moved once read.
+    std::deque<LinhaResultado> linhas;
     std::optional<int> confirmacaoAgendamento;
     std::optional<QString> legenda;  // caption of Label8
     std::optional<bool> processaHabilitado;  // b_processa

@@ -13,7 +13,7 @@ QStringList Textos(const ArquivoRetorno& arquivo)
 {
     QStringList textos;
     for (const Registro& registro : arquivo.Registros())
-        textos << registro.Texto();
+        textos << registro.Texto().toString();
     return textos;
 }
 

@@ -529,3 +529,41 @@ TEST_F(RetornoFixture, UnwrittenColumnsKeepTheNewRecordsValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Each row's "COLUNA=valor" entries in name order, whatever the field order.
+QStringList EmOrdemDeNome(QStringList linhas)
+{
+    for (QString& linha : linhas) {
+        QStringList colunas = linha.split(QStringLiteral("; "));
+        colunas.sort();
+        linha = colunas.join(QStringLiteral("; "));
+    }
+    return linhas;
+}
+
+// A host dataset with the result columns in another order and one of its own
+// gets the same rows.
+TEST_F(RetornoFixture, TheHostsColumnOrderDoesNotChangeTheRows)
+{
+    LeAmostra(ProcessarRetornoCNAB240, QStringLiteral("cnab240.ret"));
+    const QStringList esperadas = EmOrdemDeNome(Linhas());
+    ASSERT_FALSE(esperadas.isEmpty());
+
+    platform::db::MemTable modelo;
+    DefineReturnRows(modelo);
+    auto& retorno = janela_.Retorno();
+    retorno.Close();
+    retorno.RemoveFields();
+    retorno.AddField(QStringLiteral("OBSERVACAO"), platform::db::FieldType::String, 10);
+    for (int i = modelo.FieldCount() - 1; i >= 0; --i) {
+        const auto* campo = modelo.Fields(i);
+        retorno.AddField(campo->FieldName(), campo->DataType(), campo->Size());
+    }
+    retorno.Open();
+    LeAmostra(ProcessarRetornoCNAB240, QStringLiteral("cnab240.ret"));
+    EXPECT_EQ(EmOrdemDeNome(Linhas()), esperadas);
+}
+
+}  // namespace
