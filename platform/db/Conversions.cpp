@@ -310,33 +310,32 @@ QDateTime ParseDateTime(const QString& text, bool* ok)
     return result;
 }
 
-QVariant ToStored(FieldType type, QVariant&& value)
+bool IsStored(FieldType type, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType:
-        return {};
+        return true;
     case QMetaType::QString: {
         const QString& text = *static_cast<const QString*>(value.constData());
-        if ((type == FieldType::String || type == FieldType::Memo) && !text.isEmpty())
-            return std::move(value);
-        if (type == FieldType::BCD && IsCanonicalDecimal(text))
-            return std::move(value);
-        break;
+        return ((type == FieldType::String || type == FieldType::Memo) && !text.isEmpty())
+            || (type == FieldType::BCD && IsCanonicalDecimal(text));
     }
     case QMetaType::LongLong:
-        if (type == FieldType::Integer || type == FieldType::LargeInt)
-            return std::move(value);
-        break;
+        return type == FieldType::Integer || type == FieldType::LargeInt;
     case QMetaType::QDateTime: {
         const QDateTime& moment = *static_cast<const QDateTime*>(value.constData());
-        if (moment.timeSpec() == Qt::UTC && moment.isValid()
-            && (type == FieldType::DateTime || (type == FieldType::Date && moment.time() == QTime(0, 0))))
-            return std::move(value);
-        break;
+        return moment.timeSpec() == Qt::UTC && moment.isValid()
+            && (type == FieldType::DateTime || (type == FieldType::Date && moment.time() == QTime(0, 0)));
     }
     default:
-        break;
+        return false;
     }
+}
+
+QVariant ToStored(FieldType type, QVariant&& value)
+{
+    if (IsStored(type, value))
+        return std::move(value);
     return ToStored(type, std::as_const(value));
 }
 

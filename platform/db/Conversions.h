@@ -18,6 +18,9 @@ namespace platform::db::convert {
 QVariant ToStored(FieldType type, const QVariant& value);
 // The same, moving a value that is already in stored form.
 QVariant ToStored(FieldType type, QVariant&& value);
+// Whether the value is already in the stored form of `type` (ToStored would
+// give it back unchanged).
+bool IsStored(FieldType type, const QVariant& value);
 
 QString ToString(FieldType type, const QVariant& stored);
 qint64 ToInteger(FieldType type, const QVariant& stored);

@@ -7,6 +7,7 @@
 #include "platform/db/FilterExpression.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::db {
 
@@ -1037,8 +1038,13 @@ void DataSet::AppendRecords(std::vector<Values> records)
         Values& stored = slotsInOrder ? values : reordered;
         for (int i = 0; i < fieldCount; ++i) {
             const Field& f = *fields_[size_t(i)];
+            QVariant& value = values[size_t(i)];
             QVariant& slot = stored[size_t(f.slot_)];
-            slot = convert::ToStored(f.DataType(), std::move(values[size_t(i)]));
+            // Values already in stored form stay where they are.
+            if (!convert::IsStored(f.DataType(), value))
+                slot = convert::ToStored(f.DataType(), std::as_const(value));
+            else if (!slotsInOrder)
+                slot = std::move(value);
             if (f.Required && !slot.isValid())
                 Error(QStringLiteral("Field '%1' must have a value").arg(f.DisplayLabel()));
         }

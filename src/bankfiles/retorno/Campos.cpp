@@ -97,7 +97,7 @@ Valor ValorOuZero(const Registro& registro, int inicio, int tamanho)
     return ValorDoCampo(registro, inicio, tamanho);
 }
 
-QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
+QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
 {
     const QStringView campo = registro.Vista(inicio, tamanho);
     if (campo.isEmpty())
@@ -105,7 +105,16 @@ QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
     if (!SoDigitos(campo))
         ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
                                   .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    return SemZerosEsquerda(campo);
+    // Zeros only: the last one stands for the number.
+    qsizetype primeiro = 0;
+    while (primeiro < campo.size() - 1 && campo.at(primeiro) == u'0')
+        ++primeiro;
+    return campo.sliced(primeiro);
+}
+
+QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
+{
+    return TextoDoCampo(VistaNumerica(registro, inicio, tamanho));
 }
 
 int DigitoDoCampo(const Registro& registro, int posicao)

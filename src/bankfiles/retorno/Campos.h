@@ -40,6 +40,8 @@ Valor ValorOuZero(const Registro& registro, int inicio, int tamanho);
 // Text of a number column: the digits without leading zeros ("0" for zeros),
 // empty for a blank field; anything else raises.
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho);
+// The same, as a view of the line.
+QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho);
 
 // A one-digit field read as a number; raises when it is no digit.
 int DigitoDoCampo(const Registro& registro, int posicao);

@@ -8,7 +8,15 @@ namespace korva::retorno::cnab240 {
 namespace {
 
 // File and batch headers, optional batch records, details, batch and file trailers.
-bool TipoConhecido(QChar tipo) { return QStringLiteral("0123459").contains(tipo) && !tipo.isNull(); }
+bool TipoConhecido(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case u'0': case u'1': case u'2': case u'3': case u'4': case u'5': case u'9':
+        return true;
+    default:
+        return false;
+    }
+}
 
 void ConfereTamanho(const Registro& registro)
 {

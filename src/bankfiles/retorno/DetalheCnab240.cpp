@@ -17,28 +17,30 @@ void SemConta(LinhaResultado& linha)
 
 void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& linha)
 {
-    const Valor valorDocumento = ValorDoCampo(r, documento, 15);
-    linha.Quantia(Coluna::VALOR_DOCUMENTO, valorDocumento);
-    linha.Quantia(Coluna::VALOR_PAGAMENTO, pagamento == documento ? valorDocumento : ValorDoCampo(r, pagamento, 15));
+    linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorDoCampo(r, documento, 15));
+    if (pagamento == documento)
+        linha.Copia(Coluna::VALOR_PAGAMENTO, *linha.Escrito(Coluna::VALOR_DOCUMENTO));
+    else
+        linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorDoCampo(r, pagamento, 15));
 }
 
 CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado& linha)
 {
-    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 21, 3));
+    linha.Numero(Coluna::BANCO, VistaNumerica(r, 21, 3));
     linha.Texto(Coluna::AGENCIA, r.Campo(24, 5));
     linha.Texto(Coluna::DIGITO_AGENCIA, r.Campo(29, 1));
-    linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 30, 12));
+    linha.Numero(Coluna::CONTA_CORRENTE, VistaNumerica(r, 30, 12));
     linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(42, 1));
     linha.Texto(Coluna::FORNECEDOR, r.Campo(44, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
     Valores(r, a.valorDocumento, a.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
-    return {a.dataPagamento, r.Campo(a.dataPagamento, 8)};
+    return {a.dataPagamento, r.Vista(a.dataPagamento, 8)};
 }
 
 CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado& linha)
 {
-    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, j.banco, 3));
+    linha.Numero(Coluna::BANCO, VistaNumerica(r, j.banco, 3));
     linha.Limpa(Coluna::AGENCIA);
     linha.Limpa(Coluna::CONTA_CORRENTE);
     linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
@@ -46,7 +48,7 @@ CampoData PreencheJ(const Registro& r, const LayoutDetalhe::J& j, LinhaResultado
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));
     Valores(r, j.valorDocumento, j.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
-    return {145, r.Campo(145, 8)};
+    return {145, r.Vista(145, 8)};
 }
 
 CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado& linha)
@@ -56,7 +58,7 @@ CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado
     SemConta(linha);
     if (!o.bancoComConta.isEmpty() && banco == SemZerosEsquerda(o.bancoComConta)) {
         linha.Texto(Coluna::AGENCIA, r.Campo(38, 4));
-        linha.Numero(Coluna::CONTA_CORRENTE, NumeroDoCampo(r, 42, 7));
+        linha.Numero(Coluna::CONTA_CORRENTE, VistaNumerica(r, 42, 7));
         linha.CampoTotal(FormaCampoTotal::Completo);
     } else {
         linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
@@ -64,18 +66,18 @@ CampoData PreencheO(const Registro& r, const LayoutDetalhe::O& o, LinhaResultado
     linha.Texto(Coluna::FORNECEDOR, r.Campo(o.fornecedor, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, o.vencimento, FormatoData::DDMMAAAA));
     Valores(r, o.valores, o.valores, linha);
-    return {o.pagamento, r.Campo(o.pagamento, 8)};
+    return {o.pagamento, r.Vista(o.pagamento, 8)};
 }
 
 CampoData PreencheN(const Registro& r, const LayoutDetalhe::N& n, LinhaResultado& linha)
 {
-    linha.Numero(Coluna::BANCO, NumeroDoCampo(r, 1, 3));
+    linha.Numero(Coluna::BANCO, VistaNumerica(r, 1, 3));
     SemConta(linha);
     linha.Texto(Coluna::FORNECEDOR, r.Campo(n.fornecedor, 30));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, n.vencimento, FormatoData::DDMMAAAA));
     Valores(r, n.valorDocumento, n.valorPagamento, linha);
     linha.CampoTotal(FormaCampoTotal::Completo);
-    return {n.pagamento, r.Campo(n.pagamento, 8)};
+    return {n.pagamento, r.Vista(n.pagamento, 8)};
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QS
     linha.Copia(Coluna::NUMERO_TITULO, item.sequencialTituloPagar);
     linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, item.idTituloPagarModalidade);
     linha.Numero(Coluna::FORMA_PAGAMENTO, formaLancamento);
-    linha.Numero(Coluna::CODIGO_BANCO, NumeroDoCampo(registro, 1, 3));
+    linha.Numero(Coluna::CODIGO_BANCO, VistaNumerica(registro, 1, 3));
     EscreveOcorrencias(registro, linha);
 }
 

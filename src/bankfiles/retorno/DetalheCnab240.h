@@ -53,10 +53,10 @@ struct LayoutDetalhe {
 // Start of the matching number of an examined segment (A, J, O or N).
 int InicioChave(const LayoutDetalhe& layout, const QString& segmento);
 
-// A date field of a line: its start and its text, trimmed.
+// A date field of a line: its start and its text, trimmed (a view of the line).
 struct CampoData {
     int inicio = 0;
-    QString texto;
+    QStringView texto;
     // "00000000" (or blank, when `brancoEhZero`) means the line carries no date.
     bool Zerado(bool brancoEhZero) const
     {

@@ -8,6 +8,8 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/BancoCompartilhado.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -60,15 +62,20 @@ QString TextoArmazenado(platform::db::FieldType tipo, const QVariant& armazenado
 
 // A written value as its column will hold it: empty texts are null, texts
 // longer than a text column are cut to its width.
+void AjustaAColuna(const platform::db::Field& campo, QVariant& valor)
+{
+    if (valor.typeId() != QMetaType::QString)
+        return;
+    const QString& texto = *static_cast<const QString*>(valor.constData());
+    if (texto.isEmpty())
+        valor = QVariant();
+    else if (campo.DataType() == platform::db::FieldType::String && campo.Size() > 0 && texto.size() > campo.Size())
+        valor = texto.left(campo.Size());
+}
+
 QVariant ValorDaColuna(const platform::db::Field& campo, QVariant valor)
 {
-    if (valor.typeId() == QMetaType::QString) {
-        const QString& texto = *static_cast<const QString*>(valor.constData());
-        if (texto.isEmpty())
-            return {};
-        if (campo.DataType() == platform::db::FieldType::String && campo.Size() > 0 && texto.size() > campo.Size())
-            return texto.left(campo.Size());
-    }
+    AjustaAColuna(campo, valor);
     return valor;
 }
 
@@ -88,25 +95,43 @@ QString TextoDaColuna(const LinhaResultado& linha, Coluna coluna, const platform
     return TextoArmazenado(campo.DataType(), platform::db::convert::ToStored(campo.DataType(), valor));
 }
 
-// Appends a column of the summary as the row holds it (see TextoDaColuna),
-// without a text of its own for the common forms.
-void AcrescentaColuna(QString& destino, const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
+// A short text put together in place and made a string once.
+class Montagem {
+public:
+    void Acrescenta(QStringView texto) { texto_.append(texto.utf16(), texto.size()); }
+    void Acrescenta(const char* latin1)
+    {
+        for (; *latin1; ++latin1)
+            texto_.append(char16_t(static_cast<unsigned char>(*latin1)));
+    }
+    void Acrescenta(qint64 numero)
+    {
+        char digitos[24];
+        const auto fim = std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
+        for (const char* p = digitos; p < fim; ++p)
+            texto_.append(char16_t(*p));
+    }
+    QString Texto() const { return QString(reinterpret_cast<const QChar*>(texto_.constData()), texto_.size()); }
+
+private:
+    QVarLengthArray<char16_t, 128> texto_;
+};
+
+// Appends a column of the summary as the row holds it (see TextoDaColuna).
+void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
                       const platform::db::Field* registro)
 {
     if (const QVariant* escrito = linha.Escrito(coluna)) {
         switch (escrito->typeId()) {
         case QMetaType::UnknownType:
             return;
-        case QMetaType::LongLong: {
-            char digitos[24];
-            const auto fim = std::to_chars(std::begin(digitos), std::end(digitos), escrito->toLongLong()).ptr;
-            destino += QLatin1StringView(digitos, fim - digitos);
+        case QMetaType::LongLong:
+            destino.Acrescenta(escrito->toLongLong());
             return;
-        }
         case QMetaType::QString:
             if (campo.DataType() == platform::db::FieldType::String) {
                 const QStringView texto = *static_cast<const QString*>(escrito->constData());
-                destino += campo.Size() > 0 ? texto.left(campo.Size()) : texto;
+                destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
                 return;
             }
             break;
@@ -114,7 +139,7 @@ void AcrescentaColuna(QString& destino, const LinhaResultado& linha, Coluna colu
             break;
         }
     }
-    destino += TextoDaColuna(linha, coluna, campo, registro);
+    destino.Acrescenta(TextoDaColuna(linha, coluna, campo, registro));
 }
 
 using Campos = std::array<platform::db::Field*, kQuantidadeColunas>;
@@ -123,15 +148,14 @@ using Campos = std::array<platform::db::Field*, kQuantidadeColunas>;
 // whether columns left alone hold what the host's new record holds.
 QString CampoTotal(const LinhaResultado& linha, const Campos& campos, bool registroNovo)
 {
-    QString total;
     if (linha.CampoTotal() == FormaCampoTotal::NaoEscrito)
-        return total;
-    total.reserve(64);
+        return {};
+    Montagem total;
     auto c = [&](Coluna coluna) {
         const platform::db::Field* campo = campos[size_t(coluna)];
         AcrescentaColuna(total, linha, coluna, *campo, registroNovo ? campo : nullptr);
     };
-    auto t = [&](const char* texto) { total += QLatin1StringView(texto); };
+    auto t = [&](const char* texto) { total.Acrescenta(texto); };
     c(Coluna::BANCO);
     switch (linha.CampoTotal()) {
     case FormaCampoTotal::NaoEscrito:
@@ -157,7 +181,7 @@ QString CampoTotal(const LinhaResultado& linha, const Campos& campos, bool regis
         t("/GPS/"), c(Coluna::FORNECEDOR);
         break;
     }
-    return total;
+    return total.Texto();
 }
 
 // Rows one by one through Append and Post, for a host dataset that watches
@@ -204,8 +228,12 @@ void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, st
             valores.resize(size_t(retorno.FieldCount()));
         for (quint32 resto = escritos; resto != 0; resto &= resto - 1) {
             const size_t c = size_t(std::countr_zero(resto));
-            QVariant& valor = naOrdem ? valores[c] : porColuna[c];
-            valores[size_t(indices[c])] = ValorDaColuna(*campos[c], std::move(valor));
+            if (naOrdem) {
+                AjustaAColuna(*campos[c], valores[c]);
+            } else {
+                valores[size_t(indices[c])] = std::move(porColuna[c]);
+                AjustaAColuna(*campos[c], valores[size_t(indices[c])]);
+            }
         }
         if (total) {
             const size_t c = size_t(Coluna::CAMPO_TOTAL);

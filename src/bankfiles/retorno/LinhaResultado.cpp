@@ -17,7 +17,7 @@ QString NomeColuna(Coluna coluna)
     return QLatin1String(nomes[size_t(coluna)]);
 }
 
-void LinhaResultado::Numero(Coluna coluna, const QString& numero)
+void LinhaResultado::Numero(Coluna coluna, QStringView numero)
 {
     // Whole numbers travel as integers: the host's column converts them without parsing.
     if (!numero.isEmpty() && numero.size() <= 18) {
@@ -40,7 +40,7 @@ void LinhaResultado::Numero(Coluna coluna, const QString& numero)
             return;
         }
     }
-    Escreve(coluna, QVariant(numero));
+    Escreve(coluna, QVariant(TextoDoCampo(numero)));
 }
 
 void LinhaResultado::Data(Coluna coluna, const QDate& data)

@@ -65,7 +65,7 @@ class LinhaResultado {
 public:
     void Texto(Coluna coluna, const QString& texto) { Escreve(coluna, texto); }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
-    void Numero(Coluna coluna, const QString& numero);
+    void Numero(Coluna coluna, QStringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, numero); }
     void Quantia(Coluna coluna, Valor valor) { Escreve(coluna, valor.Texto()); }
     // An invalid date clears the column.

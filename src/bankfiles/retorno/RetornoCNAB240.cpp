@@ -70,7 +70,7 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
         } else {
             numeroPagamento = digitos;
             if (!digitos.isEmpty())
-                item = contexto.itens.Eletronico(kMarca, SemZerosEsquerda(digitos));
+                item = contexto.itens.Eletronico(kMarca, digitos);
         }
         if (item) {
             LinhaResultado linha;

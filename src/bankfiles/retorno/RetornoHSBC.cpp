@@ -30,7 +30,7 @@ cnab240::CampoData PreencheA(const Registro& r, LinhaResultado& linha)
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
-    return {94, r.Campo(94, 8)};
+    return {94, r.Vista(94, 8)};
 }
 
 cnab240::CampoData PreencheJ(const Registro& r, LinhaResultado& linha)
@@ -46,7 +46,7 @@ cnab240::CampoData PreencheJ(const Registro& r, LinhaResultado& linha)
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));
-    return {145, r.Campo(145, 8)};
+    return {145, r.Vista(145, 8)};
 }
 
 }  // namespace

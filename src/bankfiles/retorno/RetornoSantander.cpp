@@ -31,7 +31,7 @@ cnab240::CampoData PreencheI(const Registro& r, LinhaResultado& linha)
     linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorDoCampo(r, 113, 15));
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 128, FormatoData::DDMMAAAA));
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
-    return {128, r.Campo(128, 8)};
+    return {128, r.Vista(128, 8)};
 }
 
 bool Examinado(const Registro& registro, const QString& segmento)
