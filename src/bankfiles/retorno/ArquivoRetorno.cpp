@@ -83,20 +83,23 @@ ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)
     if (marca >= 0)
         bytes.truncate(marca);
 
+    // One byte is one character in this code page, so lines are found in the
+    // bytes (memchr) and cut from the text decoded once at the same offsets.
     ArquivoRetorno arquivo;
     arquivo.texto_ = DecodificaWindows1252(bytes);
     const QStringView texto(arquivo.texto_);
-    qsizetype inicio = 0;
+    const char* const base = bytes.data();
+    const char* const fim = base + bytes.size();
+    const char* inicio = base;
     int numero = 0;
-    while (inicio < texto.size()) {
+    while (inicio < fim) {
         // A line ends at LF, CR LF or a lone CR.
-        const qsizetype lf = texto.indexOf(u'\n', inicio);
-        qsizetype quebra = lf < 0 ? texto.size() : lf;
-        const qsizetype cr = texto.first(quebra).indexOf(u'\r', inicio);
-        if (cr >= 0)
-            quebra = cr;
-        arquivo.registros_.emplace_back(++numero, texto.sliced(inicio, quebra - inicio));
-        if (quebra < texto.size() && texto[quebra] == u'\r' && quebra + 1 < texto.size() && texto[quebra + 1] == u'\n')
+        const char* lf = static_cast<const char*>(std::memchr(inicio, '\n', size_t(fim - inicio)));
+        const char* quebra = lf ? lf : fim;
+        if (const void* cr = std::memchr(inicio, '\r', size_t(quebra - inicio)))
+            quebra = static_cast<const char*>(cr);
+        arquivo.registros_.emplace_back(++numero, texto.sliced(inicio - base, quebra - inicio));
+        if (quebra < fim && *quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n')
             ++quebra;
         inicio = quebra + 1;
     }

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <iterator>
+#include <map>
+#include <utility>
 
 namespace korva::retorno {
 
@@ -56,22 +58,23 @@ void Percorre(platform::db::Database& banco, const QString& sql, QByteArray lite
         linha(resultado.get(), i);
 }
 
-// Looks up numeric keys: whole numbers through `sqlNumeros` (numeric[] in $1,
-// the key as text first), the rest through `sqlTextos` (text[] in $1, the key
-// first); calls `guarda(chave, resultado, linha)` per row found.
-template <class Guarda>
-void ProcuraChaves(platform::db::Database& banco, const ChavesNumericas& chaves, const QString& sqlNumeros,
-                   const QString& sqlTextos, Guarda guarda)
+// The requests of one table (and marker) whose keys share a form: their keys
+// in order and where each request stands in the whole reading.
+template <class Chave>
+struct Grupo {
+    std::vector<Chave> chaves;
+    std::vector<size_t> pedidos;
+};
+
+// The statement of a group: `colunas` after the position of the key in $1,
+// `juncao` joining k(chave, n) to the table; the rows come in request order.
+QString Consulta(const QString& marca, const QString& colunas, const QString& tipoArray, const QString& juncao)
 {
-    if (!chaves.numeros.isEmpty())
-        Percorre(banco, sqlNumeros, LiteralArrayNumeros(chaves.numeros), [&](const PGresult* r, int linha) {
-            if (const auto numero = Inteiro(PQgetvalue(r, linha, 0), PQgetlength(r, linha, 0)))
-                guarda(*numero, r, linha);
-        });
-    if (!chaves.textos.isEmpty())
-        Percorre(banco, sqlTextos, LiteralArrayTexto(chaves.textos), [&](const PGresult* r, int linha) {
-            guarda(TextoOuNulo(r, linha, 0).toString(), r, linha);
-        });
+    return QStringLiteral("SELECT %1 k.n, %2\n"
+                          "  FROM unnest(CAST($1 AS %3)) WITH ORDINALITY AS k(chave, n)\n"
+                          "%4\n"
+                          " ORDER BY k.n")
+        .arg(marca, colunas, tipoArray, juncao);
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ std::optional<qint64> NumeroDaChave(QStringView chave)
     return valor;
 }
 
-QByteArray LiteralArrayTexto(const QSet<QString>& elementos)
+QByteArray LiteralArrayTexto(const std::vector<QString>& elementos)
 {
     QByteArray literal = "{";
     for (const QString& elemento : elementos) {
@@ -112,10 +115,10 @@ QByteArray LiteralArrayTexto(const QSet<QString>& elementos)
     return literal;
 }
 
-QByteArray LiteralArrayNumeros(const QSet<qint64>& elementos)
+QByteArray LiteralArrayNumeros(const std::vector<qint64>& elementos)
 {
     QByteArray literal;
-    literal.reserve(elementos.size() * 8 + 2);
+    literal.reserve(qsizetype(elementos.size()) * 8 + 2);
     literal += '{';
     char numero[24];
     for (const qint64 elemento : elementos) {
@@ -128,110 +131,169 @@ QByteArray LiteralArrayNumeros(const QSet<qint64>& elementos)
     return literal;
 }
 
-void ChavesNumericas::Insere(QStringView chave)
+int ColetorDeChaves::IndiceDaMarca(const QString& marca)
 {
-    if (const auto numero = NumeroDaChave(chave))
-        numeros.insert(*numero);
-    else
-        textos.insert(chave.toString());
+    // A reader asks with one marker line after line.
+    for (size_t i = marcas_.size(); i-- > 0;)
+        if (marcas_[i] == marca)
+            return int(i);
+    marcas_.push_back(marca);
+    return int(marcas_.size()) - 1;
 }
 
 std::optional<ItemPagamento> ColetorDeChaves::Eletronico(const QString& marca, QStringView chave)
 {
-    // A reader asks with one marker line after line.
-    if (!ultimas_ || marca != ultimaMarca_) {
-        ultimas_ = &eletronicos_[marca];
-        ultimaMarca_ = marca;
-    }
-    ultimas_->Insere(chave);
+    Pedido pedido{Pedido::Tabela::Eletronico, IndiceDaMarca(marca)};
+    if (const auto numero = NumeroDaChave(chave))
+        pedido.numero = *numero;
+    else
+        pedido.texto = chave.toString();
+    pedidos_.push_back(std::move(pedido));
     return std::nullopt;
 }
 
 std::optional<QVariant> ColetorDeChaves::Transferencia(QStringView chave)
 {
-    transferencias_.Insere(chave);
+    Pedido pedido{Pedido::Tabela::Transferencia};
+    if (const auto numero = NumeroDaChave(chave))
+        pedido.numero = *numero;
+    else
+        pedido.texto = chave.toString();
+    pedidos_.push_back(std::move(pedido));
     return std::nullopt;
 }
 
 std::optional<QVariant> ColetorDeChaves::ModalidadePorRastreamento(const QString& codigo)
 {
-    rastreamentos_.insert(codigo);
+    pedidos_.push_back(Pedido{Pedido::Tabela::Rastreamento, 0, -1, codigo});
     return std::nullopt;
 }
 
 ItensCarregados::ItensCarregados(platform::db::Database& banco, const ColetorDeChaves& chaves)
+    : pedidos_(chaves.Pedidos()), marcas_(chaves.Marcas()), respostas_(pedidos_.size())
 {
+    // Requests grouped by table, marker and form of key, in their order.
+    std::map<std::pair<Pedido::Tabela, int>, std::pair<Grupo<qint64>, Grupo<QString>>> grupos;
+    for (size_t i = 0; i < pedidos_.size(); ++i) {
+        const Pedido& pedido = pedidos_[i];
+        auto& [numeros, textos] = grupos[{pedido.tabela, pedido.marca}];
+        if (pedido.numero >= 0) {
+            numeros.chaves.push_back(pedido.numero);
+            numeros.pedidos.push_back(i);
+        } else {
+            textos.chaves.push_back(pedido.texto);
+            textos.pedidos.push_back(i);
+        }
+    }
+
+    const QString daTabela[] = {
+        // Electronic items; each reader's statement keeps its program marker.
+        QStringLiteral("  JOIN korva_fin.item_pagamento_eletronico i\n"
+                       "    ON i.sequencial_item_pagamento = %1\n"
+                       " WHERE (i.retorno <> 'O' OR i.retorno IS NULL)"),
+        QStringLiteral("  JOIN korva_fin.item_pagamento_transferencia t\n"
+                       "    ON t.id_item_pagamento_transf = %1\n"
+                       " WHERE (t.retorno <> 'O' OR t.retorno IS NULL)"),
+        QStringLiteral("  JOIN korva_fin.titulo_pagar_modalidade m ON m.codigo_rastreamento = %1"),
+    };
+    const QString colunas[] = {
+        QStringLiteral("CAST(round(i.sequencial_titulo_pagar) AS text), CAST(i.id_titulo_pagar_modalidade AS text)"),
+        QStringLiteral("CAST(t.id_item_pagamento_transf AS text)"),
+        QStringLiteral("CAST(m.id_titulo_pagar_modalidade AS text)"),
+    };
     // A key may repeat in a table without a unique key: the first row wins, as
     // a lookup per line would take it.
-    for (const auto& [marca, chavesDaMarca] : chaves.ChavesEletronicas()) {
-        auto& itens = eletronicos_[marca];
-        itens.Reserva(chavesDaMarca.numeros.size());
-        // Each reader's statement keeps its program marker.
-        const QString colunas = QStringLiteral("SELECT %1 CAST(k.chave AS text),\n"
-                                               "       CAST(round(i.sequencial_titulo_pagar) AS text),\n"
-                                               "       CAST(i.id_titulo_pagar_modalidade AS text)\n")
-                                    .arg(marca);
-        ProcuraChaves(banco, chavesDaMarca,
-                      colunas
-                          + QStringLiteral("  FROM unnest(CAST($1 AS numeric[])) AS k(chave)\n"
-                                           "  JOIN korva_fin.item_pagamento_eletronico i\n"
-                                           "    ON i.sequencial_item_pagamento = k.chave\n"
-                                           " WHERE (i.retorno <> 'O' OR i.retorno IS NULL)"),
-                      colunas
-                          + QStringLiteral("  FROM unnest(CAST($1 AS text[])) AS k(chave)\n"
-                                           "  JOIN korva_fin.item_pagamento_eletronico i\n"
-                                           "    ON i.sequencial_item_pagamento = CAST(k.chave AS numeric)\n"
-                                           " WHERE (i.retorno <> 'O' OR i.retorno IS NULL)"),
-                      [&](const auto& chave, const PGresult* r, int linha) {
-                          itens.Insere(chave, ItemPagamento{TextoOuNulo(r, linha, 1), NumeroOuNulo(r, linha, 2)});
-                      });
+    auto responde = [&](Pedido::Tabela tabela, const std::vector<size_t>& pedidos) {
+        return [&, tabela](const PGresult* r, int linha) {
+            const auto n = Inteiro(PQgetvalue(r, linha, 0), PQgetlength(r, linha, 0));
+            if (!n || *n < 1 || size_t(*n) > pedidos.size())
+                return;
+            Resposta& resposta = respostas_[pedidos[size_t(*n - 1)]];
+            if (resposta.encontrada)
+                return;
+            resposta.encontrada = true;
+            resposta.item.sequencialTituloPagar = TextoOuNulo(r, linha, 1);
+            if (tabela == Pedido::Tabela::Eletronico)
+                resposta.item.idTituloPagarModalidade = NumeroOuNulo(r, linha, 2);
+        };
+    };
+    for (const auto& [chave, grupo] : grupos) {
+        const auto [tabela, marca] = chave;
+        const QString& juncao = daTabela[int(tabela)];
+        const QString marcador = tabela == Pedido::Tabela::Eletronico ? marcas_[size_t(marca)] : QString();
+        const auto& [numeros, textos] = grupo;
+        if (!numeros.chaves.empty())
+            Percorre(banco,
+                     Consulta(marcador, colunas[int(tabela)], QStringLiteral("numeric[]"), juncao.arg(QStringLiteral("k.chave"))),
+                     LiteralArrayNumeros(numeros.chaves), responde(tabela, numeros.pedidos));
+        if (!textos.chaves.empty()) {
+            const QString chaveTexto = tabela == Pedido::Tabela::Rastreamento ? QStringLiteral("k.chave")
+                                                                              : QStringLiteral("CAST(k.chave AS numeric)");
+            Percorre(banco, Consulta(marcador, colunas[int(tabela)], QStringLiteral("text[]"), juncao.arg(chaveTexto)),
+                     LiteralArrayTexto(textos.chaves), responde(tabela, textos.pedidos));
+        }
     }
-    ProcuraChaves(banco, chaves.ChavesTransferencia(),
-                  QStringLiteral("SELECT CAST(k.chave AS text), CAST(t.id_item_pagamento_transf AS text)\n"
-                                 "  FROM unnest(CAST($1 AS numeric[])) AS k(chave)\n"
-                                 "  JOIN korva_fin.item_pagamento_transferencia t\n"
-                                 "    ON t.id_item_pagamento_transf = k.chave\n"
-                                 " WHERE (t.retorno <> 'O' OR t.retorno IS NULL)"),
-                  QStringLiteral("SELECT k.chave, CAST(t.id_item_pagamento_transf AS text)\n"
-                                 "  FROM unnest(CAST($1 AS text[])) AS k(chave)\n"
-                                 "  JOIN korva_fin.item_pagamento_transferencia t\n"
-                                 "    ON t.id_item_pagamento_transf = CAST(k.chave AS numeric)\n"
-                                 " WHERE (t.retorno <> 'O' OR t.retorno IS NULL)"),
-                  [&](const auto& chave, const PGresult* r, int linha) {
-                      transferencias_.Insere(chave, TextoOuNulo(r, linha, 1));
-                  });
-    if (!chaves.CodigosRastreamento().isEmpty())
-        Percorre(banco,
-                 QStringLiteral("SELECT k.chave, CAST(m.id_titulo_pagar_modalidade AS text)\n"
-                                "  FROM unnest(CAST($1 AS text[])) AS k(chave)\n"
-                                "  JOIN korva_fin.titulo_pagar_modalidade m ON m.codigo_rastreamento = k.chave"),
-                 LiteralArrayTexto(chaves.CodigosRastreamento()), [&](const PGresult* r, int linha) {
-                     const QString codigo = TextoOuNulo(r, linha, 0).toString();
-                     if (!rastreamentos_.contains(codigo))
-                         rastreamentos_.insert(codigo, TextoOuNulo(r, linha, 1));
-                 });
+}
+
+QString ItensCarregados::ChaveDoIndice(Pedido::Tabela tabela, int marca, const QString& chave)
+{
+    return QStringLiteral("%1|%2|%3").arg(int(tabela)).arg(marca).arg(chave);
+}
+
+bool ItensCarregados::Confere(const Pedido& pedido, Pedido::Tabela tabela, int marca, QStringView chave) const
+{
+    if (pedido.tabela != tabela || pedido.marca != marca)
+        return false;
+    if (pedido.numero >= 0)
+        return tabela != Pedido::Tabela::Rastreamento && NumeroDaChave(chave) == pedido.numero;
+    return pedido.texto == chave;
+}
+
+std::optional<ItensCarregados::Resposta> ItensCarregados::Responde(Pedido::Tabela tabela, int marca, QStringView chave)
+{
+    if (proximo_ < pedidos_.size() && Confere(pedidos_[proximo_], tabela, marca, chave))
+        return respostas_[proximo_++];
+    // Asked out of the first reading's order: the first request of the same key.
+    if (!indice_) {
+        indice_.emplace();
+        for (size_t i = pedidos_.size(); i-- > 0;) {
+            const Pedido& p = pedidos_[i];
+            indice_->insert(ChaveDoIndice(p.tabela, p.marca, p.numero >= 0 ? QString::number(p.numero) : p.texto), i);
+        }
+    }
+    const auto numero = tabela == Pedido::Tabela::Rastreamento ? std::nullopt : NumeroDaChave(chave);
+    const auto it = indice_->constFind(ChaveDoIndice(tabela, marca, numero ? QString::number(*numero) : chave.toString()));
+    if (it == indice_->cend())
+        return std::nullopt;
+    return respostas_[*it];
 }
 
 std::optional<ItemPagamento> ItensCarregados::Eletronico(const QString& marca, QStringView chave)
 {
-    if (!ultimos_ || marca != ultimaMarca_) {
-        const auto itens = eletronicos_.find(marca);
-        if (itens == eletronicos_.end())
-            return std::nullopt;
-        ultimos_ = &itens->second;
-        ultimaMarca_ = marca;
-    }
-    return ultimos_->Procura(chave);
+    int indice = -1;
+    for (size_t i = 0; i < marcas_.size() && indice < 0; ++i)
+        if (marcas_[i] == marca)
+            indice = int(i);
+    const auto resposta = indice < 0 ? std::nullopt : Responde(Pedido::Tabela::Eletronico, indice, chave);
+    if (!resposta || !resposta->encontrada)
+        return std::nullopt;
+    return resposta->item;
 }
 
-std::optional<QVariant> ItensCarregados::Transferencia(QStringView chave) { return transferencias_.Procura(chave); }
+std::optional<QVariant> ItensCarregados::Transferencia(QStringView chave)
+{
+    const auto resposta = Responde(Pedido::Tabela::Transferencia, 0, chave);
+    if (!resposta || !resposta->encontrada)
+        return std::nullopt;
+    return resposta->item.sequencialTituloPagar;
+}
 
 std::optional<QVariant> ItensCarregados::ModalidadePorRastreamento(const QString& codigo)
 {
-    const auto it = rastreamentos_.constFind(codigo);
-    if (it == rastreamentos_.cend())
+    const auto resposta = Responde(Pedido::Tabela::Rastreamento, 0, codigo);
+    if (!resposta || !resposta->encontrada)
         return std::nullopt;
-    return *it;
+    return resposta->item.sequencialTituloPagar;
 }
 
 }  // namespace korva::retorno

@@ -2,13 +2,12 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 
-#include <map>
 #include <optional>
+#include <vector>
 
 namespace platform::db {
 class Database;
@@ -39,60 +38,36 @@ public:
     virtual std::optional<QVariant> ModalidadePorRastreamento(const QString& codigo) = 0;
 };
 
-// Keys of a numeric column: whole numbers as such, anything else as text
-// (the database then judges it).
-struct ChavesNumericas {
-    QSet<qint64> numeros;
-    QSet<QString> textos;
-    void Insere(QStringView chave);
-    bool isEmpty() const { return numeros.isEmpty() && textos.isEmpty(); }
+// What a reading asked for, in the order it asked.
+struct Pedido {
+    enum class Tabela : quint8 { Eletronico, Transferencia, Rastreamento };
+    Tabela tabela;
+    int marca = 0;         // electronic items: index of the reader's marker
+    qint64 numero = -1;    // a key that is a whole number (1 to 18 digits)
+    QString texto;         // any other key, and tracking codes
 };
 
-// First reading of a file: notes every key asked for and finds nothing.
+// First reading of a file: notes every key asked for, in order, and finds nothing.
 class ColetorDeChaves : public LocalizadorItens {
 public:
     std::optional<ItemPagamento> Eletronico(const QString& marca, QStringView chave) override;
     std::optional<QVariant> Transferencia(QStringView chave) override;
     std::optional<QVariant> ModalidadePorRastreamento(const QString& codigo) override;
 
-    const std::map<QString, ChavesNumericas>& ChavesEletronicas() const { return eletronicos_; }
-    const ChavesNumericas& ChavesTransferencia() const { return transferencias_; }
-    const QSet<QString>& CodigosRastreamento() const { return rastreamentos_; }
+    const std::vector<Pedido>& Pedidos() const { return pedidos_; }
+    const std::vector<QString>& Marcas() const { return marcas_; }
 
 private:
-    std::map<QString, ChavesNumericas> eletronicos_;  // by marker
-    ChavesNumericas* ultimas_ = nullptr;              // those of the last marker asked
-    QString ultimaMarca_;
-    ChavesNumericas transferencias_;
-    QSet<QString> rastreamentos_;
+    int IndiceDaMarca(const QString& marca);
+
+    std::vector<Pedido> pedidos_;
+    std::vector<QString> marcas_;
 };
 
-// Values found by a numeric key, looked up as the key was written.
-template <class Valor>
-class PorChaveNumerica {
-public:
-    // The first value of a key stays.
-    void Insere(qint64 numero, Valor valor) { InsereNovo(numeros_, numero, std::move(valor)); }
-    void Insere(const QString& texto, Valor valor) { InsereNovo(textos_, texto, std::move(valor)); }
-    void Reserva(qsizetype quantos) { numeros_.reserve(quantos); }
-    std::optional<Valor> Procura(QStringView chave) const;
-
-private:
-    template <class Chave>
-    static void InsereNovo(QHash<Chave, Valor>& hash, const Chave& chave, Valor valor)
-    {
-        const qsizetype antes = hash.size();
-        auto& lugar = hash[chave];
-        if (hash.size() != antes)
-            lugar = std::move(valor);
-    }
-
-    QHash<qint64, Valor> numeros_;
-    QHash<QString, Valor> textos_;
-};
-
-// Second reading: every key the first one noted, looked up with one query per
+// Second reading: every request of the first one answered with one query per
 // table, so that a long file costs a few statements instead of one per line.
+// The second reading asks again in the same order, so the answers are handed
+// out in turn; a request out of that order is still answered by its key.
 class ItensCarregados : public LocalizadorItens {
 public:
     ItensCarregados(platform::db::Database& banco, const ColetorDeChaves& chaves);
@@ -102,33 +77,26 @@ public:
     std::optional<QVariant> ModalidadePorRastreamento(const QString& codigo) override;
 
 private:
-    std::map<QString, PorChaveNumerica<ItemPagamento>> eletronicos_;  // by marker
-    const PorChaveNumerica<ItemPagamento>* ultimos_ = nullptr;         // those of the last marker asked
-    QString ultimaMarca_;
-    PorChaveNumerica<QVariant> transferencias_;
-    QHash<QString, QVariant> rastreamentos_;
+    struct Resposta {
+        bool encontrada = false;
+        ItemPagamento item;  // transfers and tracking codes: their value in the first member
+    };
+    std::optional<Resposta> Responde(Pedido::Tabela tabela, int marca, QStringView chave);
+    bool Confere(const Pedido& pedido, Pedido::Tabela tabela, int marca, QStringView chave) const;
+    static QString ChaveDoIndice(Pedido::Tabela tabela, int marca, const QString& chave);
+
+    std::vector<Pedido> pedidos_;
+    std::vector<QString> marcas_;
+    std::vector<Resposta> respostas_;
+    size_t proximo_ = 0;
+    std::optional<QHash<QString, size_t>> indice_;  // made at the first request out of order
 };
 
 // The whole number 1 to 18 digits (leading zeros aside) spell; none otherwise.
 std::optional<qint64> NumeroDaChave(QStringView chave);
 
 // PostgreSQL array literals: texts each quoted, whole numbers as they are.
-QByteArray LiteralArrayTexto(const QSet<QString>& elementos);
-QByteArray LiteralArrayNumeros(const QSet<qint64>& elementos);
-
-template <class Valor>
-std::optional<Valor> PorChaveNumerica<Valor>::Procura(QStringView chave) const
-{
-    if (const auto numero = NumeroDaChave(chave)) {
-        const auto it = numeros_.constFind(*numero);
-        if (it == numeros_.cend())
-            return std::nullopt;
-        return *it;
-    }
-    const auto it = textos_.constFind(chave.toString());
-    if (it == textos_.cend())
-        return std::nullopt;
-    return *it;
-}
+QByteArray LiteralArrayTexto(const std::vector<QString>& elementos);
+QByteArray LiteralArrayNumeros(const std::vector<qint64>& elementos);
 
 }  // namespace korva::retorno
