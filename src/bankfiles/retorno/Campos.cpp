@@ -139,6 +139,14 @@ QString SoOsDigitos(const QString& texto)
     return SoDigitos(texto) ? texto : SomenteNumeros(texto);
 }
 
+QStringView SoOsDigitos(QStringView texto, QString& guarda)
+{
+    if (texto.isEmpty() || SoDigitos(texto))
+        return texto;
+    guarda = SomenteNumeros(texto.toString());
+    return guarda;
+}
+
 QString SemZerosEsquerda(QStringView digitos)
 {
     qsizetype primeiro = 0;

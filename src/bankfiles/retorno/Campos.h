@@ -53,6 +53,9 @@ std::optional<QString> ChaveNumerica(QStringView texto);
 // The digits of the text in their order (SomenteNumeros), without copying a
 // text that holds nothing else.
 QString SoOsDigitos(const QString& texto);
+// The same as a view: of `texto` when it holds nothing else, else of `guarda`,
+// which receives the digits.
+QStringView SoOsDigitos(QStringView texto, QString& guarda);
 
 // Digits of an untrusted number text without leading zeros ("0" for none).
 QString SemZerosEsquerda(QStringView digitos);

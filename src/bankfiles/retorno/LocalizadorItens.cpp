@@ -67,13 +67,13 @@ struct Grupo {
 };
 
 // The statement of a group: `colunas` after the position of the key in $1,
-// `juncao` joining k(chave, n) to the table; the rows come in request order.
+// `juncao` joining k(chave, n) to the table. The rows come in any order: the
+// position tells which request a row answers.
 QString Consulta(const QString& marca, const QString& colunas, const QString& tipoArray, const QString& juncao)
 {
     return QStringLiteral("SELECT %1 k.n, %2\n"
                           "  FROM unnest(CAST($1 AS %3)) WITH ORDINALITY AS k(chave, n)\n"
-                          "%4\n"
-                          " ORDER BY k.n")
+                          "%4")
         .arg(marca, colunas, tipoArray, juncao);
 }
 

@@ -61,18 +61,19 @@ ResultadoLeitura Le(ContextoLeitura& contexto, Variante variante)
         if (tipo != cnab240::kDetalhe || !Examinado(registro, segmento, variante))
             continue;
 
-        const QString digitos = SoOsDigitos(registro.Campo(cnab240::InicioChave(layout, segmento), 20));
+        QString guarda;
+        const QStringView digitos = SoOsDigitos(registro.Vista(cnab240::InicioChave(layout, segmento), 20), guarda);
         std::optional<ItemPagamento> item;
         QString numeroPagamento;
         if (variante == Variante::Bradesco) {
             numeroPagamento = SemZerosEsquerda(digitos);
             item = contexto.itens.Eletronico(kMarca, numeroPagamento);
-        } else {
-            numeroPagamento = digitos;
-            if (!digitos.isEmpty())
-                item = contexto.itens.Eletronico(kMarca, digitos);
+        } else if (!digitos.isEmpty()) {
+            item = contexto.itens.Eletronico(kMarca, digitos);
         }
         if (item) {
+            if (variante != Variante::Bradesco)
+                numeroPagamento = TextoDoCampo(digitos);
             LinhaResultado linha;
             linha.Numero(Coluna::ID, contador + 1);
             const cnab240::CampoData pagamento = cnab240::PreencheDetalhe(registro, segmento, layout, linha);
