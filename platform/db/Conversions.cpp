@@ -310,7 +310,7 @@ QDateTime ParseDateTime(const QString& text, bool* ok)
     return result;
 }
 
-bool IsStored(FieldType type, const QVariant& value)
+bool IsStoredSlow(FieldType type, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType:

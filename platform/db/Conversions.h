@@ -19,8 +19,23 @@ QVariant ToStored(FieldType type, const QVariant& value);
 // The same, moving a value that is already in stored form.
 QVariant ToStored(FieldType type, QVariant&& value);
 // Whether the value is already in the stored form of `type` (ToStored would
-// give it back unchanged).
-bool IsStored(FieldType type, const QVariant& value);
+// give it back unchanged). Inline for the forms rows are filled with.
+bool IsStoredSlow(FieldType type, const QVariant& value);
+inline bool IsStored(FieldType type, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::LongLong:
+        return type == FieldType::Integer || type == FieldType::LargeInt;
+    case QMetaType::QString:
+        if (type == FieldType::String || type == FieldType::Memo)
+            return !static_cast<const QString*>(value.constData())->isEmpty();
+        return IsStoredSlow(type, value);
+    default:
+        return IsStoredSlow(type, value);
+    }
+}
 
 QString ToString(FieldType type, const QVariant& stored);
 qint64 ToInteger(FieldType type, const QVariant& stored);

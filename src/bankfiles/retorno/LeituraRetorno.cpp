@@ -229,7 +229,8 @@ void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, st
         for (quint32 resto = escritos; resto != 0; resto &= resto - 1) {
             const size_t c = size_t(std::countr_zero(resto));
             if (naOrdem) {
-                AjustaAColuna(*campos[c], valores[c]);
+                if (valores[c].typeId() == QMetaType::QString)
+                    AjustaAColuna(*campos[c], valores[c]);
             } else {
                 valores[size_t(indices[c])] = std::move(porColuna[c]);
                 AjustaAColuna(*campos[c], valores[size_t(indices[c])]);

@@ -31,7 +31,13 @@ QVariant TextoOuNulo(const PGresult* resultado, int linha, int coluna)
 {
     if (PQgetisnull(resultado, linha, coluna))
         return {};
-    return QString::fromUtf8(PQgetvalue(resultado, linha, coluna), PQgetlength(resultado, linha, coluna));
+    const char* texto = PQgetvalue(resultado, linha, coluna);
+    const int tamanho = PQgetlength(resultado, linha, coluna);
+    // Numbers come as ASCII, which needs no UTF-8 decoding.
+    for (int i = 0; i < tamanho; ++i)
+        if (static_cast<unsigned char>(texto[i]) >= 0x80)
+            return QString::fromUtf8(texto, tamanho);
+    return QString::fromLatin1(texto, tamanho);
 }
 
 // A number column: a whole number as such, else its text.
