@@ -13,8 +13,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace korva::retorno {
 
