@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <utility>
 
 namespace platform::db {
 
@@ -313,15 +312,8 @@ QDateTime ParseDateTime(const QString& text, bool* ok)
 bool IsStoredSlow(FieldType type, const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return true;
-    case QMetaType::QString: {
-        const QString& text = *static_cast<const QString*>(value.constData());
-        return ((type == FieldType::String || type == FieldType::Memo) && !text.isEmpty())
-            || (type == FieldType::BCD && IsCanonicalDecimal(text));
-    }
-    case QMetaType::LongLong:
-        return type == FieldType::Integer || type == FieldType::LargeInt;
+    case QMetaType::QString:
+        return type == FieldType::BCD && IsCanonicalDecimal(*static_cast<const QString*>(value.constData()));
     case QMetaType::QDateTime: {
         const QDateTime& moment = *static_cast<const QDateTime*>(value.constData());
         return moment.timeSpec() == Qt::UTC && moment.isValid()
@@ -330,13 +322,6 @@ bool IsStoredSlow(FieldType type, const QVariant& value)
     default:
         return false;
     }
-}
-
-QVariant ToStored(FieldType type, QVariant&& value)
-{
-    if (IsStored(type, value))
-        return std::move(value);
-    return ToStored(type, std::as_const(value));
 }
 
 QVariant ToStored(FieldType type, const QVariant& value)

@@ -16,10 +16,9 @@ namespace platform::db::convert {
 // Any value a caller hands in, turned into the stored form of `type`.
 // Throws EDatabaseError when the value does not fit the type.
 QVariant ToStored(FieldType type, const QVariant& value);
-// The same, moving a value that is already in stored form.
-QVariant ToStored(FieldType type, QVariant&& value);
 // Whether the value is already in the stored form of `type` (ToStored would
-// give it back unchanged). Inline for the forms rows are filled with.
+// give it back unchanged). Texts, whole numbers and nulls are judged inline;
+// decimal texts and moments by IsStoredSlow.
 bool IsStoredSlow(FieldType type, const QVariant& value);
 inline bool IsStored(FieldType type, const QVariant& value)
 {

@@ -23,25 +23,14 @@ QString Posicoes(int inicio, int tamanho)
                         : QStringLiteral("posições %1 a %2").arg(inicio).arg(inicio + tamanho - 1);
 }
 
-// Digits as a number; -1 when the text is not 1 to 18 digits.
-qint64 LeDigitos(QStringView texto)
-{
-    if (!SoDigitos(texto) || texto.size() > 18)
-        return -1;
-    qint64 valor = 0;
-    for (const QChar c : texto)
-        valor = valor * 10 + (c.unicode() - u'0');
-    return valor;
-}
-
 qint64 Digitos(const Registro& registro, int inicio, int tamanho, const char* oQue)
 {
     // An amount has at most 15 digits in every layout; 18 still fit.
-    const qint64 valor = LeDigitos(registro.Vista(inicio, tamanho));
-    if (valor < 0)
+    const auto valor = ValorDosDigitos(registro.Vista(inicio, tamanho));
+    if (!valor)
         ErroNaLinha(registro, QStringLiteral("%1 \"%2\" (%3) não é numérico.")
                                   .arg(QLatin1String(oQue), registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    return valor;
+    return *valor;
 }
 
 int AnoNaJanela(int doisDigitos)
@@ -56,6 +45,24 @@ int AnoNaJanela(int doisDigitos)
 }
 
 }  // namespace
+
+std::optional<qint64> ValorDosDigitos(QStringView texto)
+{
+    if (!SoDigitos(texto) || texto.size() > 18)
+        return std::nullopt;
+    qint64 valor = 0;
+    for (const QChar c : texto)
+        valor = valor * 10 + (c.unicode() - u'0');
+    return valor;
+}
+
+QStringView DigitosSignificativos(QStringView digitos)
+{
+    qsizetype primeiro = 0;
+    while (primeiro < digitos.size() - 1 && digitos.at(primeiro) == u'0')
+        ++primeiro;
+    return digitos.sliced(primeiro);
+}
 
 void ErroNaLinha(const Registro& registro, const QString& detalhe)
 {
@@ -105,11 +112,7 @@ QStringView VistaNumerica(const Registro& registro, int inicio, int tamanho)
     if (!SoDigitos(campo))
         ErroNaLinha(registro, QStringLiteral("Número \"%1\" (%2) não é numérico.")
                                   .arg(registro.Bruto(inicio, tamanho), Posicoes(inicio, tamanho)));
-    // Zeros only: the last one stands for the number.
-    qsizetype primeiro = 0;
-    while (primeiro < campo.size() - 1 && campo.at(primeiro) == u'0')
-        ++primeiro;
-    return campo.sliced(primeiro);
+    return DigitosSignificativos(campo);
 }
 
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho)
@@ -149,10 +152,7 @@ QStringView SoOsDigitos(QStringView texto, QString& guarda)
 
 QString SemZerosEsquerda(QStringView digitos)
 {
-    qsizetype primeiro = 0;
-    while (primeiro < digitos.size() && digitos.at(primeiro) == u'0')
-        ++primeiro;
-    return primeiro == digitos.size() ? QStringLiteral("0") : TextoDoCampo(digitos.mid(primeiro));
+    return digitos.isEmpty() ? QStringLiteral("0") : TextoDoCampo(DigitosSignificativos(digitos));
 }
 
 int TamanhoData(FormatoData formato)
@@ -164,7 +164,7 @@ std::optional<QDate> LeData(QStringView texto, FormatoData formato)
 {
     if (texto.size() != TamanhoData(formato) || !SoDigitos(texto))
         return std::nullopt;
-    auto parte = [&](int inicio, int tamanho) { return int(LeDigitos(texto.mid(inicio, tamanho))); };
+    auto parte = [&](int inicio, int tamanho) { return int(*ValorDosDigitos(texto.mid(inicio, tamanho))); };
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:

@@ -37,6 +37,11 @@ Valor ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoIntei
 // As ValorDoCampo, but a blank field is 0.
 Valor ValorOuZero(const Registro& registro, int inicio, int tamanho);
 
+// The whole number a text of 1 to 18 digits spells; none for anything else.
+std::optional<qint64> ValorDosDigitos(QStringView texto);
+// Digits without leading zeros; of zeros only, the last one stays.
+QStringView DigitosSignificativos(QStringView digitos);
+
 // Text of a number column: the digits without leading zeros ("0" for zeros),
 // empty for a blank field; anything else raises.
 QString NumeroDoCampo(const Registro& registro, int inicio, int tamanho);

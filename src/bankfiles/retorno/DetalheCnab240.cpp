@@ -105,6 +105,17 @@ CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, con
     return PreencheN(registro, layout.n, linha);
 }
 
+void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito, LinhaResultado& linha)
+{
+    if (aceito) {
+        linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
+        linha.Data(Coluna::DATA_PAGAMENTO, DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
+    } else {
+        linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+        linha.Limpa(Coluna::DATA_PAGAMENTO);
+    }
+}
+
 void EscreveComuns(const Registro& registro, const ItemPagamento& item, const QString& formaLancamento,
                    LinhaResultado& linha)
 {

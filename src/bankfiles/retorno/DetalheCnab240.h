@@ -69,6 +69,10 @@ struct CampoData {
 CampoData PreencheDetalhe(const Registro& registro, const QString& segmento, const LayoutDetalhe& layout,
                         LinhaResultado& linha);
 
+// The verdict of a line that carries a payment date: OK with that date when
+// `aceito`, else REJEITADO without one.
+void Situacao(const Registro& registro, const CampoData& pagamento, bool aceito, LinhaResultado& linha);
+
 // What every CNAB 240 row carries: kind "D", document type 0, the item's
 // title and modality, the batch's form of entry, the bank of the file and
 // the five occurrence codes.

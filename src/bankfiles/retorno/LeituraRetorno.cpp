@@ -79,22 +79,6 @@ QVariant ValorDaColuna(const platform::db::Field& campo, QVariant valor)
     return valor;
 }
 
-// A column of the summary as the row holds it: what the reading wrote there,
-// else what the host's new record holds (`registro`, none when it is empty).
-QString TextoDaColuna(const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
-                      const platform::db::Field* registro)
-{
-    const QVariant* escrito = linha.Escrito(coluna);
-    if (!escrito)
-        return registro ? TextoArmazenado(registro->DataType(), registro->Stored()) : QString();
-    if (escrito->typeId() == QMetaType::LongLong)
-        return QString::number(escrito->toLongLong());
-    const QVariant valor = ValorDaColuna(campo, *escrito);
-    if (valor.typeId() == QMetaType::QString && campo.DataType() == platform::db::FieldType::String)
-        return *static_cast<const QString*>(valor.constData());
-    return TextoArmazenado(campo.DataType(), platform::db::convert::ToStored(campo.DataType(), valor));
-}
-
 // A short text put together in place and made a string once.
 class Montagem {
 public:
@@ -117,29 +101,37 @@ private:
     QVarLengthArray<char16_t, 128> texto_;
 };
 
-// Appends a column of the summary as the row holds it (see TextoDaColuna).
+// Appends a column of the summary as the row holds it: what the reading wrote
+// there, else what the host's new record holds (`registro`, none when it is
+// empty).
 void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
                       const platform::db::Field* registro)
 {
-    if (const QVariant* escrito = linha.Escrito(coluna)) {
-        switch (escrito->typeId()) {
-        case QMetaType::UnknownType:
-            return;
-        case QMetaType::LongLong:
-            destino.Acrescenta(escrito->toLongLong());
-            return;
-        case QMetaType::QString:
-            if (campo.DataType() == platform::db::FieldType::String) {
-                const QStringView texto = *static_cast<const QString*>(escrito->constData());
-                destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
-                return;
-            }
-            break;
-        default:
-            break;
-        }
+    const QVariant* escrito = linha.Escrito(coluna);
+    if (!escrito) {
+        if (registro)
+            destino.Acrescenta(TextoArmazenado(registro->DataType(), registro->Stored()));
+        return;
     }
-    destino.Acrescenta(TextoDaColuna(linha, coluna, campo, registro));
+    switch (escrito->typeId()) {
+    case QMetaType::UnknownType:
+        return;
+    case QMetaType::LongLong:
+        destino.Acrescenta(escrito->toLongLong());
+        return;
+    case QMetaType::QString:
+        if (campo.DataType() == platform::db::FieldType::String) {
+            const QStringView texto = *static_cast<const QString*>(escrito->constData());
+            destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Any other value as its column will store it.
+    destino.Acrescenta(TextoArmazenado(
+        campo.DataType(), platform::db::convert::ToStored(campo.DataType(), ValorDaColuna(campo, *escrito))));
 }
 
 using Campos = std::array<platform::db::Field*, kQuantidadeColunas>;
@@ -229,8 +221,7 @@ void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, st
         for (quint32 resto = escritos; resto != 0; resto &= resto - 1) {
             const size_t c = size_t(std::countr_zero(resto));
             if (naOrdem) {
-                if (valores[c].typeId() == QMetaType::QString)
-                    AjustaAColuna(*campos[c], valores[c]);
+                AjustaAColuna(*campos[c], valores[c]);
             } else {
                 valores[size_t(indices[c])] = std::move(porColuna[c]);
                 AjustaAColuna(*campos[c], valores[size_t(indices[c])]);

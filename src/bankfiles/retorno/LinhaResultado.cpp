@@ -20,23 +20,15 @@ QString NomeColuna(Coluna coluna)
 void LinhaResultado::Numero(Coluna coluna, QStringView numero)
 {
     // Whole numbers travel as integers: the host's column converts them without parsing.
-    if (!numero.isEmpty() && numero.size() <= 18) {
-        qint64 valor = 0;
-        bool digitos = true;
-        for (const QChar c : numero) {
-            if (c < u'0' || c > u'9') {
-                digitos = false;
-                break;
-            }
-            valor = valor * 10 + (c.unicode() - u'0');
-        }
-        if (!digitos) {
+    if (numero.size() <= 18) {
+        auto valor = ValorDosDigitos(numero);
+        if (!valor) {
             bool inteiro = false;
-            valor = numero.toLongLong(&inteiro);
-            digitos = inteiro;
+            if (const qint64 lido = numero.toLongLong(&inteiro); inteiro)
+                valor = lido;
         }
-        if (digitos) {
-            Escreve(coluna, QVariant(valor));
+        if (valor) {
+            Escreve(coluna, QVariant(*valor));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "src/bankfiles/retorno/LocalizadorItens.h"
 
 #include "platform/db/Database.h"
+#include "src/bankfiles/retorno/Campos.h"
 
 #include <libpq-fe.h>
 
@@ -16,14 +17,12 @@ namespace {
 // The digits of a server text as a whole number; none for anything else.
 std::optional<qint64> Inteiro(const char* texto, int tamanho)
 {
-    if (tamanho < 1 || tamanho > 18)
+    if (tamanho < 1 || tamanho > 18 || texto[0] == '-')
         return std::nullopt;
     qint64 valor = 0;
-    for (int i = 0; i < tamanho; ++i) {
-        if (texto[i] < '0' || texto[i] > '9')
-            return std::nullopt;
-        valor = valor * 10 + (texto[i] - '0');
-    }
+    const auto [fim, erro] = std::from_chars(texto, texto + tamanho, valor);
+    if (erro != std::errc() || fim != texto + tamanho)
+        return std::nullopt;
     return valor;
 }
 
@@ -85,23 +84,7 @@ QString Consulta(const QString& marca, const QString& colunas, const QString& ti
 
 }  // namespace
 
-std::optional<qint64> NumeroDaChave(QStringView chave)
-{
-    qsizetype inicio = 0;
-    while (inicio < chave.size() - 1 && chave[inicio] == u'0')
-        ++inicio;
-    const qsizetype tamanho = chave.size() - inicio;
-    if (tamanho < 1 || tamanho > 18)
-        return std::nullopt;
-    qint64 valor = 0;
-    for (qsizetype i = inicio; i < chave.size(); ++i) {
-        const char16_t c = chave[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        valor = valor * 10 + (c - u'0');
-    }
-    return valor;
-}
+std::optional<qint64> NumeroDaChave(QStringView chave) { return ValorDosDigitos(DigitosSignificativos(chave)); }
 
 QByteArray LiteralArrayTexto(const std::vector<QString>& elementos)
 {

@@ -107,15 +107,8 @@ ResultadoLeitura LeRetornoHSBC(ContextoLeitura& contexto)
             if (!pagamento.Zerado(false)) {
                 const bool consistencia = confirmacaoAgendamento == 1;
                 const bool aceito = ir1 == QLatin1String(consistencia ? "BD" : "00");
-                if (aceito) {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
-                    linha.Data(Coluna::DATA_PAGAMENTO,
-                               DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
-                } else {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
-                    linha.Limpa(Coluna::DATA_PAGAMENTO);
-                    recusaVista = recusaVista || consistencia;
-                }
+                cnab240::Situacao(registro, pagamento, aceito, linha);
+                recusaVista = recusaVista || (consistencia && !aceito);
             }
             resultado.linhas.push_back(std::move(linha));
         }

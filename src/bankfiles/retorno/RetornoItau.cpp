@@ -73,15 +73,8 @@ ResultadoLeitura LeRetornoItau(ContextoLeitura& contexto)
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
             if (!pagamento.Zerado(false)) {
                 const bool aceito = pago || cnab240::AlgumaOcorrencia(registro, QStringLiteral("BD"));
-                if (aceito) {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
-                    linha.Data(Coluna::DATA_PAGAMENTO,
-                               DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
-                } else {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
-                    linha.Limpa(Coluna::DATA_PAGAMENTO);
-                    agendamentoRecusado = true;
-                }
+                cnab240::Situacao(registro, pagamento, aceito, linha);
+                agendamentoRecusado = agendamentoRecusado || !aceito;
             }
             resultado.linhas.push_back(std::move(linha));
         }

@@ -58,14 +58,7 @@ ResultadoLeitura LeRetornoReal(ContextoLeitura& contexto)
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
             if (!pagamento.Zerado(false)) {
                 const QString ir1 = cnab240::Ocorrencia(registro, 1);
-                if (ir1 == QLatin1String("00") || ir1 == QLatin1String("BD")) {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
-                    linha.Data(Coluna::DATA_PAGAMENTO,
-                               DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
-                } else {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
-                    linha.Limpa(Coluna::DATA_PAGAMENTO);
-                }
+                cnab240::Situacao(registro, pagamento, ir1 == QLatin1String("00") || ir1 == QLatin1String("BD"), linha);
             }
             resultado.linhas.push_back(std::move(linha));
         }

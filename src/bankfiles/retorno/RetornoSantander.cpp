@@ -86,16 +86,8 @@ ResultadoLeitura LeRetornoSantander(ContextoLeitura& contexto)
                                                      : cnab240::PreencheDetalhe(registro, segmento, layout, linha);
             linha.Texto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
             cnab240::EscreveComuns(registro, *item, formaLancamento, linha);
-            if (!pagamento.Zerado(false)) {
-                if (pago) {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
-                    linha.Data(Coluna::DATA_PAGAMENTO,
-                               DataObrigatoria(registro, pagamento.inicio, FormatoData::DDMMAAAA));
-                } else {
-                    linha.Texto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
-                    linha.Limpa(Coluna::DATA_PAGAMENTO);
-                }
-            }
+            if (!pagamento.Zerado(false))
+                cnab240::Situacao(registro, pagamento, pago, linha);
             resultado.linhas.push_back(std::move(linha));
         }
         ++contador;
