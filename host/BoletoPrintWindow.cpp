@@ -1,8 +1,8 @@
 #include "host/BoletoPrintWindow.h"
 
 #include "host/HostConnection.h"
+#include "host/HostList.h"
 
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,9 +50,7 @@ BoletoPrintWindow::BoletoPrintWindow(HostConnection& connection, korva::host::Bo
 
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    list_ = new QTableWidget(this);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_ = NewHostList(this, ListSelection::Cells);
     layout->addWidget(list_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Número do primeiro boleto:"), this));
@@ -78,20 +76,11 @@ void BoletoPrintWindow::Refresh()
     titulos_.Close();
     titulos_.ParamByName(QStringLiteral("primeiro"))->SetAsInteger(firstNumber_->value());
     titulos_.Open();
-    const QStringList columns = {QStringLiteral("NUMERO_TITULO"), QStringLiteral("RAZAO_SOCIAL"),
-                                 QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR"),
-                                 QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("SITUACAO")};
-    list_->clear();
-    list_->setColumnCount(int(columns.size()));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Título"), QStringLiteral("Cliente"),
-                                      QStringLiteral("Vencimento"), QStringLiteral("Valor"),
-                                      QStringLiteral("Nosso número"), QStringLiteral("Situação")});
-    list_->setRowCount(titulos_.RecordCount());
-    int row = 0;
-    for (titulos_.First(); !titulos_.Eof(); titulos_.Next(), ++row)
-        for (int column = 0; column < columns.size(); ++column)
-            list_->setItem(row, column,
-                           new QTableWidgetItem(titulos_.FieldByName(columns[column])->AsString()));
+    FillHostList(*list_, titulos_,
+                 {QStringLiteral("NUMERO_TITULO"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("DATA_VENCIMENTO"),
+                  QStringLiteral("VALOR"), QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("SITUACAO")},
+                 {QStringLiteral("Título"), QStringLiteral("Cliente"), QStringLiteral("Vencimento"),
+                  QStringLiteral("Valor"), QStringLiteral("Nosso número"), QStringLiteral("Situação")});
 }
 
 void BoletoPrintWindow::Print()

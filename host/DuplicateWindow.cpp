@@ -1,9 +1,9 @@
 #include "host/DuplicateWindow.h"
 
 #include "host/HostConnection.h"
+#include "host/HostList.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -64,11 +64,7 @@ DuplicateWindow::DuplicateWindow(HostConnection& connection, korva::host::Duplic
 
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    list_ = new QTableWidget(this);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_ = NewHostList(this, ListSelection::OneRow);
     layout->addWidget(list_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -89,19 +85,11 @@ void DuplicateWindow::Refresh()
     const int current = std::max(list_->currentRow(), 0);
     notasSaida_.Close();
     notasSaida_.Open();
-    const QStringList columns = {QStringLiteral("NOTA_SAIDA"), QStringLiteral("DATA_SAIDA"),
-                                 QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("VALOR_TOTAL"),
-                                 QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("DUPLICATAS")};
-    list_->clear();
-    list_->setColumnCount(int(columns.size()));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Nota"), QStringLiteral("Saída"), QStringLiteral("Cliente"),
-                                      QStringLiteral("Total"), QStringLiteral("Romaneio"),
-                                      QStringLiteral("Duplicatas (situação)")});
-    list_->setRowCount(notasSaida_.RecordCount());
-    int row = 0;
-    for (notasSaida_.First(); !notasSaida_.Eof(); notasSaida_.Next(), ++row)
-        for (int column = 0; column < columns.size(); ++column)
-            list_->setItem(row, column, new QTableWidgetItem(notasSaida_.FieldByName(columns[column])->AsString()));
+    FillHostList(*list_, notasSaida_,
+                 {QStringLiteral("NOTA_SAIDA"), QStringLiteral("DATA_SAIDA"), QStringLiteral("RAZAO_SOCIAL"),
+                  QStringLiteral("VALOR_TOTAL"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("DUPLICATAS")},
+                 {QStringLiteral("Nota"), QStringLiteral("Saída"), QStringLiteral("Cliente"), QStringLiteral("Total"),
+                  QStringLiteral("Romaneio"), QStringLiteral("Duplicatas (situação)")});
     if (list_->rowCount() > 0)
         list_->selectRow(std::min(current, list_->rowCount() - 1));
 }

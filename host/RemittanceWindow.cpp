@@ -1,12 +1,12 @@
 #include "host/RemittanceWindow.h"
 
 #include "host/HostConnection.h"
+#include "host/HostList.h"
 #include "host/RemittanceSql.h"
 #include "platform/core/Exceptions.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,11 +117,7 @@ RemittanceWindow::RemittanceWindow(HostConnection& connection, korva::host::Remi
 
     setWindowTitle(QStringLiteral("Enviar Pagamento Eletrônico para o Banco - ") + caption);
     auto* layout = new QVBoxLayout(this);
-    list_ = new QTableWidget(this);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_ = NewHostList(this, ListSelection::OneRow);
     layout->addWidget(list_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
