@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/FieldDataLink.h"
+
 #include <QFocusEvent>
+
+#include <functional>
 
 namespace platform::ui {
 
@@ -9,6 +14,25 @@ namespace platform::ui {
 inline bool IsControlExit(const QFocusEvent& event)
 {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+// The user entered a data control: its OnEnter runs.
+inline void EnterDataControl(QObject* control, const QFocusEvent& event, const std::function<void()>& onEnter)
+{
+    if (IsControlExit(event) && onEnter)
+        RunGuarded(control, [&] { onEnter(); });
+}
+
+// The user left a data control: what was typed is written to the field, and
+// OnExit runs only when that worked.
+inline void LeaveDataControl(QObject* control, const QFocusEvent& event, FieldDataLink& link,
+                             const std::function<void()>& onExit)
+{
+    if (!IsControlExit(event))
+        return;
+    const bool written = RunGuarded(control, [&] { link.UpdateRecord(); });
+    if (written && onExit)
+        RunGuarded(control, [&] { onExit(); });
 }
 
 }  // namespace platform::ui

@@ -116,18 +116,13 @@ void DBDateEdit::CalendarChosen(const QDate& date)
 void DBDateEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (IsControlExit(*event) && OnEnter)
-        RunGuarded(this, [this] { OnEnter(); });
+    EnterDataControl(this, *event, OnEnter);
 }
 
 void DBDateEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!IsControlExit(*event))
-        return;
-    const bool written = RunGuarded(this, [this] { link_.UpdateRecord(); });
-    if (written && OnExit)
-        RunGuarded(this, [this] { OnExit(); });
+    LeaveDataControl(this, *event, link_, OnExit);
 }
 
 }  // namespace platform::ui

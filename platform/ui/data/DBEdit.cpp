@@ -78,12 +78,9 @@ void DBEdit::UserEdited(const QString& text)
 void DBEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!IsControlExit(*event))
-        return;
-    if (!link_.IsModified())
+    if (IsControlExit(*event) && !link_.IsModified())
         ShowField();
-    if (OnEnter)
-        RunGuarded(this, [this] { OnEnter(); });
+    EnterDataControl(this, *event, OnEnter);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event)

@@ -51,18 +51,13 @@ void DBMemo::TextChanged()
 void DBMemo::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (IsControlExit(*event) && OnEnter)
-        RunGuarded(this, [this] { OnEnter(); });
+    EnterDataControl(this, *event, OnEnter);
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (!IsControlExit(*event))
-        return;
-    const bool written = RunGuarded(this, [this] { link_.UpdateRecord(); });
-    if (written && OnExit)
-        RunGuarded(this, [this] { OnExit(); });
+    LeaveDataControl(this, *event, link_, OnExit);
 }
 
 }  // namespace platform::ui

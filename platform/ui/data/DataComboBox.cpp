@@ -108,18 +108,13 @@ void DataComboBox::wheelEvent(QWheelEvent* event)
 void DataComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    if (IsControlExit(*event) && OnEnter)
-        RunGuarded(this, [this] { OnEnter(); });
+    EnterDataControl(this, *event, OnEnter);
 }
 
 void DataComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    if (!IsControlExit(*event))
-        return;
-    const bool written = RunGuarded(this, [this] { link_.UpdateRecord(); });
-    if (written && OnExit)
-        RunGuarded(this, [this] { OnExit(); });
+    LeaveDataControl(this, *event, link_, OnExit);
 }
 
 }  // namespace platform::ui
