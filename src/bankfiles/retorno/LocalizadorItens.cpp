@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <map>
@@ -82,6 +83,14 @@ QString Consulta(const QString& marca, const QString& colunas, const QString& ti
         .arg(marca, colunas, tipoArray, juncao);
 }
 
+// Where `marca` stands among the markers asked with; -1 when nowhere. A
+// reader asks with one marker, so the list stays short.
+int IndiceDe(const std::vector<QString>& marcas, const QString& marca)
+{
+    const auto it = std::find(marcas.begin(), marcas.end(), marca);
+    return it == marcas.end() ? -1 : int(it - marcas.begin());
+}
+
 }  // namespace
 
 std::optional<qint64> NumeroDaChave(QStringView chave) { return ValorDosDigitos(DigitosSignificativos(chave)); }
@@ -122,33 +131,31 @@ QByteArray LiteralArrayNumeros(const std::vector<qint64>& elementos)
 
 int ColetorDeChaves::IndiceDaMarca(const QString& marca)
 {
-    // A reader asks with one marker line after line.
-    for (size_t i = marcas_.size(); i-- > 0;)
-        if (marcas_[i] == marca)
-            return int(i);
+    if (const int indice = IndiceDe(marcas_, marca); indice >= 0)
+        return indice;
     marcas_.push_back(marca);
     return int(marcas_.size()) - 1;
 }
 
-std::optional<ItemPagamento> ColetorDeChaves::Eletronico(const QString& marca, QStringView chave)
+void ColetorDeChaves::AnotaChaveNumerica(Pedido::Tabela tabela, int marca, QStringView chave)
 {
-    Pedido pedido{Pedido::Tabela::Eletronico, IndiceDaMarca(marca)};
+    Pedido pedido{tabela, marca};
     if (const auto numero = NumeroDaChave(chave))
         pedido.numero = *numero;
     else
         pedido.texto = chave.toString();
     pedidos_.push_back(std::move(pedido));
+}
+
+std::optional<ItemPagamento> ColetorDeChaves::Eletronico(const QString& marca, QStringView chave)
+{
+    AnotaChaveNumerica(Pedido::Tabela::Eletronico, IndiceDaMarca(marca), chave);
     return std::nullopt;
 }
 
 std::optional<QVariant> ColetorDeChaves::Transferencia(QStringView chave)
 {
-    Pedido pedido{Pedido::Tabela::Transferencia};
-    if (const auto numero = NumeroDaChave(chave))
-        pedido.numero = *numero;
-    else
-        pedido.texto = chave.toString();
-    pedidos_.push_back(std::move(pedido));
+    AnotaChaveNumerica(Pedido::Tabela::Transferencia, 0, chave);
     return std::nullopt;
 }
 
@@ -259,10 +266,7 @@ std::optional<ItensCarregados::Resposta> ItensCarregados::Responde(Pedido::Tabel
 
 std::optional<ItemPagamento> ItensCarregados::Eletronico(const QString& marca, QStringView chave)
 {
-    int indice = -1;
-    for (size_t i = 0; i < marcas_.size() && indice < 0; ++i)
-        if (marcas_[i] == marca)
-            indice = int(i);
+    const int indice = IndiceDe(marcas_, marca);
     const auto resposta = indice < 0 ? std::nullopt : Responde(Pedido::Tabela::Eletronico, indice, chave);
     if (!resposta || !resposta->encontrada)
         return std::nullopt;

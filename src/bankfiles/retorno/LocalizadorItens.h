@@ -59,6 +59,7 @@ public:
 
 private:
     int IndiceDaMarca(const QString& marca);
+    void AnotaChaveNumerica(Pedido::Tabela tabela, int marca, QStringView chave);
 
     std::vector<Pedido> pedidos_;
     std::vector<QString> marcas_;
