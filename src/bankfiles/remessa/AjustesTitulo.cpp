@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa {
@@ -59,23 +60,42 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
+CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
+    : Despesas(itens.FieldByName(QStringLiteral("DESPESAS"))),
+      DiasAtraso(itens.FieldByName(QStringLiteral("DIAS_ATRASO"))),
+      Multa(itens.FieldByName(QStringLiteral("MULTA"))),
+      ValorMora(itens.FieldByName(QStringLiteral("VALOR_MORA"))),
+      MoraDiaria(itens.FieldByName(QStringLiteral("MORA_DIARIA"))),
+      Abatimento(itens.FieldByName(QStringLiteral("ABATIMENTO"))),
+      Desconto(itens.FieldByName(QStringLiteral("DESCONTO"))),
+      TipoDesconto(itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))),
+      ValorBruto(itens.FieldByName(QStringLiteral("VALOR_BRUTO"))),
+      DescontoDiario(itens.FieldByName(QStringLiteral("DESCONTO_DIARIO"))),
+      DataDesconto1(itens.FieldByName(QStringLiteral("DATA_DESCONTO1"))),
+      DataVencimentoOriginal(itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))
+{
+}
+
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
 {
-    const auto valor = [&](const char* campo) { return ValorDecimal::DeCampo(*itens.FieldByName(campo)); };
-    const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
+    return DadosAjusteDoItem(CamposAjusteTitulo(itens));
+}
+
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
+{
     DadosAjusteTitulo d;
-    d.Despesas = valor("DESPESAS");
-    d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
-    d.Multa = valor("MULTA");
-    d.ValorMora = valor("VALOR_MORA");
-    d.MoraDiaria = valor("MORA_DIARIA");
-    d.Abatimento = valor("ABATIMENTO");
-    d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
-    d.ValorBruto = valor("VALOR_BRUTO");
-    d.DescontoDiario = valor("DESCONTO_DIARIO");
-    d.DataDesconto1 = data("DATA_DESCONTO1");
-    d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    d.Despesas = ValorDecimal::DeCampo(*c.Despesas);
+    d.DiasAtraso = c.DiasAtraso->AsInteger();
+    d.Multa = ValorDecimal::DeCampo(*c.Multa);
+    d.ValorMora = ValorDecimal::DeCampo(*c.ValorMora);
+    d.MoraDiaria = ValorDecimal::DeCampo(*c.MoraDiaria);
+    d.Abatimento = ValorDecimal::DeCampo(*c.Abatimento);
+    d.Desconto = ValorDecimal::DeCampo(*c.Desconto);
+    d.TipoDesconto = c.TipoDesconto->AsString();
+    d.ValorBruto = ValorDecimal::DeCampo(*c.ValorBruto);
+    d.DescontoDiario = ValorDecimal::DeCampo(*c.DescontoDiario);
+    d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;
 }
 
