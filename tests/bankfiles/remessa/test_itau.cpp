@@ -10,7 +10,9 @@
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
+#include "tests/support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 using platform::ui::ModalResult;
@@ -54,9 +56,9 @@ protected:
         InsereItemTitulo(n, modalidade, titulo);
     }
 
-    void GeraItau()
+    void GeraItau(double pagamento = 9001)
     {
-        janela_.Abre(9001);
+        janela_.Abre(pagamento);
         korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
         GeraPagamentoEletronicoItau(&envio, &senha_);
     }
@@ -362,6 +364,31 @@ TEST_F(LeiauteItau, PagamentoSemLotesGravaSoOTrailerEFicaSemEnvio)
     EXPECT_TRUE(dialogos_->Texts().contains(
         QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
+// The demo payment of the Itaú account goes out as the host's window sends it.
+TEST_F(LeiauteItau, PagamentoDeDemonstracaoEEnviado)
+{
+    EsvaziaTabelas();
+    PGconn* conexao = korva::test::Connect();
+    const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
+    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arquivo(demo.filePath(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
+        EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
+        PQclear(resultado);
+    }
+    PQfinish(conexao);
+    Executa(QStringLiteral("UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '%1'")
+                .arg(Diretorio()));
+
+    GeraItau(9341);
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(kArquivo);
+    ASSERT_EQ(linhas.size(), 38);
+    EXPECT_EQ(Pos(linhas.last(), 18, 29), "000008000038");
 }
 
 // Each count and total of the trailers, changed in one digit, is refused by
