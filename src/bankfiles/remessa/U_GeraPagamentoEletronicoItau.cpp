@@ -9,7 +9,7 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/RegistrosItau.h"
 
-#include <optional>
+#include <string_view>
 
 void GeraPagamentoEletronicoItau(korva::host::TF_Enviar_Pagamento_Banco** FormEnvio,
                                  korva::host::TF_Enviar_Pagamento_Banco_Senha* FormSenha)

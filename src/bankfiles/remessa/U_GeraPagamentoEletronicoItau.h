@@ -2,9 +2,6 @@
 
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 
-#include <cstdint>
-#include <string_view>
-
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
 class TF_Enviar_Pagamento_Banco_Senha;
