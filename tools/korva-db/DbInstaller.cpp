@@ -177,7 +177,9 @@ bool DbInstaller::FilesChanged(pg_conn* conn) const
         if (Value(conn, "SELECT soma FROM korva.db_aplicado WHERE arquivo = $1", {file.name}) != file.Checksum())
             return true;
     }
-    auto recorded = Exec(conn, "SELECT arquivo FROM korva.db_aplicado WHERE arquivo LIKE 'schema/%' OR arquivo LIKE 'demo/%'");
+    // A file taken away counts as a change too.
+    auto recorded = ExecParams(conn, "SELECT arquivo FROM korva.db_aplicado WHERE arquivo LIKE 'schema/%' OR (arquivo LIKE 'demo/%' AND $1)",
+                               {options_.demo ? "true" : "false"});
     for (int row = 0; row < PQntuples(recorded.get()); ++row)
         if (!names.count(PQgetvalue(recorded.get(), row, 0)))
             return true;
