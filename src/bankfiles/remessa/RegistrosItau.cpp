@@ -3,8 +3,8 @@
 #include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva::remessa::itau {
 

@@ -6,7 +6,7 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
-#include "src/foundation/Formatacao.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include <optional>
 
