@@ -267,13 +267,30 @@ std::string Decimal::MantissaDigits() const { return DigitsOf(Magnitude(mantissa
 
 QString Decimal::ToString() const
 {
+    if (scale_ >= 0 && scale_ <= kMaxDigits) {
+        // The common case, written right to left without allocating: return
+        // files turn thousands of amounts into text.
+        char buffer[kMaxDigits + 4];
+        char* p = buffer + sizeof buffer;
+        UInt rest = Magnitude(mantissa_);
+        for (int i = 0; i < scale_; ++i, rest /= 10)
+            *--p = char('0' + int(rest % 10));
+        if (scale_ > 0)
+            *--p = '.';
+        do {
+            *--p = char('0' + int(rest % 10));
+            rest /= 10;
+        } while (rest != 0);
+        if (mantissa_ < 0)
+            *--p = '-';
+        return QString::fromLatin1(p, buffer + sizeof buffer - p);
+    }
     std::string digits = MantissaDigits();
-    if (scale_ <= 0) {
+    if (scale_ < 0) {
         if (mantissa_ != 0)
             digits.append(size_t(-scale_), '0');
     } else {
-        if (digits.size() <= size_t(scale_))
-            digits.insert(0, size_t(scale_) + 1 - digits.size(), '0');
+        digits.insert(0, size_t(scale_) + 1 - digits.size(), '0');
         digits.insert(digits.size() - size_t(scale_), 1, '.');
     }
     if (mantissa_ < 0)

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{"-0.00", "0.00"}, CasoTexto{"  12.3 ", "12.3"}, CasoTexto{"007.10", "7.10"},
                       CasoTexto{"0.00825", "0.00825"}, CasoTexto{"1e-3", "0.001"}, CasoTexto{"1.5E+3", "1500"},
                       CasoTexto{"999999999999999.99", "999999999999999.99"},
+                      CasoTexto{"-1.5e-40", "-0.00000000000000000000000000000000000000015"},
                       CasoTexto{"12345678901234567890.123456", "12345678901234567890.123456"}));
 
 TEST(Decimal, RefusesTextThatIsNoNumber)
@@ -132,6 +133,10 @@ TEST(Decimal, DividesToAScaleWithTheGivenRounding)
     EXPECT_EQ(D("-20").Divide(D("3"), 2, LongeDoZero).ToString(), QStringLiteral("-6.67"));
     EXPECT_EQ(D("20").Divide(D("-3"), 2, Corta).ToString(), QStringLiteral("-6.66"));
     EXPECT_EQ(D("0.125").Divide(D("1"), 2, Par).ToString(), QStringLiteral("0.12"));
+    EXPECT_EQ(D("35").Divide(D("10"), 0, Par).ToString(), QStringLiteral("4"));
+    EXPECT_EQ(D("-35").Divide(D("10"), 0, Par).ToString(), QStringLiteral("-4"));
+    EXPECT_EQ(D("25").Divide(D("10"), 0, Par).ToString(), QStringLiteral("2"));
+    EXPECT_EQ((D("1000.00") * D("2.5")).Divide(100, 6, LongeDoZero).ToString(), QStringLiteral("25.000000"));
     EXPECT_EQ(D("0.125").Divide(D("1"), 2, LongeDoZero).ToString(), QStringLiteral("0.13"));
     EXPECT_EQ(D("1").Divide(D("0.00825"), 4, Par).ToString(), QStringLiteral("121.2121"));
     EXPECT_EQ(D("5").Divide(D("1e40"), 2, LongeDoZero).ToString(), QStringLiteral("0.00"));
@@ -140,6 +145,17 @@ TEST(Decimal, DividesToAScaleWithTheGivenRounding)
 
 TEST(Decimal, GivesWholeCentsOnce)
 {
+    const struct {
+        const char* texto;
+        std::int64_t centavos;
+    } casos[] = {
+        {"1250.75", 125075}, {"0.1", 10},      {"7", 700},   {"2.675", 268},           {"-2.675", -268},
+        {"0.005", 1},        {"0.0049", 0},    {"1.015", 102}, {" 3.50 ", 350},
+        {"99999999999.99", 9999999999999},     {"0.333", 33},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(D(caso.texto).ToCents(), caso.centavos) << caso.texto;
+    EXPECT_EQ((D("0.333") * 3).ToCents(), 100);
     EXPECT_EQ(D("1234.5").ToCents(), 123450);
     EXPECT_EQ(D("0.125").ToCents(), 13);
     EXPECT_EQ(D("0.125").ToCents(Rounding::HalfEven), 12);
