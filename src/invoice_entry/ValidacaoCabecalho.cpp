@@ -40,8 +40,10 @@ bool EhInteiro(const QString& texto)
 }  // namespace
 
 ValidacaoCabecalho::ValidacaoCabecalho(platform::db::DataSet& Cabecalho, const ContextoLista& Lista,
-                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso)
-    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso)
+                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso,
+                                       std::optional<platform::db::Transaction>& TransacaoDoPost)
+    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso),
+      transacaoDoPost_(TransacaoDoPost)
 {
 }
 
@@ -487,10 +489,8 @@ void ValidacaoCabecalho::TravaNumeracao()
     platform::db::Database& banco = *N.GetDatabase();
     // The lock lasts until the save commits or rolls back: a post outside a
     // save opens the transaction that the save then ends.
-    if (!banco.InTransaction()) {
-        banco.StartTransaction();
-        iniciouTransacao_ = true;
-    }
+    if (!banco.InTransaction())
+        transacaoDoPost_.emplace(banco);
     banco.Execute(QStringLiteral("LOCK TABLE KORVA_MAT.NOTA_SAIDA, KORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE"));
 }
 
