@@ -6,6 +6,8 @@
 
 namespace korva::remessa {
 
+using platform::Decimal;
+
 namespace {
 
 bool AlcancaPagamento(const QDate& data, const QDate& dataPagamento)
@@ -13,14 +15,14 @@ bool AlcancaPagamento(const QDate& data, const QDate& dataPagamento)
     return data.isValid() && data >= dataPagamento;
 }
 
-ValorDecimal Desconto(const DadosAjusteTitulo& d)
+Decimal Desconto(const DadosAjusteTitulo& d)
 {
     if (d.TipoDesconto == QStringLiteral("P"))
-        return (d.Desconto * d.ValorBruto).DivididoPor(100, 6);
+        return (d.Desconto * d.ValorBruto).Divide(100, 6, platform::Rounding::HalfAwayFromZero);
     return d.Desconto;
 }
 
-ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
+Decimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 {
     return d.DescontoDiario * hoje.daysTo(d.DataVencimentoOriginal);
 }
@@ -30,31 +32,31 @@ ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
 {
     AjustesTitulo a;
-    if (!d.Despesas.Zero())
+    if (!d.Despesas.IsZero())
         a.PrimeiroAcrescimo = d.Despesas;
     if (d.DiasAtraso > 0) {
-        if (!a.PrimeiroAcrescimo.Zero()) {
-            if (d.Multa.Positivo())
+        if (!a.PrimeiroAcrescimo.IsZero()) {
+            if (d.Multa > 0)
                 a.SegundoAcrescimo = d.Multa;
-            else if (d.MoraDiaria.Positivo())
+            else if (d.MoraDiaria > 0)
                 a.SegundoAcrescimo = d.ValorMora;
         } else {
             a.PrimeiroAcrescimo = d.Multa;
             a.SegundoAcrescimo = d.ValorMora;
         }
     }
-    if (d.Abatimento.Positivo())
+    if (d.Abatimento > 0)
         a.PrimeiraDeducao = d.Abatimento;
     const bool vencimentoAlcanca = AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento);
-    if (!a.PrimeiraDeducao.Zero()) {
-        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto.Positivo())
+    if (!a.PrimeiraDeducao.IsZero()) {
+        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto > 0)
             a.SegundaDeducao = Desconto(d);
-        else if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        else if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     } else {
         if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
             a.PrimeiraDeducao = Desconto(d);
-        if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     }
     return a;
@@ -84,16 +86,16 @@ DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
 DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
 {
     DadosAjusteTitulo d;
-    d.Despesas = ValorDecimal::DeCampo(*c.Despesas);
+    d.Despesas = c.Despesas->AsDecimal();
     d.DiasAtraso = c.DiasAtraso->AsInteger();
-    d.Multa = ValorDecimal::DeCampo(*c.Multa);
-    d.ValorMora = ValorDecimal::DeCampo(*c.ValorMora);
-    d.MoraDiaria = ValorDecimal::DeCampo(*c.MoraDiaria);
-    d.Abatimento = ValorDecimal::DeCampo(*c.Abatimento);
-    d.Desconto = ValorDecimal::DeCampo(*c.Desconto);
+    d.Multa = c.Multa->AsDecimal();
+    d.ValorMora = c.ValorMora->AsDecimal();
+    d.MoraDiaria = c.MoraDiaria->AsDecimal();
+    d.Abatimento = c.Abatimento->AsDecimal();
+    d.Desconto = c.Desconto->AsDecimal();
     d.TipoDesconto = c.TipoDesconto->AsString();
-    d.ValorBruto = ValorDecimal::DeCampo(*c.ValorBruto);
-    d.DescontoDiario = ValorDecimal::DeCampo(*c.DescontoDiario);
+    d.ValorBruto = c.ValorBruto->AsDecimal();
+    d.DescontoDiario = c.DescontoDiario->AsDecimal();
     d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
     d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;

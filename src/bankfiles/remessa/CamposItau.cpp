@@ -5,7 +5,9 @@
 
 namespace korva::remessa::itau {
 
-ValorDecimal Valor(const platform::db::Field& campo) { return ValorDecimal::DeCampo(campo); }
+platform::Decimal Valor(const platform::db::Field& campo) { return campo.AsDecimal(); }
+
+std::int64_t Centavos(const platform::db::Field& campo) { return Valor(campo).ToCents(); }
 
 namespace {
 
@@ -76,18 +78,18 @@ CamposItem::CamposItem(const platform::db::DataSet& i)
 ValoresItem CalculaValores(const CamposItem& campos, bool documentoEhBruto, const QDate& dataPagamento,
                            const QDate& hoje)
 {
-    const ValorDecimal bruto = Valor(*campos.ValorBruto);
+    const platform::Decimal bruto = Valor(*campos.ValorBruto);
     AjustesTitulo ajustes;
     if (campos.Tipo->AsString() == QStringLiteral("D"))
         ajustes = CalculaAjustesTitulo(DadosAjusteDoItem(campos.Ajustes), dataPagamento, hoje);
-    const ValorDecimal acrescimos = ajustes.Acrescimos();
-    const ValorDecimal deducoes = ajustes.Deducoes();
+    const platform::Decimal acrescimos = ajustes.Acrescimos();
+    const platform::Decimal deducoes = ajustes.Deducoes();
 
     ValoresItem v;
-    v.Bruto = bruto.EmCentavos();
-    v.Acrescimos = acrescimos.EmCentavos();
-    v.Deducoes = deducoes.EmCentavos();
-    v.Documento = documentoEhBruto ? v.Bruto : (bruto - acrescimos + deducoes).EmCentavos();
+    v.Bruto = bruto.ToCents();
+    v.Acrescimos = acrescimos.ToCents();
+    v.Deducoes = deducoes.ToCents();
+    v.Documento = documentoEhBruto ? v.Bruto : (bruto - acrescimos + deducoes).ToCents();
     return v;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "src/bankfiles/remessa/AjustesTitulo.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 
 #include <QDate>
 #include <QString>
@@ -18,9 +18,10 @@ class Field;
 // paying company's parameters, and the amounts of an item in whole cents.
 namespace korva::remessa::itau {
 
-// The exact value of an amount column; null is 0. Every amount of the
-// layout is read here, so that the decimal type is named in one place.
-ValorDecimal Valor(const platform::db::Field& campo);
+// The exact value of an amount column; null is 0.
+platform::Decimal Valor(const platform::db::Field& campo);
+// Its whole cents, rounded once as a "0.00" mask rounds.
+std::int64_t Centavos(const platform::db::Field& campo);
 
 struct CamposItem {
     explicit CamposItem(const platform::db::DataSet& itens);

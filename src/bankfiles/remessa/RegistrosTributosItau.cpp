@@ -16,7 +16,7 @@ QString T(const platform::db::Field* campo) { return campo->AsString(); }
 QString TextoA(const QString& texto, int largura) { return MaiusculoSemAcento(Copia(texto, 1, largura)); }
 QString Digitos(const QString& texto, int quantidade) { return Copia(SomenteNumeros(texto), 1, quantidade); }
 QString Centavos14(std::int64_t centavos) { return FormataCentavos(centavos, 14); }
-QString Centavos14(const platform::db::Field* campo) { return Centavos14(Valor(*campo).EmCentavos()); }
+QString Centavos14(const platform::db::Field* campo) { return Centavos14(Centavos(*campo)); }
 QString Data(const platform::db::Field* campo) { return DataDDMMAAAA(DataDoCampo(*campo)); }
 
 // Segment N: the common head, the tax's block (positions 18-195) and the
@@ -40,14 +40,17 @@ RegistroRemessa& Contribuinte(RegistroRemessa& r, const CamposItem& c)
         .N(Digitos(T(c.IdContribuinte), 14), 14);
 }
 
-// The revenue share of a DARF Simples in hundredths of a percent, halves to
-// the even neighbour. Items without gross revenue are refused before the
+// The revenue share of a DARF Simples in percent with two decimals, halves
+// to the even neighbour. Items without gross revenue are refused before the
 // file is written.
 QString PercentualReceita(std::int64_t documento, std::int64_t receitaBruta)
 {
     if (receitaBruta == 0)
         throw platform::Exception(QStringLiteral("DARF Simples sem a receita bruta acumulada."));
-    return FormataCentavos(DivideArredondandoParaPar(documento * 10000, receitaBruta), 4);
+    const platform::Decimal percentual = (platform::Decimal::FromCents(documento) * 100)
+                                             .Divide(platform::Decimal::FromCents(receitaBruta), 2,
+                                                     platform::Rounding::HalfEven);
+    return FormataCentavos(percentual.ToCents(), 4);
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ QString SegmentoNDarfSimples(const ItemEmEscrita& item)
 {
     const auto& c = item.Campos;
     const ValoresItem& v = item.Valores;
-    const std::int64_t receitaBruta = Valor(*c.ValorReceitaBrutaAcumulada).EmCentavos();
+    const std::int64_t receitaBruta = Centavos(*c.ValorReceitaBrutaAcumulada);
     RegistroRemessa b;
     b.N(QStringLiteral("03"), 2);
     Contribuinte(b, c)

@@ -76,7 +76,7 @@ void LeiauteItau::ValidaItem(ExecucaoRemessa& execucao)
                                         "seria gerada no arquivo!")
                              .arg(item, modalidade));
     if (modalidade == QLatin1String("18")
-        && itau::Valor(*itens.FieldByName(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))).Zero())
+        && itau::Valor(*itens.FieldByName(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))).IsZero())
         execucao.Rejeita(QStringLiteral("Item %1: o DARF Simples exige a receita bruta acumulada!").arg(item));
 }
 
