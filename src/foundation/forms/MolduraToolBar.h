@@ -2,9 +2,11 @@
 
 #include "src/foundation/forms/ToolBar.h"
 
+#include <QDialog>
+#include <QLayout>
 #include <QString>
+#include <QWidget>
 
-class QDialog;
 class QFrame;
 class QToolButton;
 
@@ -32,9 +34,12 @@ void CentralizaNaTela(QDialog& Janela);
 // unless the user may resize it.
 void PosicionaPrimeiraExibicao(QDialog& Janela, bool Redimensionavel);
 
-class QAction;
-class QMenu;
-
-// The window's pop-up menu PopupMenu3 with its item Sair1, whose shortcut
-// Esc works anywhere in the window.
-QMenu* CriaMenuSair(QDialog& Janela, const QString& TextoSair, QAction*& Sair1);
+// Sets up a window's own layout (a Designer form of a plain widget) under
+// the toolbar strip; `ui` keeps the pointers to the controls.
+template <class Ui>
+void MontaCorpo(QDialog& Janela, Ui& ui)
+{
+    auto* corpo = new QWidget(&Janela);
+    ui.setupUi(corpo);
+    Janela.layout()->addWidget(corpo);
+}
