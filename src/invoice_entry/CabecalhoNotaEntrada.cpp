@@ -64,9 +64,9 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
                        " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
         {{"CODIGO_EMPRESA", empresa}});
     if (!dadosEmpresa->IsEmpty()) {
-        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value());
-        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("UF"))->Value());
-        const QVariant pais = dadosEmpresa->FieldByName(QStringLiteral("CODIGO_PAIS"))->Value();
+        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName("RAZAO_SOCIAL")->Value());
+        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName("UF")->Value());
+        const QVariant pais = dadosEmpresa->FieldByName("CODIGO_PAIS")->Value();
         campo("CODIGO_PAIS")->SetValue(pais);
         if (pais.toInt() == 598)
             campo("SERIE")->SetAsString(QStringLiteral("A"));
@@ -95,9 +95,9 @@ bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
         ValorConsulta(QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD\n"
                                      " WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD"),
                       {{"ID_MODELO_DOCUMENTO_EFD",
-                        Q_Nota_Entrada.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value()}});
+                        Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}});
     return eletronico.toInt() == 1
-           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger());
+           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName("IMPRIME_NOTA")->AsInteger());
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
@@ -116,14 +116,14 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
 {
-    if (!N.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->IsNull())
+    if (!N.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->IsNull())
         Detalhe().TravaCategoria();
-    if (!N.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->IsNull())
+    if (!N.FieldByName("CODIGO_EMPRESA")->IsNull())
         Detalhe().TravaEmpresa();
 
-    const auto* boletim = N.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
-    if (N.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString() == QStringLiteral("FECHADA")
-        && N.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger() == 0 && !boletim->IsNull())
+    const auto* boletim = N.FieldByName("ID_BOLETIM_OCORRENCIA_DEV");
+    if (N.FieldByName("DESCRICAO_SITUACAO")->AsString() == QStringLiteral("FECHADA")
+        && N.FieldByName("IMPRIME_NOTA")->AsInteger() == 0 && !boletim->IsNull())
         ExecutaComando(QStringLiteral("UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'\n"
                                       " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"),
                        {{"ID_BOLETIM_OCORRENCIA_DEV", boletim->Value()}});
@@ -134,7 +134,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
     const QVariant ordem = ValorConsulta(
         QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE\n"
                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()}});
+        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     if (!ordem.isValid())
         return;
     platform::ui::MessageDlg(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. "

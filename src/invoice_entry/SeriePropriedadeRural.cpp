@@ -19,7 +19,7 @@ QString SQLEspecieSerie()
 
 void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie)
 {
-    platform::db::Field* serie = Cabecalho.FieldByName(QStringLiteral("SERIE"));
+    platform::db::Field* serie = Cabecalho.FieldByName("SERIE");
     if (FormatoSerie.isEmpty() || serie->AsString().isEmpty())
         return;
     const QVariant formatada = ValorConsulta(
@@ -27,7 +27,7 @@ void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie)
                        "  FROM KORVA_FIS.MODELO_DOCUMENTO_EFD M\n"
                        " WHERE M.CODIGO = :CODIGO"),
         {{"SERIE", serie->AsString()},
-         {"CODIGO", Cabecalho.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"))->AsString()}});
+         {"CODIGO", Cabecalho.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()}});
     if (formatada.isValid())
         serie->SetAsString(formatada.toString());
 }
@@ -36,8 +36,8 @@ void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho)
 {
     if (Cabecalho.State() != DataSetState::Insert && Cabecalho.State() != DataSetState::Edit)
         return;
-    platform::db::Field* descricao = Cabecalho.FieldByName(QStringLiteral("DESC_PROPRIEDADE_RURAL"));
-    const platform::db::Field* propriedade = Cabecalho.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
+    platform::db::Field* descricao = Cabecalho.FieldByName("DESC_PROPRIEDADE_RURAL");
+    const platform::db::Field* propriedade = Cabecalho.FieldByName("ID_PROPRIEDADE_RURAL");
     if (propriedade->AsString().isEmpty()) {
         descricao->Clear();
         return;
@@ -51,8 +51,8 @@ void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho)
         {{"ID_PROPRIEDADE_RURAL", propriedade->Value()}});
     if (q->IsEmpty())
         return;
-    Cabecalho.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR"))->SetValue(q->FieldByName(QStringLiteral("UF"))->Value());
-    descricao->SetValue(q->FieldByName(QStringLiteral("DESCRICAO"))->Value());
+    Cabecalho.FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(q->FieldByName("UF")->Value());
+    descricao->SetValue(q->FieldByName("DESCRICAO")->Value());
 }
 
 }  // namespace korva::nota_entrada

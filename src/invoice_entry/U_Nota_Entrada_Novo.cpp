@@ -112,17 +112,15 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QObject* owner) : TF_EntryGrid2(owner
     Q_Nota_Entrada.AfterOpen = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterOpen(); };
     Q_Nota_Entrada.AfterScroll = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterScroll(); };
 
-    Q_Empresa.SQL().SetText(QStringLiteral(
-        "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, CGC\n"
-        "  FROM KORVA_FIS.EMPRESA\n"
-        " WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-        "UNION ALL\n"
-        "SELECT 0, '<Todas>', NULL\n"
-        " ORDER BY 2"));
-    Q_NotaEntradaParametro.SQL().SetText(QStringLiteral(
-        "SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA\n"
-        "  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
-        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_Empresa.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, CGC
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1
+UNION ALL
+SELECT 0, '<Todas>', NULL
+ ORDER BY 2)SQL"));
+    Q_NotaEntradaParametro.SQL().SetText(QStringLiteral(R"SQL(SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA
+  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"));
     Q_ConfigKorva.SQL().SetText(
         QStringLiteral("SELECT CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM KORVA.CONFIG_KORVA"));
     qryFluxoEntrada.SQL().SetText(
@@ -262,7 +260,7 @@ void TF_Nota_Entrada_Novo::FormShow()
     DefinePeriodoNotas();
     Q_ConfigKorva.Close();
     Q_ConfigKorva.Open();
-    vCalculoFaturamento = Q_ConfigKorva.FieldByName(QStringLiteral("CALCULO_FATURAMENTO"))->AsString();
+    vCalculoFaturamento = Q_ConfigKorva.FieldByName("CALCULO_FATURAMENTO")->AsString();
     AplicaLegendasSituacao();
     CarregaEmpresas();
     SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
@@ -287,9 +285,9 @@ void TF_Nota_Entrada_Novo::FormShow()
     vFluxoEntrada.clear();
     if (!Q_Nota_Entrada.IsEmpty()) {
         qryFluxoEntrada.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))
-            ->SetValue(Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+            ->SetValue(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA")->Value());
         qryFluxoEntrada.Open();
-        vFluxoEntrada = qryFluxoEntrada.FieldByName(QStringLiteral("FLUXO_ENTRADA"))->AsString();
+        vFluxoEntrada = qryFluxoEntrada.FieldByName("FLUXO_ENTRADA")->AsString();
     }
     v_AprovacaoTituloPagar = false;
 
@@ -310,8 +308,8 @@ void TF_Nota_Entrada_Novo::CarregaEmpresas()
     Q_Empresa.Open();
     Combo_Empresa->clear();
     for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
-        Combo_Empresa->addItem(Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString(),
-                               Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+        Combo_Empresa->addItem(Q_Empresa.FieldByName("RAZAO_SOCIAL")->AsString(),
+                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsFloat());
     SelecionaEmpresa(atual >= 0 ? atual : korva::RetornaEmpresa().toDouble());
 }
 
@@ -341,7 +339,7 @@ void TF_Nota_Entrada_Novo::LeParametrosEmpresa(double CodigoEmpresa)
 void TF_Nota_Entrada_Novo::ExibeSituacoesConsole()
 {
     const bool console =
-        Q_NotaEntradaParametro.FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA"))->AsInteger() == 1;
+        Q_NotaEntradaParametro.FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->AsInteger() == 1;
     ChkAgAnalise->setVisible(console);
     ChkAnalisado->setVisible(console);
     if (console) {
@@ -392,8 +390,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
     const double empresa = EmpresaDaCaixa();
     LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toDouble());
     if (CodigoPaisEmpresa().toInt() == 5860)
-        Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA"))->DisplayFormat =
-            Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO"))->AsString();
+        Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat =
+            Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
     for (const char* campo : kFormatoValor)
         Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
     for (const char* campo : kFormatoQuantidade)
@@ -403,14 +401,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll()
 {
     Cabecalho.Detalhe().ExibeChaveValidaSefaz(
-        Q_Nota_Entrada.FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1);
+        Q_Nota_Entrada.FieldByName("IMPORTADA")->AsInteger() == 1);
 }
 
 QVariant TF_Nota_Entrada_Novo::EmpresaSelecionada() const { return EmpresaDaCaixa(); }
 
 QVariant TF_Nota_Entrada_Novo::CodigoPaisEmpresa() const
 {
-    return Q_ConfigKorva.Active() ? Q_ConfigKorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA"))->Value()
+    return Q_ConfigKorva.Active() ? Q_ConfigKorva.FieldByName("CODIGO_PAIS_EMPRESA")->Value()
                                   : korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
 }
 
@@ -575,7 +573,7 @@ void TF_Nota_Entrada_Novo::B_AlteraClick()
 {
     Cabecalho.Detalhe().ExibePaginaItens();
     NotaImportadaXML = false;
-    Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger());
+    Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName("DEVOLUCAO")->AsInteger());
     Q_Nota_Entrada.Edit();
 }
 

@@ -232,7 +232,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
     categoria_.imprimeNotaDevolucao = inteiro("IMPRIME_NOTA_DEVOLUCAO");
     categoria_.exigeOrdemCompraAnimais = inteiro("EXIGE_ORDEM_COMPRA_ANIMAIS");
     categoria_.ativa = inteiro("ATIVA");
-    categoria_.atualizaEstoqueEntrada = q->FieldByName(QStringLiteral("ATUALIZA_ESTOQUE_ENTRADA"))->AsString();
+    categoria_.atualizaEstoqueEntrada = q->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString();
     categoria_.notaComplemento = inteiro("NOTA_COMPLEMENTO");
     categoria_.solicitaNumeroRecepcao = inteiro("SOLICITA_NUMERO_RECEPCAO");
     categoria_.utilizaPermissaoUsuario = inteiro("UTILIZA_PERMISSAO_USUARIO");
@@ -249,7 +249,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
                 detalhe_.FocaParceiro();
             platform::Abort();
         }
-        const QString forma = fornecedor->FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->AsString();
+        const QString forma = fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
         if (!forma.isEmpty())
             Campo("FORMA_CALCULO_DIFAL")->SetAsString(forma);
     }
@@ -307,7 +307,7 @@ void ValidacaoCabecalho::VerificaChaveAcesso()
                    + QStringLiteral(") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, "
                                     "Por Favor Verifique o Cadastro!"),
                mtWarning);
-    const Field* orgao = estado->FieldByName(QStringLiteral("CODIGO_ORGAO_SEFAZ"));
+    const Field* orgao = estado->FieldByName("CODIGO_ORGAO_SEFAZ");
     if (orgao->IsNull() || orgao->AsInteger() == 0)
         Recusa(QStringLiteral("É Necessário informar o Código do Orgão Sefaz para o Estado ") + uf
                    + QStringLiteral(", Esse Código deve ser informado no Cadastro de estado!"),
@@ -420,7 +420,7 @@ void ValidacaoCabecalho::VerificaContaContabil()
             " ORDER BY C.CODIGO_CONTA_CONTABIL"),
         {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}});
     if (!conta->IsEmpty()) {
-        if (conta->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))->AsInteger() >= 1) {
+        if (conta->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() >= 1) {
             const QVariant permitido = ValorConsulta(
                 QStringLiteral("SELECT 1 FROM KORVA_GER.OBJETO_CUSTO O\n"
                                "  JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
@@ -429,12 +429,12 @@ void ValidacaoCabecalho::VerificaContaContabil()
                                "   AND O.ATIVO = 1\n"
                                "   AND CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"),
                 {{"CODIGO_OBJETO_CUSTO", Campo("CODIGO_OBJETO_CUSTO")->Value()},
-                 {"CODIGO_CONTA_CONTABIL", conta->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->Value()}});
+                 {"CODIGO_CONTA_CONTABIL", conta->FieldByName("CODIGO_CONTA_CONTABIL")->Value()}});
             if (!permitido.isValid())
                 Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! "
                                       "Verificar Tabela de Rateio! "));
         }
-        if (conta->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))->AsInteger() == 0
+        if (conta->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger() == 0
             && !Campo("CODIGO_OBJETO_CUSTO")->IsNull())
             Campo("CODIGO_OBJETO_CUSTO")->Clear();
     }
@@ -554,8 +554,8 @@ void ValidacaoCabecalho::VerificaTimbrado()
          {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()}});
     if (timbrado->IsEmpty())
         Recusa(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
-    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->FieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO"))->Value());
-    Campo("DATA_VALIDADE")->SetValue(timbrado->FieldByName(QStringLiteral("DATA_VALIDADE"))->Value());
+    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
+    Campo("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
 }
 
 void ValidacaoCabecalho::VerificaContratoDespesa()
@@ -602,11 +602,11 @@ void ValidacaoCabecalho::VerificaDataRecepcao()
          {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()}});
     if (recepcao->IsEmpty())
         return;
-    const QDate dataRecepcao = recepcao->FieldByName(QStringLiteral("DATA_RECEPCAO"))->AsDateTime().date();
+    const QDate dataRecepcao = recepcao->FieldByName("DATA_RECEPCAO")->AsDateTime().date();
     if (Campo("DATA_ENTRADA")->AsDateTime().date() == dataRecepcao)
         return;
     const QString identificacao = QStringLiteral("Recepção Física no. ")
-                                  + recepcao->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))->AsString()
+                                  + recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString()
                                   + QStringLiteral(" feita na data: ") + DateToStr(dataRecepcao);
     if (Campo("DATA_EMISSAO")->AsDateTime().date() > dataRecepcao)
         Recusa(QStringLiteral("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
@@ -619,7 +619,7 @@ void ValidacaoCabecalho::VerificaDataRecepcao()
                    mtInformation, mbYesNo)
         != mrYes)
         platform::Abort();
-    Campo("DATA_ENTRADA")->SetValue(recepcao->FieldByName(QStringLiteral("DATA_RECEPCAO"))->Value());
+    Campo("DATA_ENTRADA")->SetValue(recepcao->FieldByName("DATA_RECEPCAO")->Value());
 }
 
 void ValidacaoCabecalho::VerificaMunicipiosFrete()

@@ -66,7 +66,7 @@ Query& ExecucaoRemessa::Itens() { return envio_.Q_Arquivo(); }
 
 QDate ExecucaoRemessa::DataPagamento() const
 {
-    return DataDoCampo(*envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO")));
+    return DataDoCampo(*envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO"));
 }
 
 void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
@@ -77,7 +77,7 @@ void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
 
     ReabreItens();
     const std::int64_t totalItens =
-        ValorDecimal::DeCampo(*Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))).EmCentavos();
+        ValorDecimal::DeCampo(*Itens().FieldByName("VALOR_TOTAL")).EmCentavos();
     senha_.SetValorTotalPagamento(opcoes_.Total == TotalEsperado::ValorTotalDosItens ? totalItens / 100.0 : 0.0);
     estado_.ErroRemessa = 0;
 
@@ -110,7 +110,7 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
     itens.SQL().EndUpdate();
     itens.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
     itens.ParamByName(QStringLiteral("data_pagamento"))
-        ->SetAsDateTime(pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(pagamento.FieldByName("DATA_PAGAMENTO")->AsDateTime());
     if (parametros)
         parametros(itens);
     itens.Open();
@@ -235,7 +235,7 @@ void ExecucaoRemessa::NomeiaArquivo()
     auto& remessa = envio_.Q_Remessa();
     remessa.Close();
     remessa.ParamByName(QStringLiteral("data"))
-        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->AsDateTime());
     remessa.Open();
     const QString contador = FloatToStr(Numero(remessa, "REMESSA"));
     nomeArquivo_ = QStringLiteral("PG") + FormatDateTime(QStringLiteral("dd"), hoje_)

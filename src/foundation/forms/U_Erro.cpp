@@ -80,10 +80,10 @@ void TF_Erro::ShowServerMessage(const QString& message)
     sMensagemTecnica = message;
     {
         platform::db::Query query(&Data_Base());
-        query.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        query.SQL().SetText(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
         query.ParamByName(QStringLiteral("1"))->SetAsString(message);
         query.Open();
-        Memo1->setPlainText(query.FieldByName(QStringLiteral("mensagem"))->AsString());
+        Memo1->setPlainText(query.FieldByName("mensagem")->AsString());
     }
     ShowModal();
 }
