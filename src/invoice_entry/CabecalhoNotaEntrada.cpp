@@ -58,10 +58,10 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
     campo("CODIGO_EMPRESA")->SetValue(empresa);
 
     const auto dadosEmpresa = AbreConsulta(
-        QStringLiteral("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
-                       "  FROM KORVA_FIS.EMPRESA E\n"
-                       "  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS\n"
-                       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+  FROM KORVA_FIS.EMPRESA E
+  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
         {{"CODIGO_EMPRESA", empresa}});
     if (!dadosEmpresa->IsEmpty()) {
         campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName("RAZAO_SOCIAL")->Value());
@@ -92,8 +92,8 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
 {
     const QVariant eletronico =
-        ValorConsulta(QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                     " WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD"),
+        ValorConsulta(QStringLiteral(R"SQL(SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD)SQL"),
                       {{"ID_MODELO_DOCUMENTO_EFD",
                         Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}});
     return eletronico.toInt() == 1
@@ -124,16 +124,16 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
     const auto* boletim = N.FieldByName("ID_BOLETIM_OCORRENCIA_DEV");
     if (N.FieldByName("DESCRICAO_SITUACAO")->AsString() == QStringLiteral("FECHADA")
         && N.FieldByName("IMPRIME_NOTA")->AsInteger() == 0 && !boletim->IsNull())
-        ExecutaComando(QStringLiteral("UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'\n"
-                                      " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"),
+        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)SQL"),
                        {{"ID_BOLETIM_OCORRENCIA_DEV", boletim->Value()}});
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
 {
     const QVariant ordem = ValorConsulta(
-        QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
         {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     if (!ordem.isValid())
         return;

@@ -16,6 +16,8 @@
 #include "src/foundation/forms/OrdenacaoColuna.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_C_EntryGrid2.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
@@ -29,10 +31,11 @@ using namespace platform::ui;
 
 TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : Form(owner)
 {
-    SetName(QStringLiteral("F_EntryGrid2"));
     SetKeyPreview(true);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_EntryGrid2 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

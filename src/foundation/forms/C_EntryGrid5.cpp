@@ -13,6 +13,8 @@
 #include "src/foundation/forms/OrdenacaoColuna.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_C_EntryGrid5.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -48,7 +50,6 @@ void CopiaCriterio(platform::db::MemTable& origem, platform::db::MemTable& desti
 
 TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : Form(owner), MainTable(&korva::BancoCompartilhado())
 {
-    SetName(QStringLiteral("F_EntryGrid5"));
     MainTable.Name = QStringLiteral("MainTable");
     MainTable.SetCachedUpdates(true);
     MainTable.UpdateObject = &UPD_MainTable;
@@ -59,7 +60,9 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : Form(owner), MainTable(&korva::Ba
     Q_Criterio_Filtro2.Name = QStringLiteral("Q_Criterio_Filtro2");
     DefineCamposCriterio(Q_Criterio_Filtro2);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_EntryGrid5 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

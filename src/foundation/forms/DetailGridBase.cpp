@@ -9,6 +9,8 @@
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_DetailGridBase.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -26,7 +28,9 @@ TDetailGridBase::TDetailGridBase(QObject* owner, const Geracao& geracao) : Form(
     OnCommit = [](bool) {};
     OnCancel = [](bool) {};
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TDetailGridBase ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

@@ -6,26 +6,30 @@
 #include <QFrame>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-TMolduraToolBar MontaMolduraToolBar(QDialog& Janela, int LarguraBotao, int AlturaBotao, bool ComSeparador)
+TPainelToolBar::TPainelToolBar(QWidget* parent) : QFrame(parent)
 {
-    auto* layoutJanela = new QVBoxLayout(&Janela);
-    layoutJanela->setContentsMargins(0, 0, 0, 0);
-    layoutJanela->setSpacing(0);
-
-    auto* painel = new QFrame(&Janela);
     Ui::MolduraToolBar ui;
-    ui.setupUi(painel);
-    ui.ToolBar1->SetButtonSize(LarguraBotao, AlturaBotao);
-    // The older windows have no separator under the toolbar.
-    if (!ComSeparador) {
-        delete ui.Panel_Separator_1;
-        ui.Panel_Separator_1 = nullptr;
-    }
-    layoutJanela->addWidget(painel);
-    return {painel, ui.Bevel_Panel, ui.Panel_TopToolBar, ui.ToolBar1, ui.Panel_Separator_1};
+    ui.setupUi(this);
+    toolBar_ = ui.ToolBar1;
+    bevel_ = ui.Bevel_Panel;
+    topo_ = ui.Panel_TopToolBar;
+    separador_ = ui.Panel_Separator_1;
 }
+
+void TPainelToolBar::setLarguraBotao(int largura) { toolBar_->SetButtonSize(largura, toolBar_->ButtonHeight()); }
+
+void TPainelToolBar::setAlturaBotao(int altura) { toolBar_->SetButtonSize(toolBar_->ButtonWidth(), altura); }
+
+void TPainelToolBar::setComSeparador(bool comSeparador)
+{
+    if (comSeparador || !separador_)
+        return;
+    delete separador_;
+    separador_ = nullptr;
+}
+
+TMolduraToolBar TPainelToolBar::Moldura() { return {this, bevel_, topo_, toolBar_, separador_}; }
 
 QToolButton* CriaBotaoToolBar(TToolBar& ToolBar, const QString& Nome, const QString& Texto, const QString& Dica)
 {
