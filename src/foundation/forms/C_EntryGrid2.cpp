@@ -19,7 +19,6 @@
 #include "ui_C_EntryGrid2.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
