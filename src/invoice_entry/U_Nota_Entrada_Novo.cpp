@@ -129,6 +129,10 @@ SELECT 0, '<Todas>', NULL
     SP_DESCRICAO_SITUACAO_TELAS.StoredProcName = QStringLiteral("korva_nfe.descricao_situacao_telas");
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("SITUACAO"), ParamDirection::InputOutput, FieldType::String);
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("COR_LABEL"), ParamDirection::Output, FieldType::String);
+    SP_SET_NOTA_SUPRIMENTO.SetDatabase(&Data_Base());
+    SP_SET_NOTA_SUPRIMENTO.StoredProcName = QStringLiteral("pkg_nota_entrada.set_nota_suprimento");
+    SP_SET_NOTA_SUPRIMENTO.Params().Add(QStringLiteral("P_VALOR"), ParamDirection::Input, FieldType::Integer);
+    SP_SET_NOTA_SUPRIMENTO.EndsWithCommit = true;
 
     korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, nullptr, kAcoesLista, int(std::size(kAcoesLista)));
     btnLocaliza = korva::BotaoDaBarra(*ToolBar1, "btnLocaliza");
@@ -177,8 +181,8 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         return;
     RunGuarded(this, [this] {
         Q_Nota_Entrada.Close();
-        Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(0)"));
-        Data_Base().CommitWork();
+        SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(0);
+        SP_SET_NOTA_SUPRIMENTO.ExecProc();
     });
 }
 
@@ -277,9 +281,8 @@ void TF_Nota_Entrada_Novo::FormShow()
     TF_EntryGrid2::FormShow();
     grd_NotasEntrada->resizeColumnsToContents();
 
-    // The register's switch for the session; the commit takes the whole connection.
-    Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(1)"));
-    Data_Base().CommitWork();
+    SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(1);
+    SP_SET_NOTA_SUPRIMENTO.ExecProc();
 
     qryFluxoEntrada.Close();
     vFluxoEntrada.clear();

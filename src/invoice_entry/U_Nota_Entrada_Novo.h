@@ -65,6 +65,8 @@ public:
     platform::db::Query Q_ConfigKorva;
     platform::db::Query qryFluxoEntrada;
     platform::db::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+    // The register's switch for the session; the routine commits the whole connection.
+    platform::db::StoredProc SP_SET_NOTA_SUPRIMENTO;
 
     bool vAtivaCadNotaEntrada = false;
     QString SQLOriginalNotaEntrada;

@@ -40,8 +40,10 @@ bool EhInteiro(const QString& texto)
 }  // namespace
 
 ValidacaoCabecalho::ValidacaoCabecalho(platform::db::DataSet& Cabecalho, const ContextoLista& Lista,
-                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso)
-    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso)
+                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso,
+                                       std::optional<platform::db::Transaction>& TransacaoDoPost)
+    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso),
+      transacaoDoPost_(TransacaoDoPost)
 {
 }
 
@@ -483,10 +485,8 @@ void ValidacaoCabecalho::TravaNumeracao()
     platform::db::Database& banco = *N.GetDatabase();
     // The lock lasts until the save commits or rolls back: a post outside a
     // save opens the transaction that the save then ends.
-    if (!banco.InTransaction()) {
-        banco.StartTransaction();
-        iniciouTransacao_ = true;
-    }
+    if (!banco.InTransaction())
+        transacaoDoPost_.emplace(banco);
     banco.Execute(QStringLiteral("LOCK TABLE KORVA_MAT.NOTA_SAIDA, KORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE"));
 }
 
@@ -524,7 +524,7 @@ void ValidacaoCabecalho::VerificaOrdensCompraAnimais()
 
 void ValidacaoCabecalho::VerificaTotalNegativo()
 {
-    if (Campo("VALOR_TOTAL")->AsFloat() < 0)
+    if (Campo("VALOR_TOTAL")->AsDecimal() < 0)
         Recusa(QStringLiteral("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor "
                               "total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total "
                               "da nota com valor Negativo!"),

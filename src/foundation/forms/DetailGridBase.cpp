@@ -1,5 +1,6 @@
 #include "src/foundation/forms/DetailGridBase.h"
 
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Translator.h"
@@ -158,18 +159,11 @@ namespace {
 void GravaEmTransacao(platform::db::Database& banco, const std::function<void()>& trabalho,
                       const std::function<void()>& recupera)
 {
-    if (!banco.InTransaction())
-        banco.StartTransaction();
     try {
+        platform::db::Transaction transacao(banco);
         trabalho();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        try {
-            if (banco.InTransaction())
-                banco.Rollback();
-        } catch (...) {
-        }
         try {
             recupera();
         } catch (...) {
