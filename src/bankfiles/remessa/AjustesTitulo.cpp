@@ -63,18 +63,18 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
 }
 
 CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
-    : Despesas(itens.FieldByName(QStringLiteral("DESPESAS"))),
-      DiasAtraso(itens.FieldByName(QStringLiteral("DIAS_ATRASO"))),
-      Multa(itens.FieldByName(QStringLiteral("MULTA"))),
-      ValorMora(itens.FieldByName(QStringLiteral("VALOR_MORA"))),
-      MoraDiaria(itens.FieldByName(QStringLiteral("MORA_DIARIA"))),
-      Abatimento(itens.FieldByName(QStringLiteral("ABATIMENTO"))),
-      Desconto(itens.FieldByName(QStringLiteral("DESCONTO"))),
-      TipoDesconto(itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))),
-      ValorBruto(itens.FieldByName(QStringLiteral("VALOR_BRUTO"))),
-      DescontoDiario(itens.FieldByName(QStringLiteral("DESCONTO_DIARIO"))),
-      DataDesconto1(itens.FieldByName(QStringLiteral("DATA_DESCONTO1"))),
-      DataVencimentoOriginal(itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))
+    : Despesas(itens.FieldByName("DESPESAS")),
+      DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
+      Multa(itens.FieldByName("MULTA")),
+      ValorMora(itens.FieldByName("VALOR_MORA")),
+      MoraDiaria(itens.FieldByName("MORA_DIARIA")),
+      Abatimento(itens.FieldByName("ABATIMENTO")),
+      Desconto(itens.FieldByName("DESCONTO")),
+      TipoDesconto(itens.FieldByName("TIPO_DESCONTO")),
+      ValorBruto(itens.FieldByName("VALOR_BRUTO")),
+      DescontoDiario(itens.FieldByName("DESCONTO_DIARIO")),
+      DataDesconto1(itens.FieldByName("DATA_DESCONTO1")),
+      DataVencimentoOriginal(itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"))
 {
 }
 

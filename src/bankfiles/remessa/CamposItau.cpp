@@ -13,7 +13,7 @@ namespace {
 
 const platform::db::Field* Campo(const platform::db::DataSet& dados, const char* nome)
 {
-    return dados.FieldByName(QString::fromLatin1(nome));
+    return dados.FieldByName(nome);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 
 QString Texto(const platform::db::DataSet& dados, const char* campo)
 {
-    return dados.FieldByName(QString::fromLatin1(campo))->AsString();
+    return dados.FieldByName(campo)->AsString();
 }
 
 bool PedeLinhaDigitavel(const QString& modalidade)
