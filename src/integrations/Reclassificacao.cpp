@@ -47,23 +47,23 @@ struct Api {
 Api LeApi(const QString& nomeApi, const QString& recurso)
 {
     Query q(&BancoCompartilhado());
-    q.SQL() << QStringLiteral("SELECT RTRIM(IA.URL, '/') URL, TRIM(IA.USUARIO) USUARIO, TRIM(IA.SENHA) SENHA,")
-            << QStringLiteral("       (SELECT IR.STORED_PROCEDURE FROM KORVA_MAT.INTEGRACAO_RECURSO IR")
-            << QStringLiteral("         WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API")
-            << QStringLiteral("           AND UPPER(IR.NOME_RECURSO) = UPPER(CAST(:RECURSO AS VARCHAR))")
-            << QStringLiteral("         ORDER BY IR.ID_INTEGRACAO_RECURSO LIMIT 1) SERVICO")
-            << QStringLiteral("  FROM KORVA_MAT.INTEGRACAO_API IA")
-            << QStringLiteral(" WHERE UPPER(IA.NOME) = UPPER(CAST(:NOME AS VARCHAR))");
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT RTRIM(IA.URL, '/') URL, TRIM(IA.USUARIO) USUARIO, TRIM(IA.SENHA) SENHA,
+       (SELECT IR.STORED_PROCEDURE FROM KORVA_MAT.INTEGRACAO_RECURSO IR
+         WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
+           AND UPPER(IR.NOME_RECURSO) = UPPER(CAST(:RECURSO AS VARCHAR))
+         ORDER BY IR.ID_INTEGRACAO_RECURSO LIMIT 1) SERVICO
+  FROM KORVA_MAT.INTEGRACAO_API IA
+ WHERE UPPER(IA.NOME) = UPPER(CAST(:NOME AS VARCHAR)))SQL"));
     q.ParamByName(QStringLiteral("RECURSO"))->SetAsString(recurso);
     q.ParamByName(QStringLiteral("NOME"))->SetAsString(nomeApi);
     q.Open();
     Api api;
     if (q.IsEmpty())
         return api;
-    api.url = q.FieldByName(QStringLiteral("URL"))->AsString();
-    api.usuario = q.FieldByName(QStringLiteral("USUARIO"))->AsString();
-    api.senha = q.FieldByName(QStringLiteral("SENHA"))->AsString();
-    api.servico = q.FieldByName(QStringLiteral("SERVICO"))->AsString();
+    api.url = q.FieldByName("URL")->AsString();
+    api.usuario = q.FieldByName("USUARIO")->AsString();
+    api.senha = q.FieldByName("SENHA")->AsString();
+    api.servico = q.FieldByName("SERVICO")->AsString();
     if (api.servico.isEmpty())
         api.servico = recurso;
     return api;
@@ -73,18 +73,18 @@ Api LeApi(const QString& nomeApi, const QString& recurso)
 bool LeNota(double chave, Json& dados)
 {
     Query q(&BancoCompartilhado());
-    q.SQL() << QStringLiteral("SELECT CODIGO_EMPRESA, TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD HH24:MI:SS') DATA,")
-            << QStringLiteral("       'NE' || SEQUENCIAL_NOTA_ENTRADA DOCUMENTO")
-            << QStringLiteral("  FROM KORVA_MAT.NOTA_ENTRADA")
-            << QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO");
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA, TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD HH24:MI:SS') DATA,
+       'NE' || SEQUENCIAL_NOTA_ENTRADA DOCUMENTO
+  FROM KORVA_MAT.NOTA_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO)SQL"));
     q.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsFloat(chave);
     q.Open();
     if (q.IsEmpty())
         return false;
-    dados["codigo_empresa"] = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    const QString data = q.FieldByName(QStringLiteral("DATA"))->AsString();
+    dados["codigo_empresa"] = q.FieldByName("CODIGO_EMPRESA")->AsFloat();
+    const QString data = q.FieldByName("DATA")->AsString();
     dados["data"] = data.isEmpty() ? Json() : Json(data.toStdString());
-    dados["documento"] = q.FieldByName(QStringLiteral("DOCUMENTO"))->AsString().toStdString();
+    dados["documento"] = q.FieldByName("DOCUMENTO")->AsString().toStdString();
     return true;
 }
 
@@ -92,28 +92,28 @@ bool LeNota(double chave, Json& dados)
 Json LeItens(double chave)
 {
     Query q(&BancoCompartilhado());
-    q.SQL() << QStringLiteral("SELECT CAST(CODIGO_MATERIAL_ORIGEM AS VARCHAR) ORIGEM,")
-            << QStringLiteral("       CAST(CODIGO_MATERIAL_DESTINO AS VARCHAR) DESTINO,")
-            << QStringLiteral("       CODIGO_ALMOXARIFADO, SUM(NVL(QUANTIDADE, 0)) QUANTIDADE, SUM(NVL(PESO, 0)) PESO")
-            << QStringLiteral("  FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO")
-            << QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO")
-            << QStringLiteral("   AND CODIGO_MATERIAL_ORIGEM IS NOT NULL")
-            << QStringLiteral("   AND CODIGO_MATERIAL_ORIGEM IS DISTINCT FROM CODIGO_MATERIAL_DESTINO")
-            << QStringLiteral(" GROUP BY CODIGO_MATERIAL_ORIGEM, CODIGO_MATERIAL_DESTINO, CODIGO_ALMOXARIFADO")
-            << QStringLiteral(" ORDER BY 1, 2");
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CAST(CODIGO_MATERIAL_ORIGEM AS VARCHAR) ORIGEM,
+       CAST(CODIGO_MATERIAL_DESTINO AS VARCHAR) DESTINO,
+       CODIGO_ALMOXARIFADO, SUM(NVL(QUANTIDADE, 0)) QUANTIDADE, SUM(NVL(PESO, 0)) PESO
+  FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO
+   AND CODIGO_MATERIAL_ORIGEM IS NOT NULL
+   AND CODIGO_MATERIAL_ORIGEM IS DISTINCT FROM CODIGO_MATERIAL_DESTINO
+ GROUP BY CODIGO_MATERIAL_ORIGEM, CODIGO_MATERIAL_DESTINO, CODIGO_ALMOXARIFADO
+ ORDER BY 1, 2)SQL"));
     q.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsFloat(chave);
     q.Open();
     Json itens = Json::array();
     for (q.First(); !q.Eof(); q.Next()) {
         Json item;
-        item["codigo_produto_origem"] = q.FieldByName(QStringLiteral("ORIGEM"))->AsString().toStdString();
-        item["codigo_almoxarifado_origem"] = q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsFloat();
+        item["codigo_produto_origem"] = q.FieldByName("ORIGEM")->AsString().toStdString();
+        item["codigo_almoxarifado_origem"] = q.FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
         item["id_endereco_origem"] = " ";
-        item["codigo_produto_destino"] = q.FieldByName(QStringLiteral("DESTINO"))->AsString().toStdString();
-        item["codigo_almoxarifado_destino"] = q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsFloat();
+        item["codigo_produto_destino"] = q.FieldByName("DESTINO")->AsString().toStdString();
+        item["codigo_almoxarifado_destino"] = q.FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
         item["id_endereco_destino"] = " ";
-        item["quantidade"] = q.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
-        item["peso"] = q.FieldByName(QStringLiteral("PESO"))->AsFloat();
+        item["quantidade"] = q.FieldByName("QUANTIDADE")->AsFloat();
+        item["peso"] = q.FieldByName("PESO")->AsFloat();
         itens.push_back(std::move(item));
     }
     return itens;

@@ -25,15 +25,15 @@ void GravaAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo)
     if (usuario == u"KORVA")
         return;
     const QString log = TextoAuditoriaNumero(NumeroAntigo, NumeroNovo, usuario, RetornaDataServidor().date());
-    ExecutaComando(QStringLiteral("insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
-                                  "     values (korva.usuario(), korva.agora(), :form, :action, :log)"),
+    ExecutaComando(QStringLiteral(R"SQL(insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
+     values (korva.usuario(), korva.agora(), :form, :action, :log))SQL"),
                    {{"form", QStringLiteral("F_Nota_Entrada_Detalhe")}, {"action", QStringLiteral("update")}, {"log", log}});
 }
 
 bool PossuiItensEntradaCompostos(const QVariant& SequencialNotaEntrada)
 {
-    return ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO\n"
-                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1"),
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
                          {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}})
         .isValid();
 }

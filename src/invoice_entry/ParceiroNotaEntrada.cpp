@@ -11,10 +11,10 @@ using platform::db::DataSetState;
 
 QString SQLFornecedoresMesmoCNPJ()
 {
-    return QStringLiteral("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\",\n"
-                          "       ENDERECO \"Endereço\", UF \"UF\"\n"
-                          "  FROM KORVA_MAT.FORNECEDOR\n"
-                          " WHERE CGC = :CGC");
+    return QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social",
+       ENDERECO "Endereço", UF "UF"
+  FROM KORVA_MAT.FORNECEDOR
+ WHERE CGC = :CGC)SQL");
 }
 
 TParceiroNotaEntrada::TParceiroNotaEntrada(platform::db::DataSet& Cabecalho, EscolhaFornecedor Escolhe)
@@ -24,7 +24,7 @@ TParceiroNotaEntrada::TParceiroNotaEntrada(platform::db::DataSet& Cabecalho, Esc
 
 void TParceiroNotaEntrada::Define(const char* campo, const QVariant& valor)
 {
-    auto* f = cabecalho_.FieldByName(QLatin1String(campo));
+    auto* f = cabecalho_.FieldByName(campo);
     if (valor.isNull() || !valor.isValid())
         f->Clear();
     else
@@ -54,16 +54,16 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
     const DataSetState estado = cabecalho_.State();
     if (estado != DataSetState::Insert && estado != DataSetState::Edit)
         return resultado;
-    auto* codigo = cabecalho_.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+    auto* codigo = cabecalho_.FieldByName("CODIGO_FORNECEDOR");
     if (CodigoAnterior == codigo->AsString() && codigo->AsFloat() != 0)
         return resultado;
 
     LimpaCliente(true);
-    const QVariant cgc = cabecalho_.FieldByName(QStringLiteral("CGC_FORNECEDOR"))->Value();
+    const QVariant cgc = cabecalho_.FieldByName("CGC_FORNECEDOR")->Value();
     const QVariant codigoDigitado = codigo->Value();
-    auto q = AbreConsulta(QStringLiteral("SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE\n"
-                                         "  FROM KORVA_MAT.FORNECEDOR\n"
-                                         " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR"),
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
+  FROM KORVA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR)SQL"),
                           {{"CODIGO_FORNECEDOR", PeloCNPJ ? QVariant(0) : codigoDigitado},
                            {"CGC_FORNECEDOR", PeloCNPJ ? cgc : QVariant(QString())}});
     LimpaFornecedor();
@@ -72,36 +72,36 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
         return resultado;
 
     if (q->RecordCount() == 1) {
-        if (EntidadeAtiva(q->FieldByName(QStringLiteral("ID_ENTIDADE"))->AsFloat()) == 0) {
+        if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
             platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                                     "Verificar o Cadastro de Entidades! "),
                                      platform::ui::mtError, {platform::ui::mbOK});
             platform::Abort();
         }
-        const QVariant codigoEncontrado = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value();
-        const QVariant nome = q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value();
+        const QVariant codigoEncontrado = q->FieldByName("CODIGO_FORNECEDOR")->Value();
+        const QVariant nome = q->FieldByName("RAZAO_SOCIAL")->Value();
         Define("CODIGO_FORNECEDOR", codigoEncontrado);
         Define("CODIGO_CLIENTE_FORNECEDOR", codigoEncontrado);
         Define("RAZAO_SOCIAL_FORNECEDOR", nome);
         Define("NOME_CLIENTE_FORNECEDOR", nome);
-        Define("UF_CLIENTE_FORNECEDOR", q->FieldByName(QStringLiteral("UF"))->Value());
-        Define("CGC_FORNECEDOR", q->FieldByName(QStringLiteral("CGC"))->Value());
+        Define("UF_CLIENTE_FORNECEDOR", q->FieldByName("UF")->Value());
+        Define("CGC_FORNECEDOR", q->FieldByName("CGC")->Value());
     } else {
-        EscolheFornecedorCNPJ(q->FieldByName(QStringLiteral("CGC"))->AsString());
+        EscolheFornecedorCNPJ(q->FieldByName("CGC")->AsString());
     }
 
     resultado.encontrou = true;
     auto entidade = AbreConsulta(
-        QStringLiteral("SELECT E.TIPO_ENTIDADE,\n"
-                       "       (SELECT MAX(PR.ID_PROPRIEDADE_RURAL) FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR\n"
-                       "         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADE\n"
-                       "  FROM KORVA_MAT.FORNECEDOR F\n"
-                       "  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                       " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+        QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE,
+       (SELECT MAX(PR.ID_PROPRIEDADE_RURAL) FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADE
+  FROM KORVA_MAT.FORNECEDOR F
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
         {{"CODIGO_FORNECEDOR", codigo->Value()}});
     if (!entidade->IsEmpty()) {
-        resultado.tipoEntidade = entidade->FieldByName(QStringLiteral("TIPO_ENTIDADE"))->AsString();
-        resultado.possuiPropriedadeRural = !entidade->FieldByName(QStringLiteral("PROPRIEDADE"))->IsNull();
+        resultado.tipoEntidade = entidade->FieldByName("TIPO_ENTIDADE")->AsString();
+        resultado.possuiPropriedadeRural = !entidade->FieldByName("PROPRIEDADE")->IsNull();
     }
     return resultado;
 }
@@ -116,11 +116,11 @@ void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
             Define(campo, {});
         return;
     }
-    auto q = AbreConsulta(QStringLiteral("SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR\n"
-                                         " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
                           {{"CODIGO_FORNECEDOR", escolhido}});
-    const QVariant nome = q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value();
-    const QVariant uf = q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("UF"))->Value();
+    const QVariant nome = q->IsEmpty() ? QVariant() : q->FieldByName("RAZAO_SOCIAL")->Value();
+    const QVariant uf = q->IsEmpty() ? QVariant() : q->FieldByName("UF")->Value();
     Define("CODIGO_FORNECEDOR", escolhido);
     Define("CODIGO_CLIENTE_FORNECEDOR", escolhido);
     Define("RAZAO_SOCIAL_FORNECEDOR", nome);
@@ -132,32 +132,32 @@ void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
 void TParceiroNotaEntrada::BuscaCliente(bool PeloCNPJ)
 {
     LimpaFornecedor();
-    auto q = AbreConsulta(QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE\n"
-                                         "  FROM KORVA_FIN.CLIENTE\n"
-                                         " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE"),
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
+  FROM KORVA_FIN.CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE)SQL"),
                           {{"CODIGO_CLIENTE", PeloCNPJ ? QVariant(0)
-                                                       : cabecalho_.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value()},
-                           {"CGC_CLIENTE", PeloCNPJ ? cabecalho_.FieldByName(QStringLiteral("CGC_CLIENTE"))->Value()
+                                                       : cabecalho_.FieldByName("CODIGO_CLIENTE")->Value()},
+                           {"CGC_CLIENTE", PeloCNPJ ? cabecalho_.FieldByName("CGC_CLIENTE")->Value()
                                                     : QVariant(QString())}});
     if (q->IsEmpty()) {
         LimpaCliente(false);
         Define("CGC_CLIENTE", {});
         return;
     }
-    if (EntidadeAtiva(q->FieldByName(QStringLiteral("ID_ENTIDADE"))->AsFloat()) == 0) {
+    if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. "
                                                 "Verificar o Cadastro de Entidades! "),
                                  platform::ui::mtError, {platform::ui::mbOK});
         platform::Abort();
     }
-    const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value();
-    const QVariant nome = q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value();
+    const QVariant codigo = q->FieldByName("CODIGO_CLIENTE")->Value();
+    const QVariant nome = q->FieldByName("RAZAO_SOCIAL")->Value();
     Define("CODIGO_CLIENTE", codigo);
     Define("CODIGO_CLIENTE_FORNECEDOR", codigo);
     Define("RAZAO_SOCIAL_CLIENTE", nome);
     Define("NOME_CLIENTE_FORNECEDOR", nome);
-    Define("UF_CLIENTE_FORNECEDOR", q->FieldByName(QStringLiteral("UF"))->Value());
-    Define("CGC_CLIENTE", q->FieldByName(QStringLiteral("CGC"))->AsString());
+    Define("UF_CLIENTE_FORNECEDOR", q->FieldByName("UF")->Value());
+    Define("CGC_CLIENTE", q->FieldByName("CGC")->AsString());
 }
 
 }  // namespace korva::nota_entrada

@@ -12,7 +12,7 @@ namespace {
 
 void Define(DataSet& c, const char* campo, const QVariant& valor)
 {
-    auto* f = c.FieldByName(QLatin1String(campo));
+    auto* f = c.FieldByName(campo);
     if (!valor.isValid() || valor.isNull())
         f->Clear();
     else
@@ -24,19 +24,18 @@ void Define(DataSet& c, const char* campo, const QVariant& valor)
 std::unique_ptr<platform::db::Query> LeCategoria(const QVariant& categoria)
 {
     return AbreConsulta(
-        QStringLiteral(
-            "SELECT C.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,\n"
-            "       M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,\n"
-            "       CASE WHEN M.FORMATO_SERIE IS NOT NULL AND M.SERIE_PADRAO IS NOT NULL\n"
-            "            THEN LTRIM(TO_CHAR(CAST(M.SERIE_PADRAO AS NUMERIC), M.FORMATO_SERIE)) END SERIE_FORMATADA,\n"
-            "       CASE WHEN C.ATIVA = 1 AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-            "                 OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
-            "                             WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-            "                               AND UPPER(U.USUARIO) = korva.usuario()))\n"
-            "            THEN C.DESCRICAO END DESCRICAO_PERMITIDA\n"
-            "  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-            "  LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
-            " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+        QStringLiteral(R"SQL(SELECT C.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,
+       M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,
+       CASE WHEN M.FORMATO_SERIE IS NOT NULL AND M.SERIE_PADRAO IS NOT NULL
+            THEN LTRIM(TO_CHAR(CAST(M.SERIE_PADRAO AS NUMERIC), M.FORMATO_SERIE)) END SERIE_FORMATADA,
+       CASE WHEN C.ATIVA = 1 AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0
+                 OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO U
+                             WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA
+                               AND UPPER(U.USUARIO) = korva.usuario()))
+            THEN C.DESCRICAO END DESCRICAO_PERMITIDA
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+  LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
         {{"CATEGORIA", categoria}});
 }
 
@@ -53,7 +52,7 @@ Parametros LeParametros(const QVariant& empresa)
                           {{"CODIGO_EMPRESA", empresa}});
     if (q->IsEmpty())
         return p;
-    auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c))->Value(); };
+    auto v = [&q](const char* c) { return q->FieldByName(c)->Value(); };
     p.serieMateriaPrima = v("SERIE_MATERIA_PRIMA");
     p.especieMateriaPrima = v("ESPECIE_MATERIA_PRIMA");
     p.serieDevolucao = v("SERIE_DEVOLUCAO_SAIDA");
@@ -79,10 +78,10 @@ bool ModeloDeEnergia(const QString& CodigoModelo)
 ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx)
 {
     ExibicaoCategoria e;
-    auto campo = [&c](const char* nome) { return c.FieldByName(QLatin1String(nome)); };
+    auto campo = [&c](const char* nome) { return c.FieldByName(nome); };
     auto cat = LeCategoria(campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
     const bool achou = !cat->IsEmpty();
-    auto col = [&cat](const char* nome) { return cat->FieldByName(QLatin1String(nome))->Value(); };
+    auto col = [&cat](const char* nome) { return cat->FieldByName(nome)->Value(); };
     auto um = [&](const char* nome) { return achou && col(nome).toInt() == 1; };
 
     if (ctx.nova || ctx.categoriaMudou)
@@ -221,23 +220,23 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
 
 bool AplicaModeloEnergia(DataSet& c)
 {
-    if (!ModeloDeEnergia(c.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"))->AsString())) {
+    if (!ModeloDeEnergia(c.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString())) {
         // An empty one already means none: left alone, opening an invoice changes nothing.
         for (const char* nome : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
-            auto* f = c.FieldByName(QLatin1String(nome));
+            auto* f = c.FieldByName(nome);
             if (!f->IsNull() && f->AsString() != u"0")
                 f->SetAsString(QStringLiteral("0"));
         }
         return false;
     }
-    auto p = AbreConsulta(QStringLiteral("SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO\n"
-                                         "  FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                          {{"CODIGO_EMPRESA", c.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value()}});
+    auto p = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
+                          {{"CODIGO_EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}});
     if (p->IsEmpty())
         return true;
     for (const char* nome : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
-        auto* f = c.FieldByName(QLatin1String(nome));
-        const auto padrao = p->FieldByName(QLatin1String(nome));
+        auto* f = c.FieldByName(nome);
+        const auto padrao = p->FieldByName(nome);
         if ((f->IsNull() || f->AsFloat() == 0) && padrao->AsFloat() > 0)
             f->SetValue(padrao->Value());
     }
@@ -247,14 +246,14 @@ bool AplicaModeloEnergia(DataSet& c)
 ResultadoModelo AplicaModeloDocumento(DataSet& c, const QString& ModeloAnterior, int NfeEstorno)
 {
     ResultadoModelo r;
-    const QString codigo = c.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"))->AsString();
+    const QString codigo = c.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
     if (codigo.isEmpty()) {
         Define(c, "DESCRICAO_MODELO_DOCUMENTO", QString());
         Define(c, "ID_MODELO_DOCUMENTO_EFD", {});
         return r;
     }
-    auto m = AbreConsulta(QStringLiteral("SELECT DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM KORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                         " WHERE CODIGO = :CODIGO"),
+    auto m = AbreConsulta(QStringLiteral(R"SQL(SELECT DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE CODIGO = :CODIGO)SQL"),
                           {{"CODIGO", codigo}});
     if (m->IsEmpty()) {
         Define(c, "DESCRICAO_MODELO_DOCUMENTO", QString());
@@ -264,8 +263,8 @@ ResultadoModelo AplicaModeloDocumento(DataSet& c, const QString& ModeloAnterior,
         platform::Abort();
     }
     r.encontrado = true;
-    Define(c, "DESCRICAO_MODELO_DOCUMENTO", m->FieldByName(QStringLiteral("DESCRICAO"))->Value());
-    Define(c, "ID_MODELO_DOCUMENTO_EFD", m->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value());
+    Define(c, "DESCRICAO_MODELO_DOCUMENTO", m->FieldByName("DESCRICAO")->Value());
+    Define(c, "ID_MODELO_DOCUMENTO_EFD", m->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
     r.mudou = codigo != ModeloAnterior;
     r.transporte = ModeloDeTransporte(codigo) || NfeEstorno == 1;
     if (r.mudou && !r.transporte && ModeloDeTransporte(ModeloAnterior))

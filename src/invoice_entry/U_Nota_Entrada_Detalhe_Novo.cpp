@@ -8,8 +8,8 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
-#include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
@@ -46,6 +46,19 @@ const char* const kAreasEdicao[] = {"Panel1",        "Panel7",          "grpPesq
                                     "grd_Custo",     "grd_Titulos",     "TabSheetConferencia", "TabSheetEquipamento",
                                     "TabInvoice",    "Panel26",         "Panel22"};
 
+// The detail's own commands after the base ones: close/reopen and the
+// payment protocol on the toolbar; in the menu, after a separator, the close
+// item (item 5), the divergence write-off and reopening, and the protocol.
+const korva::AcaoJanela kAcoesDetalhe[] = {
+    {korva::Detalhe2, "b_conferir_nota", nullptr, "&Fechar Nota", "Fecha/Reabre a Nota", {}, nullptr},
+    {korva::Detalhe2, "btnProtocolo", nullptr, "Protocolo", "Imprime Protocolo de Pagamento", {}, nullptr},
+    {korva::Detalhe2, nullptr, "N2", nullptr, nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "FecharNota1", "Fechar Nota", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "BaixarDivergncias1", "Baixar Divergências", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "ReabrirDivergncias1", "Reabrir Divergências", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "Protocolo1", "Protocolo", nullptr, {}, nullptr},
+};
+
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
@@ -55,20 +68,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     SetCaption(QStringLiteral("Detalhes Nota Entrada"));
     resize(1180, 760);
 
-    b_conferir_nota = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_conferir_nota"), QStringLiteral("&Fechar Nota"),
-                                       QStringLiteral("Fecha/Reabre a Nota"));
-    btnProtocolo = CriaBotaoToolBar(*ToolBar1, QStringLiteral("btnProtocolo"), QStringLiteral("Protocolo"),
-                                    QStringLiteral("Imprime Protocolo de Pagamento"));
-    korva::Separador(PopupMenu1, QStringLiteral("N2"));
-    FecharNota1 = korva::ItemMenu(PopupMenu1, QStringLiteral("FecharNota1"), QStringLiteral("Fechar Nota"), {}, b_conferir_nota);
-    BaixarDivergncias1 = korva::ItemMenu(PopupMenu1, QStringLiteral("BaixarDivergncias1"), QStringLiteral("Baixar Divergências"));
-    ReabrirDivergncias1 =
-        korva::ItemMenu(PopupMenu1, QStringLiteral("ReabrirDivergncias1"), QStringLiteral("Reabrir Divergências"));
-    Protocolo1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Protocolo1"), QStringLiteral("Protocolo"), {}, btnProtocolo);
+    korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, PopupMenu1, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
+    b_conferir_nota = korva::BotaoDaBarra(*ToolBar1, "b_conferir_nota");
+    btnProtocolo = korva::BotaoDaBarra(*ToolBar1, "btnProtocolo");
+    FecharNota1 = korva::ItemDoMenu(*PopupMenu1, "FecharNota1");
+    BaixarDivergncias1 = korva::ItemDoMenu(*PopupMenu1, "BaixarDivergncias1");
+    ReabrirDivergncias1 = korva::ItemDoMenu(*PopupMenu1, "ReabrirDivergncias1");
+    Protocolo1 = korva::ItemDoMenu(*PopupMenu1, "Protocolo1");
+    On(FecharNota1, &QAction::triggered, [this] { b_conferir_nota->click(); });
+    On(Protocolo1, &QAction::triggered, [this] { btnProtocolo->click(); });
 
-    auto* corpo = new QWidget(this);
-    ui_->setupUi(corpo);
-    layout()->addWidget(corpo);
+    MontaCorpo(*this, *ui_);
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
     LigaControles();
@@ -122,7 +132,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS
 
 platform::db::Field* TF_Nota_Entrada_Detalhe_Novo::Campo(const char* nome) const
 {
-    return cabecalho_->FieldByName(QLatin1String(nome));
+    return cabecalho_->FieldByName(nome);
 }
 
 QChar TF_Nota_Entrada_Detalhe_Novo::Situacao() const
@@ -378,16 +388,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
     vCGCFornecedorold = QStringLiteral("0");
     const QString anterior = ui_->DBEdit1->text();
     const QString sql = parceiroCliente_
-                            ? QStringLiteral("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\",\n"
-                                             "       C.CGC \"CGC\"\n"
-                                             "  FROM KORVA_FIN.CLIENTE C\n"
-                                             "  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                                             " ORDER BY C.RAZAO_SOCIAL")
-                            : QStringLiteral("SELECT F.RAZAO_SOCIAL \"Razão Social\", F.CODIGO_FORNECEDOR \"Código\",\n"
-                                             "       F.CGC \"CGC\"\n"
-                                             "  FROM KORVA_MAT.FORNECEDOR F\n"
-                                             "  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                             " ORDER BY F.RAZAO_SOCIAL");
+                            ? QStringLiteral(R"SQL(SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
+       C.CGC "CGC"
+  FROM KORVA_FIN.CLIENTE C
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+ ORDER BY C.RAZAO_SOCIAL)SQL")
+                            : QStringLiteral(R"SQL(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
+       F.CGC "CGC"
+  FROM KORVA_MAT.FORNECEDOR F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ ORDER BY F.RAZAO_SOCIAL)SQL");
     const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 2, 1, 1, pgWordSearch, {});
     if (escolhido.isValid() && !escolhido.isNull()) {
         codigo_fornecedor_pesquisa_lupa = escolhido.toDouble();
@@ -411,14 +421,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
     ui_->dbNFOrigem->setFocus();
     const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
     const QString sql =
-        QStringLiteral("SELECT N.NOTA_ENTRADA \"N° NF\", N.SERIE \"Série\",\n"
-                       "       %1 \"%2\", %3 \"Razão Social\", N.SEQUENCIAL_NOTA_ENTRADA \"Chave NF\"\n"
-                       "  FROM KORVA_MAT.NOTA_ENTRADA N\n"
-                       "  JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                       "  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                       "  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-                       " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                       "   AND (CAST(:PARCEIRO AS NUMERIC) IS NULL OR %1 = :PARCEIRO)")
+        QStringLiteral(R"SQL(SELECT N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
+       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"
+  FROM KORVA_MAT.NOTA_ENTRADA N
+  JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND (CAST(:PARCEIRO AS NUMERIC) IS NULL OR %1 = :PARCEIRO))SQL")
             .arg(parceiroCliente_ ? QStringLiteral("NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)")
                                   : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
                  parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
@@ -429,13 +439,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
         5, 1, 1, pgWordSearch, {});
     if (!chave.isValid() || chave.isNull())
         return;
-    auto origem = AbreConsulta(QStringLiteral("SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,\n"
-                                              "       NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR\n"
-                                              "  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE"),
+    auto origem = AbreConsulta(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
+       NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR
+  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
                                {{"CHAVE", chave}});
     PoeEmEdicao();
-    Campo("NOTA_COMPLEMENTO")->SetValue(origem->FieldByName(QStringLiteral("NOTA_ENTRADA"))->Value());
-    Campo("SERIE_COMPLEMENTO")->SetValue(origem->FieldByName(QStringLiteral("SERIE"))->Value());
+    Campo("NOTA_COMPLEMENTO")->SetValue(origem->FieldByName("NOTA_ENTRADA")->Value());
+    Campo("SERIE_COMPLEMENTO")->SetValue(origem->FieldByName("SERIE")->Value());
     const QVariant parceiro = origem->FieldByName(parceiroCliente_ ? QStringLiteral("CODIGO_CLIENTE")
                                                                    : QStringLiteral("FORNECEDOR"))
                                   ->Value();
@@ -456,8 +466,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ContextoCategoria ctx;
     ctx.nova = cabecalho_->State() == DataSetState::Insert;
     ctx.categoriaMudou = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() != v_sequencial_categoria_entrada_old;
-    ctx.utilizaNfe = ValorConsulta(QStringLiteral("SELECT UTILIZA_NFE FROM KORVA_VEN.PARAMETROS\n"
-                                                  " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    ctx.utilizaNfe = ValorConsulta(QStringLiteral(R"SQL(SELECT UTILIZA_NFE FROM KORVA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                    {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
                          .toInt();
     ctx.calculoFaturamento = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString();
@@ -577,8 +587,8 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
     bool audita = false;
     const QChar situacao = Situacao();
     if (situacao != u'F' && situacao != u'C' && situacao != u'R') {
-        const bool semOrdem = !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE\n"
-                                                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE"),
+        const bool semOrdem = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
                                              {{"CHAVE", Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
                                    .isValid();
         if (ui_->GroupBox1->isVisibleTo(this) && ui_->panel_Solicitante->isVisibleTo(this) && semOrdem
@@ -636,16 +646,16 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         PoeEmEdicao();
     };
     if (aba == ui_->TabSheetImpostos && ui_->GrIcmsIpi->isVisibleTo(this)) {
-        const bool semTributacao = !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA\n"
-                                                                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1"),
+        const bool semTributacao = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                                   {{"CHAVE", chave}})
                                         .isValid();
         if (semTributacao && Ganchos.GeraTributacao)
             Ganchos.GeraTributacao();
     }
     if (aba == ui_->TabSheetItens) {
-        const bool semItens = !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA\n"
-                                                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1"),
+        const bool semItens = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                              {{"CHAVE", chave}})
                                    .isValid();
         if (semItens && GERAR_ITEM_ENTRADA == 1) {
