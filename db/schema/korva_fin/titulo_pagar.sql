@@ -19,5 +19,9 @@ CREATE TABLE korva_fin.titulo_pagar (
     abatimento                numeric(15,2),
     multa                     numeric(15,2),
     mora_diaria               numeric(15,4),
-    taxa_boleto               numeric(15,2)
+    taxa_boleto               numeric(15,2),
+    -- The incoming invoice that raised the title and, for a DIFAL title,
+    -- its tax line.
+    sequencial_nota_entrada        numeric,
+    sequencial_tributacao_entrada  numeric
 );
