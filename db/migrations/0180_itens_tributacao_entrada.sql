@@ -1,7 +1,7 @@
 -- Items, tax lines and their registries: the item columns the totals, the
 -- checks and the tax generation read, the tax lines with their sequence,
 -- the cost-object split, materials with unit conversions, taxation types
--- and tax situations of IPI and PIS/COFINS, withholding codes.
+-- and tax situations of IPI and PIS/COFINS, withholding codes, warehouses and the materials kept in them.
 
 SELECT korva.cria_esquema(s)
   FROM unnest(ARRAY['pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_conta_corrente_estoque']) AS s;
@@ -198,4 +198,17 @@ CREATE TABLE korva_fis.tipo_retencao_irrf (
     id_tipo_retencao_irrf  numeric PRIMARY KEY,
     codigo_retencao        numeric,
     descricao              varchar(200)
+);
+
+CREATE TABLE korva_mat.almoxarifado (
+    codigo_almoxarifado  numeric PRIMARY KEY,
+    nome                 varchar(50),
+    codigo_empresa       numeric
+);
+
+CREATE TABLE korva_mat.estoque (
+    codigo_material      numeric NOT NULL,
+    codigo_almoxarifado  numeric NOT NULL,
+    ativo                numeric(1) DEFAULT 1,
+    PRIMARY KEY (codigo_material, codigo_almoxarifado)
 );

@@ -12,7 +12,7 @@ namespace teste_nota_entrada {
 inline const char* const kDadosItens = R"SQL(
 TRUNCATE korva_mat.tributacao_entrada, korva_mat.objeto_custo_item_entrada, korva_mat.material,
          korva_mat.conversao_unidade_material, korva_fis.situacao_tributaria, korva_fis.situacao_tributaria_ipi,
-         korva_fis.situacao_tributaria_pis_cofins, korva_mat.natureza_operacao;
+         korva_fis.situacao_tributaria_pis_cofins, korva_mat.natureza_operacao, korva_mat.almoxarifado, korva_mat.estoque;
 INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, diferimento, codigo_tipo_tributacao,
                                            substituicao_tributaria, codigo_tipo_reducao) VALUES
     ('000', 0, 1, 0, 0), ('040', 0, 2, 0, 0), ('090', 0, 3, 0, 0), ('010', 0, 1, 1, 0), ('020', 0, 1, 0, 1);
@@ -31,6 +31,10 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
     (9, 'Sal grosso', 'KG', 'N'), (10, 'Embalagem plástica', 'UN', 'N');
 INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator) VALUES
     (9, 'SC', 25);
+INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES
+    (1, 'Central', 1), (2, 'Oriental', 2);
+INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES
+    (9, 1, 1), (9, 2, 1), (10, 1, 0);
 )SQL";
 
 class ItensNotaFixture : public NotaEntradaFixture {
