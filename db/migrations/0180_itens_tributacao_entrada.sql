@@ -1,7 +1,8 @@
 -- Items, tax lines and their registries: the item columns the totals, the
 -- checks and the tax generation read, the tax lines with their sequence,
 -- the cost-object split, materials with unit conversions, taxation types
--- and tax situations of IPI and PIS/COFINS, withholding codes, warehouses and the materials kept in them.
+-- and tax situations of IPI and PIS/COFINS, withholding codes, warehouses
+-- and the materials kept in them, and the rows that depend on an item.
 
 SELECT korva.cria_esquema(s)
   FROM unnest(ARRAY['pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_conta_corrente_estoque']) AS s;
@@ -98,6 +99,13 @@ ALTER TABLE korva_mat.item_entrada
     ADD COLUMN imprime_obs_valor_icms        numeric(15,2),
     ADD COLUMN sequencial_nota_saida         numeric,
     ADD COLUMN operacao_st_dief              numeric;
+
+CREATE SEQUENCE korva_mat.sq_item_entrada;
+
+ALTER TABLE korva_mat.categoria_nota_entrada
+    ADD COLUMN credita_icms                  numeric(1),
+    ADD COLUMN credita_ipi                   numeric(1),
+    ADD COLUMN credita_diferencial_aliquota  numeric(1);
 
 ALTER TABLE korva_fis.situacao_tributaria
     ADD COLUMN codigo_tipo_tributacao  numeric,
@@ -211,4 +219,48 @@ CREATE TABLE korva_mat.estoque (
     codigo_almoxarifado  numeric NOT NULL,
     ativo                numeric(1) DEFAULT 1,
     PRIMARY KEY (codigo_material, codigo_almoxarifado)
+);
+
+CREATE TABLE korva_mat.item_entrada_adicao (
+    id_item_entrada_adicao  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX item_entrada_adicao_item ON korva_mat.item_entrada_adicao (sequencial_item_entrada);
+
+CREATE TABLE korva_mat.item_entrada_bem (
+    id_item_entrada_bem  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX item_entrada_bem_item ON korva_mat.item_entrada_bem (sequencial_item_entrada);
+
+CREATE TABLE korva_fis.localizacao_bem (
+    id_localizacao_bem  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX localizacao_bem_item ON korva_fis.localizacao_bem (sequencial_item_entrada);
+
+CREATE TABLE korva_mat.item_entrada_bem_ciap (
+    id_item_entrada_bem_ciap  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX item_entrada_bem_ciap_item ON korva_mat.item_entrada_bem_ciap (sequencial_item_entrada);
+
+CREATE TABLE korva_mat.lote_validade (
+    id_lote_validade         numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL,
+    quantidade               numeric(15,4),
+    etiqueta_impressa        numeric(1)
+);
+
+CREATE INDEX lote_validade_item ON korva_mat.lote_validade (sequencial_item_entrada);
+
+CREATE TABLE korva_mat.conta_corrente_estoque_ajuste (
+    id_conta_corrente_estoque_ajuste  numeric PRIMARY KEY,
+    sequencial_nota_entrada           numeric NOT NULL,
+    codigo_material                   numeric NOT NULL,
+    quantidade                        numeric(15,4)
 );

@@ -113,3 +113,5 @@ CREATE TABLE korva_mat.item_entrada (
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+
+CREATE SEQUENCE korva_mat.sq_item_entrada;
