@@ -201,3 +201,19 @@ ALTER TABLE korva_fin.log_remessa_pagfor ADD COLUMN IF NOT EXISTS usuario varcha
 ALTER TABLE korva_fin.log_remessa_pagfor ADD COLUMN IF NOT EXISTS data_log timestamp(0);
 CREATE INDEX IF NOT EXISTS log_remessa_pagfor_execucao ON korva_fin.log_remessa_pagfor (id_execucao_remessa);
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_execucao_remessa;
+
+-- Bank 237 (CNAB 240 and PagFor): the payee's PIX key and QR code, the
+-- PagFor cheque instruction, balance-enquiry time and DDA tracking fields of
+-- a title's modality, the state registration of DARJ and GARE taxes, and
+-- the account's complementary account.
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS tipo_chave varchar(3);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS chave_pix varchar(99);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS pix_qrcode varchar(79);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS instrucao varchar(40);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS hora_consulta_saldo time(0);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS codigo_rastreamento varchar(16);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS moeda varchar(1);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS reconhecimento_divida varchar(2);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS codigo_motivo_alegacao varchar(4);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS inscricao_estadual_tributo varchar(20);
+ALTER TABLE korva_fin.conta_corrente ADD COLUMN IF NOT EXISTS conta_complementar varchar(7);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // Text rules shared by every remittance layout: filling that never cuts, the
 // cut that comes before it, the upper case of the layouts and a fixed-width
 // record built field by field.
@@ -21,6 +23,28 @@ QString MaiusculasAscii(const QString& texto);
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.
 QString Copia(const QString& texto, int inicio, int quantidade);
+
+// Whether Valor is one of the codes.
+bool Em(const QString& valor, std::initializer_list<const char*> lista);
+// Empty after trimming.
+bool Vazio(const QString& texto);
+
+// Upper, then plain: the order of most text fields. The upper-casing only
+// knows ASCII, so an accented small letter would come out of the accent table
+// as a small letter; banks take upper case only, so it is raised again.
+QString MaiusculoSemAcento(const QString& texto);
+// Plain, then upper.
+QString SemAcentoMaiusculo(const QString& texto);
+
+// Person type of a record: "1" for a natural person ("F"), else "2".
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
+// "01" is written as 1, "02" as 2.
+QString TipoInscricao(const QString& texto);
+
+// A title number without its first "-" and then its first "/".
+QString NumeroTituloSemSeparadores(QString numero);
+// Whether the first ten characters of that read as a number.
+bool NumeroTituloValido(const QString& numero);
 
 // One record of a remittance file, written field by field with nothing
 // between the fields.

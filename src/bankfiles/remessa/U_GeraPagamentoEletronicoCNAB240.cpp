@@ -26,62 +26,11 @@ namespace korva::remessa {
 
 namespace {
 
-bool Em(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* item : lista) {
-        if (valor == QLatin1String(item))
-            return true;
-    }
-    return false;
-}
-
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
-
-// Upper, then plain, then cut: the order of most text fields. The upper-casing
-// only knows ASCII, so an accented small letter would come out of the accent
-// table as a small letter; banks take upper case only, so it is raised again.
-QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
-// Plain, then upper.
-QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
-
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
 
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
-{
-    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// "01" is written as 1, "02" as 2.
-QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
-
-// Whether the first ten characters of a title number, without its first "-"
-// and its first "/", read as a number.
-bool NumeroTituloValido(QString numero)
-{
-    const qsizetype traco = numero.indexOf(u'-');
-    if (traco >= 0)
-        numero.remove(traco, 1);
-    const qsizetype barra = numero.indexOf(u'/');
-    if (barra >= 0)
-        numero.remove(barra, 1);
-    bool ok = false;
-    Copia(numero, 1, 10).toLongLong(&ok);
-    return ok;
-}
-
 }  // namespace
-
-// Amounts of one item, in whole cents, each computed once from the exact values.
-struct LeiauteCNAB240Generico::Valores {
-    std::int64_t bruto = 0;
-    std::int64_t acrescimos = 0;
-    std::int64_t deducoes = 0;
-    std::int64_t nominal = 0;
-    std::int64_t abatimento = 0;
-    std::int64_t mora = 0;
-};
 
 OpcoesRemessa LeiauteCNAB240Generico::Opcoes() const
 {
@@ -155,126 +104,15 @@ void LeiauteCNAB240Generico::ValidaItem(ExecucaoRemessa& execucao)
                          + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
 }
 
-void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
-{
-    execucao_ = &execucao;
-    sequenciaDetalhe_ = 0;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    valorGerado_ = 0;
-    quantidadeRegistros_ = 0;
-    quantidadeControle_ = 0;
-    PublicaContagens();
-
-    auto& envio = execucao.Envio();
-    auto& lote = envio.Q_Lote();
-    const auto& pagamento = envio.Q_Pagamento();
-    lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
-    lote.Open();
-
-    bool cabecalhoGravado = false;
-    lote.First();
-    while (!lote.Eof()) {
-        if (!cabecalhoGravado) {
-            GravaHeaderArquivo();
-            cabecalhoGravado = true;
-            ++quantidadeControle_;
-            ++quantidadeRegistros_;
-        }
-        GravaHeaderLote();
-        ++registrosLote_;
-        ++quantidadeControle_;
-        ++quantidadeRegistros_;
-        PublicaContagens();
-
-        const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
-        const QString finalidade = lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString();
-        QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
-        condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
-                                           : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-        execucao.ReabreItens(condicoes, [&](platform::db::Query& itens) {
-            itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
-            if (!finalidade.isEmpty())
-                itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
-        });
-
-        auto& itens = execucao.Itens();
-        if (!itens.IsEmpty()) {
-            sequenciaDetalhe_ = 0;
-            itens.First();
-            while (!itens.Eof()) {
-                GravaItem();
-                itens.Next();
-            }
-        }
-        GravaTrailerLote();
-        ++quantidadeRegistros_;
-        ++quantidadeControle_;
-        registrosLote_ = 1;
-        somaLote_ = 0;
-        PublicaContagens();
-        lote.Next();
-    }
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    PublicaContagens();
-    GravaTrailerArquivo();
-}
-
-void LeiauteCNAB240Generico::Registra(const QString& registro) { execucao_->Grava(registro); }
-
-void LeiauteCNAB240Generico::PublicaContagens()
-{
-    auto& senha = execucao_->Senha();
-    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
-    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
-    execucao_->DefineValorGerado(valorGerado_);
-}
-
-void LeiauteCNAB240Generico::ProximoSegmento()
-{
-    ++sequenciaDetalhe_;
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-}
+void LeiauteCNAB240Generico::IniciaGravacao() { camposValores_ = CamposValoresItem::Resolve(Execucao().Itens()); }
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto& itens = execucao_->Itens();
-    const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*itens.FieldByName(QString::fromLatin1(nome)));
-    };
-    const QDate dataPagamento = execucao_->DataPagamento();
-    const QDate hoje = execucao_->Hoje();
+    const auto& itens = Execucao().Itens();
+    IniciaItem();
+    const ValoresItem v = CalculaValoresItem(camposValores_, Execucao().DataPagamento(), Execucao().Hoje());
 
-    ++sequenciaDetalhe_;
-    Valores v;
-    const ValorDecimal bruto = valor("VALOR_BRUTO");
-    ValorDecimal acrescimos;
-    ValorDecimal deducoes;
-    if (itens.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("D")) {
-        acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
-        deducoes = valor("ABATIMENTO");
-        const QDate dataDesconto = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_DESCONTO1")));
-        if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const bool percentual = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString() == QStringLiteral("P");
-            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).DivididoPor(100, 6) : valor("DESCONTO"));
-        }
-        const QDate vencimento = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
-            deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
-    }
-    v.bruto = bruto.EmCentavos();
-    v.acrescimos = acrescimos.EmCentavos();
-    v.deducoes = deducoes.EmCentavos();
-    v.nominal = (bruto - acrescimos + deducoes).EmCentavos();
-    v.abatimento = valor("ABATIMENTO").EmCentavos();
-    v.mora = valor("VALOR_MORA").EmCentavos();
-
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -297,20 +135,15 @@ void LeiauteCNAB240Generico::GravaItem()
                                   + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
     }
 
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-    somaLote_ += v.bruto;
-    valorGerado_ += v.bruto;
-    PublicaContagens();
+    FimDoItem(v.Bruto);
 }
 
 // --- records ----------------------------------------------------------------
 
 void LeiauteCNAB240Generico::GravaHeaderArquivo()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& pagamento = execucao_->Envio().Q_Pagamento();
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& pagamento = Execucao().Envio().Q_Pagamento();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QDateTime agora = platform::Clock::Now();
     const QString digitoConta = t("DIGITO_CONTA");
@@ -345,8 +178,8 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
 
 void LeiauteCNAB240Generico::GravaHeaderLote()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& lote = execucao_->Envio().Q_Lote();
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& lote = Execucao().Envio().Q_Lote();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const QString digitoConta = t("DIGITO_CONTA");
@@ -397,9 +230,9 @@ QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QStri
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("3"), 1)
-        .N(QString::number(sequenciaDetalhe_), 5)
+        .N(QString::number(SequenciaDetalhe()), 5)
         .A(letra, 1);
     return r.Texto();
 }
@@ -421,11 +254,11 @@ QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
 
 }  // namespace
 
-void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoA(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
@@ -443,10 +276,10 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .A(Copia(digitoConta, 2, 1), 1)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
         .A(NumeroItem(i), 20)
-        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Data(Execucao().DataPagamento()), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         .X(20)
         .N(QString(), 8)
         .N(QString(), 15)
@@ -457,12 +290,12 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .X(3)
         .N(QStringLiteral("0"), 1)
         .X(10);
-    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoB(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
 
@@ -478,51 +311,38 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
         .A(Copia(cep, 6, 3), 3)
         .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
         .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
-        .N(Centavos(v.bruto, 15), 15)
-        .N(Centavos(v.abatimento, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.mora, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
+        .N(Centavos(v.Abatimento, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Mora, 15), 15)
         .N(QString(), 15)
         .X(15)
         .N(QStringLiteral("0"), 1)
         .N(QStringLiteral("000000"), 6)
         .X(8);
-    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 // The 44 digits of the boleto: from its typed parts, or rebuilt from the due
 // date and the gross amount when the document's value is missing.
-QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
+QString LeiauteCNAB240Generico::CodigoBarras(const ValoresItem& v) const
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const std::int64_t valorDocumento =
-        ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))).EmCentavos();
-    RegistroRemessa codigo;
-    if (valorDocumento != 0) {
-        codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-            .N(QStringLiteral("9"), 1)
-            .N(Copia(t("DIGITO_CODIGO_BARRA"), 1, 1), 1)
-            .N(t("FATOR_VENCIMENTO"), 4)
-            .N(Centavos(valorDocumento, 10), 10)
-            .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-        return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
-    }
-    const QDate vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-        .N(QStringLiteral("9"), 1)
-        .N(QStringLiteral("0"), 1)
-        .N(QString::number(FatorVencimento(vencimento)), 4)
-        .N(Centavos(v.bruto, 10), 10)
-        .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-    QString barras = codigo.Texto();
-    barras[4] = QChar(u'0' + CalculaDVCodigoBarras(barras));
-    return CompletaZerosEsquerda(SemAcentoMaiusculo(barras), 44);
+    PartesCodigoBarras partes;
+    partes.Banco = t("CODIGO_BANCO_FORNECEDOR");
+    partes.Digito = t("DIGITO_CODIGO_BARRA");
+    partes.Fator = t("FATOR_VENCIMENTO");
+    partes.CampoLivre = t("CAMPO_LIVRE");
+    partes.ValorDocumento = CentavosDoCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO")));
+    partes.ValorBruto = v.Bruto;
+    partes.Vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    return CodigoBarrasBoleto(partes);
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoJ(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -531,22 +351,22 @@ void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
         .N(CodigoBarras(v), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
         .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
-        .N(Centavos(v.nominal, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.acrescimos, 15), 15)
-        .N(Data(execucao_->DataPagamento()), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Nominal, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Acrescimos, 15), 15)
+        .N(Data(Execucao().DataPagamento()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
         .N(QString(), 15)
         .A(NumeroItem(i), 20)
         .X(20)
         .N(t("CODIGO_INDICE"), 2)
         .X(16);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ52()
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -563,12 +383,12 @@ void LeiauteCNAB240Generico::GravaSegmentoJ52()
         .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
         .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
         .X(53);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoO(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -578,19 +398,19 @@ void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
         .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
         .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         .A(NumeroItem(i), 20)
         .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
         .X(78);
-    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoW()
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString banco =
-        Copia(execucao_->Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
+        Copia(Execucao().Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
@@ -603,14 +423,14 @@ void LeiauteCNAB240Generico::GravaSegmentoW()
     Registra(InicioSegmento(QStringLiteral("W"), banco) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const auto valor = [&](const char* nome) {
         return ValorDecimal::DeCampo(*i.FieldByName(QString::fromLatin1(nome))).EmCentavos();
     };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
     const std::int64_t moraEOutras = (ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
@@ -623,8 +443,8 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         .A(NumeroItem(i), 20)
         .X(20)
         .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
-        .N(Data(execucao_->DataPagamento()), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Data(Execucao().DataPagamento()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
         // Tax part: the common head, then the modality's own fields.
         .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)
         .N(Copia(t("TIPO_CONTRIBUINTE"), 1, 2), 2)
@@ -633,14 +453,14 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
     if (modalidade == QStringLiteral("16")) {
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .A(Copia(t("NUMERO_REFERENCIA_TRIBUTO"), 1, 17), 17)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
             .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
         r.N(Copia(t("EXERCICIO"), 1, 6), 6)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(outrasEntidades, 15), 15)
             .N(QString(), 15)
             .X(45);
@@ -651,25 +471,25 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(FormataCentavos(DivideArredondandoParaPar(v.bruto * 10000, receitaBruta), 7), 7)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(FormataCentavos(DivideArredondandoParaPar(v.Bruto * 10000, receitaBruta), 7), 7)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
             .X(21);
     }
     r.X(10);
-    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(Centavos(somaLote_, 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(Centavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .N(QStringLiteral("000000"), 6)
         .X(175);
@@ -679,12 +499,12 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 void LeiauteCNAB240Generico::GravaTrailerArquivo()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
+    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
-        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);
     Registra(r.Texto());

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
 #include "src/foundation/Formatacao.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ namespace {
 enum class Cabecalho { Nenhum, Cnab240, Cnab500, Unibanco };
 enum class Trailer { Nenhum, FinalArquivo, RegistroLinha, Cnab500, Unibanco, Citibank };
 enum class Contagem { Nenhuma, TitulosLancamentos, Registros, Linhas, Unibanco };
+// Trailers whose counts and sums are read back against the file's records.
+enum class LeituraTrailers { Nenhuma, BradescoCNAB240, PagFor };
 
 // What the check expects of a file, by bank and layout.
 struct RegrasArquivo {
@@ -24,6 +27,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    LeituraTrailers leitura = LeituraTrailers::Nenhuma;
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -34,9 +38,10 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, LeituraTrailers::PagFor};
         if (cnab240)
-            return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
+            return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros,
+                    LeituraTrailers::BradescoCNAB240};
         break;
     case 341:
     case 356:
@@ -100,6 +105,7 @@ public:
         VerificaTamanhos();
         if (!VerificaCabecalho())
             return;
+        LeTrailers();
         VerificaTrailer();
         VerificaContagem();
         VerificaTotal();
@@ -221,6 +227,14 @@ private:
         }
     }
 
+    void LeTrailers()
+    {
+        if (regras_.leitura == LeituraTrailers::BradescoCNAB240)
+            trailers_ = korva::remessa::ConfereTrailersBradescoCNAB240(linhas_);
+        else if (regras_.leitura == LeituraTrailers::PagFor)
+            trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+    }
+
     void VerificaContagem()
     {
         const double gerados = senha_.QuantidadeRegistrosGerados();
@@ -237,11 +251,11 @@ private:
                                      "não confere com a quantidade gerada!"));
             break;
         case Contagem::Registros:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.ContagensConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.ContagensConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
@@ -255,7 +269,7 @@ private:
     {
         const QString gerado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalGerado());
         const QString esperado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalPagamento());
-        if (gerado != esperado)
+        if (gerado != esperado || !trailers_.TotaisConferem)
             Falha(QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"));
     }
 
@@ -265,6 +279,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
+    korva::remessa::ConferenciaTrailers trailers_;
 };
 
 }  // namespace

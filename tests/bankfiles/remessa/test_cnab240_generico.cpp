@@ -52,17 +52,7 @@ TEST_F(LeiauteCNAB240, LoteDeModalidade01BateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1);
     Gera();
-    QFile referencia(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/cnab240_modalidade01.rem"));
-    ASSERT_TRUE(referencia.open(QIODevice::ReadOnly));
-    const QByteArray esperado = referencia.readAll();
-    const QByteArray gerado = Conteudo(kArquivo);
-    EXPECT_EQ(gerado, esperado);
-    if (gerado != esperado) {
-        const auto esperadas = esperado.split('\n');
-        const auto geradas = gerado.split('\n');
-        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
-            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
-    }
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/cnab240_modalidade01.rem"));
 }
 
 TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
@@ -114,14 +104,7 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
         {"01 de outro tipo de documento", {{"tipo_documento", "'05'"}}, {{"numero_titulo", "'NF-12/A'"}}, {}},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.log_remessa_pagfor"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         InsereItemTitulo(1, caso.modalidade, caso.titulo);
         if (caso.rejeicoes.isEmpty()) {
             Gera();
@@ -160,13 +143,7 @@ TEST_F(LeiauteCNAB240, CodigoDeBarrasRefeitoPeloVencimento)
         {"2026-03-20", "1391"},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         InsereItemTitulo(1,
                          {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'341'"},
                           {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
