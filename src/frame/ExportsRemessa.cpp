@@ -2,6 +2,7 @@
 // hands the host's remittance window variable and password window, unchanged,
 // to its generator and returns what it returns, exceptions included.
 #include "host/host_api.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradesco.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/frame/Export.h"
@@ -19,4 +20,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(TF_Enviar_Pagamen
                                                                TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoBradescoCNAB240(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_bradesco(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                        TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoBradesco(FormEnvio, FormSenha);
 }

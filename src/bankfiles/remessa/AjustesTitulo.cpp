@@ -59,24 +59,32 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
+CamposAjusteTitulo CamposAjusteTitulo::Resolve(const platform::db::DataSet& itens)
 {
-    const auto valor = [&](const char* campo) { return ValorDecimal::DeCampo(*itens.FieldByName(campo)); };
-    const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
+    const auto f = [&](const char* nome) -> F { return itens.FieldByName(QString::fromLatin1(nome)); };
+    return {f("DESPESAS"),      f("DIAS_ATRASO"),     f("MULTA"),         f("VALOR_MORA"),
+            f("MORA_DIARIA"),   f("ABATIMENTO"),      f("DESCONTO"),      f("TIPO_DESCONTO"),
+            f("VALOR_BRUTO"),   f("DESCONTO_DIARIO"), f("DATA_DESCONTO1"), f("DATA_VENCIMENTO_ORIGINAL")};
+}
+
+DadosAjusteTitulo CamposAjusteTitulo::Le() const
+{
     DadosAjusteTitulo d;
-    d.Despesas = valor("DESPESAS");
-    d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
-    d.Multa = valor("MULTA");
-    d.ValorMora = valor("VALOR_MORA");
-    d.MoraDiaria = valor("MORA_DIARIA");
-    d.Abatimento = valor("ABATIMENTO");
-    d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
-    d.ValorBruto = valor("VALOR_BRUTO");
-    d.DescontoDiario = valor("DESCONTO_DIARIO");
-    d.DataDesconto1 = data("DATA_DESCONTO1");
-    d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    d.Despesas = ValorDoCampo(*Despesas);
+    d.DiasAtraso = DiasAtraso->AsInteger();
+    d.Multa = ValorDoCampo(*Multa);
+    d.ValorMora = ValorDoCampo(*ValorMora);
+    d.MoraDiaria = ValorDoCampo(*MoraDiaria);
+    d.Abatimento = ValorDoCampo(*Abatimento);
+    d.Desconto = ValorDoCampo(*Desconto);
+    d.TipoDesconto = TipoDesconto->AsString();
+    d.ValorBruto = ValorDoCampo(*ValorBruto);
+    d.DescontoDiario = ValorDoCampo(*DescontoDiario);
+    d.DataDesconto1 = DataDoCampo(*DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*DataVencimentoOriginal);
     return d;
 }
+
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens) { return CamposAjusteTitulo::Resolve(itens).Le(); }
 
 }  // namespace korva::remessa

@@ -7,7 +7,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Field;
+}  // namespace platform::db
 
 // Surcharges and deductions of a title item, computed alike by the layouts
 // that carry them (title items only; transfers carry none).
@@ -39,6 +40,17 @@ struct AjustesTitulo {
 };
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
+
+// The columns of those inputs in the item query, looked up once per run;
+// Le reads them from the current row.
+struct CamposAjusteTitulo {
+    using F = const platform::db::Field*;
+    F Despesas, DiasAtraso, Multa, ValorMora, MoraDiaria, Abatimento, Desconto, TipoDesconto, ValorBruto,
+        DescontoDiario, DataDesconto1, DataVencimentoOriginal;
+
+    static CamposAjusteTitulo Resolve(const platform::db::DataSet& itens);
+    DadosAjusteTitulo Le() const;
+};
 
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);

@@ -17,13 +17,13 @@ namespace korva::remessa::bradesco240 {
 struct CamposItem {
     using F = const platform::db::Field*;
     CamposValoresItem Valores;
-    F Tipo, SequencialItem, SequencialTitulo, CodigoFornecedor, Modalidade, Finalidade, TipoDocumento, NumeroTitulo;
+    F Tipo, SequencialItem, Modalidade, Finalidade, NumeroTitulo;
     F BancoFornecedor, AgenciaFornecedor, DigitoAgenciaFornecedor, ContaCorrente, DigitoContaCorrente, TipoContaTitulo;
     F RazaoFavorecido, TipoPessoaFavorecido, CnpjFavorecido;
     F EnderecoFornecedor, BairroFornecedor, CidadeFornecedor, CepFornecedor, UfFornecedor;
     F VencimentoSemFormato, ValorDocumento;
     F InformacaoPix, TipoChave, ChavePix, PixQrcode;
-    F Carteira, NossoNumero, CampoLivre, DigitoCodigoBarra, CodigoIndice, FatorVencimento;
+    F NossoNumero, CampoLivre, DigitoCodigoBarra, CodigoIndice, FatorVencimento;
     F TipoPessoaPagador, CnpjCpfPagador, RazaoPagador, TipoPessoaSacador, CnpjCpfSacador, RazaoSacador;
     F NomeContribuinte, CodigoReceita, TipoContribuinte, IdContribuinte, Exercicio, NumeroReferencia;
     F InscricaoEstadual, DividaAtiva, ParcelaNotificacao, ReceitaBruta, OutrasEntidades;

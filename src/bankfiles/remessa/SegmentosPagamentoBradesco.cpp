@@ -15,11 +15,8 @@ CamposItem CamposItem::Resolve(const platform::db::DataSet& itens)
     c.Valores = CamposValoresItem::Resolve(itens);
     c.Tipo = f("TIPO");
     c.SequencialItem = f("SEQUENCIAL_ITEM_PAGAMENTO");
-    c.SequencialTitulo = f("SEQUENCIAL_TITULO_PAGAR");
-    c.CodigoFornecedor = f("CODIGO_FORNECEDOR");
     c.Modalidade = f("MODALIDADE_PAGAMENTO");
     c.Finalidade = f("FINALIDADE_DOC");
-    c.TipoDocumento = f("TIPO_DOCUMENTO");
     c.NumeroTitulo = f("NUMERO_TITULO");
     c.BancoFornecedor = f("CODIGO_BANCO_FORNECEDOR");
     c.AgenciaFornecedor = f("CODIGO_AGENCIA_FORNECEDOR");
@@ -41,7 +38,6 @@ CamposItem CamposItem::Resolve(const platform::db::DataSet& itens)
     c.TipoChave = f("TIPO_CHAVE");
     c.ChavePix = f("CHAVE_PIX");
     c.PixQrcode = f("PIX_QRCODE");
-    c.Carteira = f("CARTEIRA");
     c.NossoNumero = f("NOSSO_NUMERO");
     c.CampoLivre = f("CAMPO_LIVRE");
     c.DigitoCodigoBarra = f("DIGITO_CODIGO_BARRA");

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
+#include "src/bankfiles/remessa/ChecagensBradesco.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
@@ -23,13 +24,6 @@ void GeraPagamentoEletronicoBradescoCNAB240(korva::host::TF_Enviar_Pagamento_Ban
 namespace korva::remessa {
 
 using namespace bradesco240;
-
-namespace {
-
-const QString kContaCompleta =
-    QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
-
-}  // namespace
 
 QString LeiauteBradescoCNAB240::VersaoLote(const QString& modalidade)
 {
@@ -60,47 +54,12 @@ void LeiauteBradescoCNAB240::ValidaItem(ExecucaoRemessa& execucao)
 {
     if (!campos_)
         campos_ = CamposItem::Resolve(execucao.Itens());
+    if (!checagem_)
+        checagem_ = CamposChecagemBradesco::Resolve(execucao.Itens());
     const CamposItem& c = *campos_;
     const QString modalidade = c.Modalidade->AsString().trimmed();
-    const QString banco = c.BancoFornecedor->AsString().trimmed();
-    const bool bradesco = banco.toInt() == 237;
-    const bool agencia = !Vazio(c.AgenciaFornecedor->AsString());
-    const bool digitoAgencia = !Vazio(c.DigitoAgenciaFornecedor->AsString());
-    const bool conta = !Vazio(c.ContaCorrente->AsString());
-    const bool digitoConta = !Vazio(c.DigitoContaCorrente->AsString());
     const auto rejeita = [&](const QString& mensagem) { execucao.Rejeita(mensagem); };
-
-    if (Em(modalidade, {"03", "41", "43", "44", "31"}) && banco.isEmpty())
-        rejeita(QStringLiteral("Código banco fornecedor incorreto!"));
-    if (modalidade == QStringLiteral("31") && bradesco && !(agencia && digitoAgencia && conta && digitoConta))
-        rejeita(kContaCompleta);
-    if (modalidade == QStringLiteral("02") && !(agencia && digitoAgencia))
-        rejeita(QStringLiteral("Verifique a Agencia e dígito da Agência!"));
-    if (Em(modalidade, {"01", "05"}) && !(agencia && digitoAgencia && conta && digitoConta))
-        rejeita(kContaCompleta);
-    if (Em(modalidade, {"03", "41", "43", "44"}) && !(agencia && conta && digitoConta))
-        rejeita(QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"));
-    if (modalidade == QStringLiteral("31") && bradesco) {
-        if (Vazio(c.Carteira->AsString()))
-            rejeita(QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-        if (Vazio(c.NossoNumero->AsString()))
-            rejeita(QStringLiteral(
-                "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-    }
-    if (c.Tipo->AsString() == QStringLiteral("D") && modalidade == QStringLiteral("01")
-        && Em(c.TipoDocumento->AsString().trimmed(), {"01", "03"}) && !NumeroTituloValido(c.NumeroTitulo->AsString()))
-        rejeita(QStringLiteral(
-            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"));
-    if (modalidade == QStringLiteral("31")) {
-        const QString referencia = banco == QStringLiteral("237") ? c.NossoNumero->AsString() : c.CampoLivre->AsString();
-        if (referencia.trimmed().size() <= 4 || Vazio(c.DigitoCodigoBarra->AsString())
-            || Vazio(c.CodigoIndice->AsString()))
-            rejeita(QStringLiteral(
-                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
-        if (Vazio(c.FatorVencimento->AsString()))
-            rejeita(QStringLiteral(
-                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-    }
+    ChecaItemBradesco(*checagem_, {"03", "41", "43", "44"}, rejeita);
 
     // Items that could not reach the file are refused, naming item and
     // modality: the run never sends a payment without them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/bankfiles/remessa/ChecagensBradesco.h"
 #include "src/bankfiles/remessa/ItemBradescoCNAB240.h"
 #include "src/bankfiles/remessa/LotesCNAB240.h"
 
@@ -44,6 +45,7 @@ private:
     void EmpresaEConta(RegistroRemessa& r, bool convenioInteiro) const;
 
     std::optional<bradesco240::CamposItem> campos_;
+    std::optional<CamposChecagemBradesco> checagem_;
     QString numeroLote_;
     QString modalidadeLote_;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -149,6 +150,24 @@ void RemessaFixture::Gera(korva::host::RemittanceFn gerador)
 void RemessaFixture::GeraEsperandoAbort(korva::host::RemittanceFn gerador)
 {
     EXPECT_THROW(Gera(gerador), platform::EAbort);
+}
+
+QStringList RemessaFixture::GeraComSucesso(korva::host::RemittanceFn gerador, int largura)
+{
+    const QString nome = QStringLiteral("PG180300.REM");
+    Gera(gerador);
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Arquivo ") + Caminho(nome) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(nome);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), largura) << linha.toStdString();
+    return linhas;
+}
+
+void RemessaFixture::ResponderRelatorio()
+{
+    dialogos_->AnswerModal(std::function<platform::ui::ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
+        [](TF_Relatorio_Log_Remessa_Pagfor&) { return platform::ui::mrOk; }));
 }
 
 QByteArray RemessaFixture::Conteudo(const QString& nome) const

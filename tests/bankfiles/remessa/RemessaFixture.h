@@ -42,6 +42,13 @@ protected:
     void Gera(korva::host::RemittanceFn gerador = nullptr);
     // The same, expecting the silent abort.
     void GeraEsperandoAbort(korva::host::RemittanceFn gerador = nullptr);
+    // Runs a generator expecting a sent payment and the file PG180300.REM
+    // with lines of the layout's width; the file's lines.
+    QStringList GeraComSucesso(korva::host::RemittanceFn gerador, int largura);
+    // Closes the rejection listing the next refused run shows.
+    void ResponderRelatorio();
+    // Characters Inicio..Fim (1-based, inclusive) of a line.
+    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }

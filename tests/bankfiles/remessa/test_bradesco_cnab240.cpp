@@ -4,13 +4,9 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/foundation/DigitosVerificadores.h"
 
 #include <QFile>
-
-using platform::ui::ModalResult;
-using platform::ui::mrOk;
 
 namespace {
 
@@ -30,32 +26,17 @@ protected:
 
     void Gera() { RemessaFixture::Gera(&GeraPagamentoEletronicoBradescoCNAB240); }
 
-    // Runs and expects a sent payment; the file's lines, each checked for its width.
-    QStringList GeraComSucesso()
-    {
-        Gera();
-        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo)
-                                                  + QStringLiteral(" gerado !")});
-        const QStringList linhas = Linhas(kArquivo);
-        for (const QString& linha : linhas)
-            EXPECT_EQ(linha.size(), 240) << linha.toStdString();
-        return linhas;
-    }
+    QStringList GeraComSucesso() { return RemessaFixture::GeraComSucesso(&GeraPagamentoEletronicoBradescoCNAB240, 240); }
 
     // Runs expecting the refusal; the rejection log.
     QStringList GeraRecusado()
     {
-        dialogos_->AnswerModal(
-            std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>([](TF_Relatorio_Log_Remessa_Pagfor&) {
-                return mrOk;
-            }));
+        ResponderRelatorio();
         GeraEsperandoAbort(&GeraPagamentoEletronicoBradescoCNAB240);
         EXPECT_TRUE(ArquivosNaPasta().isEmpty());
         EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
         return Rejeicoes();
     }
-
-    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     // Segment letter and sequence number of each detail record: "A1B2".
     static QString Detalhes(const QStringList& linhas)

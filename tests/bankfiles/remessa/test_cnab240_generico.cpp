@@ -1,12 +1,9 @@
 #include "tests/bankfiles/remessa/RemessaFixture.h"
 
-#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/foundation/DigitosVerificadores.h"
 
 #include <QFile>
-
-using platform::ui::ModalResult;
-using platform::ui::mrOk;
 
 namespace {
 
@@ -14,28 +11,7 @@ const QString kArquivo = QStringLiteral("PG180300.REM");
 
 class LeiauteCNAB240 : public RemessaFixture {
 protected:
-    void ResponderRelatorio()
-    {
-        dialogos_->AnswerModal(
-            std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>([](TF_Relatorio_Log_Remessa_Pagfor&) {
-                return mrOk;
-            }));
-    }
-
-    // Characters Inicio..Fim (1-based, inclusive) of a line.
-    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
-
-    // Runs and expects a sent payment; the file's lines.
-    QStringList GeraComSucesso()
-    {
-        Gera();
-        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo)
-                                                  + QStringLiteral(" gerado !")});
-        const QStringList linhas = Linhas(kArquivo);
-        for (const QString& linha : linhas)
-            EXPECT_EQ(linha.size(), 240) << linha.toStdString();
-        return linhas;
-    }
+    QStringList GeraComSucesso() { return RemessaFixture::GeraComSucesso(&GeraPagamentoEletronicoCNAB240, 240); }
 
     // The segment letters of the file's detail records.
     static QString Segmentos(const QStringList& linhas)

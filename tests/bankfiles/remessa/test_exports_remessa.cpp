@@ -27,7 +27,8 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
     EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
-                                     QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240")}));
+                                     QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_bradesco")}));
 }
 
 // A failure inside the library reaches the host as the platform's exception,

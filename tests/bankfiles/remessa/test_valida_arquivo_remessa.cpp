@@ -236,6 +236,10 @@ TEST_F(ValidaArquivo, TrailersDoBradescoConferemComOsRegistros)
         {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 1, 18, 23, kQuantidade},
         {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 1, 24, 29, kQuantidade},
         {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 4, 120, 134, kTotal},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 2, 7, kQuantidade},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 8, 24, kTotal},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 495, 500, kFaltamLinhas},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 2, 205, 219, kTotal},
     };
     for (const auto& caso : casos) {
         QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + QString::fromLatin1(caso.referencia));
@@ -244,13 +248,14 @@ TEST_F(ValidaArquivo, TrailersDoBradescoConferemComOsRegistros)
         linhas.removeLast();
         for (auto& linha : linhas)
             linha.chop(1);
-        // The counters of the sound run.
+        // The counters and totals of the sound run.
+        const QString leiaute = QString::fromLatin1(caso.leiaute);
+        const bool pagfor = leiaute == QStringLiteral("CNAB 500");
         senha_.SetQuantidadeRegistrosGerados(linhas.size());
         senha_.SetQuantidadeRegistrosControle(4);
-        estado_.QuantidadeTitulosGerados = linhas.size() - 4;
-        senha_.SetValorTotalGerado(1250.75);
-        senha_.SetValorTotalPagamento(1250.75);
-        const QString leiaute = QString::fromLatin1(caso.leiaute);
+        estado_.QuantidadeTitulosGerados = linhas.size() - (pagfor ? 2 : 4);
+        senha_.SetValorTotalGerado(pagfor ? 6250.75 : 1250.75);
+        senha_.SetValorTotalPagamento(pagfor ? 6250.75 : 1250.75);
         ASSERT_TRUE(Verifica(237, leiaute, linhas).isEmpty()) << caso.referencia;
         for (int posicao = caso.inicio; posicao <= caso.fim; ++posicao) {
             auto quebrada = linhas;
