@@ -1,6 +1,7 @@
-// A remittance of 10,000 title items in the generic CNAB 240 layout: writing
-// the file and checking it again, and the whole run (item checks, file,
-// check, closing updates). Works in a scratch database cloned from the test
+// A remittance of 10,000 title items in the generic CNAB 240, Bradesco
+// CNAB 240 and Bradesco PagFor layouts: writing the file and checking it
+// again, and the whole run of the generic layout (item checks, file, check,
+// closing updates). Works in a scratch database cloned from the test
 // template (KORVA_TEMPLATE_DB, else the newest korva_template_*) on the
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER.
 #include "bench/support/BenchDatabase.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradesco.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "tests/bankfiles/remessa/JanelasDeTeste.h"
 
@@ -23,6 +26,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -58,7 +62,8 @@ void CriaBanco(const QString& pasta)
            " VALUES (1, 'Frigorífico Serra Azul Ltda', '11.222.333/0001-81', 'MT', 'J', 'Rodovia BR-163', 'Cuiabá',"
            " '78000-123')");
     Run(c, "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, versao_leiaute_arquivo_pagfor,"
-           " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600')");
+           " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600'),"
+           " (237, 'Banco Bradesco', 'CNAB 240', '089', '01600')");
     Run(c, "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)"
            " VALUES (1, 756, '3001', '5')");
     Run(c, "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
@@ -103,8 +108,13 @@ struct Ambiente {
         banco.Open();
         platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
     }
-    void Reinicia()
+    // The account's bank and that bank's layout, which the file check follows.
+    void Reinicia(int codigoBanco = 756, const char* leiaute = "CNAB 240")
     {
+        banco.Execute(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = %1").arg(codigoBanco));
+        banco.Execute(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = '%1' WHERE codigo_banco = %2")
+                          .arg(QString::fromLatin1(leiaute))
+                          .arg(codigoBanco));
         for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
             QFile::remove(pasta.path() + u'/' + nome);
         banco.Execute(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
@@ -119,11 +129,20 @@ Ambiente& Amb()
     return ambiente;
 }
 
-void BM_GravaEVerifica(benchmark::State& state)
+template <typename Leiaute>
+std::unique_ptr<korva::remessa::LeiauteRemessa> Cria()
+{
+    return std::make_unique<Leiaute>();
+}
+
+// Detail records per item: A and B in the CNAB 240 layouts, one in PagFor.
+void BM_GravaEVerifica(benchmark::State& state, std::unique_ptr<korva::remessa::LeiauteRemessa> (*cria)(),
+                       int banco, const char* leiauteBanco, int registrosPorItem)
 {
     auto& a = Amb();
-    a.Reinicia();
-    korva::remessa::LeiauteCNAB240Generico leiaute;
+    a.Reinicia(banco, leiauteBanco);
+    const auto criado = cria();
+    auto& leiaute = *criado;
     korva::remessa::ExecucaoRemessa execucao(a.janela, a.senha, EstadoRemessa());
     execucao.ReabreItens();
     const QString caminho = a.pasta.path() + QStringLiteral("/PG180300.REM");
@@ -132,7 +151,7 @@ void BM_GravaEVerifica(benchmark::State& state)
     a.senha.SetValorTotalPagamento(a.senha.ValorTotalGerado());
     for (auto _ : state)
         execucao.GravaArquivo(leiaute, caminho);
-    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != 2 * kItens)
+    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != registrosPorItem * kItens)
         state.SkipWithError("the file did not pass its check");
     state.counters["itens"] = kItens;
 }
@@ -152,7 +171,15 @@ void BM_ExecucaoCompleta(benchmark::State& state)
     state.counters["itens"] = kItens;
 }
 
-BENCHMARK(BM_GravaEVerifica)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GravaEVerifica, cnab240_generico, &Cria<korva::remessa::LeiauteCNAB240Generico>, 756,
+                  "CNAB 240", 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GravaEVerifica, bradesco_cnab240, &Cria<korva::remessa::LeiauteBradescoCNAB240>, 237,
+                  "CNAB 240", 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GravaEVerifica, bradesco_pagfor, &Cria<korva::remessa::LeiauteBradescoPagFor>, 237,
+                  "CNAB 500", 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
