@@ -21,7 +21,7 @@ std::optional<qint64> Numero(const QByteArray& linha, int inicio, int quantidade
     return valor;
 }
 
-char Em(const QByteArray& linha, int posicao) { return linha.size() >= posicao ? linha[posicao - 1] : '\0'; }
+char Caractere(const QByteArray& linha, int posicao) { return linha.size() >= posicao ? linha[posicao - 1] : '\0'; }
 
 bool Igual(const std::optional<qint64>& valor, qint64 esperado) { return valor && *valor == esperado; }
 
@@ -30,7 +30,7 @@ bool Igual(const std::optional<qint64>& valor, qint64 esperado) { return valor &
 // records that follow it.
 std::optional<qint64> ValorDoDetalhe(const QByteArray& linha, const QByteArray& modalidade, bool& jDoBoleto)
 {
-    switch (Em(linha, 14)) {
+    switch (Caractere(linha, 14)) {
     case 'A':
         return Numero(linha, 120, 15).value_or(-1);
     case 'J':
@@ -58,7 +58,7 @@ ConferenciaTrailers ConfereTrailersBradescoCNAB240(const QList<QByteArray>& linh
     QByteArray modalidade;
     bool jDoBoleto = false;
     for (const QByteArray& linha : linhas) {
-        switch (Em(linha, 8)) {
+        switch (Caractere(linha, 8)) {
         case '1':
             registrosLote = 1;
             somaLote = 0;
@@ -101,7 +101,7 @@ ConferenciaTrailers ConfereTrailerPagFor(const QList<QByteArray>& linhas)
         return conferencia;
     qint64 soma = 0;
     for (const QByteArray& linha : linhas) {
-        if (Em(linha, 1) != '1')
+        if (Caractere(linha, 1) != '1')
             continue;
         if (const auto valor = Numero(linha, 205, 15))
             soma += *valor;
@@ -109,7 +109,7 @@ ConferenciaTrailers ConfereTrailerPagFor(const QList<QByteArray>& linhas)
             conferencia.TotaisConferem = false;
     }
     const QByteArray& trailer = linhas.last();
-    if (Em(trailer, 1) != '9')
+    if (Caractere(trailer, 1) != '9')
         return conferencia;  // the trailer test reports it
     if (!Igual(Numero(trailer, 2, 6), linhas.size()))
         conferencia.ContagensConferem = false;
