@@ -20,9 +20,9 @@ namespace platform::dotmatrix {
 class RawTextFile;
 class TRDprint;
 }  // namespace platform::dotmatrix
-namespace korva {
+namespace platform {
 class TExtenso;
-}  // namespace korva
+}  // namespace platform
 class QWidget;
 
 namespace korva::host {
@@ -110,7 +110,7 @@ public:
     virtual platform::db::Query& Q_Observacao() = 0;
 
     // Amount in words and the words cut into their three printed lines.
-    virtual korva::TExtenso& Extenso() = 0;
+    virtual platform::TExtenso& Extenso() = 0;
     virtual QString& TextoExtenso() = 0;
     virtual QString& LinhaExtenso1() = 0;
     virtual QString& LinhaExtenso2() = 0;

@@ -3,10 +3,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/ValidacaoCabecalho.h"
+
+#include <utility>
 
 namespace korva::nota_entrada {
 
@@ -102,16 +104,13 @@ bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
 {
-    ValidacaoCabecalho validacao(N, lista_, Detalhe(), modeloExigeChaveAcesso());
-    try {
-        validacao.Executa();
-    } catch (...) {
-        // A refused post gives back the numbering lock it took outside a save.
-        platform::db::Database* banco = N.GetDatabase();
-        if (validacao.IniciouTransacao() && banco && banco->InTransaction())
-            banco->Rollback();
-        throw;
-    }
+    // A refused post gives back the numbering lock it took outside a save:
+    // the transaction it opened rolls back as the refusal unwinds.
+    std::optional<platform::db::Transaction> transacao;
+    ValidacaoCabecalho validacao(N, lista_, Detalhe(), modeloExigeChaveAcesso(), transacao);
+    validacao.Executa();
+    if (transacao)
+        transacaoDoPost_ = std::move(transacao);
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
@@ -143,21 +142,25 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
     platform::Abort();
 }
 
+platform::db::Transaction TCabecalhoNotaEntrada::TransacaoDaGravacao()
+{
+    std::optional<platform::db::Transaction> doPost = std::exchange(transacaoDoPost_, std::nullopt);
+    if (doPost && doPost->Active())
+        return std::move(*doPost);
+    return platform::db::Transaction(*Q_Nota_Entrada.GetDatabase());
+}
+
 void TCabecalhoNotaEntrada::Grava()
 {
-    platform::db::Database& banco = *Q_Nota_Entrada.GetDatabase();
-    if (!banco.InTransaction())
-        banco.StartTransaction();
+    platform::db::Transaction transacao = TransacaoDaGravacao();
     try {
         const DataSetState estado = Q_Nota_Entrada.State();
         if (estado == DataSetState::Edit || estado == DataSetState::Insert)
             Q_Nota_Entrada.Post();
         Q_Nota_Entrada.ApplyUpdates();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction())
-            banco.Rollback();
+        transacao.Rollback();
         Q_Nota_Entrada.Edit();
         throw;
     }
@@ -166,17 +169,13 @@ void TCabecalhoNotaEntrada::Grava()
 
 void TCabecalhoNotaEntrada::Exclui()
 {
-    platform::db::Database& banco = *Q_Nota_Entrada.GetDatabase();
-    if (!banco.InTransaction())
-        banco.StartTransaction();
+    platform::db::Transaction transacao = TransacaoDaGravacao();
     try {
         Q_Nota_Entrada.Delete();
         Q_Nota_Entrada.ApplyUpdates();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction())
-            banco.Rollback();
+        transacao.Rollback();
         Q_Nota_Entrada.CancelUpdates();
         throw;
     }

@@ -7,14 +7,14 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
-#include "src/foundation/C_PesquisaGlobal5Report.h"
-#include "src/foundation/ClassesControles.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/RotinasBanco.h"
-#include "src/foundation/RotinasControles.h"
-#include "src/foundation/RotinasQuery.h"
-#include "src/foundation/ToolBar.h"
-#include "src/foundation/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal5Report.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/forms/ToolBar.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/NomeCor.h"
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
@@ -121,6 +121,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QObject* owner) : TF_EntryGrid2(owner
     SP_DESCRICAO_SITUACAO_TELAS.StoredProcName = QStringLiteral("korva_nfe.descricao_situacao_telas");
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("SITUACAO"), ParamDirection::InputOutput, FieldType::String);
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("COR_LABEL"), ParamDirection::Output, FieldType::String);
+    SP_SET_NOTA_SUPRIMENTO.SetDatabase(&Data_Base());
+    SP_SET_NOTA_SUPRIMENTO.StoredProcName = QStringLiteral("pkg_nota_entrada.set_nota_suprimento");
+    SP_SET_NOTA_SUPRIMENTO.Params().Add(QStringLiteral("P_VALOR"), ParamDirection::Input, FieldType::Integer);
+    SP_SET_NOTA_SUPRIMENTO.EndsWithCommit = true;
 
     MontaToolBar();
     pgPrincipal = new QTabWidget(this);
@@ -147,8 +151,8 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         return;
     RunGuarded(this, [this] {
         Q_Nota_Entrada.Close();
-        Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(0)"));
-        Data_Base().CommitWork();
+        SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(0);
+        SP_SET_NOTA_SUPRIMENTO.ExecProc();
     });
 }
 
@@ -356,9 +360,8 @@ void TF_Nota_Entrada_Novo::FormShow()
     TF_EntryGrid2::FormShow();
     grd_NotasEntrada->resizeColumnsToContents();
 
-    // The register's switch for the session; the commit takes the whole connection.
-    Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(1)"));
-    Data_Base().CommitWork();
+    SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(1);
+    SP_SET_NOTA_SUPRIMENTO.ExecProc();
 
     qryFluxoEntrada.Close();
     vFluxoEntrada.clear();

@@ -3,7 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "src/foundation/C_EntryGrid2.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 
 #include <QString>
@@ -66,6 +66,8 @@ public:
     platform::db::Query Q_ConfigKorva;
     platform::db::Query qryFluxoEntrada;
     platform::db::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+    // The register's switch for the session; the routine commits the whole connection.
+    platform::db::StoredProc SP_SET_NOTA_SUPRIMENTO;
 
     bool vAtivaCadNotaEntrada = false;
     QString SQLOriginalNotaEntrada;

@@ -3,11 +3,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/ChaveAcesso.h"
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/RotinasBanco.h"
-#include "src/foundation/VerificacoesFiscais.h"
+#include "src/foundation/core/ChaveAcesso.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/data/VerificacoesFiscais.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/RetornoNFOrigem.h"
 
@@ -40,8 +40,10 @@ bool EhInteiro(const QString& texto)
 }  // namespace
 
 ValidacaoCabecalho::ValidacaoCabecalho(platform::db::DataSet& Cabecalho, const ContextoLista& Lista,
-                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso)
-    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso)
+                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso,
+                                       std::optional<platform::db::Transaction>& TransacaoDoPost)
+    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso),
+      transacaoDoPost_(TransacaoDoPost)
 {
 }
 
@@ -487,10 +489,8 @@ void ValidacaoCabecalho::TravaNumeracao()
     platform::db::Database& banco = *N.GetDatabase();
     // The lock lasts until the save commits or rolls back: a post outside a
     // save opens the transaction that the save then ends.
-    if (!banco.InTransaction()) {
-        banco.StartTransaction();
-        iniciouTransacao_ = true;
-    }
+    if (!banco.InTransaction())
+        transacaoDoPost_.emplace(banco);
     banco.Execute(QStringLiteral("LOCK TABLE KORVA_MAT.NOTA_SAIDA, KORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE"));
 }
 

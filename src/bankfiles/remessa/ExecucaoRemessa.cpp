@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
@@ -11,9 +12,9 @@
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 using korva::host::TF_Enviar_Pagamento_Banco;
 using korva::host::TF_Enviar_Pagamento_Banco_Senha;
 using platform::db::Query;
+using platform::db::Transaction;
 namespace ui = platform::ui;
 
 namespace korva::remessa {
@@ -301,10 +303,8 @@ void ExecucaoRemessa::MarcaComoEnviado()
 {
     auto& banco = BancoCompartilhado();
     auto& pagamento = envio_.Q_Pagamento();
-    const bool transacaoPropria = !banco.InTransaction();
-    if (transacaoPropria)
-        banco.StartTransaction();
-    try {
+    Transaction transacao(banco);
+    {
         Query q(&banco);
         q.SQL() << QStringLiteral("UPDATE /*%1*/ KORVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ").arg(opcoes_.Programa)
                 << QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ")
@@ -326,13 +326,8 @@ void ExecucaoRemessa::MarcaComoEnviado()
                 << QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
         q.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
         q.ExecSQL();
-        if (transacaoPropria)
-            banco.Commit();
-    } catch (...) {
-        if (transacaoPropria && banco.InTransaction())
-            banco.Rollback();
-        throw;
     }
+    transacao.Commit();
 }
 
 }  // namespace korva::remessa

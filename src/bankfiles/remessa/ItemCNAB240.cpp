@@ -4,8 +4,8 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
-#include "src/foundation/DigitosVerificadores.h"
-#include "src/foundation/FatorVencimento.h"
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/foundation/core/FatorVencimento.h"
 
 namespace korva::remessa {
 

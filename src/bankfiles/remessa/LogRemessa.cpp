@@ -2,8 +2,8 @@
 
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 using platform::db::Query;
 
@@ -26,10 +26,9 @@ void GravaLogRemessaPagfor(const TEstadoRemessa& Estado, const QString& Mensagem
     q.ParamByName(QStringLiteral("MENSAGEM"))->SetAsString(Mensagem);
     q.ParamByName(QStringLiteral("EXECUCAO"))->SetAsFloat(Estado.IdExecucaoRemessa);
     q.ParamByName(QStringLiteral("PAGAMENTO"))->SetAsFloat(Estado.SequencialPagamento);
-    q.ExecSQL();
     // The log survives whatever the run does next.
-    if (banco.InTransaction())
-        banco.CommitWork();
+    q.EndsWithCommit = true;
+    q.ExecSQL();
 }
 
 bool LogRemessaPossuiRejeicoes(const TEstadoRemessa& Estado, const QString& Programa)

@@ -4,7 +4,7 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva::remessa::bradesco240 {
 

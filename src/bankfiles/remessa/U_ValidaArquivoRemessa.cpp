@@ -5,7 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TrailersBradesco.h"
-#include "src/foundation/Formatacao.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
-#include "src/foundation/DigitosVerificadores.h"
+#include "src/foundation/core/DigitosVerificadores.h"
 
 #include <QFile>
 
