@@ -32,6 +32,13 @@ protected:
     // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
     // 4410-2 account 998877-3, title number "4711". Values are SQL literals.
     void InsereItemTitulo(int n, const Colunas& modalidade = {}, const Colunas& titulo = {});
+    // Base with the given columns changed.
+    static Colunas Com(Colunas base, const Colunas& trocas)
+    {
+        for (const auto& [coluna, valor] : trocas)
+            base[coluna] = valor;
+        return base;
+    }
     // Back to payment 9001 approved, without items, files or log rows.
     void Limpa();
     // A transfer item of payment 9001 to account 20.

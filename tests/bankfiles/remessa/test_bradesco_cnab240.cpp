@@ -215,11 +215,6 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
     const Colunas boleto237{{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'237'"},
                             {"carteira", "'09'"}, {"nosso_numero", "'12345678'"}, {"digito_codigo_barra", "'7'"},
                             {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}};
-    const auto com = [](Colunas base, const Colunas& trocas) {
-        for (const auto& [coluna, valor] : trocas)
-            base[coluna] = valor;
-        return base;
-    };
     const struct {
         const char* nome;
         Colunas modalidade;
@@ -234,7 +229,7 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
         {"TED sem conta", {{"modalidade_pagamento", "'44'"}, {"conta_corrente_fornecedor", "NULL"}},
          {"Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"}},
         {"boleto do Bradesco sem carteira, nosso número nem agência",
-         com(boleto237, {{"carteira", "' '"}, {"nosso_numero", "NULL"}, {"digito_agencia_fornecedor", "NULL"}}),
+         Com(boleto237, {{"carteira", "' '"}, {"nosso_numero", "NULL"}, {"digito_agencia_fornecedor", "NULL"}}),
          {"Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
           "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!",
           "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",

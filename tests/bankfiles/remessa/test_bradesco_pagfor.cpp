@@ -129,11 +129,6 @@ TEST_F(LeiauteBradescoPagFor, UmItemQuebradoPorMensagem)
     const Colunas boleto237{{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'237'"},
                             {"carteira", "'9'"}, {"nosso_numero", "'12345678'"}, {"digito_codigo_barra", "'7'"},
                             {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}};
-    const auto com = [](Colunas base, const Colunas& trocas) {
-        for (const auto& [coluna, valor] : trocas)
-            base[coluna] = valor;
-        return base;
-    };
     const struct {
         Colunas modalidade;
         Colunas titulo;
@@ -148,11 +143,11 @@ TEST_F(LeiauteBradescoPagFor, UmItemQuebradoPorMensagem)
          "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
         {{{"modalidade_pagamento", "'08'"}, {"digito_conta_fornecedor", "NULL"}}, {},
          "Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"},
-        {com(boleto237, {{"carteira", "NULL"}}), {},
+        {Com(boleto237, {{"carteira", "NULL"}}), {},
          "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"},
-        {com(boleto237, {{"codigo_indice", "NULL"}}), {},
+        {Com(boleto237, {{"codigo_indice", "NULL"}}), {},
          "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
-        {com(boleto237, {{"fator_vencimento", "' '"}}), {},
+        {Com(boleto237, {{"fator_vencimento", "' '"}}), {},
          "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"},
         {{{"tipo_documento", "'03'"}}, {{"numero_titulo", "'NF-A/1'"}},
          "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"},

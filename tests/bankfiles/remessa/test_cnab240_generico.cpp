@@ -50,11 +50,6 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
                          {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
                          {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}, {"carteira", "'109'"},
                          {"nosso_numero", "'12345678'"}};
-    const auto com = [](Colunas base, const Colunas& trocas) {
-        for (const auto& [coluna, valor] : trocas)
-            base[coluna] = valor;
-        return base;
-    };
     const struct {
         const char* nome;
         Colunas modalidade;
@@ -66,14 +61,14 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
         {"01 sem dígito da agência", {{"digito_agencia_fornecedor", "NULL"}}, {}, {kConta}},
         {"02 sem dígito da agência", {{"modalidade_pagamento", "'02'"}, {"digito_agencia_fornecedor", "NULL"}}, {},
          {kAgencia, kSem02}},
-        {"31 de outro banco sem dígito", com(boleto, {{"digito_codigo_barra", "NULL"}}), {}, {kBarras}},
-        {"31 de outro banco com campo livre curto", com(boleto, {{"campo_livre", "' 1234 '"}}), {}, {kBarras}},
-        {"31 sem índice nem fator", com(boleto, {{"codigo_indice", "NULL"}, {"fator_vencimento", "NULL"}}), {},
+        {"31 de outro banco sem dígito", Com(boleto, {{"digito_codigo_barra", "NULL"}}), {}, {kBarras}},
+        {"31 de outro banco com campo livre curto", Com(boleto, {{"campo_livre", "' 1234 '"}}), {}, {kBarras}},
+        {"31 sem índice nem fator", Com(boleto, {{"codigo_indice", "NULL"}, {"fator_vencimento", "NULL"}}), {},
          {kBarras, kFator}},
         {"31 do Bradesco sem carteira e nosso número curto",
-         com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"carteira", "NULL"}, {"nosso_numero", "'1234'"}}), {},
+         Com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"carteira", "NULL"}, {"nosso_numero", "'1234'"}}), {},
          {kCarteira, kBarras}},
-        {"31 do Bradesco completo", com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"campo_livre", "NULL"}}), {},
+        {"31 do Bradesco completo", Com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"campo_livre", "NULL"}}), {},
          {}},
         {"01 número de título com letras", {{"tipo_documento", "'03'"}}, {{"numero_titulo", "'NF-12/A'"}}, {kNumero}},
         {"01 número com traço e barra", {}, {{"numero_titulo", "'12-345/6'"}}, {}},
