@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ValorDecimal.h"
+#include "platform/core/Decimal.h"
 
 #include <QDate>
 #include <QString>
@@ -15,28 +15,28 @@ class Field;
 namespace korva::remessa {
 
 struct DadosAjusteTitulo {
-    ValorDecimal Despesas;
+    platform::Decimal Despesas;
     int DiasAtraso = 0;
-    ValorDecimal Multa;
-    ValorDecimal ValorMora;
-    ValorDecimal MoraDiaria;
-    ValorDecimal Abatimento;
-    ValorDecimal Desconto;
+    platform::Decimal Multa;
+    platform::Decimal ValorMora;
+    platform::Decimal MoraDiaria;
+    platform::Decimal Abatimento;
+    platform::Decimal Desconto;
     QString TipoDesconto;  // "P": Desconto is a percentage of ValorBruto
-    ValorDecimal ValorBruto;
-    ValorDecimal DescontoDiario;
+    platform::Decimal ValorBruto;
+    platform::Decimal DescontoDiario;
     QDate DataDesconto1;           // invalid: never reaches the payment date
     QDate DataVencimentoOriginal;  // the same
 };
 
 struct AjustesTitulo {
-    ValorDecimal PrimeiroAcrescimo;
-    ValorDecimal SegundoAcrescimo;
-    ValorDecimal PrimeiraDeducao;
-    ValorDecimal SegundaDeducao;
+    platform::Decimal PrimeiroAcrescimo;
+    platform::Decimal SegundoAcrescimo;
+    platform::Decimal PrimeiraDeducao;
+    platform::Decimal SegundaDeducao;
 
-    ValorDecimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
-    ValorDecimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
+    platform::Decimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
+    platform::Decimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
 };
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);

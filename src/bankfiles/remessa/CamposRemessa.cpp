@@ -18,9 +18,9 @@ QDate DataDoCampo(const platform::db::Field& campo)
     return campo.AsDateTime().date();
 }
 
-ValorDecimal ValorDoCampo(const platform::db::Field& campo) { return ValorDecimal::DeCampo(campo); }
+platform::Decimal ValorDoCampo(const platform::db::Field& campo) { return campo.AsDecimal(); }
 
-std::int64_t CentavosDoCampo(const platform::db::Field& campo) { return ValorDoCampo(campo).EmCentavos(); }
+std::int64_t CentavosDoCampo(const platform::db::Field& campo) { return ValorDoCampo(campo).ToCents(); }
 
 QString DataDDMMAAAA(const QDate& data)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ValorDecimal.h"
+#include "platform/core/Decimal.h"
 
 #include <QDate>
 #include <QString>
@@ -18,10 +18,10 @@ namespace korva::remessa {
 // zone lookup on every call and the remittance reads thousands of dates.
 QDate DataDoCampo(const platform::db::Field& campo);
 
-// The exact amount of a NUMERIC column (null: 0) and its whole cents. Every
-// layout takes its amounts through these two, so that the decimal type
-// behind them changes in one place.
-ValorDecimal ValorDoCampo(const platform::db::Field& campo);
+// The exact amount of a NUMERIC column (null: 0) and its whole cents (half
+// away from zero, as a "0.00" mask). The layouts take their amounts from the
+// item columns through these two.
+platform::Decimal ValorDoCampo(const platform::db::Field& campo);
 std::int64_t CentavosDoCampo(const platform::db::Field& campo);
 
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask

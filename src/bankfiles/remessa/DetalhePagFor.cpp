@@ -3,7 +3,6 @@
 #include "platform/db/DataSet.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/Texto.h"
 
 namespace korva::remessa::pagfor {
@@ -135,19 +134,19 @@ QString Detalhe(const CamposDetalhe& c, const ContextoDetalhe& contexto, std::in
     const bool boletoBradesco = boleto && bradesco;
     const bool favorecido = !Vazio(c.RazaoFavorecido->AsString());
 
-    const ValorDecimal bruto = ValorDoCampo(*c.ValorBruto);
+    const platform::Decimal bruto = ValorDoCampo(*c.ValorBruto);
     const std::int64_t valorDocumento = CentavosDoCampo(*c.ValorDocumento);
-    ValorDecimal acrescimos;
-    ValorDecimal deducoes;
+    platform::Decimal acrescimos;
+    platform::Decimal deducoes;
     if (titulo && !(boleto && valorDocumento == 0)) {
         const AjustesTitulo ajustes = CalculaAjustesTitulo(c.Ajustes.Le(), contexto.DataPagamento, contexto.Hoje);
         acrescimos = ajustes.Acrescimos();
         deducoes = ajustes.Deducoes();
     }
-    pagamento = bruto.EmCentavos();
+    pagamento = bruto.ToCents();
     std::int64_t documento = 0;
     if (titulo)
-        documento = boleto ? valorDocumento : (bruto - acrescimos + deducoes).EmCentavos();
+        documento = boleto ? valorDocumento : (bruto - acrescimos + deducoes).ToCents();
 
     const QString dataDesconto = c.DataDesconto->AsString();
     QString documentoTipo;
@@ -181,13 +180,13 @@ QString Detalhe(const CamposDetalhe& c, const ContextoDetalhe& contexto, std::in
         .X(15)
         .N(c.DataVencimento->AsString(), 8)
         .N(c.DataEmissao->AsString(), 8)
-        .N(dataDesconto.isEmpty() && deducoes.Positivo() ? c.DataVencimento->AsString() : dataDesconto, 8)
+        .N(dataDesconto.isEmpty() && deducoes.Sign() > 0 ? c.DataVencimento->AsString() : dataDesconto, 8)
         .N(QStringLiteral("0"), 1)
         .N(boleto ? c.FatorVencimento->AsString() : QString(), 4)
         .N(Centavos(documento, 10), 10)
         .N(Centavos(pagamento, 15), 15)
-        .N(Centavos(deducoes.EmCentavos(), 15), 15)
-        .N(Centavos(acrescimos.EmCentavos(), 15), 15)
+        .N(Centavos(deducoes.ToCents(), 15), 15)
+        .N(Centavos(acrescimos.ToCents(), 15), 15)
         .N(documentoTipo, 2)
         .N(numeroDocumento ? RemoveAcentos(Copia(NumeroTituloSemSeparadores(c.NumeroTitulo->AsString()), 1, 10))
                            : QString(),

@@ -3,7 +3,6 @@
 #include "platform/db/DataSet.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 
@@ -30,18 +29,18 @@ CamposValoresItem CamposValoresItem::Resolve(const platform::db::DataSet& itens)
 
 ValoresItem CalculaValoresItem(const CamposValoresItem& c, const QDate& dataPagamento, const QDate& hoje)
 {
-    const ValorDecimal bruto = ValorDoCampo(*c.ValorBruto);
-    ValorDecimal acrescimos;
-    ValorDecimal deducoes;
+    const platform::Decimal bruto = ValorDoCampo(*c.ValorBruto);
+    platform::Decimal acrescimos;
+    platform::Decimal deducoes;
     if (c.Tipo->AsString() == QStringLiteral("D")) {
         acrescimos = ValorDoCampo(*c.Despesas) + ValorDoCampo(*c.TaxaBoleto) + ValorDoCampo(*c.ValorMora)
                      + ValorDoCampo(*c.Multa);
         deducoes = ValorDoCampo(*c.Abatimento);
         const QDate dataDesconto = DataDoCampo(*c.DataDesconto1);
         if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const ValorDecimal desconto = ValorDoCampo(*c.Desconto);
+            const platform::Decimal desconto = ValorDoCampo(*c.Desconto);
             deducoes = deducoes
-                       + (c.TipoDesconto->AsString() == QStringLiteral("P") ? (bruto * desconto).DivididoPor(100, 6)
+                       + (c.TipoDesconto->AsString() == QStringLiteral("P") ? (bruto * desconto).Divide(100, 6, platform::Rounding::HalfAwayFromZero)
                                                                            : desconto);
         }
         const QDate vencimento = DataDoCampo(*c.DataVencimentoOriginal);
@@ -49,13 +48,20 @@ ValoresItem CalculaValoresItem(const CamposValoresItem& c, const QDate& dataPaga
             deducoes = deducoes + ValorDoCampo(*c.DescontoDiario) * hoje.daysTo(vencimento);
     }
     ValoresItem v;
-    v.Bruto = bruto.EmCentavos();
-    v.Acrescimos = acrescimos.EmCentavos();
-    v.Deducoes = deducoes.EmCentavos();
-    v.Nominal = (bruto - acrescimos + deducoes).EmCentavos();
+    v.Bruto = bruto.ToCents();
+    v.Acrescimos = acrescimos.ToCents();
+    v.Deducoes = deducoes.ToCents();
+    v.Nominal = (bruto - acrescimos + deducoes).ToCents();
     v.Abatimento = CentavosDoCampo(*c.Abatimento);
     v.Mora = CentavosDoCampo(*c.ValorMora);
     return v;
+}
+
+std::int64_t AliquotaDarfSimples(std::int64_t bruto, std::int64_t receitaBruta)
+{
+    return (platform::Decimal::FromCents(bruto) * 100)
+        .Divide(platform::Decimal::FromCents(receitaBruta), 2, platform::Rounding::HalfEven)
+        .ToCents();
 }
 
 QString CodigoBarrasBoleto(const PartesCodigoBarras& p)

@@ -49,6 +49,11 @@ struct ValoresItem {
 
 ValoresItem CalculaValoresItem(const CamposValoresItem& campos, const QDate& dataPagamento, const QDate& hoje);
 
+// The rate of a DARF Simples: the gross over the accumulated gross revenue,
+// in hundredths of a percent, a half to the even neighbour (450.00 on
+// 10,000.00 is 450). Both in cents; a revenue of 0 raises.
+std::int64_t AliquotaDarfSimples(std::int64_t bruto, std::int64_t receitaBruta);
+
 // The parts of a boleto's bar code as the item gives them.
 struct PartesCodigoBarras {
     QString Banco;

@@ -3,7 +3,6 @@
 #include "platform/db/DataSet.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/Texto.h"
 
 namespace korva::remessa::bradesco240 {

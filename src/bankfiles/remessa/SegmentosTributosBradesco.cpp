@@ -4,7 +4,6 @@
 #include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/Texto.h"
 
 namespace korva::remessa::bradesco240 {
@@ -36,7 +35,7 @@ void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
     const std::int64_t bruto = item.Valores.Bruto;
     const std::int64_t multa = CentavosDoCampo(*c.Valores.Multa);
     const std::int64_t mora = CentavosDoCampo(*c.Valores.ValorMora);
-    const std::int64_t moraEOutras = (ValorDoCampo(*c.Valores.ValorMora) + ValorDoCampo(*c.OutrasEntidades)).EmCentavos();
+    const std::int64_t moraEOutras = (ValorDoCampo(*c.Valores.ValorMora) + ValorDoCampo(*c.OutrasEntidades)).ToCents();
     const QString exercicio = c.Exercicio->AsString();
 
     r.A(Copia(c.CodigoReceita->AsString(), 1, 6), 6)
@@ -66,7 +65,7 @@ void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
         r.A(Copia(modalidade, 1, 2), 2)
             .N(Copia(exercicio, 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(FormataCentavos(DivideArredondandoParaPar(bruto * 10000, receitaBruta), 7), 7)
+            .N(FormataCentavos(AliquotaDarfSimples(bruto, receitaBruta), 7), 7)
             .N(Centavos(bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)

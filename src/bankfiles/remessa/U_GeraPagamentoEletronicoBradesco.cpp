@@ -5,7 +5,6 @@
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 

@@ -8,7 +8,6 @@
 #include "src/bankfiles/remessa/ChecagensBradesco.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 

@@ -7,7 +7,6 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Formatacao.h"
@@ -428,14 +427,14 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
     const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*i.FieldByName(QString::fromLatin1(nome))).EmCentavos();
+        return ValorDoCampo(*i.FieldByName(QString::fromLatin1(nome))).ToCents();
     };
     const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
-                                      + ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
-                                         .EmCentavos();
+    const std::int64_t moraEOutras = (ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
+                                      + ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
+                                         .ToCents();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -471,7 +470,7 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(FormataCentavos(DivideArredondandoParaPar(v.Bruto * 10000, receitaBruta), 7), 7)
+            .N(FormataCentavos(AliquotaDarfSimples(v.Bruto, receitaBruta), 7), 7)
             .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
