@@ -57,18 +57,22 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     id_fgts                        varchar(20),
     numero_lacre_conect_social     varchar(9),
     digito_lacre_conect_social     varchar(2),
-    -- Bank 237: the payee's PIX key and QR code, the PagFor cheque
-    -- instruction, balance-enquiry time and DDA fields, the state
-    -- registration of DARJ and GARE taxes.
+    -- PIX key, its type and the QR code of a PIX payment.
     tipo_chave                     varchar(3),
-    chave_pix                      varchar(99),
-    pix_qrcode                     varchar(79),
+    chave_pix                      varchar(100),
+    pix_qrcode                     varchar(500),
+    -- GPS payment code; state registration (GARE, DARJ) and attorney's fees
+    -- of a GARE.
+    codigo_parametro_pag_inss      varchar(6),
+    inscricao_estadual_tributo     varchar(20),
+    valor_honorario                numeric(15,2),
+    -- Bank 237: the PagFor cheque instruction, balance-enquiry time and DDA
+    -- fields.
     instrucao                      varchar(40),
     hora_consulta_saldo            time(0),
     moeda                          varchar(1),
     reconhecimento_divida          varchar(2),
-    codigo_motivo_alegacao         varchar(4),
-    inscricao_estadual_tributo     varchar(20)
+    codigo_motivo_alegacao         varchar(4)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa {
@@ -61,32 +62,43 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
-CamposAjusteTitulo CamposAjusteTitulo::Resolve(const platform::db::DataSet& itens)
+CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
+    : Despesas(itens.FieldByName("DESPESAS")),
+      DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
+      Multa(itens.FieldByName("MULTA")),
+      ValorMora(itens.FieldByName("VALOR_MORA")),
+      MoraDiaria(itens.FieldByName("MORA_DIARIA")),
+      Abatimento(itens.FieldByName("ABATIMENTO")),
+      Desconto(itens.FieldByName("DESCONTO")),
+      TipoDesconto(itens.FieldByName("TIPO_DESCONTO")),
+      ValorBruto(itens.FieldByName("VALOR_BRUTO")),
+      DescontoDiario(itens.FieldByName("DESCONTO_DIARIO")),
+      DataDesconto1(itens.FieldByName("DATA_DESCONTO1")),
+      DataVencimentoOriginal(itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"))
 {
-    const auto f = [&](const char* nome) -> F { return itens.FieldByName(QString::fromLatin1(nome)); };
-    return {f("DESPESAS"),      f("DIAS_ATRASO"),     f("MULTA"),         f("VALOR_MORA"),
-            f("MORA_DIARIA"),   f("ABATIMENTO"),      f("DESCONTO"),      f("TIPO_DESCONTO"),
-            f("VALOR_BRUTO"),   f("DESCONTO_DIARIO"), f("DATA_DESCONTO1"), f("DATA_VENCIMENTO_ORIGINAL")};
 }
 
-DadosAjusteTitulo CamposAjusteTitulo::Le() const
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
+{
+    return DadosAjusteDoItem(CamposAjusteTitulo(itens));
+}
+
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
 {
     DadosAjusteTitulo d;
-    d.Despesas = ValorDoCampo(*Despesas);
-    d.DiasAtraso = DiasAtraso->AsInteger();
-    d.Multa = ValorDoCampo(*Multa);
-    d.ValorMora = ValorDoCampo(*ValorMora);
-    d.MoraDiaria = ValorDoCampo(*MoraDiaria);
-    d.Abatimento = ValorDoCampo(*Abatimento);
-    d.Desconto = ValorDoCampo(*Desconto);
-    d.TipoDesconto = TipoDesconto->AsString();
-    d.ValorBruto = ValorDoCampo(*ValorBruto);
-    d.DescontoDiario = ValorDoCampo(*DescontoDiario);
-    d.DataDesconto1 = DataDoCampo(*DataDesconto1);
-    d.DataVencimentoOriginal = DataDoCampo(*DataVencimentoOriginal);
+    d.Despesas = c.Despesas->AsDecimal();
+    d.DiasAtraso = c.DiasAtraso->AsInteger();
+    d.Multa = c.Multa->AsDecimal();
+    d.ValorMora = c.ValorMora->AsDecimal();
+    d.MoraDiaria = c.MoraDiaria->AsDecimal();
+    d.Abatimento = c.Abatimento->AsDecimal();
+    d.Desconto = c.Desconto->AsDecimal();
+    d.TipoDesconto = c.TipoDesconto->AsString();
+    d.ValorBruto = c.ValorBruto->AsDecimal();
+    d.DescontoDiario = c.DescontoDiario->AsDecimal();
+    d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;
 }
-
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens) { return CamposAjusteTitulo::Resolve(itens).Le(); }
 
 }  // namespace korva::remessa

@@ -41,18 +41,27 @@ struct AjustesTitulo {
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
-// The columns of those inputs in the item query, looked up once per run;
-// Le reads them from the current row.
+// The item query's columns these amounts are read from, looked up once for
+// an opened query.
 struct CamposAjusteTitulo {
-    using F = const platform::db::Field*;
-    F Despesas, DiasAtraso, Multa, ValorMora, MoraDiaria, Abatimento, Desconto, TipoDesconto, ValorBruto,
-        DescontoDiario, DataDesconto1, DataVencimentoOriginal;
+    explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
 
-    static CamposAjusteTitulo Resolve(const platform::db::DataSet& itens);
-    DadosAjusteTitulo Le() const;
+    const platform::db::Field* Despesas;
+    const platform::db::Field* DiasAtraso;
+    const platform::db::Field* Multa;
+    const platform::db::Field* ValorMora;
+    const platform::db::Field* MoraDiaria;
+    const platform::db::Field* Abatimento;
+    const platform::db::Field* Desconto;
+    const platform::db::Field* TipoDesconto;
+    const platform::db::Field* ValorBruto;
+    const platform::db::Field* DescontoDiario;
+    const platform::db::Field* DataDesconto1;
+    const platform::db::Field* DataVencimentoOriginal;
 };
 
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& campos);
 
 }  // namespace korva::remessa

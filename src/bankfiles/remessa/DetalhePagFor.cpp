@@ -15,8 +15,7 @@ bool ModalidadeConhecida(const QString& modalidade)
 CamposDetalhe CamposDetalhe::Resolve(const platform::db::DataSet& itens)
 {
     const auto f = [&](const char* nome) -> F { return itens.FieldByName(QString::fromLatin1(nome)); };
-    CamposDetalhe c{};
-    c.Ajustes = CamposAjusteTitulo::Resolve(itens);
+    CamposDetalhe c{CamposAjusteTitulo(itens)};
     c.Tipo = f("TIPO");
     c.SequencialItem = f("SEQUENCIAL_ITEM_PAGAMENTO");
     c.Modalidade = f("MODALIDADE_PAGAMENTO");
@@ -139,7 +138,7 @@ QString Detalhe(const CamposDetalhe& c, const ContextoDetalhe& contexto, std::in
     platform::Decimal acrescimos;
     platform::Decimal deducoes;
     if (titulo && !(boleto && valorDocumento == 0)) {
-        const AjustesTitulo ajustes = CalculaAjustesTitulo(c.Ajustes.Le(), contexto.DataPagamento, contexto.Hoje);
+        const AjustesTitulo ajustes = CalculaAjustesTitulo(DadosAjusteDoItem(c.Ajustes), contexto.DataPagamento, contexto.Hoje);
         acrescimos = ajustes.Acrescimos();
         deducoes = ajustes.Deducoes();
     }

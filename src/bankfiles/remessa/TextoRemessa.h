@@ -34,16 +34,17 @@ bool Em(const QString& valor, std::initializer_list<const char*> lista);
 // Empty after trimming.
 bool Vazio(const QString& texto);
 
-// Upper, then plain: the order of most text fields. The upper-casing only
-// knows ASCII, so an accented small letter would come out of the accent table
-// as a small letter; banks take upper case only, so it is raised again.
+// Upper, then plain, then upper again: the order of most text fields. The
+// upper-casing only knows ASCII, so an accented small letter would come out
+// of the accent table as a small letter; banks take upper case only.
 QString MaiusculoSemAcento(const QString& texto);
 // Plain, then upper.
 QString SemAcentoMaiusculo(const QString& texto);
 
-// Person type of a record: "1" for a natural person ("F"), else "2".
+// "1" for a natural person ("F"), "2" for anyone else.
 QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
-// "01" is written as 1, "02" as 2.
+
+// An inscription type stored with a leading zero, as a number: "02" gives "2".
 QString TipoInscricao(const QString& texto);
 
 // A title number without its first "-" and then its first "/".

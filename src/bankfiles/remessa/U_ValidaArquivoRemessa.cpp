@@ -5,6 +5,9 @@
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TrailersBradesco.h"
+#include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -17,8 +20,6 @@ namespace {
 enum class Cabecalho { Nenhum, Cnab240, Cnab500, Unibanco };
 enum class Trailer { Nenhum, FinalArquivo, RegistroLinha, Cnab500, Unibanco, Citibank };
 enum class Contagem { Nenhuma, TitulosLancamentos, Registros, Linhas, Unibanco };
-// Trailers whose counts and sums are read back against the file's records.
-enum class LeituraTrailers { Nenhuma, BradescoCNAB240, PagFor };
 
 // What the check expects of a file, by bank and layout.
 struct RegrasArquivo {
@@ -27,7 +28,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
-    LeituraTrailers leitura = LeituraTrailers::Nenhuma;
+    bool trailerPagFor = false;  // read back against the details
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -38,10 +39,9 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, LeituraTrailers::PagFor};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, true};
         if (cnab240)
-            return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros,
-                    LeituraTrailers::BradescoCNAB240};
+            return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
         break;
     case 341:
     case 356:
@@ -65,6 +65,17 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
             return {tamanho};
     }
     return {0};
+}
+
+// The CNAB 240 layouts whose lot and file trailers are read back against the
+// records of the file; none for the others.
+const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
+{
+    if (banco == 237)
+        return &korva::remessa::bradesco::RegrasLotes();
+    if (banco == 341)
+        return &korva::remessa::itau::RegrasLotes();
+    return nullptr;
 }
 
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
@@ -105,8 +116,8 @@ public:
         VerificaTamanhos();
         if (!VerificaCabecalho())
             return;
-        LeTrailers();
         VerificaTrailer();
+        LeTrailers();
         VerificaContagem();
         VerificaTotal();
     }
@@ -229,10 +240,13 @@ private:
 
     void LeTrailers()
     {
-        if (regras_.leitura == LeituraTrailers::BradescoCNAB240)
-            trailers_ = korva::remessa::ConfereTrailersBradescoCNAB240(linhas_);
-        else if (regras_.leitura == LeituraTrailers::PagFor)
+        if (regras_.trailerPagFor) {
             trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+        } else if (regras_.cabecalho == Cabecalho::Cnab240) {
+            // Bank 237's other layouts are not CNAB 240.
+            if (const auto* regras = RegrasDosTrailers(banco_))
+                trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        }
     }
 
     void VerificaContagem()
@@ -251,11 +265,11 @@ private:
                                      "não confere com a quantidade gerada!"));
             break;
         case Contagem::Registros:
-            if (gerados - controle != titulos || !trailers_.ContagensConferem)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos || !trailers_.ContagensConferem)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:

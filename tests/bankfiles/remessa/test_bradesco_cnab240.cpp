@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 
@@ -173,6 +174,31 @@ TEST_F(LeiauteBradescoCNAB240, CodigoDeBarrasRefeitoPeloFatorEmVigorNoVencimento
         EXPECT_TRUE(korva::ValidaCodigoBarras(barras)) << barras.toStdString();
         EXPECT_EQ(Pos(linhas[3], 16, 19), "0052");
     }
+}
+
+// In a boleto lot the item's J carries its amount and its J-52 does not: the
+// read-back of the trailers sums the first of each pair.
+TEST_F(LeiauteBradescoCNAB240, LeituraDosTrailersSomaOJDeCadaBoleto)
+{
+    for (int item : {1, 2})
+        InsereItemTitulo(item, {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'341'"},
+                                {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
+                                {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}, {"valor", "350.00"}});
+    QList<QByteArray> linhas;
+    for (const QString& linha : GeraComSucesso())
+        linhas.append(linha.toLatin1());
+    ASSERT_EQ(linhas.size(), 8);
+    const auto confere = [](const QList<QByteArray>& l) {
+        return korva::remessa::ConfereTrailersCnab240(l, korva::remessa::bradesco::RegrasLotes());
+    };
+    EXPECT_TRUE(confere(linhas).TotaisConferem);
+    EXPECT_TRUE(confere(linhas).QuantidadesConferem);
+    auto outroJ = linhas;
+    outroJ[4][165] = outroJ[4][165] == '9' ? '8' : '9';
+    EXPECT_FALSE(confere(outroJ).TotaisConferem);
+    auto outroJ52 = linhas;
+    outroJ52[5][165] = outroJ52[5][165] == '9' ? '8' : '9';
+    EXPECT_TRUE(confere(outroJ52).TotaisConferem);
 }
 
 // A bill with FGTS writes O then W, both counted; a DARF Simples writes its

@@ -28,7 +28,8 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
     }
     EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
-                                     QStringLiteral("ex_gera_pagamento_eletronico_bradesco")}));
+                                     QStringLiteral("ex_gera_pagamento_eletronico_bradesco"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
 // A failure inside the library reaches the host as the platform's exception,
