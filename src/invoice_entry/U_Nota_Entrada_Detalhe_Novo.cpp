@@ -547,6 +547,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ctx.calculoFaturamento = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString();
     ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    ExibeChaveAcesso();
     AplicaExibicaoCategoria();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
@@ -629,6 +630,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     if (!r.encontrado)
         return;
     HabilitaAbaEnergia();
+    ExibeChaveAcesso();
     if (r.mudou) {
         MostraAba(PageControl2, "tbsTransporte", r.transporte);
         exibePageControlInferior();
@@ -769,7 +771,16 @@ bool TF_Nota_Entrada_Detalhe_Novo::NotaFechada() const { return b_conferir_nota-
 
 bool TF_Nota_Entrada_Detalhe_Novo::ChaveAcessoHabilitada(int imprimeNota) const
 {
-    return imprimeNota != 1 && ui_->DBEdit_ChaveAcessoNFe->isEnabled();
+    return imprimeNota != 1 && chaveAcessoHabilitada_;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
+{
+    const QVariant eletronico = ValorConsulta(
+        QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
+        {{"ID", Campo("ID_MODELO_DOCUMENTO_EFD")->Value()}});
+    chaveAcessoHabilitada_ = Campo("IMPRIME_NOTA")->AsInteger() == 0 && eletronico.toInt() == 1;
+    ui_->DBEdit_ChaveAcessoNFe->setEnabled(chaveAcessoHabilitada_);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibePaginaItens() { PageControl1->setCurrentWidget(ui_->TabSheetItens); }

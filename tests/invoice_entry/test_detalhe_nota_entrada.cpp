@@ -447,3 +447,32 @@ TEST_F(DetalheNotaEntradaTest, F3NaCategoriaAbreAPesquisaEAplicaAsRegras)
     });
     lista.B_NovoClick();
 }
+
+TEST_F(DetalheNotaEntradaTest, ChaveDeAcessoSoParaModeloEletronicoDeTerceiros)
+{
+    GravaNota(1);
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 6");
+    GravaNota(2);
+    Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 6, id_modelo_documento_efd = 1 "
+            "WHERE sequencial_nota_entrada = 2");
+    struct Caso {
+        qint64 nota;
+        const char* modelo;  // typed after opening
+        bool antes;
+        bool depois;
+    };
+    for (const Caso c : {Caso{1, "55", false, true}, Caso{2, "55", false, false}}) {
+        ScriptedDialogs dialogos;
+        delete lista_;
+        lista_ = nullptr;
+        Altera(dialogos, c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle("DBEdit_ChaveAcessoNFe")->isEnabled(), c.antes) << c.nota;
+            Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString(c.modelo);
+            d.DBEdtModeloDocumentoExit();
+            EXPECT_EQ(d.Controle("DBEdit_ChaveAcessoNFe")->isEnabled(), c.depois) << c.nota;
+            EXPECT_EQ(d.ChaveAcessoHabilitada(0), c.depois) << c.nota;
+            Lista().Q_Nota_Entrada.CancelUpdates();
+            return mrCancel;
+        });
+    }
+}
