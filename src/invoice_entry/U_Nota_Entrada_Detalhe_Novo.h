@@ -75,6 +75,11 @@ public:
     void DBEdtModeloDocumentoExit();
     void b_NF_OrigemClick();
     void HabilitaAbaEnergia();
+    void HabilitaPropriedadeRural(bool Value);
+    // The access key takes input for an electronic model the company did not issue.
+    void ExibeChaveAcesso();
+    void DBEdit5Exit();
+    void b_categoriaClick();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
@@ -159,6 +164,7 @@ private:
     platform::db::Query* cabecalho_ = nullptr;
     bool parceiroCliente_ = false;
     bool auditaNumero_ = false;
+    bool chaveAcessoHabilitada_ = true;
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
