@@ -30,7 +30,9 @@ public:
     const Settings& settings() const { return settings_; }
 
     // Writes the parameter rows DBSync reads, inside a transaction the caller
-    // ends with CommitHandOver (after DBSync) so they never outlive it.
+    // ends with CommitHandOver (after DBSync) so they never outlive it. The
+    // password is not among them: the library adopts this connection, and a
+    // deleted row would still keep it in the table's pages and the WAL.
     void BeginHandOver();
     void CommitHandOver();
     void RollbackHandOver();
