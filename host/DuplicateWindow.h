@@ -5,7 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/dotmatrix/RawTextWriter.h"
 #include "platform/dotmatrix/TRDprint.h"
-#include "src/foundation/Extenso.h"
+#include "platform/core/Extenso.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ public:
     platform::db::Query& Q_Quantidade_Romaneio() override { return quantidadeRomaneio_; }
     platform::db::Query& Q_Duplicata_Romaneio() override { return duplicataRomaneio_; }
     platform::db::Query& Q_Observacao() override { return observacao_; }
-    korva::TExtenso& Extenso() override { return extenso_; }
+    platform::TExtenso& Extenso() override { return extenso_; }
     QString& TextoExtenso() override { return textoExtenso_; }
     QString& LinhaExtenso1() override { return linhasExtenso_[0]; }
     QString& LinhaExtenso2() override { return linhasExtenso_[1]; }
@@ -49,7 +49,7 @@ private:
     platform::db::Query duplicataRomaneio_{&database_};
     platform::db::Query observacao_{&database_};
     QString sqlDuplicata_;
-    korva::TExtenso extenso_;
+    platform::TExtenso extenso_;
     QString textoExtenso_;
     QString linhasExtenso_[3];
     platform::dotmatrix::TRDprint impressora_;

@@ -19,9 +19,9 @@ class Query;
 namespace platform::dotmatrix {
 class TRDprint;
 }  // namespace platform::dotmatrix
-namespace korva {
+namespace platform {
 class TExtenso;
-}  // namespace korva
+}  // namespace platform
 class QWidget;
 
 namespace korva::host {
@@ -107,7 +107,7 @@ public:
     virtual platform::db::Query& Q_Observacao() = 0;
 
     // Amount in words and the words cut into their three printed lines.
-    virtual korva::TExtenso& Extenso() = 0;
+    virtual platform::TExtenso& Extenso() = 0;
     virtual QString& TextoExtenso() = 0;
     virtual QString& LinhaExtenso1() = 0;
     virtual QString& LinhaExtenso2() = 0;

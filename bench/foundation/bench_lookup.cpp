@@ -7,7 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/data/DBGrid.h"
-#include "src/foundation/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>

@@ -8,7 +8,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
-#include "src/foundation/U_DataModule_Library.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"

@@ -6,13 +6,13 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Translator.h"
 #include "platform/ui/data/FieldText.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/U_DataModule_Library.h"
-#include "src/foundation/U_Erro.h"
-#include "src/foundation/C_PesquisaGlobal.h"
-#include "src/foundation/C_PesquisaGlobal2.h"
-#include "src/foundation/C_PesquisaGlobal5.h"
-#include "src/foundation/C_PesquisaGlobal5Report.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/U_Erro.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/ValidacaoCabecalho.h"

@@ -1,6 +1,6 @@
 #include "src/invoice_entry/ConsultaBanco.h"
 
-#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 
 namespace korva::nota_entrada {
 

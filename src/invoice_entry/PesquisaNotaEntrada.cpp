@@ -1,8 +1,8 @@
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 
 #include "platform/core/Exceptions.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva::nota_entrada {
 

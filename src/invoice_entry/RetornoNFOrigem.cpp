@@ -1,7 +1,7 @@
 #include "src/invoice_entry/RetornoNFOrigem.h"
 
 #include "platform/db/Query.h"
-#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "src/foundation/C_EntryGrid2.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 
 #include <QString>

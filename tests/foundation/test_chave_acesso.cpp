@@ -1,6 +1,6 @@
-#include "src/foundation/ChaveAcesso.h"
-#include "src/foundation/DigitosVerificadores.h"
-#include "src/foundation/EConvertError.h"
+#include "src/foundation/core/ChaveAcesso.h"
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/foundation/core/EConvertError.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

@@ -1,4 +1,4 @@
-#include "src/foundation/ClausulaIn.h"
+#include "src/foundation/data/ClausulaIn.h"
 
 #include "platform/core/Exceptions.h"
 #include "tests/foundation/BancoDeTeste.h"

@@ -1,7 +1,7 @@
-#include "src/foundation/ClassesControles.h"
-#include "src/foundation/NumEdit.h"
-#include "src/foundation/RotinasControles.h"
-#include "src/foundation/ToolBar.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/NumEdit.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/forms/ToolBar.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSource.h"

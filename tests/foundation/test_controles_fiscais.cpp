@@ -1,4 +1,4 @@
-#include "src/foundation/ControlesFiscais.h"
+#include "src/foundation/forms/ControlesFiscais.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"

@@ -1,5 +1,5 @@
-#include "src/foundation/Criptografia.h"
-#include "src/foundation/EConvertError.h"
+#include "src/foundation/core/Criptografia.h"
+#include "src/foundation/core/EConvertError.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

@@ -3,9 +3,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
-#include "src/foundation/C_DetailGrid2.h"
-#include "src/foundation/C_DetailGrid5.h"
-#include "src/foundation/ToolBar.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/foundation/forms/C_DetailGrid5.h"
+#include "src/foundation/forms/ToolBar.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "src/foundation/DigitosVerificadores.h"
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Texto.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBGrid.h"
-#include "src/foundation/C_EntryGrid2.h"
-#include "src/foundation/C_EntryGrid5.h"
-#include "src/foundation/C_FiltroGlobal.h"
-#include "src/foundation/C_FiltroGlobal2.h"
-#include "src/foundation/LogAuditoria.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
+#include "src/foundation/forms/C_EntryGrid5.h"
+#include "src/foundation/forms/C_FiltroGlobal.h"
+#include "src/foundation/forms/C_FiltroGlobal2.h"
+#include "src/foundation/data/LogAuditoria.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/C_FiltroGlobal.h"
+#include "src/foundation/forms/C_FiltroGlobal.h"
 #include "tests/foundation/FornecedoresDeTeste.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/C_FiltroGlobal2.h"
+#include "src/foundation/forms/C_FiltroGlobal2.h"
 #include "tests/foundation/FornecedoresDeTeste.h"
 
 #include <memory>

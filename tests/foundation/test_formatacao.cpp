@@ -1,5 +1,5 @@
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/Formatacao.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include "platform/core/Clock.h"
 

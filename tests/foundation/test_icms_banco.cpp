@@ -1,4 +1,4 @@
-#include "src/foundation/ICMSItemEntrada.h"
+#include "src/foundation/data/ICMSItemEntradaBanco.h"
 
 #include "tests/foundation/BancoDeTeste.h"
 

@@ -1,4 +1,4 @@
-#include "src/foundation/ICMSItemEntrada.h"
+#include "src/foundation/core/ICMSItemEntrada.h"
 
 #include <gtest/gtest.h>
 

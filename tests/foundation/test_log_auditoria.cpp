@@ -1,4 +1,4 @@
-#include "src/foundation/LogAuditoria.h"
+#include "src/foundation/data/LogAuditoria.h"
 
 #include "platform/db/Database.h"
 #include "tests/foundation/ImprimeQString.h"

@@ -1,7 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/U_Login_Confirmacao.h"
+#include "src/foundation/forms/U_Login_Confirmacao.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/C_PesquisaGlobal.h"
-#include "src/foundation/C_PesquisaGlobal2.h"
-#include "src/foundation/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "tests/foundation/FornecedoresDeTeste.h"
 
 #include <QAction>

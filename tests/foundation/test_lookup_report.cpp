@@ -1,6 +1,6 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/C_PesquisaGlobal5Report.h"
+#include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "tests/foundation/FornecedoresDeTeste.h"
 
 #include <QCheckBox>

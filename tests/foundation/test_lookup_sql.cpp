@@ -1,8 +1,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
-#include "src/foundation/C_FiltroGlobal.h"
-#include "src/foundation/C_FiltroGlobalCriterio.h"
-#include "src/foundation/C_PesquisaGlobalSql.h"
+#include "src/foundation/forms/C_FiltroGlobal.h"
+#include "src/foundation/forms/C_FiltroGlobalCriterio.h"
+#include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "tests/foundation/FornecedoresDeTeste.h"
 
 #include <gtest/gtest.h>

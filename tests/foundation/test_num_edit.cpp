@@ -1,4 +1,4 @@
-#include "src/foundation/NumEdit.h"
+#include "src/foundation/forms/NumEdit.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

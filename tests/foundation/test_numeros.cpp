@@ -1,5 +1,5 @@
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/Numeros.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Numeros.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

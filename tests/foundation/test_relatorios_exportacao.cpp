@@ -3,10 +3,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
-#include "src/foundation/C_Print_Form.h"
-#include "src/foundation/C_Print_Form5.h"
-#include "src/foundation/RotinasArquivos.h"
-#include "src/foundation/U_RelatorioExportar.h"
+#include "src/foundation/forms/C_Print_Form.h"
+#include "src/foundation/forms/C_Print_Form5.h"
+#include "src/foundation/forms/RotinasArquivos.h"
+#include "src/foundation/forms/U_RelatorioExportar.h"
 #include "tests/platform/report/PdfText.h"
 
 #include <QComboBox>

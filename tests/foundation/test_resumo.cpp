@@ -1,4 +1,4 @@
-#include "src/foundation/Resumo.h"
+#include "src/foundation/core/Resumo.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

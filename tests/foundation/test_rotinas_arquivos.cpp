@@ -1,5 +1,5 @@
 #include "platform/core/Exceptions.h"
-#include "src/foundation/RotinasArquivos.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "tests/platform/report/PdfText.h"
 
 #include <gtest/gtest.h>

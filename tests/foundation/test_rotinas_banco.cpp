@@ -1,4 +1,4 @@
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "src/foundation/RotinasFinanceiro.h"
+#include "src/foundation/data/RotinasFinanceiro.h"
 
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/foundation/ImprimeQString.h"

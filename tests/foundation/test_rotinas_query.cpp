@@ -1,4 +1,4 @@
-#include "src/foundation/RotinasQuery.h"
+#include "src/foundation/data/RotinasQuery.h"
 
 #include "platform/db/MemTable.h"
 #include "tests/foundation/BancoDeTeste.h"

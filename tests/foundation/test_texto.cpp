@@ -1,4 +1,4 @@
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Texto.h"
 
 #include "tests/foundation/ImprimeQString.h"
 

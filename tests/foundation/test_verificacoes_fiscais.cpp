@@ -1,4 +1,4 @@
-#include "src/foundation/VerificacoesFiscais.h"
+#include "src/foundation/data/VerificacoesFiscais.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"

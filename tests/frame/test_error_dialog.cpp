@@ -4,9 +4,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/U_DataModule_Library.h"
-#include "src/foundation/U_Erro.h"
-#include "src/foundation/U_ProcessarContabilizacaoInconsistencia.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/U_Erro.h"
+#include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QPlainTextEdit>
 

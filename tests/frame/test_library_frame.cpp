@@ -2,8 +2,8 @@
 
 #include "platform/ui/Translator.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/U_DataModule_Library.h"
-#include "src/foundation/U_Erro.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/U_Erro.h"
 
 using platform::ui::mrNone;
 using platform::ui::testing::ScriptedDialogs;

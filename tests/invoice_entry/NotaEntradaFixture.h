@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
-#include "src/foundation/U_DataModule_Library.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"

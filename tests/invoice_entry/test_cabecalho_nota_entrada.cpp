@@ -2,7 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/foundation/DigitosVerificadores.h"
+#include "src/foundation/core/DigitosVerificadores.h"
 
 #include <functional>
 

@@ -11,9 +11,9 @@
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 using platform::db::Query;
 

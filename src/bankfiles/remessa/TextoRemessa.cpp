@@ -1,6 +1,6 @@
 #include "src/bankfiles/remessa/TextoRemessa.h"
 
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Texto.h"
 
 QString CompletaZerosEsquerda(const QString& Texto, int Tamanho)
 {

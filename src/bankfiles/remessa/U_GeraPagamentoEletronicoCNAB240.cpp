@@ -8,10 +8,10 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
-#include "src/foundation/DigitosVerificadores.h"
-#include "src/foundation/FatorVencimento.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/foundation/core/FatorVencimento.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Texto.h"
 
 #include <QDateTime>
 

@@ -2,8 +2,8 @@
 
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportViewer.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

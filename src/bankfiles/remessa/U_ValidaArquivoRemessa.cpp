@@ -4,7 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/foundation/Formatacao.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "src/bankfiles/remessa/ValorDecimal.h"
 
 #include "platform/db/Field.h"
-#include "src/foundation/EConvertError.h"
+#include "src/foundation/core/EConvertError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "src/bankfiles/retorno/Campos.h"
 
 #include "platform/core/Clock.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva::retorno {
 

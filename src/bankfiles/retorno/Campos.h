@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/bankfiles/retorno/Registro.h"
-#include "src/foundation/EConvertError.h"
+#include "src/foundation/core/EConvertError.h"
 
 #include <QDate>
 #include <QString>

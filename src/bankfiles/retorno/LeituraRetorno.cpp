@@ -6,7 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 
 #include <QVarLengthArray>
 

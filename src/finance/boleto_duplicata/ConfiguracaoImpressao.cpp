@@ -1,6 +1,6 @@
 #include "src/finance/boleto_duplicata/ConfiguracaoImpressao.h"
 
-#include "src/foundation/RotinasBanco.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include <QSettings>
 

@@ -6,9 +6,9 @@
 #include "platform/dotmatrix/RawTextWriter.h"
 #include "src/finance/boleto_duplicata/ConfiguracaoImpressao.h"
 #include "src/finance/boleto_duplicata/TitulosImpressos.h"
-#include "src/foundation/Extenso.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Texto.h"
+#include "platform/core/Extenso.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Texto.h"
 
 #include <vector>
 

@@ -6,11 +6,11 @@
 #include "platform/ui/DialogService.h"
 #include "src/finance/boleto_duplicata/FormatacaoImpressao.h"
 #include "src/finance/boleto_duplicata/TitulosImpressos.h"
-#include "src/foundation/BancoCompartilhado.h"
-#include "src/foundation/Extenso.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Numeros.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "platform/core/Extenso.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Numeros.h"
+#include "src/foundation/core/Texto.h"
 
 namespace korva {
 

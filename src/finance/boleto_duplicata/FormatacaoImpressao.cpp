@@ -1,9 +1,9 @@
 #include "src/finance/boleto_duplicata/FormatacaoImpressao.h"
 
 #include "platform/db/Field.h"
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/Formatacao.h"
-#include "src/foundation/Texto.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/core/Texto.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "platform/dotmatrix/TRDprint.h"
 #include "src/finance/boleto_duplicata/FormatacaoImpressao.h"
 #include "src/finance/boleto_duplicata/NotaFiscalBoleto.h"
-#include "src/foundation/Formatacao.h"
+#include "src/foundation/core/Formatacao.h"
 
 namespace korva {
 

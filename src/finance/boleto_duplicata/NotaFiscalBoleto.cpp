@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "src/finance/boleto_duplicata/ConfiguracaoImpressao.h"
-#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 
 namespace korva {
 

@@ -1,7 +1,7 @@
 #include "src/finance/boleto_duplicata/TitulosImpressos.h"
 
 #include "platform/db/Query.h"
-#include "src/foundation/BancoCompartilhado.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 
 #include <functional>
 

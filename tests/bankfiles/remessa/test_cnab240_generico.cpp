@@ -1,7 +1,7 @@
 #include "tests/bankfiles/remessa/RemessaFixture.h"
 
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
-#include "src/foundation/DigitosVerificadores.h"
+#include "src/foundation/core/DigitosVerificadores.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
-#include "src/foundation/EConvertError.h"
-#include "src/foundation/FatorVencimento.h"
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/FatorVencimento.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/dotmatrix/RawTextWriter.h"
 #include "platform/dotmatrix/TRDprint.h"
-#include "src/foundation/Extenso.h"
+#include "platform/core/Extenso.h"
 
 namespace korva::test {
 
@@ -22,7 +22,7 @@ public:
     platform::db::Query& Q_Quantidade_Romaneio() override { return quantidadeRomaneio; }
     platform::db::Query& Q_Duplicata_Romaneio() override { return duplicataRomaneio; }
     platform::db::Query& Q_Observacao() override { return observacao; }
-    korva::TExtenso& Extenso() override { return extenso; }
+    platform::TExtenso& Extenso() override { return extenso; }
     QString& TextoExtenso() override { return textoExtenso; }
     QString& LinhaExtenso1() override { return linhas[0]; }
     QString& LinhaExtenso2() override { return linhas[1]; }
@@ -40,7 +40,7 @@ public:
     platform::db::Query quantidadeRomaneio;
     platform::db::Query duplicataRomaneio;
     platform::db::Query observacao;
-    korva::TExtenso extenso;
+    platform::TExtenso extenso;
     QString textoExtenso;
     QString linhas[3];
     QString condicoes;

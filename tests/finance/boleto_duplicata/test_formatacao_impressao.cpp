@@ -1,6 +1,6 @@
 #include "src/finance/boleto_duplicata/FormatacaoImpressao.h"
 
-#include "src/foundation/EConvertError.h"
+#include "src/foundation/core/EConvertError.h"
 
 #include <gtest/gtest.h>
 

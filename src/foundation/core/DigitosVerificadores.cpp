@@ -1,0 +1,130 @@
+#include "src/foundation/core/DigitosVerificadores.h"
+
+#include "src/foundation/core/EConvertError.h"
+#include "src/foundation/core/Texto.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kTamanhoCodigoBarras = 44;
+constexpr int kTamanhoLinhaDigitavel = 47;
+constexpr int kPosicaoDigitoGeral = 5;
+
+int Digito(QChar c)
+{
+    if (c < u'0' || c > u'9')
+        throw EConvertError(QStringLiteral("'%1' não é um dígito válido").arg(c));
+    return c.unicode() - u'0';
+}
+
+void ExigeDigitos(const QString& texto)
+{
+    for (const QChar c : texto)
+        Digito(c);
+}
+
+// Digits 0-9 weighted 2, 3, ..., pesoMaximo from the right and again from 2.
+int SomaPonderada(const QString& digitos, int pesoMaximo)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += Digito(digitos[i]) * peso;
+        peso = peso >= pesoMaximo ? 2 : peso + 1;
+    }
+    return soma;
+}
+
+// Weights 2 and 1 alternately from the right; a two-digit product counts as
+// the sum of its digits.
+int SomaModulo10(const QString& digitos)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int produto = Digito(digitos[i]) * peso;
+        soma += produto / 10 + produto % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return soma;
+}
+
+int DigitoModulo10(const QString& digitos)
+{
+    const int resto = SomaModulo10(digitos) % 10;
+    return resto == 0 ? 0 : 10 - resto;
+}
+
+}  // namespace
+
+int CalculaDVCodigoBarras(const QString& CodigoBarras)
+{
+    QString codigo = CodigoBarras.trimmed().left(kTamanhoCodigoBarras).leftJustified(kTamanhoCodigoBarras, u'0');
+    for (QChar& c : codigo)
+        if (c < u'0' || c > u'9')
+            c = u'0';
+    codigo.remove(kPosicaoDigitoGeral - 1, 1);
+    const int resto = SomaPonderada(codigo, 9) % 11;
+    return resto == 0 || resto == 1 || resto == 10 ? 1 : 11 - resto;
+}
+
+bool ValidaCodigoBarras(const QString& CodigoBarras)
+{
+    ExigeDigitos(CodigoBarras);
+    if (CodigoBarras.size() != kTamanhoCodigoBarras)
+        return false;
+    return Digito(CodigoBarras[kPosicaoDigitoGeral - 1]) == CalculaDVCodigoBarras(CodigoBarras);
+}
+
+bool ValidaLinhaDigitavel(const QString& Linha)
+{
+    ExigeDigitos(Linha);
+    if (Linha.size() != kTamanhoLinhaDigitavel)
+        return false;
+    // Fields 1-9, 11-20 and 22-31, each followed by its digit.
+    const struct { int inicio, tamanho; } campos[] = {{1, 9}, {11, 10}, {22, 10}};
+    for (const auto& campo : campos) {
+        const QString digitos = Linha.mid(campo.inicio - 1, campo.tamanho);
+        if (DigitoModulo10(digitos) != Digito(Linha[campo.inicio - 1 + campo.tamanho]))
+            return false;
+    }
+    return true;
+}
+
+QString DigitoContaBradesco(const QString& Numero)
+{
+    static const int pesos[] = {2, 7, 6, 5, 4, 3, 2};
+    const QString numero = Numero.rightJustified(7, u'0');
+    int soma = 0;
+    for (int i = 0; i < 7; ++i)
+        soma += Digito(numero[i]) * pesos[i];
+    const int resto = soma % 11;
+    return resto <= 1 ? QStringLiteral("0") : QString::number(11 - resto);
+}
+
+QString Modulo11(const QString& Texto, int PesoMaximo, bool RetornaResto)
+{
+    const int resto = SomaPonderada(Texto, PesoMaximo) % 11;
+    if (RetornaResto)
+        return QString::number(resto);
+    return resto > 1 ? QString::number(11 - resto) : QStringLiteral("0");
+}
+
+int CalculaDigitoModulo(const QString& Numero, int Modulo)
+{
+    if (Modulo != 10 && Modulo != 11)
+        return 0;
+    const QString digitos = SomenteNumeros(Numero);
+    const int soma = Modulo == 10 ? SomaModulo10(digitos) : SomaPonderada(digitos, 9);
+    if (soma < 1)
+        return 0;
+    const int resto = soma % Modulo;
+    if (resto == 0)
+        return 0;
+    if (Modulo == 10)
+        return 10 - resto;
+    return resto == 1 ? 0 : 11 - resto;
+}
+
+}  // namespace korva

@@ -1,0 +1,126 @@
+#include "src/foundation/forms/U_Erro.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TF_Erro* F_Erro = nullptr;
+
+namespace {
+void ExecBlock(const QString& sql)
+{
+    platform::db::Query query(&Data_Base());
+    query.SQL().Add(sql);
+    query.ExecSQL();
+}
+}  // namespace
+
+TF_Erro::TF_Erro(QObject* owner) : platform::ui::Form(owner)
+{
+    SetName(QStringLiteral("F_Erro"));
+    SetCaption(QStringLiteral("Mensagem"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("TF_Erro { background: white; border: 1px solid #8a8a8a; }"));
+    resize(460, 220);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+
+    PopupMenu1 = new QMenu(this);
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcut(Qt::Key_Return);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    layout->addLayout(buttons);
+
+    using platform::ui::On;
+    On(SpeedButton1, &QPushButton::clicked, [this] { SpeedButton1Click(); });
+    On(Fechar1, &QAction::triggered, [this] { SpeedButton1Click(); });
+    On(Copiarinformaestcnicas1, &QAction::triggered, [this] { Copiarinformaestcnicas1Click(); });
+    On(Memo1, &QWidget::customContextMenuRequested,
+       [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
+}
+
+void TF_Erro::Translate(QObject* /*Sender*/, const std::exception& E)
+{
+    const QString message = platform::ui::MessageOf(E);
+    if (message.contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive))
+        ShowAccountingInconsistencies();
+    else
+        ShowServerMessage(message);
+}
+
+void TF_Erro::ShowServerMessage(const QString& message)
+{
+    sMensagemTecnica = message;
+    {
+        platform::db::Query query(&Data_Base());
+        query.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        query.ParamByName(QStringLiteral("1"))->SetAsString(message);
+        query.Open();
+        Memo1->setPlainText(query.FieldByName(QStringLiteral("mensagem"))->AsString());
+    }
+    ShowModal();
+}
+
+void TF_Erro::ShowAccountingInconsistencies()
+{
+    ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
+    const auto clear = [] {
+        ExecBlock(QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"));
+        ExecBlock(QStringLiteral("DELETE FROM korva_fis.inconsistencia_contabilizacao"));
+    };
+    auto* window = platform::ui::Application::Instance().CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    F_ProcessarContabilizacaoInconsistencia = window;
+    try {
+        window->Q_Inconsistencia.Close();
+        window->Q_Inconsistencia.Open();
+        if (!window->Q_Inconsistencia.IsEmpty())
+            window->ShowModal();
+    } catch (...) {
+        delete window;
+        F_ProcessarContabilizacaoInconsistencia = nullptr;
+        clear();
+        throw;
+    }
+    delete window;
+    F_ProcessarContabilizacaoInconsistencia = nullptr;
+    clear();
+}
+
+void TF_Erro::SpeedButton1Click() { SetModalResult(platform::ui::mrOk); }
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    const QStringList lines = {
+        QStringLiteral("****** Mensagem Exibida ******"),
+        Memo1->toPlainText(),
+        QString(),
+        QStringLiteral("****** Mensagem Técnica ******"),
+        sMensagemTecnica,
+    };
+    platform::ui::SetClipboardText(lines.join(QLatin1Char('\n')));
+}
