@@ -1,6 +1,6 @@
 #include "host/HostConnection.h"
 #include "platform/db/Query.h"
-#include "src/foundation/U_DataModule_Library.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "tests/support/TestDatabase.h"
 
