@@ -2,12 +2,14 @@
 # Set-up and entry points of the project.
 #   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
+#   ./tarquel.sh sanitize   the same with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BUILD=${KORVA_BUILD_DIR:-$ROOT/build}
+CONFIGURE_ARGS=()
 PG_BIN=/usr/lib/postgresql/15/bin
 
 PACKAGES=(
@@ -41,7 +43,7 @@ install_packages() {
 build() {
   if [ ! -f "$BUILD/build.ninja" ]; then
     log "configuring"
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_ARGS[@]}" >/dev/null
   fi
   log "building"
   # Several shells may build the same tree at once: one build at a time.
@@ -184,11 +186,24 @@ cmd_test() {
   ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
 }
 
+# The whole suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, leaks included. Slower than `test`, so it runs on
+# request only; extra args go to ctest.
+cmd_sanitize() {
+  PACKAGES+=(clang libclang-rt-14-dev)
+  BUILD=${KORVA_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}
+  CONFIGURE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARQUEL_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  cmd_test "$@"
+}
+
 # Sourced (by the set-up script's own test): functions only.
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
 case "${1:-}" in
   host) shift; cmd_host "$@" ;;
   test) shift; cmd_test "$@" ;;
-  *) echo "usage: $0 host|test" >&2; exit 2 ;;
+  sanitize) shift; cmd_sanitize "$@" ;;
+  *) echo "usage: $0 host|test|sanitize" >&2; exit 2 ;;
 esac

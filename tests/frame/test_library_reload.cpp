@@ -25,6 +25,8 @@ TEST_P(LibraryReload, TwentyLoadsAndUnloadsLeaveNoWindowBehind)
         ASSERT_NE(libExit, nullptr);
         EXPECT_GT(WidgetsAlive(), before) << "the load step creates the shared windows";
         libExit();
+        // Checked before unloading: the unload itself would free what the
+        // library's application object still owns.
         ASSERT_EQ(WidgetsAlive(), before) << "cycle " << cycle;
         ASSERT_EQ(dlclose(library), 0) << dlerror();
     }
