@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
 #include <libpq-fe.h>
 
 #include <QString>
@@ -30,12 +33,11 @@ public:
     const Settings& settings() const { return settings_; }
 
     // Writes the parameter rows DBSync reads, inside a transaction the caller
-    // ends with CommitHandOver (after DBSync) so they never outlive it. The
-    // password is not among them: the library adopts this connection, and a
-    // deleted row would still keep it in the table's pages and the WAL.
-    void BeginHandOver();
-    void CommitHandOver();
-    void RollbackHandOver();
+    // commits after DBSync so they never outlive it; the returned guard rolls
+    // them back when DBSync fails. The password is not among them: the library
+    // adopts this connection, and a deleted row would still keep it in the
+    // table's pages and the WAL.
+    platform::db::Transaction BeginHandOver();
 
     // Selects the screen whose rights the libraries read.
     void SetScreen(const QString& screen);
@@ -45,4 +47,6 @@ private:
 
     Settings settings_;
     PGconn* conn_ = nullptr;
+    // The same session seen through the data layer, for the hand-over's transaction.
+    platform::db::Database session_{QStringLiteral("HostSession")};
 };

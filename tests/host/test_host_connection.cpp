@@ -56,7 +56,7 @@ TEST_F(HostHandOver, NoSessionRowCarriesThePasswordAndTheLibraryWorksWithoutIt)
 {
     HostConnection host(Login());
     host.Open();
-    host.BeginHandOver();
+    platform::db::Transaction handOver = host.BeginHandOver();
     const QByteArray procura = "SELECT count(*) FROM korva.korva_session WHERE c_value = '" + kSenha.toUtf8()
                                + "' OR name LIKE '%PASSWORD%'";
     EXPECT_EQ(Valor(host.Handle(), procura.constData()), "0");
@@ -64,7 +64,7 @@ TEST_F(HostHandOver, NoSessionRowCarriesThePasswordAndTheLibraryWorksWithoutIt)
               "korva_teste_host");
 
     frame::DBSync(nullptr, host.Handle(), nullptr);
-    host.CommitHandOver();
+    handOver.Commit();
 
     auto& banco = DataModule_Library->Database1;
     EXPECT_EQ(banco.Handle(), host.Handle());

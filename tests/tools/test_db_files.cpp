@@ -146,8 +146,9 @@ TEST(ProjectDbTree, ColumnsAreAddedOnlyByMigrations)
     const std::regex addColumn(R"(ADD\s+COLUMN)", std::regex::icase);
     for (const auto& entry : fs::recursive_directory_iterator(KORVA_DB_DIR)) {
         const auto relative = fs::relative(entry.path(), KORVA_DB_DIR).generic_string();
-        if (entry.is_regular_file() && relative.rfind("migrations/", 0) != 0)
+        if (entry.is_regular_file() && relative.rfind("migrations/", 0) != 0) {
             EXPECT_FALSE(std::regex_search(Read(entry.path()), addColumn)) << relative;
+        }
     }
 }
 
