@@ -9,6 +9,8 @@
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
 
+#include <optional>
+
 namespace korva::nota_entrada {
 
 using platform::Decimal;
@@ -26,6 +28,41 @@ Decimal Valor(const DataSet& d, const char* campo)
 QVariant Texto(const Decimal& d) { return d.ToString(); }
 
 QVariant Texto(double d) { return Decimal::FromDouble(d).ToString(); }
+
+// What the ICMS of the items asks of the database, read once for the whole
+// walk: the company's country and the invoice's currency do not change in it.
+class FonteICMSDaNota : public FonteICMSItemEntrada {
+public:
+    explicit FonteICMSDaNota(const QVariant& nota) : nota_(nota) {}
+
+    void AjustaRateio(double&, double&, double, double, double, double) override {}
+
+    bool ImpostoContidoNoPreco() override
+    {
+        if (!impostoContido_)
+            impostoContido_ = ValorConsulta(QStringLiteral("SELECT codigo_pais_empresa FROM korva.config_korva")).toInt()
+                              == kPaisImpostoContido;
+        return *impostoContido_;
+    }
+
+    bool NotaEmMoedaNacional(double) override
+    {
+        if (!moedaNacional_)
+            moedaNacional_ = ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_mat.nota_entrada n CROSS JOIN korva.config_korva c
+ WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada
+   AND trim(n.codigo_indice::text) = trim(c.moeda_nacional::text))SQL"),
+                                           {{"sequencial_nota_entrada", nota_}})
+                                 .isValid();
+        return *moedaNacional_;
+    }
+
+private:
+    static constexpr int kPaisImpostoContido = 5860;
+    QVariant nota_;
+    std::optional<bool> impostoContido_;
+    std::optional<bool> moedaNacional_;
+};
 
 ValoresRateio LeRateio(const DataSet& cabecalho)
 {
@@ -112,6 +149,7 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
    AND i.codigo_almoxarifado > 0
  ORDER BY i.sequencial_item_entrada)SQL"),
                                     {{"sequencial_nota_entrada", nota}});
+    FonteICMSDaNota fonte(nota);
     for (itens->First(); !itens->Eof(); itens->Next()) {
         auto f = [&](const char* campo) { return itens->FieldByName(campo)->AsFloat(); };
         DadosICMSItemEntrada icms;
@@ -132,7 +170,7 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
         icms.SequencialNotaEntrada = nota.toDouble();
         icms.SequencialItemEntrada = f("SEQUENCIAL_ITEM_ENTRADA");
         icms.NaoConsideraDesconto = f("NAO_CONSIDERA_DESCONTO");
-        CalculaICMSItemEntrada(icms);
+        CalculaICMSItemEntrada(fonte, icms);
 
         const QVariant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
         ExecutaComando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
