@@ -101,8 +101,8 @@ std::unique_ptr<platform::db::Query> Cabecalho()
 
 // The item form is not part of this measure.
 struct SemFormulario : korva::itens_entrada::FormularioItemEntrada {
-    void NovoRegistro(platform::db::DataSet&) override {}
-    void AlteraRegistro(platform::db::DataSet&) override {}
+    void NovoRegistro(platform::db::Query&) override {}
+    void AlteraRegistro(platform::db::Query&) override {}
     bool ClickAdiciona() const override { return false; }
     int ControlePatrimonial() const override { return 0; }
     QString OperacaoControlePatrimonial() const override { return {}; }

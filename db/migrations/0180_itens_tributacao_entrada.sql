@@ -105,7 +105,9 @@ CREATE SEQUENCE korva_mat.sq_item_entrada;
 ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN credita_icms                  numeric(1),
     ADD COLUMN credita_ipi                   numeric(1),
-    ADD COLUMN credita_diferencial_aliquota  numeric(1);
+    ADD COLUMN credita_diferencial_aliquota  numeric(1),
+    ADD COLUMN ressarcimento_st              numeric(1),
+    ADD COLUMN objeto_custo_item_nota_entrada numeric(1);
 
 ALTER TABLE korva_fis.situacao_tributaria
     ADD COLUMN codigo_tipo_tributacao  numeric,

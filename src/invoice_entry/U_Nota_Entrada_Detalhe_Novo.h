@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
@@ -52,7 +53,9 @@ struct GanchosDetalheNotaEntrada {
 // category and document-model rules, the save with the number audit and the
 // webhook hook, and the page change. The list creates it once and opens it
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public korva::nota_entrada::DetalheCabecalho {
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
+                                     public korva::nota_entrada::DetalheCabecalho,
+                                     public korva::nota_entrada::DetalheItensImpostos {
     Q_OBJECT
 
 public:
@@ -104,6 +107,20 @@ public:
     void TravaCategoria() override;
     void TravaEmpresa() override;
     void ExibeChaveValidaSefaz(bool Visivel) override;
+
+    // --- DetalheItensImpostos -----------------------------------------------------
+    platform::db::Query& CabecalhoNota() override { return *cabecalho_; }
+    void GravaCabecalho() override;
+    korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
+    QVariant CodigoPaisEmpresa() override;
+    bool ImportacaoCat108() override { return Categoria.nfImportacaoCat108; }
+    void AtualizaCampos() override { habilitaDesabilitaCampos(); }
+    void ExibeAbaImpostos() override;
+    void MarcaDivergencia() override { encontrouDivergencia = true; }
+
+    // The tabs "I&tens" and "Imp&ostos".
+    std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    bool encontrouDivergencia = false;
 
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
@@ -158,6 +175,7 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
     void LigaControles();
+    void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;

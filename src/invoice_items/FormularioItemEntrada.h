@@ -5,6 +5,7 @@
 
 namespace platform::db {
 class DataSet;
+class Query;
 }
 
 // What the incoming-invoice register asks of the item form ("Detalhes Item
@@ -41,8 +42,8 @@ public:
     virtual ~FormularioItemEntrada() = default;
 
     // Shows the form modally on the item dataset, in insert or edit mode.
-    virtual void NovoRegistro(platform::db::DataSet& itens) = 0;
-    virtual void AlteraRegistro(platform::db::DataSet& itens) = 0;
+    virtual void NovoRegistro(platform::db::Query& itens) = 0;
+    virtual void AlteraRegistro(platform::db::Query& itens) = 0;
 
     // State the form keeps: its add action is running; the category's asset
     // control and its operation ('A', 'R', 'T'); the category's complement

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Query.h"
 #include "src/invoice_items/FormularioItemEntrada.h"
 
 #include <QStringList>
@@ -21,10 +22,12 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
     bool cfopValido = true;
     bool tributacaoValida = true;
     QStringList chamadas;
+    // What the person does in the form: the item is put in insert or edit
+    // first, as the form does.
     std::function<void(platform::db::DataSet&)> aoAbrir;
 
-    void NovoRegistro(platform::db::DataSet& itens) override { Abre("NovoRegistro", itens); }
-    void AlteraRegistro(platform::db::DataSet& itens) override { Abre("AlteraRegistro", itens); }
+    void NovoRegistro(platform::db::Query& itens) override { Abre("NovoRegistro", itens); }
+    void AlteraRegistro(platform::db::Query& itens) override { Abre("AlteraRegistro", itens); }
     bool ClickAdiciona() const override { return clickAdiciona; }
     int ControlePatrimonial() const override { return controlePatrimonial; }
     QString OperacaoControlePatrimonial() const override { return operacaoControlePatrimonial; }
@@ -69,8 +72,13 @@ private:
     void Abre(const char* modo, platform::db::DataSet& itens)
     {
         chamadas << QString::fromLatin1(modo);
-        if (aoAbrir)
-            aoAbrir(itens);
+        if (!aoAbrir)
+            return;
+        if (QLatin1String(modo) == QLatin1String("NovoRegistro"))
+            itens.Insert();
+        else
+            itens.Edit();
+        aoAbrir(itens);
     }
 };
 

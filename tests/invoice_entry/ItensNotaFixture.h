@@ -33,6 +33,8 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
     (9, 'Sal grosso', 'KG', 'N'), (10, 'Embalagem plástica', 'UN', 'N');
 INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator) VALUES
     (9, 'SC', 25);
+-- New items never take the keys the tests give their stored items.
+SELECT setval('korva_mat.sq_item_entrada', greatest(1000, nextval('korva_mat.sq_item_entrada')));
 INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES
     (1, 'Central', 1), (2, 'Oriental', 2);
 INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES

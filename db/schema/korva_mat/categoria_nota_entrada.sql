@@ -51,5 +51,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     -- What a new item of the category credits by default.
     credita_icms                   numeric(1),
     credita_ipi                    numeric(1),
-    credita_diferencial_aliquota   numeric(1)
+    credita_diferencial_aliquota   numeric(1),
+    -- Item checks: the category refunds ST, splits each item's cost by
+    -- cost object.
+    ressarcimento_st               numeric(1),
+    objeto_custo_item_nota_entrada numeric(1)
 );
