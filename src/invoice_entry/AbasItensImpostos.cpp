@@ -13,8 +13,12 @@
 #include "src/invoice_entry/OutraTributacaoNotaEntrada.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -76,7 +80,17 @@ TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, 
     ConfiguraItens();
     ConfiguraTributacao();
     Liga();
+    F_Nota_Entrada_Detalhe_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr));
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr));
+    // The rebuild runs once the line is written, inside its save (a delete
+    // rebuilds nothing).
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->OnCommit = [this](bool exclusao) {
+        if (!exclusao)
+            GeraTributacao(Chave(), false);
+    };
 }
+
+TAbasItensImpostos::~TAbasItensImpostos() = default;
 
 void TAbasItensImpostos::ConfiguraItens()
 {
@@ -308,12 +322,33 @@ values
     ds_grid_tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         HabilitaBotoesTributacao();
     };
+    Q_Grid_Tributacao.AfterInsert = [this](DataSet& linha) { IniciaLinhaManual(linha, Chave()); };
+    Q_Grid_Tributacao.BeforePost = [this](DataSet& linha) {
+        CompletaLinhaManual(linha, c_.Edit1->currentText().trimmed().toDouble(), c_.Label32->text(),
+                            detalhe_.CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value());
+    };
 
     Q_Outra_Tributacao.SQL().SetText(SQLOutraTributacao());
     ConfiguraGravacaoOutraTributacao(Upd_Outra_Tributacao);
     Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
     Q_Outra_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_OutrosImpostos, DS_Outra_Tributacao, kColunasOutros);
+    Q_Outra_Tributacao.AfterInsert = [this](DataSet& linha) {
+        IniciaOutraTributacao(linha, Chave(), c_.Edit1->currentText());
+    };
+    Q_Outra_Tributacao.BeforePost = [this](DataSet& linha) {
+        ContextoOutraTributacao contexto;
+        contexto.codigoPais = Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais"))->Value();
+        contexto.sequencialCategoria = detalhe_.CabecalhoNota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+        contexto.ehFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
+        const auto* total = detalhe_.CabecalhoNota().FieldByName("VALOR_TOTAL");
+        contexto.valorTotalNota = total->IsNull() ? platform::Decimal() : total->AsDecimal();
+        auto* janela = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.get();
+        contexto.painelRetencaoVisivel = janela->PanelCodigoRetencao->isVisibleTo(janela);
+        contexto.FocaImposto = [janela] { janela->DBEdit4->setFocus(); };
+        contexto.FocaBase = [janela] { janela->DBEdit1->setFocus(); };
+        VerificaOutraTributacao(linha, contexto);
+    };
     DS_Outra_Tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         const bool automatica =
             Q_Outra_Tributacao.IsEmpty() || Q_Outra_Tributacao.FieldByName("ORIGEM")->AsString() == u"A";
@@ -334,8 +369,16 @@ void TAbasItensImpostos::Liga()
     On(c_.cbCampoPesq, qOverload<int>(&QComboBox::activated), [this] { cbCampoPesqClick(); });
     On(c_.edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
     On(c_.b_gera_tributacao, &QToolButton::clicked, [this] { b_gera_tributacaoClick(); });
+    On(c_.b_adiciona_tributacao, &QToolButton::clicked, [this] { b_adiciona_tributacaoClick(); });
     On(c_.b_exclui_tributacao, &QToolButton::clicked, [this] { b_exclui_tributacaoClick(); });
+    On(c_.b_add_tributacao, &QToolButton::clicked, [this] { b_add_tributacaoClick(); });
+    On(c_.b_modifica_tributacao, &QToolButton::clicked, [this] { b_modifica_tributacaoClick(); });
     On(c_.b_del_tributacao, &QToolButton::clicked, [this] { b_del_tributacaoClick(); });
+    On(c_.grd_OutrosImpostos, &QAbstractItemView::doubleClicked, [this] {
+        if (c_.b_modifica_tributacao->isEnabled())
+            b_modifica_tributacaoClick();
+    });
+    On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
     On(c_.Edit1->lineEdit(), &QLineEdit::editingFinished, [this] {
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();
@@ -586,6 +629,80 @@ void TAbasItensImpostos::b_exclui_tributacaoClick()
     }
     ExcluiLinha(Q_Grid_Tributacao);
     AtualizaAba(QStringLiteral("TabSheetImpostos"));
+}
+
+void TAbasItensImpostos::b_adiciona_tributacaoClick()
+{
+    if (!c_.b_adiciona_tributacao->isEnabled())
+        return;
+    if (c_.Edit1->currentText().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Informe a Natureza de Operação!"), mtError, {mbOK});
+        c_.Edit1->setFocus();
+        return;
+    }
+    detalhe_.GravaCabecalho();
+    auto& janela = *F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    janela.EhFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
+    janela.Natureza = c_.Edit1->currentText().trimmed().toDouble();
+    janela.CodigoEmpresa = detalhe_.CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value();
+    janela.rtipoimposto->setEnabled(true);
+    janela.NovoRegistro(Q_Grid_Tributacao);
+    detalhe_.MudancaDePagina();
+}
+
+void TAbasItensImpostos::b_add_tributacaoClick()
+{
+    if (!c_.b_add_tributacao->isEnabled())
+        return;
+    detalhe_.GravaCabecalho();
+    PreparaOutraTributacao();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(Q_Outra_Tributacao);
+    AtualizaTributacao();
+}
+
+void TAbasItensImpostos::b_modifica_tributacaoClick()
+{
+    if (!c_.b_modifica_tributacao->isEnabled() || Q_Outra_Tributacao.IsEmpty())
+        return;
+    NotaImportadaXML = false;
+    PreparaOutraTributacao();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(Q_Outra_Tributacao);
+    AtualizaTributacao();
+}
+
+void TAbasItensImpostos::PreparaOutraTributacao()
+{
+    auto& janela = *F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+    const Query& n = detalhe_.CabecalhoNota();
+    janela.EhFrete = n.FieldByName("EH_FRETE")->AsInteger();
+    janela.Situacao = n.FieldByName("SITUACAO")->AsString();
+    janela.SequencialCategoria = n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    if (!Q_Outra_Tributacao.Active())
+        AbreOutraTributacao();
+    janela.CodigoPais = Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais"))->Value();
+}
+
+void TAbasItensImpostos::SpeedButton1Click()
+{
+    c_.Edit1->setFocus();
+    const Query& n = detalhe_.CabecalhoNota();
+    QString condicao;
+    if (n.FieldByName("EH_FRETE")->AsInteger() != 1) {
+        const QString ufEmpresa = n.FieldByName("UF_EMPRESA")->AsString();
+        const QString ufParceiro = n.FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
+        condicao = ufEmpresa == ufParceiro ? QStringLiteral("\n   AND TIPO_NATUREZA = 'DE'")
+                   : ufParceiro != u"EX"   ? QStringLiteral("\n   AND TIPO_NATUREZA = 'FE'")
+                                           : QStringLiteral("\n   AND TIPO_NATUREZA = 'EI'");
+    }
+    const QVariant escolhida = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+                       "  FROM KORVA_MAT.NATUREZA_OPERACAO\n WHERE OPERACAO = 'E'")
+            + condicao + QStringLiteral("\n ORDER BY NOME"),
+        2, 1, 1, pgWordSearch, {});
+    if (!escolhida.isValid() || escolhida.isNull())
+        return;
+    c_.Edit1->setCurrentText(escolhida.toString());
+    Edit1Exit();
 }
 
 void TAbasItensImpostos::b_del_tributacaoClick()

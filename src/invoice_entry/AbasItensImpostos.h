@@ -9,12 +9,16 @@
 
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 namespace platform::ui {
 class DBGrid;
@@ -70,6 +74,8 @@ public:
     virtual void ExibeAbaImpostos() = 0;
     // A nature failed its check.
     virtual void MarcaDivergencia() = 0;
+    // The page change of the window, for the current tab.
+    virtual void MudancaDePagina() = 0;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and
@@ -79,6 +85,7 @@ public:
 class TAbasItensImpostos {
 public:
     TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe);
+    ~TAbasItensImpostos();
 
     platform::db::Query Q_Item_Entrada;
     platform::db::Query Q_Grid_Tributacao;
@@ -91,6 +98,9 @@ public:
     platform::db::UpdateSQL Upd_Outra_Tributacao;
 
     itens_entrada::FormularioItemEntrada* FormularioItem = nullptr;
+    // The windows of a manual tax line and of an other tax.
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Tributacao_Novo> F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo> F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
     RecalculoNotaEntrada Recalculo;
     bool vSelecao = false;
 
@@ -113,8 +123,12 @@ public:
     void AtualizaTributacao();
     void Edit1Exit();
     void b_gera_tributacaoClick();
+    void b_adiciona_tributacaoClick();
     void b_exclui_tributacaoClick();
+    void b_add_tributacaoClick();
+    void b_modifica_tributacaoClick();
     void b_del_tributacaoClick();
+    void SpeedButton1Click();
 
     void Valor_Total();
     void RecalculaImpostoItens();
@@ -130,6 +144,7 @@ private:
     void HabilitaBotoesTributacao();
     void AbreTributacao();
     void AbreOutraTributacao();
+    void PreparaOutraTributacao();
     void ExcluiLinha(platform::db::Query& linhas);
 
     ControlesItensImpostos c_;

@@ -117,6 +117,7 @@ public:
     void AtualizaCampos() override { habilitaDesabilitaCampos(); }
     void ExibeAbaImpostos() override;
     void MarcaDivergencia() override { encontrouDivergencia = true; }
+    void MudancaDePagina() override { PageControl1Change(); }
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
