@@ -17,6 +17,7 @@
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
+#include "src/invoice_entry/SeriePropriedadeRural.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -111,6 +112,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
     ui_->DBEdit31->OnExit = [this] { AplicaMoeda(*cabecalho_); };
     On(ui_->b_categoria, &QToolButton::clicked, [this] { b_categoriaClick(); });
+    On(ui_->b_empresa, &QToolButton::clicked, [this] { b_empresaClick(); });
+    On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
+    On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
+    ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
     // F3 in a code field clicks its lookup button.
     const std::pair<QWidget*, QToolButton*> lupas[] = {
         {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
@@ -432,6 +437,61 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
         if (Ganchos.ConsultaChaveAcesso)
             Ganchos.ConsultaChaveAcesso();
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
+{
+    ui_->DBEdit5->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA "Código Empresa", RAZAO_SOCIAL "Razão Social"
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    if (!escolhida.isValid() || escolhida.isNull())
+        return;
+    PoeEmEdicao();
+    Campo("CODIGO_EMPRESA")->SetValue(escolhida);
+    DBEdit5Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_ModeloDocumentoClick()
+{
+    ui_->DBEdtModeloDocumento->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE DESCRICAO LIKE :WordSearch)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    PoeEmEdicao();
+    Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString(escolhido.toString());
+    DBEdtModeloDocumentoExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
+{
+    ui_->DBEdit32->setFocus();
+    // The properties of the invoice's partner.
+    const QString sql = parceiroCliente_
+                            ? QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO)SQL")
+                            : QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)SQL");
+    const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
+    const QVariant escolhida =
+        F_PesquisaGlobal5->Open(sql, {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 2, 1, pgWordSearch, {});
+    if (!escolhida.isValid() || escolhida.isNull())
+        return;
+    PoeEmEdicao();
+    Campo("ID_PROPRIEDADE_RURAL")->SetValue(escolhida);
+    VerificaPropriedadeRural(*cabecalho_);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()

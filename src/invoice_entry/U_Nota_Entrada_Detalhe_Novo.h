@@ -80,6 +80,9 @@ public:
     void ExibeChaveAcesso();
     void DBEdit5Exit();
     void b_categoriaClick();
+    void b_empresaClick();
+    void B_ModeloDocumentoClick();
+    void b_propriedadeClick();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;

@@ -476,3 +476,22 @@ TEST_F(DetalheNotaEntradaTest, ChaveDeAcessoSoParaModeloEletronicoDeTerceiros)
         });
     }
 }
+
+TEST_F(DetalheNotaEntradaTest, LupaDoModeloLevaAoModeloEAsSuasRegras)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal([](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            EXPECT_TRUE(pesquisa.Query.Locate("Código", "57"));
+            return mrOk;
+        });
+        d.B_ModeloDocumentoClick();
+        EXPECT_EQ(Campo("CODIGO_MODELO_DOCUMENTO")->AsString(), "57");
+        EXPECT_EQ(Campo("ID_MODELO_DOCUMENTO_EFD")->AsInteger(), 3);
+        EXPECT_TRUE(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte"))));
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+}
