@@ -56,7 +56,9 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     pagamento_fgts                 numeric(1),
     id_fgts                        varchar(20),
     numero_lacre_conect_social     varchar(9),
-    digito_lacre_conect_social     varchar(2)
+    digito_lacre_conect_social     varchar(2),
+    inscricao_estadual_tributo     varchar(20),
+    codigo_parametro_pag_inss      varchar(4)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

@@ -65,6 +65,7 @@ DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
     const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
     DadosAjusteTitulo d;
     d.Despesas = valor("DESPESAS");
+    d.TaxaBoleto = valor("TAXA_BOLETO");
     d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
     d.Multa = valor("MULTA");
     d.ValorMora = valor("VALOR_MORA");
@@ -76,6 +77,54 @@ DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
     d.DescontoDiario = valor("DESCONTO_DIARIO");
     d.DataDesconto1 = data("DATA_DESCONTO1");
     d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    return d;
+}
+
+SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
+{
+    SomaAjustes soma;
+    soma.Acrescimos = d.Multa + d.ValorMora + d.TaxaBoleto + d.Despesas;
+    soma.Deducoes = d.Abatimento;
+    if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
+        soma.Deducoes = soma.Deducoes + Desconto(d);
+    if (AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento) && hoje < d.DataVencimentoOriginal)
+        soma.Deducoes = soma.Deducoes + DescontoDiario(d, hoje);
+    return soma;
+}
+
+CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
+    : despesas_(itens, "DESPESAS"),
+      taxaBoleto_(itens, "TAXA_BOLETO"),
+      diasAtraso_(itens, "DIAS_ATRASO"),
+      multa_(itens, "MULTA"),
+      valorMora_(itens, "VALOR_MORA"),
+      moraDiaria_(itens, "MORA_DIARIA"),
+      abatimento_(itens, "ABATIMENTO"),
+      desconto_(itens, "DESCONTO"),
+      tipoDesconto_(itens, "TIPO_DESCONTO"),
+      valorBruto_(itens, "VALOR_BRUTO"),
+      descontoDiario_(itens, "DESCONTO_DIARIO"),
+      dataDesconto1_(itens, "DATA_DESCONTO1"),
+      dataVencimentoOriginal_(itens, "DATA_VENCIMENTO_ORIGINAL")
+{
+}
+
+DadosAjusteTitulo CamposAjusteTitulo::Le() const
+{
+    DadosAjusteTitulo d;
+    d.Despesas = despesas_.Valor();
+    d.TaxaBoleto = taxaBoleto_.Valor();
+    d.DiasAtraso = diasAtraso_.Inteiro();
+    d.Multa = multa_.Valor();
+    d.ValorMora = valorMora_.Valor();
+    d.MoraDiaria = moraDiaria_.Valor();
+    d.Abatimento = abatimento_.Valor();
+    d.Desconto = desconto_.Valor();
+    d.TipoDesconto = tipoDesconto_.Texto();
+    d.ValorBruto = valorBruto_.Valor();
+    d.DescontoDiario = descontoDiario_.Valor();
+    d.DataDesconto1 = dataDesconto1_.Data();
+    d.DataVencimentoOriginal = dataVencimentoOriginal_.Data();
     return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/ValorDecimal.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@ namespace korva::remessa {
 
 struct DadosAjusteTitulo {
     ValorDecimal Despesas;
+    ValorDecimal TaxaBoleto;
     int DiasAtraso = 0;
     ValorDecimal Multa;
     ValorDecimal ValorMora;
@@ -42,5 +44,25 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& 
 
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+
+// The plain sums of the CNAB 240 layouts of bank 001: every surcharge of
+// the title, and its rebate with the discounts still in force.
+struct SomaAjustes {
+    ValorDecimal Acrescimos;
+    ValorDecimal Deducoes;
+};
+
+SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
+
+// The same inputs from columns looked up once, for layouts that read many rows.
+class CamposAjusteTitulo {
+public:
+    explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
+    DadosAjusteTitulo Le() const;
+
+private:
+    Coluna despesas_, taxaBoleto_, diasAtraso_, multa_, valorMora_, moraDiaria_, abatimento_, desconto_,
+        tipoDesconto_, valorBruto_, descontoDiario_, dataDesconto1_, dataVencimentoOriginal_;
+};
 
 }  // namespace korva::remessa

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "src/bankfiles/remessa/ValorDecimal.h"
+
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
+
 namespace platform::db {
+class DataSet;
 class Field;
-}
+}  // namespace platform::db
 
 namespace korva::remessa {
 
@@ -17,5 +22,25 @@ QDate DataDoCampo(const platform::db::Field& campo);
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
+
+// A column of a query, looked up by name once and read on every row after.
+// The field object outlives a reopen of the same statement text.
+class Coluna {
+public:
+    Coluna() = default;
+    Coluna(const platform::db::DataSet& dados, const char* nome);
+
+    QString Texto() const;
+    // The exact amount; null is 0.
+    ValorDecimal Valor() const;
+    // Whole cents of the amount.
+    std::int64_t Centavos() const { return Valor().EmCentavos(); }
+    QDate Data() const { return DataDoCampo(*campo_); }
+    int Inteiro() const;
+    double Numero() const;
+
+private:
+    const platform::db::Field* campo_ = nullptr;
+};
 
 }  // namespace korva::remessa
