@@ -528,7 +528,7 @@ void ValidacaoCabecalho::VerificaOrdensCompraAnimais()
 
 void ValidacaoCabecalho::VerificaTotalNegativo()
 {
-    if (Campo("VALOR_TOTAL")->AsFloat() < 0)
+    if (Campo("VALOR_TOTAL")->AsDecimal() < 0)
         Recusa(QStringLiteral("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor "
                               "total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total "
                               "da nota com valor Negativo!"),

@@ -5,6 +5,8 @@
 
 namespace korva::remessa {
 
+using platform::Decimal;
+
 namespace {
 
 bool AlcancaPagamento(const QDate& data, const QDate& dataPagamento)
@@ -12,14 +14,14 @@ bool AlcancaPagamento(const QDate& data, const QDate& dataPagamento)
     return data.isValid() && data >= dataPagamento;
 }
 
-ValorDecimal Desconto(const DadosAjusteTitulo& d)
+Decimal Desconto(const DadosAjusteTitulo& d)
 {
     if (d.TipoDesconto == QStringLiteral("P"))
-        return (d.Desconto * d.ValorBruto).DivididoPor(100, 6);
+        return (d.Desconto * d.ValorBruto).Divide(100, 6, platform::Rounding::HalfAwayFromZero);
     return d.Desconto;
 }
 
-ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
+Decimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 {
     return d.DescontoDiario * hoje.daysTo(d.DataVencimentoOriginal);
 }
@@ -29,31 +31,31 @@ ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
 {
     AjustesTitulo a;
-    if (!d.Despesas.Zero())
+    if (!d.Despesas.IsZero())
         a.PrimeiroAcrescimo = d.Despesas;
     if (d.DiasAtraso > 0) {
-        if (!a.PrimeiroAcrescimo.Zero()) {
-            if (d.Multa.Positivo())
+        if (!a.PrimeiroAcrescimo.IsZero()) {
+            if (d.Multa > 0)
                 a.SegundoAcrescimo = d.Multa;
-            else if (d.MoraDiaria.Positivo())
+            else if (d.MoraDiaria > 0)
                 a.SegundoAcrescimo = d.ValorMora;
         } else {
             a.PrimeiroAcrescimo = d.Multa;
             a.SegundoAcrescimo = d.ValorMora;
         }
     }
-    if (d.Abatimento.Positivo())
+    if (d.Abatimento > 0)
         a.PrimeiraDeducao = d.Abatimento;
     const bool vencimentoAlcanca = AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento);
-    if (!a.PrimeiraDeducao.Zero()) {
-        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto.Positivo())
+    if (!a.PrimeiraDeducao.IsZero()) {
+        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto > 0)
             a.SegundaDeducao = Desconto(d);
-        else if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        else if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     } else {
         if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
             a.PrimeiraDeducao = Desconto(d);
-        if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     }
     return a;
@@ -61,7 +63,7 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
 
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
 {
-    const auto valor = [&](const char* campo) { return ValorDecimal::DeCampo(*itens.FieldByName(campo)); };
+    const auto valor = [&](const char* campo) { return itens.FieldByName(campo)->AsDecimal(); };
     const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
     DadosAjusteTitulo d;
     d.Despesas = valor("DESPESAS");

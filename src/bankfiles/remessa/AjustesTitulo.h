@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 
 #include <QDate>
 #include <QString>
@@ -15,29 +15,29 @@ class DataSet;
 namespace korva::remessa {
 
 struct DadosAjusteTitulo {
-    ValorDecimal Despesas;
-    ValorDecimal TaxaBoleto;
+    platform::Decimal Despesas;
+    platform::Decimal TaxaBoleto;
     int DiasAtraso = 0;
-    ValorDecimal Multa;
-    ValorDecimal ValorMora;
-    ValorDecimal MoraDiaria;
-    ValorDecimal Abatimento;
-    ValorDecimal Desconto;
+    platform::Decimal Multa;
+    platform::Decimal ValorMora;
+    platform::Decimal MoraDiaria;
+    platform::Decimal Abatimento;
+    platform::Decimal Desconto;
     QString TipoDesconto;  // "P": Desconto is a percentage of ValorBruto
-    ValorDecimal ValorBruto;
-    ValorDecimal DescontoDiario;
+    platform::Decimal ValorBruto;
+    platform::Decimal DescontoDiario;
     QDate DataDesconto1;           // invalid: never reaches the payment date
     QDate DataVencimentoOriginal;  // the same
 };
 
 struct AjustesTitulo {
-    ValorDecimal PrimeiroAcrescimo;
-    ValorDecimal SegundoAcrescimo;
-    ValorDecimal PrimeiraDeducao;
-    ValorDecimal SegundaDeducao;
+    platform::Decimal PrimeiroAcrescimo;
+    platform::Decimal SegundoAcrescimo;
+    platform::Decimal PrimeiraDeducao;
+    platform::Decimal SegundaDeducao;
 
-    ValorDecimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
-    ValorDecimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
+    platform::Decimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
+    platform::Decimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
 };
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
@@ -45,11 +45,11 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& 
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
 
-// The plain sums of the CNAB 240 layouts of bank 001: every surcharge of
-// the title, and its rebate with the discounts still in force.
+// The plain sums of the CNAB 240 layout of bank 001: every surcharge of the
+// title, and its rebate with the discounts still in force.
 struct SomaAjustes {
-    ValorDecimal Acrescimos;
-    ValorDecimal Deducoes;
+    platform::Decimal Acrescimos;
+    platform::Decimal Deducoes;
 };
 
 SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);

@@ -37,7 +37,7 @@ Coluna::Coluna(const platform::db::DataSet& dados, const char* nome)
 }
 
 QString Coluna::Texto() const { return campo_->AsString(); }
-ValorDecimal Coluna::Valor() const { return ValorDecimal::DeCampo(*campo_); }
+platform::Decimal Coluna::Valor() const { return campo_->AsDecimal(); }
 int Coluna::Inteiro() const { return campo_->AsInteger(); }
 double Coluna::Numero() const { return campo_->AsFloat(); }
 

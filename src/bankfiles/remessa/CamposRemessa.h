@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ValorDecimal.h"
+#include "platform/core/Decimal.h"
 
 #include <QDate>
 #include <QString>
@@ -32,9 +32,9 @@ public:
 
     QString Texto() const;
     // The exact amount; null is 0.
-    ValorDecimal Valor() const;
+    platform::Decimal Valor() const;
     // Whole cents of the amount.
-    std::int64_t Centavos() const { return Valor().EmCentavos(); }
+    std::int64_t Centavos() const { return Valor().ToCents(); }
     QDate Data() const { return DataDoCampo(*campo_); }
     int Inteiro() const;
     double Numero() const;

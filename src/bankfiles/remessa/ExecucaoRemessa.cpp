@@ -78,8 +78,7 @@ void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
     IniciaLogRemessa(estado_, Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
 
     ReabreItens();
-    const std::int64_t totalItens =
-        ValorDecimal::DeCampo(*Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))).EmCentavos();
+    const std::int64_t totalItens = Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))->AsDecimal().ToCents();
     senha_.SetValorTotalPagamento(opcoes_.Total == TotalEsperado::ValorTotalDosItens ? totalItens / 100.0 : 0.0);
     estado_.ErroRemessa = 0;
 

@@ -2,7 +2,6 @@
 
 #include "platform/db/DataSet.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Texto.h"
@@ -248,7 +247,7 @@ void TerminaSegmentoN(LoteBrasil& lote, RegistroRemessa& r)
 
 std::int64_t MoraEOutras(const CamposItemBrasil& i)
 {
-    return (i.ValorMora.Valor() + i.ValorOutrasEntidades.Valor()).EmCentavos();
+    return (i.ValorMora.Valor() + i.ValorOutrasEntidades.Valor()).ToCents();
 }
 
 void GravaDarf(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
@@ -277,6 +276,12 @@ void GravaGps(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBras
     TerminaSegmentoN(lote, r);
 }
 
+// Tax over gross revenue in hundredths of a percent, rounded half to even.
+std::int64_t Aliquota(std::int64_t bruto, std::int64_t receita)
+{
+    return platform::Decimal(bruto * 10000).Divide(receita, 0, platform::Rounding::HalfEven).ToCents() / 100;
+}
+
 // The rate is the tax over the gross revenue, in hundredths of a percent;
 // an item without gross revenue is refused before anything is written.
 void GravaDarfSimples(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
@@ -286,7 +291,7 @@ void GravaDarfSimples(LoteBrasil& lote, const CamposItemBrasil& i, const Valores
     r.A(lote.Modalidade(), 2)
         .N(Copia(i.Exercicio.Texto(), 1, 8), 8)
         .N(Valor15(receita), 15)
-        .N(FormataCentavos(DivideArredondandoParaPar(v.Bruto * 10000, receita), 7), 7)
+        .N(FormataCentavos(Aliquota(v.Bruto, receita), 7), 7)
         .N(Valor15(v.Bruto), 15)
         .N(Valor15(i.Multa.Centavos()), 15)
         .N(Valor15(MoraEOutras(i)), 15)

@@ -51,4 +51,15 @@ RegistroRemessa& RegistroRemessa::X(int largura)
     return *this;
 }
 
+QString FormataCentavos(std::int64_t centavos, int largura)
+{
+    const bool negativo = centavos < 0;
+    const unsigned long long absoluto = negativo ? 0ULL - static_cast<unsigned long long>(centavos)
+                                                 : static_cast<unsigned long long>(centavos);
+    QString digitos = QString::number(absoluto);
+    if (digitos.size() < largura)
+        digitos.prepend(QString(largura - digitos.size(), u'0'));
+    return negativo ? u'-' + digitos : digitos;
+}
+
 }  // namespace korva::remessa

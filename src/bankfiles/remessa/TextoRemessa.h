@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Text rules shared by every remittance layout: filling that never cuts, the
 // cut that comes before it, the upper case of the layouts and a fixed-width
 // record built field by field.
@@ -17,6 +19,10 @@ namespace korva::remessa {
 // The letters a to z in upper case; every other character (accented ones
 // included) unchanged.
 QString MaiusculasAscii(const QString& texto);
+
+// Cents written as a "000…0" mask of Largura digits: "0000012345"; a negative
+// amount gets its "-" in front, as the mask gives it, and so a longer field.
+QString FormataCentavos(std::int64_t centavos, int largura);
 
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.

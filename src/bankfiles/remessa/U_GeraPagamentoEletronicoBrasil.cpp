@@ -98,7 +98,7 @@ void LeiauteBancoDoBrasil::ValidaItem(ExecucaoRemessa& execucao)
         execucao.Rejeita(QStringLiteral("Item %1: a modalidade de pagamento %2 não é gerada no arquivo do Banco do "
                                         "Brasil!")
                              .arg(item, modalidade));
-    if (modalidade == QStringLiteral("18") && c.ReceitaBrutaAcumulada.Valor().Zero())
+    if (modalidade == QStringLiteral("18") && c.ReceitaBrutaAcumulada.Valor().IsZero())
         execucao.Rejeita(QStringLiteral("Item %1: DARF Simples sem a receita bruta acumulada!").arg(item));
 }
 
@@ -174,8 +174,8 @@ void LeiauteBancoDoBrasil::GravaLote()
             valores.Bruto = campos.ValorBruto.Centavos();
             if (tipo.Texto() == QStringLiteral("D")) {
                 const SomaAjustes soma = SomaAjustesTitulo(ajustes.Le(), execucao_->DataPagamento(), execucao_->Hoje());
-                valores.Acrescimos = soma.Acrescimos.EmCentavos();
-                valores.Deducoes = soma.Deducoes.EmCentavos();
+                valores.Acrescimos = soma.Acrescimos.ToCents();
+                valores.Deducoes = soma.Deducoes.ToCents();
             }
             escritor(*this, campos, valores);
             ++execucao_->Estado().QuantidadeTitulosGerados;

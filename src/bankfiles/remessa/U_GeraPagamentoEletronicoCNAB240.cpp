@@ -2,12 +2,12 @@
 
 #include "host/host_api.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Formatacao.h"
@@ -23,6 +23,9 @@ void GeraPagamentoEletronicoCNAB240(korva::host::TF_Enviar_Pagamento_Banco** For
 }
 
 namespace korva::remessa {
+
+using platform::Decimal;
+using platform::Rounding;
 
 namespace {
 
@@ -245,34 +248,34 @@ void LeiauteCNAB240Generico::GravaItem()
 {
     const auto& itens = execucao_->Itens();
     const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*itens.FieldByName(QString::fromLatin1(nome)));
+        return itens.FieldByName(QString::fromLatin1(nome))->AsDecimal();
     };
     const QDate dataPagamento = execucao_->DataPagamento();
     const QDate hoje = execucao_->Hoje();
 
     ++sequenciaDetalhe_;
     Valores v;
-    const ValorDecimal bruto = valor("VALOR_BRUTO");
-    ValorDecimal acrescimos;
-    ValorDecimal deducoes;
+    const Decimal bruto = valor("VALOR_BRUTO");
+    Decimal acrescimos;
+    Decimal deducoes;
     if (itens.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("D")) {
         acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
         deducoes = valor("ABATIMENTO");
         const QDate dataDesconto = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_DESCONTO1")));
         if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
             const bool percentual = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString() == QStringLiteral("P");
-            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).DivididoPor(100, 6) : valor("DESCONTO"));
+            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).Divide(100, 6, Rounding::HalfAwayFromZero) : valor("DESCONTO"));
         }
         const QDate vencimento = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
         if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
             deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
     }
-    v.bruto = bruto.EmCentavos();
-    v.acrescimos = acrescimos.EmCentavos();
-    v.deducoes = deducoes.EmCentavos();
-    v.nominal = (bruto - acrescimos + deducoes).EmCentavos();
-    v.abatimento = valor("ABATIMENTO").EmCentavos();
-    v.mora = valor("VALOR_MORA").EmCentavos();
+    v.bruto = bruto.ToCents();
+    v.acrescimos = acrescimos.ToCents();
+    v.deducoes = deducoes.ToCents();
+    v.nominal = (bruto - acrescimos + deducoes).ToCents();
+    v.abatimento = valor("ABATIMENTO").ToCents();
+    v.mora = valor("VALOR_MORA").ToCents();
 
     const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
@@ -497,7 +500,7 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
     const auto& i = execucao_->Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const std::int64_t valorDocumento =
-        ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))).EmCentavos();
+        i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))->AsDecimal().ToCents();
     RegistroRemessa codigo;
     if (valorDocumento != 0) {
         codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
@@ -608,14 +611,14 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
     const auto& i = execucao_->Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*i.FieldByName(QString::fromLatin1(nome))).EmCentavos();
+        return i.FieldByName(QString::fromLatin1(nome))->AsDecimal().ToCents();
     };
     const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
-                                      + ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
-                                         .EmCentavos();
+    const std::int64_t moraEOutras = (i.FieldByName(QStringLiteral("VALOR_MORA"))->AsDecimal()
+                                      + i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))->AsDecimal())
+                                         .ToCents();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -649,9 +652,12 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         if (receitaBruta == 0)
             throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
+        // The share of the gross revenue, in percent with two decimals.
+        const Decimal percentual =
+            (Decimal::FromCents(v.bruto) * 100).Divide(Decimal::FromCents(receitaBruta), 2, Rounding::HalfEven);
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(FormataCentavos(DivideArredondandoParaPar(v.bruto * 10000, receitaBruta), 7), 7)
+            .N(Centavos(percentual.ToCents(), 7), 7)
             .N(Centavos(v.bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)

@@ -48,7 +48,7 @@ void AbreDuplicatasDoRomaneio(korva::host::DuplicatePrintForm& janela)
     romaneio.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
         ->SetValue(janela.Q_Nota_Saida().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
     romaneio.Open();
-    if (romaneio.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat() > 0) {
+    if (romaneio.FieldByName(QStringLiteral("QUANTIDADE"))->AsDecimal() > 0) {
         janela.SQLDuplicata() = janela.Q_Duplicata_Romaneio().SQL().Text();
         AbreDuplicatas(janela);
     }
@@ -83,7 +83,7 @@ void EscreveExtenso(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janel
 
 void EscreveDuplicata(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janela, const DataSet& d)
 {
-    const double valor = d.FieldByName(QStringLiteral("VALOR"))->AsFloat();
+    const platform::Decimal valor = d.FieldByName(QStringLiteral("VALOR"))->AsDecimal();
     LinhasEmBranco(arquivo, 4);
     arquivo.WriteLine(Espacos(90) + Data(d, "DATA_EMISSAO"));
     LinhasEmBranco(arquivo, 3);
@@ -99,7 +99,7 @@ void EscreveDuplicata(RawTextFile& arquivo, korva::host::DuplicatePrintForm& jan
     arquivo.WriteLine(Espacos(47) + Campo(d, "ENDERECO"));
     arquivo.WriteLine(Espacos(47) + Campo(d, "CGC") + Espacos(43) + Campo(d, "INSCRICAO_ESTADUAL"));
     LinhasEmBranco(arquivo, 2);
-    EscreveExtenso(arquivo, janela, valor);
+    EscreveExtenso(arquivo, janela, valor.ToDouble());
     LinhasEmBranco(arquivo, 9);
 }
 

@@ -1,7 +1,6 @@
 #include "src/foundation/data/ICMSItemEntradaBanco.h"
 
 #include "platform/db/Query.h"
-#include "src/foundation/core/ICMSItemEntrada.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 
 namespace korva {
@@ -47,20 +46,10 @@ public:
 
 }  // namespace
 
-void CalculaICMSItemEntrada(double& Aliquota, double& PercentualReducao, double& BaseCalculo, double DescontoNota,
-                            double ValorMercadoria, double TotalProdutosNota, double DespesasAcessoriasNota,
-                            double ValorFrete, double ValorIPI, double TipoTributacao, double AjustaRateio,
-                            double& DescontoItem, double& DespesasItem, double& ValorICMS, double RecalculaBase,
-                            double CalculaValor, double SequencialNotaEntrada, double SequencialItemEntrada,
-                            double NaoConsideraDesconto, double Transferencia090, double PercentualDiferimento,
-                            double ValorDescontoItem, double ModalidadeBase, double ValorPauta)
+void CalculaICMSItemEntrada(DadosICMSItemEntrada& Item)
 {
     FonteBanco fonte;
-    CalculaICMSItemEntrada(fonte, Aliquota, PercentualReducao, BaseCalculo, DescontoNota, ValorMercadoria,
-                           TotalProdutosNota, DespesasAcessoriasNota, ValorFrete, ValorIPI, TipoTributacao,
-                           AjustaRateio, DescontoItem, DespesasItem, ValorICMS, RecalculaBase, CalculaValor,
-                           SequencialNotaEntrada, SequencialItemEntrada, NaoConsideraDesconto, Transferencia090,
-                           PercentualDiferimento, ValorDescontoItem, ModalidadeBase, ValorPauta);
+    CalculaICMSItemEntrada(fonte, Item);
 }
 
 void AjustaDescontoDespesaItem(double& Desconto, double& Despesas, double SequencialNotaEntrada,
