@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/LeituraTrailersCnab240.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -24,6 +25,8 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    // Lot and file trailers read back against the records in the file.
+    const korva::remessa::LeiauteTrailersCnab240* trailers = nullptr;
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -31,7 +34,8 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     const bool cnab240 = leiaute == QStringLiteral("CNAB 240");
     switch (banco) {
     case 1:
-        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
+        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos,
+                &korva::remessa::TrailersBancoDoBrasil()};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
             return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
@@ -42,7 +46,8 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     case 356:
         return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
     case 399:
-        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::Registros};
+        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::Registros,
+                &korva::remessa::TrailersHSBC()};
     case 33:
     case 756:
         return {240, 0, Cabecalho::Nenhum, Trailer::Nenhum, Contagem::Nenhuma};
@@ -103,11 +108,13 @@ public:
         VerificaTrailer();
         VerificaContagem();
         VerificaTotal();
+        VerificaTrailers();
     }
 
 private:
     void Falha(const QString& mensagem)
     {
+        mostradas_ << mensagem;
         platform::ui::MessageDlg(mensagem, platform::ui::mtInformation, platform::ui::mbOK);
         estado_.ErroRemessa = 1;
     }
@@ -226,15 +233,13 @@ private:
         const double gerados = senha_.QuantidadeRegistrosGerados();
         const double controle = senha_.QuantidadeRegistrosControle();
         const double titulos = estado_.QuantidadeTitulosGerados;
-        const QString titulosMensagem = QStringLiteral(
-            "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+        const QString titulosMensagem = MensagemContagem();
         switch (regras_.contagem) {
         case Contagem::Nenhuma:
             break;
         case Contagem::TitulosLancamentos:
             if (gerados - controle != titulos)
-                Falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
-                                     "não confere com a quantidade gerada!"));
+                Falha(titulosMensagem);
             break;
         case Contagem::Registros:
             if (gerados - controle != titulos)
@@ -251,12 +256,39 @@ private:
         }
     }
 
+    QString MensagemContagem() const
+    {
+        if (regras_.contagem == Contagem::TitulosLancamentos)
+            return QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
+                                  "não confere com a quantidade gerada!");
+        return QStringLiteral(
+            "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    }
+
+    static QString MensagemTotal()
+    {
+        return QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    }
+
     void VerificaTotal()
     {
         const QString gerado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalGerado());
         const QString esperado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalPagamento());
         if (gerado != esperado)
-            Falha(QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"));
+            Falha(MensagemTotal());
+    }
+
+    // What the trailers state against what the file holds; a message already
+    // shown by the run's own counts is not shown twice.
+    void VerificaTrailers()
+    {
+        if (!regras_.trailers)
+            return;
+        const auto conferencia = korva::remessa::ConfereTrailersCnab240(linhas_, *regras_.trailers);
+        if (!conferencia.ContagensConferem && !mostradas_.contains(MensagemContagem()))
+            Falha(MensagemContagem());
+        if (!conferencia.SomasConferem && !mostradas_.contains(MensagemTotal()))
+            Falha(MensagemTotal());
     }
 
     TF_Enviar_Pagamento_Banco_Senha& senha_;
@@ -265,6 +297,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
+    QStringList mostradas_;
 };
 
 }  // namespace

@@ -115,6 +115,37 @@ TEST_F(LeiauteBrasil, DuasModalidadesDaoDoisLotes)
     EXPECT_EQ(Pos(linhas[9], 1, 35), "00199999         000002000010000000");
 }
 
+// The run's counts agree with the file; the trailers must agree with it too.
+TEST_F(LeiauteBrasil, AConferenciaRecusaUmaContagemOuSomaAlterada)
+{
+    Item(1);
+    Item(2, {{"modalidade_pagamento", "'31'"}, {"finalidade_doc", "'98'"}, {"campo_livre", "'1091234567812345678901230'"},
+             {"valor", "10.00"}});
+    const QStringList linhas = GeraComSucesso();
+    ASSERT_EQ(linhas.size(), 10);
+    const QString kContagem = QStringLiteral(
+        "A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    const QString kTotal = QStringLiteral(
+        "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    const struct {
+        int linha;
+        int posicao;
+        QString mensagem;
+    } casos[] = {
+        {5, 23, kContagem},  // records of the first lot
+        {9, 23, kContagem},  // records of the second lot
+        {10, 23, kContagem}, // lots of the file
+        {10, 29, kContagem}, // records of the file
+        {5, 41, kTotal},     // sum of the first lot
+        {9, 39, kTotal},     // sum of the second lot
+        {3, 134, kTotal},    // the amount of segment A
+        {7, 167, kTotal},    // the amount of segment J
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ConfereComUmByteTrocado(kArquivo, caso.linha, caso.posicao), QStringList{caso.mensagem})
+            << caso.linha << ":" << caso.posicao;
+}
+
 TEST_F(LeiauteBrasil, CodigoDeCompensacaoDoSegmentoA)
 {
     const struct {
