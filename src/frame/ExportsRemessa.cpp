@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBrasil.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoHSBC.h"
 #include "src/frame/Export.h"
 
 using korva::host::TF_Enviar_Pagamento_Banco;
@@ -19,4 +20,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_brasil(TF_Enviar_Pagamento_Banco*
                                                       TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoBrasil(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_hsbc(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                    TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoHSBC(FormEnvio, FormSenha);
 }

@@ -26,7 +26,9 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsTheGenericCnab240Generator)
         remessas << QString::fromLatin1(info.name);
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
-    EXPECT_EQ(remessas, QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240")});
+    EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_brasil"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_hsbc")}));
 }
 
 // A failure inside the library reaches the host as the platform's exception,
