@@ -68,13 +68,13 @@ DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
     DadosAjusteTitulo d;
     d.Despesas = valor("DESPESAS");
     d.TaxaBoleto = valor("TAXA_BOLETO");
-    d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
+    d.DiasAtraso = itens.FieldByName("DIAS_ATRASO")->AsInteger();
     d.Multa = valor("MULTA");
     d.ValorMora = valor("VALOR_MORA");
     d.MoraDiaria = valor("MORA_DIARIA");
     d.Abatimento = valor("ABATIMENTO");
     d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
+    d.TipoDesconto = itens.FieldByName("TIPO_DESCONTO")->AsString();
     d.ValorBruto = valor("VALOR_BRUTO");
     d.DescontoDiario = valor("DESCONTO_DIARIO");
     d.DataDesconto1 = data("DATA_DESCONTO1");

@@ -95,8 +95,8 @@ public:
         : senha_(senha), estado_(estado)
     {
         auto& pagamento = envio.Q_Pagamento();
-        banco_ = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO"))->AsInteger();
-        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString());
+        banco_ = pagamento.FieldByName("CODIGO_BANCO")->AsInteger();
+        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName("LEIAUTE_PAGFOR")->AsString());
     }
 
     void Executa()
