@@ -282,7 +282,8 @@ private:
     // shown by the run's own counts is not shown twice.
     void VerificaTrailers()
     {
-        if (!regras_.trailers)
+        // A file without its trailer is already refused as cut short.
+        if (!regras_.trailers || linhas_.isEmpty() || !NumeroIgual(linhas_.last(), 8, 1, 9))
             return;
         const auto conferencia = korva::remessa::ConfereTrailersCnab240(linhas_, *regras_.trailers);
         if (!conferencia.ContagensConferem && !mostradas_.contains(MensagemContagem()))
