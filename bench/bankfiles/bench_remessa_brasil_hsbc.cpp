@@ -70,8 +70,8 @@ void CriaBanco(const QString& pasta)
            " sequencial_paga_eletronico, identificacao_empresa) VALUES (10, '" + pasta.toStdString() + "/', 0, NULL),"
            " (20, '" + pasta.toStdString() + "/', 0, '4321')");
     Run(c, "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, endereco, bairro,"
-           " cidade, cep, uf) SELECT g, 'Fornecedor Agropecuário ' || g, '45.997.418/0001-53', 'J', 'Avenida das Torres',"
-           " 'Centro', 'Várzea Grande', '78110-000', 'MT' FROM generate_series(1, 500) g");
+           " cidade, cep, uf) SELECT g, 'Fornecedor Agropecuário ' || g, '45.997.418/0001-53', 'J',"
+           " 'Avenida das Torres', 'Centro', 'Várzea Grande', '78110-000', 'MT' FROM generate_series(1, 500) g");
     Run(c, "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento,"
            " numero_pagamento, sequencial_conta_corrente, situacao, tipo) VALUES"
            " (9001, 1, DATE '2026-03-20', 1, 10, 'A', 'E'), (9002, 1, DATE '2026-03-20', 2, 20, 'A', 'E')");

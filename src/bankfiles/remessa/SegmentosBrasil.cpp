@@ -17,11 +17,7 @@ namespace {
 // out of the accent table small: it is raised again.
 QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
 
-// A name field: its first characters, upper case, without accents.
-QString Nome(const Coluna& coluna, int largura)
-{
-    return SemAcentoMaiusculo(MaiusculasAscii(Copia(coluna.Texto(), 1, largura)));
-}
+QString Nome(const Coluna& coluna, int largura) { return TextoCampo(coluna.Texto(), largura); }
 
 // The first characters of a text, upper case, without accents.
 QString Inicio(const Coluna& coluna, int largura) { return SemAcentoMaiusculo(Copia(coluna.Texto(), 1, largura)); }
@@ -51,15 +47,6 @@ QString Valor15(std::int64_t centavos) { return FormataCentavos(centavos, 15); }
 QString PessoaFisicaOuJuridica(const Coluna& tipoPessoa)
 {
     return tipoPessoa.Texto() == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-bool Em(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* item : lista) {
-        if (valor == QLatin1String(item))
-            return true;
-    }
-    return false;
 }
 
 void GravaSegmentoA(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
@@ -415,11 +402,13 @@ EscritorSegmentosBrasil EscritorDaModalidadeBrasil(const QString& modalidade)
 
 QString CodigoCompensacaoBrasil(const CamposItemBrasil& i)
 {
-    if (i.CodigoBancoFornecedor.Texto().trimmed().toInt() == 1 || Em(i.Modalidade.Texto(), {"02", "04", "05"}))
+    const bool semCompensacao = i.CodigoBancoFornecedor.Texto().trimmed().toInt() == 1
+                                || EstaEntre(i.Modalidade.Texto(), {"02", "04", "05"});
+    if (semCompensacao)
         return QStringLiteral("000");
     const QString compensacao = i.CodigoCompensacao.Texto();
     if (compensacao != QStringLiteral("018"))
-        return CompletaZerosEsquerda(SemAcentoMaiusculo(MaiusculasAscii(Copia(compensacao, 1, 3))), 3);
+        return CompletaZerosEsquerda(TextoCampo(compensacao, 3), 3);
     // A TED from 5,000.00 up; a smaller one goes as 700.
     constexpr std::int64_t kLimiteTed = 500000;
     const bool ted = i.ValorDocumento.Centavos() >= kLimiteTed || i.ValorBruto.Centavos() >= kLimiteTed;

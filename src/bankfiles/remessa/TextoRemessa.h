@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <cstdint>
 
 // Text rules shared by every remittance layout: filling that never cuts, the
@@ -23,6 +25,14 @@ QString MaiusculasAscii(const QString& texto);
 // Cents written as a "000…0" mask of Largura digits: "0000012345"; a negative
 // amount gets its "-" in front, as the mask gives it, and so a longer field.
 QString FormataCentavos(std::int64_t centavos, int largura);
+
+// A text field's content: its first Largura characters, upper case, without
+// accents (an accented small letter comes out of the accent table small, so
+// the upper case is applied again).
+QString TextoCampo(const QString& texto, int largura);
+
+// Whether the text is one of the codes.
+bool EstaEntre(const QString& valor, std::initializer_list<const char*> codigos);
 
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.

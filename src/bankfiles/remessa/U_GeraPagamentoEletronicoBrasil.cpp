@@ -23,9 +23,6 @@ namespace korva::remessa {
 
 namespace {
 
-QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
-QString Nome(const QString& texto, int largura) { return SemAcentoMaiusculo(MaiusculasAscii(Copia(texto, 1, largura))); }
-
 QString Texto(const platform::db::DataSet& dados, const char* campo)
 {
     return dados.FieldByName(QString::fromLatin1(campo))->AsString();
@@ -91,9 +88,9 @@ void LeiauteBancoDoBrasil::ValidaItem(ExecucaoRemessa& execucao)
     // An item outside every lot, or in a lot without segments, would be
     // missing from a file that is still sent.
     if (finalidade.isEmpty())
-        execucao.Rejeita(QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum "
-                                        "lote do arquivo!")
-                             .arg(item));
+        execucao.Rejeita(
+            QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do arquivo!")
+                .arg(item));
     if (!modalidade.isEmpty() && !EscritorDaModalidadeBrasil(modalidade))
         execucao.Rejeita(QStringLiteral("Item %1: a modalidade de pagamento %2 não é gerada no arquivo do Banco do "
                                         "Brasil!")
@@ -108,13 +105,7 @@ void LeiauteBancoDoBrasil::GravaRegistros(ExecucaoRemessa& execucao)
     auto& envio = execucao.Envio();
     dataPagamento_ = DataDDMMAAAA(execucao.DataPagamento());
     codigoBancoParametro_ = Texto(envio.Q_Parametro(), "CODIGO_BANCO");
-    execucao.Estado().QuantidadeTitulosGerados = 0;
-    quantidadeRegistros_ = 0;
-    quantidadeControle_ = 0;
-    valorGerado_ = 0;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    PublicaContagens();
+    contagens_.emplace(execucao);
 
     auto& lote = envio.Q_Lote();
     lote.Close();
@@ -128,8 +119,7 @@ void LeiauteBancoDoBrasil::GravaRegistros(ExecucaoRemessa& execucao)
         if (!cabecalhoGravado) {
             GravaHeaderArquivo();
             cabecalhoGravado = true;
-            ++quantidadeControle_;
-            ++quantidadeRegistros_;
+            contagens_->Controle();
         }
         modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
         finalidadeLote_ = Texto(lote, "FINALIDADE_DOC");
@@ -137,18 +127,14 @@ void LeiauteBancoDoBrasil::GravaRegistros(ExecucaoRemessa& execucao)
         GravaLote();
         lote.Next();
     }
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    PublicaContagens();
+    contagens_->Controle();
     GravaTrailerArquivo();
 }
 
 void LeiauteBancoDoBrasil::GravaLote()
 {
     GravaHeaderLote();
-    ++registrosLote_;
-    ++quantidadeControle_;
-    ++quantidadeRegistros_;
+    contagens_->CabecalhoLote();
 
     execucao_->ReabreItens({QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
                             QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ")},
@@ -178,20 +164,14 @@ void LeiauteBancoDoBrasil::GravaLote()
                 valores.Deducoes = soma.Deducoes.ToCents();
             }
             escritor(*this, campos, valores);
-            ++execucao_->Estado().QuantidadeTitulosGerados;
-            ++registrosLote_;
-            ++quantidadeRegistros_;
-            somaLote_ += valores.Bruto;
-            valorGerado_ += valores.Bruto;
+            contagens_->Detalhe();
+            contagens_->SomaAoLote(valores.Bruto);
+            contagens_->SomaAoGerado(valores.Bruto);
             itens.Next();
         }
     }
     GravaTrailerLote();
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    PublicaContagens();
+    contagens_->TrailerLote();
 }
 
 QString LeiauteBancoDoBrasil::InicioSegmento(const QString& banco, QChar letra) const
@@ -204,20 +184,10 @@ QString LeiauteBancoDoBrasil::InicioSegmento(const QString& banco, QChar letra) 
 void LeiauteBancoDoBrasil::ProximoSegmento()
 {
     ++sequenciaDetalhe_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-    ++registrosLote_;
-    ++quantidadeRegistros_;
+    contagens_->Detalhe();
 }
 
 void LeiauteBancoDoBrasil::Grava(const QString& registro) { execucao_->Grava(registro); }
-
-void LeiauteBancoDoBrasil::PublicaContagens()
-{
-    auto& senha = execucao_->Senha();
-    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
-    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
-    execucao_->DefineValorGerado(valorGerado_);
-}
 
 // Positions 18-102 of the file and lot headers: the company, its agreement,
 // agency and account, its name.
@@ -234,7 +204,7 @@ QString LeiauteBancoDoBrasil::InscricaoContaEmpresa() const
         .N(Copia(Texto(p, "NUMERO_CONTA"), 1, 12), 12)
         .A(MaiusculasAscii(Copia(digitoConta, 1, 1)), 1)
         .A(MaiusculasAscii(Copia(digitoConta, 2, 1)), 1)
-        .A(Nome(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30);
+        .A(TextoCampo(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30);
     return r.Texto();
 }
 
@@ -279,13 +249,13 @@ void LeiauteBancoDoBrasil::GravaHeaderLote()
         .X(1)
         .A(InscricaoContaEmpresa(), 85)
         .X(40)
-        .A(Nome(Texto(p, "ENDERECO"), 30), 30)
+        .A(TextoCampo(Texto(p, "ENDERECO"), 30), 30)
         .X(5)
         .X(15)
-        .A(Nome(Texto(p, "CIDADE"), 20), 20)
+        .A(TextoCampo(Texto(p, "CIDADE"), 20), 20)
         .N(Texto(p, "CEP"), 5)
         .N(Texto(p, "COMPLEMENTO_CEP"), 3)
-        .A(Nome(Texto(p, "UF"), 2), 2)
+        .A(TextoCampo(Texto(p, "UF"), 2), 2)
         .X(18);
     Grava(r.Texto());
 }
@@ -298,8 +268,8 @@ void LeiauteBancoDoBrasil::GravaTrailerLote()
         .N(numeroLote_, 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(FormataCentavos(somaLote_, 18), 18)
+        .N(QString::number(contagens_->RegistrosLote()), 6)
+        .N(FormataCentavos(contagens_->SomaLote(), 18), 18)
         .N(QString(), 18)
         .A(boleto ? QStringLiteral("000000") : QString(), 6)
         .X(175);
@@ -315,7 +285,7 @@ void LeiauteBancoDoBrasil::GravaTrailerArquivo()
         .N(QStringLiteral("9"), 1)
         .X(9)
         .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
-        .N(QString::number(qint64(quantidadeRegistros_)), 6)
+        .N(QString::number(contagens_->Registros()), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);
     Grava(r.Texto());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "src/bankfiles/remessa/ContagensCnab240.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/SegmentosBrasil.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -47,7 +49,6 @@ private:
     void GravaHeaderLote();
     void GravaTrailerLote();
     void GravaTrailerArquivo();
-    void PublicaContagens();
 
     ExecucaoRemessa* execucao_ = nullptr;
     struct CamposValidacao;
@@ -58,11 +59,7 @@ private:
     QString dataPagamento_;
     QString codigoBancoParametro_;
     int sequenciaDetalhe_ = 0;
-    int registrosLote_ = 1;
-    std::int64_t somaLote_ = 0;
-    std::int64_t valorGerado_ = 0;
-    double quantidadeRegistros_ = 0;
-    double quantidadeControle_ = 0;
+    std::optional<ContagensCnab240> contagens_;
 };
 
 }  // namespace korva::remessa

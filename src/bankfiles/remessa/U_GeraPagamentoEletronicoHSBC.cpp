@@ -22,15 +22,6 @@ namespace korva::remessa {
 
 namespace {
 
-bool Em(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* item : lista) {
-        if (valor == QLatin1String(item))
-            return true;
-    }
-    return false;
-}
-
 bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 QString Texto(const platform::db::DataSet& dados, const char* campo)
@@ -38,13 +29,10 @@ QString Texto(const platform::db::DataSet& dados, const char* campo)
     return dados.FieldByName(QString::fromLatin1(campo))->AsString();
 }
 
-// A text field: its first characters, upper case, without accents.
-QString Alfa(const QString& texto, int largura) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(Copia(texto, 1, largura)))); }
-
 // A CNPJ as a 14-digit field.
 QString Cnpj(const QString& texto) { return Copia(FormataNumero15(texto), 2, 14); }
 
-bool Boleto(const QString& modalidade) { return Em(modalidade, {"30", "31"}); }
+bool Boleto(const QString& modalidade) { return EstaEntre(modalidade, {"30", "31"}); }
 
 }  // namespace
 
@@ -124,9 +112,9 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
     const QString kConta =
         QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
 
-    if (Em(modalidade, {"01", "02", "03", "05", "07", "30", "31", "34"}) && Vazio(banco))
+    if (EstaEntre(modalidade, {"01", "02", "03", "05", "07", "30", "31", "34"}) && Vazio(banco))
         execucao.Rejeita(QStringLiteral("Código banco fornecedor incorreto!"));
-    if (Em(modalidade, {"01", "30", "31"}) && hsbc
+    if (EstaEntre(modalidade, {"01", "30", "31"}) && hsbc
         && (c.CodigoAgenciaFornecedor.Texto().isEmpty() || Vazio(c.ContaCorrente.Texto())
             || c.DigitoContaCorrente.Texto().isEmpty()))
         execucao.Rejeita(kConta);
@@ -148,9 +136,9 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
     // without its check digit would write a short segment J.
     const QString item = c.SequencialItem.Texto();
     if (c.Finalidade.Texto().trimmed().isEmpty())
-        execucao.Rejeita(QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum "
-                                        "lote do arquivo!")
-                             .arg(item));
+        execucao.Rejeita(
+            QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do arquivo!")
+                .arg(item));
     if (Boleto(modalidade) && c.DigitoCodigoBarra.Texto().isEmpty())
         execucao.Rejeita(QStringLiteral("Item %1 sem o dígito do código de barras!").arg(item));
 }
@@ -159,13 +147,7 @@ void LeiauteHSBC::GravaRegistros(ExecucaoRemessa& execucao)
 {
     execucao_ = &execucao;
     auto& envio = execucao.Envio();
-    quantidadeRegistros_ = 0;
-    quantidadeControle_ = 0;
-    valorGerado_ = 0;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    execucao.Estado().QuantidadeTitulosGerados = 0;
-    PublicaContagens();
+    contagens_.emplace(execucao);
 
     auto& lote = envio.Q_Lote();
     lote.Close();
@@ -174,8 +156,7 @@ void LeiauteHSBC::GravaRegistros(ExecucaoRemessa& execucao)
     lote.Open();
 
     GravaHeaderArquivo();
-    ++quantidadeControle_;
-    ++quantidadeRegistros_;
+    contagens_->Controle();
     lote.First();
     while (!lote.Eof()) {
         modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
@@ -184,25 +165,14 @@ void LeiauteHSBC::GravaRegistros(ExecucaoRemessa& execucao)
         GravaLote();
         lote.Next();
     }
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    PublicaContagens();
+    contagens_->Controle();
     GravaTrailerArquivo();
-}
-
-void LeiauteHSBC::ContaDetalhe()
-{
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-    ++registrosLote_;
-    ++quantidadeRegistros_;
 }
 
 void LeiauteHSBC::GravaLote()
 {
     GravaHeaderLote();
-    ++quantidadeRegistros_;
-    ++registrosLote_;
-    ++quantidadeControle_;
+    contagens_->CabecalhoLote();
 
     execucao_->ReabreItens({QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"),
                             QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")},
@@ -229,42 +199,34 @@ void LeiauteHSBC::GravaLote()
             if (!Boleto(modalidadeLote_)) {
                 GravaSegmentoA(c, v);
                 GravaSegmentoB(c);
-                ContaDetalhe();
+                contagens_->Detalhe();
                 // Segment D is a record of the lot like any other.
                 if (c.Modalidade.Texto() == QStringLiteral("34")) {
                     GravaSegmentoD(c, v);
-                    ContaDetalhe();
+                    contagens_->Detalhe();
                 }
             } else {
                 GravaSegmentoJ(c, v);
                 valorItem += v.Deducoes;
             }
-            valorGerado_ += v.Bruto;
-            ContaDetalhe();
-            somaLote_ += valorItem;
+            contagens_->SomaAoGerado(v.Bruto);
+            contagens_->Detalhe();
+            contagens_->SomaAoLote(valorItem);
             itens.Next();
         }
     }
     GravaTrailerLote();
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    PublicaContagens();
-}
-
-void LeiauteHSBC::PublicaContagens()
-{
-    auto& senha = execucao_->Senha();
-    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
-    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
-    execucao_->DefineValorGerado(valorGerado_);
+    contagens_->TrailerLote();
 }
 
 QString LeiauteHSBC::Inicio(QChar letra) const
 {
     RegistroRemessa r;
-    r.A(QStringLiteral("399"), 3).N(numeroLote_, 4).A(QStringLiteral("3"), 1).N(QString::number(numeroItem_), 5).A(letra, 1);
+    r.A(QStringLiteral("399"), 3)
+        .N(numeroLote_, 4)
+        .A(QStringLiteral("3"), 1)
+        .N(QString::number(numeroItem_), 5)
+        .A(letra, 1);
     return r.Texto();
 }
 
@@ -296,8 +258,8 @@ void LeiauteHSBC::GravaHeaderArquivo()
         .A(QStringLiteral("0"), 1)
         .X(9)
         .A(EmpresaEConta(false), 55)
-        .A(Alfa(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30)
-        .A(Alfa(Texto(p, "BANCO"), 30), 30)
+        .A(TextoCampo(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30)
+        .A(TextoCampo(Texto(p, "BANCO"), 30), 30)
         .X(10)
         .A(QStringLiteral("1"), 1)
         .A(DataDDMMAAAA(agora.date()), 8)
@@ -322,15 +284,15 @@ void LeiauteHSBC::GravaHeaderLote()
         .A(QStringLiteral("020"), 3)
         .X(1)
         .A(EmpresaEConta(true), 55)
-        .A(Alfa(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30)
+        .A(TextoCampo(Texto(p, "RAZAO_SOCIAL_EMPRESA"), 30), 30)
         .X(40)
-        .A(Alfa(Texto(p, "ENDERECO"), 30), 30)
+        .A(TextoCampo(Texto(p, "ENDERECO"), 30), 30)
         .X(5)
         .X(15)
-        .A(Alfa(Texto(p, "CIDADE"), 20), 20)
+        .A(TextoCampo(Texto(p, "CIDADE"), 20), 20)
         .N(Texto(p, "CEP"), 5)
         .N(Texto(p, "COMPLEMENTO_CEP"), 3)
-        .A(Alfa(Texto(p, "UF"), 2), 2)
+        .A(TextoCampo(Texto(p, "UF"), 2), 2)
         .A(QStringLiteral("N"), 1)
         .X(17);
     execucao_->Grava(r.Texto());
@@ -340,11 +302,11 @@ void LeiauteHSBC::GravaSegmentoA(const Campos& c, const Valores& v)
 {
     const QString modalidade = c.Modalidade.Texto();
     QString agencia = c.CodigoAgenciaFornecedor.Texto();
-    if (Em(modalidade, {"05", "07", "34"}))
+    if (EstaEntre(modalidade, {"05", "07", "34"}))
         agencia = QStringLiteral("00000");
     QString conta = c.ContaCorrenteHSBC.Texto();
     QString digito = Copia(c.DigitoContaCorrenteHSBC.Texto().trimmed(), 1, 1);
-    if (Em(modalidade, {"02", "34"})) {
+    if (EstaEntre(modalidade, {"02", "34"})) {
         conta = QStringLiteral("000000000000");
         digito = QStringLiteral("0");
     } else if (modalidade == QStringLiteral("07")) {
@@ -353,14 +315,14 @@ void LeiauteHSBC::GravaSegmentoA(const Campos& c, const Valores& v)
     }
     RegistroRemessa r;
     r.A(QStringLiteral("000"), 3)
-        .A(Alfa(c.CodigoCompensacao.Texto(), 3), 3)
+        .A(TextoCampo(c.CodigoCompensacao.Texto(), 3), 3)
         .N(c.CodigoBancoFornecedor.Texto(), 3)
         .N(agencia, 5)
         .X(1)
         .N(conta, 12)
         .A(digito, 1)
         .X(1)
-        .A(Alfa(c.RazaoSocialFavorecido.Texto(), 30), 30)
+        .A(TextoCampo(c.RazaoSocialFavorecido.Texto(), 30), 30)
         .A(c.SequencialItem.Texto().trimmed(), 16)
         .X(4)
         .N(DataDDMMAAAA(c.VencimentoSemFormato.Data()), 8)
@@ -384,11 +346,11 @@ void LeiauteHSBC::GravaSegmentoB(const Campos& c)
     r.X(3)
         .A(c.TipoPessoaFavorecido.Texto() == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2"), 1)
         .N(Cnpj(c.CnpjFavorecido.Texto()), 14)
-        .A(Alfa(c.EnderecoFornecedor.Texto(), 30), 30)
+        .A(TextoCampo(c.EnderecoFornecedor.Texto(), 30), 30)
         .X(5)
         .X(15)
-        .A(Alfa(c.BairroFornecedor.Texto(), 15), 15)
-        .A(Alfa(c.CidadeFornecedor.Texto(), 20), 20)
+        .A(TextoCampo(c.BairroFornecedor.Texto(), 15), 15)
+        .A(TextoCampo(c.CidadeFornecedor.Texto(), 20), 20)
         .A(MaiusculasAscii(Copia(cep, 1, 5)), 5)
         .A(MaiusculasAscii(Copia(cep, 7, 3)), 3)
         .A(MaiusculasAscii(c.UfFornecedor.Texto()), 2)
@@ -423,7 +385,7 @@ void LeiauteHSBC::GravaSegmentoJ(const Campos& c, const Valores& v)
         .N(c.FatorVencimento.Texto(), 4)
         .N(FormataCentavos(documento, 10), 10)
         .A(MaiusculasAscii(RemoveAcentos(c.CampoLivre.Texto())), 25)
-        .A(Alfa(c.RazaoSocialFavorecido.Texto(), 30), 30)
+        .A(TextoCampo(c.RazaoSocialFavorecido.Texto(), 30), 30)
         .N(c.Vencimento.Texto(), 8)
         .X(2)
         .N(FormataCentavos(v.Bruto - v.Acrescimos + v.Deducoes, 13), 13)
@@ -436,7 +398,7 @@ void LeiauteHSBC::GravaSegmentoJ(const Campos& c, const Valores& v)
         .N(FormataCentavos(documento, 13), 13)
         .X(2)
         .N(QString(), 13)
-        .A(Alfa(c.SequencialItem.Texto(), 20), 20)
+        .A(TextoCampo(c.SequencialItem.Texto(), 20), 20)
         .X(20)
         .X(2)
         .A(QStringLiteral("N"), 1)
@@ -451,9 +413,9 @@ void LeiauteHSBC::GravaTrailerLote()
         .N(numeroLote_, 4)
         .A(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
+        .N(QString::number(contagens_->RegistrosLote()), 6)
         .X(3)
-        .N(FormataCentavos(somaLote_, 15), 15);
+        .N(FormataCentavos(contagens_->SomaLote(), 15), 15);
     if (Boleto(modalidadeLote_))
         r.X(1).N(QString(), 15).X(183);
     else
@@ -469,7 +431,7 @@ void LeiauteHSBC::GravaTrailerArquivo()
         .A(QStringLiteral("9"), 1)
         .X(9)
         .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
-        .N(QString::number(qint64(quantidadeRegistros_)), 6)
+        .N(QString::number(contagens_->Registros()), 6)
         .X(211);
     execucao_->Grava(r.Texto());
 }

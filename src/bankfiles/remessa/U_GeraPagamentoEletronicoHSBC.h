@@ -1,9 +1,11 @@
 #pragma once
 
+#include "src/bankfiles/remessa/ContagensCnab240.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -44,9 +46,6 @@ private:
     void GravaSegmentoJ(const Campos& c, const Valores& v);
     void GravaTrailerLote();
     void GravaTrailerArquivo();
-    // Counts one more record of the current lot that is no control record.
-    void ContaDetalhe();
-    void PublicaContagens();
 
     ExecucaoRemessa* execucao_ = nullptr;
     std::unique_ptr<Campos> validacao_;
@@ -54,11 +53,7 @@ private:
     QString finalidadeLote_;
     QString numeroLote_;
     int numeroItem_ = 0;
-    int registrosLote_ = 1;
-    std::int64_t somaLote_ = 0;
-    std::int64_t valorGerado_ = 0;
-    double quantidadeRegistros_ = 0;
-    double quantidadeControle_ = 0;
+    std::optional<ContagensCnab240> contagens_;
 };
 
 }  // namespace korva::remessa

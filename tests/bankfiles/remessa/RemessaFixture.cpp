@@ -133,7 +133,43 @@ void RemessaFixture::Gera()
 {
     janela_.Abre(9001);
     korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-    GeraPagamentoEletronicoCNAB240(&envio, &senha_);
+    (gerador_ ? gerador_ : GeraPagamentoEletronicoCNAB240)(&envio, &senha_);
+}
+
+QStringList RemessaFixture::GeraCnab240ComSucesso(const QString& nome)
+{
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(nome) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(nome);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), 240) << linha.toStdString();
+    return linhas;
+}
+
+void RemessaFixture::ComparaComReferencia(const QString& nome, const QString& referencia)
+{
+    QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + referencia);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << referencia.toStdString();
+    const QByteArray esperado = arquivo.readAll();
+    const QByteArray gerado = Conteudo(nome);
+    EXPECT_EQ(gerado, esperado);
+    if (gerado != esperado) {
+        const auto esperadas = esperado.split('\n');
+        const auto geradas = gerado.split('\n');
+        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
+            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
+    }
+}
+
+void RemessaFixture::RecomecaCaso()
+{
+    for (const char* tabela : {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico",
+                               "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar"})
+        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
+    for (const QString& arquivo : ArquivosNaPasta())
+        QFile::remove(Caminho(arquivo));
+    dialogos_->ClearShown();
 }
 
 void RemessaFixture::GeraEsperandoAbort() { EXPECT_THROW(Gera(), platform::EAbort); }

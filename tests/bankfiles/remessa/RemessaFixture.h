@@ -35,10 +35,23 @@ protected:
     // A transfer item of payment 9001 to account 20.
     void InsereTransferencia(int n, const Colunas& colunas = {});
 
-    // Runs the generic CNAB 240 generator on payment 9001 as the host's window does.
+    using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
+
+    // Runs the generator (the generic CNAB 240 one unless a test chose
+    // another) on payment 9001 as the host's window does.
     void Gera();
     // The same, expecting the silent abort.
     void GeraEsperandoAbort();
+
+    // Runs and expects the payment sent; the lines of the file, each checked
+    // to be 240 characters long.
+    QStringList GeraCnab240ComSucesso(const QString& nome);
+    // The written file against a reference file of tests/fixtures/remessa,
+    // byte for byte, with the first differing lines shown.
+    void ComparaComReferencia(const QString& nome, const QString& referencia);
+    // Empties the items, the rejection log and the folder for the next case
+    // of a table, and sets the payment back to approved.
+    void RecomecaCaso();
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }
@@ -55,6 +68,7 @@ protected:
     // "OBSERVACAO" of the rejection log rows of payment 9001, in the order written.
     QStringList Rejeicoes();
 
+    Gerador gerador_ = nullptr;
     platform::db::Database banco_{QStringLiteral("Data_Base")};
     platform::ui::testing::ScriptedDialogs dialogos_;
     JanelaEnvioDeTeste janela_{banco_};

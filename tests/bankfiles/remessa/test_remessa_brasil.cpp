@@ -21,8 +21,9 @@ protected:
     void SetUp() override
     {
         RemessaFixture::SetUp();
-        Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (1, 'Banco do "
-                               "Brasil', 'CNAB 240')"));
+        gerador_ = GeraPagamentoEletronicoBrasil;
+        Executa(QStringLiteral(
+            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (1, 'Banco do Brasil', 'CNAB 240')"));
         Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = 1"));
     }
 
@@ -35,38 +36,13 @@ protected:
         InsereItemTitulo(n, modalidade, titulo);
     }
 
-    void Gera()
-    {
-        janela_.Abre(9001);
-        korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-        GeraPagamentoEletronicoBrasil(&envio, &senha_);
-    }
-
-    QStringList GeraComSucesso()
-    {
-        Gera();
-        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo)
-                                                  + QStringLiteral(" gerado !")});
-        const QStringList linhas = Linhas(kArquivo);
-        for (const QString& linha : linhas)
-            EXPECT_EQ(linha.size(), 240) << linha.toStdString();
-        return linhas;
-    }
-
-    // Starts a case of a table afresh.
-    void Limpa()
-    {
-        for (const char* tabela : {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico",
-                                   "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar"})
-            Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
-    }
+    QStringList GeraComSucesso() { return GeraCnab240ComSucesso(kArquivo); }
 
     static QString Trecho(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
-    static std::string Pos(const QString& linha, int inicio, int fim) { return Trecho(linha, inicio, fim).toStdString(); }
+    static std::string Pos(const QString& linha, int inicio, int fim)
+    {
+        return Trecho(linha, inicio, fim).toStdString();
+    }
 
     static QString Segmentos(const QStringList& linhas)
     {
@@ -82,17 +58,7 @@ TEST_F(LeiauteBrasil, UmItemDeModalidade01BateComOArquivoDeReferencia)
 {
     Item(1);
     Gera();
-    QFile referencia(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/brasil_modalidade01.rem"));
-    ASSERT_TRUE(referencia.open(QIODevice::ReadOnly));
-    const QByteArray esperado = referencia.readAll();
-    const QByteArray gerado = Conteudo(kArquivo);
-    EXPECT_EQ(gerado, esperado);
-    if (gerado != esperado) {
-        const auto esperadas = esperado.split('\n');
-        const auto geradas = gerado.split('\n');
-        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
-            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
-    }
+    ComparaComReferencia(kArquivo, QStringLiteral("brasil_modalidade01.rem"));
     EXPECT_EQ(senha_.QuantidadeRegistrosGerados(), 6);
     EXPECT_EQ(senha_.QuantidadeRegistrosControle(), 4);
     EXPECT_EQ(EstadoRemessa().QuantidadeTitulosGerados, 2);
@@ -119,12 +85,14 @@ TEST_F(LeiauteBrasil, DuasModalidadesDaoDoisLotes)
 TEST_F(LeiauteBrasil, AConferenciaRecusaUmaContagemOuSomaAlterada)
 {
     Item(1);
-    Item(2, {{"modalidade_pagamento", "'31'"}, {"finalidade_doc", "'98'"}, {"campo_livre", "'1091234567812345678901230'"},
+    Item(2, {{"modalidade_pagamento", "'31'"},
+             {"finalidade_doc", "'98'"},
+             {"campo_livre", "'1091234567812345678901230'"},
              {"valor", "10.00"}});
     const QStringList linhas = GeraComSucesso();
     ASSERT_EQ(linhas.size(), 10);
-    const QString kContagem = QStringLiteral(
-        "A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    const QString kContagem = QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
+                                             "não confere com a quantidade gerada!");
     const QString kTotal = QStringLiteral(
         "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
     const struct {
@@ -157,14 +125,16 @@ TEST_F(LeiauteBrasil, CodigoDeCompensacaoDoSegmentoA)
         {"TED de 5.000,00", {{"codigo_compensacao", "'018'"}, {"valor", "5000.00"}}, "018"},
         {"TED cujo documento chega a 5.000,00",
          {{"codigo_compensacao", "'018'"}, {"valor", "10.00"}, {"valor_documento", "5000.00"}}, "018"},
-        {"favorecido no próprio banco", {{"codigo_compensacao", "'018'"}, {"codigo_banco_fornecedor", "'001'"}}, "000"},
+        {"favorecido no próprio banco",
+         {{"codigo_compensacao", "'018'"}, {"codigo_banco_fornecedor", "'001'"}},
+         "000"},
         {"cheque", {{"codigo_compensacao", "'700'"}, {"modalidade_pagamento", "'02'"}}, "000"},
         {"poupança", {{"codigo_compensacao", "'700'"}, {"modalidade_pagamento", "'05'"}, {"finalidade_doc", "'98'"}},
          "000"},
         {"DOC", {{"codigo_compensacao", "'7a'"}}, "07A"},
     };
     for (const auto& caso : casos) {
-        Limpa();
+        RecomecaCaso();
         Item(1, caso.modalidade);
         const QStringList linhas = GeraComSucesso();
         ASSERT_EQ(linhas.size(), 6) << caso.nome;
@@ -222,7 +192,8 @@ TEST_F(LeiauteBrasil, DarfSimplesEscreveAAliquota)
 
 TEST_F(LeiauteBrasil, FgtsEscreveOEWEmSequencia)
 {
-    Item(1, {{"modalidade_pagamento", "'11'"}, {"codigo_barra_boleto", "'85800000001234500001111222233334444555566667'"},
+    Item(1, {{"modalidade_pagamento", "'11'"},
+             {"codigo_barra_boleto", "'85800000001234500001111222233334444555566667'"},
              {"pagamento_fgts", "1"}, {"codigo_receita_tributo", "'0181'"}, {"tipo_contribuinte", "'1'"},
              {"id_contribuinte", "'11.222.333/0001-81'"}, {"id_fgts", "'FGTS123'"},
              {"numero_lacre_conect_social", "'123456789'"}, {"digito_lacre_conect_social", "'7'"}});
@@ -268,7 +239,7 @@ TEST_F(LeiauteBrasil, ChecagensDoLeiaute)
          {QStringLiteral("Item 8001: DARF Simples sem a receita bruta acumulada!")}},
     };
     for (const auto& caso : casos) {
-        Limpa();
+        RecomecaCaso();
         Item(1, caso.modalidade);
         if (caso.rejeicoes.isEmpty()) {
             Gera();

@@ -20,8 +20,9 @@ protected:
     void SetUp() override
     {
         RemessaFixture::SetUp();
-        Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (399, 'HSBC Bank "
-                               "Brasil', 'CNAB 240')"));
+        gerador_ = GeraPagamentoEletronicoHSBC;
+        Executa(QStringLiteral(
+            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (399, 'HSBC Bank Brasil', 'CNAB 240')"));
         Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = 399"));
         Executa(QStringLiteral("UPDATE korva_fin.parametro_pagamento_eletronico SET identificacao_empresa = '4321'"));
     }
@@ -45,23 +46,7 @@ protected:
         return colunas;
     }
 
-    void Gera()
-    {
-        janela_.Abre(9001);
-        korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-        GeraPagamentoEletronicoHSBC(&envio, &senha_);
-    }
-
-    QStringList GeraComSucesso()
-    {
-        Gera();
-        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo)
-                                                  + QStringLiteral(" gerado !")});
-        const QStringList linhas = Linhas(kArquivo);
-        for (const QString& linha : linhas)
-            EXPECT_EQ(linha.size(), 240) << linha.toStdString();
-        return linhas;
-    }
+    QStringList GeraComSucesso() { return GeraCnab240ComSucesso(kArquivo); }
 
     static std::string Pos(const QString& linha, int inicio, int fim)
     {
@@ -84,17 +69,7 @@ TEST_F(LeiauteHSBC, LotesDeCreditoEDeBoletoBatemComOArquivoDeReferencia)
     Item(2, {{"valor", "99.90"}});
     Item(3, Boleto({{"finalidade_doc", "'01'"}}));
     Gera();
-    QFile referencia(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/hsbc_lotes_01_31.rem"));
-    ASSERT_TRUE(referencia.open(QIODevice::ReadOnly));
-    const QByteArray esperado = referencia.readAll();
-    const QByteArray gerado = Conteudo(kArquivo);
-    EXPECT_EQ(gerado, esperado);
-    if (gerado != esperado) {
-        const auto esperadas = esperado.split('\n');
-        const auto geradas = gerado.split('\n');
-        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
-            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
-    }
+    ComparaComReferencia(kArquivo, QStringLiteral("hsbc_lotes_01_31.rem"));
     const QStringList linhas = Linhas(kArquivo);
     ASSERT_EQ(linhas.size(), 11);
     EXPECT_EQ(Registros(linhas), (QStringList{"0", "1", "3A", "3B", "3A", "3B", "5", "1", "3J", "5", "9"}));
@@ -158,7 +133,8 @@ TEST_F(LeiauteHSBC, ChecagensDoLeiaute)
           QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!")}},
         {"31 do próprio banco completo",
          Boleto({{"codigo_banco_fornecedor", "'399'"}, {"carteira", "'1'"}, {"nosso_numero", "'123'"}}), {}},
-        {"03 do próprio banco sem nosso número", {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "'399'"}},
+        {"03 do próprio banco sem nosso número",
+         {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "'399'"}},
          {}},
         {"sem finalidade", {{"finalidade_doc", "NULL"}},
          {QStringLiteral("Item 8001 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do "
@@ -167,13 +143,7 @@ TEST_F(LeiauteHSBC, ChecagensDoLeiaute)
          {QStringLiteral("Item 8001 sem o dígito do código de barras!")}},
     };
     for (const auto& caso : casos) {
-        for (const char* tabela : {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico",
-                                   "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar"})
-            Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        RecomecaCaso();
         Item(1, caso.modalidade);
         if (caso.rejeicoes.isEmpty()) {
             Gera();
