@@ -107,25 +107,17 @@ void LeiauteBancoDoBrasil::GravaRegistros(ExecucaoRemessa& execucao)
     codigoBancoParametro_ = Texto(envio.Q_Parametro(), "CODIGO_BANCO");
     contagens_.emplace(execucao);
 
-    auto& lote = envio.Q_Lote();
-    lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(envio.Q_Pagamento().FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
-    lote.Open();
-
-    bool cabecalhoGravado = false;
-    lote.First();
-    while (!lote.Eof()) {
-        if (!cabecalhoGravado) {
-            GravaHeaderArquivo();
-            cabecalhoGravado = true;
-            contagens_->Controle();
-        }
-        modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
-        finalidadeLote_ = Texto(lote, "FINALIDADE_DOC");
-        numeroLote_ = Texto(lote, "NUMERO_LOTE");
+    const std::vector<LoteCnab240> lotes = LotesDoPagamento(execucao);
+    quantidadeLotes_ = lotes.size();
+    // A payment without lots gets a file of its trailer alone, which the
+    // file check refuses.
+    if (!lotes.empty()) {
+        GravaHeaderArquivo();
+        contagens_->Controle();
+    }
+    for (const LoteCnab240& lote : lotes) {
+        lote_ = lote;
         GravaLote();
-        lote.Next();
     }
     contagens_->Controle();
     GravaTrailerArquivo();
@@ -136,19 +128,14 @@ void LeiauteBancoDoBrasil::GravaLote()
     GravaHeaderLote();
     contagens_->CabecalhoLote();
 
-    execucao_->ReabreItens({QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
-                            QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ")},
-                           [&](platform::db::Query& itens) {
-                               itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidadeLote_);
-                               itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidadeLote_);
-                           });
+    ReabreItensDoLote(*execucao_, lote_);
     auto& itens = execucao_->Itens();
-    const EscritorSegmentosBrasil escritor = EscritorDaModalidadeBrasil(modalidadeLote_);
+    const EscritorSegmentosBrasil escritor = EscritorDaModalidadeBrasil(lote_.Modalidade);
     if (!itens.IsEmpty()) {
         if (!escritor)
             throw platform::Exception(QStringLiteral("A modalidade de pagamento %1 não é gerada no arquivo do Banco "
                                                      "do Brasil!")
-                                          .arg(modalidadeLote_));
+                                          .arg(lote_.Modalidade));
         const CamposItemBrasil campos(itens);
         const CamposAjusteTitulo ajustes(itens);
         const Coluna tipo(itens, "TIPO");
@@ -177,7 +164,7 @@ void LeiauteBancoDoBrasil::GravaLote()
 QString LeiauteBancoDoBrasil::InicioSegmento(const QString& banco, QChar letra) const
 {
     RegistroRemessa r;
-    r.N(banco, 3).N(numeroLote_, 4).N(QStringLiteral("3"), 1).N(QString::number(sequenciaDetalhe_), 5).A(letra, 1);
+    r.N(banco, 3).N(lote_.Numero, 4).N(QStringLiteral("3"), 1).N(QString::number(sequenciaDetalhe_), 5).A(letra, 1);
     return r.Texto();
 }
 
@@ -240,11 +227,11 @@ void LeiauteBancoDoBrasil::GravaHeaderLote()
     const auto& p = execucao_->Envio().Q_Parametro();
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
-        .N(numeroLote_, 4)
+        .N(lote_.Numero, 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(finalidadeLote_, 2)
-        .N(modalidadeLote_, 2)
+        .N(lote_.Finalidade, 2)
+        .N(lote_.Modalidade, 2)
         .N(QStringLiteral("020"), 3)
         .X(1)
         .A(InscricaoContaEmpresa(), 85)
@@ -262,10 +249,10 @@ void LeiauteBancoDoBrasil::GravaHeaderLote()
 
 void LeiauteBancoDoBrasil::GravaTrailerLote()
 {
-    const bool boleto = modalidadeLote_ == QStringLiteral("30") || modalidadeLote_ == QStringLiteral("31");
+    const bool boleto = lote_.Modalidade == QStringLiteral("30") || lote_.Modalidade == QStringLiteral("31");
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
-        .N(numeroLote_, 4)
+        .N(lote_.Numero, 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
         .N(QString::number(contagens_->RegistrosLote()), 6)
@@ -278,13 +265,12 @@ void LeiauteBancoDoBrasil::GravaTrailerLote()
 
 void LeiauteBancoDoBrasil::GravaTrailerArquivo()
 {
-    const auto& lote = execucao_->Envio().Q_Lote();
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
+        .N(QString::number(quantidadeLotes_), 6)
         .N(QString::number(contagens_->Registros()), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);

@@ -2,6 +2,7 @@
 
 #include "src/bankfiles/remessa/ContagensCnab240.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/LotesCnab240.h"
 #include "src/bankfiles/remessa/SegmentosBrasil.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ private:
     QString InicioSegmento(const QString& banco, QChar letra) const override;
     void ProximoSegmento() override;
     void Grava(const QString& registro) override;
-    const QString& Modalidade() const override { return modalidadeLote_; }
+    const QString& Modalidade() const override { return lote_.Modalidade; }
     const QString& DataPagamento() const override { return dataPagamento_; }
     const QString& CodigoBancoParametro() const override { return codigoBancoParametro_; }
 
@@ -53,9 +54,8 @@ private:
     ExecucaoRemessa* execucao_ = nullptr;
     struct CamposValidacao;
     std::unique_ptr<CamposValidacao> validacao_;
-    QString modalidadeLote_;
-    QString finalidadeLote_;
-    QString numeroLote_;
+    LoteCnab240 lote_;
+    std::size_t quantidadeLotes_ = 0;
     QString dataPagamento_;
     QString codigoBancoParametro_;
     int sequenciaDetalhe_ = 0;

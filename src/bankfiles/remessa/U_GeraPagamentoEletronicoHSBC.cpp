@@ -146,24 +146,15 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
 void LeiauteHSBC::GravaRegistros(ExecucaoRemessa& execucao)
 {
     execucao_ = &execucao;
-    auto& envio = execucao.Envio();
     contagens_.emplace(execucao);
 
-    auto& lote = envio.Q_Lote();
-    lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(envio.Q_Pagamento().FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
-    lote.Open();
-
+    const std::vector<LoteCnab240> lotes = LotesDoPagamento(execucao);
+    quantidadeLotes_ = lotes.size();
     GravaHeaderArquivo();
     contagens_->Controle();
-    lote.First();
-    while (!lote.Eof()) {
-        modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
-        finalidadeLote_ = Texto(lote, "FINALIDADE_DOC");
-        numeroLote_ = Texto(lote, "NUMERO_LOTE");
+    for (const LoteCnab240& lote : lotes) {
+        lote_ = lote;
         GravaLote();
-        lote.Next();
     }
     contagens_->Controle();
     GravaTrailerArquivo();
@@ -174,12 +165,7 @@ void LeiauteHSBC::GravaLote()
     GravaHeaderLote();
     contagens_->CabecalhoLote();
 
-    execucao_->ReabreItens({QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"),
-                            QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")},
-                           [&](platform::db::Query& itens) {
-                               itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidadeLote_);
-                               itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidadeLote_);
-                           });
+    ReabreItensDoLote(*execucao_, lote_);
     auto& itens = execucao_->Itens();
     if (!itens.IsEmpty()) {
         const Campos c(itens);
@@ -196,7 +182,7 @@ void LeiauteHSBC::GravaLote()
                 v.Deducoes = ajustes.Deducoes().ToCents();
             }
             std::int64_t valorItem = v.Bruto - v.Acrescimos;
-            if (!Boleto(modalidadeLote_)) {
+            if (!Boleto(lote_.Modalidade)) {
                 GravaSegmentoA(c, v);
                 GravaSegmentoB(c);
                 contagens_->Detalhe();
@@ -223,7 +209,7 @@ QString LeiauteHSBC::Inicio(QChar letra) const
 {
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(numeroLote_, 4)
+        .N(lote_.Numero, 4)
         .A(QStringLiteral("3"), 1)
         .N(QString::number(numeroItem_), 5)
         .A(letra, 1);
@@ -277,10 +263,10 @@ void LeiauteHSBC::GravaHeaderLote()
     const auto& p = execucao_->Envio().Q_Parametro();
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(numeroLote_, 4)
+        .N(lote_.Numero, 4)
         .A(QStringLiteral("1C"), 2)
-        .N(Boleto(modalidadeLote_) ? QStringLiteral("01") : finalidadeLote_, 2)
-        .N(modalidadeLote_, 2)
+        .N(Boleto(lote_.Modalidade) ? QStringLiteral("01") : lote_.Finalidade, 2)
+        .N(lote_.Modalidade, 2)
         .A(QStringLiteral("020"), 3)
         .X(1)
         .A(EmpresaEConta(true), 55)
@@ -410,13 +396,13 @@ void LeiauteHSBC::GravaTrailerLote()
 {
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(numeroLote_, 4)
+        .N(lote_.Numero, 4)
         .A(QStringLiteral("5"), 1)
         .X(9)
         .N(QString::number(contagens_->RegistrosLote()), 6)
         .X(3)
         .N(FormataCentavos(contagens_->SomaLote(), 15), 15);
-    if (Boleto(modalidadeLote_))
+    if (Boleto(lote_.Modalidade))
         r.X(1).N(QString(), 15).X(183);
     else
         r.X(199);
@@ -425,12 +411,11 @@ void LeiauteHSBC::GravaTrailerLote()
 
 void LeiauteHSBC::GravaTrailerArquivo()
 {
-    const auto& lote = execucao_->Envio().Q_Lote();
     RegistroRemessa r;
     r.A(QStringLiteral("3999999"), 7)
         .A(QStringLiteral("9"), 1)
         .X(9)
-        .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
+        .N(QString::number(quantidadeLotes_), 6)
         .N(QString::number(contagens_->Registros()), 6)
         .X(211);
     execucao_->Grava(r.Texto());

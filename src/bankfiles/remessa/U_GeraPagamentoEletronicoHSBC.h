@@ -2,6 +2,7 @@
 
 #include "src/bankfiles/remessa/ContagensCnab240.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/LotesCnab240.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,9 +50,8 @@ private:
 
     ExecucaoRemessa* execucao_ = nullptr;
     std::unique_ptr<Campos> validacao_;
-    QString modalidadeLote_;
-    QString finalidadeLote_;
-    QString numeroLote_;
+    LoteCnab240 lote_;
+    std::size_t quantidadeLotes_ = 0;
     int numeroItem_ = 0;
     std::optional<ContagensCnab240> contagens_;
 };
