@@ -28,7 +28,6 @@
 namespace {
 
 using korva::bench::Connect;
-using korva::bench::Env;
 using korva::bench::Run;
 using korva::bench::ServerConnInfo;
 
@@ -43,15 +42,7 @@ const std::string& ScratchName()
 // Payment 9001 of bank 001 and 9002 of bank 399, kItens items each.
 void CriaBanco(const QString& pasta)
 {
-    PGconn* admin = Connect("postgres");
-    std::string modelo = Env("KORVA_TEMPLATE_DB", "");
-    if (modelo.empty())
-        modelo = Run(admin, "SELECT datname FROM pg_database WHERE datname LIKE 'korva\\_template\\_%'"
-                            " AND datname NOT LIKE '%.tmp' ORDER BY oid DESC LIMIT 1");
-    Run(admin, "CREATE DATABASE " + ScratchName() + " TEMPLATE \"" + modelo + "\"");
-    Run(admin, "ALTER DATABASE " + ScratchName() + " SET search_path = \"$user\", public, oracle");
-    Run(admin, "ALTER DATABASE " + ScratchName() + " SET datestyle = 'ISO, DMY'");
-    PQfinish(admin);
+    korva::bench::CreateFromTemplate(ScratchName());
 
     PGconn* c = Connect(ScratchName());
     const std::string n = std::to_string(kItens);
