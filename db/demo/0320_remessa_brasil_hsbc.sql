@@ -85,8 +85,8 @@ ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 
 INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento, numero_pagamento,
                                             sequencial_conta_corrente, situacao, tipo, remessa_pix)
-VALUES (9301, 1, DATE '2026-03-20', 3, 31, 'A', 'E', 0),
-       (9302, 1, DATE '2026-03-20', 4, 32, 'A', 'E', 0)
+VALUES (9301, 1, DATE '2026-03-20', 4, 31, 'A', 'E', 0),
+       (9302, 1, DATE '2026-03-20', 5, 32, 'A', 'E', 0)
 ON CONFLICT (sequencial_pagamento) DO NOTHING;
 
 INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,

@@ -5,6 +5,7 @@
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBrasil.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoHSBC.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
 using korva::host::TF_Enviar_Pagamento_Banco;
@@ -26,4 +27,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_hsbc(TF_Enviar_Pagamento_Banco** 
                                                     TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoHSBC(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_itau(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                    TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoItau(FormEnvio, FormSenha);
 }

@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa {
@@ -61,72 +62,56 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
-{
-    const auto valor = [&](const char* campo) { return itens.FieldByName(campo)->AsDecimal(); };
-    const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
-    DadosAjusteTitulo d;
-    d.Despesas = valor("DESPESAS");
-    d.TaxaBoleto = valor("TAXA_BOLETO");
-    d.DiasAtraso = itens.FieldByName("DIAS_ATRASO")->AsInteger();
-    d.Multa = valor("MULTA");
-    d.ValorMora = valor("VALOR_MORA");
-    d.MoraDiaria = valor("MORA_DIARIA");
-    d.Abatimento = valor("ABATIMENTO");
-    d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName("TIPO_DESCONTO")->AsString();
-    d.ValorBruto = valor("VALOR_BRUTO");
-    d.DescontoDiario = valor("DESCONTO_DIARIO");
-    d.DataDesconto1 = data("DATA_DESCONTO1");
-    d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
-    return d;
-}
-
 SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
 {
     SomaAjustes soma;
     soma.Acrescimos = d.Multa + d.ValorMora + d.TaxaBoleto + d.Despesas;
     soma.Deducoes = d.Abatimento;
     if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
-        soma.Deducoes = soma.Deducoes + Desconto(d);
+        soma.Deducoes += Desconto(d);
     if (AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento) && hoje < d.DataVencimentoOriginal)
-        soma.Deducoes = soma.Deducoes + DescontoDiario(d, hoje);
+        soma.Deducoes += DescontoDiario(d, hoje);
     return soma;
 }
 
 CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
-    : despesas_(itens, "DESPESAS"),
-      taxaBoleto_(itens, "TAXA_BOLETO"),
-      diasAtraso_(itens, "DIAS_ATRASO"),
-      multa_(itens, "MULTA"),
-      valorMora_(itens, "VALOR_MORA"),
-      moraDiaria_(itens, "MORA_DIARIA"),
-      abatimento_(itens, "ABATIMENTO"),
-      desconto_(itens, "DESCONTO"),
-      tipoDesconto_(itens, "TIPO_DESCONTO"),
-      valorBruto_(itens, "VALOR_BRUTO"),
-      descontoDiario_(itens, "DESCONTO_DIARIO"),
-      dataDesconto1_(itens, "DATA_DESCONTO1"),
-      dataVencimentoOriginal_(itens, "DATA_VENCIMENTO_ORIGINAL")
+    : Despesas(itens.FieldByName("DESPESAS")),
+      TaxaBoleto(itens.FieldByName("TAXA_BOLETO")),
+      DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
+      Multa(itens.FieldByName("MULTA")),
+      ValorMora(itens.FieldByName("VALOR_MORA")),
+      MoraDiaria(itens.FieldByName("MORA_DIARIA")),
+      Abatimento(itens.FieldByName("ABATIMENTO")),
+      Desconto(itens.FieldByName("DESCONTO")),
+      TipoDesconto(itens.FieldByName("TIPO_DESCONTO")),
+      ValorBruto(itens.FieldByName("VALOR_BRUTO")),
+      DescontoDiario(itens.FieldByName("DESCONTO_DIARIO")),
+      DataDesconto1(itens.FieldByName("DATA_DESCONTO1")),
+      DataVencimentoOriginal(itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"))
 {
 }
 
-DadosAjusteTitulo CamposAjusteTitulo::Le() const
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
+{
+    return DadosAjusteDoItem(CamposAjusteTitulo(itens));
+}
+
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
 {
     DadosAjusteTitulo d;
-    d.Despesas = despesas_.Valor();
-    d.TaxaBoleto = taxaBoleto_.Valor();
-    d.DiasAtraso = diasAtraso_.Inteiro();
-    d.Multa = multa_.Valor();
-    d.ValorMora = valorMora_.Valor();
-    d.MoraDiaria = moraDiaria_.Valor();
-    d.Abatimento = abatimento_.Valor();
-    d.Desconto = desconto_.Valor();
-    d.TipoDesconto = tipoDesconto_.Texto();
-    d.ValorBruto = valorBruto_.Valor();
-    d.DescontoDiario = descontoDiario_.Valor();
-    d.DataDesconto1 = dataDesconto1_.Data();
-    d.DataVencimentoOriginal = dataVencimentoOriginal_.Data();
+    d.Despesas = c.Despesas->AsDecimal();
+    d.TaxaBoleto = c.TaxaBoleto->AsDecimal();
+    d.DiasAtraso = c.DiasAtraso->AsInteger();
+    d.Multa = c.Multa->AsDecimal();
+    d.ValorMora = c.ValorMora->AsDecimal();
+    d.MoraDiaria = c.MoraDiaria->AsDecimal();
+    d.Abatimento = c.Abatimento->AsDecimal();
+    d.Desconto = c.Desconto->AsDecimal();
+    d.TipoDesconto = c.TipoDesconto->AsString();
+    d.ValorBruto = c.ValorBruto->AsDecimal();
+    d.DescontoDiario = c.DescontoDiario->AsDecimal();
+    d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;
 }
 

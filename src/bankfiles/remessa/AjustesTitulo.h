@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/bankfiles/remessa/CamposRemessa.h"
 
 #include <QDate>
 #include <QString>
 
 namespace platform::db {
 class DataSet;
-}
+class Field;
+}  // namespace platform::db
 
 // Surcharges and deductions of a title item, computed alike by the layouts
 // that carry them (title items only; transfers carry none).
@@ -42,9 +42,6 @@ struct AjustesTitulo {
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
-// The inputs read from the current row of the item query.
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
-
 // The plain sums of the CNAB 240 layout of bank 001: every surcharge of the
 // title, and its rebate with the discounts still in force.
 struct SomaAjustes {
@@ -54,15 +51,28 @@ struct SomaAjustes {
 
 SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
-// The same inputs from columns looked up once, for layouts that read many rows.
-class CamposAjusteTitulo {
-public:
+// The item query's columns these amounts are read from, looked up once for
+// an opened query (a reopened query has new fields).
+struct CamposAjusteTitulo {
     explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
-    DadosAjusteTitulo Le() const;
 
-private:
-    Coluna despesas_, taxaBoleto_, diasAtraso_, multa_, valorMora_, moraDiaria_, abatimento_, desconto_,
-        tipoDesconto_, valorBruto_, descontoDiario_, dataDesconto1_, dataVencimentoOriginal_;
+    const platform::db::Field* Despesas;
+    const platform::db::Field* TaxaBoleto;
+    const platform::db::Field* DiasAtraso;
+    const platform::db::Field* Multa;
+    const platform::db::Field* ValorMora;
+    const platform::db::Field* MoraDiaria;
+    const platform::db::Field* Abatimento;
+    const platform::db::Field* Desconto;
+    const platform::db::Field* TipoDesconto;
+    const platform::db::Field* ValorBruto;
+    const platform::db::Field* DescontoDiario;
+    const platform::db::Field* DataDesconto1;
+    const platform::db::Field* DataVencimentoOriginal;
 };
+
+// The inputs read from the current row of the item query.
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& campos);
 
 }  // namespace korva::remessa

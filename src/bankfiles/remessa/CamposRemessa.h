@@ -23,8 +23,8 @@ QDate DataDoCampo(const platform::db::Field& campo);
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
 
-// A column of a query, looked up by name once and read on every row after.
-// The field object outlives a reopen of the same statement text.
+// A column of an opened query, looked up by name once and read on every row
+// after (a reopened query has new fields: look it up again).
 class Coluna {
 public:
     Coluna() = default;

@@ -146,7 +146,7 @@ void LeiauteBancoDoBrasil::GravaLote()
             ValoresItemBrasil valores;
             valores.Bruto = campos.ValorBruto.Centavos();
             if (tipo.Texto() == QStringLiteral("D")) {
-                const SomaAjustes soma = SomaAjustesTitulo(ajustes.Le(), execucao_->DataPagamento(), execucao_->Hoje());
+                const SomaAjustes soma = SomaAjustesTitulo(DadosAjusteDoItem(ajustes), execucao_->DataPagamento(), execucao_->Hoje());
                 valores.Acrescimos = soma.Acrescimos.ToCents();
                 valores.Deducoes = soma.Deducoes.ToCents();
             }

@@ -177,7 +177,7 @@ void LeiauteHSBC::GravaLote()
             v.Bruto = c.ValorBruto.Centavos();
             if (c.Tipo.Texto() == QStringLiteral("D")) {
                 const AjustesTitulo ajustes =
-                    CalculaAjustesTitulo(c.Ajustes.Le(), execucao_->DataPagamento(), execucao_->Hoje());
+                    CalculaAjustesTitulo(DadosAjusteDoItem(c.Ajustes), execucao_->DataPagamento(), execucao_->Hoje());
                 v.Acrescimos = ajustes.Acrescimos().ToCents();
                 v.Deducoes = ajustes.Deducoes().ToCents();
             }

@@ -4,7 +4,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/bankfiles/remessa/LeituraTrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersBrasilHSBC.h"
+#include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -25,8 +27,6 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
-    // Lot and file trailers read back against the records in the file.
-    const korva::remessa::LeiauteTrailersCnab240* trailers = nullptr;
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -34,8 +34,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     const bool cnab240 = leiaute == QStringLiteral("CNAB 240");
     switch (banco) {
     case 1:
-        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos,
-                &korva::remessa::TrailersBancoDoBrasil()};
+        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
             return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
@@ -46,8 +45,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     case 356:
         return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
     case 399:
-        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::Registros,
-                &korva::remessa::TrailersHSBC()};
+        return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::Registros};
     case 33:
     case 756:
         return {240, 0, Cabecalho::Nenhum, Trailer::Nenhum, Contagem::Nenhuma};
@@ -65,6 +63,22 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
             return {tamanho};
     }
     return {0};
+}
+
+// The layouts whose lot and file trailers are read back against the records
+// of the file; none for the others.
+const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
+{
+    switch (banco) {
+    case 1:
+        return &korva::remessa::RegrasLotesBancoDoBrasil();
+    case 341:
+        return &korva::remessa::itau::RegrasLotes();
+    case 399:
+        return &korva::remessa::RegrasLotesHSBC();
+    default:
+        return nullptr;
+    }
 }
 
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
@@ -106,15 +120,15 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
+        if (const auto* regras = RegrasDosTrailers(banco_))
+            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
         VerificaContagem();
         VerificaTotal();
-        VerificaTrailers();
     }
 
 private:
     void Falha(const QString& mensagem)
     {
-        mostradas_ << mensagem;
         platform::ui::MessageDlg(mensagem, platform::ui::mtInformation, platform::ui::mbOK);
         estado_.ErroRemessa = 1;
     }
@@ -233,16 +247,18 @@ private:
         const double gerados = senha_.QuantidadeRegistrosGerados();
         const double controle = senha_.QuantidadeRegistrosControle();
         const double titulos = estado_.QuantidadeTitulosGerados;
-        const QString titulosMensagem = MensagemContagem();
+        const QString titulosMensagem = QStringLiteral(
+            "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
         switch (regras_.contagem) {
         case Contagem::Nenhuma:
             break;
         case Contagem::TitulosLancamentos:
-            if (gerados - controle != titulos)
-                Falha(titulosMensagem);
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
+                Falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
+                                     "não confere com a quantidade gerada!"));
             break;
         case Contagem::Registros:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
@@ -256,40 +272,12 @@ private:
         }
     }
 
-    QString MensagemContagem() const
-    {
-        if (regras_.contagem == Contagem::TitulosLancamentos)
-            return QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
-                                  "não confere com a quantidade gerada!");
-        return QStringLiteral(
-            "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
-    }
-
-    static QString MensagemTotal()
-    {
-        return QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-    }
-
     void VerificaTotal()
     {
         const QString gerado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalGerado());
         const QString esperado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalPagamento());
-        if (gerado != esperado)
-            Falha(MensagemTotal());
-    }
-
-    // What the trailers state against what the file holds; a message already
-    // shown by the run's own counts is not shown twice.
-    void VerificaTrailers()
-    {
-        // A file without its trailer is already refused as cut short.
-        if (!regras_.trailers || linhas_.isEmpty() || !NumeroIgual(linhas_.last(), 8, 1, 9))
-            return;
-        const auto conferencia = korva::remessa::ConfereTrailersCnab240(linhas_, *regras_.trailers);
-        if (!conferencia.ContagensConferem && !mostradas_.contains(MensagemContagem()))
-            Falha(MensagemContagem());
-        if (!conferencia.SomasConferem && !mostradas_.contains(MensagemTotal()))
-            Falha(MensagemTotal());
+        if (gerado != esperado || !trailers_.TotaisConferem)
+            Falha(QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"));
     }
 
     TF_Enviar_Pagamento_Banco_Senha& senha_;
@@ -298,7 +286,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
-    QStringList mostradas_;
+    korva::remessa::ConferenciaTrailersCnab240 trailers_;
 };
 
 }  // namespace
