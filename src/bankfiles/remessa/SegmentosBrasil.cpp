@@ -13,10 +13,6 @@ namespace korva::remessa {
 
 namespace {
 
-// The upper-casing only knows ASCII, so an accented small letter would come
-// out of the accent table small: it is raised again.
-QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
-
 QString Nome(const Coluna& coluna, int largura) { return TextoCampo(coluna.Texto(), largura); }
 
 // The first characters of a text, upper case, without accents.
@@ -43,11 +39,6 @@ QString LetrasENumeros(const QString& texto)
 QString Data(const Coluna& coluna) { return DataDDMMAAAA(coluna.Data()); }
 
 QString Valor15(std::int64_t centavos) { return FormataCentavos(centavos, 15); }
-
-QString PessoaFisicaOuJuridica(const Coluna& tipoPessoa)
-{
-    return tipoPessoa.Texto() == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
 
 void GravaSegmentoA(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
 {
@@ -87,7 +78,7 @@ void GravaSegmentoB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresIt
     const QString cep = FormataNumero8Digitos(i.CepFornecedor.Texto());
     RegistroRemessa r;
     r.X(3)
-        .N(PessoaFisicaOuJuridica(i.TipoPessoaFavorecido), 1)
+        .N(PessoaFisicaOuJuridica(i.TipoPessoaFavorecido.Texto()), 1)
         .N(Digitos(i.CnpjFavorecido, 14), 14)
         .A(Copia(SemAcentoMaiusculo(i.EnderecoFornecedor.Texto()), 1, 30), 30)
         .X(5)
@@ -143,13 +134,13 @@ void GravaSegmentoJ52(LoteBrasil& lote, const CamposItemBrasil& i)
     r.X(1)
         .N(QStringLiteral("00"), 2)
         .N(QStringLiteral("52"), 2)
-        .N(PessoaFisicaOuJuridica(i.TipoPessoaPagador), 1)
+        .N(PessoaFisicaOuJuridica(i.TipoPessoaPagador.Texto()), 1)
         .N(Digitos(i.CnpjCpfPagador, 15), 15)
         .A(Copia(SemAcentoMaiusculo(i.RazaoSocialPagador.Texto()), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(i.TipoPessoaFavorecido), 1)
+        .N(PessoaFisicaOuJuridica(i.TipoPessoaFavorecido.Texto()), 1)
         .N(Digitos(i.CnpjFavorecido, 15), 15)
         .A(Copia(SemAcentoMaiusculo(i.RazaoSocialFavorecido.Texto()), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(i.TipoPessoaSacador), 1)
+        .N(PessoaFisicaOuJuridica(i.TipoPessoaSacador.Texto()), 1)
         .N(Digitos(i.CnpjCpfSacador, 15), 15)
         .A(Copia(SemAcentoMaiusculo(i.RazaoSocialSacador.Texto()), 1, 40), 40)
         .X(53);

@@ -26,7 +26,7 @@ QString MaiusculasAscii(const QString& texto)
 
 QString TextoCampo(const QString& texto, int largura)
 {
-    return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(Copia(texto, 1, largura))));
+    return MaiusculoSemAcento(Copia(texto, 1, largura));
 }
 
 bool EstaEntre(const QString& valor, std::initializer_list<const char*> codigos)

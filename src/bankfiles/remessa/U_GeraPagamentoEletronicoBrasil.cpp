@@ -183,7 +183,7 @@ QString LeiauteBancoDoBrasil::InscricaoContaEmpresa() const
     const auto& p = execucao_->Envio().Q_Parametro();
     const QString digitoConta = Texto(p, "DIGITO_CONTA");
     RegistroRemessa r;
-    r.N(QString::number(Texto(p, "TIPO_INSCRICAO_EMPRESA").trimmed().toInt()), 1)
+    r.N(TipoInscricao(Texto(p, "TIPO_INSCRICAO_EMPRESA")), 1)
         .N(Copia(SomenteNumeros(Texto(p, "CNPJ_EMPRESA")), 1, 14), 14)
         .A(CompletaZerosEsquerda(Copia(Texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 1, 9), 9) + QStringLiteral("0126"), 20)
         .N(Copia(Texto(p, "CODIGO_AGENCIA"), 1, 5), 5)

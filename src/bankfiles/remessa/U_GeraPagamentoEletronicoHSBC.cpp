@@ -330,7 +330,7 @@ void LeiauteHSBC::GravaSegmentoB(const Campos& c)
     const QString cep = c.CepFornecedor.Texto();
     RegistroRemessa r;
     r.X(3)
-        .A(c.TipoPessoaFavorecido.Texto() == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2"), 1)
+        .A(PessoaFisicaOuJuridica(c.TipoPessoaFavorecido.Texto()), 1)
         .N(Cnpj(c.CnpjFavorecido.Texto()), 14)
         .A(TextoCampo(c.EnderecoFornecedor.Texto(), 30), 30)
         .X(5)
