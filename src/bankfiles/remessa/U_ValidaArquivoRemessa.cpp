@@ -4,9 +4,11 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
 #include "src/bankfiles/remessa/TrailersBrasilHSBC.h"
+#include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -27,6 +29,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    bool trailerPagFor = false;  // read back against the details
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -37,7 +40,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, true};
         if (cnab240)
             return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
         break;
@@ -65,13 +68,15 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
-// The layouts whose lot and file trailers are read back against the records
-// of the file; none for the others.
+// The CNAB 240 layouts whose lot and file trailers are read back against the
+// records of the file; none for the others.
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
     switch (banco) {
     case 1:
         return &korva::remessa::RegrasLotesBancoDoBrasil();
+    case 237:
+        return &korva::remessa::bradesco::RegrasLotes();
     case 341:
         return &korva::remessa::itau::RegrasLotes();
     case 399:
@@ -120,8 +125,7 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
-        if (const auto* regras = RegrasDosTrailers(banco_))
-            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        LeTrailers();
         VerificaContagem();
         VerificaTotal();
     }
@@ -242,6 +246,17 @@ private:
         }
     }
 
+    void LeTrailers()
+    {
+        if (regras_.trailerPagFor) {
+            trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+        } else if (regras_.cabecalho == Cabecalho::Cnab240) {
+            // Bank 237's other layouts are not CNAB 240.
+            if (const auto* regras = RegrasDosTrailers(banco_))
+                trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        }
+    }
+
     void VerificaContagem()
     {
         const double gerados = senha_.QuantidadeRegistrosGerados();
@@ -262,7 +277,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
@@ -286,7 +301,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
-    korva::remessa::ConferenciaTrailersCnab240 trailers_;
+    korva::remessa::ConferenciaTrailers trailers_;
 };
 
 }  // namespace

@@ -3,13 +3,9 @@
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBrasil.h"
-#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 
 #include <QFile>
-
-using platform::ui::ModalResult;
-using platform::ui::mrOk;
 
 namespace {
 
@@ -21,7 +17,6 @@ protected:
     void SetUp() override
     {
         RemessaFixture::SetUp();
-        gerador_ = GeraPagamentoEletronicoBrasil;
         Executa(QStringLiteral(
             "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (1, 'Banco do Brasil', 'CNAB 240')"));
         Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = 1"));
@@ -36,7 +31,8 @@ protected:
         InsereItemTitulo(n, modalidade, titulo);
     }
 
-    QStringList GeraComSucesso() { return GeraCnab240ComSucesso(kArquivo); }
+    void Gera() { RemessaFixture::Gera(GeraPagamentoEletronicoBrasil); }
+    QStringList GeraComSucesso() { return RemessaFixture::GeraComSucesso(GeraPagamentoEletronicoBrasil, 240); }
 
     static QString Trecho(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
     static std::string Pos(const QString& linha, int inicio, int fim)
@@ -58,7 +54,7 @@ TEST_F(LeiauteBrasil, UmItemDeModalidade01BateComOArquivoDeReferencia)
 {
     Item(1);
     Gera();
-    ComparaComReferencia(kArquivo, QStringLiteral("brasil_modalidade01.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/brasil_modalidade01.rem"));
     EXPECT_EQ(senha_.QuantidadeRegistrosGerados(), 6);
     EXPECT_EQ(senha_.QuantidadeRegistrosControle(), 4);
     EXPECT_EQ(EstadoRemessa().QuantidadeTitulosGerados, 2);
@@ -134,7 +130,7 @@ TEST_F(LeiauteBrasil, CodigoDeCompensacaoDoSegmentoA)
         {"DOC", {{"codigo_compensacao", "'7a'"}}, "07A"},
     };
     for (const auto& caso : casos) {
-        RecomecaCaso();
+        Limpa();
         Item(1, caso.modalidade);
         const QStringList linhas = GeraComSucesso();
         ASSERT_EQ(linhas.size(), 6) << caso.nome;
@@ -239,14 +235,13 @@ TEST_F(LeiauteBrasil, ChecagensDoLeiaute)
          {QStringLiteral("Item 8001: DARF Simples sem a receita bruta acumulada!")}},
     };
     for (const auto& caso : casos) {
-        RecomecaCaso();
+        Limpa();
         Item(1, caso.modalidade);
         if (caso.rejeicoes.isEmpty()) {
             Gera();
             EXPECT_EQ(ArquivosNaPasta(), QStringList{kArquivo}) << caso.nome;
         } else {
-            dialogos_->AnswerModal(std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
-                [](TF_Relatorio_Log_Remessa_Pagfor&) { return mrOk; }));
+            ResponderRelatorio();
             EXPECT_THROW(Gera(), platform::EAbort) << caso.nome;
             EXPECT_TRUE(ArquivosNaPasta().isEmpty()) << caso.nome;
         }

@@ -3,12 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoHSBC.h"
-#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 
 #include <QFile>
-
-using platform::ui::ModalResult;
-using platform::ui::mrOk;
 
 namespace {
 
@@ -20,7 +16,6 @@ protected:
     void SetUp() override
     {
         RemessaFixture::SetUp();
-        gerador_ = GeraPagamentoEletronicoHSBC;
         Executa(QStringLiteral(
             "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (399, 'HSBC Bank Brasil', 'CNAB 240')"));
         Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = 399"));
@@ -46,7 +41,8 @@ protected:
         return colunas;
     }
 
-    QStringList GeraComSucesso() { return GeraCnab240ComSucesso(kArquivo); }
+    void Gera() { RemessaFixture::Gera(GeraPagamentoEletronicoHSBC); }
+    QStringList GeraComSucesso() { return RemessaFixture::GeraComSucesso(GeraPagamentoEletronicoHSBC, 240); }
 
     static std::string Pos(const QString& linha, int inicio, int fim)
     {
@@ -69,7 +65,7 @@ TEST_F(LeiauteHSBC, LotesDeCreditoEDeBoletoBatemComOArquivoDeReferencia)
     Item(2, {{"valor", "99.90"}});
     Item(3, Boleto({{"finalidade_doc", "'01'"}}));
     Gera();
-    ComparaComReferencia(kArquivo, QStringLiteral("hsbc_lotes_01_31.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/hsbc_lotes_01_31.rem"));
     const QStringList linhas = Linhas(kArquivo);
     ASSERT_EQ(linhas.size(), 11);
     EXPECT_EQ(Registros(linhas), (QStringList{"0", "1", "3A", "3B", "3A", "3B", "5", "1", "3J", "5", "9"}));
@@ -143,14 +139,13 @@ TEST_F(LeiauteHSBC, ChecagensDoLeiaute)
          {QStringLiteral("Item 8001 sem o dígito do código de barras!")}},
     };
     for (const auto& caso : casos) {
-        RecomecaCaso();
+        Limpa();
         Item(1, caso.modalidade);
         if (caso.rejeicoes.isEmpty()) {
             Gera();
             EXPECT_EQ(ArquivosNaPasta(), QStringList{kArquivo}) << caso.nome;
         } else {
-            dialogos_->AnswerModal(std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
-                [](TF_Relatorio_Log_Remessa_Pagfor&) { return mrOk; }));
+            ResponderRelatorio();
             EXPECT_THROW(Gera(), platform::EAbort) << caso.nome;
             EXPECT_TRUE(ArquivosNaPasta().isEmpty()) << caso.nome;
         }

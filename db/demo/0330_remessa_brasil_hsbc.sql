@@ -10,20 +10,20 @@ VALUES (1, 'Banco do Brasil', 'CNAB 240'),
 ON CONFLICT (codigo_banco) DO NOTHING;
 
 INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)
-VALUES (31, 1, '3320', '7'),
-       (32, 399, '0412', '0')
+VALUES (101, 1, '3320', '7'),
+       (399, 399, '0412', '0')
 ON CONFLICT (sequencial_agencia) DO NOTHING;
 
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
                                       digito_conta, codigo_convenio_pagfor)
-VALUES (31, 31, 1, '45120', 'X', '887766'),
-       (32, 32, 1, '654321', '89', NULL)
+VALUES (101, 101, 1, '45120', 'X', '887766'),
+       (399, 399, 1, '654321', '89', NULL)
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico, identificacao_empresa)
-VALUES (31, '/tmp/', 0, NULL),
-       (32, '/tmp/', 0, '4321')
+VALUES (101, '/tmp/', 0, NULL),
+       (399, '/tmp/', 0, '4321')
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,
@@ -85,8 +85,8 @@ ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 
 INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento, numero_pagamento,
                                             sequencial_conta_corrente, situacao, tipo, remessa_pix)
-VALUES (9301, 1, DATE '2026-03-20', 4, 31, 'A', 'E', 0),
-       (9302, 1, DATE '2026-03-20', 5, 32, 'A', 'E', 0)
+VALUES (9301, 1, DATE '2026-03-20', 4, 101, 'A', 'E', 0),
+       (9302, 1, DATE '2026-03-20', 5, 399, 'A', 'E', 0)
 ON CONFLICT (sequencial_pagamento) DO NOTHING;
 
 INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,
