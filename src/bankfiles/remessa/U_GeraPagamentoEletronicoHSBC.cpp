@@ -22,8 +22,6 @@ namespace korva::remessa {
 
 namespace {
 
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
-
 QString Texto(const platform::db::DataSet& dados, const char* campo)
 {
     return dados.FieldByName(QString::fromLatin1(campo))->AsString();
