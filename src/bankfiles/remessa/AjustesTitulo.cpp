@@ -62,21 +62,8 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
-SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
-{
-    SomaAjustes soma;
-    soma.Acrescimos = d.Multa + d.ValorMora + d.TaxaBoleto + d.Despesas;
-    soma.Deducoes = d.Abatimento;
-    if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
-        soma.Deducoes += Desconto(d);
-    if (AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento) && hoje < d.DataVencimentoOriginal)
-        soma.Deducoes += DescontoDiario(d, hoje);
-    return soma;
-}
-
 CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
     : Despesas(itens.FieldByName("DESPESAS")),
-      TaxaBoleto(itens.FieldByName("TAXA_BOLETO")),
       DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
       Multa(itens.FieldByName("MULTA")),
       ValorMora(itens.FieldByName("VALOR_MORA")),
@@ -100,7 +87,6 @@ DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
 {
     DadosAjusteTitulo d;
     d.Despesas = c.Despesas->AsDecimal();
-    d.TaxaBoleto = c.TaxaBoleto->AsDecimal();
     d.DiasAtraso = c.DiasAtraso->AsInteger();
     d.Multa = c.Multa->AsDecimal();
     d.ValorMora = c.ValorMora->AsDecimal();

@@ -16,7 +16,6 @@ namespace korva::remessa {
 
 struct DadosAjusteTitulo {
     platform::Decimal Despesas;
-    platform::Decimal TaxaBoleto;
     int DiasAtraso = 0;
     platform::Decimal Multa;
     platform::Decimal ValorMora;
@@ -42,22 +41,12 @@ struct AjustesTitulo {
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
-// The plain sums of the CNAB 240 layout of bank 001: every surcharge of the
-// title, and its rebate with the discounts still in force.
-struct SomaAjustes {
-    platform::Decimal Acrescimos;
-    platform::Decimal Deducoes;
-};
-
-SomaAjustes SomaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
-
 // The item query's columns these amounts are read from, looked up once for
 // an opened query.
 struct CamposAjusteTitulo {
     explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
 
     const platform::db::Field* Despesas;
-    const platform::db::Field* TaxaBoleto;
     const platform::db::Field* DiasAtraso;
     const platform::db::Field* Multa;
     const platform::db::Field* ValorMora;

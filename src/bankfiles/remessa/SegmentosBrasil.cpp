@@ -2,8 +2,6 @@
 
 #include "platform/db/DataSet.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/foundation/core/DigitosVerificadores.h"
-#include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Texto.h"
 
 #include <array>
@@ -40,7 +38,7 @@ QString Data(const Coluna& coluna) { return DataDDMMAAAA(coluna.Data()); }
 
 QString Valor15(std::int64_t centavos) { return FormataCentavos(centavos, 15); }
 
-void GravaSegmentoA(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentoA(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     const bool ordem = lote.Modalidade() == QStringLiteral("10");
     const QString digitoConta = i.DigitoContaCorrente.Texto().trimmed();
@@ -73,7 +71,7 @@ void GravaSegmentoA(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresIt
     lote.Grava(lote.InicioSegmento(QStringLiteral("001"), u'A') + r.Texto());
 }
 
-void GravaSegmentoB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentoB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     const QString cep = FormataNumero8Digitos(i.CepFornecedor.Texto());
     RegistroRemessa r;
@@ -90,23 +88,38 @@ void GravaSegmentoB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresIt
         .A(MaiusculasAscii(i.UfFornecedor.Texto()), 2)
         .N(Data(i.Vencimento), 8)
         .N(Valor15(v.Bruto), 15)
-        .N(Valor15(i.Abatimento.Centavos()), 15)
+        .N(Valor15(v.Abatimento), 15)
         .N(Valor15(v.Deducoes), 15)
-        .N(Valor15(i.ValorMora.Centavos()), 15)
+        .N(Valor15(v.Mora), 15)
         .N(QString(), 15)
         .X(15)
         .X(15);
     lote.Grava(lote.InicioSegmento(QStringLiteral("001"), u'B') + r.Texto());
 }
 
-void GravaSegmentosAB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentosAB(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     GravaSegmentoA(lote, i, v);
     lote.ProximoSegmento();
     GravaSegmentoB(lote, i, v);
 }
 
-void GravaSegmentoJ(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+// The boleto's bar code; one without document value is rebuilt from its
+// due date and gross amount.
+QString CodigoBarrasSegmentoJ(const CamposItemBrasil& i, std::int64_t bruto)
+{
+    PartesCodigoBarras partes;
+    partes.Banco = i.CodigoBancoFornecedor.Texto();
+    partes.Digito = i.DigitoCodigoBarra.Texto();
+    partes.Fator = i.FatorVencimento.Texto();
+    partes.CampoLivre = i.CampoLivre.Texto();
+    partes.ValorDocumento = i.ValorDocumento.Centavos();
+    partes.ValorBruto = bruto;
+    partes.Vencimento = i.Vencimento.Data();
+    return CodigoBarrasBoleto(partes);
+}
+
+void GravaSegmentoJ(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -114,7 +127,7 @@ void GravaSegmentoJ(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresIt
         .N(CodigoBarrasSegmentoJ(i, v.Bruto), 44)
         .A(Nome(i.RazaoSocialFavorecido, 30), 30)
         .N(Data(i.Vencimento), 8)
-        .N(Valor15(v.Bruto - v.Acrescimos + v.Deducoes), 15)
+        .N(Valor15(v.Nominal), 15)
         .N(Valor15(v.Deducoes), 15)
         .N(Valor15(v.Acrescimos), 15)
         .N(lote.DataPagamento(), 8)
@@ -147,14 +160,14 @@ void GravaSegmentoJ52(LoteBrasil& lote, const CamposItemBrasil& i)
     lote.Grava(lote.InicioSegmento(lote.CodigoBancoParametro(), u'J') + r.Texto());
 }
 
-void GravaSegmentosJ(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentosJ(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     GravaSegmentoJ(lote, i, v);
     lote.ProximoSegmento();
     GravaSegmentoJ52(lote, i);
 }
 
-void GravaSegmentoO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentoO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -191,7 +204,7 @@ void GravaSegmentoW(LoteBrasil& lote, const CamposItemBrasil& i)
     lote.Grava(lote.InicioSegmento(QStringLiteral("001"), u'W') + r.Texto());
 }
 
-void GravaSegmentosO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaSegmentosO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     GravaSegmentoO(lote, i, v);
     if (i.PagamentoFgts.Inteiro() == 1) {
@@ -201,7 +214,7 @@ void GravaSegmentosO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresI
 }
 
 // Positions 18-132 of segment N; the tax form follows.
-RegistroRemessa InicioSegmentoN(const LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+RegistroRemessa InicioSegmentoN(const LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -228,7 +241,7 @@ std::int64_t MoraEOutras(const CamposItemBrasil& i)
     return (i.ValorMora.Valor() + i.ValorOutrasEntidades.Valor()).ToCents();
 }
 
-void GravaDarf(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaDarf(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r = InicioSegmentoN(lote, i, v);
     r.A(Copia(lote.Modalidade(), 1, 2), 2)
@@ -242,7 +255,7 @@ void GravaDarf(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBra
     TerminaSegmentoN(lote, r);
 }
 
-void GravaGps(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaGps(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r = InicioSegmentoN(lote, i, v);
     r.A(lote.Modalidade(), 2)
@@ -254,22 +267,16 @@ void GravaGps(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBras
     TerminaSegmentoN(lote, r);
 }
 
-// Tax over gross revenue in hundredths of a percent, rounded half to even.
-std::int64_t Aliquota(std::int64_t bruto, std::int64_t receita)
-{
-    return platform::Decimal(bruto * 10000).Divide(receita, 0, platform::Rounding::HalfEven).ToCents() / 100;
-}
-
 // The rate is the tax over the gross revenue, in hundredths of a percent;
 // an item without gross revenue is refused before anything is written.
-void GravaDarfSimples(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaDarfSimples(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     const std::int64_t receita = i.ReceitaBrutaAcumulada.Centavos();
     RegistroRemessa r = InicioSegmentoN(lote, i, v);
     r.A(lote.Modalidade(), 2)
         .N(Copia(i.Exercicio.Texto(), 1, 8), 8)
         .N(Valor15(receita), 15)
-        .N(FormataCentavos(Aliquota(v.Bruto, receita), 7), 7)
+        .N(FormataCentavos(AliquotaDarfSimples(v.Bruto, receita), 7), 7)
         .N(Valor15(v.Bruto), 15)
         .N(Valor15(i.Multa.Centavos()), 15)
         .N(Valor15(MoraEOutras(i)), 15)
@@ -277,7 +284,7 @@ void GravaDarfSimples(LoteBrasil& lote, const CamposItemBrasil& i, const Valores
     TerminaSegmentoN(lote, r);
 }
 
-void GravaDarj(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaDarj(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r = InicioSegmentoN(lote, i, v);
     r.N(DigitosSemAcento(i.InscricaoEstadualTributo, 8), 8)
@@ -291,7 +298,7 @@ void GravaDarj(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBra
     TerminaSegmentoN(lote, r);
 }
 
-void GravaGare(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItemBrasil& v)
+void GravaGare(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)
 {
     RegistroRemessa r = InicioSegmentoN(lote, i, v);
     r.N(Copia(lote.Modalidade(), 1, 2), 2)
@@ -404,25 +411,6 @@ QString CodigoCompensacaoBrasil(const CamposItemBrasil& i)
     constexpr std::int64_t kLimiteTed = 500000;
     const bool ted = i.ValorDocumento.Centavos() >= kLimiteTed || i.ValorBruto.Centavos() >= kLimiteTed;
     return ted ? QStringLiteral("018") : QStringLiteral("700");
-}
-
-QString CodigoBarrasSegmentoJ(const CamposItemBrasil& i, std::int64_t bruto)
-{
-    const std::int64_t valorDocumento = i.ValorDocumento.Centavos();
-    const QString campoLivre = CompletaEspacosDireita(SemAcentoMaiusculo(i.CampoLivre.Texto()), 25);
-    const QString banco = CompletaZerosEsquerda(i.CodigoBancoFornecedor.Texto(), 3);
-    QString codigo;
-    if (valorDocumento != 0) {
-        codigo = banco + u'9' + Copia(i.DigitoCodigoBarra.Texto(), 1, 1)
-                 + CompletaZerosEsquerda(i.FatorVencimento.Texto(), 4) + FormataCentavos(valorDocumento, 10)
-                 + campoLivre;
-    } else {
-        codigo = banco + QStringLiteral("90")
-                 + CompletaZerosEsquerda(QString::number(korva::FatorVencimento(i.Vencimento.Data())), 4)
-                 + FormataCentavos(bruto, 10) + campoLivre;
-        codigo[4] = QChar(u'0' + CalculaDVCodigoBarras(codigo));
-    }
-    return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo), 44);
 }
 
 }  // namespace korva::remessa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/bankfiles/remessa/CamposRemessa.h"
+#include "src/bankfiles/remessa/ItemCNAB240.h"
 
 #include <QString>
 
@@ -29,13 +30,6 @@ struct CamposItemBrasil {
         NumeroTitulo, PagamentoFgts, IdFgts, NumeroLacre, DigitoLacre;
 };
 
-// Amounts of one item in whole cents.
-struct ValoresItemBrasil {
-    std::int64_t Bruto = 0;
-    std::int64_t Acrescimos = 0;
-    std::int64_t Deducoes = 0;
-};
-
 // The lot a writer adds its item's segments to.
 class LoteBrasil {
 public:
@@ -53,15 +47,10 @@ public:
 };
 
 using EscritorSegmentosBrasil = void (*)(LoteBrasil& lote, const CamposItemBrasil& item,
-                                         const ValoresItemBrasil& valores);
+                                         const ValoresItem& valores);
 
 // The writer of a lot modality; nullptr when the layout has none.
 EscritorSegmentosBrasil EscritorDaModalidadeBrasil(const QString& modalidade);
-
-// The 44 digits of segment J's bar code: from the boleto's typed parts, or,
-// for a document without value, rebuilt from the due date (the factor in
-// force then) and the gross amount with its check digit computed.
-QString CodigoBarrasSegmentoJ(const CamposItemBrasil& item, std::int64_t bruto);
 
 // Positions 18-20 of segment A.
 QString CodigoCompensacaoBrasil(const CamposItemBrasil& item);

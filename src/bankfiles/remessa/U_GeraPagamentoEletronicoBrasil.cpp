@@ -4,7 +4,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
-#include "src/bankfiles/remessa/AjustesTitulo.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
@@ -99,88 +98,40 @@ void LeiauteBancoDoBrasil::ValidaItem(ExecucaoRemessa& execucao)
         execucao.Rejeita(QStringLiteral("Item %1: DARF Simples sem a receita bruta acumulada!").arg(item));
 }
 
-void LeiauteBancoDoBrasil::GravaRegistros(ExecucaoRemessa& execucao)
+void LeiauteBancoDoBrasil::IniciaGravacao()
 {
-    execucao_ = &execucao;
-    auto& envio = execucao.Envio();
+    auto& execucao = Execucao();
     dataPagamento_ = DataDDMMAAAA(execucao.DataPagamento());
-    codigoBancoParametro_ = Texto(envio.Q_Parametro(), "CODIGO_BANCO");
-    contagens_.emplace(execucao);
-
-    const std::vector<LoteCnab240> lotes = LotesDoPagamento(execucao);
-    quantidadeLotes_ = lotes.size();
-    // A payment without lots gets a file of its trailer alone, which the
-    // file check refuses.
-    if (!lotes.empty()) {
-        GravaHeaderArquivo();
-        contagens_->Controle();
-    }
-    for (const LoteCnab240& lote : lotes) {
-        lote_ = lote;
-        GravaLote();
-    }
-    contagens_->Controle();
-    GravaTrailerArquivo();
+    codigoBancoParametro_ = Texto(execucao.Envio().Q_Parametro(), "CODIGO_BANCO");
+    campos_.emplace(execucao.Itens());
+    valores_ = CamposValoresItem::Resolve(execucao.Itens());
 }
 
-void LeiauteBancoDoBrasil::GravaLote()
+void LeiauteBancoDoBrasil::GravaItem()
 {
-    GravaHeaderLote();
-    contagens_->CabecalhoLote();
-
-    ReabreItensDoLote(*execucao_, lote_);
-    auto& itens = execucao_->Itens();
-    const EscritorSegmentosBrasil escritor = EscritorDaModalidadeBrasil(lote_.Modalidade);
-    if (!itens.IsEmpty()) {
-        if (!escritor)
-            throw platform::Exception(QStringLiteral("A modalidade de pagamento %1 não é gerada no arquivo do Banco "
-                                                     "do Brasil!")
-                                          .arg(lote_.Modalidade));
-        const CamposItemBrasil campos(itens);
-        const CamposAjusteTitulo ajustes(itens);
-        const Coluna tipo(itens, "TIPO");
-        sequenciaDetalhe_ = 0;
-        itens.First();
-        while (!itens.Eof()) {
-            ++sequenciaDetalhe_;
-            ValoresItemBrasil valores;
-            valores.Bruto = campos.ValorBruto.Centavos();
-            if (tipo.Texto() == QStringLiteral("D")) {
-                const SomaAjustes soma = SomaAjustesTitulo(DadosAjusteDoItem(ajustes), execucao_->DataPagamento(), execucao_->Hoje());
-                valores.Acrescimos = soma.Acrescimos.ToCents();
-                valores.Deducoes = soma.Deducoes.ToCents();
-            }
-            escritor(*this, campos, valores);
-            contagens_->Detalhe();
-            contagens_->SomaAoLote(valores.Bruto);
-            contagens_->SomaAoGerado(valores.Bruto);
-            itens.Next();
-        }
-    }
-    GravaTrailerLote();
-    contagens_->TrailerLote();
+    // Items of a modality without segments are refused before anything is
+    // written.
+    if (!escritor_)
+        throw platform::Exception(
+            QStringLiteral("A modalidade de pagamento %1 não é gerada no arquivo do Banco do Brasil!").arg(modalidadeLote_));
+    IniciaItem();
+    const ValoresItem valores = CalculaValoresItem(valores_, Execucao().DataPagamento(), Execucao().Hoje());
+    escritor_(*this, *campos_, valores);
+    FimDoItem(valores.Bruto);
 }
 
 QString LeiauteBancoDoBrasil::InicioSegmento(const QString& banco, QChar letra) const
 {
     RegistroRemessa r;
-    r.N(banco, 3).N(lote_.Numero, 4).N(QStringLiteral("3"), 1).N(QString::number(sequenciaDetalhe_), 5).A(letra, 1);
+    r.N(banco, 3).N(numeroLote_, 4).N(QStringLiteral("3"), 1).N(QString::number(SequenciaDetalhe()), 5).A(letra, 1);
     return r.Texto();
 }
-
-void LeiauteBancoDoBrasil::ProximoSegmento()
-{
-    ++sequenciaDetalhe_;
-    contagens_->Detalhe();
-}
-
-void LeiauteBancoDoBrasil::Grava(const QString& registro) { execucao_->Grava(registro); }
 
 // Positions 18-102 of the file and lot headers: the company, its agreement,
 // agency and account, its name.
 QString LeiauteBancoDoBrasil::InscricaoContaEmpresa() const
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& p = Execucao().Envio().Q_Parametro();
     const QString digitoConta = Texto(p, "DIGITO_CONTA");
     RegistroRemessa r;
     r.N(TipoInscricao(Texto(p, "TIPO_INSCRICAO_EMPRESA")), 1)
@@ -209,7 +160,7 @@ void LeiauteBancoDoBrasil::GravaHeaderArquivo()
         .N(QStringLiteral("1"), 1)
         .N(DataDDMMAAAA(agora.date()), 8)
         .N(agora.time().toString(QStringLiteral("HHmmss")), 6)
-        .N(Texto(execucao_->Envio().Q_Pagamento(), "NUMERO_PAGAMENTO"), 6)
+        .N(Texto(Execucao().Envio().Q_Pagamento(), "NUMERO_PAGAMENTO"), 6)
         .N(QStringLiteral("030"), 3)
         .N(QStringLiteral("00000"), 5)
         .X(20)
@@ -219,19 +170,23 @@ void LeiauteBancoDoBrasil::GravaHeaderArquivo()
         .N(QStringLiteral("000"), 3)
         .X(2)
         .X(10);
-    Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteBancoDoBrasil::GravaHeaderLote()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& lote = Execucao().Envio().Q_Lote();
+    modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
+    numeroLote_ = Texto(lote, "NUMERO_LOTE");
+    escritor_ = EscritorDaModalidadeBrasil(modalidadeLote_);
+    const auto& p = Execucao().Envio().Q_Parametro();
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
-        .N(lote_.Numero, 4)
+        .N(numeroLote_, 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(lote_.Finalidade, 2)
-        .N(lote_.Modalidade, 2)
+        .N(Texto(lote, "FINALIDADE_DOC"), 2)
+        .N(modalidadeLote_, 2)
         .N(QStringLiteral("020"), 3)
         .X(1)
         .A(InscricaoContaEmpresa(), 85)
@@ -244,37 +199,38 @@ void LeiauteBancoDoBrasil::GravaHeaderLote()
         .N(Texto(p, "COMPLEMENTO_CEP"), 3)
         .A(TextoCampo(Texto(p, "UF"), 2), 2)
         .X(18);
-    Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteBancoDoBrasil::GravaTrailerLote()
 {
-    const bool boleto = lote_.Modalidade == QStringLiteral("30") || lote_.Modalidade == QStringLiteral("31");
+    const bool boleto = modalidadeLote_ == QStringLiteral("30") || modalidadeLote_ == QStringLiteral("31");
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
-        .N(lote_.Numero, 4)
+        .N(numeroLote_, 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(contagens_->RegistrosLote()), 6)
-        .N(FormataCentavos(contagens_->SomaLote(), 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(FormataCentavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .A(boleto ? QStringLiteral("000000") : QString(), 6)
         .X(175);
-    Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteBancoDoBrasil::GravaTrailerArquivo()
 {
+    const auto& lote = Execucao().Envio().Q_Lote();
     RegistroRemessa r;
     r.A(QStringLiteral("001"), 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(QString::number(quantidadeLotes_), 6)
-        .N(QString::number(contagens_->Registros()), 6)
+        .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
+        .N(QString::number(qint64(QuantidadeRegistros())), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);
-    Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 }  // namespace korva::remessa

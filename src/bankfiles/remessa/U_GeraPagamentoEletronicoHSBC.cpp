@@ -141,73 +141,43 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
         execucao.Rejeita(QStringLiteral("Item %1 sem o dígito do código de barras!").arg(item));
 }
 
-void LeiauteHSBC::GravaRegistros(ExecucaoRemessa& execucao)
-{
-    execucao_ = &execucao;
-    contagens_.emplace(execucao);
+void LeiauteHSBC::IniciaGravacao() { campos_ = std::make_unique<Campos>(Execucao().Itens()); }
 
-    const std::vector<LoteCnab240> lotes = LotesDoPagamento(execucao);
-    quantidadeLotes_ = lotes.size();
-    GravaHeaderArquivo();
-    contagens_->Controle();
-    for (const LoteCnab240& lote : lotes) {
-        lote_ = lote;
-        GravaLote();
+void LeiauteHSBC::GravaItem()
+{
+    const Campos& c = *campos_;
+    IniciaItem();
+    ++numeroItem_;
+    Valores v;
+    v.Bruto = c.ValorBruto.Centavos();
+    if (c.Tipo.Texto() == QStringLiteral("D")) {
+        const AjustesTitulo ajustes =
+            CalculaAjustesTitulo(DadosAjusteDoItem(c.Ajustes), Execucao().DataPagamento(), Execucao().Hoje());
+        v.Acrescimos = ajustes.Acrescimos().ToCents();
+        v.Deducoes = ajustes.Deducoes().ToCents();
     }
-    contagens_->Controle();
-    GravaTrailerArquivo();
-}
-
-void LeiauteHSBC::GravaLote()
-{
-    GravaHeaderLote();
-    contagens_->CabecalhoLote();
-
-    ReabreItensDoLote(*execucao_, lote_);
-    auto& itens = execucao_->Itens();
-    if (!itens.IsEmpty()) {
-        const Campos c(itens);
-        numeroItem_ = 0;
-        itens.First();
-        while (!itens.Eof()) {
-            ++numeroItem_;
-            Valores v;
-            v.Bruto = c.ValorBruto.Centavos();
-            if (c.Tipo.Texto() == QStringLiteral("D")) {
-                const AjustesTitulo ajustes =
-                    CalculaAjustesTitulo(DadosAjusteDoItem(c.Ajustes), execucao_->DataPagamento(), execucao_->Hoje());
-                v.Acrescimos = ajustes.Acrescimos().ToCents();
-                v.Deducoes = ajustes.Deducoes().ToCents();
-            }
-            std::int64_t valorItem = v.Bruto - v.Acrescimos;
-            if (!Boleto(lote_.Modalidade)) {
-                GravaSegmentoA(c, v);
-                GravaSegmentoB(c);
-                contagens_->Detalhe();
-                // Segment D is a record of the lot like any other.
-                if (c.Modalidade.Texto() == QStringLiteral("34")) {
-                    GravaSegmentoD(c, v);
-                    contagens_->Detalhe();
-                }
-            } else {
-                GravaSegmentoJ(c, v);
-                valorItem += v.Deducoes;
-            }
-            contagens_->SomaAoGerado(v.Bruto);
-            contagens_->Detalhe();
-            contagens_->SomaAoLote(valorItem);
-            itens.Next();
+    std::int64_t valorItem = v.Bruto - v.Acrescimos;
+    if (!Boleto(modalidadeLote_)) {
+        GravaSegmentoA(c, v);
+        GravaSegmentoB(c);
+        ProximoSegmento();
+        // Segment D is a record of the lot like any other.
+        if (c.Modalidade.Texto() == QStringLiteral("34")) {
+            GravaSegmentoD(c, v);
+            ProximoSegmento();
         }
+    } else {
+        GravaSegmentoJ(c, v);
+        valorItem += v.Deducoes;
     }
-    GravaTrailerLote();
-    contagens_->TrailerLote();
+    FimDoItem(valorItem, v.Bruto);
 }
 
 QString LeiauteHSBC::Inicio(QChar letra) const
 {
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(lote_.Numero, 4)
+        .N(numeroLote_, 4)
         .A(QStringLiteral("3"), 1)
         .N(QString::number(numeroItem_), 5)
         .A(letra, 1);
@@ -218,7 +188,7 @@ QString LeiauteHSBC::Inicio(QChar letra) const
 // agency and account as the bank numbers it.
 QString LeiauteHSBC::EmpresaEConta(bool primeiroDigito) const
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& p = Execucao().Envio().Q_Parametro();
     const QString digito = Texto(p, "DIGITO_CONTA_HSBC");
     RegistroRemessa r;
     r.A(QStringLiteral("2"), 1)
@@ -235,7 +205,7 @@ QString LeiauteHSBC::EmpresaEConta(bool primeiroDigito) const
 
 void LeiauteHSBC::GravaHeaderArquivo()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& p = Execucao().Envio().Q_Parametro();
     const QDateTime agora = platform::Clock::Now();
     RegistroRemessa r;
     r.A(QStringLiteral("3990000"), 7)
@@ -248,23 +218,27 @@ void LeiauteHSBC::GravaHeaderArquivo()
         .A(QStringLiteral("1"), 1)
         .A(DataDDMMAAAA(agora.date()), 8)
         .A(agora.time().toString(QStringLiteral("HHmmss")), 6)
-        .N(Texto(execucao_->Envio().Q_Pagamento(), "NUMERO_PAGAMENTO"), 6)
+        .N(Texto(Execucao().Envio().Q_Pagamento(), "NUMERO_PAGAMENTO"), 6)
         .A(QStringLiteral("02001600CPGY2K"), 14)
         .X(3)
         .X(11)
         .X(49);
-    execucao_->Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteHSBC::GravaHeaderLote()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
+    const auto& lote = Execucao().Envio().Q_Lote();
+    modalidadeLote_ = Texto(lote, "MODALIDADE_PAGAMENTO");
+    numeroLote_ = Texto(lote, "NUMERO_LOTE");
+    numeroItem_ = 0;
+    const auto& p = Execucao().Envio().Q_Parametro();
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(lote_.Numero, 4)
+        .N(numeroLote_, 4)
         .A(QStringLiteral("1C"), 2)
-        .N(Boleto(lote_.Modalidade) ? QStringLiteral("01") : lote_.Finalidade, 2)
-        .N(lote_.Modalidade, 2)
+        .N(Boleto(modalidadeLote_) ? QStringLiteral("01") : Texto(lote, "FINALIDADE_DOC"), 2)
+        .N(modalidadeLote_, 2)
         .A(QStringLiteral("020"), 3)
         .X(1)
         .A(EmpresaEConta(true), 55)
@@ -279,7 +253,7 @@ void LeiauteHSBC::GravaHeaderLote()
         .A(TextoCampo(Texto(p, "UF"), 2), 2)
         .A(QStringLiteral("N"), 1)
         .X(17);
-    execucao_->Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteHSBC::GravaSegmentoA(const Campos& c, const Valores& v)
@@ -320,7 +294,7 @@ void LeiauteHSBC::GravaSegmentoA(const Campos& c, const Valores& v)
         .X(12)
         .A(QStringLiteral("0"), 1)
         .X(10);
-    execucao_->Grava(Inicio(u'A') + r.Texto());
+    Registra(Inicio(u'A') + r.Texto());
 }
 
 void LeiauteHSBC::GravaSegmentoB(const Campos& c)
@@ -339,7 +313,7 @@ void LeiauteHSBC::GravaSegmentoB(const Campos& c)
         .A(MaiusculasAscii(Copia(cep, 7, 3)), 3)
         .A(MaiusculasAscii(c.UfFornecedor.Texto()), 2)
         .X(113);
-    execucao_->Grava(Inicio(u'B') + r.Texto());
+    Registra(Inicio(u'B') + r.Texto());
 }
 
 void LeiauteHSBC::GravaSegmentoD(const Campos& c, const Valores& v)
@@ -353,7 +327,7 @@ void LeiauteHSBC::GravaSegmentoD(const Campos& c, const Valores& v)
         .N(QString(), 15)
         .N(FormataCentavos(v.Acrescimos, 15), 15)
         .X(132);
-    execucao_->Grava(Inicio(u'D') + r.Texto());
+    Registra(Inicio(u'D') + r.Texto());
 }
 
 void LeiauteHSBC::GravaSegmentoJ(const Campos& c, const Valores& v)
@@ -377,7 +351,7 @@ void LeiauteHSBC::GravaSegmentoJ(const Campos& c, const Valores& v)
         .N(FormataCentavos(deducoes, 13), 13)
         .X(2)
         .N(FormataCentavos(acrescimos, 13), 13)
-        .N(DataDDMMAAAA(execucao_->DataPagamento()), 8)
+        .N(DataDDMMAAAA(Execucao().DataPagamento()), 8)
         .X(2)
         .N(FormataCentavos(documento, 13), 13)
         .X(2)
@@ -387,36 +361,37 @@ void LeiauteHSBC::GravaSegmentoJ(const Campos& c, const Valores& v)
         .X(2)
         .A(QStringLiteral("N"), 1)
         .X(15);
-    execucao_->Grava(Inicio(u'J') + r.Texto());
+    Registra(Inicio(u'J') + r.Texto());
 }
 
 void LeiauteHSBC::GravaTrailerLote()
 {
     RegistroRemessa r;
     r.A(QStringLiteral("399"), 3)
-        .N(lote_.Numero, 4)
+        .N(numeroLote_, 4)
         .A(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(contagens_->RegistrosLote()), 6)
+        .N(QString::number(RegistrosLote()), 6)
         .X(3)
-        .N(FormataCentavos(contagens_->SomaLote(), 15), 15);
-    if (Boleto(lote_.Modalidade))
+        .N(FormataCentavos(SomaLote(), 15), 15);
+    if (Boleto(modalidadeLote_))
         r.X(1).N(QString(), 15).X(183);
     else
         r.X(199);
-    execucao_->Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 void LeiauteHSBC::GravaTrailerArquivo()
 {
+    const auto& lote = Execucao().Envio().Q_Lote();
     RegistroRemessa r;
     r.A(QStringLiteral("3999999"), 7)
         .A(QStringLiteral("9"), 1)
         .X(9)
-        .N(QString::number(quantidadeLotes_), 6)
-        .N(QString::number(contagens_->Registros()), 6)
+        .N(lote.IsEmpty() ? QString() : Texto(lote, "QTDE_LOTES"), 6)
+        .N(QString::number(qint64(QuantidadeRegistros())), 6)
         .X(211);
-    execucao_->Grava(r.Texto());
+    Registra(r.Texto());
 }
 
 }  // namespace korva::remessa

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ContagensCnab240.h"
-#include "src/bankfiles/remessa/ExecucaoRemessa.h"
-#include "src/bankfiles/remessa/LotesCnab240.h"
+#include "src/bankfiles/remessa/LotesCNAB240.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -23,37 +20,40 @@ namespace korva::remessa {
 // One lot per purpose and modality of the items: boleto lots (modality 30 or
 // 31) carry segment J, the others A and B, and D after them for an item of
 // modality 34.
-class LeiauteHSBC : public LeiauteRemessa {
+class LeiauteHSBC : public LotesCNAB240 {
 public:
     LeiauteHSBC();
     ~LeiauteHSBC() override;
 
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa& execucao) override;
-    void GravaRegistros(ExecucaoRemessa& execucao) override;
+
+protected:
+    void IniciaGravacao() override;
+    bool CabecalhoMesmoSemLotes() const override { return true; }
+    void GravaHeaderArquivo() override;
+    void GravaHeaderLote() override;
+    void GravaItem() override;
+    void GravaTrailerLote() override;
+    void GravaTrailerArquivo() override;
 
 private:
     struct Campos;
     struct Valores;
 
-    void GravaLote();
     QString Inicio(QChar letra) const;
     QString EmpresaEConta(bool primeiroDigito) const;
-    void GravaHeaderArquivo();
-    void GravaHeaderLote();
     void GravaSegmentoA(const Campos& c, const Valores& v);
     void GravaSegmentoB(const Campos& c);
     void GravaSegmentoD(const Campos& c, const Valores& v);
     void GravaSegmentoJ(const Campos& c, const Valores& v);
-    void GravaTrailerLote();
-    void GravaTrailerArquivo();
 
-    ExecucaoRemessa* execucao_ = nullptr;
     std::unique_ptr<Campos> validacao_;
-    LoteCnab240 lote_;
-    std::size_t quantidadeLotes_ = 0;
+    std::unique_ptr<Campos> campos_;
+    QString modalidadeLote_;
+    QString numeroLote_;
+    // Every segment of an item carries the item's number in its lot.
     int numeroItem_ = 0;
-    std::optional<ContagensCnab240> contagens_;
 };
 
 }  // namespace korva::remessa
