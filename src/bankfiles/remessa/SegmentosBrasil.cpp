@@ -401,7 +401,7 @@ EscritorSegmentosBrasil EscritorDaModalidadeBrasil(const QString& modalidade)
 QString CodigoCompensacaoBrasil(const CamposItemBrasil& i)
 {
     const bool semCompensacao = i.CodigoBancoFornecedor.Texto().trimmed().toInt() == 1
-                                || EstaEntre(i.Modalidade.Texto(), {"02", "04", "05"});
+                                || Em(i.Modalidade.Texto(), {"02", "04", "05"});
     if (semCompensacao)
         return QStringLiteral("000");
     const QString compensacao = i.CodigoCompensacao.Texto();

@@ -29,15 +29,6 @@ QString TextoCampo(const QString& texto, int largura)
     return MaiusculoSemAcento(Copia(texto, 1, largura));
 }
 
-bool EstaEntre(const QString& valor, std::initializer_list<const char*> codigos)
-{
-    for (const char* codigo : codigos) {
-        if (valor == QLatin1String(codigo))
-            return true;
-    }
-    return false;
-}
-
 QString Copia(const QString& texto, int inicio, int quantidade)
 {
     if (inicio < 1)

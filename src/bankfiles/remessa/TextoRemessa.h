@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <initializer_list>
-
 #include <cstdint>
 #include <initializer_list>
 
@@ -31,9 +29,6 @@ QString FormataCentavos(std::int64_t centavos, int largura);
 // accents (an accented small letter comes out of the accent table small, so
 // the upper case is applied again).
 QString TextoCampo(const QString& texto, int largura);
-
-// Whether the text is one of the codes.
-bool EstaEntre(const QString& valor, std::initializer_list<const char*> codigos);
 
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.

@@ -30,7 +30,7 @@ QString Texto(const platform::db::DataSet& dados, const char* campo)
 // A CNPJ as a 14-digit field.
 QString Cnpj(const QString& texto) { return Copia(FormataNumero15(texto), 2, 14); }
 
-bool Boleto(const QString& modalidade) { return EstaEntre(modalidade, {"30", "31"}); }
+bool Boleto(const QString& modalidade) { return Em(modalidade, {"30", "31"}); }
 
 }  // namespace
 
@@ -110,9 +110,9 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
     const QString kConta =
         QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
 
-    if (EstaEntre(modalidade, {"01", "02", "03", "05", "07", "30", "31", "34"}) && Vazio(banco))
+    if (Em(modalidade, {"01", "02", "03", "05", "07", "30", "31", "34"}) && Vazio(banco))
         execucao.Rejeita(QStringLiteral("Código banco fornecedor incorreto!"));
-    if (EstaEntre(modalidade, {"01", "30", "31"}) && hsbc
+    if (Em(modalidade, {"01", "30", "31"}) && hsbc
         && (c.CodigoAgenciaFornecedor.Texto().isEmpty() || Vazio(c.ContaCorrente.Texto())
             || c.DigitoContaCorrente.Texto().isEmpty()))
         execucao.Rejeita(kConta);
@@ -260,11 +260,11 @@ void LeiauteHSBC::GravaSegmentoA(const Campos& c, const Valores& v)
 {
     const QString modalidade = c.Modalidade.Texto();
     QString agencia = c.CodigoAgenciaFornecedor.Texto();
-    if (EstaEntre(modalidade, {"05", "07", "34"}))
+    if (Em(modalidade, {"05", "07", "34"}))
         agencia = QStringLiteral("00000");
     QString conta = c.ContaCorrenteHSBC.Texto();
     QString digito = Copia(c.DigitoContaCorrenteHSBC.Texto().trimmed(), 1, 1);
-    if (EstaEntre(modalidade, {"02", "34"})) {
+    if (Em(modalidade, {"02", "34"})) {
         conta = QStringLiteral("000000000000");
         digito = QStringLiteral("0");
     } else if (modalidade == QStringLiteral("07")) {
