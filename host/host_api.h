@@ -17,7 +17,6 @@ class DataSet;
 class Query;
 }  // namespace platform::db
 namespace platform::dotmatrix {
-class RawTextFile;
 class TRDprint;
 }  // namespace platform::dotmatrix
 namespace platform {
@@ -119,7 +118,6 @@ public:
     virtual QString& LinhaExtenso2() = 0;
     virtual QString& LinhaExtenso3() = 0;
 
-    virtual platform::dotmatrix::RawTextFile& ArquivoDuplicata() = 0;
     virtual platform::dotmatrix::TRDprint& RDprint() = 0;
 
     // The special-conditions line, asked once while the window lives.
