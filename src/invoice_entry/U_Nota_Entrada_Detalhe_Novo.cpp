@@ -439,6 +439,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AplicaEscolha(const QVariant& Escolha, const char* Coluna,
+                                                 const std::function<void()>& Saida)
+{
+    if (!Escolha.isValid() || Escolha.isNull())
+        return;
+    PoeEmEdicao();
+    Campo(Coluna)->SetValue(Escolha);
+    Saida();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
 {
     ui_->DBEdit5->setFocus();
@@ -448,11 +458,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant escolhida = F_PesquisaGlobal->Open();
-    if (!escolhida.isValid() || escolhida.isNull())
-        return;
-    PoeEmEdicao();
-    Campo("CODIGO_EMPRESA")->SetValue(escolhida);
-    DBEdit5Exit();
+    AplicaEscolha(escolhida, "CODIGO_EMPRESA", [this] { DBEdit5Exit(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ModeloDocumentoClick()
@@ -464,11 +470,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_ModeloDocumentoClick()
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
-    if (!escolhido.isValid() || escolhido.isNull())
-        return;
-    PoeEmEdicao();
-    Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString(escolhido.toString());
-    DBEdtModeloDocumentoExit();
+    AplicaEscolha(escolhido, "CODIGO_MODELO_DOCUMENTO", [this] { DBEdtModeloDocumentoExit(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
@@ -487,11 +489,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
     const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
     const QVariant escolhida =
         F_PesquisaGlobal5->Open(sql, {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 2, 1, pgWordSearch, {});
-    if (!escolhida.isValid() || escolhida.isNull())
-        return;
-    PoeEmEdicao();
-    Campo("ID_PROPRIEDADE_RURAL")->SetValue(escolhida);
-    VerificaPropriedadeRural(*cabecalho_);
+    AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { VerificaPropriedadeRural(*cabecalho_); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
@@ -505,11 +503,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant escolhida = F_PesquisaGlobal->Open();
-    if (!escolhida.isValid() || escolhida.isNull())
-        return;
-    PoeEmEdicao();
-    Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(escolhida);
-    DBEdit28Exit();
+    AplicaEscolha(escolhida, "SEQUENCIAL_CATEGORIA_ENTRADA", [this] { DBEdit28Exit(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit() { SaiDoParceiro(true); }

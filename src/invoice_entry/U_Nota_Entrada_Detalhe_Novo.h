@@ -162,6 +162,8 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void SaiDoParceiro(bool PeloCNPJ);
+    // A value picked in a lookup goes into its column and the field's exit runs.
+    void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
     platform::db::Query* cabecalho_ = nullptr;
