@@ -116,6 +116,21 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
+    ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
+    // Totals: the total follows products, freight and expenses; the items' taxes follow too.
+    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat(); };
+    ui_->DBEdit7->OnExit = [this] { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); };
+    ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat(); };
+    ui_->DBEdit9->OnExit = [this] { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); };
+    ui_->DBEdit6->OnExit = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
+    ui_->DBEdit10->OnEnter = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
     // F3 in a code field clicks its lookup button.
     const std::pair<QWidget*, QToolButton*> lupas[] = {
         {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
@@ -233,6 +248,28 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Mostra("gbCartaFrete", false);
     valida_ordem_compra_animais = true;
 
+    old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat();
+    old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat();
+    old_descontos = new_descontos = Campo("DESCONTOS")->AsFloat();
+    // An invoice of origin 'R' takes no titles, orders or items by hand.
+    const bool origemR = Campo("ORIGEM")->AsString() == u"R";
+    HabilitaBotoesTitulos(!origemR && Categoria.creditoIcmsAtivoPermanente == 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->GroupBox1, ui_->b_add_item, ui_->b_exclui_item})
+        w->setEnabled(!origemR);
+    const QVariant dataCusto = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const bool comData = dataCusto.isValid() && !dataCusto.isNull();
+    if (nova) {
+        ui_->GrCusto->setVisible(comData);
+        if (comData)
+            HabilitaBotoesTitulos(false);
+    } else {
+        const QVariant entrada = Campo("DATA_ENTRADA")->Value();
+        ui_->GrCusto->setVisible(comData && entrada.isValid() && !entrada.isNull()
+                                 && dataCusto.toDate() <= entrada.toDate());
+    }
+    // Paraguay's companies book the IVA instead.
+    const bool iva = korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    ui_->GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
     habilitaDesabilitaCampos();
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()) || nova);
     exibePageControlInferior();
@@ -292,8 +329,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         ui_->b_ModificaCusto->setEnabled(true);
         ui_->b_modifica_vencimento->setEnabled(Categoria.creditoIcmsAtivoPermanente == 0);
     } else if (Categoria.creditoIcmsAtivoPermanente == 1) {
-        for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
-            b->setEnabled(false);
+        HabilitaBotoesTitulos(false);
     }
     b_conferir_nota->setEnabled(e.conferirHabilitado);
     FecharNota1->setEnabled(e.conferirHabilitado);
@@ -320,6 +356,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
     ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
+{
+    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
+        b->setEnabled(Habilita);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
@@ -411,6 +453,28 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit() { SaiDoParceiro(false); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    if (!ui_->DBEdit1->hasFocus() || !EmEdicao())
+        return;
+    if (Categoria.validaComissao && !Campo("ID_CONTA_CORRENTE_AGENTE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_AGENTE")->Clear();
+    if ((Categoria.validaComissaoCompra || Categoria.validaFechamentoFreteCompra)
+        && !Campo("ID_CONTA_CORRENTE_ENTIDADE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, double& Novo)
+{
+    if (!EmEdicao())
+        return;
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        Valor_Total(*cabecalho_);
+    Novo = Campo(Coluna)->AsFloat();
+    if (Ganchos.RecalculaImpostoItens)
+        Ganchos.RecalculaImpostoItens();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
 {
@@ -623,8 +687,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
 
     for (platform::ui::DBEdit* valor : {ui_->DBEdit7, ui_->DBEdit8, ui_->DBEdit9, ui_->DBEdit29, ui_->DBEdit10})
         valor->setEnabled(!e.valoresTravados);
-    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
-        b->setEnabled(!e.valoresTravados);
+    HabilitaBotoesTitulos(!e.valoresTravados);
 
     Mostra("PnRecepcao", e.recepcaoProduto);
     MostraAba(PageControl1, "TabSheetFrete", false);
