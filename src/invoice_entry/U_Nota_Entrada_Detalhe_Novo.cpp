@@ -874,6 +874,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     if (Ganchos.AtualizaAba && aba)
         Ganchos.AtualizaAba(aba->objectName());
+    if (auxT == 0) {
+        // A new invoice with titles keeps the entry date they were made for.
+        const bool titulos = Ganchos.PossuiTitulos && Ganchos.PossuiTitulos();
+        ui_->DBDateEdit1->setEnabled(!titulos);
+        ui_->DBDateEdit1->SetReadOnly(titulos);
+    }
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
     ui_->Panel13->setVisible(false);
     if (Ganchos.VerificaWorkflow)
