@@ -73,6 +73,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     resize(1180, 760);
 
     korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, PopupMenu1, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
+    // Wide enough for "&Reabrir Nota".
+    ToolBar1->SetButtonSize(90, ToolBar1->ButtonHeight());
     b_conferir_nota = korva::BotaoDaBarra(*ToolBar1, "b_conferir_nota");
     btnProtocolo = korva::BotaoDaBarra(*ToolBar1, "btnProtocolo");
     FecharNota1 = korva::ItemDoMenu(*PopupMenu1, "FecharNota1");
