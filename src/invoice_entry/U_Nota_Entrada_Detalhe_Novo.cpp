@@ -9,10 +9,12 @@
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
+#include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -105,6 +108,23 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     ui_->DBEdtCNPJPessoa->OnExit = [this] { DBEdtCNPJPessoaExit(); };
     ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
     ui_->DBEdtModeloDocumento->OnExit = [this] { DBEdtModeloDocumentoExit(); };
+    ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
+    ui_->DBEdit31->OnExit = [this] { AplicaMoeda(*cabecalho_); };
+    On(ui_->b_categoria, &QToolButton::clicked, [this] { b_categoriaClick(); });
+    // F3 in a code field clicks its lookup button.
+    const std::pair<QWidget*, QToolButton*> lupas[] = {
+        {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
+        {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
+        {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
+        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento},
+    };
+    for (const auto& [campo, botao] : lupas)
+        OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
+            if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || !botao->isEnabled())
+                return false;
+            botao->click();
+            return true;
+        });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS_Nota_Entrada,
@@ -237,6 +257,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
         }
     }
     TF_DetailGrid2::FormClose(action);
+    if (action == caNone || !cabecalho_)
+        return;
+    // The list shows the stored rows again.
+    if (cabecalho_->State() == DataSetState::Edit || cabecalho_->State() == DataSetState::Insert)
+        cabecalho_->Cancel();
+    cabecalho_->Close();
+    cabecalho_->Open();
 }
 
 // --- screen state ------------------------------------------------------------------
@@ -359,7 +386,9 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
             if (V_Carrega_CPF_CNPJ)
                 parceiro.BuscaCliente(PeloCNPJ);
         } else {
-            parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
+            const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
+            if (achado.encontrou)
+                HabilitaPropriedadeRural(achado.possuiPropriedadeRural);
         }
         if ((Campo("CODIGO_CLIENTE")->Value() != v_codigo_cliente_old
              || Campo("CODIGO_FORNECEDOR")->Value() != v_codigo_fornecedor_old)
@@ -377,6 +406,51 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit() { SaiDoParceiro(false); }
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
+{
+    if (!Value && EmEdicao()) {
+        Campo("ID_PROPRIEDADE_RURAL")->Clear();
+        Campo("DESC_PROPRIEDADE_RURAL")->Clear();
+    }
+    ui_->panel_propriedade->setVisible(Value);
+    ui_->DBEdit32->setEnabled(Value);
+    ui_->DBEdit32->SetReadOnly(!Value);
+    ui_->b_propriedade->setEnabled(Value);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
+{
+    try {
+        AplicaEmpresa(*cabecalho_);
+    } catch (...) {
+        ui_->DBEdit5->setFocus();
+        throw;
+    }
+    if (!Campo("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty()) {
+        ErroChaveAcessoSefaz_ = QStringLiteral("N");
+        if (Ganchos.ConsultaChaveAcesso)
+            Ganchos.ConsultaChaveAcesso();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
+{
+    Campo("CODIGO_FUNCIONARIO")->Clear();
+    Campo("NOME")->Clear();
+    if (!ui_->DBEdit28->isEnabled())
+        return;
+    ui_->DBEdit28->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(SQLPesquisaCategoria());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    if (!escolhida.isValid() || escolhida.isNull())
+        return;
+    PoeEmEdicao();
+    Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(escolhida);
+    DBEdit28Exit();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit() { SaiDoParceiro(true); }
 

@@ -75,6 +75,9 @@ public:
     void DBEdtModeloDocumentoExit();
     void b_NF_OrigemClick();
     void HabilitaAbaEnergia();
+    void HabilitaPropriedadeRural(bool Value);
+    void DBEdit5Exit();
+    void b_categoriaClick();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;

@@ -3,12 +3,15 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -360,4 +363,87 @@ TEST_F(DetalheNotaEntradaTest, EntrarEmItensGeraOsItensSoQuandoConfigurado)
         });
     }
     EXPECT_EQ(geracoes, 1);
+}
+
+TEST_F(DetalheNotaEntradaTest, NovoComNotaQueFicaDivergenteMantemAEdicao)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // The close attempt finds divergences.
+        d.Ganchos.ConferirNota = [&] { Campo("SITUACAO")->SetAsString("D"); };
+        EXPECT_THROW(d.B_NovoClick(), platform::EAbort);
+        EXPECT_EQ(Lista().Q_Nota_Entrada.State(), DataSetState::Edit);
+        EXPECT_EQ(Campo("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 1);
+        dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+        dialogos->Answer(mrNo);   // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1"), "A");
+}
+
+TEST_F(DetalheNotaEntradaTest, NovoGravaANotaEComecaOutra)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        int tentativas = 0;
+        d.Ganchos.ConferirNota = [&] { ++tentativas; };
+        Campo("OBSERVACOES")->SetAsString("antes da nova");
+        d.B_NovoClick();
+        EXPECT_EQ(tentativas, 1);
+        EXPECT_EQ(Lista().Q_Nota_Entrada.State(), DataSetState::Insert);
+        EXPECT_EQ(d.auxT, 0);
+        EXPECT_TRUE(d.Controle("DBEdit28")->isEnabled());
+        dialogos->Answer(mrNo);  // the new, untouched invoice is not kept
+        return mrCancel;
+    });
+    EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1"), "antes da nova");
+    EXPECT_EQ(NotasGravadas(), 1);
+}
+
+TEST_F(DetalheNotaEntradaTest, EmpresaNaoPermitidaELimpaERecusada)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("CODIGO_EMPRESA")->SetAsInteger(2);  // company 2 is not permitted to the user
+        EXPECT_THROW(d.DBEdit5Exit(), platform::EAbort);
+        EXPECT_TRUE(Campo("CODIGO_EMPRESA")->IsNull());
+        Campo("CODIGO_EMPRESA")->SetAsInteger(1);
+        Campo("RAZAO_SOCIAL_EMPRESA")->Clear();
+        d.DBEdit5Exit();
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_EMPRESA")->AsString(), "Frigorífico Teste Ltda");
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Empresa não permitida ou não cadastrada!"});
+}
+
+TEST_F(DetalheNotaEntradaTest, F3NaCategoriaAbreAPesquisaEAplicaAsRegras)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET credito_icms_ativo_permanente = 1 "
+            "WHERE sequencial_categoria_entrada = 8");
+    ScriptedDialogs dialogos;
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("TOTAL_PRODUTOS")->SetAsFloat(50);
+        dialogos->AnswerModal([](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            // Inactive (3) and restricted (4) categories are not offered.
+            EXPECT_FALSE(pesquisa.Query.Locate("Código", 3));
+            EXPECT_FALSE(pesquisa.Query.Locate("Código", 4));
+            EXPECT_TRUE(pesquisa.Query.Locate("Código", 8));
+            return mrOk;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.Controle("DBEdit28"), &f3);
+        EXPECT_EQ(Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->AsInteger(), 8);
+        EXPECT_EQ(Campo("TOTAL_PRODUTOS")->AsFloat(), 0);
+        EXPECT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_FALSE(d.Controle("b_add_vencimento")->isEnabled());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista.B_NovoClick();
 }
