@@ -15,6 +15,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
+#include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 
@@ -85,6 +86,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
     LigaControles();
+    AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
+        *this, *this,
+        AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
@@ -244,6 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+    AbaAnexos->Abre();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
@@ -759,6 +764,17 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     ui_->Panel13->setVisible(false);
     if (Ganchos.VerificaWorkflow)
         Ganchos.VerificaWorkflow();
+    if (aba == ui_->tabAnexos)
+        AbaAnexos->AoEntrar();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAba()
+{
+    if (!EmEdicao())
+        return;
+    ExecutaOnExit();
+    GravaComAuditoria(false);
+    PoeEmEdicao();
 }
 
 // --- what the header's rules ask ------------------------------------------------------------

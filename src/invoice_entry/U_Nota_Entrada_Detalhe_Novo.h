@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
@@ -22,6 +23,10 @@ class TF_Nota_Entrada_Detalhe_Novo;
 
 namespace platform::ui {
 class DBEdit;
+}
+
+namespace korva::nota_entrada {
+class AbaAnexosNotaEntrada;
 }
 
 // What the detail asks of the parts of the register that later work fills
@@ -52,7 +57,9 @@ struct GanchosDetalheNotaEntrada {
 // category and document-model rules, the save with the number audit and the
 // webhook hook, and the page change. The list creates it once and opens it
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public korva::nota_entrada::DetalheCabecalho {
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
+                                     public korva::nota_entrada::DetalheCabecalho,
+                                     public korva::nota_entrada::DetalheDasAbas {
     Q_OBJECT
 
 public:
@@ -103,6 +110,10 @@ public:
     void TravaEmpresa() override;
     void ExibeChaveValidaSefaz(bool Visivel) override;
 
+    // --- DetalheDasAbas -----------------------------------------------------------
+    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
+    void GravaAntesDaAba() override;
+
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
     T* Controle(const char* nome) const { return findChild<T*>(QLatin1String(nome)); }
@@ -110,6 +121,7 @@ public:
     GanchosDetalheNotaEntrada Ganchos;
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
+    std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
