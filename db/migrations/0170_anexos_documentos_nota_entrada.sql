@@ -40,3 +40,20 @@ CREATE TABLE IF NOT EXISTS korva_pec.acerto_nota_fiscal (
     sequencial_nota_entrada  numeric NOT NULL,
     PRIMARY KEY (id_acerto, sequencial_nota_entrada)
 );
+
+-- The tax-authority consult of a typed access key.
+ALTER TABLE korva_mat.nota_entrada_parametros ADD COLUMN consulta_chave_acesso_sefaz numeric(1);
+
+CREATE TABLE IF NOT EXISTS korva_nfe.parametros (
+    codigo_empresa              numeric PRIMARY KEY,
+    xml_host                    varchar(100),
+    xml_porta                   varchar(10),
+    xml_grupo                   varchar(100),
+    xml_usuario                 varchar(100),
+    xml_senha                   varchar(100),
+    edoc_delimitador            varchar(5),
+    edoc_serie_scan             varchar(5),
+    edoc_motivos_contingencia   varchar(500),
+    identificacao_ambiente_nfe  numeric(1),
+    fuso_horario                varchar(10)
+);

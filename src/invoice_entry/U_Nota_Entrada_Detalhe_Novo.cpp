@@ -17,6 +17,7 @@
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
@@ -89,6 +90,36 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
+    LigaConsultaSefaz();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
+{
+    PainelConsultaSefaz = std::make_unique<PainelSefazQt>(
+        PainelSefazQt::Controles{ui_->PnConsultaChaveAcesso, ui_->LblResultadoSefaz, ui_->SBResultadoSefazOk,
+                                 ui_->SBResultadoSefazErro, ui_->SBConsultaSEFAZ, ui_->SBSinconizaSEFAZ});
+    TimerSefaz = std::make_unique<TemporizadorSefazQt>([this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->TimerSefazTimer();
+    });
+    On(ui_->SBConsultaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBConsultaSEFAZClick();
+    });
+    On(ui_->SBSinconizaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBSinconizaSEFAZClick();
+    });
+    ui_->SBConsultaSEFAZ->setToolTip(QStringLiteral("Consultar situação da Nota na SEFAZ."));
+    ui_->SBSinconizaSEFAZ->setToolTip(QStringLiteral("Sincronizar com SEFAZ."));
+    ui_->DBEdit_ChaveAcessoNFe->OnExit = [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SaiDaChave(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    };
+    Ganchos.ConsultaChaveAcesso = [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
@@ -249,6 +280,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
     AbaAnexos->Abre();
+    ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
+    ConsultaSefaz->AoExibir(nova);
+    ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)

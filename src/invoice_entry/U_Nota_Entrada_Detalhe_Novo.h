@@ -27,6 +27,9 @@ class DBEdit;
 
 namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
+class ConsultaChaveSefaz;
+class PainelSefaz;
+class TemporizadorSefaz;
 }
 
 // What the detail asks of the parts of the register that later work fills
@@ -122,6 +125,10 @@ public:
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
     std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
+    // The access key's check at the tax authority, its panel and TimerSefaz.
+    std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
+    std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
+    std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
@@ -168,6 +175,7 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
     void LigaControles();
+    void LigaConsultaSefaz();
     void SaiDoParceiro(bool PeloCNPJ);
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
