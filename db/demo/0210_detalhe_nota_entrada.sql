@@ -51,5 +51,3 @@ VALUES
     (15, 1, 103, 778812, '1', 'NFCEE', korva.agora()::date - 6, korva.agora()::date - 5, 18760.42, 0, 0, 0, 0, 0, 0,
      18760.42, 15, 'M', 'N', 'A', 12, 1, 4, 0, 'C', 'NE', 0, 0, 0, NULL, NULL, '2', '4', 'Energia da planta')
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
-
-SELECT setval('korva_mat.sq_nota_entrada', greatest(100, (SELECT max(sequencial_nota_entrada) FROM korva_mat.nota_entrada))::bigint);

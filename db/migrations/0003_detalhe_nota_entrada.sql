@@ -1,5 +1,5 @@
--- Incoming-invoice detail window: category switches, integration paths and
--- credentials, composite items, energy defaults, workflow groups and the
+-- Incoming-invoice detail window: category switches, integration paths,
+-- credentials and exchange log, composite items, energy defaults, workflow groups and the
 -- detail's configuration columns.
 ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN servicos                       numeric(1),
@@ -32,7 +32,26 @@ ALTER TABLE korva_mat.integracao_api
     ADD COLUMN senha   varchar(100);
 
 ALTER TABLE korva_mat.integracao_recurso
-    ADD COLUMN stored_procedure varchar(500);
+    ADD COLUMN stored_procedure    varchar(500),
+    ADD COLUMN ponteiro_integracao varchar(20),
+    ADD COLUMN ultima_mensagem     varchar(100);
+
+CREATE TABLE korva_mat.integracao_log (
+    id_integracao_log      numeric PRIMARY KEY,
+    id_integracao_recurso  numeric,
+    timestamp_log          varchar(20),
+    identificador          varchar(30),
+    chave                  varchar(100),
+    situacao               varchar(100),
+    json_envio             text,
+    json_retorno           text,
+    mensagem_retorno       text,
+    resolve_integracao     numeric(1),
+    id_resolve_integracao  numeric
+);
+
+CREATE INDEX integracao_log_pendente ON korva_mat.integracao_log (id_integracao_recurso, identificador, chave);
+CREATE SEQUENCE korva_mat.sq_integracao_log;
 
 ALTER TABLE korva.config_korva
     ADD COLUMN gerar_item_entrada            numeric(1),

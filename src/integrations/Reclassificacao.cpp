@@ -4,6 +4,7 @@
 #include "platform/net/HttpCliente.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/integrations/LogIntegracao.h"
 
 #include <nlohmann/json.hpp>
 
@@ -119,43 +120,82 @@ Json LeItens(double chave)
     return itens;
 }
 
-// One exchange with the API and the reply contract: members "status" and
-// "message" ("mensagem" is accepted for it); with "N" a status other than
-// "OK" fails with the reply's message. Failures raise.
-QString EnviaJson(const Api& api, const Json& mensagem, const QString& jsonRetorno, int tempoLimiteMs)
+// Why an exchange failed: the text raised to the caller, and what the log keeps as the reply.
+struct FalhaTroca : std::runtime_error {
+    FalhaTroca(const QString& texto, const QString& retornoLog, bool textoNaMensagem)
+        : std::runtime_error(texto.toStdString()), retorno(retornoLog), textoNaMensagem(textoNaMensagem)
+    {
+    }
+    QString retorno;
+    bool textoNaMensagem;  // the log's message is the failure's text rather than the reply
+};
+
+// One exchange with the API, logged, and the reply contract: members
+// "status" and "message" ("mensagem" is accepted for it); with "N" a status
+// other than "OK" fails with the reply's message. An HTTP error status comes
+// back as its body; other failures raise after their log row.
+QString EnviaJson(const Api& api, const Json& mensagem, const QString& chave, const QString& operacao,
+                  const QString& jsonRetorno, int tempoLimiteMs)
 {
     if (api.url.isEmpty())
         return JsonErro(QStringLiteral("URL API não informado."));
-    platform::net::PedidoHttp pedido;
-    pedido.url = api.url + u'/' + api.servico;
-    pedido.corpo = QByteArray::fromStdString(mensagem.dump());
-    pedido.cabecalhos = {{"Content-Type", "application/json; charset=UTF-8"},
-                         {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
-    pedido.usuario = api.usuario;
-    pedido.senha = api.senha;
-    pedido.tempoLimiteMs = tempoLimiteMs;
-    const platform::net::RespostaHttp resposta = platform::net::Post(pedido);
-    QString texto = QString::fromUtf8(resposta.corpo);
-    if (resposta.status >= 300) {
-        if (resposta.status == 403 && texto.trimmed().isEmpty())
-            return JsonErro(QStringLiteral("403 : Permissão negada"));
-        return texto;
+    TrocaIntegracao troca;
+    troca.nomeApi = QString::fromLatin1(kApiWebhooks);
+    troca.servico = api.servico;
+    troca.operacao = operacao;
+    troca.chave = chave;
+    troca.envio = QString::fromStdString(mensagem.dump());
+    try {
+        platform::net::PedidoHttp pedido;
+        pedido.url = api.url + u'/' + api.servico;
+        pedido.corpo = troca.envio.toUtf8();
+        pedido.cabecalhos = {{"Content-Type", "application/json; charset=UTF-8"},
+                             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
+        pedido.usuario = api.usuario;
+        pedido.senha = api.senha;
+        pedido.tempoLimiteMs = tempoLimiteMs;
+        const platform::net::RespostaHttp resposta = platform::net::Post(pedido);
+        QString texto = QString::fromUtf8(resposta.corpo);
+        troca.codigo = static_cast<int>(resposta.status);
+        if (resposta.status >= 300) {
+            if (resposta.status == 403 && texto.trimmed().isEmpty())
+                texto = JsonErro(QStringLiteral("403 : Permissão negada"));
+            troca.retorno = texto;
+            GravaLogIntegracao(troca);
+            return texto;
+        }
+        const qsizetype posicao = texto.indexOf(QStringLiteral("\"mensagem\""));
+        if (posicao >= 0)
+            texto.replace(posicao, 10, QStringLiteral("\"message\""));
+        if (!texto.contains(QStringLiteral("status")) || !texto.contains(QStringLiteral("message")))
+            throw FalhaTroca(QStringLiteral("Atenção Json fora do padrão esperado pelo Marvessa ERP! Campos esperados: "
+                                            "status e message, por favor verifique!"),
+                             texto, true);
+        troca.retorno = texto;
+        GravaLogIntegracao(troca);
+        if (jsonRetorno != u"N")
+            return texto;
+        const Json reply = Json::parse(texto.toStdString(), nullptr, false);
+        if (!reply.is_object() || !reply.contains("status"))
+            return texto;
+        if (reply["status"].is_string() && reply["status"].get<std::string>() == "OK")
+            return QStringLiteral("OK");
+        const Json& mensagemReply = reply.contains("message") ? reply["message"] : Json();
+        const QString motivo = QString::fromStdString(mensagemReply.is_string() ? mensagemReply.get<std::string>()
+                                                                                 : mensagemReply.dump());
+        throw FalhaTroca(motivo, JsonErro(motivo), false);
+    } catch (const FalhaTroca& falha) {
+        troca.codigo = 404;
+        troca.retorno = falha.retorno;
+        troca.erro = falha.textoNaMensagem ? QString::fromUtf8(falha.what()) : QString();
+        GravaLogIntegracao(troca);
+        throw;
+    } catch (const platform::net::ErroHttp& erro) {
+        troca.codigo = erro.ConexaoRecusada() ? 10061 : 404;
+        troca.retorno = JsonErro(QString::fromUtf8(erro.what()));
+        GravaLogIntegracao(troca);
+        throw;
     }
-    const qsizetype posicao = texto.indexOf(QStringLiteral("\"mensagem\""));
-    if (posicao >= 0)
-        texto.replace(posicao, 10, QStringLiteral("\"message\""));
-    if (!texto.contains(QStringLiteral("status")) || !texto.contains(QStringLiteral("message")))
-        throw std::runtime_error("Atenção Json fora do padrão esperado pelo Marvessa ERP! Campos esperados: status e "
-                                 "message, por favor verifique!");
-    if (jsonRetorno != u"N")
-        return texto;
-    const Json reply = Json::parse(texto.toStdString(), nullptr, false);
-    if (!reply.is_object() || !reply.contains("status"))
-        return texto;
-    if (reply["status"].is_string() && reply["status"].get<std::string>() == "OK")
-        return QStringLiteral("OK");
-    const Json& mensagemReply = reply.contains("message") ? reply["message"] : Json();
-    throw std::runtime_error(mensagemReply.is_string() ? mensagemReply.get<std::string>() : mensagemReply.dump());
 }
 
 }  // namespace
@@ -188,7 +228,7 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
         mensagem["operacao"] = Operacao(AOperacao).toStdString();
         mensagem["id_integracao"] = Json::parse(numero ? AId_Reclassificacao.toStdString() : std::string("0"));
         mensagem["dados"] = std::move(dados);
-        return EnviaJson(LeApi(api, recurso), mensagem, AJsonRetorno, TempoLimiteMs);
+        return EnviaJson(LeApi(api, recurso), mensagem, AId_Reclassificacao, AOperacao, AJsonRetorno, TempoLimiteMs);
     } catch (const std::exception& erro) {
         return QString::fromUtf8(erro.what());
     }

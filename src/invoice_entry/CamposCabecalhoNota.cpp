@@ -1,5 +1,6 @@
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/invoice_entry/ConsultaBanco.h"
@@ -39,6 +40,14 @@ void AplicaMoeda(platform::db::DataSet& c)
         campo->SetValue(descricao);
     else
         campo->Clear();
+}
+
+void Valor_Total(platform::db::DataSet& c)
+{
+    platform::Decimal total = c.FieldByName("TOTAL_PRODUTOS")->AsDecimal() - c.FieldByName("DESCONTOS")->AsDecimal();
+    for (const char* parcela : {"FRETE", "DESPESAS_ACESSORIAS", "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO"})
+        total += c.FieldByName(parcela)->AsDecimal();
+    c.FieldByName("VALOR_TOTAL")->SetAsDecimal(total);
 }
 
 QString SQLPesquisaCategoria()

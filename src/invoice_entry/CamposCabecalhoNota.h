@@ -17,6 +17,11 @@ void AplicaEmpresa(platform::db::DataSet& Cabecalho);
 // DESCRICAO_INDICE of the typed CODIGO_INDICE (empty when unknown).
 void AplicaMoeda(platform::db::DataSet& Cabecalho);
 
+// VALOR_TOTAL := TOTAL_PRODUTOS - DESCONTOS + FRETE + DESPESAS_ACESSORIAS
+// + VALOR_IPI + SUBSTITUICAO_ICMS + VALOR_SERVICO, exact and not rounded
+// (an empty amount counts as 0).
+void Valor_Total(platform::db::DataSet& Cabecalho);
+
 // The statement of the category lookup: active categories open to the user.
 QString SQLPesquisaCategoria();
 

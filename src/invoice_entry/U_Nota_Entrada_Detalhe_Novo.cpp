@@ -19,6 +19,7 @@
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
+#include "src/invoice_entry/SeriePropriedadeRural.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -146,6 +147,25 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
     ui_->DBEdit31->OnExit = [this] { AplicaMoeda(*cabecalho_); };
     On(ui_->b_categoria, &QToolButton::clicked, [this] { b_categoriaClick(); });
+    On(ui_->b_empresa, &QToolButton::clicked, [this] { b_empresaClick(); });
+    On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
+    On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
+    ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
+    ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
+    // Totals: the total follows products, freight and expenses; the items' taxes follow too.
+    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat(); };
+    ui_->DBEdit7->OnExit = [this] { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); };
+    ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat(); };
+    ui_->DBEdit9->OnExit = [this] { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); };
+    ui_->DBEdit6->OnExit = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
+    ui_->DBEdit10->OnEnter = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
     // F3 in a code field clicks its lookup button.
     const std::pair<QWidget*, QToolButton*> lupas[] = {
         {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
@@ -263,6 +283,28 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Mostra("gbCartaFrete", false);
     valida_ordem_compra_animais = true;
 
+    old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat();
+    old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat();
+    old_descontos = new_descontos = Campo("DESCONTOS")->AsFloat();
+    // An invoice of origin 'R' takes no titles, orders or items by hand.
+    const bool origemR = Campo("ORIGEM")->AsString() == u"R";
+    HabilitaBotoesTitulos(!origemR && Categoria.creditoIcmsAtivoPermanente == 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->GroupBox1, ui_->b_add_item, ui_->b_exclui_item})
+        w->setEnabled(!origemR);
+    const QVariant dataCusto = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const bool comData = dataCusto.isValid() && !dataCusto.isNull();
+    if (nova) {
+        ui_->GrCusto->setVisible(comData);
+        if (comData)
+            HabilitaBotoesTitulos(false);
+    } else {
+        const QVariant entrada = Campo("DATA_ENTRADA")->Value();
+        ui_->GrCusto->setVisible(comData && entrada.isValid() && !entrada.isNull()
+                                 && dataCusto.toDate() <= entrada.toDate());
+    }
+    // Paraguay's companies book the IVA instead.
+    const bool iva = korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    ui_->GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
     habilitaDesabilitaCampos();
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()) || nova);
     exibePageControlInferior();
@@ -326,8 +368,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         ui_->b_ModificaCusto->setEnabled(true);
         ui_->b_modifica_vencimento->setEnabled(Categoria.creditoIcmsAtivoPermanente == 0);
     } else if (Categoria.creditoIcmsAtivoPermanente == 1) {
-        for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
-            b->setEnabled(false);
+        HabilitaBotoesTitulos(false);
     }
     b_conferir_nota->setEnabled(e.conferirHabilitado);
     FecharNota1->setEnabled(e.conferirHabilitado);
@@ -354,6 +395,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
     ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
+{
+    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
+        b->setEnabled(Habilita);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
@@ -446,6 +493,28 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit() { SaiDoParceiro(false); }
 
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    if (!ui_->DBEdit1->hasFocus() || !EmEdicao())
+        return;
+    if (Categoria.validaComissao && !Campo("ID_CONTA_CORRENTE_AGENTE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_AGENTE")->Clear();
+    if ((Categoria.validaComissaoCompra || Categoria.validaFechamentoFreteCompra)
+        && !Campo("ID_CONTA_CORRENTE_ENTIDADE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, double& Novo)
+{
+    if (!EmEdicao())
+        return;
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        Valor_Total(*cabecalho_);
+    Novo = Campo(Coluna)->AsFloat();
+    if (Ganchos.RecalculaImpostoItens)
+        Ganchos.RecalculaImpostoItens();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
 {
     if (!Value && EmEdicao()) {
@@ -473,6 +542,59 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AplicaEscolha(const QVariant& Escolha, const char* Coluna,
+                                                 const std::function<void()>& Saida)
+{
+    if (!Escolha.isValid() || Escolha.isNull())
+        return;
+    PoeEmEdicao();
+    Campo(Coluna)->SetValue(Escolha);
+    Saida();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
+{
+    ui_->DBEdit5->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA "Código Empresa", RAZAO_SOCIAL "Razão Social"
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    AplicaEscolha(escolhida, "CODIGO_EMPRESA", [this] { DBEdit5Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_ModeloDocumentoClick()
+{
+    ui_->DBEdtModeloDocumento->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE DESCRICAO LIKE :WordSearch)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    AplicaEscolha(escolhido, "CODIGO_MODELO_DOCUMENTO", [this] { DBEdtModeloDocumentoExit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
+{
+    ui_->DBEdit32->setFocus();
+    // The properties of the invoice's partner.
+    const QString sql = parceiroCliente_
+                            ? QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO)SQL")
+                            : QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)SQL");
+    const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
+    const QVariant escolhida =
+        F_PesquisaGlobal5->Open(sql, {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 2, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { VerificaPropriedadeRural(*cabecalho_); });
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
 {
     Campo("CODIGO_FUNCIONARIO")->Clear();
@@ -484,11 +606,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const QVariant escolhida = F_PesquisaGlobal->Open();
-    if (!escolhida.isValid() || escolhida.isNull())
-        return;
-    PoeEmEdicao();
-    Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(escolhida);
-    DBEdit28Exit();
+    AplicaEscolha(escolhida, "SEQUENCIAL_CATEGORIA_ENTRADA", [this] { DBEdit28Exit(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit() { SaiDoParceiro(true); }
@@ -586,6 +704,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ctx.calculoFaturamento = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString();
     ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    ExibeChaveAcesso();
     AplicaExibicaoCategoria();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
@@ -607,8 +726,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
 
     for (platform::ui::DBEdit* valor : {ui_->DBEdit7, ui_->DBEdit8, ui_->DBEdit9, ui_->DBEdit29, ui_->DBEdit10})
         valor->setEnabled(!e.valoresTravados);
-    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
-        b->setEnabled(!e.valoresTravados);
+    HabilitaBotoesTitulos(!e.valoresTravados);
 
     Mostra("PnRecepcao", e.recepcaoProduto);
     MostraAba(PageControl1, "TabSheetFrete", false);
@@ -668,6 +786,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     if (!r.encontrado)
         return;
     HabilitaAbaEnergia();
+    ExibeChaveAcesso();
     if (r.mudou) {
         MostraAba(PageControl2, "tbsTransporte", r.transporte);
         exibePageControlInferior();
@@ -819,7 +938,16 @@ bool TF_Nota_Entrada_Detalhe_Novo::NotaFechada() const { return b_conferir_nota-
 
 bool TF_Nota_Entrada_Detalhe_Novo::ChaveAcessoHabilitada(int imprimeNota) const
 {
-    return imprimeNota != 1 && ui_->DBEdit_ChaveAcessoNFe->isEnabled();
+    return imprimeNota != 1 && chaveAcessoHabilitada_;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
+{
+    const QVariant eletronico = ValorConsulta(
+        QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
+        {{"ID", Campo("ID_MODELO_DOCUMENTO_EFD")->Value()}});
+    chaveAcessoHabilitada_ = Campo("IMPRIME_NOTA")->AsInteger() == 0 && eletronico.toInt() == 1;
+    ui_->DBEdit_ChaveAcessoNFe->setEnabled(chaveAcessoHabilitada_);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibePaginaItens() { PageControl1->setCurrentWidget(ui_->TabSheetItens); }

@@ -53,6 +53,8 @@ struct GanchosDetalheNotaEntrada {
     std::function<void()> VerificaWorkflow;
     // The invoice has titles payable (they lock the identifying fields).
     std::function<bool()> PossuiTitulos;
+    // The items' taxes after a change of products or expenses.
+    std::function<void()> RecalculaImpostoItens;
 };
 
 // The incoming-invoice detail: the header of the list's current invoice,
@@ -86,8 +88,14 @@ public:
     void b_NF_OrigemClick();
     void HabilitaAbaEnergia();
     void HabilitaPropriedadeRural(bool Value);
+    // The access key takes input for an electronic model the company did not issue.
+    void ExibeChaveAcesso();
     void DBEdit5Exit();
+    void DBEdit1Change();
     void b_categoriaClick();
+    void b_empresaClick();
+    void B_ModeloDocumentoClick();
+    void b_propriedadeClick();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
@@ -157,6 +165,9 @@ public:
     QString v_codigo_modelo_documento_old;
     QVariant v_sequencial_categoria_entrada_old;
     double codigo_fornecedor_pesquisa_lupa = 0;
+    double old_total_produtos = 0, new_total_produtos = 0;
+    double old_descontos = 0, new_descontos = 0;
+    double old_despesas_acessorias = 0, new_despesas_acessorias = 0;
     QString ErroChaveAcessoSefaz_ = QStringLiteral("N");
 
 protected:
@@ -177,11 +188,18 @@ private:
     void LigaControles();
     void LigaConsultaSefaz();
     void SaiDoParceiro(bool PeloCNPJ);
+    // "Adiciona", "Modifica" and "Exclui" of the titles payable.
+    void HabilitaBotoesTitulos(bool Habilita);
+    // Leaving products or expenses: the total, the new amount, the items' taxes.
+    void SaiDoValor(const char* Coluna, double& Novo);
+    // A value picked in a lookup goes into its column and the field's exit runs.
+    void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
     platform::db::Query* cabecalho_ = nullptr;
     bool parceiroCliente_ = false;
     bool auditaNumero_ = false;
+    bool chaveAcessoHabilitada_ = true;
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;

@@ -5,6 +5,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
@@ -446,4 +447,88 @@ TEST_F(DetalheNotaEntradaTest, F3NaCategoriaAbreAPesquisaEAplicaAsRegras)
         return mrCancel;
     });
     lista.B_NovoClick();
+}
+
+TEST_F(DetalheNotaEntradaTest, ChaveDeAcessoSoParaModeloEletronicoDeTerceiros)
+{
+    GravaNota(1);
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET imprime_nota_devolucao = 1 WHERE sequencial_categoria_entrada = 6");
+    GravaNota(2);
+    Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 6, id_modelo_documento_efd = 1 "
+            "WHERE sequencial_nota_entrada = 2");
+    struct Caso {
+        qint64 nota;
+        const char* modelo;  // typed after opening
+        bool antes;
+        bool depois;
+    };
+    for (const Caso c : {Caso{1, "55", false, true}, Caso{2, "55", false, false}}) {
+        ScriptedDialogs dialogos;
+        delete lista_;
+        lista_ = nullptr;
+        Altera(dialogos, c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle("DBEdit_ChaveAcessoNFe")->isEnabled(), c.antes) << c.nota;
+            Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString(c.modelo);
+            d.DBEdtModeloDocumentoExit();
+            EXPECT_EQ(d.Controle("DBEdit_ChaveAcessoNFe")->isEnabled(), c.depois) << c.nota;
+            EXPECT_EQ(d.ChaveAcessoHabilitada(0), c.depois) << c.nota;
+            Lista().Q_Nota_Entrada.CancelUpdates();
+            return mrCancel;
+        });
+    }
+}
+
+TEST_F(DetalheNotaEntradaTest, LupaDoModeloLevaAoModeloEAsSuasRegras)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal([](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            EXPECT_TRUE(pesquisa.Query.Locate("Código", "57"));
+            return mrOk;
+        });
+        d.B_ModeloDocumentoClick();
+        EXPECT_EQ(Campo("CODIGO_MODELO_DOCUMENTO")->AsString(), "57");
+        EXPECT_EQ(Campo("ID_MODELO_DOCUMENTO_EFD")->AsInteger(), 3);
+        EXPECT_TRUE(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte"))));
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+}
+
+TEST_F(DetalheNotaEntradaTest, ValorTotalSegueAsParcelasSemArredondar)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        int recalculos = 0;
+        d.Ganchos.RecalculaImpostoItens = [&] { ++recalculos; };
+        Campo("TOTAL_PRODUTOS")->SetAsString("1000.10");
+        Campo("DESCONTOS")->SetAsString("0.30");
+        Campo("FRETE")->SetAsString("20.20");
+        Campo("DESPESAS_ACESSORIAS")->SetAsString("0.10");
+        Campo("VALOR_IPI")->Clear();
+        Campo("SUBSTITUICAO_ICMS")->SetAsString("5.005");
+        Campo("VALOR_SERVICO")->SetAsString("0.70");
+        d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
+        EXPECT_EQ(Campo("VALOR_TOTAL")->AsDecimal().ToString(), "1025.805");
+        EXPECT_EQ(d.new_total_produtos, 1000.10);
+        EXPECT_EQ(recalculos, 1);
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+}
+
+TEST_F(DetalheNotaEntradaTest, NotaDeOrigemRNaoAceitaTitulosNemItensAMao)
+{
+    GravaNota(1);
+    Executa("UPDATE korva_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 1");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.Controle("b_add_vencimento")->isEnabled());
+        EXPECT_FALSE(d.Controle("GroupBox1")->isEnabled());
+        EXPECT_TRUE(d.Controle("grd_Titulos")->isEnabled());
+        return mrCancel;
+    });
 }

@@ -1,6 +1,7 @@
 // The reclassification webhook against a fake service on 127.0.0.1.
 #include "tests/invoice_entry/NotaEntradaFixture.h"
 
+#include "platform/db/Transaction.h"
 #include "src/integrations/Reclassificacao.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 
@@ -91,6 +92,13 @@ protected:
                     .arg(url));
     }
 
+    // A port on which a service listened a moment ago and listens no more.
+    static int PortaSemServico()
+    {
+        ServicoWebhook fechado;
+        return fechado.Porta();
+    }
+
     QString Envia(TReclassificacao& r, const QString& id = "31")
     {
         return r.Post_Reclassificacao(id, "I", "N", "NF");
@@ -158,12 +166,7 @@ TEST_F(WebhookTest, SemRecursoOuSemItensNadaEEnviado)
 
 TEST_F(WebhookTest, ServicoForaDoArFalhaDentroDoPrazo)
 {
-    int porta = 0;
-    {
-        ServicoWebhook fechado;
-        porta = fechado.Porta();
-    }
-    RegistraApi(QStringLiteral("http://127.0.0.1:%1").arg(porta));
+    RegistraApi(QStringLiteral("http://127.0.0.1:%1").arg(PortaSemServico()));
     TReclassificacao r;
     r.TempoLimiteMs = 2000;
     const QString resultado = Envia(r);
@@ -218,4 +221,48 @@ TEST_F(WebhookTest, RecusaDoServicoViraErroDoGancho)
         EXPECT_STREQ(erro.what(), "Erro ao comunicar com o WebHooks Estoque bloqueado");
     }
     EXPECT_EQ(gancho.EnviaWebHooks, "S");
+}
+
+TEST_F(WebhookTest, CadaTrocaDeixaSuaLinhaDeLogQueSobreviveAoRollback)
+{
+    ServicoWebhook servico;
+    RegistraApi(QStringLiteral("http://127.0.0.1:%1").arg(servico.Porta()));
+    auto linhas = [this] {
+        return Valor("SELECT string_agg(situacao || '/' || identificador || '/' || chave || '/' || resolve_integracao, "
+                     "' | ' ORDER BY id_integracao_log) FROM korva_mat.integracao_log");
+    };
+
+    TReclassificacao r;
+    EXPECT_EQ(Envia(r), "OK");
+    EXPECT_EQ(linhas(), "Integração Concluida/INCLUSÃO/31/0");
+    EXPECT_EQ(Valor("SELECT ultima_mensagem FROM korva_mat.integracao_recurso"), "Integração OK");
+
+    // Refused with status 200: a row for the exchange, one for the refusal,
+    // both kept although the save that sent them is rolled back.
+    servico.corpo = R"({"status":"ERRO","message":"Estoque bloqueado"})";
+    TWebhookReclassificacao gancho;
+    gancho.Tipo_Operacao = "I";
+    gancho.EnviaWebHooks = "S";
+    {
+        platform::db::Transaction gravacao(Data_Base());
+        EXPECT_THROW(gancho.EnviaWebhookReclassificacao(false, 31), std::runtime_error);
+    }
+    EXPECT_EQ(linhas().toStdString(), "Integração Concluida/INCLUSÃO/31/0 | Integração Concluida/INCLUSÃO/31/0 | "
+                        "Integração Pendente (Cliente)/INCLUSÃO/31/1");
+    EXPECT_EQ(Valor("SELECT mensagem_retorno FROM korva_mat.integracao_log ORDER BY id_integracao_log DESC LIMIT 1"),
+              R"({"errorCode":"404","status":"Erro","message":"Estoque bloqueado"})");
+
+    // The next exchange of the same key settles the pending row.
+    servico.corpo = R"({"status":"OK","message":"ok"})";
+    EXPECT_EQ(Envia(r), "OK");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log WHERE resolve_integracao = 1"), "0");
+}
+
+TEST_F(WebhookTest, ConexaoRecusadaFicaNoLog)
+{
+    RegistraApi(QStringLiteral("http://127.0.0.1:%1").arg(PortaSemServico()));
+    TReclassificacao r;
+    EXPECT_NE(Envia(r), "OK");
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.integracao_log"), "Conexão Recusada (Servidor não está online)");
+    EXPECT_EQ(Valor("SELECT ultima_mensagem FROM korva_mat.integracao_recurso"), "Não Houve Integração");
 }
