@@ -56,7 +56,13 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     pagamento_fgts                 numeric(1),
     id_fgts                        varchar(20),
     numero_lacre_conect_social     varchar(9),
-    digito_lacre_conect_social     varchar(2)
+    digito_lacre_conect_social     varchar(2),
+    -- Free text some banks carry with a credit (Santander segment A).
+    observacao_pagfor              varchar(40),
+    inscricao_estadual_tributo     varchar(20),
+    novo_renavam                   varchar(20),
+    -- Destination branch of an administrative cheque (Citibank).
+    codigo_filial                  varchar(3)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

@@ -28,7 +28,8 @@ Decimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 
 }  // namespace
 
-AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
+AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje,
+                                   DescontoDiarioSemAbatimento diario)
 {
     AjustesTitulo a;
     if (!d.Despesas.IsZero())
@@ -55,29 +56,47 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     } else {
         if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
             a.PrimeiraDeducao = Desconto(d);
-        if (vencimentoAlcanca && d.DescontoDiario > 0)
+        const bool antesDoVencimento =
+            diario == DescontoDiarioSemAbatimento::Sempre || hoje < d.DataVencimentoOriginal;
+        if (vencimentoAlcanca && d.DescontoDiario > 0 && antesDoVencimento)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     }
     return a;
 }
 
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens) { return ColunasAjusteTitulo(itens).Le(); }
+
+ColunasAjusteTitulo::ColunasAjusteTitulo(const platform::db::DataSet& itens)
+    : despesas_(itens, "DESPESAS"),
+      diasAtraso_(itens, "DIAS_ATRASO"),
+      multa_(itens, "MULTA"),
+      valorMora_(itens, "VALOR_MORA"),
+      moraDiaria_(itens, "MORA_DIARIA"),
+      abatimento_(itens, "ABATIMENTO"),
+      desconto_(itens, "DESCONTO"),
+      tipoDesconto_(itens, "TIPO_DESCONTO"),
+      valorBruto_(itens, "VALOR_BRUTO"),
+      descontoDiario_(itens, "DESCONTO_DIARIO"),
+      dataDesconto1_(itens, "DATA_DESCONTO1"),
+      dataVencimentoOriginal_(itens, "DATA_VENCIMENTO_ORIGINAL")
 {
-    const auto valor = [&](const char* campo) { return itens.FieldByName(campo)->AsDecimal(); };
-    const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
+}
+
+DadosAjusteTitulo ColunasAjusteTitulo::Le() const
+{
     DadosAjusteTitulo d;
-    d.Despesas = valor("DESPESAS");
-    d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
-    d.Multa = valor("MULTA");
-    d.ValorMora = valor("VALOR_MORA");
-    d.MoraDiaria = valor("MORA_DIARIA");
-    d.Abatimento = valor("ABATIMENTO");
-    d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
-    d.ValorBruto = valor("VALOR_BRUTO");
-    d.DescontoDiario = valor("DESCONTO_DIARIO");
-    d.DataDesconto1 = data("DATA_DESCONTO1");
-    d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    d.Despesas = despesas_.Valor();
+    d.DiasAtraso = diasAtraso_.Inteiro();
+    d.Multa = multa_.Valor();
+    d.ValorMora = valorMora_.Valor();
+    d.MoraDiaria = moraDiaria_.Valor();
+    d.Abatimento = abatimento_.Valor();
+    d.Desconto = desconto_.Valor();
+    d.TipoDesconto = tipoDesconto_.Texto();
+    d.ValorBruto = valorBruto_.Valor();
+    d.DescontoDiario = descontoDiario_.Valor();
+    d.DataDesconto1 = dataDesconto1_.Data();
+    d.DataVencimentoOriginal = dataVencimentoOriginal_.Data();
     return d;
 }
 

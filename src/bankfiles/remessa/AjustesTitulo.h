@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/bankfiles/remessa/CamposRemessa.h"
 
 #include <QDate>
 #include <QString>
@@ -38,9 +39,27 @@ struct AjustesTitulo {
     platform::Decimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
 };
 
-AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
+// When the daily discount applies without a rebate. Always: while the
+// original due date reaches the payment date. AntesDoVencimento: and only
+// while today is before that due date.
+enum class DescontoDiarioSemAbatimento { Sempre, AntesDoVencimento };
+
+AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje,
+                                   DescontoDiarioSemAbatimento diario = DescontoDiarioSemAbatimento::Sempre);
 
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+
+// The same inputs through columns looked up once per opening of the items.
+class ColunasAjusteTitulo {
+public:
+    ColunasAjusteTitulo() = default;
+    explicit ColunasAjusteTitulo(const platform::db::DataSet& itens);
+    DadosAjusteTitulo Le() const;
+
+private:
+    Coluna despesas_, diasAtraso_, multa_, valorMora_, moraDiaria_, abatimento_, desconto_, tipoDesconto_,
+        valorBruto_, descontoDiario_, dataDesconto1_, dataVencimentoOriginal_;
+};
 
 }  // namespace korva::remessa

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
+
 namespace platform::db {
+class DataSet;
 class Field;
 }
 
@@ -17,5 +22,25 @@ QDate DataDoCampo(const platform::db::Field& campo);
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
+
+// A column of a dataset looked up by name once (after each opening, since a
+// reopened query has new fields) and read on whatever row is current: the
+// layouts read dozens of columns per item and thousands of items per file.
+class Coluna {
+public:
+    Coluna() = default;
+    // Raises, naming the column, when the dataset has none of that name.
+    Coluna(const platform::db::DataSet& dados, const char* nome);
+
+    QString Texto() const;
+    platform::Decimal Valor() const;
+    std::int64_t Centavos() const { return Valor().ToCents(); }
+    int Inteiro() const;
+    QDate Data() const { return DataDoCampo(*campo_); }
+    bool Nulo() const;
+
+private:
+    const platform::db::Field* campo_ = nullptr;
+};
 
 }  // namespace korva::remessa

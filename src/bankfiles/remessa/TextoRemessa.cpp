@@ -24,6 +24,21 @@ QString MaiusculasAscii(const QString& texto)
     return resultado;
 }
 
+QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
+
+QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
+
+QString ApenasAlfanumericos(const QString& texto)
+{
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (QChar c : texto) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            resultado += c;
+    }
+    return resultado;
+}
+
 QString Copia(const QString& texto, int inicio, int quantidade)
 {
     if (inicio < 1)

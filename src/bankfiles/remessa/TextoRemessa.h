@@ -20,6 +20,15 @@ namespace korva::remessa {
 // included) unchanged.
 QString MaiusculasAscii(const QString& texto);
 
+// Upper, then plain, then upper again: the text fields of the layouts. The
+// upper-casing knows only a to z, so an accented small letter would leave the
+// accent table as a small letter; banks take upper case only.
+QString MaiusculoSemAcento(const QString& texto);
+// Plain, then upper.
+QString SemAcentoMaiusculo(const QString& texto);
+// The characters 0-9, A-Z and a-z of a text, in order.
+QString ApenasAlfanumericos(const QString& texto);
+
 // Cents written as a "000…0" mask of Largura digits: "0000012345"; a negative
 // amount gets its "-" in front, as the mask gives it, and so a longer field.
 QString FormataCentavos(std::int64_t centavos, int largura);

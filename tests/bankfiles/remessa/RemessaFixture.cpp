@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -131,7 +132,16 @@ void RemessaFixture::Gera()
 {
     janela_.Abre(9001);
     korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-    GeraPagamentoEletronicoCNAB240(&envio, &senha_);
+    (gerador_ ? gerador_ : GeraPagamentoEletronicoCNAB240)(&envio, &senha_);
+}
+
+void RemessaFixture::UsaBanco(int codigo, const QString& nome, const QString& leiaute, Gerador gerador)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (%1, '%2', '%3')")
+                .arg(codigo)
+                .arg(nome, leiaute));
+    Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = %1").arg(codigo));
+    gerador_ = gerador;
 }
 
 void RemessaFixture::GeraEsperandoAbort() { EXPECT_THROW(Gera(), platform::EAbort); }
@@ -179,4 +189,55 @@ QString LinhaFixa(int tamanho, const std::map<int, QString>& campos)
     for (const auto& [posicao, texto] : campos)
         linha.replace(posicao - 1, texto.size(), texto);
     return linha;
+}
+
+QStringList RemessaFixture::GeraComSucesso(const QString& nome, int tamanho)
+{
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(nome) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(nome);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), tamanho) << linha.toStdString();
+    return linhas;
+}
+
+void RemessaFixture::ResponderRelatorio()
+{
+    dialogos_->AnswerModal(std::function<platform::ui::ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
+        [](TF_Relatorio_Log_Remessa_Pagfor&) { return platform::ui::mrOk; }));
+}
+
+QStringList RemessaFixture::GeraRecusado()
+{
+    ResponderRelatorio();
+    GeraEsperandoAbort();
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    return Rejeicoes();
+}
+
+void RemessaFixture::ComparaComReferencia(const QString& gerado, const QString& referencia)
+{
+    const QByteArray conteudo = Conteudo(gerado);
+    const QString caminho = QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + referencia;
+    // Rewrites the reference from what was written, to be read and committed.
+    if (qEnvironmentVariableIsSet("KORVA_GRAVA_REFERENCIAS")) {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(conteudo);
+    }
+    const QByteArray esperado = Referencia(referencia);
+    EXPECT_EQ(conteudo, esperado);
+    if (conteudo != esperado) {
+        const auto esperadas = esperado.split('\n');
+        const auto geradas = conteudo.split('\n');
+        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
+            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
+    }
+}
+
+QByteArray RemessaFixture::Referencia(const QString& nome)
+{
+    QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + nome);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return arquivo.readAll();
 }

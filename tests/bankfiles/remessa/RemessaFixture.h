@@ -35,10 +35,31 @@ protected:
     // A transfer item of payment 9001 to account 20.
     void InsereTransferencia(int n, const Colunas& colunas = {});
 
-    // Runs the generic CNAB 240 generator on payment 9001 as the host's window does.
+    // Runs the generator (the generic CNAB 240 one unless UsaBanco chose
+    // another) on payment 9001 as the host's window does.
     void Gera();
     // The same, expecting the silent abort.
     void GeraEsperandoAbort();
+
+    using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
+    // Moves the paying account to bank Codigo (added with its name and
+    // layout) and runs its generator from then on.
+    void UsaBanco(int codigo, const QString& nome, const QString& leiaute, Gerador gerador);
+
+    // Runs and expects the payment sent as Nome; the file's lines, each
+    // checked to be Tamanho characters long.
+    QStringList GeraComSucesso(const QString& nome, int tamanho);
+    // Answers the rejection log's preview.
+    void ResponderRelatorio();
+    // Runs expecting a refusal; the rejection log's messages.
+    QStringList GeraRecusado();
+    // The written file Gerado byte for byte against the reference file
+    // (KORVA_GRAVA_REFERENCIAS set: the reference is rewritten first).
+    void ComparaComReferencia(const QString& gerado, const QString& referencia);
+    // The bytes of a reference file under tests/fixtures/remessa/.
+    static QByteArray Referencia(const QString& nome);
+    // Characters Inicio..Fim (1-based, inclusive) of a line.
+    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }
@@ -56,6 +77,7 @@ protected:
     JanelaEnvioDeTeste janela_{banco_};
     SenhaDeTeste senha_;
     QTemporaryDir pasta_;
+    Gerador gerador_ = nullptr;
 };
 
 // A fixed-width line: blanks with the given texts at their 1-based positions.
