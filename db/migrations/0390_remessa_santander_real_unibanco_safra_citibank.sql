@@ -1,5 +1,4 @@
 -- Columns the remittance layouts of banks 033, 356, 409, 422 and 745 read.
 ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN observacao_pagfor varchar(40);
-ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN inscricao_estadual_tributo varchar(20);
 ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN novo_renavam varchar(20);
 ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN codigo_filial varchar(3);

@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSantander.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
 using korva::host::TF_Enviar_Pagamento_Banco;
@@ -19,4 +20,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_santander(TF_Enviar_Pagamento_Ban
                                                          TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoSantander(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_itau(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                    TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoItau(FormEnvio, FormSenha);
 }

@@ -60,15 +60,15 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
     campo("CODIGO_EMPRESA")->SetValue(empresa);
 
     const auto dadosEmpresa = AbreConsulta(
-        QStringLiteral("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
-                       "  FROM KORVA_FIS.EMPRESA E\n"
-                       "  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS\n"
-                       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+  FROM KORVA_FIS.EMPRESA E
+  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
         {{"CODIGO_EMPRESA", empresa}});
     if (!dadosEmpresa->IsEmpty()) {
-        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value());
-        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("UF"))->Value());
-        const QVariant pais = dadosEmpresa->FieldByName(QStringLiteral("CODIGO_PAIS"))->Value();
+        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName("RAZAO_SOCIAL")->Value());
+        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName("UF")->Value());
+        const QVariant pais = dadosEmpresa->FieldByName("CODIGO_PAIS")->Value();
         campo("CODIGO_PAIS")->SetValue(pais);
         if (pais.toInt() == 598)
             campo("SERIE")->SetAsString(QStringLiteral("A"));
@@ -94,12 +94,12 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
 {
     const QVariant eletronico =
-        ValorConsulta(QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                     " WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD"),
+        ValorConsulta(QStringLiteral(R"SQL(SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD)SQL"),
                       {{"ID_MODELO_DOCUMENTO_EFD",
-                        Q_Nota_Entrada.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value()}});
+                        Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}});
     return eletronico.toInt() == 1
-           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger());
+           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName("IMPRIME_NOTA")->AsInteger());
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
@@ -115,25 +115,25 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
 {
-    if (!N.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->IsNull())
+    if (!N.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->IsNull())
         Detalhe().TravaCategoria();
-    if (!N.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->IsNull())
+    if (!N.FieldByName("CODIGO_EMPRESA")->IsNull())
         Detalhe().TravaEmpresa();
 
-    const auto* boletim = N.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
-    if (N.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString() == QStringLiteral("FECHADA")
-        && N.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger() == 0 && !boletim->IsNull())
-        ExecutaComando(QStringLiteral("UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'\n"
-                                      " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"),
+    const auto* boletim = N.FieldByName("ID_BOLETIM_OCORRENCIA_DEV");
+    if (N.FieldByName("DESCRICAO_SITUACAO")->AsString() == QStringLiteral("FECHADA")
+        && N.FieldByName("IMPRIME_NOTA")->AsInteger() == 0 && !boletim->IsNull())
+        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)SQL"),
                        {{"ID_BOLETIM_OCORRENCIA_DEV", boletim->Value()}});
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
 {
     const QVariant ordem = ValorConsulta(
-        QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()}});
+        QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
+        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     if (!ordem.isValid())
         return;
     platform::ui::MessageDlg(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. "

@@ -15,5 +15,7 @@ CREATE TABLE korva_mat.fornecedor (
     numero                         varchar(20),
     bairro                         varchar(60),
     cidade                         varchar(60),
-    cep                            varchar(10)
+    cep                            varchar(10),
+    email                          varchar(100),
+    fone                           varchar(20)
 );

@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa {
@@ -64,39 +65,42 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     return a;
 }
 
-DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens) { return ColunasAjusteTitulo(itens).Le(); }
-
-ColunasAjusteTitulo::ColunasAjusteTitulo(const platform::db::DataSet& itens)
-    : despesas_(itens, "DESPESAS"),
-      diasAtraso_(itens, "DIAS_ATRASO"),
-      multa_(itens, "MULTA"),
-      valorMora_(itens, "VALOR_MORA"),
-      moraDiaria_(itens, "MORA_DIARIA"),
-      abatimento_(itens, "ABATIMENTO"),
-      desconto_(itens, "DESCONTO"),
-      tipoDesconto_(itens, "TIPO_DESCONTO"),
-      valorBruto_(itens, "VALOR_BRUTO"),
-      descontoDiario_(itens, "DESCONTO_DIARIO"),
-      dataDesconto1_(itens, "DATA_DESCONTO1"),
-      dataVencimentoOriginal_(itens, "DATA_VENCIMENTO_ORIGINAL")
+CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
+    : Despesas(itens.FieldByName("DESPESAS")),
+      DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
+      Multa(itens.FieldByName("MULTA")),
+      ValorMora(itens.FieldByName("VALOR_MORA")),
+      MoraDiaria(itens.FieldByName("MORA_DIARIA")),
+      Abatimento(itens.FieldByName("ABATIMENTO")),
+      Desconto(itens.FieldByName("DESCONTO")),
+      TipoDesconto(itens.FieldByName("TIPO_DESCONTO")),
+      ValorBruto(itens.FieldByName("VALOR_BRUTO")),
+      DescontoDiario(itens.FieldByName("DESCONTO_DIARIO")),
+      DataDesconto1(itens.FieldByName("DATA_DESCONTO1")),
+      DataVencimentoOriginal(itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"))
 {
 }
 
-DadosAjusteTitulo ColunasAjusteTitulo::Le() const
+DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
+{
+    return DadosAjusteDoItem(CamposAjusteTitulo(itens));
+}
+
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
 {
     DadosAjusteTitulo d;
-    d.Despesas = despesas_.Valor();
-    d.DiasAtraso = diasAtraso_.Inteiro();
-    d.Multa = multa_.Valor();
-    d.ValorMora = valorMora_.Valor();
-    d.MoraDiaria = moraDiaria_.Valor();
-    d.Abatimento = abatimento_.Valor();
-    d.Desconto = desconto_.Valor();
-    d.TipoDesconto = tipoDesconto_.Texto();
-    d.ValorBruto = valorBruto_.Valor();
-    d.DescontoDiario = descontoDiario_.Valor();
-    d.DataDesconto1 = dataDesconto1_.Data();
-    d.DataVencimentoOriginal = dataVencimentoOriginal_.Data();
+    d.Despesas = c.Despesas->AsDecimal();
+    d.DiasAtraso = c.DiasAtraso->AsInteger();
+    d.Multa = c.Multa->AsDecimal();
+    d.ValorMora = c.ValorMora->AsDecimal();
+    d.MoraDiaria = c.MoraDiaria->AsDecimal();
+    d.Abatimento = c.Abatimento->AsDecimal();
+    d.Desconto = c.Desconto->AsDecimal();
+    d.TipoDesconto = c.TipoDesconto->AsString();
+    d.ValorBruto = c.ValorBruto->AsDecimal();
+    d.DescontoDiario = c.DescontoDiario->AsDecimal();
+    d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/bankfiles/remessa/CamposRemessa.h"
 
 #include <QDate>
 #include <QString>
 
 namespace platform::db {
 class DataSet;
-}
+class Field;
+}  // namespace platform::db
 
 // Surcharges and deductions of a title item, computed alike by the layouts
 // that carry them (title items only; transfers carry none).
@@ -47,19 +47,27 @@ enum class DescontoDiarioSemAbatimento { Sempre, AntesDoVencimento };
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje,
                                    DescontoDiarioSemAbatimento diario = DescontoDiarioSemAbatimento::Sempre);
 
+// The item query's columns these amounts are read from, looked up once for
+// an opened query (a reopened query has new fields).
+struct CamposAjusteTitulo {
+    explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
+
+    const platform::db::Field* Despesas;
+    const platform::db::Field* DiasAtraso;
+    const platform::db::Field* Multa;
+    const platform::db::Field* ValorMora;
+    const platform::db::Field* MoraDiaria;
+    const platform::db::Field* Abatimento;
+    const platform::db::Field* Desconto;
+    const platform::db::Field* TipoDesconto;
+    const platform::db::Field* ValorBruto;
+    const platform::db::Field* DescontoDiario;
+    const platform::db::Field* DataDesconto1;
+    const platform::db::Field* DataVencimentoOriginal;
+};
+
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
-
-// The same inputs through columns looked up once per opening of the items.
-class ColunasAjusteTitulo {
-public:
-    ColunasAjusteTitulo() = default;
-    explicit ColunasAjusteTitulo(const platform::db::DataSet& itens);
-    DadosAjusteTitulo Le() const;
-
-private:
-    Coluna despesas_, diasAtraso_, multa_, valorMora_, moraDiaria_, abatimento_, desconto_, tipoDesconto_,
-        valorBruto_, descontoDiario_, dataDesconto1_, dataVencimentoOriginal_;
-};
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& campos);
 
 }  // namespace korva::remessa

@@ -81,7 +81,7 @@ ColunasItemRemessa::ColunasItemRemessa(const platform::db::DataSet& itens)
       IdFgts(itens, "ID_FGTS"),
       NumeroLacreConectSocial(itens, "NUMERO_LACRE_CONECT_SOCIAL"),
       DigitoLacreConectSocial(itens, "DIGITO_LACRE_CONECT_SOCIAL"),
-      Ajuste(itens)
+      Ajuste(std::in_place, itens)
 {
 }
 

@@ -3,6 +3,8 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
+#include <optional>
+
 namespace platform::db {
 class DataSet;
 }
@@ -91,7 +93,7 @@ struct ColunasItemRemessa {
     Coluna IdFgts;
     Coluna NumeroLacreConectSocial;
     Coluna DigitoLacreConectSocial;
-    ColunasAjusteTitulo Ajuste;
+    std::optional<CamposAjusteTitulo> Ajuste;
 };
 
 // The columns of the payment account's parameters the same layouts read.

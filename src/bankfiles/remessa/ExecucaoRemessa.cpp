@@ -68,7 +68,7 @@ Query& ExecucaoRemessa::Itens() { return envio_.Q_Arquivo(); }
 
 QDate ExecucaoRemessa::DataPagamento() const
 {
-    return DataDoCampo(*envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO")));
+    return DataDoCampo(*envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO"));
 }
 
 void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
@@ -78,7 +78,7 @@ void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
     IniciaLogRemessa(estado_, Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
 
     ReabreItens();
-    const std::int64_t totalItens = Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))->AsDecimal().ToCents();
+    const std::int64_t totalItens = Itens().FieldByName("VALOR_TOTAL")->AsDecimal().ToCents();
     senha_.SetValorTotalPagamento(opcoes_.Total == TotalEsperado::ValorTotalDosItens ? totalItens / 100.0 : 0.0);
     estado_.ErroRemessa = 0;
 
@@ -111,7 +111,7 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
     itens.SQL().EndUpdate();
     itens.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
     itens.ParamByName(QStringLiteral("data_pagamento"))
-        ->SetAsDateTime(pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(pagamento.FieldByName("DATA_PAGAMENTO")->AsDateTime());
     if (parametros)
         parametros(itens);
     itens.Open();
@@ -236,7 +236,7 @@ void ExecucaoRemessa::NomeiaArquivo()
     auto& remessa = envio_.Q_Remessa();
     remessa.Close();
     remessa.ParamByName(QStringLiteral("data"))
-        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->AsDateTime());
     remessa.Open();
     const QString contador = FloatToStr(Numero(remessa, "REMESSA"));
     nomeArquivo_ = QStringLiteral("PG") + FormatDateTime(QStringLiteral("dd"), hoje_)

@@ -7,13 +7,6 @@
 
 namespace korva::remessa {
 
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
-{
-    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
-
 void LeiauteCnab240PorLotes::GravaRegistros(ExecucaoRemessa& execucao)
 {
     execucao_ = &execucao;

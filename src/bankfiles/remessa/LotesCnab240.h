@@ -7,11 +7,6 @@
 
 namespace korva::remessa {
 
-// "1" for a natural person ("F"), "2" for anyone else.
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
-// "01" written as 1, "02" as 2.
-QString TipoInscricao(const QString& texto);
-
 // The batch walk of a CNAB 240 payment file: file header, then per row of
 // Q_Lote its items (reopened for the batch's purpose and modality) between a
 // batch header and a batch trailer, then the file trailer; and the counts the

@@ -44,14 +44,6 @@ QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
 
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
-{
-    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// "01" is written as 1, "02" as 2.
-QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
-
 // Whether the first ten characters of a title number, without its first "-"
 // and its first "/", read as a number.
 bool NumeroTituloValido(QString numero)
@@ -167,7 +159,7 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
     const auto& pagamento = envio.Q_Pagamento();
     lote.Close();
     lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
+        ->SetAsFloat(pagamento.FieldByName("SEQUENCIAL_PAGAMENTO")->AsFloat());
     lote.Open();
 
     bool cabecalhoGravado = false;
@@ -185,8 +177,8 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
         ++quantidadeRegistros_;
         PublicaContagens();
 
-        const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
-        const QString finalidade = lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString();
+        const QString modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+        const QString finalidade = lote.FieldByName("FINALIDADE_DOC")->AsString();
         QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
         condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
                                            : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
@@ -251,15 +243,15 @@ void LeiauteCNAB240Generico::GravaItem()
     const Decimal bruto = valor("VALOR_BRUTO");
     Decimal acrescimos;
     Decimal deducoes;
-    if (itens.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("D")) {
+    if (itens.FieldByName("TIPO")->AsString() == QStringLiteral("D")) {
         acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
         deducoes = valor("ABATIMENTO");
-        const QDate dataDesconto = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_DESCONTO1")));
+        const QDate dataDesconto = DataDoCampo(*itens.FieldByName("DATA_DESCONTO1"));
         if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const bool percentual = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString() == QStringLiteral("P");
+            const bool percentual = itens.FieldByName("TIPO_DESCONTO")->AsString() == QStringLiteral("P");
             deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).Divide(100, 6, Rounding::HalfAwayFromZero) : valor("DESCONTO"));
         }
-        const QDate vencimento = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+        const QDate vencimento = DataDoCampo(*itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"));
         if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
             deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
     }
@@ -270,7 +262,7 @@ void LeiauteCNAB240Generico::GravaItem()
     v.abatimento = valor("ABATIMENTO").ToCents();
     v.mora = valor("VALOR_MORA").ToCents();
 
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -281,7 +273,7 @@ void LeiauteCNAB240Generico::GravaItem()
         GravaSegmentoJ52();
     } else if (modalidade == QStringLiteral("11")) {
         GravaSegmentoO(v);
-        if (itens.FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsInteger() == 1) {
+        if (itens.FieldByName("PAGAMENTO_FGTS")->AsInteger() == 1) {
             ProximoSegmento();
             GravaSegmentoW();
         }
@@ -310,7 +302,7 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QDateTime agora = platform::Clock::Now();
     const QString digitoConta = t("DIGITO_CONTA");
-    const bool pix = pagamento.FieldByName(QStringLiteral("REMESSA_PIX"))->AsInteger() == 1;
+    const bool pix = pagamento.FieldByName("REMESSA_PIX")->AsInteger() == 1;
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
@@ -331,7 +323,7 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
         .N(QStringLiteral("1"), 1)
         .N(Data(agora.date()), 8)
         .N(FormatDateTime(QStringLiteral("hhnnss"), agora), 6)
-        .N(pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO"))->AsString(), 6)
+        .N(pagamento.FieldByName("NUMERO_PAGAMENTO")->AsString(), 6)
         .N(t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3)
         .N(t("DENSIDADE_GRAVACAO_PAGFOR"), 5)
         .A(pix ? QStringLiteral("PIX") : QString(), 20)
@@ -344,7 +336,7 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
     const auto& p = execucao_->Envio().Q_Parametro();
     const auto& lote = execucao_->Envio().Q_Lote();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
     const QString digitoConta = t("DIGITO_CONTA");
 
     QString versao;
@@ -361,10 +353,10 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
-        .N(lote.FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(lote.FieldByName("NUMERO_LOTE")->AsString(), 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString(), 2)
+        .N(lote.FieldByName("FINALIDADE_DOC")->AsString(), 2)
         .N(modalidade, 2)
         .N(versao, 3)
         .X(1)
@@ -393,7 +385,7 @@ QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QStri
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(execucao_->Envio().Q_Lote().FieldByName("NUMERO_LOTE")->AsString(), 4)
         .N(QStringLiteral("3"), 1)
         .N(QString::number(sequenciaDetalhe_), 5)
         .A(letra, 1);
@@ -405,14 +397,14 @@ namespace {
 // The item's own number in the bank's records: its kind and its key.
 QString NumeroItem(const platform::db::DataSet& itens)
 {
-    return (itens.FieldByName(QStringLiteral("TIPO"))->AsString()
-            + itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString())
+    return (itens.FieldByName("TIPO")->AsString()
+            + itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString())
         .trimmed();
 }
 
 QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
 {
-    return envio.Q_Parametro().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
+    return envio.Q_Parametro().FieldByName("CODIGO_BANCO")->AsString();
 }
 
 }  // namespace
@@ -421,7 +413,7 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
 {
     const auto& i = execucao_->Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
     const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
@@ -473,7 +465,7 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
         .N(Copia(cep, 1, 5), 5)
         .A(Copia(cep, 6, 3), 3)
         .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
         .N(Centavos(v.bruto, 15), 15)
         .N(Centavos(v.abatimento, 15), 15)
         .N(Centavos(v.deducoes, 15), 15)
@@ -493,7 +485,7 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
     const auto& i = execucao_->Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const std::int64_t valorDocumento =
-        i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))->AsDecimal().ToCents();
+        i.FieldByName("VALOR_DOCUMENTO")->AsDecimal().ToCents();
     RegistroRemessa codigo;
     if (valorDocumento != 0) {
         codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
@@ -504,7 +496,7 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
             .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
         return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
     }
-    const QDate vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    const QDate vencimento = DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_ORIGINAL"));
     codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
         .N(QStringLiteral("9"), 1)
         .N(QStringLiteral("0"), 1)
@@ -526,7 +518,7 @@ void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
         .N(QStringLiteral("00"), 2)
         .N(CodigoBarras(v), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_ORIGINAL"))), 8)
         .N(Centavos(v.nominal, 15), 15)
         .N(Centavos(v.deducoes, 15), 15)
         .N(Centavos(v.acrescimos, 15), 15)
@@ -572,8 +564,8 @@ void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
         .N(QStringLiteral("00"), 2)
         .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_BOLETO"))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName("DATA_PAGAMENTO_BOLETO"))), 8)
         .N(Centavos(v.bruto, 15), 15)
         .A(NumeroItem(i), 20)
         .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
@@ -586,7 +578,7 @@ void LeiauteCNAB240Generico::GravaSegmentoW()
     const auto& i = execucao_->Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString banco =
-        Copia(execucao_->Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
+        Copia(execucao_->Envio().Q_Pagamento().FieldByName("CODIGO_BANCO")->AsString(), 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
@@ -606,11 +598,11 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
     const auto valor = [&](const char* nome) {
         return i.FieldByName(QString::fromLatin1(nome))->AsDecimal().ToCents();
     };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (i.FieldByName(QStringLiteral("VALOR_MORA"))->AsDecimal()
-                                      + i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))->AsDecimal())
+    const std::int64_t moraEOutras = (i.FieldByName("VALOR_MORA")->AsDecimal()
+                                      + i.FieldByName("VALOR_OUTRAS_ENTIDADES")->AsDecimal())
                                          .ToCents();
 
     RegistroRemessa r;
@@ -632,7 +624,7 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
             .N(Centavos(v.bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
-            .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+            .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
         r.N(Copia(t("EXERCICIO"), 1, 6), 6)
@@ -664,7 +656,7 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
     r.N(CodigoBancoParametro(execucao_->Envio()), 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(execucao_->Envio().Q_Lote().FieldByName("NUMERO_LOTE")->AsString(), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
         .N(QString::number(registrosLote_), 6)
@@ -682,7 +674,7 @@ void LeiauteCNAB240Generico::GravaTrailerArquivo()
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(execucao_->Envio().Q_Lote().FieldByName("QTDE_LOTES")->AsString(), 6)
         .N(FloatToStr(quantidadeRegistros_), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/LotesCnab240.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
@@ -109,7 +110,7 @@ void LeiauteSantander::GravaItem()
     Decimal encargos;
     Decimal reducoes;
     if (i.Tipo.Texto() == QStringLiteral("D")) {
-        const AjustesTitulo a = CalculaAjustesTitulo(i.Ajuste.Le(), Execucao().DataPagamento(), Execucao().Hoje(),
+        const AjustesTitulo a = CalculaAjustesTitulo(DadosAjusteDoItem(*i.Ajuste), Execucao().DataPagamento(), Execucao().Hoje(),
                                                      DescontoDiarioSemAbatimento::AntesDoVencimento);
         encargos = a.Acrescimos();
         reducoes = a.Deducoes();

@@ -4,6 +4,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPorSegmento.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -62,6 +65,22 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
+// The layouts whose lot and file trailers are read back against the records
+// of the file; none for the others.
+const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
+{
+    switch (banco) {
+    case 341:
+        return &korva::remessa::itau::RegrasLotes();
+    case 33:
+        return &korva::remessa::RegrasLotesSantander();
+    case 356:
+        return &korva::remessa::RegrasLotesReal();
+    default:
+        return nullptr;
+    }
+}
+
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
 QString Copia(const QByteArray& linha, int inicio, int quantidade)
 {
@@ -90,8 +109,8 @@ public:
         : senha_(senha), estado_(estado)
     {
         auto& pagamento = envio.Q_Pagamento();
-        banco_ = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO"))->AsInteger();
-        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString());
+        banco_ = pagamento.FieldByName("CODIGO_BANCO")->AsInteger();
+        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName("LEIAUTE_PAGFOR")->AsString());
     }
 
     void Executa()
@@ -101,6 +120,8 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
+        if (const auto* regras = RegrasDosTrailers(banco_))
+            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
         VerificaContagem();
         VerificaTotal();
     }
@@ -230,6 +251,9 @@ private:
             "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
         switch (regras_.contagem) {
         case Contagem::Nenhuma:
+            // Trailers read back for a layout without counts of its own.
+            if (!trailers_.QuantidadesConferem)
+                Falha(titulosMensagem);
             break;
         case Contagem::TitulosLancamentos:
             if (gerados - controle != titulos)
@@ -237,7 +261,7 @@ private:
                                      "não confere com a quantidade gerada!"));
             break;
         case Contagem::Registros:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
@@ -255,7 +279,7 @@ private:
     {
         const QString gerado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalGerado());
         const QString esperado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalPagamento());
-        if (gerado != esperado)
+        if (gerado != esperado || !trailers_.TotaisConferem)
             Falha(QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"));
     }
 
@@ -265,6 +289,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
+    korva::remessa::ConferenciaTrailersCnab240 trailers_;
 };
 
 }  // namespace

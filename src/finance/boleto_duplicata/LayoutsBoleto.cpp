@@ -24,7 +24,7 @@ public:
 
     QString operator()(const char* campo) const { return TextoCampo(*dados_.FieldByName(QLatin1String(campo))); }
     platform::Decimal Valor(const char* campo) const { return dados_.FieldByName(QLatin1String(campo))->AsDecimal(); }
-    qint64 Chave() const { return dados_.FieldByName(QStringLiteral("sequencial_titulo_receber"))->AsLargeInt(); }
+    qint64 Chave() const { return dados_.FieldByName("sequencial_titulo_receber")->AsLargeInt(); }
 
 private:
     const platform::db::DataSet& dados_;

@@ -13,10 +13,10 @@ void RegistraBoletosImpressos(const std::vector<BoletoImpresso>& boletos)
     platform::db::Database& banco = BancoCompartilhado();
     platform::db::Transaction transacao(banco);
     platform::db::Query update(&banco);
-    update.SQL().Add(QStringLiteral("UPDATE korva_fin.titulo_receber"));
-    update.SQL().Add(QStringLiteral("   SET numero_titulo_banco = :numero,"));
-    update.SQL().Add(QStringLiteral("       situacao = CASE WHEN situacao = 'G' THEN 'I' ELSE situacao END"));
-    update.SQL().Add(QStringLiteral(" WHERE sequencial_titulo_receber = :sequencial"));
+    update.SQL().SetText(QStringLiteral(R"SQL(UPDATE korva_fin.titulo_receber
+   SET numero_titulo_banco = :numero,
+       situacao = CASE WHEN situacao = 'G' THEN 'I' ELSE situacao END
+ WHERE sequencial_titulo_receber = :sequencial)SQL"));
     for (const BoletoImpresso& boleto : boletos) {
         update.ParamByName(QStringLiteral("numero"))->SetAsInteger(boleto.NumeroTituloBanco);
         update.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(boleto.SequencialTituloReceber);
@@ -32,8 +32,8 @@ void RegistraDuplicatasImpressas(const std::vector<qint64>& titulos)
     platform::db::Database& banco = BancoCompartilhado();
     platform::db::Transaction transacao(banco);
     platform::db::Query update(&banco);
-    update.SQL().Add(QStringLiteral("UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'I'"));
-    update.SQL().Add(QStringLiteral(" WHERE sequencial_titulo_receber = :sequencial AND situacao_duplicata = 'G'"));
+    update.SQL().SetText(QStringLiteral(R"SQL(UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'I'
+ WHERE sequencial_titulo_receber = :sequencial AND situacao_duplicata = 'G')SQL"));
     for (qint64 titulo : titulos) {
         update.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(titulo);
         update.ExecSQL();

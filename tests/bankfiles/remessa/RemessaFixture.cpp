@@ -2,7 +2,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "tests/support/TestDatabase.h"
 
@@ -31,12 +33,7 @@ void RemessaFixture::SetUp()
     ASSERT_TRUE(pasta_.isValid());
     banco_.SetConnInfo(QString::fromStdString(korva::test::ConnInfo()));
     banco_.Open();
-    for (const char* tabela :
-         {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico", "korva_fin.item_pagamento_transferencia",
-          "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar", "korva_fin.pagamento_eletronico",
-          "korva_fin.parametro_pagamento_eletronico", "korva_fin.conta_corrente", "korva_fin.agencia",
-          "korva_fin.banco", "korva_mat.fornecedor", "korva_fis.empresa", "korva.config_korva"})
-        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    EsvaziaTabelas();
 
     Executa(QStringLiteral("INSERT INTO korva.config_korva (id) VALUES (1)"));
     Executa(QStringLiteral(
@@ -65,6 +62,16 @@ void RemessaFixture::SetUp()
         " numero_pagamento, sequencial_conta_corrente, situacao, tipo, remessa_pix)"
         " VALUES (9001, 1, DATE '2026-03-20', 1, 10, 'A', 'E', 0)"));
     platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
+}
+
+void RemessaFixture::EsvaziaTabelas()
+{
+    for (const char* tabela :
+         {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico", "korva_fin.item_pagamento_transferencia",
+          "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar", "korva_fin.pagamento_eletronico",
+          "korva_fin.parametro_pagamento_eletronico", "korva_fin.conta_corrente", "korva_fin.agencia",
+          "korva_fin.banco", "korva_mat.fornecedor", "korva_fis.empresa", "korva.config_korva"})
+        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
 }
 
 void RemessaFixture::TearDown()
@@ -240,4 +247,31 @@ QByteArray RemessaFixture::Referencia(const QString& nome)
     QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + nome);
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
     return arquivo.readAll();
+}
+
+QStringList RemessaFixture::ConfereReferenciaAlterada(const QString& referencia, const QString& nome, int linha,
+                                                      int posicao)
+{
+    QList<QByteArray> linhas = Referencia(referencia).split('\n');
+    linhas.removeLast();
+    QByteArray& alterada = linhas[linha > 0 ? linha - 1 : int(linhas.size()) + linha];
+    char& digito = alterada[posicao - 1];
+    digito = digito == '9' ? '8' : char(digito + 1);
+    QFile arquivo(Caminho(nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(linhas.join('\n') + '\n');
+    arquivo.close();
+
+    janela_.Abre(9001);
+    senha_.SetQuantidadeRegistrosGerados(0);
+    senha_.SetQuantidadeRegistrosControle(0);
+    senha_.SetValorTotalGerado(100.0);
+    senha_.SetValorTotalPagamento(100.0);
+    EstadoRemessa().QuantidadeTitulosGerados = 0;
+    EstadoRemessa().ErroRemessa = 0;
+    EstadoRemessa().ArquivoRemessa.Assign(Caminho(nome));
+    dialogos_->ClearShown();
+    ValidaArquivoRemessa(janela_, senha_, EstadoRemessa());
+    EXPECT_EQ(EstadoRemessa().ErroRemessa, dialogos_->Texts().isEmpty() ? 0 : 1);
+    return dialogos_->Texts();
 }

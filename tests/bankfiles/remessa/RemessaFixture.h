@@ -28,6 +28,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Empties every table the fixture fills.
+    void EsvaziaTabelas();
+
     // A title item of payment 9001: title 5000+n, modality 7000+n, item 8000+n.
     // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
     // 4410-2 account 998877-3, title number "4711". Values are SQL literals.
@@ -56,6 +59,14 @@ protected:
     // The written file Gerado byte for byte against the reference file
     // (KORVA_GRAVA_REFERENCIAS set: the reference is rewritten first).
     void ComparaComReferencia(const QString& gerado, const QString& referencia);
+    // The file check's messages on the reference file with one digit changed
+    // (line 1-based, negative from the end; position 1-based), written as
+    // Arquivo of payment 9001, the run's own counts and totals agreeing.
+    QStringList ConfereReferenciaAlterada(const QString& referencia, const QString& arquivo, int linha, int posicao);
+    static inline const QString kMensagemQuantidade = QStringLiteral(
+        "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    static inline const QString kMensagemTotal =
+        QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
     // The bytes of a reference file under tests/fixtures/remessa/.
     static QByteArray Referencia(const QString& nome);
     // Characters Inicio..Fim (1-based, inclusive) of a line.

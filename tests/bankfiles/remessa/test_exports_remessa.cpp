@@ -26,8 +26,9 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
         remessas << QString::fromLatin1(info.name);
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
-    EXPECT_TRUE(remessas.contains(QStringLiteral("ex_gera_pagamento_eletronico_cnab240")));
-    EXPECT_TRUE(remessas.contains(QStringLiteral("ex_gera_pagamento_eletronico_santander")));
+    EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_santander"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
 // A failure inside the library reaches the host as the platform's exception,

@@ -136,6 +136,25 @@ TEST_F(LeiauteSantander, DescontoDiarioSemAbatimentoSoAntesDoVencimento)
     EXPECT_EQ(Pos(linhas[5], 136, 150), "000000000125975");
 }
 
+TEST_F(LeiauteSantander, ArquivoComUmaContagemOuTotalAlteradoERecusado)
+{
+    const QString referencia = QStringLiteral("santander_modalidade01.txt");
+    EXPECT_EQ(ConfereReferenciaAlterada(referencia, kArquivo, 1, 1), QStringList{}) << "a header digit";
+    const struct {
+        int linha;
+        int posicao;
+        QString mensagem;
+    } casos[] = {
+        {5, 23, kMensagemQuantidade},   // lot trailer: records
+        {5, 41, kMensagemTotal},        // lot trailer: total
+        {-1, 23, kMensagemQuantidade},  // file trailer: lots
+        {-1, 29, kMensagemQuantidade},  // file trailer: records
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ConfereReferenciaAlterada(referencia, kArquivo, caso.linha, caso.posicao), QStringList{caso.mensagem})
+            << caso.linha << ":" << caso.posicao;
+}
+
 TEST_F(LeiauteSantander, RecusasDoLeiaute)
 {
     InsereItemTitulo(1, {{"modalidade_pagamento", "'41'"}});
