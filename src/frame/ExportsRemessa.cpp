@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSantander.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoReal.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
@@ -26,4 +27,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_itau(TF_Enviar_Pagamento_Banco** 
                                                     TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoItau(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_real(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                    TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoReal(FormEnvio, FormSenha);
 }
