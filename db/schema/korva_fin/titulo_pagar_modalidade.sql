@@ -6,7 +6,8 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     codigo_rastreamento            varchar(60),
     sequencial_titulo_pagar        numeric,
     valor                          numeric(15,2),
-    modalidade_pagamento           varchar(2),
+    -- A two-digit code; Safra's are letters ("CC", "DOC", "COB", ...).
+    modalidade_pagamento           varchar(3),
     finalidade_doc                 varchar(5),
     codigo_banco                   numeric,
     razao_social_favorecido        varchar(150),

@@ -7,6 +7,7 @@
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/bankfiles/remessa/TrailersPorSegmento.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -81,6 +82,18 @@ const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
     }
 }
 
+// The trailers of the layouts of their own read back against their records;
+// agreeing for the layouts without such a reading.
+korva::remessa::ConferenciaTrailersCnab240 ConfereTrailersProprios(int banco, const QList<QByteArray>& linhas)
+{
+    switch (banco) {
+    case 422:
+        return {korva::remessa::QuantidadeSafraConfere(linhas), korva::remessa::TotaisSafraConferem(linhas)};
+    default:
+        return {};
+    }
+}
+
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
 QString Copia(const QByteArray& linha, int inicio, int quantidade)
 {
@@ -122,6 +135,8 @@ public:
         VerificaTrailer();
         if (const auto* regras = RegrasDosTrailers(banco_))
             trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        else
+            trailers_ = ConfereTrailersProprios(banco_, linhas_);
         VerificaContagem();
         VerificaTotal();
     }

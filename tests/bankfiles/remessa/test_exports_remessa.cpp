@@ -29,6 +29,7 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
     EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_santander"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_real"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_safra"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
