@@ -6,6 +6,7 @@
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSantander.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoReal.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
@@ -40,4 +41,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_safra(TF_Enviar_Pagamento_Banco**
                                                      TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoSafra(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_citibank(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                        TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoCitiBank(FormEnvio, FormSenha);
 }

@@ -7,6 +7,7 @@
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/bankfiles/remessa/TrailersPorSegmento.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
 #include "src/foundation/core/Formatacao.h"
 
@@ -89,6 +90,8 @@ korva::remessa::ConferenciaTrailersCnab240 ConfereTrailersProprios(int banco, co
     switch (banco) {
     case 422:
         return {korva::remessa::QuantidadeSafraConfere(linhas), korva::remessa::TotaisSafraConferem(linhas)};
+    case 745:
+        return {korva::remessa::QuantidadeCitiBankConfere(linhas), korva::remessa::TotalCitiBankConfere(linhas)};
     default:
         return {};
     }
