@@ -74,6 +74,7 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"ex_gera_pagamento_eletronico_real", ExportKind::Remittance, "Pagamento eletrônico Banco Real"},
     ExportInfo{"ex_gera_pagamento_eletronico_safra", ExportKind::Remittance, "Pagamento eletrônico Safra"},
     ExportInfo{"ex_gera_pagamento_eletronico_citibank", ExportKind::Remittance, "Pagamento eletrônico Citibank"},
+    ExportInfo{"ex_gera_pagamento_eletronico_unibanco", ExportKind::Remittance, "Pagamento eletrônico Unibanco"},
     ExportInfo{"ex_gera_pagamento_eletronico_itau", ExportKind::Remittance, "Pagamento eletrônico Itaú SISPAG"},
     ExportInfo{"ex_processar_retorno_cnab240", ExportKind::ReturnReader, "Retorno CNAB 240"},
     ExportInfo{"ex_processar_retorno_brasil", ExportKind::ReturnReader, "Retorno Banco do Brasil (CNAB 240)"},

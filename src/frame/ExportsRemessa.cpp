@@ -7,6 +7,7 @@
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoReal.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoUnibanco.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
@@ -47,4 +48,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_citibank(TF_Enviar_Pagamento_Banc
                                                         TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoCitiBank(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_unibanco(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                        TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoUnibanco(FormEnvio, FormSenha);
 }

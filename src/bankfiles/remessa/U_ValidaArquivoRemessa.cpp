@@ -9,6 +9,7 @@
 #include "src/bankfiles/remessa/TrailersPorSegmento.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoUnibanco.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -90,6 +91,8 @@ korva::remessa::ConferenciaTrailersCnab240 ConfereTrailersProprios(int banco, co
     switch (banco) {
     case 422:
         return {korva::remessa::QuantidadeSafraConfere(linhas), korva::remessa::TotaisSafraConferem(linhas)};
+    case 409:
+        return {korva::remessa::QuantidadeUnibancoConfere(linhas), korva::remessa::TotalUnibancoConfere(linhas)};
     case 745:
         return {korva::remessa::QuantidadeCitiBankConfere(linhas), korva::remessa::TotalCitiBankConfere(linhas)};
     default:
@@ -287,7 +290,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
-            if (gerados + controle != titulos)
+            if (gerados + controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         }

@@ -31,6 +31,7 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
                                      QStringLiteral("ex_gera_pagamento_eletronico_real"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_safra"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_citibank"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_unibanco"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
