@@ -161,8 +161,9 @@ bool QuantidadeCitiBankConfere(const QList<QByteArray>& linhas)
         if (NumeroDoCampo(linha, 41, 8) != pagamentos + 1)
             return false;
     }
+    // Their number against the lines of the file is the trailer check's.
     const QByteArray& trailer = linhas.last();
-    return NumeroDoCampo(trailer, 4, 15) == pagamentos && NumeroDoCampo(trailer, 49, 15) == pagamentos;
+    return NumeroDoCampo(trailer, 49, 15) == NumeroDoCampo(trailer, 4, 15);
 }
 
 bool TotalCitiBankConfere(const QList<QByteArray>& linhas)

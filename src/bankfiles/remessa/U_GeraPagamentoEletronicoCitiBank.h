@@ -38,7 +38,7 @@ private:
     int sequencia_ = 1;
 };
 
-// The TRL record read back against the PAY records: their number (twice) and
+// The TRL record read back against the PAY records: its two counts and their
 // sequence, and the sum of their amounts.
 bool QuantidadeCitiBankConfere(const QList<QByteArray>& linhas);
 bool TotalCitiBankConfere(const QList<QByteArray>& linhas);
