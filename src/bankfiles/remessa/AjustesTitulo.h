@@ -48,7 +48,7 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& 
                                    DescontoDiarioSemAbatimento diario = DescontoDiarioSemAbatimento::Sempre);
 
 // The item query's columns these amounts are read from, looked up once for
-// an opened query (a reopened query has new fields).
+// an opened query.
 struct CamposAjusteTitulo {
     explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
 

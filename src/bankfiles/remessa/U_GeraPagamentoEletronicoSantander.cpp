@@ -29,7 +29,6 @@ const QString kBanco = QStringLiteral("033");
 
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@ namespace {
 
 QString Centavos(std::int64_t centavos, int largura = 13) { return FormataCentavos(centavos, largura); }
 QString DDMMAA(const QDate& data) { return DataDDMMAAAA(data).remove(4, 2); }
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 bool SemValor(const QString& texto) { return Vazio(texto) || texto.trimmed() == QStringLiteral("."); }
 
 // Digits only, as a number; none for anything else (an empty text is 0).

@@ -4,8 +4,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 #include "src/bankfiles/remessa/TrailersPorSegmento.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
@@ -30,6 +32,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    bool trailerPagFor = false;  // read back against the details
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -40,7 +43,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, true};
         if (cnab240)
             return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
         break;
@@ -68,11 +71,13 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
-// The layouts whose lot and file trailers are read back against the records
-// of the file; none for the others.
+// The CNAB 240 layouts whose lot and file trailers are read back against the
+// records of the file; none for the others.
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
     switch (banco) {
+    case 237:
+        return &korva::remessa::bradesco::RegrasLotes();
     case 341:
         return &korva::remessa::itau::RegrasLotes();
     case 33:
@@ -86,7 +91,7 @@ const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 
 // The trailers of the layouts of their own read back against their records;
 // agreeing for the layouts without such a reading.
-korva::remessa::ConferenciaTrailersCnab240 ConfereTrailersProprios(int banco, const QList<QByteArray>& linhas)
+korva::remessa::ConferenciaTrailers ConfereTrailersProprios(int banco, const QList<QByteArray>& linhas)
 {
     switch (banco) {
     case 422:
@@ -139,10 +144,7 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
-        if (const auto* regras = RegrasDosTrailers(banco_))
-            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
-        else
-            trailers_ = ConfereTrailersProprios(banco_, linhas_);
+        LeTrailers();
         VerificaContagem();
         VerificaTotal();
     }
@@ -263,6 +265,20 @@ private:
         }
     }
 
+    void LeTrailers()
+    {
+        if (regras_.trailerPagFor) {
+            trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+        } else if (const auto* regras = RegrasDosTrailers(banco_)) {
+            // Bank 237's other layouts are not CNAB 240; bank 033's headers
+            // are not checked, its trailers are.
+            if (regras_.cabecalho == Cabecalho::Cnab240 || banco_ == 33)
+                trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        } else {
+            trailers_ = ConfereTrailersProprios(banco_, linhas_);
+        }
+    }
+
     void VerificaContagem()
     {
         const double gerados = senha_.QuantidadeRegistrosGerados();
@@ -286,7 +302,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
@@ -310,7 +326,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
-    korva::remessa::ConferenciaTrailersCnab240 trailers_;
+    korva::remessa::ConferenciaTrailers trailers_;
 };
 
 }  // namespace

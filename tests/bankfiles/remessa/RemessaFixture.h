@@ -35,14 +35,30 @@ protected:
     // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
     // 4410-2 account 998877-3, title number "4711". Values are SQL literals.
     void InsereItemTitulo(int n, const Colunas& modalidade = {}, const Colunas& titulo = {});
+    // Base with the given columns changed.
+    static Colunas Com(Colunas base, const Colunas& trocas)
+    {
+        for (const auto& [coluna, valor] : trocas)
+            base[coluna] = valor;
+        return base;
+    }
+    // Back to payment 9001 approved, without items, files or log rows.
+    void Limpa();
     // A transfer item of payment 9001 to account 20.
     void InsereTransferencia(int n, const Colunas& colunas = {});
 
-    // Runs the generator (the generic CNAB 240 one unless UsaBanco chose
-    // another) on payment 9001 as the host's window does.
-    void Gera();
+    // Runs a generator (by default the generic CNAB 240 one, or the one
+    // UsaBanco chose) on payment 9001 as the host's window does.
+    void Gera(korva::host::RemittanceFn gerador = nullptr);
     // The same, expecting the silent abort.
-    void GeraEsperandoAbort();
+    void GeraEsperandoAbort(korva::host::RemittanceFn gerador = nullptr);
+    // Runs a generator expecting a sent payment and the file PG180300.REM
+    // with lines of the layout's width; the file's lines.
+    QStringList GeraComSucesso(korva::host::RemittanceFn gerador, int largura);
+    // Closes the rejection listing the next refused run shows.
+    void ResponderRelatorio();
+    // Characters Inicio..Fim (1-based, inclusive) of a line.
+    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
     // Moves the paying account to bank Codigo (added with its name and
@@ -52,13 +68,8 @@ protected:
     // Runs and expects the payment sent as Nome; the file's lines, each
     // checked to be Tamanho characters long.
     QStringList GeraComSucesso(const QString& nome, int tamanho);
-    // Answers the rejection log's preview.
-    void ResponderRelatorio();
     // Runs expecting a refusal; the rejection log's messages.
     QStringList GeraRecusado();
-    // The written file Gerado byte for byte against the reference file
-    // (KORVA_GRAVA_REFERENCIAS set: the reference is rewritten first).
-    void ComparaComReferencia(const QString& gerado, const QString& referencia);
     // The file check's messages on the reference file with one digit changed
     // (line 1-based, negative from the end; position 1-based), written as
     // Arquivo of payment 9001, the run's own counts and totals agreeing.
@@ -69,8 +80,6 @@ protected:
         QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
     // The bytes of a reference file under tests/fixtures/remessa/.
     static QByteArray Referencia(const QString& nome);
-    // Characters Inicio..Fim (1-based, inclusive) of a line.
-    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }
@@ -78,6 +87,9 @@ protected:
     // The lines of a written file, without their CR LF.
     QStringList Linhas(const QString& nome) const;
     QStringList ArquivosNaPasta() const;
+    // Expects the written file to equal, byte for byte, a file of
+    // tests/fixtures (named relative to it); a difference is shown by line.
+    void EsperaIgualAReferencia(const QString& nome, const QString& referencia) const;
     QString Valor(const QString& sql);
     void Executa(const QString& sql) { banco_.Execute(sql); }
     // "OBSERVACAO" of the rejection log rows of payment 9001, in the order written.

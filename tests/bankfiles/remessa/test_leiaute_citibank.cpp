@@ -33,7 +33,7 @@ TEST_F(LeiauteCitiBank, PagamentoBateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1, {{"codigo_compensacao", "'018'"}, {"codigo_filial", "'12'"}});
     const QStringList linhas = GeraArquivo();
-    ComparaComReferencia(kArquivo, QStringLiteral("citibank_pagamento.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/citibank_pagamento.rem"));
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(Pos(linhas[0], 41, 48), "00000002");
     EXPECT_EQ(Pos(linhas[0], 313, 338), "7564410    000000000998877");

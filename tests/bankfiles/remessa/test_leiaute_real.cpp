@@ -32,7 +32,7 @@ TEST_F(LeiauteReal, TituloDeCreditoBateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1);
     const QStringList linhas = GeraComSucesso(kArquivo, 240);
-    ComparaComReferencia(kArquivo, QStringLiteral("real_modalidade01.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/real_modalidade01.rem"));
     ASSERT_EQ(linhas.size(), 6);
     EXPECT_EQ(Pos(linhas[0], 33, 52), "30010123456PG       ");
     EXPECT_EQ(Pos(linhas[0], 103, 132).trimmed(), "ABN AMRO REAL S.A.");
@@ -80,13 +80,7 @@ TEST_F(LeiauteReal, SegmentosPorModalidade)
         {"boleto 31", {{"modalidade_pagamento", "'31'"}}, "J", "030"},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         InsereItemTitulo(1, caso.modalidade);
         const QStringList linhas = GeraComSucesso(kArquivo, 240);
         ASSERT_GE(linhas.size(), 4) << caso.nome;

@@ -18,16 +18,6 @@ protected:
         Executa(QStringLiteral("UPDATE korva_fin.banco SET codigo_ispb = '58160789' WHERE codigo_banco = 756"));
     }
 
-    void Limpa()
-    {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
-    }
 };
 
 // Late by five days at 0.30 a day with a fine of 2.00: additions 3.50.
@@ -39,7 +29,7 @@ TEST_F(LeiauteSafra, CreditoEmContaBateComOArquivoDeReferencia)
     InsereItemTitulo(1, {{"modalidade_pagamento", "'CC'"}, {"indicativo_forma_pagamento", "'03'"}},
                      {{"numero_titulo", "'NF-47/11'"}});
     const QStringList linhas = GeraComSucesso(kArquivo, 400);
-    ComparaComReferencia(kArquivo, QStringLiteral("safra_credito.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/safra_credito.rem"));
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(Pos(linhas[0], 395, 400), "000001");
     EXPECT_EQ(Pos(linhas[1], 80, 89), "NF4711    ");

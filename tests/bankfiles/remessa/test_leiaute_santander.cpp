@@ -35,7 +35,7 @@ TEST_F(LeiauteSantander, TituloDeCreditoBateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1, {{"observacao_pagfor", "'Pagto NF 4711'"}});
     const QStringList linhas = GeraComSucesso(kArquivo, 240);
-    ComparaComReferencia(kArquivo, QStringLiteral("santander_modalidade01.txt"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/santander_modalidade01.txt"));
     ASSERT_EQ(linhas.size(), 6);
     EXPECT_EQ(Pos(linhas[0], 103, 132).trimmed(), "Banco Santander");
     EXPECT_EQ(Pos(linhas[1], 14, 16), "031");
@@ -76,13 +76,7 @@ TEST_F(LeiauteSantander, SegmentosEVersaoDoLotePorModalidade)
         {"DPVAT 27", {com(tributo, {{"modalidade_pagamento", "'27'"}})}, "NB", "010", "000004"},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         int n = 0;
         for (const Colunas& item : caso.itens)
             InsereItemTitulo(++n, item);

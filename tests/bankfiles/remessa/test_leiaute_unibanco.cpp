@@ -16,16 +16,6 @@ protected:
         UsaBanco(409, QStringLiteral("Unibanco"), QStringLiteral("CNAB 320"), GeraPagamentoEletronicoUnibanco);
     }
 
-    void Limpa()
-    {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
-    }
 };
 
 // A TED to an account at Unibanco itself.
@@ -36,7 +26,7 @@ TEST_F(LeiauteUnibanco, TedBateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1, kTed);
     const QStringList linhas = GeraComSucesso(kArquivo, 320);
-    ComparaComReferencia(kArquivo, QStringLiteral("unibanco_modalidade02.rem"));
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/unibanco_modalidade02.rem"));
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(Pos(linhas[0], 315, 320), "000001");
     EXPECT_EQ(Pos(linhas[1], 315, 320), "000002");
