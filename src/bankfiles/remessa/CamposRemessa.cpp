@@ -42,7 +42,7 @@ Coluna::Coluna(const platform::db::DataSet& dados, const char* nome)
 
 QString Coluna::Texto() const { return campo_->AsString(); }
 
-platform::Decimal Coluna::Valor() const { return campo_->AsDecimal(); }
+platform::Decimal Coluna::Valor() const { return ValorDoCampo(*campo_); }
 
 int Coluna::Inteiro() const { return campo_->AsInteger(); }
 

@@ -94,13 +94,13 @@ void LotesCNAB240::ProximoSegmento()
     ++execucao_->Estado().QuantidadeTitulosGerados;
 }
 
-void LotesCNAB240::FimDoItem(std::int64_t centavos)
+void LotesCNAB240::FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerados)
 {
     ++registrosLote_;
     ++quantidadeRegistros_;
     ++execucao_->Estado().QuantidadeTitulosGerados;
-    somaLote_ += centavos;
-    valorGerado_ += centavos;
+    somaLote_ += centavosLote;
+    valorGerado_ += centavosGerados;
     PublicaContagens();
 }
 

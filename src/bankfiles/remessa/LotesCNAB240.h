@@ -35,7 +35,9 @@ protected:
     void ProximoSegmento();
     // Counts the item's last record and adds its amount to the batch and the
     // written total.
-    void FimDoItem(std::int64_t centavos);
+    void FimDoItem(std::int64_t centavos) { FimDoItem(centavos, centavos); }
+    // The same for a layout whose batch sums another amount than the total.
+    void FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerados);
 
     int SequenciaDetalhe() const { return sequenciaDetalhe_; }
     int RegistrosLote() const { return registrosLote_; }

@@ -5,9 +5,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/ItemCNAB240.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/foundation/core/DigitosVerificadores.h"
-#include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 
@@ -74,7 +73,7 @@ OpcoesRemessa LeiauteReal::Opcoes() const
 void LeiauteReal::GravaItem()
 {
     const ColunasItemRemessa& i = Item();
-    ++sequencia_;
+    IniciaItem();
     const Decimal bruto = i.ValorBruto.Valor();
     Decimal encargos;
     Decimal reducoes;
@@ -93,31 +92,25 @@ void LeiauteReal::GravaItem()
     switch (SegmentosDa(ModalidadeLote())) {
     case Segmentos::J:
         GravaSegmentoJ(v);
-        ContaDetalhe();
         break;
     case Segmentos::OeW:
         GravaSegmentoO(v);
-        ContaDetalhe();
         if (i.PagamentoFgts.Inteiro() == 1) {
-            ++sequencia_;
+            ProximoSegmento();
             GravaSegmentoW();
-            ContaDetalhe();
         }
         break;
     case Segmentos::N:
         GravaSegmentoN(v);
-        ContaDetalhe();
         break;
     case Segmentos::AeB:
         GravaSegmentoA(v);
-        ContaDetalhe();
-        ++sequencia_;
+        ProximoSegmento();
         GravaSegmentoB(v);
-        ContaDetalhe();
         break;
     }
-    SomaGerado(v.bruto);
-    SomaLote(v.calculado);
+    // The batch sums the computed values, the file check the gross amounts.
+    FimDoItem(v.calculado, v.bruto);
 }
 
 // --- records ----------------------------------------------------------------
@@ -170,7 +163,7 @@ void LeiauteReal::GravaHeaderArquivo()
     Registra(r.Texto() + ContaDaEmpresa() + fim.Texto());
 }
 
-void LeiauteReal::IniciaLote()
+void LeiauteReal::GravaHeaderDoLote()
 {
     const ColunasParametroRemessa& p = Parametro();
     const int modalidade = ModalidadeLote().toInt();
@@ -197,7 +190,6 @@ void LeiauteReal::IniciaLote()
         .X(8)
         .X(10);
     Registra(r.Texto() + ContaDaEmpresa() + fim.Texto());
-    ContaHeaderLote();
 }
 
 void LeiauteReal::GravaSegmentoA(const Valores& v)
@@ -259,40 +251,16 @@ void LeiauteReal::GravaSegmentoB(const Valores& v)
     Registra(InicioDetalhe(kBanco, QStringLiteral("B")) + r.Texto());
 }
 
-// The 44 digits of the boleto: from its typed parts, or rebuilt from the due
-// date and the gross amount when the document's value is missing.
-QString LeiauteReal::CodigoBarras(const Valores& v) const
-{
-    const ColunasItemRemessa& i = Item();
-    const std::int64_t valorDocumento = i.ValorDocumento.Centavos();
-    RegistroRemessa codigo;
-    if (valorDocumento != 0) {
-        codigo.N(i.CodigoBancoFornecedor.Texto(), 3)
-            .A(QStringLiteral("9"), 1)
-            .N(Copia(i.DigitoCodigoBarra.Texto(), 1, 1), 1)
-            .N(i.FatorVencimento.Texto(), 4)
-            .N(Centavos(valorDocumento, 10), 10)
-            .A(SemAcentoMaiusculo(i.CampoLivre.Texto()), 25);
-        return SemAcentoMaiusculo(codigo.Texto());
-    }
-    codigo.N(i.CodigoBancoFornecedor.Texto(), 3)
-        .A(QStringLiteral("9"), 1)
-        .A(QStringLiteral("0"), 1)
-        .N(QString::number(FatorVencimento(i.DataVencimentoSemFormato.Data())), 4)
-        .N(Centavos(v.bruto, 10), 10)
-        .A(SemAcentoMaiusculo(i.CampoLivre.Texto()), 25);
-    QString barras = codigo.Texto();
-    barras[4] = QChar(u'0' + CalculaDVCodigoBarras(barras));
-    return SemAcentoMaiusculo(barras);
-}
-
 void LeiauteReal::GravaSegmentoJ(const Valores& v)
 {
     const ColunasItemRemessa& i = Item();
     RegistroRemessa r;
     r.A(QStringLiteral("0"), 1)
         .A(QStringLiteral("00"), 2)
-        .N(CodigoBarras(v), 44)
+        .N(CodigoBarrasBoleto({i.CodigoBancoFornecedor.Texto(), i.DigitoCodigoBarra.Texto(), i.FatorVencimento.Texto(),
+                                i.CampoLivre.Texto(), i.ValorDocumento.Centavos(), v.bruto,
+                                i.DataVencimentoSemFormato.Data()}),
+           44)
         .A(MaiusculoSemAcento(Copia(i.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
         .N(Data(i.DataVencimentoSemFormato.Data()), 8)
         .N(Centavos(v.calculado, 15), 15)
@@ -440,8 +408,8 @@ void LeiauteReal::GravaTrailerLote()
         .N(NumeroLote(), 4)
         .A(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(Centavos(somaLote_, 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(Centavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .N(QString(), 6)
         .X(165)
@@ -457,7 +425,7 @@ void LeiauteReal::GravaTrailerArquivo()
         .A(QStringLiteral("9"), 1)
         .X(9)
         .N(QuantidadeLotes(), 6)
-        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6)
         .A(QStringLiteral("000000"), 6)
         .X(205);
     Registra(r.Texto());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/bankfiles/remessa/LotesCnab240.h"
+#include "src/bankfiles/remessa/ColunasCnab240.h"
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -14,7 +14,7 @@ void GeraPagamentoEletronicoReal(korva::host::TF_Enviar_Pagamento_Banco** FormEn
 
 namespace korva::remessa {
 
-class LeiauteReal : public LeiauteCnab240PorLotes {
+class LeiauteReal : public LeiauteCnab240ComColunas {
 public:
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa&) override {}
@@ -28,7 +28,7 @@ private:
     struct Valores;
 
     void GravaHeaderArquivo() override;
-    void IniciaLote() override;
+    void GravaHeaderDoLote() override;
     void GravaItem() override;
     void GravaTrailerLote() override;
     void GravaTrailerArquivo() override;
@@ -42,7 +42,6 @@ private:
     void GravaSegmentoW();
     void GravaSegmentoN(const Valores& v);
     QString ParteTributoN(const Valores& v) const;
-    QString CodigoBarras(const Valores& v) const;
 };
 
 }  // namespace korva::remessa

@@ -5,7 +5,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
-#include "src/bankfiles/remessa/LotesCnab240.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
@@ -94,16 +93,21 @@ void LeiauteSantander::ValidaItem(ExecucaoRemessa& execucao)
                              .arg(i.SequencialItemPagamento.Texto().trimmed(), modalidade));
 }
 
-void LeiauteSantander::GravaItem()
+// Items of modalities outside the table are refused before writing.
+const LeiauteSantander::Rota& LeiauteSantander::RotaDoLote() const
 {
-    const ColunasItemRemessa& i = Item();
     const Rota* rota = RotaDa(ModalidadeLote());
     if (!rota)
         throw platform::Exception(QStringLiteral("A modalidade de pagamento ") + ModalidadeLote()
                                   + QStringLiteral(" não é gerada no leiaute Santander!"));
-    ++sequencia_;
-    if (sequencia_ == 1)
-        GravaHeaderLote(*rota);
+    return *rota;
+}
+
+void LeiauteSantander::GravaItem()
+{
+    const ColunasItemRemessa& i = Item();
+    const Rota& rota = RotaDoLote();
+    IniciaItem();
 
     const Decimal bruto = i.ValorBruto.Valor();
     Decimal encargos;
@@ -119,39 +123,30 @@ void LeiauteSantander::GravaItem()
     v.encargos = encargos.ToCents();
     v.calculado = (bruto - encargos + reducoes).ToCents();
 
-    switch (rota->segmentos) {
+    switch (rota.segmentos) {
     case Segmentos::AeB:
         GravaSegmentoA(v);
-        ContaDetalhe();
-        ++sequencia_;
+        ProximoSegmento();
         GravaSegmentoB(v);
-        ContaDetalhe();
         break;
     case Segmentos::JeJ52:
         GravaSegmentoJ(v);
-        ContaDetalhe();
-        ++sequencia_;
+        ProximoSegmento();
         GravaSegmentoJ52();
-        ContaDetalhe();
         break;
     case Segmentos::I:
         GravaSegmentoI(v);
-        ContaDetalhe();
         break;
     case Segmentos::NeB:
         GravaSegmentoN(v);
-        ContaDetalhe();
-        ++sequencia_;
+        ProximoSegmento();
         GravaSegmentoB(v);
-        ContaDetalhe();
         break;
     case Segmentos::O:
         GravaSegmentoO(v);
-        ContaDetalhe();
         break;
     }
-    SomaGerado(v.bruto);
-    SomaLote(v.bruto);
+    FimDoItem(v.bruto);
 }
 
 // --- records ----------------------------------------------------------------
@@ -189,9 +184,10 @@ void LeiauteSantander::GravaHeaderArquivo()
     Registra(r.Texto());
 }
 
-void LeiauteSantander::GravaHeaderLote(const Rota& rota)
+void LeiauteSantander::GravaHeaderDoLote()
 {
     const ColunasParametroRemessa& p = Parametro();
+    const Rota& rota = RotaDoLote();
     RegistroRemessa r;
     r.A(kBanco, 3)
         .N(NumeroLote(), 4)
@@ -221,7 +217,6 @@ void LeiauteSantander::GravaHeaderLote(const Rota& rota)
         .X(8)
         .X(10);
     Registra(r.Texto());
-    ContaHeaderLote();
 }
 
 void LeiauteSantander::GravaSegmentoA(const Valores& v)
@@ -469,8 +464,8 @@ void LeiauteSantander::GravaTrailerLote()
         .N(NumeroLote(), 4)
         .A(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(Centavos(somaLote_, 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(Centavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .N(QString(), 6)
         .X(165)
@@ -486,7 +481,7 @@ void LeiauteSantander::GravaTrailerArquivo()
         .A(QStringLiteral("9"), 1)
         .X(9)
         .N(QuantidadeLotes(), 6)
-        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6)
         .X(211);
     Registra(r.Texto());
 }

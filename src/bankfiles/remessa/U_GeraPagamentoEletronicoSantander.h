@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/bankfiles/remessa/LotesCnab240.h"
+#include "src/bankfiles/remessa/ColunasCnab240.h"
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -14,7 +14,7 @@ void GeraPagamentoEletronicoSantander(korva::host::TF_Enviar_Pagamento_Banco** F
 
 namespace korva::remessa {
 
-class LeiauteSantander : public LeiauteCnab240PorLotes {
+class LeiauteSantander : public LeiauteCnab240ComColunas {
 public:
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa& execucao) override;
@@ -31,13 +31,13 @@ public:
 private:
     struct Valores;
 
+    const Rota& RotaDoLote() const;
     void GravaHeaderArquivo() override;
-    void IniciaLote() override {}
+    void GravaHeaderDoLote() override;
     void GravaItem() override;
     void GravaTrailerLote() override;
     void GravaTrailerArquivo() override;
 
-    void GravaHeaderLote(const Rota& rota);
     void GravaSegmentoA(const Valores& v);
     void GravaSegmentoB(const Valores& v);
     void GravaSegmentoJ(const Valores& v);
