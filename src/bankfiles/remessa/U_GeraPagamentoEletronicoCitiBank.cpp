@@ -29,7 +29,9 @@ QString AAMMDD(const QDate& data) { return FormatDateTime(QStringLiteral("yymmdd
 OpcoesRemessa LeiauteCitiBank::Opcoes() const
 {
     OpcoesRemessa opcoes;
-    opcoes.Variante = VarianteRemessa::B;
+    // A payment without items writes no file; the folder is tested as
+    // stored, after the name is built.
+    opcoes.Variante = VarianteRemessa::A;
     opcoes.Programa = QStringLiteral("PRG GeraPagamentoEletronicoCitiBank");
     opcoes.ValidaCnpjCpf = true;
     opcoes.Modalidade = ModalidadeExigida::TodosItens;

@@ -71,6 +71,14 @@ TEST_F(LeiauteCitiBank, AcrescimosDeTituloAtrasadoEOTotalDoTrailer)
     EXPECT_EQ(Pos(linhas[3], 4, 18), "000000000000003");
 }
 
+TEST_F(LeiauteCitiBank, PagamentoSemItensNaoGravaArquivo)
+{
+    Gera();
+    EXPECT_TRUE(dialogos_->Texts().isEmpty());
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
 TEST_F(LeiauteCitiBank, ChequeAdministrativoSemFilialERecusado)
 {
     InsereItemTitulo(1, {{"modalidade_pagamento", "'073'"}});
