@@ -41,11 +41,8 @@ Coluna::Coluna(const platform::db::DataSet& dados, const char* nome)
 }
 
 QString Coluna::Texto() const { return campo_->AsString(); }
-
-platform::Decimal Coluna::Valor() const { return ValorDoCampo(*campo_); }
-
+platform::Decimal Coluna::Valor() const { return campo_->AsDecimal(); }
 int Coluna::Inteiro() const { return campo_->AsInteger(); }
-
-bool Coluna::Nulo() const { return campo_->IsNull(); }
+double Coluna::Numero() const { return campo_->AsFloat(); }
 
 }  // namespace korva::remessa

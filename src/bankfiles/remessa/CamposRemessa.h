@@ -10,7 +10,7 @@
 namespace platform::db {
 class DataSet;
 class Field;
-}
+}  // namespace platform::db
 
 namespace korva::remessa {
 
@@ -29,21 +29,21 @@ std::int64_t CentavosDoCampo(const platform::db::Field& campo);
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
 
-// A column of a dataset looked up by name once (after each opening, since a
-// reopened query has new fields) and read on whatever row is current: the
-// layouts read dozens of columns per item and thousands of items per file.
+// A column of an opened query, looked up by name once and read on every row
+// after (a reopened query has new fields: look it up again).
 class Coluna {
 public:
     Coluna() = default;
-    // Raises, naming the column, when the dataset has none of that name.
     Coluna(const platform::db::DataSet& dados, const char* nome);
 
     QString Texto() const;
+    // The exact amount; null is 0.
     platform::Decimal Valor() const;
+    // Whole cents of the amount.
     std::int64_t Centavos() const { return Valor().ToCents(); }
-    int Inteiro() const;
     QDate Data() const { return DataDoCampo(*campo_); }
-    bool Nulo() const;
+    int Inteiro() const;
+    double Numero() const;
 
 private:
     const platform::db::Field* campo_ = nullptr;

@@ -19,6 +19,8 @@ public:
 protected:
     // Before the first record: the layout looks up its columns here, once.
     virtual void IniciaGravacao() {}
+    // Whether a payment without batches still gets its file header.
+    virtual bool CabecalhoMesmoSemLotes() const { return false; }
     virtual void GravaHeaderArquivo() = 0;
     virtual void GravaHeaderLote() = 0;
     // The records of the item on which Q_Arquivo stands: IniciaItem, the
@@ -36,8 +38,9 @@ protected:
     // Counts the item's last record and adds its amount to the batch and the
     // written total.
     void FimDoItem(std::int64_t centavos) { FimDoItem(centavos, centavos); }
-    // The same for a layout whose batch sums another amount than the total.
-    void FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerados);
+    // The same where the batch sums another amount of the item than the
+    // written total.
+    void FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerado);
 
     int SequenciaDetalhe() const { return sequenciaDetalhe_; }
     int RegistrosLote() const { return registrosLote_; }

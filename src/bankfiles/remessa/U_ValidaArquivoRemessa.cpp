@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TrailersBradesco.h"
+#include "src/bankfiles/remessa/TrailersBrasilHSBC.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/bankfiles/remessa/TrailersPagFor.h"
@@ -76,6 +77,8 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
     switch (banco) {
+    case 1:
+        return &korva::remessa::RegrasLotesBancoDoBrasil();
     case 237:
         return &korva::remessa::bradesco::RegrasLotes();
     case 341:
@@ -84,6 +87,8 @@ const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
         return &korva::remessa::RegrasLotesSantander();
     case 356:
         return &korva::remessa::RegrasLotesReal();
+    case 399:
+        return &korva::remessa::RegrasLotesHSBC();
     default:
         return nullptr;
     }
@@ -293,7 +298,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::TitulosLancamentos:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
                                      "não confere com a quantidade gerada!"));
             break;
