@@ -119,7 +119,6 @@ ALTER TABLE korva_mat.natureza_operacao
     ADD COLUMN operacao varchar(1);
 
 ALTER TABLE korva_fin.titulo_pagar
-    ADD COLUMN sequencial_nota_entrada       numeric,
     ADD COLUMN sequencial_tributacao_entrada numeric;
 
 ALTER TABLE korva_mat.parametro_materiais

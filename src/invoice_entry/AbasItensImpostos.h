@@ -62,7 +62,7 @@ struct ControlesItensImpostos {
 class DetalheItensImpostos {
 public:
     virtual ~DetalheItensImpostos() = default;
-    virtual platform::db::Query& CabecalhoNota() = 0;
+    virtual platform::db::Query& CabecalhoNota() const = 0;
     // The header put in edit, saved with the window's save, put in edit again.
     virtual void GravaCabecalho() = 0;
     // Switches of the category and the window's state for the item checks.

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_entry/AbasItensImpostos.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
@@ -23,6 +24,13 @@ class TF_Nota_Entrada_Detalhe_Novo;
 
 namespace platform::ui {
 class DBEdit;
+}
+
+namespace korva::nota_entrada {
+class AbaAnexosNotaEntrada;
+class ConsultaChaveSefaz;
+class PainelSefaz;
+class TemporizadorSefaz;
 }
 
 // What the detail asks of the parts of the register that later work fills
@@ -57,6 +65,7 @@ struct GanchosDetalheNotaEntrada {
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
                                      public korva::nota_entrada::DetalheCabecalho,
+                                     public korva::nota_entrada::DetalheDasAbas,
                                      public korva::nota_entrada::DetalheItensImpostos {
     Q_OBJECT
 
@@ -115,7 +124,6 @@ public:
     void ExibeChaveValidaSefaz(bool Visivel) override;
 
     // --- DetalheItensImpostos -----------------------------------------------------
-    platform::db::Query& CabecalhoNota() override { return *cabecalho_; }
     void GravaCabecalho() override;
     korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
     QVariant CodigoPaisEmpresa() override;
@@ -129,6 +137,10 @@ public:
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
     bool encontrouDivergencia = false;
 
+    // --- DetalheDasAbas -----------------------------------------------------------
+    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
+    void GravaAntesDaAba() override;
+
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
     T* Controle(const char* nome) const { return findChild<T*>(QLatin1String(nome)); }
@@ -136,6 +148,11 @@ public:
     GanchosDetalheNotaEntrada Ganchos;
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
+    std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
+    // The access key's check at the tax authority, its panel and TimerSefaz.
+    std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
+    std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
+    std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
@@ -186,6 +203,8 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaAbasItensImpostos();
+
+    void LigaConsultaSefaz();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);

@@ -20,7 +20,7 @@ CREATE TABLE korva_fin.titulo_pagar (
     multa                     numeric(15,2),
     mora_diaria               numeric(15,4),
     taxa_boleto               numeric(15,2),
-    -- The incoming invoice that raised the title and, for a DIFAL title,
+    -- The incoming invoice that created the title and, for a DIFAL title,
     -- its tax line.
     sequencial_nota_entrada        numeric,
     sequencial_tributacao_entrada  numeric
