@@ -76,6 +76,11 @@ public:
     virtual void MarcaDivergencia() = 0;
     // The page change of the window, for the current tab.
     virtual void MudancaDePagina() = 0;
+    // The entry-date edit after an item or an other tax is saved.
+    virtual void AtualizaDataEntrada() = 0;
+    // The category asks for occurrence bulletins (the unit-cost refresh
+    // switches it off while it saves the items).
+    virtual int& SolicitaBoletimOcorrencia() = 0;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and
@@ -129,6 +134,11 @@ public:
     void b_modifica_tributacaoClick();
     void b_del_tributacaoClick();
     void SpeedButton1Click();
+
+    // The validation of an imported invoice: the unit cost of every item
+    // again, each item saved in full.
+    void atualizaDadosCustoMedioUnitario();
+    void PesoNota();
 
     void Valor_Total();
     void RecalculaImpostoItens();

@@ -200,6 +200,12 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa()
     return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaDataEntrada()
+{
+    ui_->DBDateEdit1->setEnabled(!korva::nota_entrada::DataEntradaBloqueada(
+        korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA")->Value()));
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()

@@ -224,3 +224,39 @@ INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1
     // The automatic lines were rebuilt by the save.
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'A'"), "1");
 }
+
+TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.solicita_boletim_ocorrencia = 1;
+        d.ItensImpostos->atualizaDadosCustoMedioUnitario();
+        // Each item saved in full: its unit value, then the whole check.
+        EXPECT_EQ(formulario_.chamadas.count("VerificaSituacao"), 2);
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+
+        // A refused item stops the walk; the switch still comes back.
+        Executa("UPDATE korva_mat.item_entrada SET valor_unitario = -1 WHERE sequencial_item_entrada = 2");
+        EXPECT_ANY_THROW(d.ItensImpostos->atualizaDadosCustoMedioUnitario());
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+        d.ItensImpostos->Q_Item_Entrada.Cancel();
+    });
+    // ICMS, and IPI "003" that the edit gave the items of a foreign invoice.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 70"), "2");
+}
+
+TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoItem)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("15");
+        d.Controle<platform::ui::DBEdit>("DBEdit8")->OnExit();
+        EXPECT_EQ(cabecalho.FieldByName("VALOR_TOTAL")->AsDecimal(), Dec("135"));
+        EXPECT_TRUE(formulario_.chamadas.contains("HabilitaDescontoItem 0"));
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
+              "10.00 5.00");
+}
