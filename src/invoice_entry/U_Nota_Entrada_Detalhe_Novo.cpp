@@ -174,6 +174,9 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
     c.obrigaOrdemCompra = obriga_ordem_compra;
     c.contratoDespesa = contrato_despesa;
     c.realizaApontamentoRetornoNotaRemessa = Categoria.apontamentoRetornoRemessa;
+    c.utilizaQuantidadeCaixa = Categoria.quantidadeCaixa;
+    c.informarQtdeAuxMovEstoque = Categoria.informarQtdeAuxMovEstoque;
+    c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
     const auto categoria = korva::nota_entrada::AbreConsulta(
         QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
        NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
