@@ -391,7 +391,6 @@ void TAbasItensImpostos::Liga()
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();
     });
-    c_.DBEdit8->OnExit = [this] { DBEdit8Exit(); };
     for (DBEdit* valor : {c_.DBEdit26, c_.DBEdit27, c_.DBEdit29})
         valor->OnExit = [this] {
             if (CabecalhoEmEdicao())
@@ -432,11 +431,7 @@ ContextoItens TAbasItensImpostos::ContextoDosItens()
 
 // --- items ------------------------------------------------------------------------
 
-void TAbasItensImpostos::AoExibir()
-{
-    AbreItens();
-    Recalculo.Inicia(detalhe_.CabecalhoNota());
-}
+void TAbasItensImpostos::AoExibir() { AbreItens(); }
 
 void TAbasItensImpostos::AbreItens()
 {
@@ -767,19 +762,5 @@ void TAbasItensImpostos::RecalculaImpostoItens()
     Recalculo.Recalcula(detalhe_.CabecalhoNota(), acoes);
 }
 
-void TAbasItensImpostos::DBEdit8Exit()
-{
-    if (!CabecalhoEmEdicao())
-        return;
-    const Query& n = detalhe_.CabecalhoNota();
-    const auto* descontos = n.FieldByName("DESCONTOS");
-    Recalculo.novos.descontos = descontos->IsNull() ? platform::Decimal() : descontos->AsDecimal();
-    if (FormularioItem)
-        FormularioItem->HabilitaDescontoItem(Recalculo.novos.descontos <= platform::Decimal());
-    const auto* produtos = n.FieldByName("TOTAL_PRODUTOS");
-    if (!produtos->IsNull() && produtos->AsDecimal() > platform::Decimal())
-        Valor_Total();
-    RecalculaImpostoItens();
-}
 
 }  // namespace korva::nota_entrada

@@ -137,6 +137,9 @@ public:
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // RecalculaImpostoItens and the discount's exit.
+    void RecalculaImpostoItens();
+    void DBEdit8Exit();
     bool encontrouDivergencia = false;
 
     // --- DetalheDasAbas -----------------------------------------------------------

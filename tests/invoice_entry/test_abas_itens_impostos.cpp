@@ -3,6 +3,7 @@
 #include "tests/invoice_entry/FormularioItemTeste.h"
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
@@ -259,4 +260,20 @@ TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoIte
     EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
                     "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
               "10.00 5.00");
+}
+
+TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("TOTAL_PRODUTOS")->SetAsString("0");
+        d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
+        cabecalho.FieldByName("DESPESAS_ACESSORIAS")->SetAsString("5");
+        EXPECT_THROW(d.Controle<platform::ui::DBEdit>("DBEdit9")->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(dialogos->Texts().first(),
+              "Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE despesas_acessorias IS NOT NULL"), "0");
 }
