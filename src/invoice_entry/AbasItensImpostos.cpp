@@ -17,11 +17,13 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/MenuPopup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -68,6 +70,27 @@ void Colunas(DBGrid* grade, platform::db::DataSource& fonte, const char* const (
 }
 
 bool PodeFocar(QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+struct ItemDaGrade {
+    const char* nome;
+    const char* legenda;
+    QKeySequence atalho;
+    QToolButton* botao;
+};
+
+// A grid's popup menu whose items click the grid's buttons; their shortcuts
+// work while the grid has the focus.
+void MenuDaGrade(DBGrid* grade, const char* nome, std::initializer_list<ItemDaGrade> itens)
+{
+    auto* menu = new QMenu(grade);
+    menu->setObjectName(QLatin1String(nome));
+    for (const ItemDaGrade& i : itens)
+        korva::ItemMenu(menu, QLatin1String(i.nome), QString::fromUtf8(i.legenda), i.atalho, i.botao)
+            ->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    On(grade, &QWidget::customContextMenuRequested,
+       [grade, menu](const QPoint& ponto) { menu->popup(grade->viewport()->mapToGlobal(ponto)); });
+}
 
 }  // namespace
 
@@ -387,6 +410,17 @@ void TAbasItensImpostos::Liga()
             b_modifica_tributacaoClick();
     });
     On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+    MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
+                {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
+                 {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
+                 {"Exclui2", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+    MenuDaGrade(c_.grd_Tributacao, "PopupMenu5",
+                {{"MenuItem1", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_adiciona_tributacao},
+                 {"MenuItem3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_tributacao}});
+    MenuDaGrade(c_.grd_OutrosImpostos, "PopupMenu7",
+                {{"Adiciona5", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_tributacao},
+                 {"Modifica5", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_tributacao},
+                 {"Exclui5", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_del_tributacao}});
     On(c_.Edit1->lineEdit(), &QLineEdit::editingFinished, [this] {
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();

@@ -11,6 +11,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -276,4 +277,18 @@ TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
     EXPECT_EQ(dialogos->Texts().first(),
               "Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!");
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE despesas_acessorias IS NOT NULL"), "0");
+}
+
+TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.findChild<QAction*>("Modifica2")->trigger();
+        EXPECT_EQ(formulario_.chamadas, QStringList{"AlteraRegistro"});
+        // An automatic line cannot be deleted: the popup item does nothing.
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.ItensImpostos->AtualizaTributacao();
+        d.findChild<QAction*>("MenuItem3")->trigger();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+    });
 }
