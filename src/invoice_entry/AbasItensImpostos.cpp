@@ -69,6 +69,13 @@ void Colunas(DBGrid* grade, platform::db::DataSource& fonte, const char* const (
     }
 }
 
+void Formato(DataSet& d, std::initializer_list<const char*> campos, const char* formato)
+{
+    for (const char* campo : campos)
+        if (auto* f = d.FindField(campo))
+            f->DisplayFormat = QString::fromLatin1(formato);
+}
+
 bool PodeFocar(QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
 struct ItemDaGrade {
@@ -294,6 +301,25 @@ VALUES
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
 
+    Q_Item_Entrada.AfterOpen = [](DataSet& itens) {
+        Formato(itens,
+                {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "VALOR_ICMS_ST", "VALOR_ICMS_NFE",
+                 "BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI",
+                 "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_ISS",
+                 "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO",
+                 "VALOR_IMPOSTO_IMPORTACAO", "VALOR_ICMS_ST_RETIDO", "DESCONTO_NOTA", "BASE_DIFERENCIAL_ALIQUOTA",
+                 "VALOR_DIFERENCIAL_ALIQUOTA", "DIFERENCIAL_ALIQUOTA", "VALOR_ICMS_DESTACADO_NFE"},
+                "###,###,##0.00");
+        Formato(itens, {"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
+        Formato(itens, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}, "###,###,##0.0000");
+        Formato(itens, {"VALOR_UNITARIO"}, "###,##0.0000000");
+        Formato(itens, {"VALOR_UNITARIO_ITEM"}, ",0.0000000");
+        Formato(itens, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"}, ",0.00");
+        Formato(itens, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "ALIQUOTA_ICMS_ST_RETIDO",
+                        "ALIQUOTA_RED_ICMS_ST_RETIDO"},
+                "#0.00");
+        Formato(itens, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
+    };
     Q_Item_Entrada.BeforeInsert = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.BeforeEdit = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.AfterInsert = [this](DataSet& item) {
@@ -353,6 +379,10 @@ values
     ds_grid_tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         HabilitaBotoesTributacao();
     };
+    Q_Grid_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "#,###,###,##0.00");
+        Formato(linhas, {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"}, "#,###,###,##0.0000");
+    };
     Q_Grid_Tributacao.AfterInsert = [this](DataSet& linha) { IniciaLinhaManual(linha, Chave()); };
     Q_Grid_Tributacao.BeforePost = [this](DataSet& linha) {
         CompletaLinhaManual(linha, c_.Edit1->currentText().trimmed().toDouble(), c_.Label32->text(),
@@ -364,6 +394,10 @@ values
     Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
     Q_Outra_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_OutrosImpostos, DS_Outra_Tributacao, kColunasOutros);
+    Q_Outra_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "##,###,##0.00");
+        Formato(linhas, {"ALIQUOTA"}, "##,###,##0.0000");
+    };
     Q_Outra_Tributacao.AfterInsert = [this](DataSet& linha) {
         IniciaOutraTributacao(linha, Chave(), c_.Edit1->currentText());
     };
