@@ -292,3 +292,21 @@ TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
         EXPECT_TRUE(dialogos->Texts().isEmpty());
     });
 }
+
+TEST_F(AbasItensImpostosTest, SairDoPainelDaLinhaManualGrava)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            j.activateWindow();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("25");
+            j.DBEdit5->setFocus();
+            j.B_Sair->setFocus();
+            EXPECT_EQ(j.MainTable->State(), platform::db::DataSetState::Browse);
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT base_calculo FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "25.00");
+}
