@@ -310,3 +310,18 @@ TEST_F(AbasItensImpostosTest, SairDoPainelDaLinhaManualGrava)
     });
     EXPECT_EQ(Valor("SELECT base_calculo FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "25.00");
 }
+
+TEST_F(AbasItensImpostosTest, ProcessarLogoAposAImportacaoUsaANotaImportada)
+{
+    GravaNota(71);
+    GravaItem(71, 11, "30");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        korva::nota_entrada::NotaImportadaXML = true;
+        d.SequenceNotaEntradaImportacao = 71;
+        Clica(d, "b_gera_tributacao");
+        korva::nota_entrada::NotaImportadaXML = false;
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 71"), "1");
+}
