@@ -16,6 +16,8 @@ namespace korva::nota_entrada {
 
 namespace {
 
+QVariant NuloSeVazio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
 // A refusal: its message box, then the silent abort.
 void Recusa(const QString& mensagem, platform::ui::MsgDlgType tipo = platform::ui::mtInformation)
 {
@@ -26,8 +28,6 @@ void Recusa(const QString& mensagem, platform::ui::MsgDlgType tipo = platform::u
 QString Texto(const DataSet& linha, const char* campo) { return linha.FieldByName(QLatin1String(campo))->AsString().trimmed(); }
 
 bool Vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
-QVariant NuloSeVazio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
 QString SoDigitos(QString texto) { return texto.remove(QRegularExpression(QStringLiteral("\\D"))); }
 
@@ -556,3 +556,179 @@ void RegrasDocumentosRelacionados::ValidaNotaProdutor(DataSet& Linha, const Dial
 }
 
 }  // namespace korva::nota_entrada
+
+namespace korva::nota_entrada::busca_documento {
+
+namespace {
+
+void Define(DataSet& linha, const char* campo, const QVariant& valor) { linha.FieldByName(QLatin1String(campo))->SetValue(valor); }
+
+void Copia(DataSet& linha, const platform::db::Query& origem, std::initializer_list<const char*> campos)
+{
+    for (const char* campo : campos)
+        Define(linha, campo, origem.FieldByName(QLatin1String(campo))->Value());
+}
+
+}  // namespace
+
+QVariant Parceiro(const DataSet& Cabecalho)
+{
+    const platform::db::Field* fornecedor = Cabecalho.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+    return fornecedor->IsNull() ? Cabecalho.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value() : fornecedor->Value();
+}
+
+QString NomePorCGC(const QString& CGC)
+{
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL FROM KORVA_FIN.CLIENTE WHERE CGC = :CGC
+UNION ALL
+SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CGC = :CGC
+LIMIT 1)SQL"),
+                         {{"CGC", CGC}})
+        .toString();
+}
+
+QVariant BuscaNotaEntrada(const QString& Numero, const QString& CGC, const QVariant& Nota)
+{
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA
+  FROM KORVA_MAT.NOTA_ENTRADA NE
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+ WHERE NE.NOTA_ENTRADA = CAST(:NUMERO AS numeric) AND COALESCE(C.CGC, F.CGC) = CAST(:CGC AS varchar)
+   AND COALESCE(NE.SITUACAO, 'A') NOT IN ('R', 'C') AND NE.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.NOTA_ENTRADA_RELACIONADA = NE.SEQUENCIAL_NOTA_ENTRADA)
+ ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
+ LIMIT 1)SQL"),
+                         {{"NUMERO", Numero}, {"CGC", CGC}, {"NOTA", Nota}});
+}
+
+void PreencheNotaEntrada(DataSet& Linha, const QVariant& Chave)
+{
+    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT COALESCE(C.CGC, F.CGC) CODIGO_FORNECEDOR,
+       COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) CLIENTE_FORNECEDOR, CAST(NE.NOTA_ENTRADA AS varchar) NUMERO_DOCUMENTO,
+       NE.SERIE, NE.ESPECIE, NF.CHAVE_ACESSO, NE.DATA_ENTRADA
+  FROM KORVA_MAT.NOTA_ENTRADA NE
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  LEFT JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
+                                   {{"CHAVE", Chave}});
+    Copia(Linha, *nota, {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO",
+                         "DATA_ENTRADA"});
+}
+
+bool RomaneioDoParceiro(const QString& Romaneio, const QVariant& Parceiro)
+{
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric)
+   AND (EXISTS (SELECT 1 FROM KORVA_VEN.TRANSPORTADORA T
+                  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE
+                 WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA AND F.CODIGO_FORNECEDOR = :PARCEIRO)
+        OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NS
+                     JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+                    WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                      AND (C.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
+                                              WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)
+                           OR C.CODIGO_CLIENTE = :PARCEIRO))))SQL"),
+                         {{"ROMANEIO", Romaneio}, {"PARCEIRO", Parceiro}})
+        .isValid();
+}
+
+QVariant PreencheNotaSaida(DataSet& Linha, const QString& Numero, const QString& Romaneio, const QVariant& Parceiro)
+{
+    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,
+       CAST(NS.NOTA_SAIDA AS varchar) NUMERO_DOCUMENTO, NS.SERIE, NS.ESPECIE, NS.CHAVE_ACESSO,
+       C.RAZAO_SOCIAL CLIENTE_FORNECEDOR
+  FROM KORVA_MAT.NOTA_SAIDA NS
+  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE NS.NOTA_SAIDA = CAST(:NUMERO AS numeric)
+   AND CASE WHEN CAST(:ROMANEIO AS numeric) IS NOT NULL
+            THEN CAST(:ROMANEIO AS numeric) IN (R.SEQUENCIAL_ROMANEIO, R.SEQUENCIAL_ROMANEIO_MESTRE)
+            ELSE EXISTS (SELECT 1 FROM KORVA_VEN.TRANSPORTADORA T
+                           JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE
+                          WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+                            AND F.CODIGO_FORNECEDOR = :PARCEIRO)
+              OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA N2
+                          WHERE N2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND N2.CODIGO_CLIENTE = :PARCEIRO)
+       END
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+ LIMIT 1)SQL"),
+                                   {{"NUMERO", Numero}, {"ROMANEIO", NuloSeVazio(Romaneio)}, {"PARCEIRO", Parceiro}});
+    if (nota->IsEmpty())
+        return {};
+    Copia(Linha, *nota, {"SEQUENCIAL_ROMANEIO", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "CLIENTE_FORNECEDOR"});
+    return nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
+}
+
+bool PreencheCTe(DataSet& Linha, const QString& IdCTe, const DataSet& Cabecalho)
+{
+    const auto cte = AbreConsulta(QStringLiteral(R"SQL(SELECT E.NOME CLIENTE_FORNECEDOR,
+       CAST(CT.NUMERO_DOCUMENTO AS varchar) NUMERO_DOCUMENTO, CAST(CT.SERIE AS varchar) SERIE, CT.ESPECIE,
+       CT.CHAVE_ACESSO, CT.DATA_EMISSAO
+  FROM KORVA_FIS.CTE CT
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = COALESCE(
+         (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND :FORNECEDOR > 0),
+         (SELECT C.ID_ENTIDADE FROM KORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE AND :CLIENTE > 0))
+ WHERE CT.ID_CTE = CAST(:CTE AS numeric) AND CT.SITUACAO = 'A'
+   AND E.ID_ENTIDADE IN (CT.EMITENTE_ID_ENTIDADE, CT.REMETENTE_ID_ENTIDADE, CT.DESTINATARIO_ID_ENTIDADE,
+                         CT.TOMADOR_ID_ENTIDADE, CT.EXPEDIDOR_ID_ENTIDADE)
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA))SQL"),
+                                  {{"CTE", IdCTe},
+                                   {"FORNECEDOR", Cabecalho.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value()},
+                                   {"CLIENTE", Cabecalho.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value()},
+                                   {"NOTA", Cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()}});
+    if (cte->IsEmpty())
+        return false;
+    Copia(Linha, *cte, {"CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO"});
+    Define(Linha, "TIPO", QStringLiteral("C"));
+    return true;
+}
+
+void PreencheNotaProdutor(DataSet& Linha, const QString& IdNota)
+{
+    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NFP.ID_NOTA_FISCAL_PRODUTOR,
+       NFP.NUMERO || ' - ' || TO_CHAR(NFP.DATA_EMISSAO, 'DD/MM/YYYY') DESCRICAO_NOTA, NFP.SERIE, NFP.VALOR_TOTAL,
+       RG.VALOR_FRETE, RG.ID_RECEBIMENTO_GADO
+  FROM KORVA_PEC.NOTA_FISCAL_PRODUTOR NFP
+  LEFT JOIN KORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO
+ WHERE NFP.ID_NOTA_FISCAL_PRODUTOR = CAST(:ID AS numeric)
+ ORDER BY RG.ID_RECEBIMENTO_GADO
+ LIMIT 1)SQL"),
+                                   {{"ID", IdNota}});
+    if (nota->IsEmpty())
+        return;
+    Copia(Linha, *nota, {"ID_NOTA_FISCAL_PRODUTOR", "DESCRICAO_NOTA", "SERIE", "VALOR_TOTAL", "VALOR_FRETE"});
+    if (Linha.FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO"))->IsNull())
+        Define(Linha, "ID_RECEBIMENTO_GADO", nota->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO"))->Value());
+}
+
+Pecuarista LePecuarista(const QVariant& Codigo)
+{
+    const auto entidade = AbreConsulta(QStringLiteral(R"SQL(SELECT E.NOME, E.ID_ENTIDADE
+  FROM KORVA_VEN.ENTIDADE E
+  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE
+  JOIN KORVA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE AND TE.CODIGO_TIPO_ENTIDADE = 5
+ WHERE E.CODIGO_ENTIDADE = CAST(:CODIGO AS numeric))SQL"),
+                                       {{"CODIGO", Codigo}});
+    if (entidade->IsEmpty())
+        return {};
+    return {entidade->FieldByName(QStringLiteral("NOME"))->AsString(),
+            entidade->FieldByName(QStringLiteral("ID_ENTIDADE"))->Value()};
+}
+
+std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade)
+{
+    const auto propriedade = AbreConsulta(QStringLiteral(R"SQL(SELECT ID_PROPRIEDADE_RURAL, DESCRICAO
+  FROM KORVA_PEC.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ENTIDADE
+ ORDER BY ID_PROPRIEDADE_RURAL LIMIT 1)SQL"),
+                                          {{"ENTIDADE", IdEntidade}});
+    if (propriedade->IsEmpty())
+        return {};
+    return {propriedade->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value(),
+            propriedade->FieldByName(QStringLiteral("DESCRICAO"))->AsString()};
+}
+
+}  // namespace korva::nota_entrada::busca_documento

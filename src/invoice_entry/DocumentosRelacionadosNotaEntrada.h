@@ -115,3 +115,39 @@ private:
 };
 
 }  // namespace korva::nota_entrada
+
+// What the referenced-document dialog reads when a field is left.
+namespace korva::nota_entrada::busca_documento {
+
+// The partner code the dialog's searches use: the invoice's supplier, else its client.
+QVariant Parceiro(const platform::db::DataSet& Cabecalho);
+// Name of the client or supplier with this CGC; empty when none.
+QString NomePorCGC(const QString& CGC);
+// The first incoming invoice with this number of the counterpart with this
+// CGC, not cancelled or denied, other than Nota and not yet referenced by it.
+QVariant BuscaNotaEntrada(const QString& Numero, const QString& CGC, const QVariant& Nota);
+// Fills the row's counterpart and document columns from incoming invoice Chave.
+void PreencheNotaEntrada(platform::db::DataSet& Linha, const QVariant& Chave);
+// Whether the romaneio was carried by the partner's carrier or holds an exit
+// note to the partner.
+bool RomaneioDoParceiro(const QString& Romaneio, const QVariant& Parceiro);
+// Finds the exit note by number within the romaneio (itself or as master) or,
+// without one, among the partner's; fills the row and returns its key (Null
+// when none).
+QVariant PreencheNotaSaida(platform::db::DataSet& Linha, const QString& Numero, const QString& Romaneio,
+                           const QVariant& Parceiro);
+// Fills the row from an active CT-e of the partner's entity that no other
+// invoice references; false when there is none.
+bool PreencheCTe(platform::db::DataSet& Linha, const QString& IdCTe, const platform::db::DataSet& Cabecalho);
+// Fills the row from a producer invoice and its cattle receipt.
+void PreencheNotaProdutor(platform::db::DataSet& Linha, const QString& IdNota);
+// Name and entity of a breeder by code; empty name when the code is none.
+struct Pecuarista {
+    QString nome;
+    QVariant idEntidade;
+};
+Pecuarista LePecuarista(const QVariant& Codigo);
+// The breeder's first rural property (id, description); invalid id when none.
+std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade);
+
+}  // namespace korva::nota_entrada::busca_documento
