@@ -85,6 +85,7 @@ void ExcluiDocumentoRelacionado(const QVariant& IdDocumento);
 class RegrasDocumentosRelacionados {
 public:
     explicit RegrasDocumentosRelacionados(platform::db::DataSet& Cabecalho) : cabecalho_(Cabecalho) {}
+    const platform::db::DataSet& Cabecalho() const { return cabecalho_; }
 
     // Defaults of a new row (AfterInsert).
     void NovaLinha(platform::db::DataSet& Linha) const;

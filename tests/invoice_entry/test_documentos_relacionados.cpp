@@ -280,3 +280,101 @@ TEST_F(RegrasDocumentosTest, NotaDoProdutorNFeRecusaCNPJDivergenteAntesDaChave)
     EXPECT_FALSE(textos[2].isEmpty());
     EXPECT_EQ(Linhas(1), QString());
 }
+
+// --- the tab and its dialog -------------------------------------------------------------
+
+#include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "tests/invoice_entry/DetalheAbertoFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using Documento = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+
+class AbaDocumentosTest : public DetalheAbertoFixture {
+protected:
+    void SetUp() override
+    {
+        DetalheAbertoFixture::SetUp();
+        Executa(kDocumentosRelacionados);
+        // Romaneio 70 was carried by supplier 100's carrier.
+        Executa("INSERT INTO korva_ven.transportadora VALUES (1, 'Transportes Boa Vista', 10);"
+                "UPDATE korva_ven.romaneio SET sequencial_transportadora = 1 WHERE sequencial_romaneio = 70");
+        GravaNota(1);
+        GravaNota(2);
+        GravaNota(6, "tipo_documentos_relacionados", "'NS'");
+        Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 20 WHERE sequencial_nota_entrada = 6;"
+                "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+                "numero_documento, modelo) VALUES (902, 6, 'I', '123', '55')");
+    }
+
+    QString Linhas(qint64 nota)
+    {
+        return Valor(QStringLiteral("SELECT string_agg(coalesce(tipo, '-') || ':' || coalesce(nota_saida_relacionada::text, ''), "
+                                    "' ' ORDER BY nota_saida_relacionada, id_nota_entrada_documentos) "
+                                    "FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = %1")
+                         .arg(nota));
+    }
+};
+
+TEST_F(AbaDocumentosTest, RomaneioInteiroGravadoApagaSoOMarcadorETravaOTipo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 6, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& aba = *d.AbaDocumentos;
+        auto* tipo = d.Controle<QComboBox>("dbcomboTipo");
+        EXPECT_EQ(tipo->currentData().toString(), "NS");
+        EXPECT_FALSE(tipo->isEnabled());  // the import's row is there
+        dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+            EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.ts_nota_saida);
+            EXPECT_FALSE(dlg.pc_Notas->isTabVisible(dlg.pc_Notas->indexOf(dlg.ts_nota_entrada)));
+            dlg.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsString("70");
+            dlg.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.Controle<QToolButton>("b_add_documento")->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+        // 501 is free here: invoice 6 is the only freight invoice.
+        EXPECT_EQ(Linhas(6), "S:501 S:502 S:503 I:");
+        EXPECT_EQ(aba.q_DocumentosRelacionados.RecordCount(), 4);
+        EXPECT_FALSE(tipo->isEnabled());
+    });
+}
+
+TEST_F(AbaDocumentosTest, TrocarDeAbaLimpaOQueFoiDigitadoEExcluirAUltimaLinhaDestravaOTipo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* tipo = d.Controle<QComboBox>("dbcomboTipo");
+        dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+            EXPECT_TRUE(dlg.pc_Notas->isTabVisible(dlg.pc_Notas->indexOf(dlg.ts_nota_saida)));
+            auto* linha = dlg.MainTable;
+            linha->FieldByName("NUMERO_DOCUMENTO")->SetAsString("2");
+            linha->FieldByName("CODIGO_FORNECEDOR")->SetAsString("22333444000190");
+            dlg.nota_entrada_relacionada = 2;
+            dlg.pc_Notas->setCurrentWidget(dlg.ts_nota_saida);
+            EXPECT_TRUE(linha->FieldByName("NUMERO_DOCUMENTO")->IsNull());
+            EXPECT_TRUE(linha->FieldByName("CODIGO_FORNECEDOR")->IsNull());
+            EXPECT_FALSE(dlg.nota_entrada_relacionada.isValid());
+            dlg.pc_Notas->setCurrentWidget(dlg.ts_nota_entrada);
+            dlg.nota_entrada_relacionada = 2;
+            dlg.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.Controle<QToolButton>("b_add_documento")->click();
+        EXPECT_EQ(Valor("SELECT tipo || ':' || nota_entrada_relacionada FROM korva_mat.nota_entrada_documentos "
+                        "WHERE sequencial_nota_entrada = 1"),
+                  "E:2");
+        EXPECT_FALSE(tipo->isEnabled());
+        dialogos->Answer(platform::ui::mrYes);
+        d.Controle<QToolButton>("b_exclui_documento")->click();
+        ASSERT_FALSE(dialogos->Texts().isEmpty());
+        EXPECT_EQ(dialogos->Texts().last(), "Confirma exclusão do registro?") << dialogos->Texts().join('|').toStdString();
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 1"), "0");
+        EXPECT_TRUE(tipo->isEnabled());
+        dialogos->Answer(platform::ui::mrNo);
+    });
+}
