@@ -15,5 +15,6 @@ CREATE TABLE korva_mat.fornecedor (
     numero                         varchar(20),
     bairro                         varchar(60),
     cidade                         varchar(60),
-    cep                            varchar(10)
+    cep                            varchar(10),
+    nome_fantasia                  varchar(100)
 );
