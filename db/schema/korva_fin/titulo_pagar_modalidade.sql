@@ -56,7 +56,15 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     pagamento_fgts                 numeric(1),
     id_fgts                        varchar(20),
     numero_lacre_conect_social     varchar(9),
-    digito_lacre_conect_social     varchar(2)
+    digito_lacre_conect_social     varchar(2),
+    -- PIX key, its type and the QR code of a PIX payment.
+    tipo_chave                     varchar(3),
+    chave_pix                      varchar(100),
+    pix_qrcode                     varchar(500),
+    -- GPS payment code; state registration and attorney's fees of a GARE.
+    codigo_parametro_pag_inss      varchar(6),
+    inscricao_estadual_tributo     varchar(20),
+    valor_honorario                numeric(15,2)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

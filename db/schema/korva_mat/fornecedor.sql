@@ -16,5 +16,7 @@ CREATE TABLE korva_mat.fornecedor (
     bairro                         varchar(60),
     cidade                         varchar(60),
     cep                            varchar(10),
+    email                          varchar(100),
+    fone                           varchar(20),
     nome_fantasia                  varchar(100)
 );

@@ -108,7 +108,17 @@ SELECT 'D'::varchar(1) AS tipo,
        'T'::varchar(1) AS origem,
        CASE WHEN m.modalidade_pagamento IN ('45', '47') THEN 1 ELSE 0 END AS remessa_pix,
        (lpad(translate(coalesce(nullif(trim(m.cnpj_cpf_favorecido), ''), f.cgc, ''), '-./', ''), 14, '0')
-        || coalesce(bf.codigo_ispb, '') || coalesce(m.tipo_conta, ''))::varchar(40) AS informacao_pix
+        || coalesce(bf.codigo_ispb, '') || coalesce(m.tipo_conta, ''))::varchar(40) AS informacao_pix,
+       -- Itaú SISPAG: PIX, contacts and tax fields.
+       bf.codigo_ispb,
+       f.email AS email_fornecedor,
+       f.fone AS fone_fornecedor,
+       m.tipo_chave,
+       m.chave_pix,
+       m.pix_qrcode,
+       m.codigo_parametro_pag_inss,
+       m.inscricao_estadual_tributo,
+       coalesce(m.valor_honorario, 0) AS valor_honorario
   FROM korva_fin.item_pagamento_eletronico i
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = i.sequencial_pagamento
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.sequencial_titulo_pagar
@@ -173,7 +183,10 @@ SELECT 'T'::varchar(1),
        NULL::varchar, NULL::varchar, NULL::varchar,
        'X'::varchar(1),
        coalesce(p.remessa_pix, 0),
-       (lpad(translate(coalesce(e.cnpj, ''), '-./', ''), 14, '0') || coalesce(b.codigo_ispb, '') || '1')::varchar(40)
+       (lpad(translate(coalesce(e.cnpj, ''), '-./', ''), 14, '0') || coalesce(b.codigo_ispb, '') || '1')::varchar(40),
+       b.codigo_ispb,
+       NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,
+       0::numeric
   FROM korva_fin.item_pagamento_transferencia x
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = x.sequencial_pagamento
   JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = x.sequencial_conta_corrente

@@ -7,7 +7,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Field;
+}  // namespace platform::db
 
 // Surcharges and deductions of a title item, computed alike by the layouts
 // that carry them (title items only; transfers carry none).
@@ -40,7 +41,27 @@ struct AjustesTitulo {
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
+// The item query's columns these amounts are read from, looked up once for
+// an opened query (a reopened query has new fields).
+struct CamposAjusteTitulo {
+    explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
+
+    const platform::db::Field* Despesas;
+    const platform::db::Field* DiasAtraso;
+    const platform::db::Field* Multa;
+    const platform::db::Field* ValorMora;
+    const platform::db::Field* MoraDiaria;
+    const platform::db::Field* Abatimento;
+    const platform::db::Field* Desconto;
+    const platform::db::Field* TipoDesconto;
+    const platform::db::Field* ValorBruto;
+    const platform::db::Field* DescontoDiario;
+    const platform::db::Field* DataDesconto1;
+    const platform::db::Field* DataVencimentoOriginal;
+};
+
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& campos);
 
 }  // namespace korva::remessa

@@ -33,6 +33,17 @@ QString Copia(const QString& texto, int inicio, int quantidade)
     return texto.mid(inicio - 1, quantidade);
 }
 
+QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
+
+QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
+
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
+{
+    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
+
 RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)
 {
     texto_ += CompletaZerosEsquerda(valor, largura);

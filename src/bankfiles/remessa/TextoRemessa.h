@@ -28,6 +28,19 @@ QString FormataCentavos(std::int64_t centavos, int largura);
 // empty past it.
 QString Copia(const QString& texto, int inicio, int quantidade);
 
+// Upper, then plain, then upper again: the order of most text fields. The
+// upper-casing only knows ASCII, so an accented small letter would come out
+// of the accent table as a small letter; banks take upper case only.
+QString MaiusculoSemAcento(const QString& texto);
+// Plain, then upper.
+QString SemAcentoMaiusculo(const QString& texto);
+
+// "1" for a natural person ("F"), "2" for anyone else.
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
+
+// An inscription type stored with a leading zero, as a number: "02" gives "2".
+QString TipoInscricao(const QString& texto);
+
 // One record of a remittance file, written field by field with nothing
 // between the fields.
 class RegistroRemessa {

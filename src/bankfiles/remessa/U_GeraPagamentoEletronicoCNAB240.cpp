@@ -40,24 +40,9 @@ bool Em(const QString& valor, std::initializer_list<const char*> lista)
 
 bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
-// Upper, then plain, then cut: the order of most text fields. The upper-casing
-// only knows ASCII, so an accented small letter would come out of the accent
-// table as a small letter; banks take upper case only, so it is raised again.
-QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
-// Plain, then upper.
-QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
-
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
-
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
-{
-    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// "01" is written as 1, "02" as 2.
-QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
 
 // Whether the first ten characters of a title number, without its first "-"
 // and its first "/", read as a number.
