@@ -88,7 +88,7 @@ ALTER TABLE korva.config_korva
     ADD COLUMN utiliza_replicacao_dados  numeric(1),
     ADD COLUMN utiliza_academico         numeric(1);
 ALTER TABLE korva_fis.empresa ADD COLUMN codigo_indice numeric;
-ALTER TABLE korva_mat.fornecedor ADD COLUMN nome_fantasia varchar(100);
+ALTER TABLE korva_mat.fornecedor ADD COLUMN nome_fantasia varchar(100), ADD COLUMN bloqueado numeric(1);
 ALTER TABLE korva_rh.funcionario
     ADD COLUMN visualizar_titulo_pagar      numeric(1),
     ADD COLUMN alterar_distribuicao         numeric(1),
@@ -173,3 +173,26 @@ CREATE TABLE korva_acad.matricula (
     ano           numeric(4),
     situacao      varchar(20)
 );
+
+ALTER TABLE korva_fin.contrato ADD COLUMN codigo_fornecedor numeric, ADD COLUMN id_tipo_contrato numeric;
+CREATE TABLE korva_fin.tipo_contrato (
+    id_tipo_contrato        numeric PRIMARY KEY,
+    descricao               varchar(60),
+    tipo                    varchar(2),
+    codigo_fornecedor_tit   numeric
+);
+CREATE TABLE korva_fin.conta_corrente_entidade (
+    id_conta_corrente_entidade  numeric PRIMARY KEY,
+    id_entidade                 numeric NOT NULL,
+    id_entidade_favorecido      numeric NOT NULL,
+    codigo_banco                numeric,
+    agencia                     varchar(10),
+    digito_agencia              varchar(2),
+    conta                       varchar(20),
+    digito_conta                varchar(2),
+    tipo_pessoa_favorecido      varchar(1)
+);
+CREATE INDEX conta_corrente_entidade_entidades
+    ON korva_fin.conta_corrente_entidade (id_entidade, id_entidade_favorecido);
+
+ALTER TABLE korva_mat.categoria_nota_entrada ADD COLUMN sequencial_especie_titulo numeric;

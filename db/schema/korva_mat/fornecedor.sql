@@ -18,5 +18,7 @@ CREATE TABLE korva_mat.fornecedor (
     cep                            varchar(10),
     email                          varchar(100),
     fone                           varchar(20),
-    nome_fantasia                  varchar(100)
+    nome_fantasia                  varchar(100),
+    -- 1: blocked for payments.
+    bloqueado                      numeric(1)
 );
