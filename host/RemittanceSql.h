@@ -32,7 +32,7 @@ inline const QStringList kParametro = {
     QStringLiteral("       C.numero_conta, C.digito_conta, C.codigo_convenio_pagfor AS codigo_convenio_pagamento,"),
     QStringLiteral("       substr(B.codigo_banco::text, 1, 3) || substr(A.codigo_agencia, 1, 5)"),
     QStringLiteral("         || lpad(coalesce(PP.identificacao_empresa, ''), 12, '0') AS codigo_convenio_santander,"),
-    QStringLiteral("       B.versao_leiaute_arquivo_pagfor, B.densidade_gravacao_pagfor"),
+    QStringLiteral("       B.versao_leiaute_arquivo_pagfor, B.densidade_gravacao_pagfor, C.conta_complementar"),
     QStringLiteral("  FROM korva_fin.parametro_pagamento_eletronico PP"),
     QStringLiteral("  JOIN korva_fin.conta_corrente C ON C.sequencial_conta_corrente = PP.sequencial_conta_corrente"),
     QStringLiteral("  JOIN korva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia"),

@@ -18,6 +18,10 @@ QDate DataDoCampo(const platform::db::Field& campo)
     return campo.AsDateTime().date();
 }
 
+platform::Decimal ValorDoCampo(const platform::db::Field& campo) { return campo.AsDecimal(); }
+
+std::int64_t CentavosDoCampo(const platform::db::Field& campo) { return ValorDoCampo(campo).ToCents(); }
+
 QString DataDDMMAAAA(const QDate& data)
 {
     const QDate dia = data.isValid() ? data : QDate(1899, 12, 30);

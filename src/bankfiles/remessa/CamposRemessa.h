@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDate>
 #include <QString>
+
+#include <cstdint>
 
 namespace platform::db {
 class Field;
@@ -13,6 +17,12 @@ namespace korva::remessa {
 // without the local-time conversion of a full date-time, which costs a time
 // zone lookup on every call and the remittance reads thousands of dates.
 QDate DataDoCampo(const platform::db::Field& campo);
+
+// The exact amount of a NUMERIC column (null: 0) and its whole cents (half
+// away from zero, as a "0.00" mask). The layouts take their amounts from the
+// item columns through these two.
+platform::Decimal ValorDoCampo(const platform::db::Field& campo);
+std::int64_t CentavosDoCampo(const platform::db::Field& campo);
 
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask
 // formats it. Formatted here, without building a local date-time.

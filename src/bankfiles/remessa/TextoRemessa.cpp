@@ -33,6 +33,17 @@ QString Copia(const QString& texto, int inicio, int quantidade)
     return texto.mid(inicio - 1, quantidade);
 }
 
+bool Em(const QString& valor, std::initializer_list<const char*> lista)
+{
+    for (const char* item : lista) {
+        if (valor == QLatin1String(item))
+            return true;
+    }
+    return false;
+}
+
+bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+
 QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
 
 QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
@@ -43,6 +54,24 @@ QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
 }
 
 QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
+
+QString NumeroTituloSemSeparadores(QString numero)
+{
+    const qsizetype traco = numero.indexOf(u'-');
+    if (traco >= 0)
+        numero.remove(traco, 1);
+    const qsizetype barra = numero.indexOf(u'/');
+    if (barra >= 0)
+        numero.remove(barra, 1);
+    return numero;
+}
+
+bool NumeroTituloValido(const QString& numero)
+{
+    bool ok = false;
+    Copia(NumeroTituloSemSeparadores(numero), 1, 10).toLongLong(&ok);
+    return ok;
+}
 
 RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)
 {

@@ -2,7 +2,6 @@
 
 #include "host/host_api.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
@@ -24,52 +23,13 @@ void GeraPagamentoEletronicoCNAB240(korva::host::TF_Enviar_Pagamento_Banco** For
 
 namespace korva::remessa {
 
-using platform::Decimal;
-using platform::Rounding;
-
 namespace {
-
-bool Em(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* item : lista) {
-        if (valor == QLatin1String(item))
-            return true;
-    }
-    return false;
-}
-
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
 
-// Whether the first ten characters of a title number, without its first "-"
-// and its first "/", read as a number.
-bool NumeroTituloValido(QString numero)
-{
-    const qsizetype traco = numero.indexOf(u'-');
-    if (traco >= 0)
-        numero.remove(traco, 1);
-    const qsizetype barra = numero.indexOf(u'/');
-    if (barra >= 0)
-        numero.remove(barra, 1);
-    bool ok = false;
-    Copia(numero, 1, 10).toLongLong(&ok);
-    return ok;
-}
-
 }  // namespace
-
-// Amounts of one item, in whole cents, each computed once from the exact values.
-struct LeiauteCNAB240Generico::Valores {
-    std::int64_t bruto = 0;
-    std::int64_t acrescimos = 0;
-    std::int64_t deducoes = 0;
-    std::int64_t nominal = 0;
-    std::int64_t abatimento = 0;
-    std::int64_t mora = 0;
-};
 
 OpcoesRemessa LeiauteCNAB240Generico::Opcoes() const
 {
@@ -143,126 +103,15 @@ void LeiauteCNAB240Generico::ValidaItem(ExecucaoRemessa& execucao)
                          + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
 }
 
-void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
-{
-    execucao_ = &execucao;
-    sequenciaDetalhe_ = 0;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    valorGerado_ = 0;
-    quantidadeRegistros_ = 0;
-    quantidadeControle_ = 0;
-    PublicaContagens();
-
-    auto& envio = execucao.Envio();
-    auto& lote = envio.Q_Lote();
-    const auto& pagamento = envio.Q_Pagamento();
-    lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(pagamento.FieldByName("SEQUENCIAL_PAGAMENTO")->AsFloat());
-    lote.Open();
-
-    bool cabecalhoGravado = false;
-    lote.First();
-    while (!lote.Eof()) {
-        if (!cabecalhoGravado) {
-            GravaHeaderArquivo();
-            cabecalhoGravado = true;
-            ++quantidadeControle_;
-            ++quantidadeRegistros_;
-        }
-        GravaHeaderLote();
-        ++registrosLote_;
-        ++quantidadeControle_;
-        ++quantidadeRegistros_;
-        PublicaContagens();
-
-        const QString modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
-        const QString finalidade = lote.FieldByName("FINALIDADE_DOC")->AsString();
-        QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
-        condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
-                                           : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-        execucao.ReabreItens(condicoes, [&](platform::db::Query& itens) {
-            itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
-            if (!finalidade.isEmpty())
-                itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
-        });
-
-        auto& itens = execucao.Itens();
-        if (!itens.IsEmpty()) {
-            sequenciaDetalhe_ = 0;
-            itens.First();
-            while (!itens.Eof()) {
-                GravaItem();
-                itens.Next();
-            }
-        }
-        GravaTrailerLote();
-        ++quantidadeRegistros_;
-        ++quantidadeControle_;
-        registrosLote_ = 1;
-        somaLote_ = 0;
-        PublicaContagens();
-        lote.Next();
-    }
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    PublicaContagens();
-    GravaTrailerArquivo();
-}
-
-void LeiauteCNAB240Generico::Registra(const QString& registro) { execucao_->Grava(registro); }
-
-void LeiauteCNAB240Generico::PublicaContagens()
-{
-    auto& senha = execucao_->Senha();
-    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
-    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
-    execucao_->DefineValorGerado(valorGerado_);
-}
-
-void LeiauteCNAB240Generico::ProximoSegmento()
-{
-    ++sequenciaDetalhe_;
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-}
+void LeiauteCNAB240Generico::IniciaGravacao() { camposValores_ = CamposValoresItem::Resolve(Execucao().Itens()); }
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto& itens = execucao_->Itens();
-    const auto valor = [&](const char* nome) {
-        return itens.FieldByName(QString::fromLatin1(nome))->AsDecimal();
-    };
-    const QDate dataPagamento = execucao_->DataPagamento();
-    const QDate hoje = execucao_->Hoje();
+    const auto& itens = Execucao().Itens();
+    IniciaItem();
+    const ValoresItem v = CalculaValoresItem(camposValores_, Execucao().DataPagamento(), Execucao().Hoje());
 
-    ++sequenciaDetalhe_;
-    Valores v;
-    const Decimal bruto = valor("VALOR_BRUTO");
-    Decimal acrescimos;
-    Decimal deducoes;
-    if (itens.FieldByName("TIPO")->AsString() == QStringLiteral("D")) {
-        acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
-        deducoes = valor("ABATIMENTO");
-        const QDate dataDesconto = DataDoCampo(*itens.FieldByName("DATA_DESCONTO1"));
-        if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const bool percentual = itens.FieldByName("TIPO_DESCONTO")->AsString() == QStringLiteral("P");
-            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).Divide(100, 6, Rounding::HalfAwayFromZero) : valor("DESCONTO"));
-        }
-        const QDate vencimento = DataDoCampo(*itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"));
-        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
-            deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
-    }
-    v.bruto = bruto.ToCents();
-    v.acrescimos = acrescimos.ToCents();
-    v.deducoes = deducoes.ToCents();
-    v.nominal = (bruto - acrescimos + deducoes).ToCents();
-    v.abatimento = valor("ABATIMENTO").ToCents();
-    v.mora = valor("VALOR_MORA").ToCents();
-
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -273,7 +122,7 @@ void LeiauteCNAB240Generico::GravaItem()
         GravaSegmentoJ52();
     } else if (modalidade == QStringLiteral("11")) {
         GravaSegmentoO(v);
-        if (itens.FieldByName("PAGAMENTO_FGTS")->AsInteger() == 1) {
+        if (itens.FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsInteger() == 1) {
             ProximoSegmento();
             GravaSegmentoW();
         }
@@ -285,24 +134,19 @@ void LeiauteCNAB240Generico::GravaItem()
                                   + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
     }
 
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-    somaLote_ += v.bruto;
-    valorGerado_ += v.bruto;
-    PublicaContagens();
+    FimDoItem(v.Bruto);
 }
 
 // --- records ----------------------------------------------------------------
 
 void LeiauteCNAB240Generico::GravaHeaderArquivo()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& pagamento = execucao_->Envio().Q_Pagamento();
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& pagamento = Execucao().Envio().Q_Pagamento();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QDateTime agora = platform::Clock::Now();
     const QString digitoConta = t("DIGITO_CONTA");
-    const bool pix = pagamento.FieldByName("REMESSA_PIX")->AsInteger() == 1;
+    const bool pix = pagamento.FieldByName(QStringLiteral("REMESSA_PIX"))->AsInteger() == 1;
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
@@ -323,7 +167,7 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
         .N(QStringLiteral("1"), 1)
         .N(Data(agora.date()), 8)
         .N(FormatDateTime(QStringLiteral("hhnnss"), agora), 6)
-        .N(pagamento.FieldByName("NUMERO_PAGAMENTO")->AsString(), 6)
+        .N(pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO"))->AsString(), 6)
         .N(t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3)
         .N(t("DENSIDADE_GRAVACAO_PAGFOR"), 5)
         .A(pix ? QStringLiteral("PIX") : QString(), 20)
@@ -333,10 +177,10 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
 
 void LeiauteCNAB240Generico::GravaHeaderLote()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& lote = execucao_->Envio().Q_Lote();
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& lote = Execucao().Envio().Q_Lote();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+    const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const QString digitoConta = t("DIGITO_CONTA");
 
     QString versao;
@@ -353,10 +197,10 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
-        .N(lote.FieldByName("NUMERO_LOTE")->AsString(), 4)
+        .N(lote.FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(lote.FieldByName("FINALIDADE_DOC")->AsString(), 2)
+        .N(lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString(), 2)
         .N(modalidade, 2)
         .N(versao, 3)
         .X(1)
@@ -385,9 +229,9 @@ QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QStri
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName("NUMERO_LOTE")->AsString(), 4)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("3"), 1)
-        .N(QString::number(sequenciaDetalhe_), 5)
+        .N(QString::number(SequenciaDetalhe()), 5)
         .A(letra, 1);
     return r.Texto();
 }
@@ -397,23 +241,23 @@ namespace {
 // The item's own number in the bank's records: its kind and its key.
 QString NumeroItem(const platform::db::DataSet& itens)
 {
-    return (itens.FieldByName("TIPO")->AsString()
-            + itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString())
+    return (itens.FieldByName(QStringLiteral("TIPO"))->AsString()
+            + itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString())
         .trimmed();
 }
 
 QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
 {
-    return envio.Q_Parametro().FieldByName("CODIGO_BANCO")->AsString();
+    return envio.Q_Parametro().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
 }
 
 }  // namespace
 
-void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoA(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
@@ -431,10 +275,10 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .A(Copia(digitoConta, 2, 1), 1)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
         .A(NumeroItem(i), 20)
-        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Data(Execucao().DataPagamento()), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         .X(20)
         .N(QString(), 8)
         .N(QString(), 15)
@@ -445,12 +289,12 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .X(3)
         .N(QStringLiteral("0"), 1)
         .X(10);
-    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoB(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
 
@@ -465,52 +309,39 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
         .N(Copia(cep, 1, 5), 5)
         .A(Copia(cep, 6, 3), 3)
         .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
-        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
-        .N(Centavos(v.bruto, 15), 15)
-        .N(Centavos(v.abatimento, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.mora, 15), 15)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+        .N(Centavos(v.Bruto, 15), 15)
+        .N(Centavos(v.Abatimento, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Mora, 15), 15)
         .N(QString(), 15)
         .X(15)
         .N(QStringLiteral("0"), 1)
         .N(QStringLiteral("000000"), 6)
         .X(8);
-    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 // The 44 digits of the boleto: from its typed parts, or rebuilt from the due
 // date and the gross amount when the document's value is missing.
-QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
+QString LeiauteCNAB240Generico::CodigoBarras(const ValoresItem& v) const
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const std::int64_t valorDocumento =
-        i.FieldByName("VALOR_DOCUMENTO")->AsDecimal().ToCents();
-    RegistroRemessa codigo;
-    if (valorDocumento != 0) {
-        codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-            .N(QStringLiteral("9"), 1)
-            .N(Copia(t("DIGITO_CODIGO_BARRA"), 1, 1), 1)
-            .N(t("FATOR_VENCIMENTO"), 4)
-            .N(Centavos(valorDocumento, 10), 10)
-            .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-        return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
-    }
-    const QDate vencimento = DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_ORIGINAL"));
-    codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-        .N(QStringLiteral("9"), 1)
-        .N(QStringLiteral("0"), 1)
-        .N(QString::number(FatorVencimento(vencimento)), 4)
-        .N(Centavos(v.bruto, 10), 10)
-        .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-    QString barras = codigo.Texto();
-    barras[4] = QChar(u'0' + CalculaDVCodigoBarras(barras));
-    return CompletaZerosEsquerda(SemAcentoMaiusculo(barras), 44);
+    PartesCodigoBarras partes;
+    partes.Banco = t("CODIGO_BANCO_FORNECEDOR");
+    partes.Digito = t("DIGITO_CODIGO_BARRA");
+    partes.Fator = t("FATOR_VENCIMENTO");
+    partes.CampoLivre = t("CAMPO_LIVRE");
+    partes.ValorDocumento = CentavosDoCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO")));
+    partes.ValorBruto = v.Bruto;
+    partes.Vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    return CodigoBarrasBoleto(partes);
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoJ(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -518,23 +349,23 @@ void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
         .N(QStringLiteral("00"), 2)
         .N(CodigoBarras(v), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_ORIGINAL"))), 8)
-        .N(Centavos(v.nominal, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.acrescimos, 15), 15)
-        .N(Data(execucao_->DataPagamento()), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
+        .N(Centavos(v.Nominal, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Acrescimos, 15), 15)
+        .N(Data(Execucao().DataPagamento()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
         .N(QString(), 15)
         .A(NumeroItem(i), 20)
         .X(20)
         .N(t("CODIGO_INDICE"), 2)
         .X(16);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ52()
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -551,12 +382,12 @@ void LeiauteCNAB240Generico::GravaSegmentoJ52()
         .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
         .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
         .X(53);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoO(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
 
     RegistroRemessa r;
@@ -564,21 +395,21 @@ void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
         .N(QStringLiteral("00"), 2)
         .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_BOLETO"))), 8)
-        .N(Data(DataDoCampo(*i.FieldByName("DATA_PAGAMENTO_BOLETO"))), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
+        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
+        .N(Centavos(v.Bruto, 15), 15)
         .A(NumeroItem(i), 20)
         .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
         .X(78);
-    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoW()
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QString banco =
-        Copia(execucao_->Envio().Q_Pagamento().FieldByName("CODIGO_BANCO")->AsString(), 1, 3);
+        Copia(Execucao().Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
@@ -591,18 +422,18 @@ void LeiauteCNAB240Generico::GravaSegmentoW()
     Registra(InicioSegmento(QStringLiteral("W"), banco) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
 {
-    const auto& i = execucao_->Itens();
+    const auto& i = Execucao().Itens();
     const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const auto valor = [&](const char* nome) {
-        return i.FieldByName(QString::fromLatin1(nome))->AsDecimal().ToCents();
+        return ValorDoCampo(*i.FieldByName(QString::fromLatin1(nome))).ToCents();
     };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (i.FieldByName("VALOR_MORA")->AsDecimal()
-                                      + i.FieldByName("VALOR_OUTRAS_ENTIDADES")->AsDecimal())
+    const std::int64_t moraEOutras = (ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
+                                      + ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
                                          .ToCents();
 
     RegistroRemessa r;
@@ -611,8 +442,8 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         .A(NumeroItem(i), 20)
         .X(20)
         .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
-        .N(Data(execucao_->DataPagamento()), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Data(Execucao().DataPagamento()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
         // Tax part: the common head, then the modality's own fields.
         .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)
         .N(Copia(t("TIPO_CONTRIBUINTE"), 1, 2), 2)
@@ -621,14 +452,14 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
     if (modalidade == QStringLiteral("16")) {
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .A(Copia(t("NUMERO_REFERENCIA_TRIBUTO"), 1, 17), 17)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
-            .N(Data(DataDoCampo(*i.FieldByName("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
+            .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
         r.N(Copia(t("EXERCICIO"), 1, 6), 6)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(outrasEntidades, 15), 15)
             .N(QString(), 15)
             .X(45);
@@ -637,30 +468,27 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         if (receitaBruta == 0)
             throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
-        // The share of the gross revenue, in percent with two decimals.
-        const Decimal percentual =
-            (Decimal::FromCents(v.bruto) * 100).Divide(Decimal::FromCents(receitaBruta), 2, Rounding::HalfEven);
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(Centavos(percentual.ToCents(), 7), 7)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(FormataCentavos(AliquotaDarfSimples(v.Bruto, receitaBruta), 7), 7)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
             .X(21);
     }
     r.X(10);
-    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName("NUMERO_LOTE")->AsString(), 4)
+    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(Centavos(somaLote_, 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(Centavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .N(QStringLiteral("000000"), 6)
         .X(175);
@@ -670,12 +498,12 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 void LeiauteCNAB240Generico::GravaTrailerArquivo()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
+    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(execucao_->Envio().Q_Lote().FieldByName("QTDE_LOTES")->AsString(), 6)
-        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);
     Registra(r.Texto());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/LotesCNAB240.h"
+#include "src/bankfiles/remessa/ItemCNAB240.h"
 
 #include <cstdint>
 
@@ -19,45 +20,33 @@ namespace korva::remessa {
 
 // The generic CNAB 240 layout: one batch per modality and purpose of the
 // payment's items, segments by modality (A+B, J+J-52, O(+W), N).
-class LeiauteCNAB240Generico : public LeiauteRemessa {
+class LeiauteCNAB240Generico : public LotesCNAB240 {
 public:
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa& execucao) override;
-    void GravaRegistros(ExecucaoRemessa& execucao) override;
 
     // The modalities this layout writes detail records for.
     static bool ModalidadeComSegmentos(const QString& modalidade);
 
 private:
-    struct Valores;
-
-    void GravaHeaderArquivo();
-    void GravaHeaderLote();
-    void GravaItem();
-    void GravaSegmentoA(const Valores& valores);
-    void GravaSegmentoB(const Valores& valores);
-    void GravaSegmentoJ(const Valores& valores);
+    void IniciaGravacao() override;
+    void GravaHeaderArquivo() override;
+    void GravaHeaderLote() override;
+    void GravaItem() override;
+    void GravaTrailerLote() override;
+    void GravaTrailerArquivo() override;
+    void GravaSegmentoA(const ValoresItem& valores);
+    void GravaSegmentoB(const ValoresItem& valores);
+    void GravaSegmentoJ(const ValoresItem& valores);
     void GravaSegmentoJ52();
-    void GravaSegmentoO(const Valores& valores);
+    void GravaSegmentoO(const ValoresItem& valores);
     void GravaSegmentoW();
-    void GravaSegmentoN(const Valores& valores);
-    void GravaTrailerLote();
-    void GravaTrailerArquivo();
+    void GravaSegmentoN(const ValoresItem& valores);
 
-    QString CodigoBarras(const Valores& valores) const;
+    QString CodigoBarras(const ValoresItem& valores) const;
     QString InicioSegmento(const QString& letra, const QString& banco) const;
-    // Counts a segment written after the item's first one.
-    void ProximoSegmento();
-    void Registra(const QString& registro);
-    void PublicaContagens();
 
-    ExecucaoRemessa* execucao_ = nullptr;
-    int sequenciaDetalhe_ = 0;
-    int registrosLote_ = 1;
-    std::int64_t somaLote_ = 0;
-    std::int64_t valorGerado_ = 0;
-    double quantidadeRegistros_ = 0;
-    double quantidadeControle_ = 0;
+    CamposValoresItem camposValores_;
 };
 
 }  // namespace korva::remessa

@@ -4,8 +4,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -26,6 +28,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    bool trailerPagFor = false;  // read back against the details
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -36,7 +39,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, true};
         if (cnab240)
             return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
         break;
@@ -64,10 +67,12 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
-// The layouts whose lot and file trailers are read back against the records
-// of the file; none for the others.
+// The CNAB 240 layouts whose lot and file trailers are read back against the
+// records of the file; none for the others.
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
+    if (banco == 237)
+        return &korva::remessa::bradesco::RegrasLotes();
     if (banco == 341)
         return &korva::remessa::itau::RegrasLotes();
     return nullptr;
@@ -112,8 +117,7 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
-        if (const auto* regras = RegrasDosTrailers(banco_))
-            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        LeTrailers();
         VerificaContagem();
         VerificaTotal();
     }
@@ -234,6 +238,17 @@ private:
         }
     }
 
+    void LeTrailers()
+    {
+        if (regras_.trailerPagFor) {
+            trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+        } else if (regras_.cabecalho == Cabecalho::Cnab240) {
+            // Bank 237's other layouts are not CNAB 240.
+            if (const auto* regras = RegrasDosTrailers(banco_))
+                trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        }
+    }
+
     void VerificaContagem()
     {
         const double gerados = senha_.QuantidadeRegistrosGerados();
@@ -254,7 +269,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
@@ -278,7 +293,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
-    korva::remessa::ConferenciaTrailersCnab240 trailers_;
+    korva::remessa::ConferenciaTrailers trailers_;
 };
 
 }  // namespace
