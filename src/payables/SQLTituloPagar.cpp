@@ -31,14 +31,14 @@ QString SQLListaTituloPagar()
        f.razao_social AS favorecido,
        i.mascara, i.cifra, i.descricao AS descricao_indice,
        to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(cot.taxa, 'FM9990D000') AS cotacao_dia,
-       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor_liquido,
+       va.valor AS valor_liquido,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
             THEN (t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
                  * cot.taxa
-            ELSE pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) END AS valor_atualizado,
+            ELSE va.valor END AS valor_atualizado,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
             THEN t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
-            ELSE pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) / nullif(cot.taxa, 0) END
+            ELSE va.valor / nullif(cot.taxa, 0) END
            AS valor_atualizado_dolar,
        round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
            AS valor_liquido_dolar,
@@ -89,6 +89,9 @@ QString SQLListaTituloPagar()
   JOIN korva_fis.empresa loc ON loc.codigo_empresa = t.codigo_empresa_local
   LEFT JOIN korva.config_korva cfg ON true
   CROSS JOIN LATERAL (SELECT korva_fin.valor_indice(t.codigo_indice, :HOJE) AS taxa) cot
+  -- Computed once per listed title (OFFSET 0 keeps it from being copied into each column).
+  CROSS JOIN LATERAL (SELECT pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor
+                       OFFSET 0) va
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
   LEFT JOIN korva_fin.banco b ON b.codigo_banco = t.codigo_banco
