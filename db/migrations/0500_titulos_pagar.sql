@@ -281,3 +281,19 @@ CREATE TABLE korva_fin.item_conversao_pagar (
     sequencial_titulo_destino  numeric,
     valor                      numeric(15,2)
 );
+
+CREATE TABLE korva_mat.vencimentos_nota (
+    sequencial_nota_entrada  numeric NOT NULL,
+    sequencial_titulo_pagar  numeric,
+    data_vencimento          date,
+    valor_pago               numeric(15,2)
+);
+CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
+CREATE INDEX vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
+
+CREATE TABLE korva_fin.parametro_local_cobranca (
+    codigo_empresa        numeric NOT NULL,
+    usuario               varchar(60) NOT NULL,
+    codigo_empresa_local  numeric NOT NULL,
+    PRIMARY KEY (codigo_empresa, usuario)
+);

@@ -87,8 +87,8 @@ protected:
         Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, "
                                "codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, valor, "
                                "data_emissao, data_vencimento, data_vencimento_original, data_baixa, origem, "
-                               "usuario_criacao, situacao_aprovacao, tipo_desconto) VALUES (%1, '%1', 1, 1, 100, 1, 1, "
-                               "1000, DATE '2024-05-01', %2, %2, %3, 'D', 'POSTGRES', 'N', 'P')")
+                               "usuario_criacao, situacao_aprovacao, tipo_desconto, valor_fechamento_cambio) VALUES (%1, '%1', 1, 1, "
+                               "100, 1, 1, 1000, DATE '2024-05-01', %2, %2, %3, 'D', 'POSTGRES', 'N', 'P', 0)")
                     .arg(chave)
                     .arg(vencimento, baixa));
         if (!extras.isEmpty())

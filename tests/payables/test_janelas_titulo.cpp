@@ -163,7 +163,6 @@ TEST_F(JanelasTituloTest, AprovadoDeEmpresaQueNaoAlteraAbreSoParaVer)
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_FALSE(d.AtivaOuDesativa);
-        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Browse);
         for (QWidget* controle : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdit15, d.DBEdit2, d.DBDateEdit1,
                                                                  d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7})
             EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
@@ -171,6 +170,7 @@ TEST_F(JanelasTituloTest, AprovadoDeEmpresaQueNaoAlteraAbreSoParaVer)
         return mrCancel;
     });
     lista_->B_AlteraClick();
+    EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Browse);
 }
 
 TEST_F(JanelasTituloTest, CapitalDeGiroSoOVencimentoMuda)
@@ -214,6 +214,109 @@ TEST_F(JanelasTituloTest, PesquisaPelasCaixas)
     lista_->CheckBox3->setChecked(true);
     lista_->B_Pesquisa->click();
     EXPECT_EQ(lista_->Q_TituloPagar.RecordCount(), 2);
+}
+
+TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+            "VALUES (900, 1, 4455, 1000)");
+    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+            "VALUES (900, 5, 1000)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(d.Q_NotaEntrada.RecordCount(), 1);
+        d.RG_Origem->setEnabled(true);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->setEnabled(true);
+        d.RG_OrigemEnter();
+        dialogos->Answer(mrNo);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("1"));
+        dialogos->Answer(mrYes);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("D"));
+        EXPECT_TRUE(d.Q_NotaEntrada.IsEmpty());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    // Detached at once, although the title itself was not saved.
+    EXPECT_EQ(Valor("SELECT coalesce(sequencial_nota_entrada, 0) || '/' || origem FROM korva_fin.titulo_pagar"),
+              QStringLiteral("0/M"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")));
+}
+
+TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
+{
+    Executa("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú')");
+    Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
+            "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J')");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* favorecido = d.findChild<DBEdit*>(QStringLiteral("edtFavorecido"));
+        d.PageControl1->setCurrentIndex(2);
+        Digita(favorecido, QStringLiteral("104"));
+        EXPECT_EQ(Campo("BANCO_FAV")->AsString(), QStringLiteral("341-Itaú"));
+        EXPECT_EQ(Campo("CONTA_CORRENTE_FAV")->AsString(), QStringLiteral("99887-6"));
+        Digita(favorecido, QStringLiteral("103"));
+        EXPECT_TRUE(Campo("RAZAO_FAVORECIDO")->IsNull());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!")));
+}
+
+TEST_F(JanelasTituloTest, LocalDeCobrancaDoUsuarioNaNotaDeEntrada)
+{
+    Executa("INSERT INTO korva_fin.parametro_local_cobranca VALUES (1, 'postgres', 2)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', codigo_empresa_local = NULL");
+    GravaTitulo(6, "DATE '2024-05-20'", "NULL", "origem = 'M'");
+    AbreNaChave(6);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA_LOCAL")->AsInteger(), 1);
+        EXPECT_FALSE(d.DBEdit13->isEnabled());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(JanelasTituloTest, RecarregaOTituloGravadoSemAlteracaoPendente)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "observacao = 'antes'");
+    AbreNaChave(5);
+    Executa("UPDATE korva_fin.titulo_pagar SET abatimento = 30, observacao = 'depois', valor = 800");
+    lista_->Detalhe()->RecarregaTitulo();
+    EXPECT_EQ(Campo("ABATIMENTO")->AsDecimal(), platform::Decimal(0));
+    EXPECT_EQ(Campo("OBSERVACAO")->AsString(), QStringLiteral("depois"));
+    EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal(800));
+    EXPECT_FALSE(lista_->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(Valor("SELECT valor || '/' || observacao FROM korva_fin.titulo_pagar"), QStringLiteral("800.00/depois"));
+}
+
+TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
+{
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "situacao_aprovacao = 'A'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    auto* d = lista_->Detalhe();
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(2), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0");
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(0), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET alterar_distribuicao = 1");
+    EXPECT_TRUE(d->PermiteAlterarDistribuicao(1));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"),
+                           QStringLiteral("Usuário não possui permissão para adicionar a Distribuição Financeira de "
+                                          "Títulos Aprovados ou Vistados !")}));
 }
 
 }  // namespace
