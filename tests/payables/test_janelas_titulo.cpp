@@ -220,8 +220,7 @@ TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
 {
     Executa("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
             "VALUES (900, 1, 4455, 1000)");
-    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
-            "VALUES (900, 5, 1000)");
+    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar) VALUES (900, 5)");
     GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
     AbreNaChave(5);
     ScriptedDialogs dialogos;

@@ -1,10 +1,6 @@
--- Planned due dates of an incoming invoice and the titles payable that pay them.
+-- Instalments of an incoming invoice, each naming its title payable.
 CREATE TABLE korva_mat.vencimentos_nota (
     sequencial_nota_entrada  numeric NOT NULL,
-    sequencial_titulo_pagar  numeric,
-    data_vencimento          date,
-    valor_pago               numeric(15,2)
+    sequencial_titulo_pagar  numeric NOT NULL,
+    PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
-
-CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
-CREATE INDEX vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
