@@ -2,6 +2,7 @@
 -- visa'd and one in dollars, dated around the day the demo is built.
 UPDATE korva.config_korva SET moeda_nacional = 1, aprovacao_pagamento = 1;
 UPDATE korva_fis.empresa SET codigo_indice = 1 WHERE codigo_indice IS NULL;
+SELECT setval('korva_fin.sq_titulo_pagar', greatest(7000, nextval('korva_fin.sq_titulo_pagar')));
 
 INSERT INTO korva_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES
     (1, 'Real', ',0.00', 'R$'), (2, 'Dólar', ',0.00', 'US$')
@@ -49,4 +50,3 @@ SELECT v.titulo, v.tipo, 'SUPERVISOR', current_date - 1
   FROM (VALUES (6004, 'V'), (6004, 'A'), (6005, 'V')) AS v (titulo, tipo)
  WHERE NOT EXISTS (SELECT 1 FROM korva_fin.titulo_pagar_aprovacao a WHERE a.sequencial_titulo_pagar = v.titulo);
 
-SELECT setval('korva_fin.sq_titulo_pagar', greatest(7000, nextval('korva_fin.sq_titulo_pagar')));

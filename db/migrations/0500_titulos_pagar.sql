@@ -125,7 +125,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.parametros (
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.indice_valor (
-    codigo_indice  numeric NOT NULL REFERENCES korva_fin.indice (codigo_indice),
+    codigo_indice  numeric NOT NULL,
     data           date NOT NULL,
     valor          numeric(18,6) NOT NULL,
     PRIMARY KEY (codigo_indice, data)
