@@ -800,6 +800,23 @@ SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
     if (altera.isValid())
         s.alteraDistribuicaoUsuario = altera.toInt() != 0;
     s.alteraDistribuicao = altera_distribuicao;
+    s.metodoC = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    if (s.metodoC) {
+        const auto armazenado = korva::sql::Abre(
+            QStringLiteral(R"SQL(SELECT /*PRG #4044*/ CAST(:data_vencimento_original AS date) - CAST(korva.agora() AS date),
+       numero_recno_dataflex, situacao_aprovacao
+  FROM korva_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :chave)SQL"),
+            {{"data_vencimento_original", campo("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date()},
+             {"chave", campo("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+        if (!armazenado->IsEmpty()) {
+            s.diasAteVencimento = armazenado->Fields(0)->AsInteger();
+            s.recnoArmazenado = !armazenado->Fields(1)->IsNull();
+            s.situacaoArmazenada = armazenado->Fields(2)->AsString();
+        }
+    }
+    s.listaTitulo = lista_.titulo;
+    s.devolucao = lista_.utiliza_devolucao == 1;
     return s;
 }
 
@@ -869,6 +886,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     altera_distribuicao = regras.AlteraDistribuicao();
     gerou_parcela = 0;
     regras.AtivaDesativaControle();
+    regras.MetodoCEDevolucao();
+    if (lista_.utiliza_devolucao == 1 && Editado())
+        AplicaDevolucao();
     regras.MoedaEEmpresa();
     CarregaEmpresaLocal();
     ui_->pnTabela->setVisible(plano_contas_unificado == 1);
@@ -899,6 +919,21 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();
+}
+
+// The goods-return assistant's company, customer and amount.
+void TF_Titulo_Pagar_Detalhe::AplicaDevolucao()
+{
+    Query& t = Titulo();
+    t.FieldByName("CODIGO_EMPRESA")->SetAsFloat(lista_.v_EmpresaDevolucao);
+    t.FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(lista_.v_ClienteDevolucao);
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                            QStringLiteral("CODIGO_FORNECEDOR"), {},
+                                            t.FieldByName("CODIGO_FORNECEDOR")->Value()));
+    t.FieldByName("VALOR")->SetAsDecimal(Decimal::FromDouble(lista_.v_ValorDevolucao));
+    t.FieldByName("DATA_EMISSAO")->SetAsDateTime(korva::RetornaDataServidor());
+    DBEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() { RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle(); }

@@ -162,6 +162,7 @@ private:
     void SaidaComFoco(QWidget* controle, const std::function<void()>& regra);
     void AbaNotaPorOrigem();
     void CarregaEmpresaLocal();
+    void AplicaDevolucao();
     void FechamentoECotacao();
     void LigaPesquisas();
     void PageControl1Change();

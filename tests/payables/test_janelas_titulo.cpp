@@ -300,6 +300,30 @@ TEST_F(JanelasTituloTest, RecarregaOTituloGravadoSemAlteracaoPendente)
     EXPECT_EQ(Valor("SELECT valor || '/' || observacao FROM korva_fin.titulo_pagar"), QStringLiteral("800.00/depois"));
 }
 
+TEST_F(JanelasTituloTest, DevolucaoPreencheEGravaAoSalvar)
+{
+    AbreNaChave(1);
+    lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 2;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = 350.5;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+        EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal::Parse(u"350.5"));
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        Digita(d.DBEdit1, QStringLiteral("DEV-9"));
+        // Stored at once; the approval state read back on the new edit asks once more.
+        dialogos->Answer(mrNo);
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT numero_titulo || '/' || codigo_empresa || '/' || valor FROM korva_fin.titulo_pagar"),
+              QStringLiteral("DEV-9/2/350.50"));
+}
+
 TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
 {
     Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
