@@ -8,6 +8,8 @@
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -322,6 +324,40 @@ TEST_F(JanelasTituloTest, DevolucaoPreencheEGravaAoSalvar)
     lista_->B_NovoClick();
     EXPECT_EQ(Valor("SELECT numero_titulo || '/' || codigo_empresa || '/' || valor FROM korva_fin.titulo_pagar"),
               QStringLiteral("DEV-9/2/350.50"));
+}
+
+TEST_F(JanelasTituloTest, PesquisasDeEmpresaEEspecie)
+{
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        // Only the permitted companies, chosen with F3 in the code.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            QStringList codigos;
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                codigos << f.Query.Fields(0)->AsString();
+            codigos.sort();
+            EXPECT_EQ(codigos, (QStringList{"1", "2"}));
+            f.Query.Locate(QStringLiteral("Código Empresa"), 2);
+            return mrOk;
+        });
+        d.DBEdit20->setFocus();
+        QTest::keyClick(d.DBEdit20, Qt::Key_F3);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_EMPRESA")->AsString(), QStringLiteral("Frigorífico Oriental SA"));
+        // Only the species granted to the user.
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 2);
+            f.Query.Locate(QStringLiteral("Código"), QStringLiteral("TIT"));
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("B_Especie"))->click();
+        EXPECT_EQ(Campo("CODIGO_ESPECIE")->AsString(), QStringLiteral("TIT"));
+        EXPECT_EQ(Campo("DESCRICAO_ESPECIE_TITULO")->AsString(), QStringLiteral("Título"));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
 }
 
 TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
