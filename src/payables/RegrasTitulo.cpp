@@ -299,7 +299,7 @@ void TRegrasTitulo::BeforePost(DataSet& T)
  ORDER BY cce.id_conta_corrente_entidade
  LIMIT 1)SQL"),
                                   {{"fornecedor", fornecedor}, {"favorecido", favorecido->Value()}}));
-    if (T.State() == DataSetState::Edit && favorecido->AsString() != favorecido->OldValue().toString()) {
+    if (T.State() == DataSetState::Edit && favorecido->Value().toString() != favorecido->OldValue().toString()) {
         const QVariant situacao = sql::Valor(
             QStringLiteral("SELECT situacao_aprovacao FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave"),
             {{"chave", chave}});

@@ -400,6 +400,13 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                                "'FM9990D000') AS cotacao_dia"),
                 {{"codigo_indice", campo("CODIGO_INDICE")->Value()}}));
     };
+    ui_->DBEdit10->OnExit = [this, campo] {
+        if (Vazio(ui_->DBEdit10->text()) || !Editado())
+            return;
+        campo("NOME_BANCO")->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
+                                                               QStringLiteral("CODIGO_BANCO"), {},
+                                                               campo("CODIGO_BANCO")->Value()));
+    };
     DBDateEdit2->OnExit = [this, campo] {
         if (DBDateEdit3->isEnabled() && campo("DATA_VENCIMENTO")->IsNull() && !campo("DATA_VENCIMENTO_ORIGINAL")->IsNull()
             && Editado())
@@ -557,6 +564,14 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
         F_PesquisaGlobal->ResultField = 2;
         F_PesquisaGlobal->WordSearch = false;
         escolhe(DBEdit15, "CODIGO_ESPECIE", F_PesquisaGlobal->Open());
+    });
+    liga(ui_->DBEdit10, ui_->b_Banco, [=, this] {
+        F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+            "SELECT /*PRG #4044*/ b.nome AS \"Banco\", b.codigo_banco AS \"Código\" FROM korva_fin.banco b "
+            "WHERE b.nome LIKE :WordSearch"));
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = true;
+        escolhe(ui_->DBEdit10, "CODIGO_BANCO", F_PesquisaGlobal->Open());
     });
     liga(DBEdit4, ui_->b_indice, [=, this] {
         F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(

@@ -80,6 +80,8 @@ TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
         Digita(d.DBEdit7, QStringLiteral("1500"));
         Digita(d.dbMultaPerc, QStringLiteral("2"));
         Digita(d.DBDateEdit2, QStringLiteral("20/05/2024"));
+        Digita(d.findChild<DBEdit*>(QStringLiteral("DBEdit10")), QStringLiteral("341"));
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
         EXPECT_EQ(Campo("MULTA")->AsDecimal(), platform::Decimal(30));
         EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
         EXPECT_EQ(Campo("DATA_VENCIMENTO")->AsDateTime().date(), QDate(2024, 5, 20));
@@ -88,8 +90,8 @@ TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
     });
     lista_->B_NovoClick();
     EXPECT_EQ(Valor("SELECT numero_titulo || '/' || valor || '/' || multa || '/' || codigo_fornecedor || '/' || origem"
-                    " FROM korva_fin.titulo_pagar"),
-              QStringLiteral("AÇAO.1/1500.00/30.00/100/D"));
+                    " || '/' || codigo_banco FROM korva_fin.titulo_pagar"),
+              QStringLiteral("AÇAO.1/1500.00/30.00/100/D/341"));
     EXPECT_FALSE(lista_->Detalhe()->nao_gravou);
 }
 
@@ -252,7 +254,6 @@ TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
 
 TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
 {
-    Executa("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú')");
     Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
             "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
             "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J')");
