@@ -682,7 +682,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
     auto devolve = [&] {
         atualizacao.ModifySQL.SetText(modificacao);
         korva::ReabreQuery(Q_Custo_Titulo_Pagar);
-        if (!lista_.titulo) {
+        if (!JanelaNotaAberta()) {
             for (const char* nome : {"RG_Origem", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie", "DBEdit1",
                                      "DBDateEdit2", "DBDateEdit3", "DBEdit4", "b_indice", "DBEdit7", "DBEdit2",
                                      "b_Fornecedor"})
@@ -801,6 +801,7 @@ SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
     s.contratoCambio = campo("CONTRATO_CAMBIO")->AsInteger();
     s.ativaOuDesativa = AtivaOuDesativa;
     s.notaEntradaFechado = v_nota_entrada_fechado;
+    s.janelaNotaAberta = JanelaNotaAberta() != nullptr;
     s.cadastroContrato = lista_.v_CadastroContrato;
     s.capitalGiro = lista_.vCapitalGiro;
     s.dataEmissaoHabilitada = lista_.habilitarDataEmissao(t);
@@ -900,6 +901,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     regras.NovoAprovacaoIntegrado();
     altera_distribuicao = regras.AlteraDistribuicao();
     gerou_parcela = 0;
+    ChamadaDaNota();
     regras.AtivaDesativaControle();
     regras.MetodoCEDevolucao();
     if (lista_.utiliza_devolucao == 1 && Editado())
@@ -934,6 +936,23 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();
+}
+
+// A title being added by an invoice window starts without the due dates the
+// invoice did not choose, with its collection place and company checked.
+void TF_Titulo_Pagar_Detalhe::ChamadaDaNota()
+{
+    const JanelaNotaEntrada* janela = JanelaNotaAberta();
+    if (!janela || janela->Flag() != QLatin1String("Adiciona"))
+        return;
+    if (janela->InsereDataVencimentoTitulo().isEmpty() && Editado()) {
+        Titulo().FieldByName("DATA_VENCIMENTO_ORIGINAL")->Clear();
+        Titulo().FieldByName("DATA_VENCIMENTO")->Clear();
+    }
+    for (DBEdit* edit : {DBEdit13, DBEdit20})
+        if (edit->OnExit)
+            edit->OnExit();
+    DBDateEdit2->setFocus(Qt::OtherFocusReason);
 }
 
 // The goods-return assistant's company, customer and amount.

@@ -163,6 +163,7 @@ private:
     void AbaNotaPorOrigem();
     void CarregaEmpresaLocal();
     void AplicaDevolucao();
+    void ChamadaDaNota();
     void FechamentoECotacao();
     void LigaPesquisas();
     void PageControl1Change();

@@ -361,6 +361,50 @@ TEST_F(JanelasTituloTest, PesquisasDeEmpresaEEspecie)
     lista_->B_NovoClick();
 }
 
+// An invoice window adding a title to its invoice.
+struct NotaAdicionandoTitulo : korva::titulo_pagar::JanelaNotaEntrada {
+    NotaAdicionandoTitulo() { korva::titulo_pagar::RegistraJanelaNota(this); }
+    ~NotaAdicionandoTitulo() override { korva::titulo_pagar::RegistraJanelaNota(nullptr); }
+    QString Flag() const override { return QStringLiteral("Adiciona"); }
+    QString InsereDataVencimentoTitulo() const override { return {}; }
+    korva::titulo_pagar::NotaDoTitulo Nota() const override
+    {
+        korva::titulo_pagar::NotaDoTitulo nota;
+        nota.sequencialNotaEntrada = 900;
+        nota.codigoEmpresa = 1;
+        nota.codigoFornecedor = 100;
+        nota.valorTotal = 2500;
+        nota.numeroNota = QStringLiteral("004455");
+        nota.especie = QStringLiteral("TIT");
+        nota.razaoSocialFornecedor = QStringLiteral("Fazenda Boa Vista");
+        return nota;
+    }
+};
+
+TEST_F(JanelasTituloTest, TituloAdicionadoPelaNotaDeEntrada)
+{
+    NotaAdicionandoTitulo nota;
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Campo("NUMERO_TITULO_BANCO")->AsString(), QStringLiteral("4455"));
+        EXPECT_EQ(Campo("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 2);
+        // The invoice chose no due date: the title starts without one.
+        EXPECT_TRUE(Campo("DATA_VENCIMENTO_ORIGINAL")->IsNull());
+        EXPECT_FALSE(d.DBEdit20->isEnabled());
+        EXPECT_FALSE(d.DBEdit2->isEnabled());
+        Digita(d.DBDateEdit2, QStringLiteral("30/05/2024"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    // The invoice's species is kept through the store.
+    EXPECT_EQ(Valor("SELECT origem || '/' || sequencial_nota_entrada || '/' || valor || '/' || numero_titulo || '/' || "
+                    "data_vencimento || '/' || sequencial_especie_titulo FROM korva_fin.titulo_pagar"),
+              QStringLiteral("M/900/2500.00/004455/2024-05-30/2"));
+}
+
 TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
 {
     Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
