@@ -565,6 +565,50 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
         F_PesquisaGlobal->WordSearch = false;
         escolhe(DBEdit15, "CODIGO_ESPECIE", F_PesquisaGlobal->Open());
     });
+    auto campo = [this](const char* nome) { return Titulo().FieldByName(QLatin1String(nome))->Value(); };
+    liga(ui_->DBEdit18, ui_->B_Contrato, [=, this] {
+        escolhe(ui_->DBEdit18, "ID_CONTRATO",
+                F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.codigo_empresa AS "Empresa", c.id_contrato AS "Contrato",
+       coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit) AS "Fornecedor", c.data_emissao AS "Emissão",
+       c.data_vencimento AS "Vencimento", c.valor AS "Valor"
+  FROM korva_fin.contrato c
+  JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato
+ WHERE t.tipo IN ('FO', 'DP', 'CG')
+   AND EXISTS (SELECT 1 FROM korva_mat.fornecedor f
+                WHERE f.codigo_fornecedor = coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit))
+   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor))SQL"),
+                                        {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 2, 2, 0, pgSingle,
+                                        QStringLiteral("Contrato")));
+    });
+    liga(ui_->dbdtDocumento, ui_->b_Matricula, [=, this] {
+        const QVariant matricula = F_PesquisaGlobal5->Open(
+            QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_matricula AS "Matricula", m.ano AS "Ano", m.id_pessoa AS "Código",
+       p.nome AS "Aluno", m.situacao AS "Situação"
+  FROM korva_acad.matricula m
+  JOIN korva_acad.serie s ON s.id_serie = m.id_serie
+  JOIN korva_acad.curso c ON c.id_curso = s.id_curso
+  LEFT JOIN korva_acad.pessoa p ON p.id_pessoa = m.id_pessoa
+ WHERE c.codigo_empresa = :empresa
+ ORDER BY p.nome, m.ano)SQL"),
+            {{QStringLiteral("empresa"), campo("CODIGO_EMPRESA")}}, 1, 4, 0, pgSingle, {});
+        escolhe(ui_->dbdtDocumento, "DOCUMENTO", matricula.isValid() ? QVariant(matricula.toString()) : QVariant());
+    });
+    liga(ui_->edtFavorecido, ui_->btnFavorecido, [=, this] {
+        if (Titulo().FieldByName("CODIGO_FORNECEDOR")->IsNull()) {
+            MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtError, {mbOK});
+            platform::Abort();
+        }
+        escolhe(ui_->edtFavorecido, "CODIGO_FAVORECIDO",
+                F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ fav.codigo_fornecedor AS "Código", fav.razao_social AS "Razão Social",
+       cce.conta || '-' || cce.digito_conta AS "Conta", cce.agencia || '-' || cce.digito_agencia AS "Agência",
+       fav.cgc AS "CNPJ"
+  FROM korva_fin.conta_corrente_entidade cce
+  JOIN korva_mat.fornecedor fav ON fav.id_entidade = cce.id_entidade_favorecido
+  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade
+ WHERE f.codigo_fornecedor = :fornecedor)SQL"),
+                                        {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 1, 2, 0, pgSingle,
+                                        {}));
+    });
     liga(ui_->DBEdit10, ui_->b_Banco, [=, this] {
         F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
             "SELECT /*PRG #4044*/ b.nome AS \"Banco\", b.codigo_banco AS \"Código\" FROM korva_fin.banco b "
