@@ -69,6 +69,8 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"ex_impressao_duplicata_hollivar", ExportKind::DuplicatePrint, "Duplicatas Hollivar"},
     ExportInfo{"ex_impressao_duplicata_lurdane", ExportKind::DuplicatePrint, "Duplicatas Lurdane"},
     ExportInfo{"ex_gera_pagamento_eletronico_cnab240", ExportKind::Remittance, "Pagamento eletrônico CNAB 240 (genérico)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_brasil", ExportKind::Remittance, "Pagamento eletrônico Banco do Brasil (CNAB 240)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_hsbc", ExportKind::Remittance, "Pagamento eletrônico HSBC (CNAB 240)"},
     ExportInfo{"ex_gera_pagamento_eletronico_bradescocnab240", ExportKind::Remittance, "Pagamento eletrônico Bradesco CNAB 240"},
     ExportInfo{"ex_gera_pagamento_eletronico_bradesco", ExportKind::Remittance, "Pagamento eletrônico Bradesco PagFor"},
     ExportInfo{"ex_gera_pagamento_eletronico_itau", ExportKind::Remittance, "Pagamento eletrônico Itaú SISPAG"},

@@ -1,5 +1,6 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
 #include <QDateTime>
@@ -33,5 +34,15 @@ QString DataDDMMAAAA(const QDate& data)
     }
     return QString::fromLatin1(texto, 8);
 }
+
+Coluna::Coluna(const platform::db::DataSet& dados, const char* nome)
+    : campo_(dados.FieldByName(QString::fromLatin1(nome)))
+{
+}
+
+QString Coluna::Texto() const { return campo_->AsString(); }
+platform::Decimal Coluna::Valor() const { return campo_->AsDecimal(); }
+int Coluna::Inteiro() const { return campo_->AsInteger(); }
+double Coluna::Numero() const { return campo_->AsFloat(); }
 
 }  // namespace korva::remessa

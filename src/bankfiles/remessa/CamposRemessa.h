@@ -8,8 +8,9 @@
 #include <cstdint>
 
 namespace platform::db {
+class DataSet;
 class Field;
-}
+}  // namespace platform::db
 
 namespace korva::remessa {
 
@@ -27,5 +28,25 @@ std::int64_t CentavosDoCampo(const platform::db::Field& campo);
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
+
+// A column of an opened query, looked up by name once and read on every row
+// after (a reopened query has new fields: look it up again).
+class Coluna {
+public:
+    Coluna() = default;
+    Coluna(const platform::db::DataSet& dados, const char* nome);
+
+    QString Texto() const;
+    // The exact amount; null is 0.
+    platform::Decimal Valor() const;
+    // Whole cents of the amount.
+    std::int64_t Centavos() const { return Valor().ToCents(); }
+    QDate Data() const { return DataDoCampo(*campo_); }
+    int Inteiro() const;
+    double Numero() const;
+
+private:
+    const platform::db::Field* campo_ = nullptr;
+};
 
 }  // namespace korva::remessa

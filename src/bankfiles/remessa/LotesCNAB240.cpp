@@ -28,14 +28,18 @@ void LotesCNAB240::GravaRegistros(ExecucaoRemessa& execucao)
     const auto* campoFinalidade = lote.FieldByName(QStringLiteral("FINALIDADE_DOC"));
 
     bool cabecalhoGravado = false;
+    const auto gravaCabecalho = [&] {
+        GravaHeaderArquivo();
+        cabecalhoGravado = true;
+        ++quantidadeControle_;
+        ++quantidadeRegistros_;
+    };
+    if (CabecalhoMesmoSemLotes())
+        gravaCabecalho();
     lote.First();
     while (!lote.Eof()) {
-        if (!cabecalhoGravado) {
-            GravaHeaderArquivo();
-            cabecalhoGravado = true;
-            ++quantidadeControle_;
-            ++quantidadeRegistros_;
-        }
+        if (!cabecalhoGravado)
+            gravaCabecalho();
         GravaHeaderLote();
         ++registrosLote_;
         ++quantidadeControle_;
@@ -94,13 +98,13 @@ void LotesCNAB240::ProximoSegmento()
     ++execucao_->Estado().QuantidadeTitulosGerados;
 }
 
-void LotesCNAB240::FimDoItem(std::int64_t centavos)
+void LotesCNAB240::FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerado)
 {
     ++registrosLote_;
     ++quantidadeRegistros_;
     ++execucao_->Estado().QuantidadeTitulosGerados;
-    somaLote_ += centavos;
-    valorGerado_ += centavos;
+    somaLote_ += centavosLote;
+    valorGerado_ += centavosGerado;
     PublicaContagens();
 }
 

@@ -19,6 +19,8 @@ public:
 protected:
     // Before the first record: the layout looks up its columns here, once.
     virtual void IniciaGravacao() {}
+    // Whether a payment without batches still gets its file header.
+    virtual bool CabecalhoMesmoSemLotes() const { return false; }
     virtual void GravaHeaderArquivo() = 0;
     virtual void GravaHeaderLote() = 0;
     // The records of the item on which Q_Arquivo stands: IniciaItem, the
@@ -35,7 +37,10 @@ protected:
     void ProximoSegmento();
     // Counts the item's last record and adds its amount to the batch and the
     // written total.
-    void FimDoItem(std::int64_t centavos);
+    void FimDoItem(std::int64_t centavos) { FimDoItem(centavos, centavos); }
+    // The same where the batch sums another amount of the item than the
+    // written total.
+    void FimDoItem(std::int64_t centavosLote, std::int64_t centavosGerado);
 
     int SequenciaDetalhe() const { return sequenciaDetalhe_; }
     int RegistrosLote() const { return registrosLote_; }

@@ -24,6 +24,11 @@ QString MaiusculasAscii(const QString& texto)
     return resultado;
 }
 
+QString TextoCampo(const QString& texto, int largura)
+{
+    return MaiusculoSemAcento(Copia(texto, 1, largura));
+}
+
 QString Copia(const QString& texto, int inicio, int quantidade)
 {
     if (inicio < 1)

@@ -25,6 +25,11 @@ QString MaiusculasAscii(const QString& texto);
 // amount gets its "-" in front, as the mask gives it, and so a longer field.
 QString FormataCentavos(std::int64_t centavos, int largura);
 
+// A text field's content: its first Largura characters, upper case, without
+// accents (an accented small letter comes out of the accent table small, so
+// the upper case is applied again).
+QString TextoCampo(const QString& texto, int largura);
+
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.
 QString Copia(const QString& texto, int inicio, int quantidade);

@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TrailersBradesco.h"
+#include "src/bankfiles/remessa/TrailersBrasilHSBC.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/bankfiles/remessa/TrailersPagFor.h"
@@ -71,11 +72,18 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
 // records of the file; none for the others.
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
-    if (banco == 237)
+    switch (banco) {
+    case 1:
+        return &korva::remessa::RegrasLotesBancoDoBrasil();
+    case 237:
         return &korva::remessa::bradesco::RegrasLotes();
-    if (banco == 341)
+    case 341:
         return &korva::remessa::itau::RegrasLotes();
-    return nullptr;
+    case 399:
+        return &korva::remessa::RegrasLotesHSBC();
+    default:
+        return nullptr;
+    }
 }
 
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
@@ -260,7 +268,7 @@ private:
         case Contagem::Nenhuma:
             break;
         case Contagem::TitulosLancamentos:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
                                      "não confere com a quantidade gerada!"));
             break;

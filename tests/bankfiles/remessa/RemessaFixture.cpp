@@ -3,7 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -214,6 +216,28 @@ QString RemessaFixture::Valor(const QString& sql)
     if (PQntuples(resultado.get()) == 0 || PQgetisnull(resultado.get(), 0, 0))
         return {};
     return QString::fromUtf8(PQgetvalue(resultado.get(), 0, 0));
+}
+
+QStringList RemessaFixture::ConfereComUmByteTrocado(const QString& nome, int linha, int posicao)
+{
+    QList<QByteArray> linhas = Conteudo(nome).split('\n');
+    QByteArray& alvo = linhas[linha - 1];
+    char& c = alvo[posicao - 1];
+    c = c == '9' ? '0' : char(c + 1);
+    const QString copia = Caminho(QStringLiteral("ALTERADO.REM"));
+    QFile arquivo(copia);
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(linhas.join('\n'));
+    arquivo.close();
+
+    dialogos_->ClearShown();
+    auto& estado = EstadoRemessa();
+    estado.ArquivoRemessa.Assign(copia);
+    estado.ErroRemessa = 0;
+    ValidaArquivoRemessa(janela_, senha_, estado);
+    EXPECT_EQ(estado.ErroRemessa, 1) << "line " << linha << " position " << posicao;
+    QFile::remove(copia);
+    return dialogos_->Texts();
 }
 
 QStringList RemessaFixture::Rejeicoes()

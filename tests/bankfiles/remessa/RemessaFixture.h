@@ -71,6 +71,10 @@ protected:
     void EsperaIgualAReferencia(const QString& nome, const QString& referencia) const;
     QString Valor(const QString& sql);
     void Executa(const QString& sql) { banco_.Execute(sql); }
+    // Runs the file check again on a copy of a written file whose character at
+    // (line, position), both 1-based, is raised by one digit ("9" becomes
+    // "0"), with the run's own counts and totals; the messages it shows.
+    QStringList ConfereComUmByteTrocado(const QString& nome, int linha, int posicao);
     // "OBSERVACAO" of the rejection log rows of payment 9001, in the order written.
     QStringList Rejeicoes();
 

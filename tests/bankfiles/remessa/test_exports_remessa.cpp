@@ -27,6 +27,8 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
     EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_brasil"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_hsbc"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_bradesco"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
