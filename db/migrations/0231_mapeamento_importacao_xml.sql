@@ -80,3 +80,14 @@ ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS situacao varchar(1);
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1);
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS codigo_produto_importacao varchar(60);
+ALTER TABLE korva_mat.natureza_operacao ADD COLUMN IF NOT EXISTS nome varchar(100);
+ALTER TABLE korva_mat.natureza_operacao ADD COLUMN IF NOT EXISTS operacao varchar(1);
+CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
+    id_item_compra       numeric PRIMARY KEY,
+    ano_ordem_compra     numeric NOT NULL,
+    numero_ordem_compra  numeric NOT NULL,
+    codigo_material      numeric NOT NULL,
+    tipo_aplicacao       varchar(1)
+);
+CREATE INDEX IF NOT EXISTS item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);

@@ -9,5 +9,6 @@ CREATE TABLE korva_mat.material (
     situacao               varchar(1),
     aplicacao_direta       numeric(1),
     codigo_almoxarifado    numeric,
-    id_classificacao_fiscal numeric
+    id_classificacao_fiscal numeric,
+    codigo_produto_importacao varchar(60)
 );
