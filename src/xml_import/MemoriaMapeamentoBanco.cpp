@@ -178,6 +178,19 @@ std::optional<QString> MemoriaMapeamentoBanco::UltimaSituacaoIpi(const QString& 
     return Texto(q, "SITUACAO_TRIBUTARIA_IPI");
 }
 
+std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco, qint64 categoria)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT DESCRICAO, COALESCE(DEVOLUCAO, 0) DEVOLUCAO
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return CategoriaEntrada{categoria, Texto(q, "DESCRICAO"), q.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1};
+}
+
 void ResolucaoMaterialBanco::Completa(LinhaImportacao& linha)
 {
     if (linha.produtoPara.isEmpty())

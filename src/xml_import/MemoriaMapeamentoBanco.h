@@ -41,6 +41,9 @@ private:
     qint64 codigoEmpresa_;
 };
 
+// The entry category applied to an import; none when it does not exist.
+std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco, qint64 categoria);
+
 inline const QString kMaterialIndisponivel = QStringLiteral("Material não existe ou está bloqueado!");
 
 }  // namespace korva::xml
