@@ -266,3 +266,25 @@ TEST(CarregaDocumento, NFeHasNoReferencedDocuments)
     Cenario c;
     EXPECT_TRUE(c.Carrega(Amostra(kNFeIcms40)).documentos.empty());
 }
+
+TEST(CarregaDocumento, OlderWindowListsPaperInvoicesThenElectronicOnes)
+{
+    const QString chave = QStringLiteral("35240111111111000111550010000001231000001230");
+    Cenario c;
+    c.parametros.versao = VersaoImportacao::V2;
+    c.fonte.notas[chave] = {0, "NFE", "1", "123", "05/01/2024", "", ""};
+    const QByteArray docs = "<infCTeNorm><infDoc><infNF><mod>04</mod><serie>2</serie><nDoc>55</nDoc><dEmi>2024-01-02</dEmi>"
+                            "<vNF>80.00</vNF></infNF><infNF><mod>01</mod><serie>1</serie><nDoc>56</nDoc></infNF>"
+                            "<infNFe><chave>" + chave.toLatin1() + "</chave></infNFe>"
+                            "<infNFe><chave>35240122222222000122550030000456781000045670</chave></infNFe></infDoc></infCTeNorm>";
+    const ImportacaoCarregada carga = c.Carrega(CTeCobrado(docs), "CTE");
+    ASSERT_EQ(carga.documentos.size(), 4u);
+    EXPECT_EQ(carga.documentos[0].especie, QStringLiteral("NFP"));
+    EXPECT_EQ(carga.documentos[0].dataEmissao, QStringLiteral("02/01/2024"));
+    EXPECT_EQ(carga.documentos[0].valor, QStringLiteral("80.00"));
+    EXPECT_EQ(carga.documentos[1].especie, QStringLiteral("NF"));
+    EXPECT_EQ(carga.documentos[2].nota, QStringLiteral("123"));
+    EXPECT_EQ(carga.documentos[2].mod, QStringLiteral("NFe"));
+    EXPECT_EQ(carga.documentos[3].nota, QString()) << "not found: nothing cut from the key here";
+    EXPECT_EQ(carga.documentos[3].notaEntradaNaoEncontrada, 0);
+}

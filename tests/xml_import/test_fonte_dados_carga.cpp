@@ -54,3 +54,17 @@ TEST_F(FonteDadosCargaBancoTest, FindsAnIncomingInvoiceByKeyInTheCompany)
     EXPECT_EQ(nota->dataEmissao, QStringLiteral("05/01/2024"));
     EXPECT_FALSE(fonte.NotaEntradaPorChave(QStringLiteral("35240111111111000111550010000001231000001230"), 2));
 }
+
+TEST_F(FonteDadosCargaBancoTest, FindsAnElectronicDocumentByKeyInTheCompany)
+{
+    Executa(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, especie, serie, numero_documento, "
+                           "data_emissao, chave_acesso) VALUES (9200, 1, 'NFE', '2', 456, '2024-02-03', "
+                           "'35240111111111000111550020000004561000004560')"));
+    FonteDadosCargaBanco fonte(banco_);
+    const auto nota = fonte.NotaFiscalPorChave(QStringLiteral("35240111111111000111550020000004561000004560"), 1);
+    ASSERT_TRUE(nota);
+    EXPECT_EQ(nota->documento, QStringLiteral("456"));
+    EXPECT_EQ(nota->serie, QStringLiteral("2"));
+    EXPECT_EQ(nota->dataEmissao, QStringLiteral("03/02/2024"));
+    EXPECT_FALSE(fonte.NotaFiscalPorChave(QStringLiteral("35240111111111000111550020000004561000004560"), 3));
+}
