@@ -412,4 +412,13 @@ std::optional<int> DigitoCfopEntradaNFe(const QString& cfopDe)
     return std::nullopt;
 }
 
+std::optional<int> DigitoCfopEntradaCTe(const QString& ufOrigem, const QString& ufDestinatario, bool excecaoInterestadual)
+{
+    if (ufOrigem != ufDestinatario)
+        return ufOrigem == QLatin1String("EX") ? 3 : 2;
+    if (excecaoInterestadual)
+        return std::nullopt;
+    return 1;
+}
+
 }  // namespace korva::xml

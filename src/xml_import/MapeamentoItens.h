@@ -123,4 +123,9 @@ void MapeiaItens(const DocumentoVinculado& vinculado, const ContextoMapeamento& 
 // any entry CFOP will do.
 std::optional<int> DigitoCfopEntradaNFe(const QString& cfopDe);
 
+// The same for a CT-e, by the states it runs between: from another state 2,
+// from abroad ("EX") 3, within the state 1 unless the category may carry
+// interstate freight there (an exception of the state).
+std::optional<int> DigitoCfopEntradaCTe(const QString& ufOrigem, const QString& ufDestinatario, bool excecaoInterestadual);
+
 }  // namespace korva::xml

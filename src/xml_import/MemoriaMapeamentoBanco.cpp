@@ -191,6 +191,17 @@ std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco
     return CategoriaEntrada{categoria, Texto(q, "DESCRICAO"), q.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1};
 }
 
+void ValidaUnidadeMedida(platform::db::Database& banco, const QString& unidade)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(
+        "SELECT 1 FROM KORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA"));
+    q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->SetAsString(unidade.toUpper());
+    q.Open();
+    if (q.IsEmpty())
+        throw platform::Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+}
+
 void ResolucaoMaterialBanco::Completa(LinhaImportacao& linha)
 {
     if (linha.produtoPara.isEmpty())

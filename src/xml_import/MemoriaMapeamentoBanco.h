@@ -44,6 +44,9 @@ private:
 // The entry category applied to an import; none when it does not exist.
 std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco, qint64 categoria);
 
+// Raises when the unit (compared in upper case) is not registered.
+void ValidaUnidadeMedida(platform::db::Database& banco, const QString& unidade);
+
 inline const QString kMaterialIndisponivel = QStringLiteral("Material não existe ou está bloqueado!");
 
 }  // namespace korva::xml

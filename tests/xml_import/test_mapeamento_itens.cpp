@@ -339,3 +339,18 @@ TEST(RegrasEmVigor, FromTheirStartDate)
     EXPECT_TRUE(RegrasEmVigor(regras, QDate(2024, 1, 1)));
     EXPECT_FALSE(RegrasEmVigor(regras, QDate(2023, 12, 31)));
 }
+
+TEST(DigitoCfopEntradaCTe, FollowsTheStatesOfTheFreight)
+{
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        bool excecao;
+        std::optional<int> digito;
+    };
+    for (const Caso& c : {Caso{"SP", "MT", false, 2}, Caso{"EX", "MT", false, 3}, Caso{"MT", "MT", false, 1},
+                          Caso{"MT", "MT", true, std::nullopt}, Caso{"SP", "MT", true, 2}}) {
+        EXPECT_EQ(DigitoCfopEntradaCTe(QString::fromLatin1(c.origem), QString::fromLatin1(c.destino), c.excecao), c.digito)
+            << c.origem << " " << c.destino << " " << c.excecao;
+    }
+}

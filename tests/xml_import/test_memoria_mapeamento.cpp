@@ -119,3 +119,15 @@ TEST_F(MemoriaMapeamentoBancoTest, MaterialOfARow)
         EXPECT_TRUE(bloqueado.descricaoProdutoPara.isEmpty());
     }
 }
+
+TEST_F(MemoriaMapeamentoBancoTest, UnitsMustBeRegistered)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('CX', 'Caixa')"));
+    EXPECT_NO_THROW(ValidaUnidadeMedida(banco_, QStringLiteral("cx")));
+    try {
+        ValidaUnidadeMedida(banco_, QStringLiteral("FD"));
+        FAIL();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+    }
+}
