@@ -2,6 +2,7 @@
 // state of the settle button. Rows list their non-empty columns.
 #include "tests/bankfiles/retorno/RetornoFixture.h"
 
+#include <QFile>
 #include <QStringList>
 
 using namespace korva::retorno;
@@ -267,6 +268,35 @@ TEST_P(LeitorComAmostra, ReadingAgainReplacesTheRows)
     LeAmostra(caso.processa, QString::fromLatin1(caso.amostra));
     LeAmostra(caso.processa, QString::fromLatin1(caso.amostra));
     EXPECT_EQ(Linhas().size(), caso.linhas.size());
+}
+
+// Editors and transfer programs strip the blanks at the end of each line.
+TEST_P(LeitorComAmostra, LinesWithoutTrailingBlanksReadTheSameRows)
+{
+    const Caso& caso = GetParam();
+    LeAmostra(caso.processa, QString::fromLatin1(caso.amostra));
+    const QStringList inteiro = Linhas();
+
+    QFile amostra(QStringLiteral(KORVA_FIXTURES_DIR "/retorno/") + QString::fromLatin1(caso.amostra));
+    ASSERT_TRUE(amostra.open(QIODevice::ReadOnly));
+    QByteArray aparado;
+    bool cortado = false;
+    for (QByteArray linha : amostra.readAll().split('\n')) {
+        if (linha.isEmpty())
+            continue;
+        const bool cr = linha.endsWith('\r');
+        if (cr)
+            linha.chop(1);
+        const qsizetype antes = linha.size();
+        while (linha.endsWith(' '))
+            linha.chop(1);
+        cortado = cortado || linha.size() < antes;
+        aparado += linha + (cr ? "\r\n" : "\n");
+    }
+    ASSERT_TRUE(cortado);
+    LeBytes(caso.processa, aparado);
+    EXPECT_EQ(Linhas(), inteiro);
+    EXPECT_TRUE(dialogos_->Shown().empty()) << dialogos_->Texts().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, LeitorComAmostra, ::testing::ValuesIn(Casos()),
