@@ -21,6 +21,10 @@ public:
 
 [[noreturn]] void ErroNaLinha(const Registro& registro, const QString& detalhe);
 
+// Refuses a line holding a control character: no field of any layout has
+// one, and a zero byte would cut the keys looked up on the server.
+void RecusaCaracteresDeControle(const Registro& registro);
+
 // An amount in whole cents (two implied decimals in every layout); never negative.
 struct Valor {
     qint64 centavos = 0;
