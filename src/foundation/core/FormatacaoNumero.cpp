@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace korva {
@@ -284,7 +285,13 @@ QString FloatToStr(double value)
 {
     if (!std::isfinite(value))
         return NaoFinito(value);
-    return GeralDecimal(detail::ParaTextoDecimal(value));
+    QString texto = GeralDecimal(detail::ParaTextoDecimal(value));
+    // Fifteen digits round the largest doubles past the largest double, which
+    // no double can hold: those are written with all their digits.
+    double lido = 0;
+    if (std::fabs(value) >= 1e308 && !TryStrToFloat(texto, lido))
+        texto = GeralDecimal(detail::ParaTextoDecimal(value, std::numeric_limits<double>::max_digits10));
+    return texto;
 }
 
 QString CurrToStr(double value)
