@@ -7,6 +7,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/core/Formatacao.h"
@@ -205,12 +206,10 @@ QWidget* TF_Nota_Entrada_Novo::MontaPainelFiltro()
     On(Combo_Empresa, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp);
 
     lbPeriodoEntrada = new QLabel(QStringLiteral("Período Entrada"), painel);
-    DataInicialEd = new QLineEdit(painel);
-    DataFinalEd = new QLineEdit(painel);
-    for (QLineEdit* data : {DataInicialEd, DataFinalEd}) {
-        data->setInputMask(QStringLiteral("99/99/9999;_"));
+    DataInicialEd = new platform::ui::DateEdit(painel);
+    DataFinalEd = new platform::ui::DateEdit(painel);
+    for (QLineEdit* data : {DataInicialEd, DataFinalEd})
         data->setFixedWidth(90);
-    }
     DataInicialEd->setObjectName(QStringLiteral("DataInicialEd"));
     DataFinalEd->setObjectName(QStringLiteral("DataFinalEd"));
 
@@ -499,6 +498,12 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
 {
     if (!NaAbaNotas())
         return;
+    // An impossible date would list nothing without a word.
+    for (platform::ui::DateEdit* data : {DataInicialEd, DataFinalEd})
+        if (data->isEnabled() && !data->Empty() && !data->Date().isValid()) {
+            data->setFocus();
+            data->CheckDate();
+        }
     Q_Nota_Entrada.Close();
     QString sql = SQLOriginalNotaEntrada;
 
@@ -517,6 +522,8 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
         sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
     }
     Q_Nota_Entrada.SQL().SetText(sql);
+    // The filter works on top of the search: its statement and parameters.
+    SQL_INICIAL_Filtro = sql;
 
     auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
     parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());

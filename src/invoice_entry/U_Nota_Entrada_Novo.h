@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace platform::ui {
 class DBGrid;
+class DateEdit;
 struct CellStyle;
 struct GridCell;
 }  // namespace platform::ui
@@ -97,8 +98,8 @@ public:
     QCheckBox* ChkAnalisado = nullptr;
     QLabel* lbSituacao = nullptr;
     QLabel* lbPeriodoEntrada = nullptr;
-    QLineEdit* DataInicialEd = nullptr;
-    QLineEdit* DataFinalEd = nullptr;
+    platform::ui::DateEdit* DataInicialEd = nullptr;
+    platform::ui::DateEdit* DataFinalEd = nullptr;
     QComboBox* ComboCampo = nullptr;
     QComboBox* ComboOperador = nullptr;
     QLineEdit* Word_Search = nullptr;
