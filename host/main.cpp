@@ -4,6 +4,8 @@
 #include "host/HostConnection.h"
 #include "host/LauncherWindow.h"
 #include "host/LoadedLibrary.h"
+#include "platform/ui/QtTranslations.h"
+#include "platform/ui/Translator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-host"));
+    platform::ui::InstallQtTranslations(platform::ui::Portuguese);
 
     auto settings = HostConnection::FromEnvironment();
     if (settings.password.isEmpty()) {

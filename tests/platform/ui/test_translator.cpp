@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,3 +190,26 @@ TEST(TranslationTableTest, ParseReportsBadLinesAndUnescapes)
 }
 
 }  // namespace
+
+// Qt's own texts (standard buttons, file dialogs, text field menus) follow
+// the interface language.
+TEST(QtTranslations, QtTextsFollowTheLanguage)
+{
+    const struct {
+        int language;
+        const char* close;
+        const char* lookIn;
+    } casos[] = {
+        {Portuguese, "Fechar", "Procurar em:"},
+        {Spanish, "Cerrar", "Ver en:"},
+        {English, "Close", "Look in:"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.language);
+        SetActiveLanguage(caso.language);
+        QDialogButtonBox botoes(QDialogButtonBox::Close);
+        EXPECT_EQ(botoes.button(QDialogButtonBox::Close)->text(), QString::fromUtf8(caso.close));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(caso.lookIn));
+    }
+    SetActiveLanguage(Portuguese);
+}
