@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
+
 namespace platform::ui {
 
 namespace {
@@ -29,6 +31,10 @@ void InstallQtTranslations(int language)
     if (!app)
         return;
     const QString idioma = QtCatalogLanguage(language);
+    // strerror() and the texts Qt takes from it; without the locale the
+    // system's messages stay in English.
+    const char* mensagens = language == 2 ? "es_ES.UTF-8" : language == 3 ? "C.UTF-8" : "pt_BR.UTF-8";
+    std::setlocale(LC_MESSAGES, mensagens);
     auto* atual = app->findChild<QTranslator*>(kNome, Qt::FindDirectChildrenOnly);
     if (atual && atual->property("idioma").toString() == idioma)
         return;

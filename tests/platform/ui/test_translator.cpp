@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cerrno>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -199,10 +201,11 @@ TEST(QtTranslations, QtTextsFollowTheLanguage)
         int language;
         const char* close;
         const char* lookIn;
+        const char* isDir;
     } casos[] = {
-        {Portuguese, "Fechar", "Procurar em:"},
-        {Spanish, "Cerrar", "Ver en:"},
-        {English, "Close", "Look in:"},
+        {Portuguese, "Fechar", "Procurar em:", "É um diretório"},
+        {Spanish, "Cerrar", "Ver en:", "Es un directorio"},
+        {English, "Close", "Look in:", "Is a directory"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.language);
@@ -210,6 +213,7 @@ TEST(QtTranslations, QtTextsFollowTheLanguage)
         QDialogButtonBox botoes(QDialogButtonBox::Close);
         EXPECT_EQ(botoes.button(QDialogButtonBox::Close)->text(), QString::fromUtf8(caso.close));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(caso.lookIn));
+        EXPECT_EQ(QString::fromLocal8Bit(std::strerror(EISDIR)), QString::fromUtf8(caso.isDir));
     }
     SetActiveLanguage(Portuguese);
 }
