@@ -19,7 +19,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
   poppler-utils xvfb xauth fonts-dejavu-core
-  qt6-translations-l10n locales-all
+  qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
