@@ -50,6 +50,10 @@ ReturnWindow::ReturnWindow(PGconn* connection, std::vector<Reader> readers, cons
         " WHERE id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade"));
     Q_Ocorrencias_.SetDatabase(&database_);
     Q_Ocorrencias_.SQL().SetText(OccurrencesSql());
+    Q_Ocorrencias_.AfterOpen = [](platform::db::DataSet& rows) {
+        rows.FieldByName(QStringLiteral("DIGITO_BANCARIO"))->SetDisplayLabel(QStringLiteral("Código"));
+        rows.FieldByName(QStringLiteral("DESCRICAO"))->SetDisplayLabel(QStringLiteral("Descrição"));
+    };
     DS_Retorno_.SetDataSet(&Q_Retorno_);
     DS_Retorno_.AutoEdit = false;
     DS_Ocorrencias_.SetDataSet(&Q_Ocorrencias_);
