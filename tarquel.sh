@@ -114,6 +114,8 @@ cmd_host() {
   log "loading the demo database korva_demo"
   "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --reset-on-change
   export KORVA_DATABASE=korva_demo
+  # The return window's file dialog opens on the demo return files.
+  export KORVA_RETURN_DIR="${KORVA_RETURN_DIR:-$ROOT/db/demo/retornos}"
   # The demo login; a real installation asks for the password.
   export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"

@@ -133,7 +133,10 @@ void ReturnWindow::SetB_ProcessaEnabled(bool enabled) { b_processa_->setEnabled(
 
 void ReturnWindow::ChooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo Retorno"), Edit2_->text(),
+    // With no file chosen yet the dialog opens in the installation's folder
+    // of return files (KORVA_RETURN_DIR; the demo's returns under tarquel.sh).
+    const QString start = Edit2_->text().isEmpty() ? qEnvironmentVariable("KORVA_RETURN_DIR") : Edit2_->text();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo Retorno"), start,
                                                       QStringLiteral("Arquivos de retorno (*.ret *.RET *.txt *.TXT);;"
                                                                      "Todos os arquivos (*)"));
     if (!path.isEmpty())

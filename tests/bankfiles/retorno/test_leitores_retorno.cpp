@@ -302,6 +302,33 @@ TEST_P(LeitorComAmostra, LinesWithoutTrailingBlanksReadTheSameRows)
 INSTANTIATE_TEST_SUITE_P(Amostras, LeitorComAmostra, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
+// The demo return files name the demo payments: reading one fills the grid.
+TEST_F(RetornoFixture, DemoReturnFilesFindTheDemoPayments)
+{
+    const QString demo = QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo/");
+    QFile pagamentos(demo + QStringLiteral("0310_remessa_demo.sql"));
+    ASSERT_TRUE(pagamentos.open(QIODevice::ReadOnly));
+    for (const QString& comando : QString::fromUtf8(pagamentos.readAll()).split(QStringLiteral(";\n")))
+        if (!comando.trimmed().isEmpty())
+            Executa(comando);
+    const struct {
+        const char* arquivo;
+        void (*processa)(korva::host::TF_Processar_Retorno*&);
+    } casos[] = {
+        {"retorno_cnab240.ret", ProcessarRetornoCNAB240},   {"retorno_cnab240.ret", ProcessarRetornoBrasil},
+        {"retorno_itau.ret", ProcessarRetornoItau},         {"retorno_bradesco_pagfor.ret", ProcessarRetornoBradesco},
+        {"retorno_safra.ret", ProcessarRetornoSafra},       {"retorno_unibanco.ret", ProcessarRetornoUnibanco},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        Le(caso.processa, demo + QStringLiteral("retornos/") + QString::fromLatin1(caso.arquivo));
+        EXPECT_TRUE(dialogos_->Shown().empty()) << dialogos_->Texts().join(u'\n').toStdString();
+        EXPECT_EQ(Coluna(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")), (QStringList{"7001", "7002"}));
+        EXPECT_EQ(Coluna(QStringLiteral("VALOR_PAGAMENTO")), (QStringList{"1250.75", "350.00"}));
+        EXPECT_EQ(Coluna(QStringLiteral("SITUACAO")), (QStringList{"OK", "OK"}));
+    }
+}
+
 // Banco do Brasil's reader is the generic one.
 TEST_F(RetornoFixture, BrasilReadsLikeTheGenericReader)
 {
