@@ -2,6 +2,7 @@
 # Set-up and entry points of the project.
 #   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
+#   ./tarquel.sh demo-reset  recreates the demo database as installed (after trying remittances and boletos)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
 set -euo pipefail
@@ -123,6 +124,16 @@ cmd_host() {
   exec "$BUILD/host/korva-host" "$@"
 }
 
+# Sending remittances and printing boletos use the demo rows up: this puts
+# the demo database back as it was installed.
+cmd_demo_reset() {
+  install_packages
+  build
+  start_database
+  log "recreating the demo database korva_demo"
+  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --recreate
+}
+
 cmd_test() {
   install_packages
   build
@@ -151,5 +162,6 @@ cmd_test() {
 case "${1:-}" in
   host) shift; cmd_host "$@" ;;
   test) shift; cmd_test "$@" ;;
-  *) echo "usage: $0 host|test" >&2; exit 2 ;;
+  demo-reset) shift; cmd_demo_reset ;;
+  *) echo "usage: $0 host|test|demo-reset" >&2; exit 2 ;;
 esac
