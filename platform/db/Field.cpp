@@ -20,7 +20,15 @@ int Field::Index() const
 
 QVariant Field::Stored() const { return dataSet_->FieldStored(*this); }
 
-QString Field::AsString() const { return convert::ToString(type_, Stored()); }
+QString Field::AsString() const
+{
+    // Text, whole numbers and decimals read as the server wrote them.
+    if (std::optional<QString> text = dataSet_->FieldText(*this))
+        return *std::move(text);
+    return convert::ToString(type_, Stored());
+}
+
+bool Field::IsNull() const { return dataSet_->FieldIsNull(*this); }
 
 int Field::AsInteger() const { return int(convert::ToInteger(type_, Stored())); }
 
