@@ -1,5 +1,6 @@
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
 #include <QDateTime>
@@ -29,5 +30,16 @@ QString DataDDMMAAAA(const QDate& data)
     }
     return QString::fromLatin1(texto, 8);
 }
+
+const platform::db::Field& CamposPorNome::operator()(const char* nome)
+{
+    if (const auto achado = campos_.find(nome); achado != campos_.end())
+        return *achado->second;
+    const platform::db::Field* campo = dados_->FieldByName(QString::fromLatin1(nome));  // raises for an unknown name
+    campos_.emplace(nome, campo);
+    return *campo;
+}
+
+QString CamposPorNome::Texto(const char* nome) { return (*this)(nome).AsString(); }
 
 }  // namespace korva::remessa

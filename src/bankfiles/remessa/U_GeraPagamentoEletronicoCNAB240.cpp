@@ -166,13 +166,16 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
     quantidadeControle_ = 0;
     PublicaContagens();
 
+    // Every field this layout writes is found once per opening of its dataset.
     auto& envio = execucao.Envio();
     auto& lote = envio.Q_Lote();
-    const auto& pagamento = envio.Q_Pagamento();
+    parametro_.emplace(envio.Q_Parametro());
+    pagamento_.emplace(envio.Q_Pagamento());
     lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        ->SetAsFloat(pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->AsFloat());
+    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->SetAsFloat((*pagamento_)("SEQUENCIAL_PAGAMENTO").AsFloat());
     lote.Open();
+    lote_.emplace(lote);
+    item_.emplace(execucao.Itens());
 
     bool cabecalhoGravado = false;
     lote.First();
@@ -189,8 +192,8 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
         ++quantidadeRegistros_;
         PublicaContagens();
 
-        const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
-        const QString finalidade = lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString();
+        const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
+        const QString finalidade = lote_->Texto("FINALIDADE_DOC");
         QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
         condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
                                            : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
@@ -199,6 +202,7 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
             if (!finalidade.isEmpty())
                 itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
         });
+        item_->Reinicia();
 
         auto& itens = execucao.Itens();
         if (!itens.IsEmpty()) {
@@ -243,10 +247,7 @@ void LeiauteCNAB240Generico::ProximoSegmento()
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto& itens = execucao_->Itens();
-    const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*itens.FieldByName(QString::fromLatin1(nome)));
-    };
+    const auto valor = [&](const char* nome) { return ValorDecimal::DeCampo((*item_)(nome)); };
     const QDate dataPagamento = execucao_->DataPagamento();
     const QDate hoje = execucao_->Hoje();
 
@@ -255,15 +256,15 @@ void LeiauteCNAB240Generico::GravaItem()
     const ValorDecimal bruto = valor("VALOR_BRUTO");
     ValorDecimal acrescimos;
     ValorDecimal deducoes;
-    if (itens.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("D")) {
+    if ((*item_)("TIPO").AsString() == QStringLiteral("D")) {
         acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
         deducoes = valor("ABATIMENTO");
-        const QDate dataDesconto = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_DESCONTO1")));
+        const QDate dataDesconto = DataDoCampo((*item_)("DATA_DESCONTO1"));
         if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const bool percentual = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString() == QStringLiteral("P");
+            const bool percentual = (*item_)("TIPO_DESCONTO").AsString() == QStringLiteral("P");
             deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).DivididoPor(100, 6) : valor("DESCONTO"));
         }
-        const QDate vencimento = DataDoCampo(*itens.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+        const QDate vencimento = DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"));
         if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
             deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
     }
@@ -274,7 +275,7 @@ void LeiauteCNAB240Generico::GravaItem()
     v.abatimento = valor("ABATIMENTO").EmCentavos();
     v.mora = valor("VALOR_MORA").EmCentavos();
 
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -285,7 +286,7 @@ void LeiauteCNAB240Generico::GravaItem()
         GravaSegmentoJ52();
     } else if (modalidade == QStringLiteral("11")) {
         GravaSegmentoO(v);
-        if (itens.FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsInteger() == 1) {
+        if ((*item_)("PAGAMENTO_FGTS").AsInteger() == 1) {
             ProximoSegmento();
             GravaSegmentoW();
         }
@@ -309,12 +310,10 @@ void LeiauteCNAB240Generico::GravaItem()
 
 void LeiauteCNAB240Generico::GravaHeaderArquivo()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& pagamento = execucao_->Envio().Q_Pagamento();
-    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return parametro_->Texto(nome); };
     const QDateTime agora = platform::Clock::Now();
     const QString digitoConta = t("DIGITO_CONTA");
-    const bool pix = pagamento.FieldByName(QStringLiteral("REMESSA_PIX"))->AsInteger() == 1;
+    const bool pix = (*pagamento_)("REMESSA_PIX").AsInteger() == 1;
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
@@ -335,7 +334,7 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
         .N(QStringLiteral("1"), 1)
         .N(Data(agora.date()), 8)
         .N(FormatDateTime(QStringLiteral("hhnnss"), agora), 6)
-        .N(pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO"))->AsString(), 6)
+        .N((*pagamento_)("NUMERO_PAGAMENTO").AsString(), 6)
         .N(t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3)
         .N(t("DENSIDADE_GRAVACAO_PAGFOR"), 5)
         .A(pix ? QStringLiteral("PIX") : QString(), 20)
@@ -345,10 +344,8 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
 
 void LeiauteCNAB240Generico::GravaHeaderLote()
 {
-    const auto& p = execucao_->Envio().Q_Parametro();
-    const auto& lote = execucao_->Envio().Q_Lote();
-    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const auto t = [&](const char* nome) { return parametro_->Texto(nome); };
+    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     const QString digitoConta = t("DIGITO_CONTA");
 
     QString versao;
@@ -365,10 +362,10 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
-        .N(lote.FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(lote_->Texto("NUMERO_LOTE"), 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString(), 2)
+        .N(lote_->Texto("FINALIDADE_DOC"), 2)
         .N(modalidade, 2)
         .N(versao, 3)
         .X(1)
@@ -393,39 +390,29 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
     Registra(r.Texto());
 }
 
-QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QString& banco) const
+QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QString& banco)
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(lote_->Texto("NUMERO_LOTE"), 4)
         .N(QStringLiteral("3"), 1)
         .N(QString::number(sequenciaDetalhe_), 5)
         .A(letra, 1);
     return r.Texto();
 }
 
-namespace {
-
 // The item's own number in the bank's records: its kind and its key.
-QString NumeroItem(const platform::db::DataSet& itens)
+QString LeiauteCNAB240Generico::NumeroItem()
 {
-    return (itens.FieldByName(QStringLiteral("TIPO"))->AsString()
-            + itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString())
-        .trimmed();
+    return (item_->Texto("TIPO") + item_->Texto("SEQUENCIAL_ITEM_PAGAMENTO")).trimmed();
 }
 
-QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
-{
-    return envio.Q_Parametro().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
-}
-
-}  // namespace
+QString LeiauteCNAB240Generico::CodigoBanco() { return parametro_->Texto("CODIGO_BANCO"); }
 
 void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
@@ -442,7 +429,7 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .A(Copia(digitoConta, 1, 1), 1)
         .A(Copia(digitoConta, 2, 1), 1)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(), 20)
         .N(Data(execucao_->DataPagamento()), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
@@ -457,13 +444,12 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .X(3)
         .N(QStringLiteral("0"), 1)
         .X(10);
-    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("A"), CodigoBanco()) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
     const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
 
     RegistroRemessa r;
@@ -477,7 +463,7 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
         .N(Copia(cep, 1, 5), 5)
         .A(Copia(cep, 6, 3), 3)
         .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
         .N(Centavos(v.bruto, 15), 15)
         .N(Centavos(v.abatimento, 15), 15)
         .N(Centavos(v.deducoes, 15), 15)
@@ -487,17 +473,16 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
         .N(QStringLiteral("0"), 1)
         .N(QStringLiteral("000000"), 6)
         .X(8);
-    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("B"), CodigoBanco()) + r.Texto());
 }
 
 // The 44 digits of the boleto: from its typed parts, or rebuilt from the due
 // date and the gross amount when the document's value is missing.
-QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
+QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
     const std::int64_t valorDocumento =
-        ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))).EmCentavos();
+        ValorDecimal::DeCampo((*item_)("VALOR_DOCUMENTO")).EmCentavos();
     RegistroRemessa codigo;
     if (valorDocumento != 0) {
         codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
@@ -508,7 +493,7 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
             .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
         return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
     }
-    const QDate vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    const QDate vencimento = DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"));
     codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
         .N(QStringLiteral("9"), 1)
         .N(QStringLiteral("0"), 1)
@@ -522,32 +507,30 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v) const
 
 void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
         .N(CodigoBarras(v), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
+        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"))), 8)
         .N(Centavos(v.nominal, 15), 15)
         .N(Centavos(v.deducoes, 15), 15)
         .N(Centavos(v.acrescimos, 15), 15)
         .N(Data(execucao_->DataPagamento()), 8)
         .N(Centavos(v.bruto, 15), 15)
         .N(QString(), 15)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(), 20)
         .X(20)
         .N(t("CODIGO_INDICE"), 2)
         .X(16);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBanco()) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ52()
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
 
     RegistroRemessa r;
     r.X(1)
@@ -563,34 +546,32 @@ void LeiauteCNAB240Generico::GravaSegmentoJ52()
         .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
         .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
         .X(53);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), CodigoBanco()) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
         .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
+        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_BOLETO"))), 8)
+        .N(Data(DataDoCampo((*item_)("DATA_PAGAMENTO_BOLETO"))), 8)
         .N(Centavos(v.bruto, 15), 15)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(), 20)
         .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
         .X(78);
-    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("O"), CodigoBanco()) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoW()
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
     const QString banco =
-        Copia(execucao_->Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
+        Copia(pagamento_->Texto("CODIGO_BANCO"), 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
@@ -605,22 +586,19 @@ void LeiauteCNAB240Generico::GravaSegmentoW()
 
 void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
 {
-    const auto& i = execucao_->Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const auto valor = [&](const char* nome) {
-        return ValorDecimal::DeCampo(*i.FieldByName(QString::fromLatin1(nome))).EmCentavos();
-    };
-    const QString modalidade = execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const auto valor = [&](const char* nome) { return ValorDecimal::DeCampo((*item_)(nome)).EmCentavos(); };
+    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
-                                      + ValorDecimal::DeCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
+    const std::int64_t moraEOutras = (ValorDecimal::DeCampo((*item_)("VALOR_MORA"))
+                                      + ValorDecimal::DeCampo((*item_)("VALOR_OUTRAS_ENTIDADES")))
                                          .EmCentavos();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(), 20)
         .X(20)
         .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
         .N(Data(execucao_->DataPagamento()), 8)
@@ -636,7 +614,7 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
             .N(Centavos(v.bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
-            .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+            .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
         r.N(Copia(t("EXERCICIO"), 1, 6), 6)
@@ -658,14 +636,14 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
             .X(21);
     }
     r.X(10);
-    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(execucao_->Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("N"), CodigoBanco()) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+    r.N(CodigoBanco(), 3)
+        .N(lote_->Texto("NUMERO_LOTE"), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
         .N(QString::number(registrosLote_), 6)
@@ -679,11 +657,11 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 void LeiauteCNAB240Generico::GravaTrailerArquivo()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(execucao_->Envio()), 3)
+    r.N(CodigoBanco(), 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(execucao_->Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(lote_->Texto("QTDE_LOTES"), 6)
         .N(FloatToStr(quantidadeRegistros_), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);

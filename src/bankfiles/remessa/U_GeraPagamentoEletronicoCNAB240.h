@@ -1,8 +1,10 @@
 #pragma once
 
+#include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -44,14 +46,21 @@ private:
     void GravaTrailerLote();
     void GravaTrailerArquivo();
 
-    QString CodigoBarras(const Valores& valores) const;
-    QString InicioSegmento(const QString& letra, const QString& banco) const;
+    QString CodigoBarras(const Valores& valores);
+    QString InicioSegmento(const QString& letra, const QString& banco);
+    QString NumeroItem();
+    QString CodigoBanco();
     // Counts a segment written after the item's first one.
     void ProximoSegmento();
     void Registra(const QString& registro);
     void PublicaContagens();
 
     ExecucaoRemessa* execucao_ = nullptr;
+    // The run's datasets, their fields found once per opening.
+    std::optional<CamposPorNome> parametro_;
+    std::optional<CamposPorNome> pagamento_;
+    std::optional<CamposPorNome> lote_;
+    std::optional<CamposPorNome> item_;
     int sequenciaDetalhe_ = 0;
     int registrosLote_ = 1;
     std::int64_t somaLote_ = 0;
