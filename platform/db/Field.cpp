@@ -48,7 +48,15 @@ QByteArray Field::AsBytes() const
     return AsString().toUtf8();
 }
 
-QString Field::AsDecimalString() const { return convert::ToDecimalString(type_, Stored()); }
+QString Field::AsDecimalString() const
+{
+    // Decimals, whole numbers and plain floats: the server's text is the decimal text.
+    if (type_ == FieldType::BCD || type_ == FieldType::Integer || type_ == FieldType::LargeInt
+        || type_ == FieldType::Float)
+        if (std::optional<QString> text = dataSet_->FieldText(*this))
+            return *std::move(text);
+    return convert::ToDecimalString(type_, Stored());
+}
 
 QVariant Field::AsVariant() const { return convert::ToVariant(type_, Stored()); }
 

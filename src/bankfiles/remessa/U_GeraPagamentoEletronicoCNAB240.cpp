@@ -176,6 +176,7 @@ void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
     lote.Open();
     lote_.emplace(lote);
     item_.emplace(execucao.Itens());
+    dataPagamento_ = execucao.DataPagamento();
 
     bool cabecalhoGravado = false;
     lote.First();
@@ -248,7 +249,7 @@ void LeiauteCNAB240Generico::ProximoSegmento()
 void LeiauteCNAB240Generico::GravaItem()
 {
     const auto valor = [&](const char* nome) { return ValorDecimal::DeCampo((*item_)(nome)); };
-    const QDate dataPagamento = execucao_->DataPagamento();
+    const QDate dataPagamento = dataPagamento_;
     const QDate hoje = execucao_->Hoje();
 
     ++sequenciaDetalhe_;
@@ -430,7 +431,7 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
         .A(Copia(digitoConta, 2, 1), 1)
         .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
         .A(NumeroItem(), 20)
-        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Data(dataPagamento_), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
         .N(Centavos(v.bruto, 15), 15)
@@ -518,7 +519,7 @@ void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
         .N(Centavos(v.nominal, 15), 15)
         .N(Centavos(v.deducoes, 15), 15)
         .N(Centavos(v.acrescimos, 15), 15)
-        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Data(dataPagamento_), 8)
         .N(Centavos(v.bruto, 15), 15)
         .N(QString(), 15)
         .A(NumeroItem(), 20)
@@ -601,7 +602,7 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         .A(NumeroItem(), 20)
         .X(20)
         .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
-        .N(Data(execucao_->DataPagamento()), 8)
+        .N(Data(dataPagamento_), 8)
         .N(Centavos(v.bruto, 15), 15)
         // Tax part: the common head, then the modality's own fields.
         .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)

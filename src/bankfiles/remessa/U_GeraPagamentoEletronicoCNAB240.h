@@ -61,6 +61,7 @@ private:
     std::optional<CamposPorNome> pagamento_;
     std::optional<CamposPorNome> lote_;
     std::optional<CamposPorNome> item_;
+    QDate dataPagamento_;
     int sequenciaDetalhe_ = 0;
     int registrosLote_ = 1;
     std::int64_t somaLote_ = 0;
