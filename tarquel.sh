@@ -138,10 +138,12 @@ cmd_test() {
   install_packages
   build
   start_database
-  # The template is named after the db/ files it was built from, so a change of
-  # db/ never disturbs tests still cloning an older template.
+  # The template is named after the db/ files it was built from (their names and
+  # SHA-256 sums in byte order), so a change of db/ never disturbs tests still
+  # cloning an older template, and the same tree always gives the same name.
   local sum
-  sum=$(cd "$ROOT" && find db -type f -name '*.sql' | sort | xargs cat | md5sum | cut -c1-12)
+  sum=$(cd "$ROOT" && find db -type f -name '*.sql' -print0 | LC_ALL=C sort -z | xargs -0 sha256sum \
+        | sha256sum | cut -c1-16)
   export KORVA_TEMPLATE_DB="korva_template_$sum"
   local lock="${KORVA_PGHOST%/}/../template.lock"
   [ -d "${KORVA_PGHOST:-}" ] || lock="$BUILD/.template.lock"

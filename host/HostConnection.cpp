@@ -39,6 +39,7 @@ HostConnection::HostConnection(Settings settings) : settings_(std::move(settings
 
 HostConnection::~HostConnection()
 {
+    session_.SetHandle(nullptr);
     if (conn_)
         PQfinish(conn_);
 }
@@ -59,11 +60,12 @@ void HostConnection::Open()
     Exec(QStringLiteral("CALL korva.set_nls_parameters()"));
     Exec(QStringLiteral("CALL korva.limpa_sessao()"));
     Exec(QStringLiteral("CALL pkg_korva.set_empresa($1)"), {QString::number(settings_.defaultCompany)});
+    session_.SetHandle(conn_);
 }
 
-void HostConnection::BeginHandOver()
+platform::db::Transaction HostConnection::BeginHandOver()
 {
-    Exec(QStringLiteral("BEGIN"));
+    platform::db::Transaction handOver(session_);
     const QString marker = QString::fromLatin1(korva::host::kSessionRowMarker.data(),
                                                int(korva::host::kSessionRowMarker.size()));
     const std::vector<std::pair<QString, QString>> rows = {
@@ -77,11 +79,8 @@ void HostConnection::BeginHandOver()
     for (const auto& [name, value] : rows)
         Exec(QStringLiteral("INSERT INTO korva.korva_session (name, n_value, c_value) VALUES ($1, $2, $3)"),
              {marker + name, QString::number(order++), value});
+    return handOver;
 }
-
-void HostConnection::CommitHandOver() { Exec(QStringLiteral("COMMIT")); }
-
-void HostConnection::RollbackHandOver() { Exec(QStringLiteral("ROLLBACK")); }
 
 void HostConnection::SetScreen(const QString& screen)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
 #include <libpq-fe.h>
 
 #include <QString>
@@ -30,10 +33,9 @@ public:
     const Settings& settings() const { return settings_; }
 
     // Writes the parameter rows DBSync reads, inside a transaction the caller
-    // ends with CommitHandOver (after DBSync) so they never outlive it.
-    void BeginHandOver();
-    void CommitHandOver();
-    void RollbackHandOver();
+    // commits after DBSync so they never outlive it; the returned guard rolls
+    // them back when DBSync fails.
+    platform::db::Transaction BeginHandOver();
 
     // Selects the screen whose rights the libraries read.
     void SetScreen(const QString& screen);
@@ -43,4 +45,6 @@ private:
 
     Settings settings_;
     PGconn* conn_ = nullptr;
+    // The same session seen through the data layer, for the hand-over's transaction.
+    platform::db::Database session_{QStringLiteral("HostSession")};
 };

@@ -70,6 +70,7 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"ex_impressao_duplicata_hollivar", ExportKind::DuplicatePrint, "Duplicatas Hollivar"},
     ExportInfo{"ex_impressao_duplicata_lurdane", ExportKind::DuplicatePrint, "Duplicatas Lurdane"},
     ExportInfo{"ex_gera_pagamento_eletronico_cnab240", ExportKind::Remittance, "Pagamento eletrônico CNAB 240 (genérico)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_itau", ExportKind::Remittance, "Pagamento eletrônico Itaú SISPAG"},
     ExportInfo{"ex_processar_retorno_cnab240", ExportKind::ReturnReader, "Retorno CNAB 240"},
     ExportInfo{"ex_processar_retorno_brasil", ExportKind::ReturnReader, "Retorno Banco do Brasil (CNAB 240)"},
     ExportInfo{"ex_processar_retorno_bradescocnab240", ExportKind::ReturnReader, "Retorno Bradesco CNAB 240"},

@@ -26,15 +26,10 @@ QString LibraryDir()
 
 void Attach(HostConnection& connection, LoadedLibrary& library)
 {
-    connection.BeginHandOver();
-    try {
-        library.DBSync(connection.Handle());
-    } catch (...) {
-        connection.RollbackHandOver();
-        throw;
-    }
+    platform::db::Transaction handOver = connection.BeginHandOver();
+    library.DBSync(connection.Handle());
     // The rows carry the password: their deletion is committed at once.
-    connection.CommitHandOver();
+    handOver.Commit();
 }
 }  // namespace
 

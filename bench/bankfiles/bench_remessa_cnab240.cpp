@@ -1,6 +1,7 @@
-// A remittance of 10,000 title items in the generic CNAB 240 layout: writing
-// the file and checking it again, and the whole run (item checks, file,
-// check, closing updates). Works in a scratch database cloned from the test
+// A remittance of 10,000 title items in the generic CNAB 240 layout (payment
+// 9001, credits) and in the Itaú SISPAG layout (payment 9002: credits, PIX,
+// boletos, GPS and utility bills alike): writing the file and checking it
+// again, and the whole run (item checks, file, check, closing updates). Works in a scratch database cloned from the test
 // template (KORVA_TEMPLATE_DB, else the newest korva_template_*) on the
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER.
 #include "bench/support/BenchDatabase.h"
@@ -10,6 +11,7 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "tests/bankfiles/remessa/JanelasDeTeste.h"
 
 #include <benchmark/benchmark.h>
@@ -84,6 +86,31 @@ void CriaBanco(const QString& pasta)
            " 'Favorecido ' || g, 'J', '45.997.418/0001-53' FROM generate_series(1, " + n + ") g");
     Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,"
            " sequencial_titulo_pagar, id_titulo_pagar_modalidade) SELECT g, 9001, g, g FROM generate_series(1, " + n + ") g");
+    // The same titles paid again from an account at Itaú, five modalities in turn.
+    Run(c, "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, codigo_ispb)"
+           " VALUES (341, 'Itaú Unibanco', 'CNAB 240', '60701190')");
+    Run(c, "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (2, 341, '0912')");
+    Run(c, "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
+           " numero_conta, digito_conta) VALUES (30, 2, 1, '45678', '9')");
+    Run(c, "INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,"
+           " sequencial_paga_eletronico) VALUES (30, '" + pasta.toStdString() + "/', 0)");
+    Run(c, "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento,"
+           " numero_pagamento, sequencial_conta_corrente, situacao, tipo) VALUES (9002, 1, DATE '2026-03-20', 2, 30,"
+           " 'A', 'E')");
+    Run(c, "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+           " modalidade_pagamento, finalidade_doc, codigo_banco, codigo_banco_fornecedor, codigo_agencia_fornecedor,"
+           " conta_corrente_fornecedor, digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido,"
+           " cnpj_cpf_favorecido, tipo_chave, chave_pix, digito_codigo_barra, fator_vencimento, valor_documento,"
+           " campo_livre, codigo_parametro_pag_inss, exercicio, id_contribuinte, nome_contribuinte,"
+           " linha_digitavel_boleto)"
+           " SELECT 100000 + g, g, 100 + g / 100.0, (ARRAY['01', '45', '31', '17', '13'])[1 + g % 5], '01', 341,"
+           " '756', '4410', (900000 + g)::text, '3', 'Favorecido ' || g, 'J', '45.997.418/0001-53', '03',"
+           " 'pix' || g || '@favorecido.com.br', '7', '1124', 100 + g / 100.0, '1091234567812345678901230', '2100',"
+           " '032026', '11.222.333/0001-81', 'Contribuinte ' || g,"
+           " '83650000001-1 87330048000-5 12345678901-2 26032026001-9' FROM generate_series(1, " + n + ") g");
+    Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,"
+           " sequencial_titulo_pagar, id_titulo_pagar_modalidade)"
+           " SELECT 100000 + g, 9002, g, 100000 + g FROM generate_series(1, " + n + ") g");
     Run(c, "ANALYZE");
     PQfinish(c);
 }
@@ -103,13 +130,13 @@ struct Ambiente {
         banco.Open();
         platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
     }
-    void Reinicia()
+    void Reinicia(double pagamento)
     {
         for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
             QFile::remove(pasta.path() + u'/' + nome);
         banco.Execute(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
         dialogos.ClearShown();
-        janela.Abre(9001);
+        janela.Abre(pagamento);
     }
 };
 
@@ -119,11 +146,14 @@ Ambiente& Amb()
     return ambiente;
 }
 
-void BM_GravaEVerifica(benchmark::State& state)
+using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
+
+template <class Leiaute>
+void GravaEVerifica(benchmark::State& state, double pagamento)
 {
     auto& a = Amb();
-    a.Reinicia();
-    korva::remessa::LeiauteCNAB240Generico leiaute;
+    a.Reinicia(pagamento);
+    Leiaute leiaute;
     korva::remessa::ExecucaoRemessa execucao(a.janela, a.senha, EstadoRemessa());
     execucao.ReabreItens();
     const QString caminho = a.pasta.path() + QStringLiteral("/PG180300.REM");
@@ -137,23 +167,36 @@ void BM_GravaEVerifica(benchmark::State& state)
     state.counters["itens"] = kItens;
 }
 
-void BM_ExecucaoCompleta(benchmark::State& state)
+void ExecucaoCompleta(benchmark::State& state, double pagamento, Gerador gera)
 {
     auto& a = Amb();
     for (auto _ : state) {
         state.PauseTiming();
-        a.Reinicia();
+        a.Reinicia(pagamento);
         state.ResumeTiming();
         korva::host::TF_Enviar_Pagamento_Banco* envio = &a.janela;
-        GeraPagamentoEletronicoCNAB240(&envio, &a.senha);
+        gera(&envio, &a.senha);
     }
     if (a.dialogos.Texts().size() != 1 || !a.dialogos.Texts().front().endsWith(QStringLiteral(" gerado !")))
         state.SkipWithError("the run did not send the payment");
     state.counters["itens"] = kItens;
 }
 
+void BM_GravaEVerifica(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteCNAB240Generico>(state, 9001);
+}
+
+void BM_ExecucaoCompleta(benchmark::State& state) { ExecucaoCompleta(state, 9001, GeraPagamentoEletronicoCNAB240); }
+
+void BM_GravaEVerificaItau(benchmark::State& state) { GravaEVerifica<korva::remessa::LeiauteItau>(state, 9002); }
+
+void BM_ExecucaoCompletaItau(benchmark::State& state) { ExecucaoCompleta(state, 9002, GeraPagamentoEletronicoItau); }
+
 BENCHMARK(BM_GravaEVerifica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GravaEVerificaItau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecucaoCompletaItau)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -45,13 +45,17 @@ PGconn* Scratch()
         Run(admin, "CREATE DATABASE " + ScratchName());
         PQfinish(admin);
         PGconn* c = Connect(ScratchName());
-        QFile schema(QStringLiteral(KORVA_RETORNO_SCHEMA));
-        if (!schema.open(QIODevice::ReadOnly)) {
-            std::cerr << "cannot read " << KORVA_RETORNO_SCHEMA << '\n';
-            std::exit(1);
-        }
         Run(c, "CREATE SCHEMA korva_fin");
-        Run(c, schema.readAll().toStdString());
+        for (const char* tabela : {"item_pagamento_eletronico", "item_pagamento_transferencia",
+                                   "titulo_pagar_modalidade", "ocorrencia_retorno"}) {
+            const QString caminho = QStringLiteral(KORVA_FIN_SCHEMA_DIR "/%1.sql").arg(QLatin1String(tabela));
+            QFile schema(caminho);
+            if (!schema.open(QIODevice::ReadOnly)) {
+                std::cerr << "cannot read " << caminho.toStdString() << '\n';
+                std::exit(1);
+            }
+            Run(c, schema.readAll().toStdString());
+        }
         Run(c, "INSERT INTO korva_fin.item_pagamento_eletronico"
                " (sequencial_item_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade)"
                " SELECT g, g + 500000, g + 700000 FROM generate_series(1, " + std::to_string(kDetalhes) + ") AS g");

@@ -24,6 +24,12 @@ public:
 
 [[noreturn]] void Abort();
 
+// A text that does not hold the number, date or code the routine expects.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Any failure reported by the database or the data-access layer.
 class EDatabaseError : public Exception {
 public:

@@ -540,6 +540,24 @@ QString ToDecimalString(FieldType type, const QVariant& stored)
     return text;
 }
 
+Decimal ToDecimal(FieldType type, const QVariant& stored)
+{
+    if (!stored.isValid())
+        return {};
+    if (IsWhole(type))
+        return Decimal(stored.toLongLong());
+    return Decimal::Parse(ToDecimalString(type, stored));
+}
+
+QVariant FromDecimal(FieldType type, const Decimal& value)
+{
+    if (IsWhole(type))
+        return value.Round(0, Rounding::HalfEven).ToString();
+    if (type == FieldType::Float)
+        return value.ToDouble();
+    return value.ToString();
+}
+
 QVariant ToVariant(FieldType type, const QVariant& stored)
 {
     if (!stored.isValid())
@@ -620,6 +638,12 @@ int Compare(FieldType type, const QVariant& a, const QVariant& b, bool caseInsen
     if (IsWhole(type)) {
         const qint64 x = a.toLongLong(), y = b.toLongLong();
         return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (type == FieldType::BCD) {
+        // Exact: amounts a double cannot tell apart still sort apart.
+        const auto x = Decimal::TryParse(a.toString()), y = Decimal::TryParse(b.toString());
+        if (x && y)
+            return *x < *y ? -1 : (*x > *y ? 1 : 0);
     }
     if (type == FieldType::Float || type == FieldType::BCD || type == FieldType::Boolean) {
         const double x = ToFloat(type, a), y = ToFloat(type, b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/FieldType.h"
 
 #include <QByteArray>
@@ -43,6 +44,11 @@ QDateTime ToDateTime(FieldType type, const QVariant& stored);
 bool ToBoolean(FieldType type, const QVariant& stored);
 // Exact decimal text with a point, for money written to files.
 QString ToDecimalString(FieldType type, const QVariant& stored);
+// The exact value of a number (a float through its shortest text); null is 0.
+Decimal ToDecimal(FieldType type, const QVariant& stored);
+// What a caller hands in for an exact value: whole numbers rounded half to
+// even, a double for a float, exact text for every other type.
+QVariant FromDecimal(FieldType type, const Decimal& value);
 // The value as a plain variant (BCD reads as double, like a float field).
 QVariant ToVariant(FieldType type, const QVariant& stored);
 

@@ -67,6 +67,9 @@ public:
     Field* Fields(int index) const;
     Field* FieldByName(const QString& name) const;  // throws, naming the field
     Field* FindField(const QString& name) const;    // nullptr when missing
+    // The same for names written in the code: FieldByName("CODIGO").
+    Field* FieldByName(const char* name) const { return FieldByName(QString::fromUtf8(name)); }
+    Field* FindField(const char* name) const { return FindField(QString::fromUtf8(name)); }
     // Fields defined in code are kept across Close/Open; a query binds its
     // columns to them by name and events set on them survive a reopen.
     Field* AddField(const QString& name, FieldType type, int size = 0);

@@ -21,6 +21,11 @@ const char kSavepoint[] = "SAVEPOINT korva_statement";
 const char kRelease[] = "RELEASE SAVEPOINT korva_statement";
 const char kRollbackTo[] = "ROLLBACK TO SAVEPOINT korva_statement";
 
+QByteArray GuardSavepoint(std::uint64_t savepoint)
+{
+    return "korva_transaction_" + QByteArray::number(qulonglong(savepoint));
+}
+
 const std::set<std::string>& LibpqKeywords()
 {
     static const std::set<std::string> keywords = [] {
@@ -138,7 +143,7 @@ void Database::Open()
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     handle_ = conn;
     ownsHandle_ = true;
-    inTransaction_ = false;
+    TransactionEnded();
     try {
         Execute(QStringLiteral("CALL korva.limpa_sessao()"));
         if (AfterConnect)
@@ -156,7 +161,7 @@ void Database::Close()
         PQfinish(handle_);
     handle_ = nullptr;
     ownsHandle_ = false;
-    inTransaction_ = false;
+    TransactionEnded();
 }
 
 void Database::SetHandle(PGconn* handle)
@@ -167,7 +172,7 @@ void Database::SetHandle(PGconn* handle)
         Close();
     handle_ = handle;
     ownsHandle_ = false;
-    inTransaction_ = false;
+    TransactionEnded();
 }
 
 void Database::CheckConnected() const
@@ -193,6 +198,7 @@ void Database::StartTransaction()
     if (PQtransactionStatus(handle_) == PQTRANS_IDLE)
         RunPlain("BEGIN");
     inTransaction_ = true;
+    ++transactionSerial_;
 }
 
 void Database::Commit()
@@ -200,7 +206,7 @@ void Database::Commit()
     CheckConnected();
     if (!inTransaction_)
         return;
-    inTransaction_ = false;
+    TransactionEnded();
     if (PQtransactionStatus(handle_) != PQTRANS_IDLE)
         RunPlain("COMMIT");
 }
@@ -210,7 +216,7 @@ void Database::Rollback()
     CheckConnected();
     if (!inTransaction_)
         return;
-    inTransaction_ = false;
+    TransactionEnded();
     if (PQtransactionStatus(handle_) != PQTRANS_IDLE)
         RunPlain("ROLLBACK");
 }
@@ -222,6 +228,49 @@ void Database::CommitWork()
         return;  // outside a transaction every statement has committed already
     RunPlain("COMMIT");
     RunPlain("BEGIN");
+    // The joined guards go on framing what follows.
+    for (std::uint64_t savepoint : savepoints_)
+        RunPlain(("SAVEPOINT " + GuardSavepoint(savepoint)).constData());
+}
+
+void Database::TransactionEnded()
+{
+    inTransaction_ = false;
+    savepoints_.clear();
+}
+
+std::uint64_t Database::OpenSavepoint()
+{
+    CheckConnected();
+    const std::uint64_t savepoint = ++lastSavepoint_;
+    RunPlain(("SAVEPOINT " + GuardSavepoint(savepoint)).constData());
+    savepoints_.push_back(savepoint);
+    return savepoint;
+}
+
+bool Database::HasSavepoint(std::uint64_t savepoint) const
+{
+    return std::find(savepoints_.begin(), savepoints_.end(), savepoint) != savepoints_.end();
+}
+
+// Ending a savepoint ends the ones set after it too.
+void Database::ReleaseSavepoint(std::uint64_t savepoint)
+{
+    const auto it = std::find(savepoints_.begin(), savepoints_.end(), savepoint);
+    if (it == savepoints_.end())
+        return;
+    savepoints_.erase(it, savepoints_.end());
+    RunPlain(("RELEASE SAVEPOINT " + GuardSavepoint(savepoint)).constData());
+}
+
+void Database::RollbackToSavepoint(std::uint64_t savepoint)
+{
+    const auto it = std::find(savepoints_.begin(), savepoints_.end(), savepoint);
+    if (it == savepoints_.end())
+        return;
+    savepoints_.erase(it, savepoints_.end());
+    RunPlain(("ROLLBACK TO SAVEPOINT " + GuardSavepoint(savepoint)).constData());
+    RunPlain(("RELEASE SAVEPOINT " + GuardSavepoint(savepoint)).constData());
 }
 
 void Database::CloseDataSets()
@@ -309,7 +358,7 @@ server::ResultPtr Database::Execute(const QString& sql, const std::vector<BoundV
     if (guarded && status == PQTRANS_INTRANS)
         RunPlain(kRelease);
     if (status == PQTRANS_IDLE)
-        inTransaction_ = false;
+        TransactionEnded();
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct BoundValue {
 // Outside StartTransaction every statement commits on its own. While the
 // session is inside a transaction every statement runs under a savepoint that
 // is rolled back when the statement fails, so that the transaction goes on.
+// Code outside the data layer frames its work with Transaction, not with
+// StartTransaction, Commit and Rollback.
 class Database {
 public:
     explicit Database(const QString& databaseName = QStringLiteral("Data_Base"));
@@ -73,7 +76,9 @@ public:
     bool InTransaction() const { return inTransaction_; }
     // For a server routine that ends with COMMIT on the original database: the
     // work done so far in the transaction is committed and a new transaction
-    // goes on, so that InTransaction, Commit and Rollback keep their meaning.
+    // goes on, so that InTransaction, Commit and Rollback keep their meaning;
+    // the savepoints of joined guards are set again. Called by the data layer
+    // after a statement or routine declared with EndsWithCommit.
     void CommitWork();
 
     void CloseDataSets();
@@ -87,6 +92,17 @@ public:
     void UnregisterDataSet(DataSet* dataSet);
 
 private:
+    friend class Transaction;
+
+    // Serial number of the open transaction, 0 outside one.
+    std::uint64_t TransactionSerial() const { return inTransaction_ ? transactionSerial_ : 0; }
+    // Savepoints of guards that joined the open transaction, innermost last.
+    std::uint64_t OpenSavepoint();
+    bool HasSavepoint(std::uint64_t savepoint) const;
+    void ReleaseSavepoint(std::uint64_t savepoint);
+    void RollbackToSavepoint(std::uint64_t savepoint);
+    void TransactionEnded();
+
     void CheckConnected() const;
     server::ResultPtr Run(const QByteArray& sql, const std::vector<BoundValue>& values, bool typed);
     void RunPlain(const char* sql);
@@ -98,6 +114,9 @@ private:
     PGconn* handle_ = nullptr;
     bool ownsHandle_ = false;
     bool inTransaction_ = false;
+    std::uint64_t transactionSerial_ = 0;
+    std::uint64_t lastSavepoint_ = 0;
+    std::vector<std::uint64_t> savepoints_;
     std::vector<DataSet*> dataSets_;
 };
 

@@ -58,6 +58,8 @@ QString Field::AsDecimalString() const
     return convert::ToDecimalString(type_, Stored());
 }
 
+Decimal Field::AsDecimal() const { return convert::ToDecimal(type_, Stored()); }
+
 QVariant Field::AsVariant() const { return convert::ToVariant(type_, Stored()); }
 
 QVariant Field::OldValue() const { return convert::ToVariant(type_, dataSet_->FieldOldStored(*this)); }
@@ -67,6 +69,8 @@ void Field::SetAsString(const QString& value) { SetValue(value); }
 void Field::SetAsInteger(qint64 value) { SetValue(QVariant(qlonglong(value))); }
 
 void Field::SetAsFloat(double value) { SetValue(value); }
+
+void Field::SetAsDecimal(const Decimal& value) { SetValue(convert::FromDecimal(type_, value)); }
 
 void Field::SetAsDateTime(const QDateTime& value) { SetValue(value.isValid() ? QVariant(value) : QVariant()); }
 

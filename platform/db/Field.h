@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/FieldType.h"
 
 #include <QByteArray>
@@ -61,6 +62,8 @@ public:
     QByteArray AsBytes() const;
     // Exact decimal text with a point (money: no binary float on the way).
     QString AsDecimalString() const;
+    // The exact value (money and quantities); null is 0.
+    Decimal AsDecimal() const;
     QVariant AsVariant() const;
     QVariant Value() const { return AsVariant(); }
     QVariant OldValue() const;
@@ -69,6 +72,7 @@ public:
     void SetAsString(const QString& value);
     void SetAsInteger(qint64 value);
     void SetAsFloat(double value);
+    void SetAsDecimal(const Decimal& value);
     void SetAsDateTime(const QDateTime& value);
     void SetAsBoolean(bool value);
     void SetAsBytes(const QByteArray& value);

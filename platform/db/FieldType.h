@@ -36,4 +36,18 @@ struct LocateOptions {
 
 QString FieldTypeName(FieldType type);
 
+// Numbers of every kind: shown right-aligned, summed, compared as numbers.
+constexpr bool IsNumeric(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Float:
+    case FieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace platform::db

@@ -50,6 +50,7 @@ double Param::AsFloat() const { return convert::ToFloat(type_, stored_); }
 QDateTime Param::AsDateTime() const { return convert::ToDateTime(type_, stored_); }
 bool Param::AsBoolean() const { return convert::ToBoolean(type_, stored_); }
 QString Param::AsDecimalString() const { return convert::ToDecimalString(type_, stored_); }
+Decimal Param::AsDecimal() const { return convert::ToDecimal(type_, stored_); }
 
 void Param::SetAsString(const QString& value) { Set(FieldType::String, value); }
 void Param::SetAsInteger(qint64 value) { Set(FieldType::Integer, qlonglong(value)); }
@@ -58,6 +59,7 @@ void Param::SetAsDateTime(const QDateTime& value) { Set(FieldType::DateTime, val
 void Param::SetAsBoolean(bool value) { Set(FieldType::Boolean, value); }
 void Param::SetAsBytes(const QByteArray& value) { Set(FieldType::Blob, value.isEmpty() ? QVariant() : QVariant(value)); }
 void Param::SetAsDecimalString(const QString& value) { Set(FieldType::BCD, value); }
+void Param::SetAsDecimal(const Decimal& value) { Set(FieldType::BCD, value.ToString()); }
 
 BoundValue Param::Bind() const
 {

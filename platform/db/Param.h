@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldType.h"
 
@@ -39,6 +40,7 @@ public:
     QDateTime AsDateTime() const;
     bool AsBoolean() const;
     QString AsDecimalString() const;
+    Decimal AsDecimal() const;
 
     void SetAsString(const QString& value);
     void SetAsInteger(qint64 value);
@@ -47,6 +49,8 @@ public:
     void SetAsBoolean(bool value);
     void SetAsBytes(const QByteArray& value);
     void SetAsDecimalString(const QString& value);
+    // Sent as exact decimal text.
+    void SetAsDecimal(const Decimal& value);
 
     // Stored form (see Conversions.h); `SetStored` is for results read back.
     const QVariant& Stored() const { return stored_; }

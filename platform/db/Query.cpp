@@ -87,9 +87,18 @@ std::vector<BoundValue> Query::BoundParams() const
     return values;
 }
 
+server::ResultPtr Query::Run()
+{
+    Database& database = RequireDatabase();
+    server::ResultPtr result = database.Execute(parsed_.text, BoundParams());
+    if (EndsWithCommit)
+        database.CommitWork();
+    return result;
+}
+
 void Query::InternalOpen()
 {
-    const server::ResultPtr result = RequireDatabase().Execute(parsed_.text, BoundParams());
+    const server::ResultPtr result = Run();
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         Error(QStringLiteral("The statement returns no rows: use ExecSQL"));
     std::vector<ColumnDef> columns;
@@ -106,7 +115,7 @@ void Query::InternalOpen()
 
 void Query::ExecSQL()
 {
-    const server::ResultPtr result = RequireDatabase().Execute(parsed_.text, BoundParams());
+    const server::ResultPtr result = Run();
     const char* tuples = PQcmdTuples(result.get());
     rowsAffected_ = tuples && *tuples ? QByteArray(tuples).toInt() : 0;
 }

@@ -29,6 +29,10 @@ public:
 
     UpdateSQL* UpdateObject = nullptr;
 
+    // The statement ends with COMMIT on the original database: after each run
+    // the connection's transaction is committed (Database::CommitWork).
+    bool EndsWithCommit = false;
+
 protected:
     void InternalOpen() override;
     void ApplyRow(UpdateKind kind, int row) override;
@@ -36,6 +40,7 @@ protected:
 private:
     void SqlChanged();
     std::vector<BoundValue> BoundParams() const;
+    server::ResultPtr Run();
     Database& RequireDatabase() const;
 
     SqlLines sql_;

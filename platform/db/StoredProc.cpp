@@ -77,6 +77,8 @@ void StoredProc::ExecProc()
         ? QStringLiteral("CALL %1(%2)").arg(StoredProcName, arguments.join(QStringLiteral(", ")))
         : QStringLiteral("SELECT * FROM %1(%2)").arg(StoredProcName, arguments.join(QStringLiteral(", ")));
     const server::ResultPtr result = database_->Execute(call, values);
+    if (EndsWithCommit)
+        database_->CommitWork();
     PGresult* r = result.get();
     if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) == 0)
         return;

@@ -26,6 +26,10 @@ public:
     ParamList& Params() { return params_; }
     Param* ParamByName(const QString& name) const { return params_.ParamByName(name); }
 
+    // The routine ends with COMMIT on the original database: after each call
+    // the connection's transaction is committed (Database::CommitWork).
+    bool EndsWithCommit = false;
+
     void ExecProc();
 
 private:

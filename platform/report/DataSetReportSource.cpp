@@ -26,17 +26,6 @@ QString DataSetReportSource::DisplayText(int field) const { return dataSet_.Fiel
 
 QVariant DataSetReportSource::Value(int field) const { return dataSet_.Fields(field)->AsVariant(); }
 
-bool DataSetReportSource::IsNumeric(int field) const
-{
-    switch (dataSet_.Fields(field)->DataType()) {
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::Float:
-    case FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
+bool DataSetReportSource::IsNumeric(int field) const { return db::IsNumeric(dataSet_.Fields(field)->DataType()); }
 
 }  // namespace platform::report

@@ -3,6 +3,7 @@
 // to its generator and returns what it returns, exceptions included.
 #include "host/host_api.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "src/frame/Export.h"
 
 using korva::host::TF_Enviar_Pagamento_Banco;
@@ -12,4 +13,10 @@ KORVA_EXPORT void ex_gera_pagamento_eletronico_cnab240(TF_Enviar_Pagamento_Banco
                                                        TF_Enviar_Pagamento_Banco_Senha* FormSenha)
 {
     GeraPagamentoEletronicoCNAB240(FormEnvio, FormSenha);
+}
+
+KORVA_EXPORT void ex_gera_pagamento_eletronico_itau(TF_Enviar_Pagamento_Banco** FormEnvio,
+                                                    TF_Enviar_Pagamento_Banco_Senha* FormSenha)
+{
+    GeraPagamentoEletronicoItau(FormEnvio, FormSenha);
 }

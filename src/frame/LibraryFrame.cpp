@@ -38,9 +38,9 @@ void FreeGlobal(T*& instance)
 QDateTime ServerClock()
 {
     platform::db::Query query(&Data_Base());
-    query.SQL().Add(QStringLiteral("SELECT korva.agora() \"Data\" FROM DUAL"));
+    query.SQL().SetText(QStringLiteral("SELECT korva.agora() \"Data\" FROM DUAL"));
     query.Open();
-    return query.FieldByName(QStringLiteral("Data"))->AsDateTime();
+    return query.FieldByName("Data")->AsDateTime();
 }
 
 // Fields shown with a display format use the library's own formatter.

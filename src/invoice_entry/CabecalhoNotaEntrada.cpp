@@ -8,6 +8,8 @@
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/ValidacaoCabecalho.h"
 
+#include <utility>
+
 namespace korva::nota_entrada {
 
 using platform::db::DataSet;
@@ -58,15 +60,15 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
     campo("CODIGO_EMPRESA")->SetValue(empresa);
 
     const auto dadosEmpresa = AbreConsulta(
-        QStringLiteral("SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS\n"
-                       "  FROM KORVA_FIS.EMPRESA E\n"
-                       "  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS\n"
-                       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+  FROM KORVA_FIS.EMPRESA E
+  JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
+ WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
         {{"CODIGO_EMPRESA", empresa}});
     if (!dadosEmpresa->IsEmpty()) {
-        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->Value());
-        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName(QStringLiteral("UF"))->Value());
-        const QVariant pais = dadosEmpresa->FieldByName(QStringLiteral("CODIGO_PAIS"))->Value();
+        campo("RAZAO_SOCIAL_EMPRESA")->SetValue(dadosEmpresa->FieldByName("RAZAO_SOCIAL")->Value());
+        campo("UF_EMPRESA")->SetValue(dadosEmpresa->FieldByName("UF")->Value());
+        const QVariant pais = dadosEmpresa->FieldByName("CODIGO_PAIS")->Value();
         campo("CODIGO_PAIS")->SetValue(pais);
         if (pais.toInt() == 598)
             campo("SERIE")->SetAsString(QStringLiteral("A"));
@@ -92,49 +94,46 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
 {
     const QVariant eletronico =
-        ValorConsulta(QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                     " WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD"),
+        ValorConsulta(QStringLiteral(R"SQL(SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD)SQL"),
                       {{"ID_MODELO_DOCUMENTO_EFD",
-                        Q_Nota_Entrada.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value()}});
+                        Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}});
     return eletronico.toInt() == 1
-           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger());
+           && Detalhe().ChaveAcessoHabilitada(Q_Nota_Entrada.FieldByName("IMPRIME_NOTA")->AsInteger());
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforePost(DataSet& N)
 {
-    ValidacaoCabecalho validacao(N, lista_, Detalhe(), modeloExigeChaveAcesso());
-    try {
-        validacao.Executa();
-    } catch (...) {
-        // A refused post gives back the numbering lock it took outside a save.
-        platform::db::Database* banco = N.GetDatabase();
-        if (validacao.IniciouTransacao() && banco && banco->InTransaction())
-            banco->Rollback();
-        throw;
-    }
+    // A refused post gives back the numbering lock it took outside a save:
+    // the transaction it opened rolls back as the refusal unwinds.
+    std::optional<platform::db::Transaction> transacao;
+    ValidacaoCabecalho validacao(N, lista_, Detalhe(), modeloExigeChaveAcesso(), transacao);
+    validacao.Executa();
+    if (transacao)
+        transacaoDoPost_ = std::move(transacao);
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
 {
-    if (!N.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->IsNull())
+    if (!N.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->IsNull())
         Detalhe().TravaCategoria();
-    if (!N.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->IsNull())
+    if (!N.FieldByName("CODIGO_EMPRESA")->IsNull())
         Detalhe().TravaEmpresa();
 
-    const auto* boletim = N.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
-    if (N.FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->AsString() == QStringLiteral("FECHADA")
-        && N.FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger() == 0 && !boletim->IsNull())
-        ExecutaComando(QStringLiteral("UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'\n"
-                                      " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"),
+    const auto* boletim = N.FieldByName("ID_BOLETIM_OCORRENCIA_DEV");
+    if (N.FieldByName("DESCRICAO_SITUACAO")->AsString() == QStringLiteral("FECHADA")
+        && N.FieldByName("IMPRIME_NOTA")->AsInteger() == 0 && !boletim->IsNull())
+        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)SQL"),
                        {{"ID_BOLETIM_OCORRENCIA_DEV", boletim->Value()}});
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
 {
     const QVariant ordem = ValorConsulta(
-        QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()}});
+        QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
+        {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     if (!ordem.isValid())
         return;
     platform::ui::MessageDlg(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. "
@@ -143,21 +142,25 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
     platform::Abort();
 }
 
+platform::db::Transaction TCabecalhoNotaEntrada::TransacaoDaGravacao()
+{
+    std::optional<platform::db::Transaction> doPost = std::exchange(transacaoDoPost_, std::nullopt);
+    if (doPost && doPost->Active())
+        return std::move(*doPost);
+    return platform::db::Transaction(*Q_Nota_Entrada.GetDatabase());
+}
+
 void TCabecalhoNotaEntrada::Grava()
 {
-    platform::db::Database& banco = *Q_Nota_Entrada.GetDatabase();
-    if (!banco.InTransaction())
-        banco.StartTransaction();
+    platform::db::Transaction transacao = TransacaoDaGravacao();
     try {
         const DataSetState estado = Q_Nota_Entrada.State();
         if (estado == DataSetState::Edit || estado == DataSetState::Insert)
             Q_Nota_Entrada.Post();
         Q_Nota_Entrada.ApplyUpdates();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction())
-            banco.Rollback();
+        transacao.Rollback();
         Q_Nota_Entrada.Edit();
         throw;
     }
@@ -166,17 +169,13 @@ void TCabecalhoNotaEntrada::Grava()
 
 void TCabecalhoNotaEntrada::Exclui()
 {
-    platform::db::Database& banco = *Q_Nota_Entrada.GetDatabase();
-    if (!banco.InTransaction())
-        banco.StartTransaction();
+    platform::db::Transaction transacao = TransacaoDaGravacao();
     try {
         Q_Nota_Entrada.Delete();
         Q_Nota_Entrada.ApplyUpdates();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction())
-            banco.Rollback();
+        transacao.Rollback();
         Q_Nota_Entrada.CancelUpdates();
         throw;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // The rules of the invoice header dataset (Q_Nota_Entrada of the invoice
 // list): the defaults of a new header, the ordered checks before every post,
@@ -55,18 +58,24 @@ public:
     // The invoice's document model is electronic and the detail's key field takes input.
     bool modeloExigeChaveAcesso() const;
 
-    // Saves the header as the detail window's save does: in the connection's
-    // transaction (one is started when none is open) the post, the apply and
-    // the commit; on a failure the transaction is rolled back, the header goes
-    // back to edit state with its values and the error goes on.
+    // Saves the header as the detail window's save does: in one transaction
+    // (the one an earlier post opened for the numbering lock, else its own)
+    // the post, the apply and the commit; on a failure the transaction is
+    // rolled back, the header goes back to edit state with its values and the
+    // error goes on.
     void Grava();
     // Deletes the current header as the detail window's delete does, after
-    // the caller's question: in the connection's transaction the delete and
+    // the caller's question: in one transaction, as the save, the delete and
     // the apply, then the commit; on a failure the transaction is rolled back,
     // every cached change is dropped and the error goes on.
     void Exclui();
 
 private:
+    platform::db::Transaction TransacaoDaGravacao();
+
+    // The transaction a post outside a save opened to hold the numbering
+    // lock; the next save or delete takes it over and ends it.
+    std::optional<platform::db::Transaction> transacaoDoPost_;
     platform::db::Query& Q_Nota_Entrada;
     const ContextoLista& lista_;
     mutable DetalheCabecalhoAusente semDetalhe_;

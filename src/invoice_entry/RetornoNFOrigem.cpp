@@ -41,7 +41,7 @@ TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& Registro)
         Q_BuscaNFOrigem.Open();
         if (Q_BuscaNFOrigem.IsEmpty())
             return atual;
-        const double chave = Q_BuscaNFOrigem.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->AsFloat();
+        const double chave = Q_BuscaNFOrigem.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
         // Invoices that complement each other in a circle: stop at the repetition.
         if (!visitadas.insert(chave).second)
             return atual;

@@ -8,12 +8,14 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/NomeCor.h"
@@ -21,19 +23,16 @@
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/SituacaoNotaEntrada.h"
 
-#include <QAction>
+#include "ui_U_Nota_Entrada_Novo.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
 
@@ -79,6 +78,17 @@ const std::pair<const char*, const char*> kColunasGrade[] = {
     {"CRIACAO", "Criação"},
 };
 
+// The list's own command, next to the base list's.
+const korva::AcaoJanela kAcoesLista[] = {
+    {korva::Lista2, "btnLocaliza", nullptr, "&Localiza", "Localiza as notas", {}, &korva::ComandosJanela::B_LocalizaClick},
+};
+
+// "&Novo", "&Altera", "&Exclui" | "&Localiza", "&Filtro" | "&Sair".
+const std::pair<const char*, int> kOrdemBarra[] = {
+    {"B_Novo", 0},   {"B_Altera", 1},    {"B_Exclui", 2}, {"ToolButton5", 3}, {"btnLocaliza", 4},
+    {"B_Filtro", 5}, {"ToolButton6", 6}, {"B_Sair", 7},   {"B_Print", 8},
+};
+
 QDate DataDoCampo(const QLineEdit* edit)
 {
     return korva::StrToDateDef(edit->text(), platform::Clock::Today());
@@ -103,17 +113,15 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QObject* owner) : TF_EntryGrid2(owner
     Q_Nota_Entrada.AfterOpen = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterOpen(); };
     Q_Nota_Entrada.AfterScroll = [this](platform::db::DataSet&) { Q_Nota_EntradaAfterScroll(); };
 
-    Q_Empresa.SQL().SetText(QStringLiteral(
-        "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, CGC\n"
-        "  FROM KORVA_FIS.EMPRESA\n"
-        " WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-        "UNION ALL\n"
-        "SELECT 0, '<Todas>', NULL\n"
-        " ORDER BY 2"));
-    Q_NotaEntradaParametro.SQL().SetText(QStringLiteral(
-        "SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA\n"
-        "  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS\n"
-        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_Empresa.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, CGC
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1
+UNION ALL
+SELECT 0, '<Todas>', NULL
+ ORDER BY 2)SQL"));
+    Q_NotaEntradaParametro.SQL().SetText(QStringLiteral(R"SQL(SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA
+  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"));
     Q_ConfigKorva.SQL().SetText(
         QStringLiteral("SELECT CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM KORVA.CONFIG_KORVA"));
     qryFluxoEntrada.SQL().SetText(
@@ -122,19 +130,45 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QObject* owner) : TF_EntryGrid2(owner
     SP_DESCRICAO_SITUACAO_TELAS.StoredProcName = QStringLiteral("korva_nfe.descricao_situacao_telas");
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("SITUACAO"), ParamDirection::InputOutput, FieldType::String);
     SP_DESCRICAO_SITUACAO_TELAS.Params().Add(QStringLiteral("COR_LABEL"), ParamDirection::Output, FieldType::String);
+    SP_SET_NOTA_SUPRIMENTO.SetDatabase(&Data_Base());
+    SP_SET_NOTA_SUPRIMENTO.StoredProcName = QStringLiteral("pkg_nota_entrada.set_nota_suprimento");
+    SP_SET_NOTA_SUPRIMENTO.Params().Add(QStringLiteral("P_VALOR"), ParamDirection::Input, FieldType::Integer);
+    SP_SET_NOTA_SUPRIMENTO.EndsWithCommit = true;
 
-    MontaToolBar();
-    pgPrincipal = new QTabWidget(this);
-    pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
-    tsNotasEntrada = new QWidget(pgPrincipal);
-    tsNotasEntrada->setObjectName(QStringLiteral("tsNotasEntrada"));
-    auto* aba = new QVBoxLayout(tsNotasEntrada);
-    aba->addWidget(MontaPainelFiltro());
-    MontaGrade();
-    aba->addWidget(grd_NotasEntrada, 1);
-    pgPrincipal->addTab(tsNotasEntrada, QStringLiteral("Notas de Entrada"));
-    layout()->addWidget(pgPrincipal);
-    On(pgPrincipal, &QTabWidget::currentChanged, this, &TF_Nota_Entrada_Novo::pgPrincipalChange);
+    korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, nullptr, kAcoesLista, int(std::size(kAcoesLista)));
+    btnLocaliza = korva::BotaoDaBarra(*ToolBar1, "btnLocaliza");
+    B_Print->hide();
+    Imprime1->setVisible(false);
+    for (const auto& [nome, tag] : kOrdemBarra) {
+        if (auto* controle = ToolBar1->findChild<QWidget*>(QLatin1String(nome)))
+            korva::DefineTag(controle, tag);
+    }
+
+    Ui::TF_Nota_Entrada_Novo ui;
+    MontaCorpo(*this, ui);
+    pgPrincipal = ui.pgPrincipal;
+    tsNotasEntrada = ui.tsNotasEntrada;
+    Combo_Empresa = ui.Combo_Empresa;
+    CkbAbertas = ui.CkbAbertas;
+    CkbAdvertencia = ui.CkbAdvertencia;
+    CkbDivergentes = ui.CkbDivergentes;
+    CkbCanceladas = ui.CkbCanceladas;
+    CkbDenegadas = ui.CkbDenegadas;
+    CkbFechadas = ui.CkbFechadas;
+    ChkAgAnalise = ui.ChkAgAnalise;
+    ChkAnalisado = ui.ChkAnalisado;
+    lbSituacao = ui.lbSituacao;
+    lbPeriodoEntrada = ui.lbPeriodoEntrada;
+    DataInicialEd = ui.DataInicialEd;
+    DataFinalEd = ui.DataFinalEd;
+    ComboCampo = ui.ComboCampo;
+    ComboOperador = ui.ComboOperador;
+    Word_Search = ui.Word_Search;
+    lbEmitente = ui.lbEmitente;
+    btnPesquisaEmitente = ui.btnPesquisaEmitente;
+    grd_NotasEntrada = ui.grd_NotasEntrada;
+    ConfiguraGrade();
+    LigaControles();
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
@@ -148,114 +182,19 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         return;
     RunGuarded(this, [this] {
         Q_Nota_Entrada.Close();
-        Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(0)"));
-        Data_Base().CommitWork();
+        SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(0);
+        SP_SET_NOTA_SUPRIMENTO.ExecProc();
     });
 }
 
-// --- layout ------------------------------------------------------------------------
+// --- controls ------------------------------------------------------------------------
 
-void TF_Nota_Entrada_Novo::MontaToolBar()
+void TF_Nota_Entrada_Novo::LigaControles()
 {
-    btnLocaliza = CriaBotaoToolBar(*ToolBar1, QStringLiteral("btnLocaliza"), QStringLiteral("&Localiza"),
-                                   QStringLiteral("Localiza as notas"));
-    auto* divisor = new QFrame(ToolBar1);
-    divisor->setObjectName(QStringLiteral("ToolButton7"));
-    divisor->setFrameShape(QFrame::VLine);
-    divisor->setFrameShadow(QFrame::Sunken);
-    divisor->resize(8, ToolBar1->ButtonHeight());
-    ToolBar1->AddControl(divisor);
-    BtneDoc = CriaBotaoToolBar(*ToolBar1, QStringLiteral("BtneDoc"), QStringLiteral("e&Doc"),
-                               QStringLiteral("Documentos eletrônicos"));
-    On(btnLocaliza, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::btnLocalizaClick);
-    On(BtneDoc, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtneDocClick);
-    B_Print->hide();
-    Imprime1->setVisible(false);
-
-    // "&Novo", "&Altera", "&Exclui" | "&Localiza", "&Filtro" | "&Sair" | "e&Doc".
-    const std::pair<const char*, int> ordem[] = {
-        {"B_Novo", 0},      {"B_Altera", 1}, {"B_Exclui", 2},    {"ToolButton5", 3}, {"btnLocaliza", 4},
-        {"B_Filtro", 5},    {"ToolButton6", 6}, {"B_Sair", 7},   {"ToolButton7", 8}, {"BtneDoc", 9},
-        {"B_Print", 10},
-    };
-    for (const auto& [nome, tag] : ordem) {
-        if (auto* controle = ToolBar1->findChild<QWidget*>(QLatin1String(nome)))
-            korva::DefineTag(controle, tag);
-    }
-
-    ImportaXML1 = korva::ItemMenu(PopupMenu1, QStringLiteral("ImportaXML1"), QStringLiteral("Importa XML"));
-    eDoc1 = korva::ItemMenu(PopupMenu1, QStringLiteral("eDoc1"), QStringLiteral("eDoc"), {}, BtneDoc);
-    // Kept for the users' habits; they do nothing.
-    ExecutaConsulta1 = korva::ItemMenu(PopupMenu1, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
-                                       QKeySequence(Qt::Key_F9));
-    Localizar1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-                                 QKeySequence(Qt::Key_F3));
-    On(ImportaXML1, &QAction::triggered, this, &TF_Nota_Entrada_Novo::btnLocalizaClick);
-}
-
-QWidget* TF_Nota_Entrada_Novo::MontaPainelFiltro()
-{
-    auto* painel = new QWidget(tsNotasEntrada);
-    painel->setObjectName(QStringLiteral("pnFiltro"));
-    auto* grade = new QGridLayout(painel);
-    grade->setContentsMargins(0, 0, 0, 0);
-
-    Combo_Empresa = new QComboBox(painel);
-    Combo_Empresa->setObjectName(QStringLiteral("Combo_Empresa"));
-    Combo_Empresa->setMinimumWidth(320);
-    On(Combo_Empresa, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp);
-
-    lbPeriodoEntrada = new QLabel(QStringLiteral("Período Entrada"), painel);
-    DataInicialEd = new platform::ui::DateEdit(painel);
-    DataFinalEd = new platform::ui::DateEdit(painel);
-    for (QLineEdit* data : {DataInicialEd, DataFinalEd})
-        data->setFixedWidth(90);
-    DataInicialEd->setObjectName(QStringLiteral("DataInicialEd"));
-    DataFinalEd->setObjectName(QStringLiteral("DataFinalEd"));
-
-    auto* linhaEmpresa = new QHBoxLayout;
-    linhaEmpresa->addWidget(new QLabel(QStringLiteral("Empresa"), painel));
-    linhaEmpresa->addWidget(Combo_Empresa);
-    linhaEmpresa->addSpacing(16);
-    linhaEmpresa->addWidget(lbPeriodoEntrada);
-    linhaEmpresa->addWidget(DataInicialEd);
-    linhaEmpresa->addWidget(new QLabel(QStringLiteral("a"), painel));
-    linhaEmpresa->addWidget(DataFinalEd);
-    linhaEmpresa->addStretch(1);
-    grade->addLayout(linhaEmpresa, 0, 0);
-
-    lbSituacao = new QLabel(QStringLiteral("Situação"), painel);
-    auto* linhaSituacao = new QHBoxLayout;
-    linhaSituacao->setObjectName(QStringLiteral("linhaSituacao"));
-    linhaSituacao->addWidget(lbSituacao);
-    QCheckBox** caixas[] = {&CkbAbertas, &CkbAdvertencia, &CkbDivergentes, &CkbCanceladas,
-                            &CkbDenegadas, &CkbFechadas, &ChkAgAnalise, &ChkAnalisado};
-    for (std::size_t i = 0; i < Situacoes().size(); ++i) {
-        const Situacao& situacao = Situacoes()[i];
-        auto* caixa = new QCheckBox(QString::fromUtf8(situacao.legenda), painel);
-        caixa->setObjectName(QLatin1String(situacao.caixa));
-        caixa->setChecked(situacao.marcadaAoAbrir);
-        *caixas[i] = caixa;
-        linhaSituacao->addWidget(caixa);
-    }
-    linhaSituacao->addStretch(1);
-    grade->addLayout(linhaSituacao, 1, 0);
-
-    ComboCampo = new QComboBox(painel);
-    ComboCampo->setObjectName(QStringLiteral("ComboCampo"));
     ComboCampo->addItems(CamposPesquisa());
-    ComboOperador = new QComboBox(painel);
-    ComboOperador->setObjectName(QStringLiteral("ComboOperador"));
     ComboOperador->addItems(OperadoresPesquisa());
-    Word_Search = new QLineEdit(painel);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setFixedWidth(kLarguraPesquisa);
-    btnPesquisaEmitente = new QToolButton(painel);
-    btnPesquisaEmitente->setObjectName(QStringLiteral("btnPesquisaEmitente"));
-    btnPesquisaEmitente->setText(QStringLiteral("..."));
-    btnPesquisaEmitente->setToolTip(QStringLiteral("Pesquisar Emitente"));
-    lbEmitente = new QLabel(painel);
-    lbEmitente->setObjectName(QStringLiteral("lbEmitente"));
+    On(pgPrincipal, &QTabWidget::currentChanged, this, &TF_Nota_Entrada_Novo::pgPrincipalChange);
+    On(Combo_Empresa, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp);
     On(ComboCampo, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::ComboCampoCloseUp);
     On(ComboOperador, &QComboBox::activated, this, &TF_Nota_Entrada_Novo::ComboOperadorCloseUp);
     On(Word_Search, &QLineEdit::textChanged, this, &TF_Nota_Entrada_Novo::Word_SearchChange);
@@ -264,22 +203,10 @@ QWidget* TF_Nota_Entrada_Novo::MontaPainelFiltro()
         Word_SearchExit();
         return false;
     });
-    auto* linhaPesquisa = new QHBoxLayout;
-    linhaPesquisa->addWidget(new QLabel(QStringLiteral("Pesquisa"), painel));
-    linhaPesquisa->addWidget(ComboCampo);
-    linhaPesquisa->addWidget(ComboOperador);
-    linhaPesquisa->addWidget(Word_Search);
-    linhaPesquisa->addWidget(btnPesquisaEmitente);
-    linhaPesquisa->addWidget(lbEmitente);
-    linhaPesquisa->addStretch(1);
-    grade->addLayout(linhaPesquisa, 2, 0);
-    return painel;
 }
 
-void TF_Nota_Entrada_Novo::MontaGrade()
+void TF_Nota_Entrada_Novo::ConfiguraGrade()
 {
-    grd_NotasEntrada = new DBGrid(tsNotasEntrada);
-    grd_NotasEntrada->setObjectName(QStringLiteral("grd_NotasEntrada"));
     korva::DefineClasse(grd_NotasEntrada, QStringLiteral("TcxGrid"));
     grd_NotasEntrada->SetDataSource(&DS_Nota_Entrada);
     grd_NotasEntrada->SetReadOnly(true);
@@ -338,7 +265,7 @@ void TF_Nota_Entrada_Novo::FormShow()
     DefinePeriodoNotas();
     Q_ConfigKorva.Close();
     Q_ConfigKorva.Open();
-    vCalculoFaturamento = Q_ConfigKorva.FieldByName(QStringLiteral("CALCULO_FATURAMENTO"))->AsString();
+    vCalculoFaturamento = Q_ConfigKorva.FieldByName("CALCULO_FATURAMENTO")->AsString();
     AplicaLegendasSituacao();
     CarregaEmpresas();
     SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
@@ -355,17 +282,16 @@ void TF_Nota_Entrada_Novo::FormShow()
     TF_EntryGrid2::FormShow();
     grd_NotasEntrada->resizeColumnsToContents();
 
-    // The register's switch for the session; the commit takes the whole connection.
-    Data_Base().Execute(QStringLiteral("CALL pkg_nota_entrada.set_nota_suprimento(1)"));
-    Data_Base().CommitWork();
+    SP_SET_NOTA_SUPRIMENTO.ParamByName(QStringLiteral("P_VALOR"))->SetAsInteger(1);
+    SP_SET_NOTA_SUPRIMENTO.ExecProc();
 
     qryFluxoEntrada.Close();
     vFluxoEntrada.clear();
     if (!Q_Nota_Entrada.IsEmpty()) {
         qryFluxoEntrada.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))
-            ->SetValue(Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+            ->SetValue(Q_Nota_Entrada.FieldByName("CODIGO_EMPRESA")->Value());
         qryFluxoEntrada.Open();
-        vFluxoEntrada = qryFluxoEntrada.FieldByName(QStringLiteral("FLUXO_ENTRADA"))->AsString();
+        vFluxoEntrada = qryFluxoEntrada.FieldByName("FLUXO_ENTRADA")->AsString();
     }
     v_AprovacaoTituloPagar = false;
 
@@ -386,8 +312,8 @@ void TF_Nota_Entrada_Novo::CarregaEmpresas()
     Q_Empresa.Open();
     Combo_Empresa->clear();
     for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
-        Combo_Empresa->addItem(Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString(),
-                               Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+        Combo_Empresa->addItem(Q_Empresa.FieldByName("RAZAO_SOCIAL")->AsString(),
+                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsFloat());
     SelecionaEmpresa(atual >= 0 ? atual : korva::RetornaEmpresa().toDouble());
 }
 
@@ -417,7 +343,7 @@ void TF_Nota_Entrada_Novo::LeParametrosEmpresa(double CodigoEmpresa)
 void TF_Nota_Entrada_Novo::ExibeSituacoesConsole()
 {
     const bool console =
-        Q_NotaEntradaParametro.FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA"))->AsInteger() == 1;
+        Q_NotaEntradaParametro.FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->AsInteger() == 1;
     ChkAgAnalise->setVisible(console);
     ChkAnalisado->setVisible(console);
     if (console) {
@@ -468,8 +394,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
     const double empresa = EmpresaDaCaixa();
     LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toDouble());
     if (CodigoPaisEmpresa().toInt() == 5860)
-        Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA"))->DisplayFormat =
-            Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO"))->AsString();
+        Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat =
+            Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
     for (const char* campo : kFormatoValor)
         Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
     for (const char* campo : kFormatoQuantidade)
@@ -479,14 +405,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll()
 {
     Cabecalho.Detalhe().ExibeChaveValidaSefaz(
-        Q_Nota_Entrada.FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1);
+        Q_Nota_Entrada.FieldByName("IMPORTADA")->AsInteger() == 1);
 }
 
 QVariant TF_Nota_Entrada_Novo::EmpresaSelecionada() const { return EmpresaDaCaixa(); }
 
 QVariant TF_Nota_Entrada_Novo::CodigoPaisEmpresa() const
 {
-    return Q_ConfigKorva.Active() ? Q_ConfigKorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA"))->Value()
+    return Q_ConfigKorva.Active() ? Q_ConfigKorva.FieldByName("CODIGO_PAIS_EMPRESA")->Value()
                                   : korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
 }
 
@@ -615,7 +541,7 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick()
 void TF_Nota_Entrada_Novo::pgPrincipalChange()
 {
     const bool naAbaNotas = NaAbaNotas();
-    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc})
+    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro})
         botao->setEnabled(naAbaNotas);
     if (naAbaNotas)
         btnLocalizaClick();
@@ -638,9 +564,6 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(const GridCell& Cell,
 
 void TF_Nota_Entrada_Novo::view_NotasEntradaDblClick() { B_Altera->click(); }
 
-// The e-document window of the invoice comes with the e-document subsystem.
-void TF_Nota_Entrada_Novo::BtneDocClick() {}
-
 // --- new, change, delete ------------------------------------------------------------------
 
 void TF_Nota_Entrada_Novo::RecusaSemEmpresa()
@@ -662,7 +585,7 @@ void TF_Nota_Entrada_Novo::B_AlteraClick()
 {
     Cabecalho.Detalhe().ExibePaginaItens();
     NotaImportadaXML = false;
-    Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger());
+    Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName("DEVOLUCAO")->AsInteger());
     Q_Nota_Entrada.Edit();
 }
 

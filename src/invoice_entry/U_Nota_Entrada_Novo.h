@@ -8,7 +8,6 @@
 
 #include <QString>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,6 +38,7 @@ public:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void btnLocalizaClick();
+    void B_LocalizaClick() override { btnLocalizaClick(); }
     void Combo_EmpresaCloseUp();
     void ComboCampoCloseUp();
     void ComboOperadorCloseUp();
@@ -48,7 +48,6 @@ public:
     void pgPrincipalChange();
     void view_NotasEntradaDblClick();
     void view_NotasEntradaCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
-    void BtneDocClick();
 
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;
@@ -67,6 +66,8 @@ public:
     platform::db::Query Q_ConfigKorva;
     platform::db::Query qryFluxoEntrada;
     platform::db::StoredProc SP_DESCRICAO_SITUACAO_TELAS;
+    // The register's switch for the session; the routine commits the whole connection.
+    platform::db::StoredProc SP_SET_NOTA_SUPRIMENTO;
 
     bool vAtivaCadNotaEntrada = false;
     QString SQLOriginalNotaEntrada;
@@ -79,11 +80,6 @@ public:
     QString v_numero_titulo;
 
     QToolButton* btnLocaliza = nullptr;
-    QToolButton* BtneDoc = nullptr;
-    QAction* ImportaXML1 = nullptr;
-    QAction* eDoc1 = nullptr;
-    QAction* ExecutaConsulta1 = nullptr;
-    QAction* Localizar1 = nullptr;
 
     QTabWidget* pgPrincipal = nullptr;
     QWidget* tsNotasEntrada = nullptr;
@@ -120,9 +116,8 @@ private:
     int TipoAmbiente() const override { return tipo_ambiente; }
     QVariant CodigoPaisEmpresa() const override;
 
-    void MontaToolBar();
-    QWidget* MontaPainelFiltro();
-    void MontaGrade();
+    void LigaControles();
+    void ConfiguraGrade();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();
     void Q_Nota_EntradaAfterScroll();

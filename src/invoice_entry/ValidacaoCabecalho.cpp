@@ -40,8 +40,10 @@ bool EhInteiro(const QString& texto)
 }  // namespace
 
 ValidacaoCabecalho::ValidacaoCabecalho(platform::db::DataSet& Cabecalho, const ContextoLista& Lista,
-                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso)
-    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso)
+                                       DetalheCabecalho& Detalhe, bool ModeloExigeChaveAcesso,
+                                       std::optional<platform::db::Transaction>& TransacaoDoPost)
+    : N(Cabecalho), lista_(Lista), detalhe_(Detalhe), modeloExigeChaveAcesso_(ModeloExigeChaveAcesso),
+      transacaoDoPost_(TransacaoDoPost)
 {
 }
 
@@ -140,19 +142,18 @@ void ValidacaoCabecalho::VerificaParceiroInformado()
 void ValidacaoCabecalho::VerificaEspecieDuplicada()
 {
     const QVariant total = ValorConsulta(
-        QStringLiteral(
-            "SELECT COUNT(*) FROM KORVA_MAT.NOTA_ENTRADA N\n"
-            " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-            "   AND CASE WHEN CAST(:CODIGO_FORNECEDOR AS NUMERIC) IS NULL\n"
-            "            THEN N.CODIGO_FORNECEDOR IS NULL AND N.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-            "            ELSE N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR END\n"
-            "   AND N.NOTA_ENTRADA = :NOTA_ENTRADA\n"
-            "   AND N.SERIE = :SERIE\n"
-            "   AND UPPER(N.ESPECIE) = UPPER(:ESPECIE)\n"
-            "   AND N.ORIGEM = :ORIGEM\n"
-            "   AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA\n"
-            "   AND (CAST(:ID_PROPRIEDADE_RURAL AS NUMERIC) IS NULL\n"
-            "        OR N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)"),
+        QStringLiteral(R"SQL(SELECT COUNT(*) FROM KORVA_MAT.NOTA_ENTRADA N
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND CASE WHEN CAST(:CODIGO_FORNECEDOR AS NUMERIC) IS NULL
+            THEN N.CODIGO_FORNECEDOR IS NULL AND N.CODIGO_CLIENTE = :CODIGO_CLIENTE
+            ELSE N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR END
+   AND N.NOTA_ENTRADA = :NOTA_ENTRADA
+   AND N.SERIE = :SERIE
+   AND UPPER(N.ESPECIE) = UPPER(:ESPECIE)
+   AND N.ORIGEM = :ORIGEM
+   AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA
+   AND (CAST(:ID_PROPRIEDADE_RURAL AS NUMERIC) IS NULL
+        OR N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL))SQL"),
         {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()},
          {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()},
          {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()},
@@ -215,14 +216,14 @@ void ValidacaoCabecalho::VerificaModeloDocumento()
 void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
 {
     const auto q = AbreConsulta(
-        QStringLiteral("SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO,\n"
-                       "       NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS, NVL(ATIVA, 0) ATIVA,\n"
-                       "       ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
-                       "       NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO,\n"
-                       "       NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,\n"
-                       "       NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA\n"
-                       "  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+        QStringLiteral(R"SQL(SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO,
+       NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS, NVL(ATIVA, 0) ATIVA,
+       ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,
+       NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO,
+       NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,
+       NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
         {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
     if (q->IsEmpty())
         return;
@@ -232,7 +233,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
     categoria_.imprimeNotaDevolucao = inteiro("IMPRIME_NOTA_DEVOLUCAO");
     categoria_.exigeOrdemCompraAnimais = inteiro("EXIGE_ORDEM_COMPRA_ANIMAIS");
     categoria_.ativa = inteiro("ATIVA");
-    categoria_.atualizaEstoqueEntrada = q->FieldByName(QStringLiteral("ATUALIZA_ESTOQUE_ENTRADA"))->AsString();
+    categoria_.atualizaEstoqueEntrada = q->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString();
     categoria_.notaComplemento = inteiro("NOTA_COMPLEMENTO");
     categoria_.solicitaNumeroRecepcao = inteiro("SOLICITA_NUMERO_RECEPCAO");
     categoria_.utilizaPermissaoUsuario = inteiro("UTILIZA_PERMISSAO_USUARIO");
@@ -240,8 +241,8 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
 
     if (categoria_.devolucao != 1) {
         const auto fornecedor = AbreConsulta(
-            QStringLiteral("SELECT FORMA_CALCULO_DIFAL FROM KORVA_MAT.FORNECEDOR\n"
-                           " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND SITUACAO = 'A'"),
+            QStringLiteral(R"SQL(SELECT FORMA_CALCULO_DIFAL FROM KORVA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND SITUACAO = 'A')SQL"),
             {{"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()}});
         if (fornecedor->IsEmpty()) {
             MessageDlg(QStringLiteral("Fornecedor inexistente ou inativo!"), mtError, {mbOK});
@@ -249,7 +250,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
                 detalhe_.FocaParceiro();
             platform::Abort();
         }
-        const QString forma = fornecedor->FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->AsString();
+        const QString forma = fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
         if (!forma.isEmpty())
             Campo("FORMA_CALCULO_DIFAL")->SetAsString(forma);
     }
@@ -261,21 +262,20 @@ void ValidacaoCabecalho::LeDocumentosParaChave()
 {
     if (!Vazio("ID_PROPRIEDADE_RURAL")) {
         cnpjParceiro_ = ValorConsulta(
-                            QStringLiteral(
-                                "SELECT NVL(NVL(PR.CNPJ_PROPRIEDADE,\n"
-                                "               CASE WHEN PE.POSSUI_CNPJ = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END),\n"
-                                "           KORVA.SO_NUMERO(EN.CPF_CNPJ))\n"
-                                "  FROM KORVA_PEC.PROPRIEDADE_RURAL PR\n"
-                                "  LEFT JOIN KORVA_PEC.PECUARISTA PE ON PE.ID_PECUARISTA = PR.ID_PECUARISTA\n"
-                                "  LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE\n"
-                                " WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+                            QStringLiteral(R"SQL(SELECT NVL(NVL(PR.CNPJ_PROPRIEDADE,
+               CASE WHEN PE.POSSUI_CNPJ = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END),
+           KORVA.SO_NUMERO(EN.CPF_CNPJ))
+  FROM KORVA_PEC.PROPRIEDADE_RURAL PR
+  LEFT JOIN KORVA_PEC.PECUARISTA PE ON PE.ID_PECUARISTA = PR.ID_PECUARISTA
+  LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)SQL"),
                             {{"ID_PROPRIEDADE_RURAL", Campo("ID_PROPRIEDADE_RURAL")->Value()}})
                             .toString();
     } else {
         cnpjParceiro_ = Vazio("CODIGO_FORNECEDOR") ? Texto("CGC_CLIENTE") : Texto("CGC_FORNECEDOR");
     }
-    cnpjEmpresa_ = ValorConsulta(QStringLiteral("SELECT KORVA.SO_NUMERO(CGC) FROM KORVA_FIS.EMPRESA\n"
-                                                " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    cnpjEmpresa_ = ValorConsulta(QStringLiteral(R"SQL(SELECT KORVA.SO_NUMERO(CGC) FROM KORVA_FIS.EMPRESA
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                  {{"CODIGO_EMPRESA", lista_.EmpresaSelecionada()}})
                        .toString();
 }
@@ -307,7 +307,7 @@ void ValidacaoCabecalho::VerificaChaveAcesso()
                    + QStringLiteral(") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, "
                                     "Por Favor Verifique o Cadastro!"),
                mtWarning);
-    const Field* orgao = estado->FieldByName(QStringLiteral("CODIGO_ORGAO_SEFAZ"));
+    const Field* orgao = estado->FieldByName("CODIGO_ORGAO_SEFAZ");
     if (orgao->IsNull() || orgao->AsInteger() == 0)
         Recusa(QStringLiteral("É Necessário informar o Código do Orgão Sefaz para o Estado ") + uf
                    + QStringLiteral(", Esse Código deve ser informado no Cadastro de estado!"),
@@ -341,9 +341,9 @@ void ValidacaoCabecalho::VerificaEmissaoOrdensCompra()
     if (!detalhe_.ValidarEmissaoCompra())
         return;
     const QVariant ordem = ValorConsulta(
-        QStringLiteral("SELECT 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                       "   AND DATA_EMISSAO > :DATA_EMISSAO"),
+        QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND DATA_EMISSAO > :DATA_EMISSAO)SQL"),
         {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()},
          {"DATA_EMISSAO", Campo("DATA_EMISSAO")->Value()}});
     if (ordem.isValid())
@@ -373,11 +373,11 @@ void ValidacaoCabecalho::VerificaRecepcaoFisica()
         nota = BuscaNFOrigem(nota);
 
     const QVariant recepcao = ValorConsulta(
-        QStringLiteral("SELECT R.ID_RECEPCAO_PRODUTO FROM KORVA_VEN.RECEPCAO_PRODUTO R\n"
-                       " WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA\n"
-                       "   AND R.SERIE = :SERIE\n"
-                       "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F\n"
-                       "                         WHERE F.CODIGO_FORNECEDOR = :COD_CLI_FOR)"),
+        QStringLiteral(R"SQL(SELECT R.ID_RECEPCAO_PRODUTO FROM KORVA_VEN.RECEPCAO_PRODUTO R
+ WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA
+   AND R.SERIE = :SERIE
+   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
+                         WHERE F.CODIGO_FORNECEDOR = :COD_CLI_FOR))SQL"),
         {{"NOTA_ENTRADA", nota.Nota_Entrada}, {"SERIE", nota.Serie}, {"COD_CLI_FOR", nota.cod_cli_for}});
     const bool encontrada = recepcao.isValid();
     if (categoria_.atualizaEstoqueEntrada == QStringLiteral("S")) {
@@ -408,48 +408,46 @@ void ValidacaoCabecalho::VerificaContaContabil()
     // The account of the commitment, of the invoice's company or of the
     // company it is a branch of.
     const auto conta = AbreConsulta(
-        QStringLiteral(
-            "SELECT C.CODIGO_CONTA_CONTABIL, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
-            "       (SELECT COUNT(*) FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-            "         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO\n"
-            "  FROM KORVA_FIS.CONTA_CONTABIL C\n"
-            " WHERE C.CONTA = :CODIGO_EMPENHO\n"
-            "   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-            "        OR C.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI\n"
-            "                                 WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
-            " ORDER BY C.CODIGO_CONTA_CONTABIL"),
+        QStringLiteral(R"SQL(SELECT C.CODIGO_CONTA_CONTABIL, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
+       (SELECT COUNT(*) FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+         WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO
+  FROM KORVA_FIS.CONTA_CONTABIL C
+ WHERE C.CONTA = :CODIGO_EMPENHO
+   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI
+                                 WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+ ORDER BY C.CODIGO_CONTA_CONTABIL)SQL"),
         {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}});
     if (!conta->IsEmpty()) {
-        if (conta->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))->AsInteger() >= 1) {
+        if (conta->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() >= 1) {
             const QVariant permitido = ValorConsulta(
-                QStringLiteral("SELECT 1 FROM KORVA_GER.OBJETO_CUSTO O\n"
-                               "  JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                               "    ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                               " WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO\n"
-                               "   AND O.ATIVO = 1\n"
-                               "   AND CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"),
+                QStringLiteral(R"SQL(SELECT 1 FROM KORVA_GER.OBJETO_CUSTO O
+  JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+    ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
+   AND O.ATIVO = 1
+   AND CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)SQL"),
                 {{"CODIGO_OBJETO_CUSTO", Campo("CODIGO_OBJETO_CUSTO")->Value()},
-                 {"CODIGO_CONTA_CONTABIL", conta->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->Value()}});
+                 {"CODIGO_CONTA_CONTABIL", conta->FieldByName("CODIGO_CONTA_CONTABIL")->Value()}});
             if (!permitido.isValid())
                 Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! "
                                       "Verificar Tabela de Rateio! "));
         }
-        if (conta->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))->AsInteger() == 0
+        if (conta->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger() == 0
             && !Campo("CODIGO_OBJETO_CUSTO")->IsNull())
             Campo("CODIGO_OBJETO_CUSTO")->Clear();
     }
     if (empenho.isValid() && !empenho.toString().isEmpty()) {
         const QVariant valido = ValorConsulta(
-            QStringLiteral(
-                "SELECT 1 FROM KORVA_GER.EMPENHO E\n"
-                "  JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO\n"
-                " WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO\n"
-                "   AND E.ATIVO = 1\n"
-                "   AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-                "   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                "        OR C.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI\n"
-                "                                 WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
-                "   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"),
+            QStringLiteral(R"SQL(SELECT 1 FROM KORVA_GER.EMPENHO E
+  JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO
+ WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND E.ATIVO = 1
+   AND E.TIPO_EMPENHO_FINANCEIRO = 1
+   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI
+                                 WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)SQL"),
             {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}});
         if (!valido.isValid())
             Recusa(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
@@ -462,10 +460,10 @@ void ValidacaoCabecalho::VerificaOrigemDevolucaoComplementar()
     if (categoria_.notaComplemento != 1 || categoria_.devolucao != 1)
         return;
     const QVariant origem = ValorConsulta(
-        QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA\n"
-                       " WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO\n"
-                       "   AND SERIE = :SERIE_COMPLEMENTO\n"
-                       "   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE"),
+        QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
+ WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO
+   AND SERIE = :SERIE_COMPLEMENTO
+   AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CODIGO_CLIENTE)SQL"),
         {{"NOTA_COMPLEMENTO", Campo("NOTA_COMPLEMENTO")->Value()},
          {"SERIE_COMPLEMENTO", Texto("SERIE_COMPLEMENTO")},
          {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()}});
@@ -487,19 +485,17 @@ void ValidacaoCabecalho::TravaNumeracao()
     platform::db::Database& banco = *N.GetDatabase();
     // The lock lasts until the save commits or rolls back: a post outside a
     // save opens the transaction that the save then ends.
-    if (!banco.InTransaction()) {
-        banco.StartTransaction();
-        iniciouTransacao_ = true;
-    }
+    if (!banco.InTransaction())
+        transacaoDoPost_.emplace(banco);
     banco.Execute(QStringLiteral("LOCK TABLE KORVA_MAT.NOTA_SAIDA, KORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE"));
 }
 
 void ValidacaoCabecalho::VerificaNfeCancelada()
 {
     const QVariant situacaoNfe = ValorConsulta(
-        QStringLiteral("SELECT NF.SITUACAO FROM KORVA_MAT.NOTA_ENTRADA NE\n"
-                       "  JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
-                       " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral(R"SQL(SELECT NF.SITUACAO FROM KORVA_MAT.NOTA_ENTRADA NE
+  JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
         {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     const QString situacao = situacaoNfe.isValid() ? situacaoNfe.toString() : QStringLiteral("D");
     if (situacao == QStringLiteral("C") && Texto("SITUACAO") != QStringLiteral("C"))
@@ -528,7 +524,7 @@ void ValidacaoCabecalho::VerificaOrdensCompraAnimais()
 
 void ValidacaoCabecalho::VerificaTotalNegativo()
 {
-    if (Campo("VALOR_TOTAL")->AsFloat() < 0)
+    if (Campo("VALOR_TOTAL")->AsDecimal() < 0)
         Recusa(QStringLiteral("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor "
                               "total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total "
                               "da nota com valor Negativo!"),
@@ -540,22 +536,22 @@ void ValidacaoCabecalho::VerificaTimbrado()
     if (lista_.CodigoPaisEmpresa().toInt() != 5860 || Campo("NUMERO_TIMBRADO")->IsNull())
         return;
     const auto timbrado = AbreConsulta(
-        QStringLiteral("SELECT T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE\n"
-                       "  FROM KORVA_FIS.CONTROLE_TIMBRADO T\n"
-                       " WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO\n"
-                       "   AND (T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                       "        OR T.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR\n"
-                       "                                     FROM KORVA_MAT.FORNECEDOR F\n"
-                       "                                     JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                       "                                    WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE))\n"
-                       " ORDER BY T.DATA_VALIDADE"),
+        QStringLiteral(R"SQL(SELECT T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE
+  FROM KORVA_FIS.CONTROLE_TIMBRADO T
+ WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO
+   AND (T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+        OR T.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR
+                                     FROM KORVA_MAT.FORNECEDOR F
+                                     JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = F.ID_ENTIDADE
+                                    WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE))
+ ORDER BY T.DATA_VALIDADE)SQL"),
         {{"NUMERO_TIMBRADO", Texto("NUMERO_TIMBRADO")},
          {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()},
          {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()}});
     if (timbrado->IsEmpty())
         Recusa(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
-    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->FieldByName(QStringLiteral("ID_CONTROLE_TIMBRADO"))->Value());
-    Campo("DATA_VALIDADE")->SetValue(timbrado->FieldByName(QStringLiteral("DATA_VALIDADE"))->Value());
+    Campo("ID_CONTROLE_TIMBRADO")->SetValue(timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
+    Campo("DATA_VALIDADE")->SetValue(timbrado->FieldByName("DATA_VALIDADE")->Value());
 }
 
 void ValidacaoCabecalho::VerificaContratoDespesa()
@@ -570,13 +566,13 @@ void ValidacaoCabecalho::VerificaContratoDespesa()
 void ValidacaoCabecalho::VerificaPermissaoCategoria()
 {
     const QVariant permitida = ValorConsulta(
-        QStringLiteral("SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                       " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
-                       "   AND C.ATIVA = 1\n"
-                       "   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-                       "        OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
-                       "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                       "                      AND UPPER(U.USUARIO) = KORVA.USUARIO()))"),
+        QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
+   AND C.ATIVA = 1
+   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0
+        OR EXISTS (SELECT 1 FROM KORVA_MAT.CATEGORIA_ENTRADA_USUARIO U
+                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA
+                      AND UPPER(U.USUARIO) = KORVA.USUARIO())))SQL"),
         {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
     if (!permitida.isValid())
         Recusa(QStringLiteral("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"));
@@ -587,26 +583,26 @@ void ValidacaoCabecalho::VerificaDataRecepcao()
     if (detalhe_.NotaFechada() || categoria_.possuiRecepcaoFisica != 1)
         return;
     const auto recepcao = AbreConsulta(
-        QStringLiteral("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO\n"
-                       "  FROM KORVA_VEN.RECEPCAO_PRODUTO R\n"
-                       "  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                       " WHERE R.TIPO_DOCUMENTO = 'N'\n"
-                       "   AND R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA\n"
-                       "   AND R.SERIE = :SERIE\n"
-                       "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                       "   AND E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR\n"
-                       " ORDER BY R.ID_RECEPCAO_PRODUTO"),
+        QStringLiteral(R"SQL(SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
+  FROM KORVA_VEN.RECEPCAO_PRODUTO R
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
+ WHERE R.TIPO_DOCUMENTO = 'N'
+   AND R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA
+   AND R.SERIE = :SERIE
+   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND E.CODIGO_ENTIDADE = :CODIGO_FORNECEDOR
+ ORDER BY R.ID_RECEPCAO_PRODUTO)SQL"),
         {{"NOTA_ENTRADA", Campo("NOTA_ENTRADA")->Value()},
          {"SERIE", Texto("SERIE")},
          {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()},
          {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()}});
     if (recepcao->IsEmpty())
         return;
-    const QDate dataRecepcao = recepcao->FieldByName(QStringLiteral("DATA_RECEPCAO"))->AsDateTime().date();
+    const QDate dataRecepcao = recepcao->FieldByName("DATA_RECEPCAO")->AsDateTime().date();
     if (Campo("DATA_ENTRADA")->AsDateTime().date() == dataRecepcao)
         return;
     const QString identificacao = QStringLiteral("Recepção Física no. ")
-                                  + recepcao->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))->AsString()
+                                  + recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString()
                                   + QStringLiteral(" feita na data: ") + DateToStr(dataRecepcao);
     if (Campo("DATA_EMISSAO")->AsDateTime().date() > dataRecepcao)
         Recusa(QStringLiteral("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
@@ -619,7 +615,7 @@ void ValidacaoCabecalho::VerificaDataRecepcao()
                    mtInformation, mbYesNo)
         != mrYes)
         platform::Abort();
-    Campo("DATA_ENTRADA")->SetValue(recepcao->FieldByName(QStringLiteral("DATA_RECEPCAO"))->Value());
+    Campo("DATA_ENTRADA")->SetValue(recepcao->FieldByName("DATA_RECEPCAO")->Value());
 }
 
 void ValidacaoCabecalho::VerificaMunicipiosFrete()

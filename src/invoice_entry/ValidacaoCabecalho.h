@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogTypes.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
@@ -8,6 +9,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // The ordered checks that run before every post of an invoice header. A
 // refusal shows its message and ends the post with the silent abort; the
@@ -18,14 +21,12 @@ namespace korva::nota_entrada {
 
 class ValidacaoCabecalho {
 public:
+    // A post outside any transaction opens one in TransacaoDoPost to hold
+    // the numbering lock until the save that follows ends it.
     ValidacaoCabecalho(platform::db::DataSet& Cabecalho, const ContextoLista& Lista, DetalheCabecalho& Detalhe,
-                       bool ModeloExigeChaveAcesso);
+                       bool ModeloExigeChaveAcesso, std::optional<platform::db::Transaction>& TransacaoDoPost);
 
     void Executa();
-
-    // Whether the numbering lock had to start the connection's transaction
-    // itself (no save had started one).
-    bool IniciouTransacao() const { return iniciouTransacao_; }
 
 private:
     // The entry category's switches the checks read.
@@ -87,7 +88,7 @@ private:
     Categoria categoria_;
     QString cnpjParceiro_;
     QString cnpjEmpresa_;
-    bool iniciouTransacao_ = false;
+    std::optional<platform::db::Transaction>& transacaoDoPost_;
 };
 
 }  // namespace korva::nota_entrada

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include <optional>
 
 // The shared connection "Data_Base" adopting a connection of the test's own,
 // as the library adopts the host's. Each test runs in a transaction that is
@@ -16,13 +19,12 @@ protected:
     {
         conexao_ = korva::test::Connect();
         banco_.SetHandle(conexao_);
-        banco_.StartTransaction();
+        transacao_.emplace(banco_);
     }
 
     void TearDown() override
     {
-        if (banco_.InTransaction())
-            banco_.Rollback();
+        transacao_.reset();
         banco_.SetHandle(nullptr);
         PQfinish(conexao_);
     }
@@ -38,5 +40,6 @@ protected:
     }
 
     platform::db::Database banco_{QStringLiteral("Data_Base")};
+    std::optional<platform::db::Transaction> transacao_;
     PGconn* conexao_ = nullptr;
 };

@@ -55,8 +55,6 @@ protected:
     void TearDown() override
     {
         Q.Close();
-        if (banco.InTransaction())
-            banco.Rollback();
         banco.Close();
         platform::ui::Application::Instance().OnException = nullptr;
     }

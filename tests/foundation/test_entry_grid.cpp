@@ -1,6 +1,7 @@
 #include "JanelasBaseFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/foundation/forms/C_EntryGrid5.h"
@@ -9,8 +10,11 @@
 #include "src/foundation/data/LogAuditoria.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,6 +61,33 @@ QStringList Nomes(platform::db::DataSet& dados)
 }
 
 using EntryGrid2 = JanelasBase;
+
+// Esc in the grid leaves the list, in both generations.
+TEST_F(EntryGrid2, EscNaGradeFechaAsListasDasDuasGeracoes)
+{
+    std::unique_ptr<Lista2> f2(CreateForm<Lista2>(Q, DS));
+    std::unique_ptr<Lista5> f5(CreateForm<Lista5>(QStringLiteral("SELECT codigo, nome FROM korva.base_teste")));
+    const std::pair<Form*, DBGrid*> listas[] = {{f2.get(), f2->Grade}, {f5.get(), f5->Grade}};
+    for (const auto& [lista, grade] : listas) {
+        lista->Show();
+        QApplication::setActiveWindow(lista);
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Escape);
+        EXPECT_FALSE(lista->isVisible()) << lista->Name().toStdString();
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// The menu offers only entries that act.
+TEST_F(EntryGrid2, MenuSoTemItensQueAgem)
+{
+    std::unique_ptr<Lista2> f(CreateForm<Lista2>(Q, DS));
+    QStringList itens;
+    for (const QAction* item : f->PopupMenu1->actions())
+        if (!item->isSeparator())
+            itens << item->text();
+    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Imprime", "&Sair"}));
+}
 
 TEST_F(EntryGrid2, CriarAJanelaMarcaQueExisteUmaLista)
 {
@@ -289,6 +320,26 @@ TEST_F(EntryGrid5, CliqueNoTituloOrdenaEMarcaOWhereUmaVez)
     EXPECT_EQ(sql.count("/* Clausula WHERE */"), 1);
     EXPECT_EQ(sql.count("/* Clausula ORDER BY */"), 1);
     EXPECT_TRUE(sql.endsWith("ORDER BY \"nome\"\n"));
+}
+
+TEST_F(EntryGrid5, EscCancelaOFiltroSemMudarALista)
+{
+    std::unique_ptr<Lista5> f(CreateForm<Lista5>(QStringLiteral("SELECT codigo, nome FROM korva.base_teste")));
+    f->Show();
+    dialogs->AnswerModal<TF_FiltroGlobal2>([](TF_FiltroGlobal2& filtro) {
+        filtro.Q_Criterio.Append();
+        filtro.Q_Criterio.FieldByName("CAMPO")->SetAsString(QStringLiteral("CODIGO"));
+        filtro.Q_Criterio.FieldByName("OPERADOR")->SetAsString(QStringLiteral("IGUAL"));
+        filtro.Q_Criterio.FieldByName("VALOR1")->SetAsString(QStringLiteral("2"));
+        filtro.Q_Criterio.Post();
+        filtro.DBEdit1->setFocus();
+        QTest::keyClick(filtro.DBEdit1, Qt::Key_Escape);
+        EXPECT_FALSE(filtro.IsShowingModal());
+        return mrNone;
+    });
+    f->B_Filtro->click();
+    EXPECT_EQ(Nomes(f->MainTable), (QStringList{"Alfa", "Beta", "Gama"}));
+    EXPECT_EQ(f->Q_Criterio_Filtro2.RecordCount(), 0);
 }
 
 TEST_F(EntryGrid5, FiltroRecusadoMantemOsCriteriosLembrados)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -225,4 +226,18 @@ TEST_F(FiltroSemTransacao, TheSessionIsBackToNormalAfterTheCheck)
     EXPECT_EQ(PQtransactionStatus(banco_.Handle()), PQTRANS_IDLE);
     banco_.Execute(QStringLiteral("INSERT INTO teste_autocommit VALUES (1)"));
     EXPECT_EQ(korva::test::QueryValue("SELECT count(*) FROM teste_autocommit"), "1");
+}
+
+// Esc cancels the dialog from any control: the list keeps its statement.
+TEST_F(FiltroGlobal, EscCancelsFromTheCriterion)
+{
+    dialogs_->AnswerModal([this](Form&) {
+        dialogo_->MemoWhere->setFocus();
+        dialogo_->MemoWhere->setPlainText(QStringLiteral("codigo = 1"));
+        QTest::keyClick(dialogo_->MemoWhere, Qt::Key_Escape);
+        EXPECT_FALSE(dialogo_->IsShowingModal());
+        return platform::ui::mrNone;
+    });
+    EXPECT_EQ(dialogo_->Filtro(lista_, false), lista_.SQL().Text());
+    EXPECT_EQ(dialogo_->GetModalResult(), mrCancel);
 }

@@ -32,6 +32,15 @@ TEST_P(FormatFloatTabela, EscreveComoAPlataforma)
         << "formato " << caso.formato << " valor " << caso.valor;
 }
 
+// The exact value of the same number gives the same text.
+TEST_P(FormatFloatTabela, OValorExatoEscreveOMesmoTexto)
+{
+    const CasoNumero& caso = GetParam();
+    EXPECT_EQ(FormatFloat(QString::fromUtf8(caso.formato), platform::Decimal::FromDouble(caso.valor)),
+              QString::fromUtf8(caso.esperado))
+        << "formato " << caso.formato << " valor " << caso.valor;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormatFloatTabela,
     ::testing::Values(
@@ -130,6 +139,22 @@ TEST(FormatCurr, TomaOValorEmQuatroCasas)
     EXPECT_EQ(FormatCurr("#,##0.00", 1234.5), "1.234,50");
     EXPECT_EQ(FormatCurr("0.00000", 1.234567), "1,23460");
     EXPECT_EQ(CurrToStr(1.234567), "1,2346");
+
+    const auto d = [](const char* texto) { return platform::Decimal::Parse(QString::fromLatin1(texto)); };
+    EXPECT_EQ(FormatCurr("#,##0.00", d("1234.5")), "1.234,50");
+    EXPECT_EQ(FormatCurr("0.00000", d("1.234567")), "1,23460");
+    EXPECT_EQ(FormatCurr("", d("1.234567")), "1,2346");
+}
+
+TEST(FormatFloat, ValorExatoNaoPerdeDigitos)
+{
+    const auto d = [](const char* texto) { return platform::Decimal::Parse(QString::fromLatin1(texto)); };
+    // Seventeen digits, which a double would cut to fifteen.
+    EXPECT_EQ(FormatFloat("#,##0.00", d("12345678901234567.89")), "12.345.678.901.234.567,89");
+    EXPECT_EQ(FormatFloat("0.00", d("0.125")), "0,13");
+    EXPECT_EQ(FormatFloat("0.00", d("-0.004")), "0,00");
+    EXPECT_EQ(FormatFloat("", d("1234.50")), "1234,5");
+    EXPECT_EQ(FormatFloat("0.000E+00", d("1234")), "1,234E+03");
 }
 
 TEST(FloatToStr, EscritaGeralDeQuinzeDigitos)

@@ -72,13 +72,22 @@ TEST_F(RateioNaNota, SemDiferencaOuSemOutrosItensNadaMuda)
 
 TEST_F(RateioNaNota, CalculoComRateioAjustado)
 {
-    double aliquota = 10, reducao = 0, base = 0, descontoItem = 0, despesasItem = 0, icms = 0;
-    CalculaICMSItemEntrada(aliquota, reducao, base, 10, 100, 300, 10, 0, 0, 1, 1, descontoItem, despesasItem, icms, 0,
-                           1, 10, 1, 0, 0, 0, 0, 0, 0);
-    EXPECT_DOUBLE_EQ(descontoItem, 3.34);
-    EXPECT_DOUBLE_EQ(despesasItem, 3.34);
-    EXPECT_DOUBLE_EQ(base, 100);
-    EXPECT_DOUBLE_EQ(icms, 10);
+    DadosICMSItemEntrada item;
+    item.Aliquota = 10;
+    item.DescontoNota = 10;
+    item.ValorMercadoria = 100;
+    item.TotalProdutosNota = 300;
+    item.DespesasAcessoriasNota = 10;
+    item.TipoTributacao = 1;
+    item.AjustaRateio = 1;
+    item.CalculaValor = 1;
+    item.SequencialNotaEntrada = 10;
+    item.SequencialItemEntrada = 1;
+    CalculaICMSItemEntrada(item);
+    EXPECT_DOUBLE_EQ(item.DescontoItem, 3.34);
+    EXPECT_DOUBLE_EQ(item.DespesasItem, 3.34);
+    EXPECT_DOUBLE_EQ(item.BaseCalculo, 100);
+    EXPECT_DOUBLE_EQ(item.ValorICMS, 10);
 }
 
 class ImpostoContidoNoBanco : public BancoDeTeste {
@@ -94,10 +103,17 @@ protected:
     // Base 1 234.56 given, rate 10: (base, value).
     std::pair<double, double> Calcula(double nota)
     {
-        double aliquota = 10, reducao = 0, base = 1234.56, descontoItem = 0, despesasItem = 0, icms = 0;
-        CalculaICMSItemEntrada(aliquota, reducao, base, 0, 1234.56, 1234.56, 0, 0, 0, 1, 0, descontoItem,
-                               despesasItem, icms, 0, 1, nota, 1, 0, 0, 0, 0, 0, 0);
-        return {base, icms};
+        DadosICMSItemEntrada item;
+        item.Aliquota = 10;
+        item.BaseCalculo = 1234.56;
+        item.ValorMercadoria = 1234.56;
+        item.TotalProdutosNota = 1234.56;
+        item.TipoTributacao = 1;
+        item.CalculaValor = 1;
+        item.SequencialNotaEntrada = nota;
+        item.SequencialItemEntrada = 1;
+        CalculaICMSItemEntrada(item);
+        return {item.BaseCalculo, item.ValorICMS};
     }
 };
 

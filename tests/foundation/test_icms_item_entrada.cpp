@@ -34,40 +34,25 @@ public:
     double despesasRecebidas = -1;
 };
 
-// The routine's arguments with the common defaults: a taxed item of 1 000 on
-// an invoice of 4 000, value computed, nothing else.
-struct Item {
-    double Aliquota = 18;
-    double PercentualReducao = 0;
-    double BaseCalculo = 0;
-    double DescontoNota = 0;
-    double ValorMercadoria = 1000;
-    double TotalProdutosNota = 4000;
-    double DespesasAcessoriasNota = 0;
-    double ValorFrete = 0;
-    double ValorIPI = 0;
-    double TipoTributacao = 1;
-    double AjustaRateio = 0;
-    double DescontoItem = -1;
-    double DespesasItem = -1;
-    double ValorICMS = -1;
-    double RecalculaBase = 0;
-    double CalculaValor = 1;
-    double NaoConsideraDesconto = 0;
-    double Transferencia090 = 0;
-    double PercentualDiferimento = 0;
-    double ValorDescontoItem = 0;
-    double ModalidadeBase = 0;
-    double ValorPauta = 0;
-
-    void Calcula(FonteICMSItemEntrada& fonte)
+// The common case: a taxed item of 1 000 on an invoice of 4 000, value
+// computed, nothing else; the values written start at -1 so that one left
+// alone shows.
+struct Item : DadosICMSItemEntrada {
+    Item()
     {
-        CalculaICMSItemEntrada(fonte, Aliquota, PercentualReducao, BaseCalculo, DescontoNota, ValorMercadoria,
-                               TotalProdutosNota, DespesasAcessoriasNota, ValorFrete, ValorIPI, TipoTributacao,
-                               AjustaRateio, DescontoItem, DespesasItem, ValorICMS, RecalculaBase, CalculaValor, 10,
-                               20, NaoConsideraDesconto, Transferencia090, PercentualDiferimento, ValorDescontoItem,
-                               ModalidadeBase, ValorPauta);
+        Aliquota = 18;
+        ValorMercadoria = 1000;
+        TotalProdutosNota = 4000;
+        TipoTributacao = 1;
+        DescontoItem = -1;
+        DespesasItem = -1;
+        ValorICMS = -1;
+        CalculaValor = 1;
+        SequencialNotaEntrada = 10;
+        SequencialItemEntrada = 20;
     }
+
+    void Calcula(FonteICMSItemEntrada& fonte) { CalculaICMSItemEntrada(fonte, *this); }
 };
 
 TEST(CalculaICMSItemEntrada, TributadoComRateioReducaoEDiferimento)

@@ -1,6 +1,7 @@
 #include "src/foundation/data/LogAuditoria.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "tests/foundation/ImprimeQString.h"
 #include "tests/support/TestDatabase.h"
 
@@ -32,8 +33,6 @@ protected:
     void TearDown() override
     {
         DefineJanelaListaCriada(false);
-        if (banco_.InTransaction())
-            banco_.Rollback();
         banco_.SetHandle(nullptr);
         PQfinish(conexao_);
         ExecSql("DELETE FROM korva.log_korva; DELETE FROM korva.config_korva; DELETE FROM korva.parameters");
@@ -96,27 +95,27 @@ TEST_F(LogAuditoria, UsuarioKorvaNaoEhAuditado)
 
 TEST_F(LogAuditoria, NaoConfirmaNemDesfazOTrabalhoDoChamador)
 {
-    banco_.StartTransaction();
+    platform::db::Transaction transacao(banco_);
     banco_.Execute(QStringLiteral("INSERT INTO korva.parameters (name) VALUES ('pendente')"));
     GravaLogAuditoria("durante a transação", "ALTERACAO", "TF_X");
     // The audit row is already committed; the caller's row is still pending.
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.log_korva"), "1");
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.parameters"), "0");
     EXPECT_TRUE(banco_.InTransaction());
-    banco_.Rollback();
+    transacao.Rollback();
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.log_korva"), "1");
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.parameters"), "0");
 }
 
 TEST_F(LogAuditoria, FalhaDaAuditoriaNaoAtrapalhaOChamador)
 {
-    banco_.StartTransaction();
+    platform::db::Transaction transacao(banco_);
     banco_.Execute(QStringLiteral("INSERT INTO korva.parameters (name) VALUES ('pendente')"));
     // FORM holds 100 characters: the insert fails on the server.
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "ACAO", QString(300, u'F')));
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.log_korva"), "0");
     EXPECT_TRUE(banco_.InTransaction());
-    banco_.Commit();
+    transacao.Commit();
     EXPECT_EQ(QueryValue("SELECT count(*) FROM korva.parameters"), "1");
 }
 

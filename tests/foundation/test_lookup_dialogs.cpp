@@ -243,6 +243,20 @@ TEST_F(PesquisaGlobal5, EscInTheGridCancelsAndF3Searches)
     EXPECT_FALSE(dialogo_->Open(kFornecedores, 1, 2, 3, pgWordSearch, QString()).isValid());
 }
 
+// Esc with the cursor in the search box cancels as it does in the grid.
+TEST_F(PesquisaGlobal5, EscInTheSearchBoxCancels)
+{
+    dialogs_->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        f.Word_Search->setFocus();
+        f.Word_Search->setText(QStringLiteral("azul"));
+        QTest::keyClick(f.Word_Search, Qt::Key_Escape);
+        EXPECT_FALSE(f.IsShowingModal());
+        EXPECT_EQ(f.GetModalResult(), mrCancel);
+        return mrNone;
+    });
+    EXPECT_FALSE(dialogo_->Open(kFornecedores, 1, 2, 3, pgWordSearch, QString()).isValid());
+}
+
 // --- TF_PesquisaGlobal ----------------------------------------------------------
 
 class PesquisaGlobal : public FornecedoresDeTeste {

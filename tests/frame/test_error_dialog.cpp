@@ -9,6 +9,7 @@
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 using platform::ui::testing::ScriptedDialogs;
 
@@ -55,6 +56,23 @@ TEST_F(ErrorDialogTest, ShowsTheServersSentenceAndCopiesBothTexts)
     EXPECT_EQ(dialogs->ClipboardText(), "****** Mensagem Exibida ******\nCódigo já cadastrado.\n\n"
                                         "****** Mensagem Técnica ******\n"
                                             + error.Message());
+}
+
+// Esc closes the box like its button.
+TEST_F(ErrorDialogTest, EscClosesTheBox)
+{
+    ScriptedDialogs dialogs;
+    bool aberta = true;
+    dialogs->AnswerModal([&aberta](platform::ui::Form& form) {
+        auto& erro = static_cast<TF_Erro&>(form);
+        erro.Memo1->setFocus();
+        QTest::keyClick(erro.Memo1, Qt::Key_Escape);
+        aberta = erro.IsShowingModal();
+        return platform::ui::mrNone;
+    });
+    platform::ui::Application::Instance().HandleException(nullptr, platform::Exception(QStringLiteral("Falhou.")));
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(F_Erro->GetModalResult(), platform::ui::mrOk);
 }
 
 TEST_F(ErrorDialogTest, PlainTextPassesThroughAndAnEmptySentenceStillShowsTheDialog)

@@ -686,6 +686,35 @@ TEST_F(CabecalhoTest, TravaDeNumeracaoForaDeUmaGravacaoEDesfeitaNaRecusa)
               "0");
 }
 
+TEST_F(CabecalhoTest, TravaDeNumeracaoForaDeUmaGravacaoDuraAteAGravacao)
+{
+    ScriptedDialogs dialogos;
+    contexto_.utilizaNfe = 1;
+    contexto_.tipoAmbiente = 1;
+    NovoCabecalhoValido();
+    Campo("ORIGEM")->SetAsString("D");
+    const auto travas = [] {
+        return korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE relation = "
+                                       "'korva_mat.nota_entrada'::regclass AND mode = 'ExclusiveLock'");
+    };
+    q_->Post();
+    EXPECT_TRUE(Data_Base().InTransaction());
+    EXPECT_EQ(travas(), "1");
+
+    // Edited again, the header is posted once more inside the save.
+    std::string travasNaGravacao;
+    q_->AfterPost = [&, regra = q_->AfterPost](platform::db::DataSet& d) {
+        regra(d);
+        travasNaGravacao = travas();
+    };
+    q_->Edit();
+    regras_->Grava();
+    EXPECT_EQ(travasNaGravacao, "1");
+    EXPECT_FALSE(Data_Base().InTransaction());
+    EXPECT_EQ(travas(), "0");
+    EXPECT_EQ(NotasGravadas(), 1);
+}
+
 // --- after a post and before a delete ------------------------------------------------------
 
 TEST_F(CabecalhoTest, NotaFechadaMarcaOBoletimDeOcorrencia)

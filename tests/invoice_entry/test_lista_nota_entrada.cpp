@@ -8,6 +8,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 using namespace teste_nota_entrada;
@@ -399,4 +402,40 @@ TEST_F(ListaNotaEntradaTest, DataImpossivelERecusadaSemMudarALista)
     lista.DataInicialEd->setText("28/02/2026");
     lista.btnLocalizaClick();
     EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
+}
+
+// Esc leaves the list as it leaves every base window, wherever the cursor is.
+TEST_F(ListaNotaEntradaTest, EscFechaAListaDeQualquerControle)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    for (QWidget* controle : std::initializer_list<QWidget*>{lista.grd_NotasEntrada, lista.Word_Search, lista.Combo_Empresa}) {
+        lista.Show();
+        QApplication::setActiveWindow(&lista);
+        controle->setFocus();
+        QTest::keyClick(controle, Qt::Key_Escape);
+        EXPECT_FALSE(lista.isVisible()) << controle->objectName().toStdString();
+    }
+}
+
+// The menu offers only what the list does; F3 and F9 are nobody's shortcut.
+TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    QStringList itens;
+    for (const QAction* item : lista.PopupMenu1->actions())
+        if (item->isVisible() && !item->isSeparator())
+            itens << item->text();
+    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Sair"}));
+    for (const QAction* acao : lista.findChildren<QAction*>()) {
+        EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F3)) << acao->objectName().toStdString();
+        EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F9)) << acao->objectName().toStdString();
+    }
+    QStringList botoes;
+    for (const QToolButton* botao : lista.ToolBar1->findChildren<QToolButton*>())
+        if (botao->isVisibleTo(&lista))
+            botoes << botao->text();
+    botoes.sort();
+    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair"}));
 }

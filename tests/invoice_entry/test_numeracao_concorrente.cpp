@@ -1,5 +1,6 @@
 #include "tests/invoice_entry/NotaEntradaFixture.h"
 
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 
 #include <atomic>
@@ -42,7 +43,7 @@ TEST_F(NumeracaoConcorrenteTest, SegundaSessaoEsperaAPrimeiraEFicaComOProximoNum
     Campo("NOTA_ENTRADA")->Clear();
 
     // The first session's save, stopped before its commit.
-    Data_Base().StartTransaction();
+    platform::db::Transaction gravacao(Data_Base());
     q_->Post();
     q_->ApplyUpdates();
     EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 42);
@@ -79,7 +80,7 @@ TEST_F(NumeracaoConcorrenteTest, SegundaSessaoEsperaAPrimeiraEFicaComOProximoNum
                                       + " AND relation = 'korva_mat.nota_entrada'::regclass"),
               "1");
 
-    Data_Base().Commit();
+    gravacao.Commit();
     q_->CommitUpdates();
     segunda.join();
     EXPECT_TRUE(terminou);
@@ -93,10 +94,9 @@ TEST_F(NumeracaoConcorrenteTest, ForaDaProducaoNaoHaTrava)
     contexto_.tipoAmbiente = 2;
     NovoCabecalhoValido();
     Campo("ORIGEM")->SetAsString("D");
-    Data_Base().StartTransaction();
+    platform::db::Transaction gravacao(Data_Base());
     q_->Post();
     EXPECT_EQ(korva::test::QueryValue("SELECT count(*) FROM pg_locks WHERE mode = 'ExclusiveLock' AND "
                                       "relation = 'korva_mat.nota_entrada'::regclass"),
               "0");
-    Data_Base().Rollback();
 }

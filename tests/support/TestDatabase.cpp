@@ -100,6 +100,8 @@ std::string DatabaseName() { return freshName(); }
 
 std::string ConnInfo() { return AdminConnInfo(freshName()); }
 
+std::string ClusterAdminConnInfo() { return ClusterConnInfo() + " user='" + Env("KORVA_PGUSER", "postgres") + "'"; }
+
 std::string ConnInfoFor(const std::string& user, const std::string& password)
 {
     return ClusterConnInfo() + " user='" + user + "' password='" + password + "' dbname='" + freshName() + "'";

@@ -15,6 +15,8 @@ void DropFreshDatabase();
 // libpq connection string of the program's database for the administrator
 // (or for the given login, authenticated with its password).
 std::string ConnInfo();
+// The administrator's libpq connection string of the cluster, without a dbname.
+std::string ClusterAdminConnInfo();
 std::string ConnInfoFor(const std::string& user, const std::string& password);
 std::string DatabaseName();
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "DbFiles.h"
+
 #include <filesystem>
 #include <string>
-#include <vector>
 
-// Creates or upgrades a database from the ordered SQL files of db/:
-// schema/ first, then server/, then (on request) demo/. Each file is applied
-// once in its own transaction and recorded in korva.db_aplicado; a server file
-// whose text changed is applied again (they are CREATE OR REPLACE).
+struct pg_conn;
+
+// Creates or upgrades a database from the SQL files of db/ (see DbFiles).
+// A new database is built from the schema files in one transaction and
+// recorded at the latest migration; an installed one is upgraded by the
+// migrations above its recorded version. Routines and views are applied again
+// whenever their text changed. korva.db_aplicado records what each file looked
+// like when applied, korva.db_instalacao the version and whether korva-db may
+// drop the database: only a disposable one (the demo, a test template) is
+// ever dropped.
 class DbInstaller {
 public:
     struct Options {
@@ -15,9 +22,10 @@ public:
         std::string database;        // the database to create or upgrade
         std::filesystem::path dbDir;
         bool demo = false;
+        // Drops the database first; only a disposable one.
         bool recreate = false;
-        // A disposable database (the demo) is rebuilt when a schema or demo
-        // file it was built from has changed since.
+        // Rebuilds a disposable database when a schema, migration or demo
+        // file changed since it was built.
         bool resetOnChange = false;
     };
 
@@ -25,15 +33,16 @@ public:
     void Run();
 
 private:
-    struct SqlFile {
-        std::string kind;  // schema, server or demo
-        std::filesystem::path path;
-    };
+    enum class State { Empty, Installed, Foreign };
 
-    std::vector<SqlFile> FilesToApply() const;
-    void EnsureDatabase();
-    bool AppliedFilesChanged();
-    void ApplyFiles();
+    State Inspect(pg_conn* conn) const;
+    bool FilesChanged(pg_conn* conn) const;
+    void RequireDisposable(pg_conn* conn) const;
+    void InstallFresh(pg_conn* conn);
+    void Migrate(pg_conn* conn);
+    void ApplyChangedReplaceable(pg_conn* conn);
+    void ApplyNewDemoFiles(pg_conn* conn);
 
     Options options_;
+    DbFiles files_;
 };

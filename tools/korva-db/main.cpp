@@ -8,7 +8,8 @@ namespace {
 void Usage()
 {
     std::cerr << "usage: korva-db --conninfo CONNINFO --database NAME [--demo] [--recreate | --reset-on-change] [--dir DBDIR]\n"
-                 "  CONNINFO reaches the cluster (host, port, user) without a dbname.\n";
+                 "  CONNINFO reaches the cluster (host, port, user) without a dbname.\n"
+                 "  --recreate and --reset-on-change drop only a database korva-db created as disposable.\n";
 }
 }  // namespace
 

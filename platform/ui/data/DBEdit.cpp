@@ -7,23 +7,6 @@
 
 namespace platform::ui {
 
-namespace {
-
-bool IsNumeric(db::FieldType type)
-{
-    switch (type) {
-    case db::FieldType::Integer:
-    case db::FieldType::LargeInt:
-    case db::FieldType::Float:
-    case db::FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
-
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
 {
     link_.OnDataChange = [this] { ShowField(); };
@@ -62,7 +45,7 @@ void DBEdit::UpdateLook()
     if (field && field->DataType() == db::FieldType::String && field->Size() > 0)
         maxLength = field->Size();
     setMaxLength(maxLength);
-    setAlignment((field && IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    setAlignment((field && db::IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void DBEdit::UserEdited(const QString& text)

@@ -12,19 +12,6 @@ namespace platform::ui {
 
 namespace {
 
-bool IsNumeric(db::FieldType type)
-{
-    switch (type) {
-    case db::FieldType::Integer:
-    case db::FieldType::LargeInt:
-    case db::FieldType::Float:
-    case db::FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Characters a field's values usually need.
 int DisplayChars(const db::Field& field)
 {
@@ -121,7 +108,7 @@ Qt::Alignment GridColumn::Alignment() const
     if (alignmentSet_)
         return alignment_;
     const db::Field* field = Field();
-    return (field && IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return (field && db::IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 void GridColumn::SetAlignment(Qt::Alignment alignment)

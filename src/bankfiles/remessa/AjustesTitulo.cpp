@@ -1,9 +1,12 @@
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa {
+
+using platform::Decimal;
 
 namespace {
 
@@ -12,14 +15,14 @@ bool AlcancaPagamento(const QDate& data, const QDate& dataPagamento)
     return data.isValid() && data >= dataPagamento;
 }
 
-ValorDecimal Desconto(const DadosAjusteTitulo& d)
+Decimal Desconto(const DadosAjusteTitulo& d)
 {
     if (d.TipoDesconto == QStringLiteral("P"))
-        return (d.Desconto * d.ValorBruto).DivididoPor(100, 6);
+        return (d.Desconto * d.ValorBruto).Divide(100, 6, platform::Rounding::HalfAwayFromZero);
     return d.Desconto;
 }
 
-ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
+Decimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 {
     return d.DescontoDiario * hoje.daysTo(d.DataVencimentoOriginal);
 }
@@ -29,53 +32,72 @@ ValorDecimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
 {
     AjustesTitulo a;
-    if (!d.Despesas.Zero())
+    if (!d.Despesas.IsZero())
         a.PrimeiroAcrescimo = d.Despesas;
     if (d.DiasAtraso > 0) {
-        if (!a.PrimeiroAcrescimo.Zero()) {
-            if (d.Multa.Positivo())
+        if (!a.PrimeiroAcrescimo.IsZero()) {
+            if (d.Multa > 0)
                 a.SegundoAcrescimo = d.Multa;
-            else if (d.MoraDiaria.Positivo())
+            else if (d.MoraDiaria > 0)
                 a.SegundoAcrescimo = d.ValorMora;
         } else {
             a.PrimeiroAcrescimo = d.Multa;
             a.SegundoAcrescimo = d.ValorMora;
         }
     }
-    if (d.Abatimento.Positivo())
+    if (d.Abatimento > 0)
         a.PrimeiraDeducao = d.Abatimento;
     const bool vencimentoAlcanca = AlcancaPagamento(d.DataVencimentoOriginal, dataPagamento);
-    if (!a.PrimeiraDeducao.Zero()) {
-        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto.Positivo())
+    if (!a.PrimeiraDeducao.IsZero()) {
+        if (AlcancaPagamento(d.DataDesconto1, dataPagamento) && d.Desconto > 0)
             a.SegundaDeducao = Desconto(d);
-        else if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        else if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     } else {
         if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
             a.PrimeiraDeducao = Desconto(d);
-        if (vencimentoAlcanca && d.DescontoDiario.Positivo())
+        if (vencimentoAlcanca && d.DescontoDiario > 0)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     }
     return a;
 }
 
+CamposAjusteTitulo::CamposAjusteTitulo(const platform::db::DataSet& itens)
+    : Despesas(itens.FieldByName("DESPESAS")),
+      DiasAtraso(itens.FieldByName("DIAS_ATRASO")),
+      Multa(itens.FieldByName("MULTA")),
+      ValorMora(itens.FieldByName("VALOR_MORA")),
+      MoraDiaria(itens.FieldByName("MORA_DIARIA")),
+      Abatimento(itens.FieldByName("ABATIMENTO")),
+      Desconto(itens.FieldByName("DESCONTO")),
+      TipoDesconto(itens.FieldByName("TIPO_DESCONTO")),
+      ValorBruto(itens.FieldByName("VALOR_BRUTO")),
+      DescontoDiario(itens.FieldByName("DESCONTO_DIARIO")),
+      DataDesconto1(itens.FieldByName("DATA_DESCONTO1")),
+      DataVencimentoOriginal(itens.FieldByName("DATA_VENCIMENTO_ORIGINAL"))
+{
+}
+
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens)
 {
-    const auto valor = [&](const char* campo) { return ValorDecimal::DeCampo(*itens.FieldByName(campo)); };
-    const auto data = [&](const char* campo) { return DataDoCampo(*itens.FieldByName(campo)); };
+    return DadosAjusteDoItem(CamposAjusteTitulo(itens));
+}
+
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& c)
+{
     DadosAjusteTitulo d;
-    d.Despesas = valor("DESPESAS");
-    d.DiasAtraso = itens.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
-    d.Multa = valor("MULTA");
-    d.ValorMora = valor("VALOR_MORA");
-    d.MoraDiaria = valor("MORA_DIARIA");
-    d.Abatimento = valor("ABATIMENTO");
-    d.Desconto = valor("DESCONTO");
-    d.TipoDesconto = itens.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
-    d.ValorBruto = valor("VALOR_BRUTO");
-    d.DescontoDiario = valor("DESCONTO_DIARIO");
-    d.DataDesconto1 = data("DATA_DESCONTO1");
-    d.DataVencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    d.Despesas = c.Despesas->AsDecimal();
+    d.DiasAtraso = c.DiasAtraso->AsInteger();
+    d.Multa = c.Multa->AsDecimal();
+    d.ValorMora = c.ValorMora->AsDecimal();
+    d.MoraDiaria = c.MoraDiaria->AsDecimal();
+    d.Abatimento = c.Abatimento->AsDecimal();
+    d.Desconto = c.Desconto->AsDecimal();
+    d.TipoDesconto = c.TipoDesconto->AsString();
+    d.ValorBruto = c.ValorBruto->AsDecimal();
+    d.DescontoDiario = c.DescontoDiario->AsDecimal();
+    d.DataDesconto1 = DataDoCampo(*c.DataDesconto1);
+    d.DataVencimentoOriginal = DataDoCampo(*c.DataVencimentoOriginal);
     return d;
 }
 

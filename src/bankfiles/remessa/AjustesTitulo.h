@@ -1,46 +1,67 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ValorDecimal.h"
+#include "platform/core/Decimal.h"
 
 #include <QDate>
 #include <QString>
 
 namespace platform::db {
 class DataSet;
-}
+class Field;
+}  // namespace platform::db
 
 // Surcharges and deductions of a title item, computed alike by the layouts
 // that carry them (title items only; transfers carry none).
 namespace korva::remessa {
 
 struct DadosAjusteTitulo {
-    ValorDecimal Despesas;
+    platform::Decimal Despesas;
     int DiasAtraso = 0;
-    ValorDecimal Multa;
-    ValorDecimal ValorMora;
-    ValorDecimal MoraDiaria;
-    ValorDecimal Abatimento;
-    ValorDecimal Desconto;
+    platform::Decimal Multa;
+    platform::Decimal ValorMora;
+    platform::Decimal MoraDiaria;
+    platform::Decimal Abatimento;
+    platform::Decimal Desconto;
     QString TipoDesconto;  // "P": Desconto is a percentage of ValorBruto
-    ValorDecimal ValorBruto;
-    ValorDecimal DescontoDiario;
+    platform::Decimal ValorBruto;
+    platform::Decimal DescontoDiario;
     QDate DataDesconto1;           // invalid: never reaches the payment date
     QDate DataVencimentoOriginal;  // the same
 };
 
 struct AjustesTitulo {
-    ValorDecimal PrimeiroAcrescimo;
-    ValorDecimal SegundoAcrescimo;
-    ValorDecimal PrimeiraDeducao;
-    ValorDecimal SegundaDeducao;
+    platform::Decimal PrimeiroAcrescimo;
+    platform::Decimal SegundoAcrescimo;
+    platform::Decimal PrimeiraDeducao;
+    platform::Decimal SegundaDeducao;
 
-    ValorDecimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
-    ValorDecimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
+    platform::Decimal Acrescimos() const { return PrimeiroAcrescimo + SegundoAcrescimo; }
+    platform::Decimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
 };
 
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
+// The item query's columns these amounts are read from, looked up once for
+// an opened query (a reopened query has new fields).
+struct CamposAjusteTitulo {
+    explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
+
+    const platform::db::Field* Despesas;
+    const platform::db::Field* DiasAtraso;
+    const platform::db::Field* Multa;
+    const platform::db::Field* ValorMora;
+    const platform::db::Field* MoraDiaria;
+    const platform::db::Field* Abatimento;
+    const platform::db::Field* Desconto;
+    const platform::db::Field* TipoDesconto;
+    const platform::db::Field* ValorBruto;
+    const platform::db::Field* DescontoDiario;
+    const platform::db::Field* DataDesconto1;
+    const platform::db::Field* DataVencimentoOriginal;
+};
+
 // The inputs read from the current row of the item query.
 DadosAjusteTitulo DadosAjusteDoItem(const platform::db::DataSet& itens);
+DadosAjusteTitulo DadosAjusteDoItem(const CamposAjusteTitulo& campos);
 
 }  // namespace korva::remessa

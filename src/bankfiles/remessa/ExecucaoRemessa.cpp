@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
@@ -23,6 +24,7 @@
 using korva::host::TF_Enviar_Pagamento_Banco;
 using korva::host::TF_Enviar_Pagamento_Banco_Senha;
 using platform::db::Query;
+using platform::db::Transaction;
 namespace ui = platform::ui;
 
 namespace korva::remessa {
@@ -66,7 +68,7 @@ Query& ExecucaoRemessa::Itens() { return envio_.Q_Arquivo(); }
 
 QDate ExecucaoRemessa::DataPagamento() const
 {
-    return DataDoCampo(*envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO")));
+    return DataDoCampo(*envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO"));
 }
 
 void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
@@ -76,8 +78,7 @@ void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
     IniciaLogRemessa(estado_, Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
 
     ReabreItens();
-    const std::int64_t totalItens =
-        ValorDecimal::DeCampo(*Itens().FieldByName(QStringLiteral("VALOR_TOTAL"))).EmCentavos();
+    const std::int64_t totalItens = Itens().FieldByName("VALOR_TOTAL")->AsDecimal().ToCents();
     senha_.SetValorTotalPagamento(opcoes_.Total == TotalEsperado::ValorTotalDosItens ? totalItens / 100.0 : 0.0);
     estado_.ErroRemessa = 0;
 
@@ -110,7 +111,7 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
     itens.SQL().EndUpdate();
     itens.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
     itens.ParamByName(QStringLiteral("data_pagamento"))
-        ->SetAsDateTime(pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(pagamento.FieldByName("DATA_PAGAMENTO")->AsDateTime());
     if (parametros)
         parametros(itens);
     itens.Open();
@@ -235,7 +236,7 @@ void ExecucaoRemessa::NomeiaArquivo()
     auto& remessa = envio_.Q_Remessa();
     remessa.Close();
     remessa.ParamByName(QStringLiteral("data"))
-        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime());
+        ->SetAsDateTime(envio_.Q_Pagamento().FieldByName("DATA_PAGAMENTO")->AsDateTime());
     remessa.Open();
     const QString contador = FloatToStr(Numero(remessa, "REMESSA"));
     nomeArquivo_ = QStringLiteral("PG") + FormatDateTime(QStringLiteral("dd"), hoje_)
@@ -301,10 +302,8 @@ void ExecucaoRemessa::MarcaComoEnviado()
 {
     auto& banco = BancoCompartilhado();
     auto& pagamento = envio_.Q_Pagamento();
-    const bool transacaoPropria = !banco.InTransaction();
-    if (transacaoPropria)
-        banco.StartTransaction();
-    try {
+    Transaction transacao(banco);
+    {
         Query q(&banco);
         q.SQL() << QStringLiteral("UPDATE /*%1*/ KORVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ").arg(opcoes_.Programa)
                 << QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 ")
@@ -326,13 +325,8 @@ void ExecucaoRemessa::MarcaComoEnviado()
                 << QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento");
         q.ParamByName(QStringLiteral("sequencial_pagamento"))->SetAsFloat(Numero(pagamento, "SEQUENCIAL_PAGAMENTO"));
         q.ExecSQL();
-        if (transacaoPropria)
-            banco.Commit();
-    } catch (...) {
-        if (transacaoPropria && banco.InTransaction())
-            banco.Rollback();
-        throw;
     }
+    transacao.Commit();
 }
 
 }  // namespace korva::remessa

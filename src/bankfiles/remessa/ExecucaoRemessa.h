@@ -1,7 +1,5 @@
 #pragma once
 
-#include "src/bankfiles/remessa/ValorDecimal.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -26,10 +26,9 @@ void GravaLogRemessaPagfor(const TEstadoRemessa& Estado, const QString& Mensagem
     q.ParamByName(QStringLiteral("MENSAGEM"))->SetAsString(Mensagem);
     q.ParamByName(QStringLiteral("EXECUCAO"))->SetAsFloat(Estado.IdExecucaoRemessa);
     q.ParamByName(QStringLiteral("PAGAMENTO"))->SetAsFloat(Estado.SequencialPagamento);
-    q.ExecSQL();
     // The log survives whatever the run does next.
-    if (banco.InTransaction())
-        banco.CommitWork();
+    q.EndsWithCommit = true;
+    q.ExecSQL();
 }
 
 bool LogRemessaPossuiRejeicoes(const TEstadoRemessa& Estado, const QString& Programa)

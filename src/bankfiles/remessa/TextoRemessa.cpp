@@ -33,6 +33,17 @@ QString Copia(const QString& texto, int inicio, int quantidade)
     return texto.mid(inicio - 1, quantidade);
 }
 
+QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
+
+QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
+
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
+{
+    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
+
 // Filled in place: a record is built of dozens of fields.
 RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)
 {
@@ -55,6 +66,17 @@ RegistroRemessa& RegistroRemessa::X(int largura)
     if (largura > 0)
         texto_.resize(texto_.size() + largura, u' ');
     return *this;
+}
+
+QString FormataCentavos(std::int64_t centavos, int largura)
+{
+    const bool negativo = centavos < 0;
+    const unsigned long long absoluto = negativo ? 0ULL - static_cast<unsigned long long>(centavos)
+                                                 : static_cast<unsigned long long>(centavos);
+    QString digitos = QString::number(absoluto);
+    if (digitos.size() < largura)
+        digitos.prepend(QString(largura - digitos.size(), u'0'));
+    return negativo ? u'-' + digitos : digitos;
 }
 
 }  // namespace korva::remessa

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Text rules shared by every remittance layout: filling that never cuts, the
 // cut that comes before it, the upper case of the layouts and a fixed-width
 // record built field by field.
@@ -18,9 +20,26 @@ namespace korva::remessa {
 // included) unchanged.
 QString MaiusculasAscii(const QString& texto);
 
+// Cents written as a "000…0" mask of Largura digits: "0000012345"; a negative
+// amount gets its "-" in front, as the mask gives it, and so a longer field.
+QString FormataCentavos(std::int64_t centavos, int largura);
+
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.
 QString Copia(const QString& texto, int inicio, int quantidade);
+
+// Upper, then plain, then upper again: the order of most text fields. The
+// upper-casing only knows ASCII, so an accented small letter would come out
+// of the accent table as a small letter; banks take upper case only.
+QString MaiusculoSemAcento(const QString& texto);
+// Plain, then upper.
+QString SemAcentoMaiusculo(const QString& texto);
+
+// "1" for a natural person ("F"), "2" for anyone else.
+QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
+
+// An inscription type stored with a leading zero, as a number: "02" gives "2".
+QString TipoInscricao(const QString& texto);
 
 // One record of a remittance file, written field by field with nothing
 // between the fields.

@@ -2,12 +2,12 @@
 
 #include "host/host_api.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/foundation/core/FatorVencimento.h"
 #include "src/foundation/core/Formatacao.h"
@@ -24,6 +24,9 @@ void GeraPagamentoEletronicoCNAB240(korva::host::TF_Enviar_Pagamento_Banco** For
 
 namespace korva::remessa {
 
+using platform::Decimal;
+using platform::Rounding;
+
 namespace {
 
 bool Em(const QString& valor, std::initializer_list<const char*> lista)
@@ -37,24 +40,9 @@ bool Em(const QString& valor, std::initializer_list<const char*> lista)
 
 bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
-// Upper, then plain, then cut: the order of most text fields. The upper-casing
-// only knows ASCII, so an accented small letter would come out of the accent
-// table as a small letter; banks take upper case only, so it is raised again.
-QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
-// Plain, then upper.
-QString SemAcentoMaiusculo(const QString& texto) { return MaiusculasAscii(RemoveAcentos(texto)); }
-
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
-
-QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
-{
-    return tipoPessoa == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// "01" is written as 1, "02" as 2.
-QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
 
 // Whether the first ten characters of a title number, without its first "-"
 // and its first "/", read as a number.
@@ -248,33 +236,33 @@ void LeiauteCNAB240Generico::ProximoSegmento()
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto valor = [&](const char* nome) { return ValorDecimal::DeCampo((*item_)(nome)); };
+    const auto valor = [&](const char* nome) { return (*item_)(nome).AsDecimal(); };
     const QDate dataPagamento = dataPagamento_;
     const QDate hoje = execucao_->Hoje();
 
     ++sequenciaDetalhe_;
     Valores v;
-    const ValorDecimal bruto = valor("VALOR_BRUTO");
-    ValorDecimal acrescimos;
-    ValorDecimal deducoes;
+    const Decimal bruto = valor("VALOR_BRUTO");
+    Decimal acrescimos;
+    Decimal deducoes;
     if ((*item_)("TIPO").AsString() == QStringLiteral("D")) {
         acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
         deducoes = valor("ABATIMENTO");
         const QDate dataDesconto = DataDoCampo((*item_)("DATA_DESCONTO1"));
         if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
             const bool percentual = (*item_)("TIPO_DESCONTO").AsString() == QStringLiteral("P");
-            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).DivididoPor(100, 6) : valor("DESCONTO"));
+            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).Divide(100, 6, Rounding::HalfAwayFromZero) : valor("DESCONTO"));
         }
         const QDate vencimento = DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"));
         if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
             deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
     }
-    v.bruto = bruto.EmCentavos();
-    v.acrescimos = acrescimos.EmCentavos();
-    v.deducoes = deducoes.EmCentavos();
-    v.nominal = (bruto - acrescimos + deducoes).EmCentavos();
-    v.abatimento = valor("ABATIMENTO").EmCentavos();
-    v.mora = valor("VALOR_MORA").EmCentavos();
+    v.bruto = bruto.ToCents();
+    v.acrescimos = acrescimos.ToCents();
+    v.deducoes = deducoes.ToCents();
+    v.nominal = (bruto - acrescimos + deducoes).ToCents();
+    v.abatimento = valor("ABATIMENTO").ToCents();
+    v.mora = valor("VALOR_MORA").ToCents();
 
     const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
@@ -483,7 +471,7 @@ QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v)
 {
     const auto t = [&](const char* nome) { return item_->Texto(nome); };
     const std::int64_t valorDocumento =
-        ValorDecimal::DeCampo((*item_)("VALOR_DOCUMENTO")).EmCentavos();
+        (*item_)("VALOR_DOCUMENTO").AsDecimal().ToCents();
     RegistroRemessa codigo;
     if (valorDocumento != 0) {
         codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
@@ -588,13 +576,13 @@ void LeiauteCNAB240Generico::GravaSegmentoW()
 void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
 {
     const auto t = [&](const char* nome) { return item_->Texto(nome); };
-    const auto valor = [&](const char* nome) { return ValorDecimal::DeCampo((*item_)(nome)).EmCentavos(); };
+    const auto valor = [&](const char* nome) { return (*item_)(nome).AsDecimal().ToCents(); };
     const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
     const std::int64_t multa = valor("MULTA");
     const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (ValorDecimal::DeCampo((*item_)("VALOR_MORA"))
-                                      + ValorDecimal::DeCampo((*item_)("VALOR_OUTRAS_ENTIDADES")))
-                                         .EmCentavos();
+    const std::int64_t moraEOutras = ((*item_)("VALOR_MORA").AsDecimal()
+                                      + (*item_)("VALOR_OUTRAS_ENTIDADES").AsDecimal())
+                                         .ToCents();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
@@ -628,9 +616,12 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
         if (receitaBruta == 0)
             throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
+        // The share of the gross revenue, in percent with two decimals.
+        const Decimal percentual =
+            (Decimal::FromCents(v.bruto) * 100).Divide(Decimal::FromCents(receitaBruta), 2, Rounding::HalfEven);
         r.N(Copia(t("EXERCICIO"), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(FormataCentavos(DivideArredondandoParaPar(v.bruto * 10000, receitaBruta), 7), 7)
+            .N(Centavos(percentual.ToCents(), 7), 7)
             .N(Centavos(v.bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)

@@ -4,6 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -62,6 +64,15 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
+// The layouts whose lot and file trailers are read back against the records
+// of the file; none for the others.
+const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
+{
+    if (banco == 341)
+        return &korva::remessa::itau::RegrasLotes();
+    return nullptr;
+}
+
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
 QString Copia(const QByteArray& linha, int inicio, int quantidade)
 {
@@ -90,8 +101,8 @@ public:
         : senha_(senha), estado_(estado)
     {
         auto& pagamento = envio.Q_Pagamento();
-        banco_ = pagamento.FieldByName(QStringLiteral("CODIGO_BANCO"))->AsInteger();
-        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString());
+        banco_ = pagamento.FieldByName("CODIGO_BANCO")->AsInteger();
+        regras_ = RegrasDoArquivo(banco_, pagamento.FieldByName("LEIAUTE_PAGFOR")->AsString());
     }
 
     void Executa()
@@ -101,6 +112,8 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
+        if (const auto* regras = RegrasDosTrailers(banco_))
+            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
         VerificaContagem();
         VerificaTotal();
     }
@@ -237,7 +250,7 @@ private:
                                      "não confere com a quantidade gerada!"));
             break;
         case Contagem::Registros:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
@@ -255,7 +268,7 @@ private:
     {
         const QString gerado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalGerado());
         const QString esperado = korva::FormatFloat(QStringLiteral("0.00"), senha_.ValorTotalPagamento());
-        if (gerado != esperado)
+        if (gerado != esperado || !trailers_.TotaisConferem)
             Falha(QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"));
     }
 
@@ -265,6 +278,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
+    korva::remessa::ConferenciaTrailersCnab240 trailers_;
 };
 
 }  // namespace

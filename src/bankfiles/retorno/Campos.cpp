@@ -81,38 +81,21 @@ void RecusaCaracteresDeControle(const Registro& registro)
     }
 }
 
-QString Valor::Texto() const
+platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho)
 {
-    // Written right to left: the digits, ".", two decimals. Amounts cut from
-    // a file are never negative.
-    char texto[24];
-    char* p = texto + sizeof texto;
-    quint64 resto = quint64(centavos);
-    for (int casa = 0; casa < 2; ++casa, resto /= 10)
-        *--p = char('0' + resto % 10);
-    *--p = '.';
-    do {
-        *--p = char('0' + resto % 10);
-        resto /= 10;
-    } while (resto > 0);
-    return QString::fromLatin1(p, texto + sizeof texto - p);
+    return platform::Decimal::FromCents(Digitos(registro, inicio, tamanho, "Valor"));
 }
 
-Valor ValorDoCampo(const Registro& registro, int inicio, int tamanho)
-{
-    return {Digitos(registro, inicio, tamanho, "Valor")};
-}
-
-Valor ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos)
+platform::Decimal ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos)
 {
     const qint64 inteiro = Digitos(registro, inicioInteiro, tamanhoInteiro, "Valor");
-    return {inteiro * 100 + Digitos(registro, inicioCentavos, 2, "Valor")};
+    return platform::Decimal::FromCents(inteiro * 100 + Digitos(registro, inicioCentavos, 2, "Valor"));
 }
 
-Valor ValorOuZero(const Registro& registro, int inicio, int tamanho)
+platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho)
 {
     if (registro.Vista(inicio, tamanho).isEmpty())
-        return {};
+        return platform::Decimal::FromCents(0);
     return ValorDoCampo(registro, inicio, tamanho);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "src/bankfiles/retorno/Registro.h"
 #include "src/foundation/core/EConvertError.h"
 
@@ -25,21 +26,16 @@ public:
 // one, and a zero byte would cut the keys looked up on the server.
 void RecusaCaracteresDeControle(const Registro& registro);
 
-// An amount in whole cents (two implied decimals in every layout); never negative.
-struct Valor {
-    qint64 centavos = 0;
-    // Exact decimal text with a point ("1234.05").
-    QString Texto() const;
-    friend bool operator==(const Valor&, const Valor&) = default;
-};
+// Amounts are whole cents (two implied decimals in every layout), never
+// negative, and come back with two decimals ("1234.05").
 
 // Amount field of digits with two implied decimals; blanks or other
 // characters raise.
-Valor ValorDoCampo(const Registro& registro, int inicio, int tamanho);
+platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho);
 // Amount given as an integer part and a two-digit cents part.
-Valor ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos);
-// As ValorDoCampo, but a blank field is 0.
-Valor ValorOuZero(const Registro& registro, int inicio, int tamanho);
+platform::Decimal ValorDoCampo(const Registro& registro, int inicioInteiro, int tamanhoInteiro, int inicioCentavos);
+// As ValorDoCampo, but a blank field is 0.00.
+platform::Decimal ValorOuZero(const Registro& registro, int inicio, int tamanho);
 
 // The whole number a text of 1 to 18 digits spells; none for anything else.
 std::optional<qint64> ValorDosDigitos(QStringView texto);

@@ -42,7 +42,7 @@ public:
         query_.Open();
         if (query_.IsEmpty())
             return QStringLiteral("0");
-        return query_.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString();
+        return query_.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO")->AsString();
     }
 
 private:

@@ -67,7 +67,7 @@ public:
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
     void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, numero); }
-    void Quantia(Coluna coluna, Valor valor) { Escreve(coluna, valor.Texto()); }
+    void Quantia(Coluna coluna, const platform::Decimal& valor) { Escreve(coluna, valor.ToString()); }
     // An invalid date clears the column.
     void Data(Coluna coluna, const QDate& data);
     void Copia(Coluna coluna, const QVariant& valor) { Escreve(coluna, valor); }

@@ -77,9 +77,9 @@ struct Grupo {
 // position tells which request a row answers.
 QString Consulta(const QString& marca, const QString& colunas, const QString& tipoArray, const QString& juncao)
 {
-    return QStringLiteral("SELECT %1 k.n, %2\n"
-                          "  FROM unnest(CAST($1 AS %3)) WITH ORDINALITY AS k(chave, n)\n"
-                          "%4")
+    return QStringLiteral(R"SQL(SELECT %1 k.n, %2
+  FROM unnest(CAST($1 AS %3)) WITH ORDINALITY AS k(chave, n)
+%4)SQL")
         .arg(marca, colunas, tipoArray, juncao);
 }
 

@@ -26,7 +26,7 @@ cnab240::CampoData PreencheA(const Registro& r, LinhaResultado& linha)
     linha.Texto(Coluna::DIGITO_CONTA_CORRENTE, r.Campo(42, 1));
     linha.CampoTotal(FormaCampoTotal::Completo);
     linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Campo(74, 16));
-    const Valor valor = ValorDoCampo(r, 122, 11, 133);
+    const platform::Decimal valor = ValorDoCampo(r, 122, 11, 133);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 94, FormatoData::DDMMAAAA));
@@ -42,7 +42,7 @@ cnab240::CampoData PreencheJ(const Registro& r, LinhaResultado& linha)
     linha.Limpa(Coluna::DIGITO_CONTA_CORRENTE);
     linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
     linha.Texto(Coluna::NUMERO_PAGAMENTO, r.Campo(183, 20));
-    const Valor valor = ValorDoCampo(r, 155, 11, 166);
+    const platform::Decimal valor = ValorDoCampo(r, 155, 11, 166);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     linha.Data(Coluna::DATA_VENCIMENTO, DataOuVazia(r, 92, FormatoData::DDMMAAAA));

@@ -69,8 +69,8 @@ int PreencheForma(const Registro& r, QChar forma, LinhaResultado& linha)
         linha.CampoTotal(FormaCampoTotal::BancoFornecedor);
         return 371;
     }
-    linha.Quantia(Coluna::VALOR_DOCUMENTO, Valor{});
-    linha.Quantia(Coluna::VALOR_PAGAMENTO, Valor{});
+    linha.Quantia(Coluna::VALOR_DOCUMENTO, platform::Decimal::FromCents(0));
+    linha.Quantia(Coluna::VALOR_PAGAMENTO, platform::Decimal::FromCents(0));
     return 0;
 }
 

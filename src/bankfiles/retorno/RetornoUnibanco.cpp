@@ -94,7 +94,7 @@ void PreencheTipo1(const Registro& r, LinhaResultado& linha)
 
 void PreencheTipo2(const Registro& r, QChar tipoPagamento, LinhaResultado& linha)
 {
-    const Valor valor = ValorDoCampo(r, 66, 13);
+    const platform::Decimal valor = ValorDoCampo(r, 66, 13);
     linha.Quantia(Coluna::VALOR_DOCUMENTO, valor);
     linha.Quantia(Coluna::VALOR_PAGAMENTO, valor);
     if (tipoPagamento == u'6') {

@@ -46,9 +46,9 @@ void AbreDuplicatasDoRomaneio(korva::host::DuplicatePrintForm& janela)
     platform::db::Query& romaneio = janela.Q_Quantidade_Romaneio();
     romaneio.Close();
     romaneio.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-        ->SetValue(janela.Q_Nota_Saida().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
+        ->SetValue(janela.Q_Nota_Saida().FieldByName("SEQUENCIAL_ROMANEIO")->Value());
     romaneio.Open();
-    if (romaneio.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat() > 0) {
+    if (romaneio.FieldByName("QUANTIDADE")->AsDecimal() > 0) {
         janela.SQLDuplicata() = janela.Q_Duplicata_Romaneio().SQL().Text();
         AbreDuplicatas(janela);
     }
@@ -83,12 +83,12 @@ void EscreveExtenso(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janel
 
 void EscreveDuplicata(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janela, const DataSet& d)
 {
-    const double valor = d.FieldByName(QStringLiteral("VALOR"))->AsFloat();
+    const platform::Decimal valor = d.FieldByName("VALOR")->AsDecimal();
     LinhasEmBranco(arquivo, 4);
     arquivo.WriteLine(Espacos(90) + Data(d, "DATA_EMISSAO"));
     LinhasEmBranco(arquivo, 3);
     arquivo.WriteLine(Espacos(38) +
-                      FormatFloat(QStringLiteral("000000"), d.FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat()) +
+                      FormatFloat(QStringLiteral("000000"), d.FieldByName("NOTA_SAIDA")->AsFloat()) +
                       Espacos(17) + FormatFloat(QStringLiteral("###,###,##0.00"), valor) + Espacos(17) +
                       Campo(d, "NUMERO_TITULO") + Espacos(9) + Data(d, "DATA_VENCIMENTO"));
     LinhasEmBranco(arquivo, 6);
@@ -99,7 +99,7 @@ void EscreveDuplicata(RawTextFile& arquivo, korva::host::DuplicatePrintForm& jan
     arquivo.WriteLine(Espacos(47) + Campo(d, "ENDERECO"));
     arquivo.WriteLine(Espacos(47) + Campo(d, "CGC") + Espacos(43) + Campo(d, "INSCRICAO_ESTADUAL"));
     LinhasEmBranco(arquivo, 2);
-    EscreveExtenso(arquivo, janela, valor);
+    EscreveExtenso(arquivo, janela, valor.ToDouble());
     LinhasEmBranco(arquivo, 9);
 }
 
@@ -126,7 +126,7 @@ void ImprimeDuplicataHollivar(korva::host::DuplicatePrintForm& Janela, platform:
     arquivo.WriteLine(kInicioCondensado);
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         EscreveDuplicata(arquivo, Janela, duplicatas);
-        const platform::db::Field* titulo = duplicatas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+        const platform::db::Field* titulo = duplicatas.FieldByName("SEQUENCIAL_TITULO_RECEBER");
         if (!titulo->IsNull())
             titulos.push_back(titulo->AsLargeInt());
     }

@@ -166,10 +166,10 @@ void ImprimeDocumento(TRDprint& p, korva::host::DuplicatePrintForm& janela, cons
                       const DataSet& propriedade, const QString& acordo)
 {
     const Endereco endereco(t, propriedade);
-    const QDateTime emissao = t.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime();
-    const double valor = t.FieldByName(QStringLiteral("VALOR"))->AsFloat();
-    const double abatimento = t.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat();
-    const double desconto = t.FieldByName(QStringLiteral("DESCONTO"))->AsFloat();
+    const QDateTime emissao = t.FieldByName("DATA_EMISSAO")->AsDateTime();
+    const platform::Decimal valor = t.FieldByName("VALOR")->AsDecimal();
+    const platform::Decimal abatimento = t.FieldByName("ABATIMENTO")->AsDecimal();
+    const platform::Decimal desconto = t.FieldByName("DESCONTO")->AsDecimal();
 
     p.ImpF(7, 56,
            FormatDateTime(QStringLiteral("dd"), emissao) + " DE " + MesMaiusculo(emissao) + " DE " +
@@ -200,7 +200,7 @@ void ImprimeDocumento(TRDprint& p, korva::host::DuplicatePrintForm& janela, cons
     p.ImpF(20, 39, DocumentoCliente(t), Fonte::comp17);
     p.ImpF(20, 66, endereco("INSCRICAO_PRODUTOR", "INSCRICAO_ESTADUAL"), Fonte::comp17);
 
-    PreencheExtenso(janela, valor);
+    PreencheExtenso(janela, valor.ToDouble());
     p.ImpF(22, 38, janela.LinhaExtenso1(), Fonte::normal);
     p.ImpF(23, 38, janela.LinhaExtenso2(), Fonte::normal);
     p.ImpF(24, 38, janela.LinhaExtenso3(), Fonte::normal);
@@ -221,7 +221,7 @@ void ImprimeObservacoes(TRDprint& p, Query& observacoes)
         p.Imp(linha, 13, Texto(observacoes, "OBSERVACAO3"));
         p.Imp(linha, 17,
               EspacosEsquerda(FormatFloat(QStringLiteral("0.00"),
-                                          observacoes.FieldByName(QStringLiteral("OBSERVACAO4"))->AsFloat()),
+                                          observacoes.FieldByName("OBSERVACAO4")->AsDecimal()),
                               10));
     }
 }
@@ -248,10 +248,10 @@ void ImprimeDuplicataLurdane(korva::host::DuplicatePrintForm& Janela)
 
     TRDprint& impressora = Janela.RDprint();
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
-        const qint64 titulo = duplicatas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt();
+        const qint64 titulo = duplicatas.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt();
         impressora.Abrir();
         Reabre(acordo, titulo);
-        const QString marca = acordo.FieldByName(QStringLiteral("acordo"))->AsInteger() == 1
+        const QString marca = acordo.FieldByName("acordo")->AsInteger() == 1
                                   ? QStringLiteral("REF. ACORDO COMERCIAL")
                                   : QString();
         Reabre(propriedade, titulo);

@@ -5,8 +5,6 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 
-#include <cmath>
-
 namespace korva {
 
 namespace {
@@ -32,22 +30,23 @@ QString TextoCampo(const platform::db::Field& campo)
         return {};
     switch (campo.DataType()) {
     case platform::db::FieldType::Float:
-    case platform::db::FieldType::BCD:
         return FloatToStr(campo.AsFloat());
+    case platform::db::FieldType::BCD:
+        return FormatFloat(QString(), campo.AsDecimal());
     default:
         return campo.AsString();
     }
 }
 
-QString ComoNumero(double valor) { return FormatFloat(QStringLiteral("#,##0.00"), valor); }
+QString ComoNumero(const platform::Decimal& valor) { return FormatFloat(QStringLiteral("#,##0.00"), valor); }
 
-QString ComoMoeda(double valor)
+QString ComoMoeda(const platform::Decimal& valor)
 {
-    const QString numero = ComoNumero(std::fabs(valor));
-    return (valor < 0 && numero != u"0,00" ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + numero;
+    const QString numero = ComoNumero(valor.Abs());
+    return (valor.IsNegative() && numero != u"0,00" ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + numero;
 }
 
-QString ComoInteiro(double valor) { return FormatFloat(QStringLiteral("#,##0"), valor); }
+QString ComoInteiro(const platform::Decimal& valor) { return FormatFloat(QStringLiteral("#,##0"), valor); }
 
 QString FormataCNPJ(QString& Texto)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 
 namespace platform::db {
@@ -14,11 +16,11 @@ namespace korva {
 QString TextoCampo(const platform::db::Field& campo);
 
 // "1.234,56": thousands separators and two decimals.
-QString ComoNumero(double valor);
+QString ComoNumero(const platform::Decimal& valor);
 // "R$ 1.234,56", negative "-R$ 1.234,56".
-QString ComoMoeda(double valor);
+QString ComoMoeda(const platform::Decimal& valor);
 // "1.234": thousands separators, no decimals.
-QString ComoInteiro(double valor);
+QString ComoInteiro(const platform::Decimal& valor);
 
 // The digits of Texto as a number written with 14 digits and arranged
 // "99.999.999/9999-99"; Texto is replaced by the result too. A text without

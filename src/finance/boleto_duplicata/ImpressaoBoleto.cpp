@@ -15,7 +15,7 @@ void ImprimeBoletos(platform::db::DataSet& Titulos, platform::dotmatrix::TRDprin
                     const LayoutBoleto& layout)
 {
     Titulos.Open();
-    qint64 numero = Titulos.FieldByName(QStringLiteral("numero_primeiro_boleto"))->AsLargeInt();
+    qint64 numero = Titulos.FieldByName("numero_primeiro_boleto")->AsLargeInt();
     Titulos.First();
     if (layout.Prepara)
         layout.Prepara(Impressora);
@@ -25,7 +25,7 @@ void ImprimeBoletos(platform::db::DataSet& Titulos, platform::dotmatrix::TRDprin
     while (!Titulos.Eof()) {
         layout.Imprime(Impressora, Titulos, numero);
         boletos.push_back(
-            {Titulos.FieldByName(QStringLiteral("sequencial_titulo_receber"))->AsLargeInt(), numero});
+            {Titulos.FieldByName("sequencial_titulo_receber")->AsLargeInt(), numero});
         Titulos.Next();
         ++numero;
         if (!Titulos.Eof())

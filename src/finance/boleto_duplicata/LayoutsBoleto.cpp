@@ -23,8 +23,8 @@ public:
     explicit Titulo(const platform::db::DataSet& dados) : dados_(dados) {}
 
     QString operator()(const char* campo) const { return TextoCampo(*dados_.FieldByName(QLatin1String(campo))); }
-    double Valor(const char* campo) const { return dados_.FieldByName(QLatin1String(campo))->AsFloat(); }
-    qint64 Chave() const { return dados_.FieldByName(QStringLiteral("sequencial_titulo_receber"))->AsLargeInt(); }
+    platform::Decimal Valor(const char* campo) const { return dados_.FieldByName(QLatin1String(campo))->AsDecimal(); }
+    qint64 Chave() const { return dados_.FieldByName("sequencial_titulo_receber")->AsLargeInt(); }
 
 private:
     const platform::db::DataSet& dados_;
@@ -83,7 +83,7 @@ void ImprimeBancoDoBrasil(TRDprint& p, const platform::db::DataSet& dados, qint6
     p.Imp(5, 47, QStringLiteral("N"));
     p.Imp(5, 51, t("DATA_EMISSAO"));
     p.ImpD(6, 80, ComoNumero(t.Valor("VALOR")));
-    p.Imp(8, 2, ComoInteiro(double(numero)));
+    p.Imp(8, 2, ComoInteiro(numero));
     p.Imp(9, 2, "Permanencia por dia: " + ComoMoeda(t.Valor("MORA_DIARIA")));
     p.Imp(10, 2, QStringLiteral("Apos o vencimento pagar somente no Banco do Brasil."));
     p.Imp(11, 2, "CNPJ cedente : " + t("CNPJ"));
@@ -106,7 +106,7 @@ void ImprimeBradesco(TRDprint& p, const platform::db::DataSet& dados, qint64 num
     p.Imp(8, 1, ComoMoeda(t.Valor("VALOR_DESCONTO")));
     p.Imp(8, 23, t("DATA_DESCONTO"));
     p.Imp(8, 35, ComoMoeda(t.Valor("MORA_DIARIA")));
-    p.Imp(10, 1, ComoInteiro(double(numero)));
+    p.Imp(10, 1, ComoInteiro(numero));
     p.Imp(11, 1, "CNPJ cedente: " + t("CNPJ"));
     p.Imp(12, 1, QStringLiteral("PROTESTAR 05 DIAS APÓS O VENCIMENTO"));
     // Titles below the bank's minimum carry the surcharge.

@@ -11,16 +11,16 @@ QString NotaFiscalBoleto(qint64 SequencialTituloReceber)
     if (!(CodigoCooperativa() > 0))
         return {};
     platform::db::Query query(&BancoCompartilhado());
-    query.SQL().Add(QStringLiteral("SELECT observacao2 FROM korva_fin.titulo_receber_observacao"));
-    query.SQL().Add(QStringLiteral(" WHERE sequencial_titulo_receber = :seq"));
-    query.SQL().Add(QStringLiteral(" ORDER BY id_titulo_receber_observacao"));
+    query.SQL().SetText(QStringLiteral(R"SQL(SELECT observacao2 FROM korva_fin.titulo_receber_observacao
+ WHERE sequencial_titulo_receber = :seq
+ ORDER BY id_titulo_receber_observacao)SQL"));
     query.ParamByName(QStringLiteral("seq"))->SetAsInteger(SequencialTituloReceber);
     query.Open();
     if (query.IsEmpty())
         return {};
-    QString nota = QStringLiteral("Nota Fiscal: ") + query.FieldByName(QStringLiteral("OBSERVACAO2"))->AsString();
+    QString nota = QStringLiteral("Nota Fiscal: ") + query.FieldByName("OBSERVACAO2")->AsString();
     for (query.Next(); !query.Eof(); query.Next())
-        nota += u'/' + query.FieldByName(QStringLiteral("OBSERVACAO2"))->AsString();
+        nota += u'/' + query.FieldByName("OBSERVACAO2")->AsString();
     return nota;
 }
 

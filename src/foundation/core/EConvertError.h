@@ -4,10 +4,6 @@
 
 namespace korva {
 
-// A text that does not hold the number, date or code the routine expects.
-class EConvertError : public platform::Exception {
-public:
-    using platform::Exception::Exception;
-};
+using EConvertError = platform::EConvertError;
 
 }  // namespace korva

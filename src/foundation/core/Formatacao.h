@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -17,6 +19,9 @@ namespace korva {
 QString FormatFloat(const QString& format, double value);
 // Currency values carry four decimals: the value is taken at four places first.
 QString FormatCurr(const QString& format, double value);
+// The same for exact values: every digit of the value counts, no 15-digit cut.
+QString FormatFloat(const QString& format, const platform::Decimal& value);
+QString FormatCurr(const QString& format, const platform::Decimal& value);
 
 // Shortest text with up to 15 significant digits ("1234,5", "1E20").
 QString FloatToStr(double value);

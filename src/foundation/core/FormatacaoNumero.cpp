@@ -1,6 +1,5 @@
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Formatacao.h"
-#include "src/foundation/core/TextoDecimal.h"
 
 #include <QStringList>
 
@@ -11,7 +10,8 @@
 
 namespace korva {
 
-using detail::TextoDecimal;
+using platform::Decimal;
+using platform::Rounding;
 
 namespace {
 
@@ -118,22 +118,59 @@ Mascara LeMascara(const QString& secao)
     return m;
 }
 
-TextoDecimal Arredonda(const Mascara& m, const TextoDecimal& numero)
+// A number as the masks read it: value = 0.digitos x 10^expoente, the digits
+// without leading or trailing zeros; zero has no digits.
+struct Digitos {
+    std::string digitos;
+    int expoente = 0;
+
+    bool Zero() const { return digitos.empty(); }
+};
+
+Digitos DigitosDe(const Decimal& numero)
 {
-    if (m.cientifica)
-        return detail::ArredondaDigitos(numero, std::max(1, std::min(m.inteiros + m.fracao, kMaximoCasas)));
-    return detail::ArredondaCasas(numero, std::min(m.fracao, kMaximoCasas));
+    Digitos d;
+    if (numero.IsZero())
+        return d;
+    d.digitos = numero.MantissaDigits();
+    d.expoente = int(d.digitos.size()) - numero.Scale();
+    d.digitos.erase(d.digitos.find_last_not_of('0') + 1);
+    return d;
 }
 
-QString Escreve(const Mascara& m, TextoDecimal numero, bool sinal)
+// A double to so many significant digits, nearest.
+Decimal DigitosSignificativos(double valor, int digitos)
 {
+    char buffer[64];
+    const auto fim =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, digitos - 1).ptr;
+    return Decimal::Parse(QString::fromLatin1(buffer, fim - buffer));
+}
+
+// A double as the platform wrote it: 15 significant digits, nearest.
+Decimal QuinzeDigitos(double valor) { return DigitosSignificativos(valor, 15); }
+
+// Masks round half away from zero: to their decimal places, or to their
+// significant digits when scientific.
+Decimal Arredonda(const Mascara& m, const Decimal& numero)
+{
+    if (m.cientifica) {
+        const int digitos = std::max(1, std::min(m.inteiros + m.fracao, kMaximoCasas));
+        return numero.IsZero() ? numero : numero.Round(digitos - DigitosDe(numero).expoente, Rounding::HalfAwayFromZero);
+    }
+    return numero.Round(std::min(m.fracao, kMaximoCasas), Rounding::HalfAwayFromZero);
+}
+
+QString Escreve(const Mascara& m, const Decimal& valor, bool sinal)
+{
+    Digitos numero = DigitosDe(valor);
     int expoenteSaida = 0;
     if (m.cientifica) {
         if (!numero.Zero())
             expoenteSaida = numero.expoente - m.inteiros;
         numero.expoente = m.inteiros;
     }
-    const QString digitos = QString::fromStdString(numero.digitos);
+    const QString digitos = QString::fromLatin1(numero.digitos);
     const int e = numero.expoente;
     QString inteiro;
     QString fracao;
@@ -215,7 +252,7 @@ QString NaoFinito(double valor)
     return valor < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-QString FormataDecimal(const QString& formato, const TextoDecimal& numero)
+QString FormataDecimal(const QString& formato, const Decimal& numero)
 {
     const QStringList secoes = SeparaSecoes(formato);
     auto secao = [&secoes](int indice) {
@@ -223,24 +260,25 @@ QString FormataDecimal(const QString& formato, const TextoDecimal& numero)
             indice = 0;
         return indice;
     };
-    int escolhida = secao(numero.Zero() ? 2 : numero.negativo ? 1 : 0);
+    int escolhida = secao(numero.IsZero() ? 2 : numero.IsNegative() ? 1 : 0);
     Mascara mascara = LeMascara(secoes[escolhida]);
-    TextoDecimal arredondado = Arredonda(mascara, numero);
-    if (arredondado.Zero() && !numero.Zero()) {
+    const Decimal arredondado = Arredonda(mascara, numero);
+    if (arredondado.IsZero() && !numero.IsZero()) {
         // A value that rounds to nothing is written as zero, without sign.
         escolhida = secao(2);
         mascara = LeMascara(secoes[escolhida]);
     }
-    const bool sinal = arredondado.negativo && escolhida == 0;
+    const bool sinal = arredondado.IsNegative() && escolhida == 0;
     return Escreve(mascara, arredondado, sinal);
 }
 
-QString GeralDecimal(const TextoDecimal& numero)
+QString GeralDecimal(const Decimal& valor)
 {
-    if (numero.Zero())
+    if (valor.IsZero())
         return QStringLiteral("0");
-    QString saida = numero.negativo ? QStringLiteral("-") : QString();
-    const QString digitos = QString::fromStdString(numero.digitos);
+    QString saida = valor.IsNegative() ? QStringLiteral("-") : QString();
+    const Digitos numero = DigitosDe(valor);
+    const QString digitos = QString::fromLatin1(numero.digitos);
     const int e = numero.expoente;
     if (e > 15 || e < -4) {
         saida += digitos[0];
@@ -256,10 +294,8 @@ QString GeralDecimal(const TextoDecimal& numero)
     return saida;
 }
 
-TextoDecimal QuatroCasas(double valor)
-{
-    return detail::ArredondaCasas(detail::ParaTextoDecimal(valor), 4);
-}
+// Currency values carry four decimals.
+Decimal QuatroCasas(const Decimal& valor) { return valor.Round(4, Rounding::HalfAwayFromZero); }
 
 }  // namespace
 
@@ -269,7 +305,14 @@ QString FormatFloat(const QString& format, double value)
         return NaoFinito(value);
     if (format.isEmpty())
         return FloatToStr(value);
-    return FormataDecimal(format, detail::ParaTextoDecimal(value));
+    return FormataDecimal(format, QuinzeDigitos(value));
+}
+
+QString FormatFloat(const QString& format, const Decimal& value)
+{
+    if (format.isEmpty())
+        return GeralDecimal(value);
+    return FormataDecimal(format, value);
 }
 
 QString FormatCurr(const QString& format, double value)
@@ -278,6 +321,13 @@ QString FormatCurr(const QString& format, double value)
         return NaoFinito(value);
     if (format.isEmpty())
         return CurrToStr(value);
+    return FormataDecimal(format, QuatroCasas(QuinzeDigitos(value)));
+}
+
+QString FormatCurr(const QString& format, const Decimal& value)
+{
+    if (format.isEmpty())
+        return GeralDecimal(QuatroCasas(value));
     return FormataDecimal(format, QuatroCasas(value));
 }
 
@@ -285,12 +335,12 @@ QString FloatToStr(double value)
 {
     if (!std::isfinite(value))
         return NaoFinito(value);
-    QString texto = GeralDecimal(detail::ParaTextoDecimal(value));
+    QString texto = GeralDecimal(QuinzeDigitos(value));
     // Fifteen digits round the largest doubles past the largest double, which
     // no double can hold: those are written with all their digits.
     double lido = 0;
     if (std::fabs(value) >= 1e308 && !TryStrToFloat(texto, lido))
-        texto = GeralDecimal(detail::ParaTextoDecimal(value, std::numeric_limits<double>::max_digits10));
+        texto = GeralDecimal(DigitosSignificativos(value, std::numeric_limits<double>::max_digits10));
     return texto;
 }
 
@@ -298,7 +348,7 @@ QString CurrToStr(double value)
 {
     if (!std::isfinite(value))
         return NaoFinito(value);
-    return GeralDecimal(QuatroCasas(value));
+    return GeralDecimal(QuatroCasas(QuinzeDigitos(value)));
 }
 
 bool TryStrToFloat(const QString& text, double& value)

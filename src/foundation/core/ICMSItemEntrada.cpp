@@ -21,64 +21,59 @@ double Rateio(double valorMercadoria, double totalProdutosNota, double valorNota
 
 }  // namespace
 
-void CalculaICMSItemEntrada(FonteICMSItemEntrada& Fonte, double& Aliquota, double& PercentualReducao,
-                            double& BaseCalculo, double DescontoNota, double ValorMercadoria,
-                            double TotalProdutosNota, double DespesasAcessoriasNota, double ValorFrete,
-                            double ValorIPI, double TipoTributacao, double AjustaRateio, double& DescontoItem,
-                            double& DespesasItem, double& ValorICMS, double RecalculaBase, double CalculaValor,
-                            double SequencialNotaEntrada, double SequencialItemEntrada,
-                            double NaoConsideraDesconto, double Transferencia090, double PercentualDiferimento,
-                            double ValorDescontoItem, double ModalidadeBase, double ValorPauta)
+void CalculaICMSItemEntrada(FonteICMSItemEntrada& Fonte, DadosICMSItemEntrada& Item)
 {
-    DescontoItem = 0;
-    DespesasItem = 0;
-    ValorMercadoria = ValorMercadoria + ValorDescontoItem;
-    if (DescontoNota > 0)
-        DescontoItem = Rateio(ValorMercadoria, TotalProdutosNota, DescontoNota);
-    if (DespesasAcessoriasNota > 0)
-        DespesasItem = Rateio(ValorMercadoria, TotalProdutosNota, DespesasAcessoriasNota);
-    if (AjustaRateio == 1)
-        Fonte.AjustaRateio(DescontoItem, DespesasItem, SequencialNotaEntrada, SequencialItemEntrada,
-                           DespesasAcessoriasNota, DescontoNota);
+    Item.DescontoItem = 0;
+    Item.DespesasItem = 0;
+    const double valorMercadoria = Item.ValorMercadoria + Item.ValorDescontoItem;
+    if (Item.DescontoNota > 0)
+        Item.DescontoItem = Rateio(valorMercadoria, Item.TotalProdutosNota, Item.DescontoNota);
+    if (Item.DespesasAcessoriasNota > 0)
+        Item.DespesasItem = Rateio(valorMercadoria, Item.TotalProdutosNota, Item.DespesasAcessoriasNota);
+    if (Item.AjustaRateio == 1)
+        Fonte.AjustaRateio(Item.DescontoItem, Item.DespesasItem, Item.SequencialNotaEntrada,
+                           Item.SequencialItemEntrada, Item.DespesasAcessoriasNota, Item.DescontoNota);
 
     auto calculaBase = [&] {
-        const double valor = ModalidadeBase == 1 && ValorPauta > 0 ? ValorPauta : ValorMercadoria;
-        long double soma = static_cast<long double>(valor) + ValorIPI + DespesasItem + ValorFrete;
-        if (NaoConsideraDesconto == 0)
-            soma -= DescontoItem;
-        const double reducao = Centavos(soma * PercentualReducao / 100);
-        BaseCalculo = Centavos(soma - reducao);
+        const double valor = Item.ModalidadeBase == 1 && Item.ValorPauta > 0 ? Item.ValorPauta : valorMercadoria;
+        long double soma = static_cast<long double>(valor) + Item.ValorIPI + Item.DespesasItem + Item.ValorFrete;
+        if (Item.NaoConsideraDesconto == 0)
+            soma -= Item.DescontoItem;
+        const double reducao = Centavos(soma * Item.PercentualReducao / 100);
+        Item.BaseCalculo = Centavos(soma - reducao);
     };
     auto calculaValor = [&] {
         if (!Fonte.ImpostoContidoNoPreco()) {
-            ValorICMS = Centavos(static_cast<long double>(BaseCalculo) * Aliquota / 100);
+            Item.ValorICMS = Centavos(static_cast<long double>(Item.BaseCalculo) * Item.Aliquota / 100);
             return;
         }
         // The tax is contained in the base; the national currency has no cents.
-        const auto casas = static_cast<std::uint8_t>(Fonte.NotaEmMoedaNacional(SequencialNotaEntrada) ? 0 : 2);
-        BaseCalculo = Arredonda(casas, BaseCalculo);
-        ValorICMS = Aliquota == 0
-                        ? 0
-                        : Arredonda(casas, static_cast<double>(BaseCalculo / ((100.0L + Aliquota) / Aliquota)));
-        BaseCalculo = BaseCalculo - ValorICMS;
+        const auto casas = static_cast<std::uint8_t>(Fonte.NotaEmMoedaNacional(Item.SequencialNotaEntrada) ? 0 : 2);
+        Item.BaseCalculo = Arredonda(casas, Item.BaseCalculo);
+        Item.ValorICMS =
+            Item.Aliquota == 0
+                ? 0
+                : Arredonda(casas, static_cast<double>(Item.BaseCalculo / ((100.0L + Item.Aliquota) / Item.Aliquota)));
+        Item.BaseCalculo = Item.BaseCalculo - Item.ValorICMS;
     };
-    const long double parteNaoDiferida = 1 - static_cast<long double>(PercentualDiferimento) / 100;
+    const long double parteNaoDiferida = 1 - static_cast<long double>(Item.PercentualDiferimento) / 100;
 
-    if (TipoTributacao != 1 && Transferencia090 == 0) {
-        Aliquota = 0;
-        PercentualReducao = 0;
-        if (BaseCalculo == 0 || RecalculaBase == 1)
+    if (Item.TipoTributacao != 1 && Item.Transferencia090 == 0) {
+        Item.Aliquota = 0;
+        Item.PercentualReducao = 0;
+        if (Item.BaseCalculo == 0 || Item.RecalculaBase == 1)
             calculaBase();
-        if (CalculaValor == 1)
-            ValorICMS = 0;
-    } else if (TipoTributacao != 1 && Transferencia090 == 1) {
-        ValorICMS = static_cast<double>(Centavos(static_cast<long double>(BaseCalculo) * Aliquota / 100) * parteNaoDiferida);
+        if (Item.CalculaValor == 1)
+            Item.ValorICMS = 0;
+    } else if (Item.TipoTributacao != 1 && Item.Transferencia090 == 1) {
+        Item.ValorICMS = static_cast<double>(
+            Centavos(static_cast<long double>(Item.BaseCalculo) * Item.Aliquota / 100) * parteNaoDiferida);
     } else {
-        if ((BaseCalculo == 0 || RecalculaBase == 1) && ValorMercadoria > 0)
+        if ((Item.BaseCalculo == 0 || Item.RecalculaBase == 1) && valorMercadoria > 0)
             calculaBase();
-        if (CalculaValor == 1) {
+        if (Item.CalculaValor == 1) {
             calculaValor();
-            ValorICMS = static_cast<double>(ValorICMS * parteNaoDiferida);
+            Item.ValorICMS = static_cast<double>(Item.ValorICMS * parteNaoDiferida);
         }
     }
 }

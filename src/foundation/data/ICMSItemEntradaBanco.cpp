@@ -1,7 +1,6 @@
 #include "src/foundation/data/ICMSItemEntradaBanco.h"
 
 #include "platform/db/Query.h"
-#include "src/foundation/core/ICMSItemEntrada.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 
 namespace korva {
@@ -26,7 +25,7 @@ public:
         Query q(&BancoCompartilhado());
         q.SQL() << QStringLiteral("SELECT codigo_pais_empresa FROM korva.config_korva");
         q.Open();
-        return !q.IsEmpty() && q.FieldByName(QStringLiteral("codigo_pais_empresa"))->AsFloat() == kPaisImpostoContido;
+        return !q.IsEmpty() && q.FieldByName("codigo_pais_empresa")->AsFloat() == kPaisImpostoContido;
     }
 
     bool NotaEmMoedaNacional(double SequencialNotaEntrada) override
@@ -39,28 +38,18 @@ public:
         q.Open();
         if (q.IsEmpty())
             return false;
-        const auto* indice = q.FieldByName(QStringLiteral("codigo_indice"));
-        const auto* moeda = q.FieldByName(QStringLiteral("moeda_nacional"));
+        const auto* indice = q.FieldByName("codigo_indice");
+        const auto* moeda = q.FieldByName("moeda_nacional");
         return !indice->IsNull() && !moeda->IsNull() && indice->AsString().trimmed() == moeda->AsString().trimmed();
     }
 };
 
 }  // namespace
 
-void CalculaICMSItemEntrada(double& Aliquota, double& PercentualReducao, double& BaseCalculo, double DescontoNota,
-                            double ValorMercadoria, double TotalProdutosNota, double DespesasAcessoriasNota,
-                            double ValorFrete, double ValorIPI, double TipoTributacao, double AjustaRateio,
-                            double& DescontoItem, double& DespesasItem, double& ValorICMS, double RecalculaBase,
-                            double CalculaValor, double SequencialNotaEntrada, double SequencialItemEntrada,
-                            double NaoConsideraDesconto, double Transferencia090, double PercentualDiferimento,
-                            double ValorDescontoItem, double ModalidadeBase, double ValorPauta)
+void CalculaICMSItemEntrada(DadosICMSItemEntrada& Item)
 {
     FonteBanco fonte;
-    CalculaICMSItemEntrada(fonte, Aliquota, PercentualReducao, BaseCalculo, DescontoNota, ValorMercadoria,
-                           TotalProdutosNota, DespesasAcessoriasNota, ValorFrete, ValorIPI, TipoTributacao,
-                           AjustaRateio, DescontoItem, DespesasItem, ValorICMS, RecalculaBase, CalculaValor,
-                           SequencialNotaEntrada, SequencialItemEntrada, NaoConsideraDesconto, Transferencia090,
-                           PercentualDiferimento, ValorDescontoItem, ModalidadeBase, ValorPauta);
+    CalculaICMSItemEntrada(fonte, Item);
 }
 
 void AjustaDescontoDespesaItem(double& Desconto, double& Despesas, double SequencialNotaEntrada,
@@ -86,8 +75,8 @@ void AjustaDescontoDespesaItem(double& Desconto, double& Despesas, double Sequen
     diferencas.Open();
     if (diferencas.IsEmpty())
         return;
-    const double diferencaDesconto = diferencas.FieldByName(QStringLiteral("diferenca_desconto"))->AsFloat();
-    const double diferencaDespesas = diferencas.FieldByName(QStringLiteral("diferenca_despesas"))->AsFloat();
+    const double diferencaDesconto = diferencas.FieldByName("diferenca_desconto")->AsFloat();
+    const double diferencaDespesas = diferencas.FieldByName("diferenca_despesas")->AsFloat();
     if (diferencaDesconto == 0 && diferencaDespesas == 0)
         return;
 
@@ -100,7 +89,7 @@ void AjustaDescontoDespesaItem(double& Desconto, double& Despesas, double Sequen
     maior.ParamByName(QStringLiteral("sequencial_nota_entrada"))->SetAsFloat(SequencialNotaEntrada);
     maior.Open();
     if (!maior.IsEmpty()
-        && maior.FieldByName(QStringLiteral("sequencial_item_entrada"))->AsFloat() == SequencialItemEntrada) {
+        && maior.FieldByName("sequencial_item_entrada")->AsFloat() == SequencialItemEntrada) {
         Desconto += diferencaDesconto;
         Despesas += diferencaDespesas;
     }

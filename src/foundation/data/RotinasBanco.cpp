@@ -72,7 +72,7 @@ QVariant RetornaEmpresa()
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT pkg_korva.get_empresa() AS empresa");
     q.Open();
-    return q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger();
+    return q.FieldByName("EMPRESA")->AsInteger();
 }
 
 QString RetornaUsuario()
@@ -80,7 +80,7 @@ QString RetornaUsuario()
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT korva.usuario() AS \"USER\"");
     q.Open();
-    return q.FieldByName(QStringLiteral("USER"))->AsString();
+    return q.FieldByName("USER")->AsString();
 }
 
 int RetornaCodigoUsuario()
@@ -88,7 +88,7 @@ int RetornaCodigoUsuario()
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT korva.uid() AS codigo_user");
     q.Open();
-    return q.FieldByName(QStringLiteral("CODIGO_USER"))->AsInteger();
+    return q.FieldByName("CODIGO_USER")->AsInteger();
 }
 
 QDateTime RetornaDataServidor()
@@ -96,7 +96,7 @@ QDateTime RetornaDataServidor()
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT korva.agora() AS \"Data\"");
     q.Open();
-    return q.FieldByName(QStringLiteral("Data"))->AsDateTime();
+    return q.FieldByName("Data")->AsDateTime();
 }
 
 double RetornaSequencial(const QString& Sequence)
@@ -108,7 +108,7 @@ double RetornaSequencial(const QString& Sequence)
         q.SQL() << QStringLiteral("SELECT nextval(CAST(:sequencia AS regclass)) AS sequencial");
         q.ParamByName(QStringLiteral("sequencia"))->SetAsString(nome);
         q.Open();
-        return q.FieldByName(QStringLiteral("SEQUENCIAL"))->AsFloat();
+        return q.FieldByName("SEQUENCIAL")->AsFloat();
     } catch (const std::exception&) {
         throw platform::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }
@@ -127,7 +127,7 @@ QString RetornaNomeEmpresa(double CodigoEmpresa)
     q.SQL() << QStringLiteral("SELECT razao_social AS nome FROM korva_fis.empresa WHERE codigo_empresa = :empresa");
     q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(CodigoEmpresa);
     q.Open();
-    return q.FieldByName(QStringLiteral("NOME"))->AsString().toUpper();
+    return q.FieldByName("NOME")->AsString().toUpper();
 }
 
 QString RetornaRamoAtividade(double CodigoEmpresa)
@@ -137,7 +137,7 @@ QString RetornaRamoAtividade(double CodigoEmpresa)
             << QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ");
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(CodigoEmpresa);
     q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAMO_ATIVIDADE"))->AsString();
+    return q.IsEmpty() ? QString() : q.FieldByName("RAMO_ATIVIDADE")->AsString();
 }
 
 QImage CarregaLogotipoEmpresa()
@@ -147,9 +147,9 @@ QImage CarregaLogotipoEmpresa()
         q.SQL() << QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA")
                 << QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_korva.get_empresa()");
         q.Open();
-        if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO"))->IsNull())
+        if (q.IsEmpty() || q.FieldByName("LOGOTIPO")->IsNull())
             return {};
-        return QImage::fromData(q.FieldByName(QStringLiteral("LOGOTIPO"))->AsBytes());
+        return QImage::fromData(q.FieldByName("LOGOTIPO")->AsBytes());
     } catch (const std::exception&) {
         return {};
     }
@@ -161,7 +161,7 @@ QString RetornaMensagemPkg(const QString& Mensagem)
     q.SQL() << QStringLiteral("SELECT pkg_erro.mensagem_pkg(:mensagem) AS mensagem");
     q.ParamByName(QStringLiteral("mensagem"))->SetAsString(Mensagem);
     q.Open();
-    const QString texto = q.FieldByName(QStringLiteral("MENSAGEM"))->AsString();
+    const QString texto = q.FieldByName("MENSAGEM")->AsString();
     return texto.trimmed().isEmpty() ? Mensagem : texto;
 }
 

@@ -22,8 +22,8 @@ TParametrizacaoImpressoraCheque RetornaImpressoraCheque(const QString& EstacaoTr
     q.ParamByName(QStringLiteral("ESTACAO_TRABALHO"))->SetAsString(EstacaoTrabalho.trimmed());
     q.Open();
     if (!q.IsEmpty()) {
-        impressora.MarcaImpressora = q.FieldByName(QStringLiteral("marca_impressora"))->AsString();
-        impressora.PortaImpressao = q.FieldByName(QStringLiteral("porta_impressao"))->AsString();
+        impressora.MarcaImpressora = q.FieldByName("marca_impressora")->AsString();
+        impressora.PortaImpressao = q.FieldByName("porta_impressao")->AsString();
     }
     return impressora;
 }
@@ -43,7 +43,7 @@ QString FormataNumeroTituloReceber(const QString& NumeroTitulo, const QString& S
     q.ParamByName(QStringLiteral("p_separador"))->SetAsString(Separador);
     q.ParamByName(QStringLiteral("p_formato"))->SetAsString(Formato);
     q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("retorno"))->AsString();
+    return q.IsEmpty() ? QString() : q.FieldByName("retorno")->AsString();
 }
 
 }  // namespace korva

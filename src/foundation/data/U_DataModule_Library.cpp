@@ -39,18 +39,18 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& database
     // The rights of the system's SQL come with membership of korva_user (the
     // original enabled a password-protected role). A login without it is told so.
     platform::db::Query query(&database);
-    query.SQL().Add(QStringLiteral("SELECT pg_has_role(session_user, 'korva_user', 'USAGE') AS tem_papel"));
+    query.SQL().SetText(QStringLiteral("SELECT pg_has_role(session_user, 'korva_user', 'USAGE') AS tem_papel"));
     query.Open();
-    if (!query.FieldByName(QStringLiteral("tem_papel"))->AsBoolean())
+    if (!query.FieldByName("tem_papel")->AsBoolean())
         throw platform::EDatabaseError(QStringLiteral("O usuário não pertence ao papel KORVA_USER."));
     query.Close();
 
     query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("CALL korva.set_nls_parameters()"));
+    query.SQL().SetText(QStringLiteral("CALL korva.set_nls_parameters()"));
     query.ExecSQL();
 
     query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
+    query.SQL().SetText(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
     query.ParamByName(QStringLiteral("empresa"))
         ->SetAsFloat(ParametroInteiro(database, QStringLiteral("DEFAULT COMPANY"), 1));
     query.ExecSQL();
@@ -59,7 +59,7 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& database
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
     platform::db::Query query(&Database1);
-    query.SQL().Add(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
+    query.SQL().SetText(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
     query.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigo_empresa);
     query.ExecSQL();
 }
@@ -69,13 +69,13 @@ platform::db::Database& Data_Base() { return korva::BancoCompartilhado(); }
 void CarregaParametrosSessao(QString& Texto)
 {
     platform::db::Query query(&Data_Base());
-    query.SQL().Add(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
+    query.SQL().SetText(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
     query.Open();
     QStringList lines;
     while (!query.Eof()) {
-        QString name = query.FieldByName(QStringLiteral("NAME"))->AsString();
+        QString name = query.FieldByName("NAME")->AsString();
         name.remove(kSessionMarker, Qt::CaseSensitive);
-        lines << name + QLatin1Char('=') + query.FieldByName(QStringLiteral("C_VALUE"))->AsString();
+        lines << name + QLatin1Char('=') + query.FieldByName("C_VALUE")->AsString();
         query.Next();
     }
     Texto.clear();
@@ -83,7 +83,7 @@ void CarregaParametrosSessao(QString& Texto)
         Texto += line + QLatin1Char('\n');
     query.Close();
     query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("delete from korva.korva_session where name like '*BDE*%'"));
+    query.SQL().SetText(QStringLiteral("delete from korva.korva_session where name like '*BDE*%'"));
     query.ExecSQL();
 }
 

@@ -76,7 +76,7 @@ QVariant RetornaOperacaoSTDief(const QString& TiposNatureza, double CodigoNature
     q.Open();
     if (q.IsEmpty())
         return {};
-    return q.FieldByName(QStringLiteral("operacao_st_dief"))->Value();
+    return q.FieldByName("operacao_st_dief")->Value();
 }
 
 bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double SequencialContaCorrente,
@@ -110,7 +110,7 @@ void VerificaPermissaoManifestoCTe()
             << QStringLiteral("  from korva_rh.funcionario")
             << QStringLiteral(" where username = TRIM(korva.usuario()) ");
     q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("cte_permitir_faturar"))->AsFloat() != 0)
+    if (!q.IsEmpty() && q.FieldByName("cte_permitir_faturar")->AsFloat() != 0)
         return;
     platform::ui::MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de "
                                             "Funcionário aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"),
@@ -125,7 +125,7 @@ int EntidadeAtiva(double IdEntidade)
             << QStringLiteral("  where id_entidade = CAST(:id_entidade AS numeric) ");
     q.ParamByName(QStringLiteral("id_entidade"))->SetAsFloat(IdEntidade);
     q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ativa"))->AsInteger();
+    return q.IsEmpty() ? 0 : q.FieldByName("ativa")->AsInteger();
 }
 
 int VerificaLiberacaoVencimento(double CodigoEmpresa, double CodigoFornecedor, const QString& NumeroTitulo,
@@ -143,7 +143,7 @@ int VerificaLiberacaoVencimento(double CodigoEmpresa, double CodigoFornecedor, c
     q.ParamByName(QStringLiteral("usuario_liberado"))->SetAsString(UsuarioLiberado);
     q.ParamByName(QStringLiteral("data_vencimento"))->SetAsDateTime(DataVencimento);
     q.Open();
-    return q.FieldByName(QStringLiteral("liberacao"))->AsInteger();
+    return q.FieldByName("liberacao")->AsInteger();
 }
 
 int DiferimentoDaSituacao(const QString& CodigoSituacao, int Diferimento)
@@ -155,7 +155,7 @@ int DiferimentoDaSituacao(const QString& CodigoSituacao, int Diferimento)
             << QStringLiteral(" WHERE codigo_situacao_tributaria = :1");
     q.ParamByName(QStringLiteral("1"))->SetAsString(CodigoSituacao);
     q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("diferimento"))->AsInteger();
+    return q.IsEmpty() ? 0 : q.FieldByName("diferimento")->AsInteger();
 }
 
 }  // namespace korva

@@ -7,9 +7,7 @@ namespace {
 TDetailGridBase::Geracao Geracao2()
 {
     TDetailGridBase::Geracao geracao;
-    geracao.hintNovo = QStringLiteral("Grava e insere um novo registro");
-    geracao.hintGrava = QStringLiteral("Grava e fecha a tela");
-    geracao.hintSair = QStringLiteral("Fechar a tela");
+    geracao.moldura = korva::Detalhe2;
     geracao.atalhoModifica = QKeySequence(Qt::ALT | Qt::Key_Return);
     return geracao;
 }

@@ -8,9 +8,7 @@ namespace {
 TDetailGridBase::Geracao Geracao5()
 {
     TDetailGridBase::Geracao geracao;
-    geracao.hintNovo = QStringLiteral("Gravar e inserir um registro");
-    geracao.hintGrava = QStringLiteral("Gravar e fechar a tela");
-    geracao.hintSair = QStringLiteral("Fechar a janela");
+    geracao.moldura = korva::Detalhe5;
     geracao.atalhoModifica = QKeySequence(Qt::Key_Return);
     geracao.gravaExecutaOnExit = false;
     geracao.onExitQualquerControle = true;

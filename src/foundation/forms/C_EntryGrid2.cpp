@@ -6,6 +6,7 @@
 #include "platform/ui/Translator.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/data/DBGrid.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_FiltroGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "src/foundation/data/DireitosTela.h"
@@ -15,8 +16,9 @@
 #include "src/foundation/forms/OrdenacaoColuna.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_C_EntryGrid2.h"
+
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -26,63 +28,26 @@
 using platform::db::Query;
 using namespace platform::ui;
 
-namespace {
-
-// A divider between groups of toolbar buttons.
-void Divisor(TToolBar& barra, const QString& nome)
-{
-    auto* divisor = new QFrame(&barra);
-    divisor->setObjectName(nome);
-    divisor->setFrameShape(QFrame::VLine);
-    divisor->setFrameShadow(QFrame::Sunken);
-    divisor->resize(8, barra.ButtonHeight());
-    barra.AddControl(divisor);
-}
-
-}  // namespace
-
 TF_EntryGrid2::TF_EntryGrid2(QObject* owner) : Form(owner)
 {
-    SetName(QStringLiteral("F_EntryGrid2"));
     SetKeyPreview(true);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_EntryGrid2 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;
     ToolBar1 = moldura.ToolBar1;
-    B_Novo = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
-    B_Exclui = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
-    Divisor(*ToolBar1, QStringLiteral("ToolButton5"));
-    B_Filtro = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Print = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                          QStringLiteral("Imprime relatório de conferência"));
-    B_Print->setEnabled(false);
-    Divisor(*ToolBar1, QStringLiteral("ToolButton6"));
-    B_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-    On(B_Novo, &QToolButton::clicked, [this] { B_NovoClick(); });
-    On(B_Altera, &QToolButton::clicked, [this] { B_AlteraClick(); });
-    On(B_Exclui, &QToolButton::clicked, [this] { B_ExcluiClick(); });
-    On(B_Filtro, &QToolButton::clicked, [this] { B_FiltroClick(); });
-    On(B_Print, &QToolButton::clicked, [this] { B_PrintClick(); });
-    On(B_Sair, &QToolButton::clicked, [this] { B_SairClick(); });
-
     PopupMenu1 = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu1"));
-    Novo1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                              QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                              QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    N1 = korva::Separador(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                              B_Filtro);
-    Imprime1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                               QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    N2 = korva::Separador(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
-    N3 = korva::Separador(PopupMenu1, QStringLiteral("N3"));
-    Permisses1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
+    korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, PopupMenu1);
+    for (auto [botao, nome] : {std::pair{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
+                               {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"}, {&B_Sair, "B_Sair"}})
+        *botao = korva::BotaoDaBarra(*ToolBar1, nome);
+    for (auto [item, nome] : {std::pair{&Novo1, "Novo1"}, {&Altera1, "Altera1"}, {&Exclui1, "Exclui1"}, {&N1, "N1"},
+                              {&Filtro1, "Filtro1"}, {&Imprime1, "Imprime1"}, {&N2, "N2"}, {&Sair1, "Sair1"}})
+        *item = korva::ItemDoMenu(*PopupMenu1, nome);
+    B_Print->setEnabled(false);
 }
 
 void TF_EntryGrid2::FormDestroy()

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 
@@ -26,25 +27,25 @@ class GridColumn;
 // and B_ExcluiClick to open its detail window on MainTable. Its destructor
 // calls FormDestroy while MainTable still exists (the base cannot: a
 // descendant's own query is gone by the time the base is destroyed).
-class TF_EntryGrid2 : public platform::ui::Form {
+class TF_EntryGrid2 : public platform::ui::Form, public korva::ComandosJanela {
     Q_OBJECT
 
 public:
     explicit TF_EntryGrid2(QObject* owner = nullptr);
 
-    virtual void B_NovoClick() {}
-    virtual void B_AlteraClick() {}
-    virtual void B_ExcluiClick() {}
-    virtual void B_FiltroClick();
-    virtual void B_PrintClick();
-    virtual void B_SairClick();
+    void B_NovoClick() override {}
+    void B_AlteraClick() override {}
+    void B_ExcluiClick() override {}
+    void B_FiltroClick() override;
+    void B_PrintClick() override;
+    void B_SairClick() override;
     // The menu items click their buttons.
     void Novo1Click();
     void Altera1Click();
     void Exclui1Click();
     void Filtro1Click();
     void Imprime1Click();
-    void Sair1Click();
+    void Sair1Click() override;
 
     // Orders the clicked column's query by its field, ascending, then
     // descending on the next click of the same column, and so on.
@@ -96,8 +97,6 @@ public:
     QAction* Imprime1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Sair1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* Permisses1 = nullptr;
 
 protected:
     void FormCreate() override;

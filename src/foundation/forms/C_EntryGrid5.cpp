@@ -5,12 +5,15 @@
 #include "platform/ui/Translator.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_FiltroGlobal2.h"
 #include "src/foundation/data/DireitosTela.h"
 #include "src/foundation/forms/ImpressaoListagem.h"
 #include "src/foundation/data/LogAuditoria.h"
 #include "src/foundation/forms/OrdenacaoColuna.h"
 #include "src/foundation/forms/TeclaEnter.h"
+
+#include "ui_C_EntryGrid5.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,7 +50,6 @@ void CopiaCriterio(platform::db::MemTable& origem, platform::db::MemTable& desti
 
 TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : Form(owner), MainTable(&korva::BancoCompartilhado())
 {
-    SetName(QStringLiteral("F_EntryGrid5"));
     MainTable.Name = QStringLiteral("MainTable");
     MainTable.SetCachedUpdates(true);
     MainTable.UpdateObject = &UPD_MainTable;
@@ -58,40 +60,22 @@ TF_EntryGrid5::TF_EntryGrid5(QObject* owner) : Form(owner), MainTable(&korva::Ba
     Q_Criterio_Filtro2.Name = QStringLiteral("Q_Criterio_Filtro2");
     DefineCamposCriterio(Q_Criterio_Filtro2);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_EntryGrid5 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;
     ToolBar1 = moldura.ToolBar1;
-    B_Novo = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
-    B_Exclui = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
-    B_Localiza = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localiza um registro"));
-    B_Filtro = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Print = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                          QStringLiteral("Imprime relatório de conferência"));
-    B_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Pesquisa_Principal = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"), QString());
-    B_Pesquisa_Principal->setVisible(false);
-    On(B_Novo, &QToolButton::clicked, [this] { B_NovoClick(); });
-    On(B_Altera, &QToolButton::clicked, [this] { B_AlteraClick(); });
-    On(B_Exclui, &QToolButton::clicked, [this] { B_ExcluiClick(); });
-    On(B_Localiza, &QToolButton::clicked, [this] { B_LocalizaClick(); });
-    On(B_Filtro, &QToolButton::clicked, [this] { B_FiltroClick(); });
-    On(B_Print, &QToolButton::clicked, [this] { B_PrintClick(); });
-    On(B_Sair, &QToolButton::clicked, [this] { B_SairClick(); });
-
     PopupMenu1 = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu1"));
-    Novo1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                              QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                              QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                              B_Filtro);
-    Imprime1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                               QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    korva::MontaAcoes(*this, *this, korva::Lista5, ToolBar1, PopupMenu1);
+    for (auto [botao, nome] : {std::pair{&B_Novo, "B_Novo"}, {&B_Altera, "B_Altera"}, {&B_Exclui, "B_Exclui"},
+                               {&B_Localiza, "B_Localiza"}, {&B_Filtro, "B_Filtro"}, {&B_Print, "B_Print"},
+                               {&B_Sair, "B_Sair"}, {&B_Pesquisa_Principal, "B_Pesquisa_Principal"}})
+        *botao = korva::BotaoDaBarra(*ToolBar1, nome);
+    for (auto [item, nome] : {std::pair{&Novo1, "Novo1"}, {&Altera1, "Altera1"}, {&Exclui1, "Exclui1"},
+                              {&Filtro1, "Filtro1"}, {&Imprime1, "Imprime1"}, {&Sair1, "Sair1"}})
+        *item = korva::ItemDoMenu(*PopupMenu1, nome);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5()

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/Form.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 
@@ -26,7 +27,7 @@ class GridColumn;
 // MainTable's AfterOpen, AfterPost and AfterDelete run the virtual
 // MainTableAfterOpen/Post/Delete, which update the buttons: a descendant
 // that needs those events overrides them and calls the base first.
-class TF_EntryGrid5 : public platform::ui::Form {
+class TF_EntryGrid5 : public platform::ui::Form, public korva::ComandosJanela {
     Q_OBJECT
 
 public:
@@ -34,13 +35,13 @@ public:
     // Closes MainTable.
     ~TF_EntryGrid5() override;
 
-    virtual void B_NovoClick() {}
-    virtual void B_AlteraClick() {}
-    virtual void B_ExcluiClick() {}
-    virtual void B_LocalizaClick();
-    virtual void B_FiltroClick();
-    virtual void B_PrintClick();
-    virtual void B_SairClick();
+    void B_NovoClick() override {}
+    void B_AlteraClick() override {}
+    void B_ExcluiClick() override {}
+    void B_LocalizaClick() override;
+    void B_FiltroClick() override;
+    void B_PrintClick() override;
+    void B_SairClick() override;
 
     // Enables the buttons by the rights and by whether MainTable has rows.
     void Ativa_Desativa_Botoes();

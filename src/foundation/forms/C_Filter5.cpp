@@ -4,12 +4,14 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_C_Filter5.h"
+
 TFilter5::TFilter5(QObject* owner) : platform::ui::Form(owner)
 {
-    SetName(QStringLiteral("Filter5"));
-    SetCaption(QStringLiteral("Filter5"));
     SetKeyPreview(true);
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 25, false);
+    Ui::TFilter5 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

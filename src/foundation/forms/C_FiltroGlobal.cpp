@@ -9,6 +9,7 @@
 #include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/forms/MenuPopup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -212,6 +213,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QObject* owner) : platform::ui::Form(owner)
 
     On(B_OK, &QPushButton::clicked, this, &TF_FiltroGlobal::B_OKClick);
     On(B_Cancela, &QPushButton::clicked, this, &TF_FiltroGlobal::B_CancelaClick);
+    korva::EscClica(*this, B_Cancela);
     On(B_Limpar, &QPushButton::clicked, this, &TF_FiltroGlobal::B_LimparClick);
     On(B_Restaurar, &QPushButton::clicked, this, &TF_FiltroGlobal::B_RestaurarClick);
     On(B_adiciona, &QPushButton::clicked, this, &TF_FiltroGlobal::B_adicionaClick);

@@ -12,6 +12,7 @@
 #include "src/foundation/forms/C_PesquisaGlobalSql.h"
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/forms/MenuPopup.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,6 +138,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QObject* owner) : platform::ui::Form(owner), 
 
     On(B_OK, &QPushButton::clicked, this, &TF_FiltroGlobal2::B_OKClick);
     On(B_Cancela, &QPushButton::clicked, this, &TF_FiltroGlobal2::B_CancelaClick);
+    korva::EscClica(*this, B_Cancela);
     On(B_Insere, &QToolButton::clicked, [this] { Q_Criterio.Insert(); });
     On(B_Apaga, &QToolButton::clicked, [this] {
         if (!Q_Criterio.IsEmpty() || Q_Criterio.State() == platform::db::DataSetState::Insert)

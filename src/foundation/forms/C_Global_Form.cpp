@@ -2,10 +2,13 @@
 
 #include "src/foundation/forms/MolduraToolBar.h"
 
+#include "ui_C_Global_Form.h"
+
 TF_Global_Form::TF_Global_Form(QObject* owner) : platform::ui::Form(owner)
 {
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 70, 26, false);
+    Ui::TF_Global_Form ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

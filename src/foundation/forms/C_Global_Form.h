@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/ToolBar.h"
 
 #include <QFrame>
@@ -9,7 +10,7 @@
 // Base of the older windows: the toolbar strip at the top (buttons 70 x 26),
 // caption "<Inserir um Título>", a fixed border, centred on the screen.
 // Descendants add their controls to Layout(), under the strip.
-class TF_Global_Form : public platform::ui::Form {
+class TF_Global_Form : public platform::ui::Form, public korva::ComandosJanela {
     Q_OBJECT
 
 public:
@@ -23,7 +24,7 @@ public:
     QVBoxLayout* Layout() const { return static_cast<QVBoxLayout*>(layout()); }
 
     // Closes the window (bound by descendants to their exit button).
-    virtual void B_SairClick();
+    void B_SairClick() override;
 
 protected:
     // Whether the user may resize the window.

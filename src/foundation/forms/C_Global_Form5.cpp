@@ -2,10 +2,13 @@
 
 #include "src/foundation/forms/MolduraToolBar.h"
 
+#include "ui_C_Global_Form5.h"
+
 TF_Global_Form5::TF_Global_Form5(QObject* owner) : platform::ui::Form(owner)
 {
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 70, 26, true);
+    Ui::TF_Global_Form5 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

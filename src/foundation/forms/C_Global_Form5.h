@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/ToolBar.h"
 
 #include <QFrame>
@@ -8,7 +9,7 @@
 
 // Base of the newer windows: as TF_Global_Form, with Panel_Separator_1
 // under the toolbar.
-class TF_Global_Form5 : public platform::ui::Form {
+class TF_Global_Form5 : public platform::ui::Form, public korva::ComandosJanela {
     Q_OBJECT
 
 public:

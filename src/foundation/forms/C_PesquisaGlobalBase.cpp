@@ -140,6 +140,12 @@ void TF_PesquisaGlobalGrade::PesquisaEFocaGrade()
 void TF_PesquisaGlobalGrade::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     platform::ui::Form::FormKeyDown(key, shift);
+    // Esc cancels wherever the cursor is, the search box included.
+    if (key == Qt::Key_Escape && !(shift & (Qt::ControlModifier | Qt::AltModifier))) {
+        key = 0;
+        Cancela1->trigger();
+        return;
+    }
     if (key != Qt::Key_F3)
         return;
     key = 0;
@@ -153,10 +159,6 @@ bool TF_PesquisaGlobalGrade::DBGrid1KeyDown(int key, Qt::KeyboardModifiers shift
         return false;
     if (TeclaEnter(key)) {
         OK1->trigger();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        Cancela1->trigger();
         return true;
     }
     return false;

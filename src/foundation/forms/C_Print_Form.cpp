@@ -4,6 +4,8 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
+#include "ui_C_Print_Form.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -13,11 +15,11 @@ using namespace platform::ui;
 
 TF_Print_Form::TF_Print_Form(QObject* owner) : Form(owner)
 {
-    SetName(QStringLiteral("F_Print_Form"));
-    SetCaption(QStringLiteral("Relatorio"));
     SetKeyPreview(true);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_Print_Form ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

@@ -12,6 +12,8 @@
 #include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/forms/U_RelatorioExportar.h"
 
+#include "ui_C_Print_Form5.h"
+
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -24,11 +26,11 @@ TF_Print_Form5* F_Print_Form5 = nullptr;
 
 TF_Print_Form5::TF_Print_Form5(QObject* owner) : Form(owner)
 {
-    SetName(QStringLiteral("F_Print_Form5"));
-    SetCaption(QStringLiteral("Relatorio"));
     SetKeyPreview(true);
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TF_Print_Form5 ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;

@@ -21,7 +21,7 @@ public:
 
     void B_SairClick() override;
     // Clicks B_Sair.
-    virtual void Sair1Click();
+    void Sair1Click() override;
 
 protected:
     void FormCreate() override;

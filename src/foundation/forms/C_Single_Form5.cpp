@@ -1,8 +1,7 @@
 #include "src/foundation/forms/C_Single_Form5.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/EventRouting.h"
-#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/TeclaEnter.h"
 
 TF_Single_Form5::TF_Single_Form5(QObject* owner) : TF_Global_Form5(owner)
@@ -11,11 +10,10 @@ TF_Single_Form5::TF_Single_Form5(QObject* owner) : TF_Global_Form5(owner)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     SetKeyPreview(true);
-    B_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                              QStringLiteral("Fechar a tela"));
-    PopupMenu3 = CriaMenuSair(*this, QStringLiteral("&Sair"), Sair1);
-    platform::ui::On(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
-    platform::ui::On(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
+    PopupMenu3 = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu3"));
+    korva::MontaAcoes(*this, *this, korva::Single5, ToolBar1, PopupMenu3);
+    B_Sair = korva::BotaoDaBarra(*ToolBar1, "B_Sair");
+    Sair1 = korva::ItemDoMenu(*PopupMenu3, "Sair1");
 }
 
 void TF_Single_Form5::B_SairClick() { Close(); }

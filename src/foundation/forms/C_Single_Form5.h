@@ -19,9 +19,9 @@ public:
     QAction* Sair1 = nullptr;
 
     // Closes the window.
-    virtual void B_SairClick();
+    void B_SairClick() override;
     // Clicks B_Sair.
-    virtual void Sair1Click();
+    void Sair1Click() override;
 
 protected:
     void FormCreate() override;

@@ -1,5 +1,6 @@
 #include "src/foundation/forms/DetailGridBase.h"
 
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Translator.h"
@@ -8,6 +9,8 @@
 #include "src/foundation/data/DireitosTela.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/forms/TeclaEnter.h"
+
+#include "ui_DetailGridBase.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,24 +29,19 @@ TDetailGridBase::TDetailGridBase(QObject* owner, const Geracao& geracao) : Form(
     OnCommit = [](bool) {};
     OnCancel = [](bool) {};
 
-    const TMolduraToolBar moldura = MontaMolduraToolBar(*this, 67, 26, false);
+    Ui::TDetailGridBase ui;
+    ui.setupUi(this);
+    const TMolduraToolBar moldura = ui.Panel_ToolBar->Moldura();
     Panel_ToolBar = moldura.Panel_ToolBar;
     Bevel_Panel = moldura.Bevel_Panel;
     Panel_TopToolBar = moldura.Panel_TopToolBar;
     ToolBar1 = moldura.ToolBar1;
-    B_Novo = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), geracao_.hintNovo);
-    B_Grava = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), geracao_.hintGrava);
-    B_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), geracao_.hintSair);
-    On(B_Novo, &QToolButton::clicked, [this] { B_NovoClick(); });
-    On(B_Grava, &QToolButton::clicked, [this] { B_GravaClick(); });
-    On(B_Sair, &QToolButton::clicked, [this] { B_SairClick(); });
-
     PopupMenu1 = korva::CriaMenuPopup(*this, QStringLiteral("PopupMenu1"));
-    Novo1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), B_Novo);
-    Grava1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                             B_Grava);
-    N1 = korva::Separador(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = korva::ItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape), B_Sair);
+    korva::MontaAcoes(*this, *this, geracao_.moldura, ToolBar1, PopupMenu1);
+    for (auto [botao, nome] : {std::pair{&B_Novo, "B_Novo"}, {&B_Grava, "B_Grava"}, {&B_Sair, "B_Sair"}})
+        *botao = korva::BotaoDaBarra(*ToolBar1, nome);
+    for (auto [item, nome] : {std::pair{&Novo1, "Novo1"}, {&Grava1, "Grava1"}, {&N1, "N1"}, {&Sair1, "Sair1"}})
+        *item = korva::ItemDoMenu(*PopupMenu1, nome);
 
     // The item grids of descendants show it; its shortcuts act only there.
     PopupMenu2 = new QMenu(this);
@@ -161,18 +159,11 @@ namespace {
 void GravaEmTransacao(platform::db::Database& banco, const std::function<void()>& trabalho,
                       const std::function<void()>& recupera)
 {
-    if (!banco.InTransaction())
-        banco.StartTransaction();
     try {
+        platform::db::Transaction transacao(banco);
         trabalho();
-        if (banco.InTransaction())
-            banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        try {
-            if (banco.InTransaction())
-                banco.Rollback();
-        } catch (...) {
-        }
         try {
             recupera();
         } catch (...) {

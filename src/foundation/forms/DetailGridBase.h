@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/EstadosSomenteLeitura.h"
 #include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -22,7 +23,7 @@ class QToolButton;
 // them to the list's data source, sets FirstTabField, and may install
 // OnCommit to write more rows inside the save's transaction (or raise to
 // undo the whole save).
-class TDetailGridBase : public platform::ui::Form {
+class TDetailGridBase : public platform::ui::Form, public korva::ComandosJanela {
     Q_OBJECT
 
 public:
@@ -30,9 +31,8 @@ public:
 
     // How a generation differs.
     struct Geracao {
-        QString hintNovo;
-        QString hintGrava;
-        QString hintSair;
+        // Which rows of the base windows' commands it carries.
+        korva::Moldura moldura = korva::Detalhe2;
         QKeySequence atalhoModifica;
         // The save runs ExecutaOnExit itself (older) or its buttons do (cx).
         bool gravaExecutaOnExit = true;
@@ -70,11 +70,11 @@ public:
     // before a save.
     void ExecutaOnExit();
 
-    virtual void B_NovoClick();
-    virtual void B_GravaClick();
-    virtual void B_SairClick();
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
     // The menu items click their buttons.
-    void Sair1Click();
+    void Sair1Click() override;
     void Grava1Click();
     void Novo1Click();
 

@@ -3,6 +3,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -38,6 +39,20 @@ QAction* Separador(QMenu* menu, const QString& nome)
     QAction* separador = menu->addSeparator();
     separador->setObjectName(nome);
     return separador;
+}
+
+QAction* EscClica(QWidget& janela, QAbstractButton* botao)
+{
+    auto* esc = new QAction(&janela);
+    esc->setObjectName(QStringLiteral("Esc_") + botao->objectName());
+    esc->setShortcut(QKeySequence(Qt::Key_Escape));
+    esc->setShortcutContext(Qt::WindowShortcut);
+    janela.addAction(esc);
+    platform::ui::On(esc, &QAction::triggered, [botao] {
+        if (botao->isEnabled())
+            botao->click();
+    });
+    return esc;
 }
 
 }  // namespace korva

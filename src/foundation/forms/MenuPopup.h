@@ -3,9 +3,11 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QToolButton;
+class QWidget;
 
 namespace platform::ui {
 class Form;
@@ -22,5 +24,9 @@ QMenu* CriaMenuPopup(platform::ui::Form& form, const QString& nome);
 QAction* ItemMenu(QMenu* menu, const QString& nome, const QString& caption, const QKeySequence& atalho = {},
                   QToolButton* botao = nullptr);
 QAction* Separador(QMenu* menu, const QString& nome);
+
+// The base windows' Esc rule: Esc anywhere in the window, whatever control
+// has the focus, clicks `botao` (the window's way out: Sair or Cancela).
+QAction* EscClica(QWidget& janela, QAbstractButton* botao);
 
 }  // namespace korva

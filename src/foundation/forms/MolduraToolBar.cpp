@@ -1,59 +1,35 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 
-#include <QAction>
+#include "ui_MolduraToolBar.h"
+
 #include <QDialog>
 #include <QFrame>
-#include <QMenu>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-namespace {
-
-QFrame* Painel(QWidget* pai, const QString& nome)
+TPainelToolBar::TPainelToolBar(QWidget* parent) : QFrame(parent)
 {
-    auto* painel = new QFrame(pai);
-    painel->setObjectName(nome);
-    return painel;
+    Ui::MolduraToolBar ui;
+    ui.setupUi(this);
+    toolBar_ = ui.ToolBar1;
+    bevel_ = ui.Bevel_Panel;
+    topo_ = ui.Panel_TopToolBar;
+    separador_ = ui.Panel_Separator_1;
 }
 
-}  // namespace
+void TPainelToolBar::setLarguraBotao(int largura) { toolBar_->SetButtonSize(largura, toolBar_->ButtonHeight()); }
 
-TMolduraToolBar MontaMolduraToolBar(QDialog& Janela, int LarguraBotao, int AlturaBotao, bool ComSeparador)
+void TPainelToolBar::setAlturaBotao(int altura) { toolBar_->SetButtonSize(toolBar_->ButtonWidth(), altura); }
+
+void TPainelToolBar::setComSeparador(bool comSeparador)
 {
-    TMolduraToolBar moldura;
-    auto* layoutJanela = new QVBoxLayout(&Janela);
-    layoutJanela->setContentsMargins(0, 0, 0, 0);
-    layoutJanela->setSpacing(0);
-
-    moldura.Panel_ToolBar = Painel(&Janela, QStringLiteral("Panel_ToolBar"));
-    auto* layoutPainel = new QVBoxLayout(moldura.Panel_ToolBar);
-    layoutPainel->setContentsMargins(0, 0, 0, 0);
-    layoutPainel->setSpacing(0);
-
-    moldura.Panel_TopToolBar = Painel(moldura.Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
-    moldura.Panel_TopToolBar->setFixedHeight(2);
-    layoutPainel->addWidget(moldura.Panel_TopToolBar);
-
-    moldura.ToolBar1 = new TToolBar(moldura.Panel_ToolBar);
-    moldura.ToolBar1->SetButtonSize(LarguraBotao, AlturaBotao);
-    layoutPainel->addWidget(moldura.ToolBar1);
-
-    if (ComSeparador) {
-        moldura.Panel_Separator_1 = Painel(moldura.Panel_ToolBar, QStringLiteral("Panel_Separator_1"));
-        moldura.Panel_Separator_1->setFixedHeight(2);
-        layoutPainel->addWidget(moldura.Panel_Separator_1);
-    }
-
-    // The bottom line only.
-    moldura.Bevel_Panel = Painel(moldura.Panel_ToolBar, QStringLiteral("Bevel_Panel"));
-    moldura.Bevel_Panel->setFrameShape(QFrame::HLine);
-    moldura.Bevel_Panel->setFrameShadow(QFrame::Sunken);
-    layoutPainel->addWidget(moldura.Bevel_Panel);
-
-    layoutJanela->addWidget(moldura.Panel_ToolBar);
-    return moldura;
+    if (comSeparador || !separador_)
+        return;
+    delete separador_;
+    separador_ = nullptr;
 }
+
+TMolduraToolBar TPainelToolBar::Moldura() { return {this, bevel_, topo_, toolBar_, separador_}; }
 
 QToolButton* CriaBotaoToolBar(TToolBar& ToolBar, const QString& Nome, const QString& Texto, const QString& Dica)
 {
@@ -82,19 +58,4 @@ void PosicionaPrimeiraExibicao(QDialog& Janela, bool Redimensionavel)
     CentralizaNaTela(Janela);
     if (!Redimensionavel)
         Janela.setFixedSize(Janela.size());
-}
-
-QMenu* CriaMenuSair(QDialog& Janela, const QString& TextoSair, QAction*& Sair1)
-{
-    auto* menu = new QMenu(&Janela);
-    menu->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = menu->addAction(TextoSair);
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Sair1->setShortcutContext(Qt::WindowShortcut);
-    Janela.addAction(Sair1);
-    Janela.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&Janela, &QWidget::customContextMenuRequested, menu,
-                     [&Janela, menu](const QPoint& ponto) { menu->popup(Janela.mapToGlobal(ponto)); });
-    return menu;
 }

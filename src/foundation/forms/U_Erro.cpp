@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/MenuPopup.h"
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ TF_Erro::TF_Erro(QObject* owner) : platform::ui::Form(owner)
 
     using platform::ui::On;
     On(SpeedButton1, &QPushButton::clicked, [this] { SpeedButton1Click(); });
+    korva::EscClica(*this, SpeedButton1);
     On(Fechar1, &QAction::triggered, [this] { SpeedButton1Click(); });
     On(Copiarinformaestcnicas1, &QAction::triggered, [this] { Copiarinformaestcnicas1Click(); });
     On(Memo1, &QWidget::customContextMenuRequested,
@@ -78,10 +80,10 @@ void TF_Erro::ShowServerMessage(const QString& message)
     sMensagemTecnica = message;
     {
         platform::db::Query query(&Data_Base());
-        query.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        query.SQL().SetText(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
         query.ParamByName(QStringLiteral("1"))->SetAsString(message);
         query.Open();
-        Memo1->setPlainText(query.FieldByName(QStringLiteral("mensagem"))->AsString());
+        Memo1->setPlainText(query.FieldByName("mensagem")->AsString());
     }
     ShowModal();
 }

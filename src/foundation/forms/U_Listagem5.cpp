@@ -12,11 +12,9 @@ bool AlinhaADireita(const platform::db::Field* campo, TVisaoListagem visao)
     if (!campo)
         return false;
     using platform::db::FieldType;
+    if (platform::db::IsNumeric(campo->DataType()))
+        return true;
     switch (campo->DataType()) {
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::Float:
-    case FieldType::BCD: return true;
     case FieldType::String:
     case FieldType::Date:
     case FieldType::Time:

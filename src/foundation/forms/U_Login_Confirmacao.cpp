@@ -37,7 +37,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QObject* owner)
     SetName(QStringLiteral("F_Login_Confirmacao"));
     SetCaption(QStringLiteral("Login"));
     Query1.Name = QStringLiteral("Query1");
-    Query1.SQL().Add(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
+    Query1.SQL().SetText(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
 
     auto* corpo = new QWidget(this);
     auto* grade = new QGridLayout(corpo);
@@ -165,8 +165,8 @@ void TF_Login_Confirmacao::B_CancelaClick()
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio()
 {
     platform::db::Query query(&korva::BancoCompartilhado());
-    query.SQL().Add(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM KORVA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"));
+    query.SQL().SetText(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM KORVA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"));
     query.ParamByName(QStringLiteral("USUARIO"))->SetAsString(Usuario->text());
     query.Open();
-    return !query.IsEmpty() && query.FieldByName(QStringLiteral("PERMITE_CLIENTE_DEV_ROMANEIO"))->AsFloat() == 1.0;
+    return !query.IsEmpty() && query.FieldByName("PERMITE_CLIENTE_DEV_ROMANEIO")->AsFloat() == 1.0;
 }

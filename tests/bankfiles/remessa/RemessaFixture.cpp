@@ -30,12 +30,7 @@ void RemessaFixture::SetUp()
     ASSERT_TRUE(pasta_.isValid());
     banco_.SetConnInfo(QString::fromStdString(korva::test::ConnInfo()));
     banco_.Open();
-    for (const char* tabela :
-         {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico", "korva_fin.item_pagamento_transferencia",
-          "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar", "korva_fin.pagamento_eletronico",
-          "korva_fin.parametro_pagamento_eletronico", "korva_fin.conta_corrente", "korva_fin.agencia",
-          "korva_fin.banco", "korva_mat.fornecedor", "korva_fis.empresa", "korva.config_korva"})
-        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    EsvaziaTabelas();
 
     Executa(QStringLiteral("INSERT INTO korva.config_korva (id) VALUES (1)"));
     Executa(QStringLiteral(
@@ -64,6 +59,16 @@ void RemessaFixture::SetUp()
         " numero_pagamento, sequencial_conta_corrente, situacao, tipo, remessa_pix)"
         " VALUES (9001, 1, DATE '2026-03-20', 1, 10, 'A', 'E', 0)"));
     platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
+}
+
+void RemessaFixture::EsvaziaTabelas()
+{
+    for (const char* tabela :
+         {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico", "korva_fin.item_pagamento_transferencia",
+          "korva_fin.titulo_pagar_modalidade", "korva_fin.titulo_pagar", "korva_fin.pagamento_eletronico",
+          "korva_fin.parametro_pagamento_eletronico", "korva_fin.conta_corrente", "korva_fin.agencia",
+          "korva_fin.banco", "korva_mat.fornecedor", "korva_fis.empresa", "korva.config_korva"})
+        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
 }
 
 void RemessaFixture::TearDown()

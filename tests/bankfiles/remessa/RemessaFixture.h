@@ -28,6 +28,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Empties every table the fixture fills.
+    void EsvaziaTabelas();
+
     // A title item of payment 9001: title 5000+n, modality 7000+n, item 8000+n.
     // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
     // 4410-2 account 998877-3, title number "4711". Values are SQL literals.

@@ -5,7 +5,6 @@
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 
 #include <QFile>
@@ -316,7 +315,7 @@ public:
         std::int64_t total = 0;
         for (itens.First(); !itens.Eof(); itens.Next()) {
             execucao.Grava(QString(240, u'1'));
-            total += korva::remessa::ValorDecimal::DeCampo(*itens.FieldByName(QStringLiteral("VALOR_BRUTO"))).EmCentavos();
+            total += itens.FieldByName(QStringLiteral("VALOR_BRUTO"))->AsDecimal().ToCents();
             execucao.DefineValorGerado(total);
         }
     }

@@ -16,7 +16,7 @@ namespace {
 
 void* Biblioteca() { return korva::test::LoadedLibrary(KORVA_LIBTARQUEL); }
 
-TEST(ExportsRemessa, TheFinancialLibraryExportsTheGenericCnab240Generator)
+TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
 {
     ASSERT_NE(Biblioteca(), nullptr) << dlerror();
     QStringList remessas;
@@ -26,7 +26,8 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsTheGenericCnab240Generator)
         remessas << QString::fromLatin1(info.name);
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
-    EXPECT_EQ(remessas, QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240")});
+    EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
 // A failure inside the library reaches the host as the platform's exception,

@@ -1,9 +1,8 @@
+#include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 #include "src/bankfiles/remessa/ArquivoRemessa.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
-#include "src/bankfiles/remessa/ValorDecimal.h"
-#include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/FatorVencimento.h"
 
 #include <gtest/gtest.h>
@@ -13,59 +12,12 @@
 
 using namespace korva::remessa;
 
-namespace {
-
-ValorDecimal D(const char* texto) { return ValorDecimal::DeTexto(QString::fromLatin1(texto)); }
-
-}  // namespace
-
-TEST(ValorDecimal, CentavosDoTextoExatoSemPassarPorDouble)
-{
-    const struct {
-        const char* texto;
-        std::int64_t centavos;
-    } casos[] = {
-        {"1250.75", 125075}, {"0.1", 10},      {"7", 700},       {"", 0},
-        {"2.675", 268},      {"-2.675", -268}, {"0.005", 1},     {"0.0049", 0},
-        {"99999999999.99", 9999999999999},     {"1.015", 102},   {" 3.50 ", 350},
-    };
-    for (const auto& caso : casos)
-        EXPECT_EQ(D(caso.texto).EmCentavos(), caso.centavos) << caso.texto;
-}
-
-TEST(ValorDecimal, TextoQueNaoENumeroRecusado)
-{
-    for (const char* texto : {"abc", "1,5", "1.2.3", "-", "."})
-        EXPECT_THROW(D(texto), korva::EConvertError) << texto;
-}
-
-TEST(ValorDecimal, ContasExatas)
-{
-    // 0.1 + 0.2 is exactly 0.3 here, unlike binary floats.
-    EXPECT_TRUE(D("0.1") + D("0.2") == D("0.3"));
-    EXPECT_EQ((D("1000.00") * D("2.5")).DivididoPor(100, 6).EmCentavos(), 2500);
-    EXPECT_EQ((D("0.333") * 3).EmCentavos(), 100);
-    EXPECT_EQ((D("10.00") - D("12.50")).EmCentavos(), -250);
-    EXPECT_TRUE(D("1.10") == D("1.1"));
-    EXPECT_TRUE(D("1.09") < D("1.1"));
-    EXPECT_THROW(D("1").DivididoPor(0, 2), korva::EConvertError);
-}
-
-TEST(ValorDecimal, CentavosNaMascaraDeZeros)
+TEST(TextoRemessa, CentavosNaMascaraDeZeros)
 {
     EXPECT_EQ(FormataCentavos(125075, 15), "000000000125075");
     EXPECT_EQ(FormataCentavos(0, 10), "0000000000");
     EXPECT_EQ(FormataCentavos(-123, 6), "-000123");
     EXPECT_EQ(FormataCentavos(1234567, 4), "1234567");
-}
-
-TEST(ValorDecimal, DivisaoArredondaMetadeParaPar)
-{
-    EXPECT_EQ(DivideArredondandoParaPar(25, 10), 2);
-    EXPECT_EQ(DivideArredondandoParaPar(35, 10), 4);
-    EXPECT_EQ(DivideArredondandoParaPar(36, 10), 4);
-    EXPECT_EQ(DivideArredondandoParaPar(-35, 10), -4);
-    EXPECT_EQ(DivideArredondandoParaPar(100000 * 10000, 800000), 1250);
 }
 
 TEST(TextoRemessa, PreenchimentoNuncaCorta)
@@ -175,6 +127,8 @@ TEST(FatorVencimento, RegraFebrabanRecomecaEm1000)
 
 namespace {
 
+platform::Decimal D(const char* texto) { return platform::Decimal::Parse(QString::fromLatin1(texto)); }
+
 DadosAjusteTitulo Titulo()
 {
     DadosAjusteTitulo d;
@@ -195,23 +149,23 @@ TEST(AjustesTitulo, AcrescimosPorDespesasMultaEMora)
     atrasado.ValorMora = D("1.50");
     atrasado.MoraDiaria = D("0.50");
     auto a = CalculaAjustesTitulo(atrasado, pagamento, hoje);
-    EXPECT_EQ(a.PrimeiroAcrescimo.EmCentavos(), 2000);
-    EXPECT_EQ(a.SegundoAcrescimo.EmCentavos(), 150);
+    EXPECT_EQ(a.PrimeiroAcrescimo.ToCents(), 2000);
+    EXPECT_EQ(a.SegundoAcrescimo.ToCents(), 150);
 
     atrasado.Despesas = D("5.00");
     a = CalculaAjustesTitulo(atrasado, pagamento, hoje);
-    EXPECT_EQ(a.PrimeiroAcrescimo.EmCentavos(), 500);
-    EXPECT_EQ(a.SegundoAcrescimo.EmCentavos(), 2000);
+    EXPECT_EQ(a.PrimeiroAcrescimo.ToCents(), 500);
+    EXPECT_EQ(a.SegundoAcrescimo.ToCents(), 2000);
 
     atrasado.Multa = D("0");
     a = CalculaAjustesTitulo(atrasado, pagamento, hoje);
-    EXPECT_EQ(a.SegundoAcrescimo.EmCentavos(), 150);
-    EXPECT_EQ(a.Acrescimos().EmCentavos(), 650);
+    EXPECT_EQ(a.SegundoAcrescimo.ToCents(), 150);
+    EXPECT_EQ(a.Acrescimos().ToCents(), 650);
 
     auto emDia = Titulo();
     emDia.Multa = D("20.00");
     a = CalculaAjustesTitulo(emDia, pagamento, hoje);
-    EXPECT_TRUE(a.Acrescimos().Zero());
+    EXPECT_TRUE(a.Acrescimos().IsZero());
 }
 
 TEST(AjustesTitulo, DeducoesPorAbatimentoDescontoEDescontoDiario)
@@ -226,20 +180,20 @@ TEST(AjustesTitulo, DeducoesPorAbatimentoDescontoEDescontoDiario)
     t.DescontoDiario = D("1.00");
     t.DataVencimentoOriginal = QDate(2026, 3, 25);
     auto a = CalculaAjustesTitulo(t, pagamento, hoje);
-    EXPECT_EQ(a.PrimeiraDeducao.EmCentavos(), 2500);
-    EXPECT_EQ(a.SegundaDeducao.EmCentavos(), 700);  // 7 days from today
+    EXPECT_EQ(a.PrimeiraDeducao.ToCents(), 2500);
+    EXPECT_EQ(a.SegundaDeducao.ToCents(), 700);  // 7 days from today
 
     t.Abatimento = D("10.00");
     a = CalculaAjustesTitulo(t, pagamento, hoje);
-    EXPECT_EQ(a.PrimeiraDeducao.EmCentavos(), 1000);
-    EXPECT_EQ(a.SegundaDeducao.EmCentavos(), 2500);
+    EXPECT_EQ(a.PrimeiraDeducao.ToCents(), 1000);
+    EXPECT_EQ(a.SegundaDeducao.ToCents(), 2500);
 
     t.DataDesconto1 = QDate(2026, 3, 19);  // before the payment date
     a = CalculaAjustesTitulo(t, pagamento, hoje);
-    EXPECT_EQ(a.SegundaDeducao.EmCentavos(), 700);
+    EXPECT_EQ(a.SegundaDeducao.ToCents(), 700);
 
     t.DataVencimentoOriginal = QDate();  // no date never reaches the payment date
     a = CalculaAjustesTitulo(t, pagamento, hoje);
-    EXPECT_TRUE(a.SegundaDeducao.Zero());
-    EXPECT_EQ(a.Deducoes().EmCentavos(), 1000);
+    EXPECT_TRUE(a.SegundaDeducao.IsZero());
+    EXPECT_EQ(a.Deducoes().ToCents(), 1000);
 }

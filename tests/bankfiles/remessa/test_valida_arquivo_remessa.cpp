@@ -58,11 +58,12 @@ QByteArray L(const QByteArray& inicio, int tamanho)
     return linha;
 }
 
-// A sound CNAB 240 file of one batch with two detail records.
+// A sound CNAB 240 file of one batch with two detail records; its trailers
+// count 4 records in the batch (total 0), 1 batch and 6 records.
 QList<QByteArray> Cnab240(const QByteArray& banco)
 {
     return {L(banco + "00000", 240), L(banco + "00011", 240), L(banco + "00013", 240), L(banco + "00013", 240),
-            L(banco + "00015", 240), L(banco + "99999", 240)};
+            L(banco + "00015         000004000000000000000000", 240), L(banco + "99999         000001000006", 240)};
 }
 
 const QString kTamanho = QStringLiteral("Arquivo com erro na linha %1 (Tamanho inválido).\rTente gerá-lo novamente!");

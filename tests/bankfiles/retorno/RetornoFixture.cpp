@@ -23,7 +23,7 @@ void RetornoFixture::SetUp()
 {
     banco_.SetConnInfo(QString::fromStdString(korva::test::ConnInfo()));
     banco_.Open();
-    banco_.StartTransaction();
+    transacao_.emplace(banco_);
     for (const char* sql : kItens)
         Executa(QString::fromLatin1(sql));
     // Two-digit years are read in a window around the current year.
@@ -33,8 +33,7 @@ void RetornoFixture::SetUp()
 void RetornoFixture::TearDown()
 {
     platform::Clock::Unpin();
-    if (banco_.InTransaction())
-        banco_.Rollback();
+    transacao_.reset();
     banco_.Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/bankfiles/retorno/ProcessarRetorno.h"
 #include "tests/bankfiles/retorno/JanelaRetornoDeTeste.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using Processador = std::function<void(korva::host::TF_Processar_Retorno*&)>;
 
@@ -45,6 +47,8 @@ protected:
     void Executa(const QString& sql) { banco_.Execute(sql); }
 
     platform::db::Database banco_{QStringLiteral("Data_Base")};
+    // Each test runs in a transaction rolled back at its end.
+    std::optional<platform::db::Transaction> transacao_;
     platform::ui::testing::ScriptedDialogs dialogos_;
     JanelaRetornoDeTeste janela_{banco_};
     QTemporaryDir pasta_;

@@ -91,9 +91,9 @@ TEST(Registro, TellsWhetherItIsARecordOfTheLayout)
 TEST(Campos, AmountsHaveTwoImpliedDecimals)
 {
     const Registro registro(7, QStringLiteral("000000000123456 0000123405 00000001"));
-    EXPECT_EQ(ValorDoCampo(registro, 1, 15).Texto(), QStringLiteral("1234.56"));
-    EXPECT_EQ(ValorDoCampo(registro, 17, 8, 25).Texto(), QStringLiteral("1234.05"));
-    EXPECT_EQ(ValorDoCampo(registro, 28, 8).Texto(), QStringLiteral("0.01"));
+    EXPECT_EQ(ValorDoCampo(registro, 1, 15).ToString(), QStringLiteral("1234.56"));
+    EXPECT_EQ(ValorDoCampo(registro, 17, 8, 25).ToString(), QStringLiteral("1234.05"));
+    EXPECT_EQ(ValorDoCampo(registro, 28, 8).ToString(), QStringLiteral("0.01"));
 }
 
 TEST(Campos, AnAmountThatIsNoNumberRaisesNamingTheLine)
@@ -107,7 +107,7 @@ TEST(Campos, AnAmountThatIsNoNumberRaisesNamingTheLine)
                   QStringLiteral("Arquivo de retorno, linha 5: Valor \"0000012A4\" (posições 1 a 9) não é numérico."));
     }
     EXPECT_THROW(ValorDoCampo(registro, 10, 6), ErroArquivoRetorno);  // blanks
-    EXPECT_EQ(ValorOuZero(registro, 10, 6).Texto(), QStringLiteral("0.00"));
+    EXPECT_EQ(ValorOuZero(registro, 10, 6).ToString(), QStringLiteral("0.00"));
     EXPECT_THROW(ValorOuZero(registro, 1, 9), ErroArquivoRetorno);
 }
 

@@ -28,8 +28,6 @@ void ImpressaoFixture::SetUp()
 
 void ImpressaoFixture::TearDown()
 {
-    if (banco.InTransaction())
-        banco.Rollback();
     banco.Close();
 }
 

@@ -43,10 +43,12 @@ TEST(FormatacaoImpressao, ATextWithoutDigitsIsNoNumber)
 
 TEST(FormatacaoImpressao, NumbersAndCurrencyUseTheBrazilianConventions)
 {
-    EXPECT_EQ(ComoNumero(1234567.891).toStdString(), "1.234.567,89");
-    EXPECT_EQ(ComoNumero(0.005).toStdString(), "0,01");
-    EXPECT_EQ(ComoMoeda(12.5).toStdString(), "R$ 12,50");
-    EXPECT_EQ(ComoMoeda(-1234.5).toStdString(), "-R$ 1.234,50");
+    const auto d = [](const char* texto) { return platform::Decimal::Parse(QString::fromLatin1(texto)); };
+    EXPECT_EQ(ComoNumero(d("1234567.891")).toStdString(), "1.234.567,89");
+    EXPECT_EQ(ComoNumero(d("0.005")).toStdString(), "0,01");
+    EXPECT_EQ(ComoMoeda(d("12.5")).toStdString(), "R$ 12,50");
+    EXPECT_EQ(ComoMoeda(d("-1234.5")).toStdString(), "-R$ 1.234,50");
+    EXPECT_EQ(ComoMoeda(d("-0.001")).toStdString(), "R$ 0,00");
     EXPECT_EQ(ComoInteiro(1000).toStdString(), "1.000");
     EXPECT_EQ(ComoInteiro(999).toStdString(), "999");
 }

@@ -79,3 +79,33 @@ TEST(Conversions, FloatsReadAsPlainDecimals)
     for (const auto& c : cases)
         EXPECT_EQ(platform::db::convert::FormatFloat(c.value), QString::fromLatin1(c.text)) << c.text;
 }
+
+TEST(Conversions, ExactValuesOfEveryNumberType)
+{
+    using platform::Decimal;
+    const auto bcd = convert::ToStored(FieldType::BCD, QString("12345678901234567.89"));
+    EXPECT_EQ(convert::ToDecimal(FieldType::BCD, bcd).ToString(), "12345678901234567.89");
+    EXPECT_EQ(convert::ToDecimal(FieldType::Float, 0.1).ToString(), "0.1");
+    EXPECT_EQ(convert::ToDecimal(FieldType::LargeInt, qlonglong(-42)), Decimal(-42));
+    EXPECT_EQ(convert::ToDecimal(FieldType::String, QString("4,40")).ToString(), "4.40");
+    EXPECT_TRUE(convert::ToDecimal(FieldType::BCD, QVariant()).IsZero());
+    EXPECT_THROW(convert::ToDecimal(FieldType::String, QString("abc")), EDatabaseError);
+
+    // Written back: whole numbers rounded half to even, floats as the nearest double.
+    EXPECT_EQ(convert::ToStored(FieldType::Integer, convert::FromDecimal(FieldType::Integer, Decimal::Parse(u"2.5"))),
+              QVariant(qlonglong(2)));
+    EXPECT_EQ(convert::ToStored(FieldType::Float, convert::FromDecimal(FieldType::Float, Decimal::Parse(u"0.1"))),
+              QVariant(0.1));
+    EXPECT_EQ(convert::ToStored(FieldType::BCD, convert::FromDecimal(FieldType::BCD, Decimal::Parse(u"-0.50"))),
+              QVariant(QString("-0.50")));
+}
+
+TEST(Conversions, DecimalColumnsCompareExactly)
+{
+    // Seventeen digits: the nearest doubles of these two are the same.
+    const QVariant a = QString("9999999999999999.98"), b = QString("9999999999999999.99");
+    EXPECT_LT(convert::Compare(FieldType::BCD, a, b, false), 0);
+    EXPECT_GT(convert::Compare(FieldType::BCD, b, a, false), 0);
+    EXPECT_EQ(convert::Compare(FieldType::BCD, QString("10.50"), QString("10.5"), false), 0);
+    EXPECT_LT(convert::Compare(FieldType::BCD, QVariant(), a, false), 0);
+}

@@ -215,4 +215,19 @@ TEST_F(MemTableLoadTest, LoadsStructureAndRowsFromAQuery)
     EXPECT_TRUE(only.FieldByName("EXTRA")->IsNull());
 }
 
+TEST_F(NavigationTest, DecimalFieldsKeepTheExactValueTheyAreGiven)
+{
+    using platform::Decimal;
+    t.First();
+    EXPECT_EQ(t.FieldByName("VALOR")->AsDecimal().ToString(), "10.50");
+    t.Edit();
+    t.FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"9999999999999999.99"));
+    t.FieldByName("CODIGO")->SetAsDecimal(Decimal::Parse(u"6.5"));  // a whole column rounds half to even
+    t.Post();
+    EXPECT_EQ(t.FieldByName("VALOR")->AsString(), "9999999999999999.99");
+    EXPECT_EQ(t.FieldByName("CODIGO")->AsInteger(), 6);
+    t.Last();
+    EXPECT_TRUE(t.FieldByName("VALOR")->AsDecimal().IsZero());
+}
+
 }  // namespace

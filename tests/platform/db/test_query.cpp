@@ -132,6 +132,21 @@ TEST_F(QueryTest, ParametersBindTheirTypes)
     EXPECT_EQ(q.FieldByName("n")->AsString(), "12345678901234567.89");
 }
 
+TEST_F(QueryTest, ExactDecimalsGoAndComeBackAsText)
+{
+    using platform::Decimal;
+    Query q(&db);
+    q.SQL().Add("SELECT :v::numeric AS v, :v::numeric * 10 AS dez, :nulo::numeric AS nulo, 0.1::float8 AS f");
+    q.ParamByName("v")->SetAsDecimal(Decimal::Parse(u"12345678901234567.89"));
+    q.ParamByName("nulo")->Clear();
+    q.Open();
+    EXPECT_EQ(q.FieldByName("v")->AsDecimal(), Decimal::Parse(u"12345678901234567.89"));
+    EXPECT_EQ(q.FieldByName("dez")->AsDecimal().ToString(), "123456789012345678.90");
+    EXPECT_TRUE(q.FieldByName("nulo")->AsDecimal().IsZero());
+    EXPECT_EQ(q.FieldByName("f")->AsDecimal().ToString(), "0.1");
+    EXPECT_EQ(q.ParamByName("v")->AsDecimal().ToString(), "12345678901234567.89");
+}
+
 TEST_F(QueryTest, ExecSqlReportsRowsAffectedAndOpenWantsRows)
 {
     Exec("DROP TABLE IF EXISTS t_q");

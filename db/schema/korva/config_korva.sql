@@ -1,0 +1,20 @@
+-- Single-row configuration table, read by column name.
+CREATE TABLE korva.config_korva (
+    id                            integer PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+    ativa_log_auditoria           numeric(1) DEFAULT 1,
+    ativa_nota_entrada_unificada  numeric(1) DEFAULT 1,
+    -- The company's country (5860 keeps the tax inside the price),
+    -- the national currency index and the default cheque printer.
+    codigo_pais_empresa           numeric,
+    moeda_nacional                numeric,
+    marca_impressora_cheque       varchar(30),
+    porta_impressao_cheque        varchar(30),
+    calculo_faturamento           varchar(10),
+    plano_contas_unificado        numeric(1),
+    -- 1 checks the suppliers' CNPJ/CPF before a remittance.
+    validar_cnpj_cpf              numeric(1),
+    -- The cooperative code (> 0 prints the invoice note on the
+    -- cooperative boletos) and which due date duplicates print ('O' = the original).
+    codigo_cooperativa            numeric,
+    impressao_vencimento_fat      varchar(1)
+);

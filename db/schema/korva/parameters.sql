@@ -1,0 +1,4 @@
+-- Installation row(s).
+CREATE TABLE korva.parameters (
+    name  varchar(100)
+);

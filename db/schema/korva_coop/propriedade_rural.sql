@@ -1,0 +1,9 @@
+-- Rural properties point-of-sale sales were made to.
+CREATE TABLE korva_coop.propriedade_rural (
+    id_propriedade_rural  numeric PRIMARY KEY,
+    inscricao_produtor    varchar(20),
+    endereco              varchar(150),
+    cidade                varchar(100),
+    cep                   varchar(9),
+    uf                    varchar(2)
+);

@@ -1,0 +1,7 @@
+-- Bank agencies.
+CREATE TABLE korva_fin.agencia (
+    sequencial_agencia  numeric PRIMARY KEY,
+    codigo_banco        numeric,
+    codigo_agencia      varchar(10),
+    digito_agencia      varchar(2)
+);

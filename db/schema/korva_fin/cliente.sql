@@ -1,0 +1,21 @@
+-- Clients with their main and billing addresses.
+CREATE TABLE korva_fin.cliente (
+    codigo_cliente         numeric PRIMARY KEY,
+    razao_social           varchar(150),
+    cgc                    varchar(20),
+    uf                     varchar(2),
+    id_entidade            numeric,
+    orgao_publico          numeric(1),
+    suframa                varchar(20),
+    data_validade_suframa  date,
+    tipo_pessoa            varchar(1),
+    inscricao_estadual     varchar(20),
+    endereco               varchar(150),
+    numero                 varchar(10),
+    bairro                 varchar(100),
+    cep                    varchar(9),
+    endereco_cobranca      varchar(150),
+    numero_cobranca        varchar(10),
+    bairro_cobranca        varchar(100),
+    cep_cobranca           varchar(9)
+);

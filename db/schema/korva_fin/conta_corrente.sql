@@ -1,0 +1,9 @@
+-- The companies' current accounts.
+CREATE TABLE korva_fin.conta_corrente (
+    sequencial_conta_corrente  numeric PRIMARY KEY,
+    sequencial_agencia         numeric,
+    codigo_empresa             numeric,
+    numero_conta               varchar(20),
+    digito_conta               varchar(2),
+    codigo_convenio_pagfor     varchar(20)
+);

@@ -1,0 +1,5 @@
+-- Expense contracts.
+CREATE TABLE korva_fin.contrato (
+    id_contrato  numeric PRIMARY KEY,
+    descricao    varchar(500)
+);

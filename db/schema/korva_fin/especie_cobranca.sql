@@ -1,0 +1,5 @@
+-- Collection kinds.
+CREATE TABLE korva_fin.especie_cobranca (
+    id_especie_cobranca  numeric PRIMARY KEY,
+    descricao            varchar(100)
+);

@@ -1,0 +1,11 @@
+-- What a title comes from: an outgoing invoice, an order or a point-of-sale sale.
+CREATE TABLE korva_fin.relacionamento_titulo_receber (
+    id_relacionamento_titulo_receber  numeric PRIMARY KEY,
+    sequencial_titulo_receber         numeric,
+    sequencial_nota_saida             numeric,
+    sequencial_pedido                 numeric,
+    id_venda_pdv                      numeric
+);
+
+CREATE INDEX relacionamento_titulo_receber_titulo
+    ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);

@@ -1,0 +1,9 @@
+-- Chart of accounts.
+CREATE TABLE korva_fis.conta_contabil (
+    codigo_conta_contabil  numeric PRIMARY KEY,
+    codigo_empresa         numeric,
+    conta                  varchar(30),
+    descricao              varchar(150),
+    codigo_conta_pai       numeric,
+    possui_centro_custo    numeric(1)
+);

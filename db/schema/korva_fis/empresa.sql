@@ -1,0 +1,22 @@
+-- Companies.
+CREATE TABLE korva_fis.empresa (
+    codigo_empresa          numeric PRIMARY KEY,
+    razao_social            varchar(150),
+    nome_fantasia           varchar(100),
+    cnpj                    varchar(18),
+    uf                      varchar(2),
+    ramo_atividade          varchar(100),
+    logotipo                bytea,
+    cgc                     varchar(20),
+    codigo_pais             numeric,
+    deduz_icms_pis          numeric(1),
+    deduz_icms_cofins       numeric(1),
+    deduz_fecp_base_pis     numeric(1),
+    deduz_fecp_base_cofins  numeric(1),
+    -- Companies: what the file headers carry of the paying company.
+    tipo_pessoa             varchar(1),
+    endereco                varchar(100),
+    numero                  varchar(20),
+    cidade                  varchar(60),
+    cep                     varchar(10)
+);

@@ -1,0 +1,7 @@
+-- Financial commitments.
+CREATE TABLE korva_ger.empenho (
+    codigo_empenho           varchar(30) PRIMARY KEY,
+    descricao                varchar(150),
+    ativo                    numeric(1),
+    tipo_empenho_financeiro  numeric(1)
+);

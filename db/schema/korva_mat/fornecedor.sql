@@ -1,0 +1,21 @@
+-- Suppliers (situacao 'A' = active).
+CREATE TABLE korva_mat.fornecedor (
+    codigo_fornecedor              numeric PRIMARY KEY,
+    razao_social                   varchar(150),
+    cgc                            varchar(20),
+    cgc_matriz                     varchar(20),
+    uf                             varchar(2),
+    situacao                       varchar(1),
+    id_entidade                    numeric,
+    forma_calculo_difal            varchar(1),
+    natureza_estabelecimento       numeric(1),
+    liminar_excluir_icms_base_pis  numeric(1),
+    tipo_pessoa                    varchar(1),
+    endereco                       varchar(100),
+    numero                         varchar(20),
+    bairro                         varchar(60),
+    cidade                         varchar(60),
+    cep                            varchar(10),
+    email                          varchar(100),
+    fone                           varchar(20)
+);

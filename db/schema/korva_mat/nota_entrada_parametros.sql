@@ -1,0 +1,7 @@
+-- Parameters of the incoming-invoice register per company.
+CREATE TABLE korva_mat.nota_entrada_parametros (
+    codigo_empresa                numeric PRIMARY KEY,
+    mascara_numero_documento      varchar(30),
+    permite_varias_ordens_compra  numeric(1),
+    utiliza_console_divergencia   numeric(1)
+);

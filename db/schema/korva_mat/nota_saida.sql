@@ -1,0 +1,12 @@
+-- Outgoing invoices; they share the company's own numbering with the returns it issues.
+CREATE TABLE korva_mat.nota_saida (
+    sequencial_nota_saida  numeric PRIMARY KEY,
+    nota_saida             numeric,
+    codigo_empresa         numeric,
+    serie                  varchar(5),
+    especie                varchar(10),
+    data_saida             timestamp(0),
+    codigo_cliente         numeric,
+    sequencial_romaneio    numeric,
+    valor_total            numeric(15,2)
+);

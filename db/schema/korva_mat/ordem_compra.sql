@@ -1,0 +1,6 @@
+-- Purchase orders.
+CREATE TABLE korva_mat.ordem_compra (
+    sequencial_ordem_compra  numeric PRIMARY KEY,
+    codigo_empresa           numeric,
+    data_emissao             date
+);

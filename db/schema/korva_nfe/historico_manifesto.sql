@@ -1,0 +1,9 @@
+-- Manifest events per access key.
+CREATE TABLE korva_nfe.historico_manifesto (
+    id_historico_manifesto  numeric PRIMARY KEY,
+    chave                   varchar(44),
+    evento                  varchar(2),
+    data_evento             timestamp(0)
+);
+
+CREATE INDEX historico_manifesto_chave ON korva_nfe.historico_manifesto (chave, id_historico_manifesto);

@@ -1,0 +1,12 @@
+-- Employees: the database user, the requester of an invoice and the
+-- permissions the CT-e manifest (null allows) and the login confirmation read.
+CREATE TABLE korva_rh.funcionario (
+    username                      varchar(60),
+    cte_permitir_faturar          numeric(1),
+    permite_cliente_dev_romaneio  numeric(1),
+    codigo_funcionario            numeric,
+    nome                          varchar(100),
+    id_entidade                   numeric
+);
+
+CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

@@ -1,0 +1,7 @@
+-- Customer returns an incoming invoice is linked to.
+CREATE TABLE korva_ven.devolucao_cliente (
+    id_devolucao_cliente     numeric PRIMARY KEY,
+    sequencial_nota_entrada  numeric
+);
+
+CREATE INDEX devolucao_cliente_nota ON korva_ven.devolucao_cliente (sequencial_nota_entrada);

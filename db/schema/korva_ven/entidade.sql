@@ -1,0 +1,10 @@
+-- Business entities behind partners, carriers and properties.
+CREATE TABLE korva_ven.entidade (
+    id_entidade       numeric PRIMARY KEY,
+    ativa             numeric(1),
+    codigo_entidade   numeric,
+    tipo_entidade     varchar(1),
+    cpf_cnpj          varchar(20),
+    simples_nacional  numeric(1),
+    consumidor_final  numeric(1)
+);

@@ -1,0 +1,17 @@
+-- Parameters of the sales side per company (NF-e use and series).
+CREATE TABLE korva_ven.parametros (
+    codigo_empresa                  numeric PRIMARY KEY,
+    -- 'EN': the entry flow checks the physical reception.
+    fluxo_entrada                   varchar(2),
+    utiliza_nfe                     numeric(1),
+    -- 1 production, 2 homologation.
+    identificacao_ambiente_nfe      numeric(1),
+    tipo_emissor                    numeric(1),
+    ativar_integracao_multi_cte     numeric(1),
+    serie_materia_prima             varchar(5),
+    especie_materia_prima           varchar(10),
+    serie_devolucao_saida           varchar(5),
+    especie_devolucao_saida         varchar(10),
+    serie_nfe_ent_produtor_rural    varchar(5),
+    especie_nfe_ent_produtor_rural  varchar(10)
+);

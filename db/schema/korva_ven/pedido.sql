@@ -1,0 +1,4 @@
+-- Orders.
+CREATE TABLE korva_ven.pedido (
+    sequencial_pedido  numeric PRIMARY KEY
+);

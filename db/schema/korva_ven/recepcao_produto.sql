@@ -1,0 +1,10 @@
+-- Physical receptions of goods ('N' = against an invoice).
+CREATE TABLE korva_ven.recepcao_produto (
+    id_recepcao_produto  numeric PRIMARY KEY,
+    codigo_empresa       numeric,
+    tipo_documento       varchar(1),
+    numero_nota_entrada  numeric,
+    serie                varchar(5),
+    id_entidade          numeric,
+    data_recepcao        date
+);

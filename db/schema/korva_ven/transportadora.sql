@@ -1,0 +1,6 @@
+-- Carriers.
+CREATE TABLE korva_ven.transportadora (
+    sequencial_transportadora  numeric PRIMARY KEY,
+    razao_social               varchar(150),
+    id_entidade                numeric
+);

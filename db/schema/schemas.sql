@@ -1,0 +1,39 @@
+-- Schemas of the suite, the shared role and the helper that gives a schema
+-- the suite's grants. Applied before every table file; a new schema is added
+-- to the list below.
+CREATE EXTENSION IF NOT EXISTS orafce;
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'korva_user') THEN
+        CREATE ROLE korva_user NOLOGIN;
+    END IF;
+END
+$$;
+
+CREATE SCHEMA IF NOT EXISTS korva;
+
+CREATE OR REPLACE FUNCTION korva.cria_esquema(p_nome text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('CREATE SCHEMA IF NOT EXISTS %I', p_nome);
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO korva_user', p_nome);
+    EXECUTE format('GRANT ALL ON ALL TABLES IN SCHEMA %I TO korva_user', p_nome);
+    EXECUTE format('GRANT ALL ON ALL SEQUENCES IN SCHEMA %I TO korva_user', p_nome);
+    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO korva_user', p_nome);
+    EXECUTE format('GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA %I TO korva_user', p_nome);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT ALL ON TABLES TO korva_user', p_nome);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT ALL ON SEQUENCES TO korva_user', p_nome);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO korva_user', p_nome);
+END
+$$;
+
+SELECT korva.cria_esquema(s)
+  FROM unnest(ARRAY['korva', 'korva_mat', 'korva_fis', 'korva_fin', 'korva_nfe',
+                    'korva_ven', 'korva_pcp', 'korva_pdv', 'korva_rh', 'korva_ger',
+                    'korva_pec', 'korva_coop',
+                    'pkg_korva', 'pkg_erro', 'pkg_inconsistencia_contabil',
+                    'pkg_titulo_pagar', 'pkg_titulo_receber', 'pkg_nota_entrada',
+                    'pkg_conta_contabil']) AS s;
+
+GRANT USAGE ON SCHEMA oracle TO korva_user;
