@@ -3,6 +3,7 @@
 #   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
 #   ./tarquel.sh demo-reset  recreates the demo database as installed (after trying remittances and boletos)
+#   ./tarquel.sh fuzz [seconds]  runs every fuzz target long (default an hour each; needs clang)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
 set -euo pipefail
@@ -48,6 +49,50 @@ build() {
   log "building"
   # Several shells may build the same tree at once: one build at a time.
   flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# --- fuzzing ----------------------------------------------------------------
+# libFuzzer targets (fuzz/) need clang: built in their own folder, with the
+# sanitizers, where clang is present; skipped otherwise.
+
+FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio)
+
+build_fuzzers() {
+  command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
+  if [ ! -f "$FUZZ_BUILD/build.ninja" ]; then
+    log "configuring the fuzz targets (clang)"
+    local san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" >/dev/null
+  fi
+  log "building the fuzz targets"
+  flock "$FUZZ_BUILD/.build.lock" cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target fuzzers \
+    || { log "the fuzz targets do not build with clang: skipped"; return 1; }
+}
+
+# Runs every target for $1 seconds on the seed corpus of the tree plus the
+# corpus kept in $2; a crash leaves its input in $2 and fails the run.
+run_fuzzers() {
+  local seconds=$1 work=$2 failed=0 t
+  for t in "${FUZZ_TARGETS[@]}"; do
+    mkdir -p "$work/$t"
+    if ! (cd "$work" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+      log "fuzz_$t found a failure: see $work/$t.log"
+      failed=1
+    fi
+    grep -h "stat::number_of_executed_units" "$work/$t.log" | sed "s/^/fuzz_$t /" >&2 || true
+  done
+  return $failed
+}
+
+cmd_fuzz() {
+  install_packages
+  build_fuzzers || exit 1
+  local seconds=${1:-3600}
+  log "running each fuzz target for $seconds s (corpus and findings in var/fuzz)"
+  run_fuzzers "$seconds" "$ROOT/var/fuzz"
 }
 
 # --- database -------------------------------------------------------------
@@ -159,11 +204,19 @@ cmd_test() {
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
   ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
+  if [ $# -eq 0 ] && build_fuzzers; then
+    log "running each fuzz target for a few seconds"
+    local work
+    work=$(mktemp -d)
+    run_fuzzers 3 "$work"
+    rm -rf "$work"
+  fi
 }
 
 case "${1:-}" in
   host) shift; cmd_host "$@" ;;
   test) shift; cmd_test "$@" ;;
   demo-reset) shift; cmd_demo_reset ;;
-  *) echo "usage: $0 host|test|demo-reset" >&2; exit 2 ;;
+  fuzz) shift; cmd_fuzz "$@" ;;
+  *) echo "usage: $0 host|test|demo-reset|fuzz [seconds]" >&2; exit 2 ;;
 esac
