@@ -4,12 +4,14 @@
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
 #   ./tarquel.sh demo-reset  recreates the demo database as installed (after trying remittances and boletos)
 #   ./tarquel.sh fuzz [seconds]  runs every fuzz target long (default an hour each; needs clang)
+#   ./tarquel.sh sanitize   the same with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BUILD=${KORVA_BUILD_DIR:-$ROOT/build}
+CONFIGURE_ARGS=()
 PG_BIN=/usr/lib/postgresql/15/bin
 
 PACKAGES=(
@@ -44,7 +46,7 @@ install_packages() {
 build() {
   if [ ! -f "$BUILD/build.ninja" ]; then
     log "configuring"
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_ARGS[@]}" >/dev/null
   fi
   log "building"
   # Several shells may build the same tree at once: one build at a time.
@@ -101,36 +103,73 @@ as_postgres() {
   if is_root; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
-start_private_cluster() {
-  local var="$ROOT/var"
-  # PostgreSQL refuses to run as root: the cluster belongs to the postgres user,
-  # who must be able to reach the folder.
-  if is_root && ! runuser -u postgres -- test -x "$ROOT"; then
-    var="/var/tmp/tarquel-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)"
+# Where the private cluster lives: var/ of the checkout, or, when root runs
+# this and the postgres user (PostgreSQL refuses to run as root) cannot reach
+# the checkout, a folder under /var/tmp named after the checkout.
+cluster_folder() {
+  local root=$1
+  if is_root && ! runuser -u postgres -- test -x "$root"; then
+    printf '/var/tmp/tarquel-%s\n' "$(printf '%s' "$root" | md5sum | cut -c1-12)"
+  else
+    printf '%s/var\n' "$root"
   fi
-  local data="$var/pgdata" sock="$var/run"
-  mkdir -p "$var/log"
-  export KORVA_PGHOST="$sock" KORVA_PGPORT="${KORVA_PGPORT:-54329}" KORVA_PGUSER=postgres
-  mkdir -p "$var" "$sock"
-  if is_root; then
-    mkdir -p "$data" "$var/log"
-    chown postgres "$data" "$sock" "$var/log"
+}
+
+# A folder only root may change. Its name is predictable, so one found there
+# is used only when it is a real folder of root's own that nobody else may write.
+root_private_folder() {
+  local dir=$1
+  mkdir -m 755 "$dir" 2>/dev/null && return 0
+  if [ -L "$dir" ] || [ ! -d "$dir" ] || [ "$(stat -c %u "$dir")" != 0 ] \
+     || [ $(( 0$(stat -c %a "$dir") & 022 )) -ne 0 ]; then
+    log "refusing $dir: it is not a folder of root's own"
+    return 1
   fi
-  if [ ! -f "$data/PG_VERSION" ]; then
-    log "creating a private PostgreSQL cluster in $data"
-    as_postgres "$PG_BIN/initdb" -D "$data" -A trust -U postgres --encoding=UTF8 --locale=C.UTF-8 >/dev/null
-    cat > /tmp/tarquel_hba.$$ <<'HBA'
+}
+
+# The cluster's folders, owned by the user who runs PostgreSQL. A link in
+# their place is refused, never followed; the socket folder is the owner's
+# alone, so no other local account reaches the cluster.
+prepare_cluster_folders() {
+  local var=$1 d
+  if [ "$var" = "$ROOT/var" ] || ! is_root; then mkdir -p "$var"; else root_private_folder "$var"; fi
+  for d in "$var/pgdata" "$var/run" "$var/log"; do
+    if [ -L "$d" ]; then
+      log "refusing $d: it is a link"
+      return 1
+    fi
+    mkdir -p "$d"
+  done
+  if is_root; then chown -h postgres "$var/pgdata" "$var/run" "$var/log"; fi
+  as_postgres chmod 700 "$var/run"
+}
+
+# Written in place by the cluster's owner, as a new file: nothing planted there is followed.
+write_hba() {
+  local hba=$1
+  as_postgres rm -f "$hba"
+  as_postgres sh -c 'umask 077 && set -C && cat > "$1"' sh "$hba" <<'HBA'
 local all postgres trust
 local all all      scram-sha-256
 HBA
-    install -m 600 /tmp/tarquel_hba.$$ "$data/pg_hba.conf"
-    rm -f /tmp/tarquel_hba.$$
-    is_root && chown postgres "$data/pg_hba.conf"
+}
+
+start_private_cluster() {
+  local var
+  var=$(cluster_folder "$ROOT")
+  prepare_cluster_folders "$var"
+  local data="$var/pgdata" sock="$var/run"
+  export KORVA_PGHOST="$sock" KORVA_PGPORT="${KORVA_PGPORT:-54329}" KORVA_PGUSER=postgres
+  export KORVA_PRIVATE_CLUSTER=1
+  if [ ! -f "$data/PG_VERSION" ]; then
+    log "creating a private PostgreSQL cluster in $data"
+    as_postgres "$PG_BIN/initdb" -D "$data" -A trust -U postgres --encoding=UTF8 --locale=C.UTF-8 >/dev/null
+    write_hba "$data/pg_hba.conf"
   fi
   if ! as_postgres "$PG_BIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
     log "starting PostgreSQL on $sock:$KORVA_PGPORT"
     as_postgres "$PG_BIN/pg_ctl" -D "$data" -w -l "$var/log/postgres.log" \
-      -o "-k $sock -p $KORVA_PGPORT -c listen_addresses='' -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+      -o "-k $sock -c unix_socket_permissions=0700 -p $KORVA_PGPORT -c listen_addresses='' -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
       start >/dev/null
   fi
 }
@@ -213,10 +252,26 @@ cmd_test() {
   fi
 }
 
+# The whole suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, leaks included. Slower than `test`, so it runs on
+# request only; extra args go to ctest.
+cmd_sanitize() {
+  PACKAGES+=(clang libclang-rt-14-dev)
+  BUILD=${KORVA_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}
+  CONFIGURE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARQUEL_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  cmd_test "$@"
+}
+
+# Sourced (by the set-up script's own test): functions only.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
 case "${1:-}" in
   host) shift; cmd_host "$@" ;;
   test) shift; cmd_test "$@" ;;
   demo-reset) shift; cmd_demo_reset ;;
   fuzz) shift; cmd_fuzz "$@" ;;
-  *) echo "usage: $0 host|test|demo-reset|fuzz [seconds]" >&2; exit 2 ;;
+  sanitize) shift; cmd_sanitize "$@" ;;
+  *) echo "usage: $0 host|test|sanitize|demo-reset|fuzz [seconds]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
-// The read-back of CNAB 240 lot and file trailers on any file: counts and
-// totals against the records, never a crash, for any lines.
+// The read-back of the trailers of CNAB 240 and PagFor remittances on any
+// file: counts and totals against the records, never a crash, for any lines.
 #include "src/bankfiles/remessa/TrailersCnab240.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         if (linha.endsWith('\r'))
             linha.chop(1);
     const RegrasDeTeste regras;
-    const ConferenciaTrailersCnab240 conferencia = ConfereTrailersCnab240(linhas, regras);
-    (void)conferencia;
+    (void)ConfereTrailersCnab240(linhas, regras);
+    (void)ConfereTrailerPagFor(linhas);
     return 0;
 }

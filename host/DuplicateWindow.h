@@ -32,7 +32,6 @@ public:
     QString& LinhaExtenso1() override { return linhasExtenso_[0]; }
     QString& LinhaExtenso2() override { return linhasExtenso_[1]; }
     QString& LinhaExtenso3() override { return linhasExtenso_[2]; }
-    platform::dotmatrix::RawTextFile& ArquivoDuplicata() override { return arquivo_; }
     platform::dotmatrix::TRDprint& RDprint() override { return impressora_; }
     QString& CondicoesEspeciais() override { return condicoesEspeciais_; }
     bool& CondicoesEspeciaisPerguntadas() override { return condicoesPerguntadas_; }
@@ -53,7 +52,6 @@ private:
     platform::TExtenso extenso_;
     QString textoExtenso_;
     QString linhasExtenso_[3];
-    platform::dotmatrix::RawTextFile arquivo_;
     platform::dotmatrix::TRDprint impressora_;
     QString condicoesEspeciais_;
     bool condicoesPerguntadas_ = false;

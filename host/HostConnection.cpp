@@ -71,7 +71,6 @@ platform::db::Transaction HostConnection::BeginHandOver()
     const std::vector<std::pair<QString, QString>> rows = {
         {QStringLiteral("SERVER NAME"), settings_.database},
         {QStringLiteral("USER NAME"), settings_.user},
-        {QStringLiteral("PASSWORD"), settings_.password},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(settings_.defaultCompany)},
         {QStringLiteral("LANGUAGE"), QString::number(settings_.language)},
     };

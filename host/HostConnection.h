@@ -34,7 +34,9 @@ public:
 
     // Writes the parameter rows DBSync reads, inside a transaction the caller
     // commits after DBSync so they never outlive it; the returned guard rolls
-    // them back when DBSync fails.
+    // them back when DBSync fails. The password is not among them: the library
+    // adopts this connection, and a deleted row would still keep it in the
+    // table's pages and the WAL.
     platform::db::Transaction BeginHandOver();
 
     // Selects the screen whose rights the libraries read.

@@ -17,7 +17,6 @@ class DataSet;
 class Query;
 }  // namespace platform::db
 namespace platform::dotmatrix {
-class RawTextFile;
 class TRDprint;
 }  // namespace platform::dotmatrix
 namespace platform {
@@ -70,6 +69,10 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"ex_impressao_duplicata_hollivar", ExportKind::DuplicatePrint, "Duplicatas Hollivar"},
     ExportInfo{"ex_impressao_duplicata_lurdane", ExportKind::DuplicatePrint, "Duplicatas Lurdane"},
     ExportInfo{"ex_gera_pagamento_eletronico_cnab240", ExportKind::Remittance, "Pagamento eletrônico CNAB 240 (genérico)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_brasil", ExportKind::Remittance, "Pagamento eletrônico Banco do Brasil (CNAB 240)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_hsbc", ExportKind::Remittance, "Pagamento eletrônico HSBC (CNAB 240)"},
+    ExportInfo{"ex_gera_pagamento_eletronico_bradescocnab240", ExportKind::Remittance, "Pagamento eletrônico Bradesco CNAB 240"},
+    ExportInfo{"ex_gera_pagamento_eletronico_bradesco", ExportKind::Remittance, "Pagamento eletrônico Bradesco PagFor"},
     ExportInfo{"ex_gera_pagamento_eletronico_itau", ExportKind::Remittance, "Pagamento eletrônico Itaú SISPAG"},
     ExportInfo{"ex_processar_retorno_cnab240", ExportKind::ReturnReader, "Retorno CNAB 240"},
     ExportInfo{"ex_processar_retorno_brasil", ExportKind::ReturnReader, "Retorno Banco do Brasil (CNAB 240)"},
@@ -115,7 +118,6 @@ public:
     virtual QString& LinhaExtenso2() = 0;
     virtual QString& LinhaExtenso3() = 0;
 
-    virtual platform::dotmatrix::RawTextFile& ArquivoDuplicata() = 0;
     virtual platform::dotmatrix::TRDprint& RDprint() = 0;
 
     // The special-conditions line, asked once while the window lives.

@@ -1,15 +1,20 @@
 // A remittance of 10,000 title items in the generic CNAB 240 layout (payment
-// 9001, credits) and in the Itaú SISPAG layout (payment 9002: credits, PIX,
-// boletos, GPS and utility bills alike): writing the file and checking it
-// again, and the whole run (item checks, file, check, closing updates). Works in a scratch database cloned from the test
-// template (KORVA_TEMPLATE_DB, else the newest korva_template_*) on the
-// cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER.
+// 9001, credits), in the Bradesco CNAB 240 and PagFor layouts (the same
+// payment from an account at bank 237) and in the Itaú SISPAG layout (payment
+// 9002: credits, PIX, boletos, GPS and utility bills alike): writing the file
+// and checking it again, and the whole run of the generic and Itaú layouts
+// (item checks, file, check, closing updates). Works in a scratch database
+// cloned from the test template (KORVA_TEMPLATE_DB, else the newest
+// korva_template_*) on the cluster named by KORVA_PGHOST, KORVA_PGPORT and
+// KORVA_PGUSER.
 #include "bench/support/BenchDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradesco.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "tests/bankfiles/remessa/JanelasDeTeste.h"
@@ -60,7 +65,8 @@ void CriaBanco(const QString& pasta)
            " VALUES (1, 'Frigorífico Serra Azul Ltda', '11.222.333/0001-81', 'MT', 'J', 'Rodovia BR-163', 'Cuiabá',"
            " '78000-123')");
     Run(c, "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, versao_leiaute_arquivo_pagfor,"
-           " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600')");
+           " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600'),"
+           " (237, 'Banco Bradesco', 'CNAB 240', '089', '01600')");
     Run(c, "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)"
            " VALUES (1, 756, '3001', '5')");
     Run(c, "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
@@ -115,6 +121,20 @@ void CriaBanco(const QString& pasta)
     PQfinish(c);
 }
 
+// A payment written, its account's bank and that bank's layout (which the
+// file check follows), and the detail records of each item.
+struct Cenario {
+    double pagamento;
+    int banco;
+    const char* leiaute;
+    int registrosPorItem;
+};
+
+constexpr Cenario kGenerico{9001, 756, "CNAB 240", 2};
+constexpr Cenario kBradescoCnab240{9001, 237, "CNAB 240", 2};
+constexpr Cenario kBradescoPagFor{9001, 237, "CNAB 500", 1};
+constexpr Cenario kItau{9002, 341, "CNAB 240", 2};
+
 struct Ambiente {
     QTemporaryDir pasta;
     platform::db::Database banco{QStringLiteral("Data_Base")};
@@ -130,13 +150,22 @@ struct Ambiente {
         banco.Open();
         platform::Clock::Pin(QDateTime(QDate(2026, 3, 18), QTime(10, 20, 30)));
     }
-    void Reinicia(double pagamento)
+    void Reinicia(const Cenario& cenario)
     {
+        banco.Execute(QStringLiteral("UPDATE korva_fin.agencia a SET codigo_banco = %1"
+                                     " FROM korva_fin.pagamento_eletronico p"
+                                     " JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = p.sequencial_conta_corrente"
+                                     " WHERE p.sequencial_pagamento = %2 AND a.sequencial_agencia = c.sequencial_agencia")
+                          .arg(cenario.banco)
+                          .arg(cenario.pagamento));
+        banco.Execute(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = '%1' WHERE codigo_banco = %2")
+                          .arg(QString::fromLatin1(cenario.leiaute))
+                          .arg(cenario.banco));
         for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
             QFile::remove(pasta.path() + u'/' + nome);
         banco.Execute(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
         dialogos.ClearShown();
-        janela.Abre(pagamento);
+        janela.Abre(cenario.pagamento);
     }
 };
 
@@ -149,10 +178,10 @@ Ambiente& Amb()
 using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
 
 template <class Leiaute>
-void GravaEVerifica(benchmark::State& state, double pagamento)
+void GravaEVerifica(benchmark::State& state, const Cenario& cenario)
 {
     auto& a = Amb();
-    a.Reinicia(pagamento);
+    a.Reinicia(cenario);
     Leiaute leiaute;
     korva::remessa::ExecucaoRemessa execucao(a.janela, a.senha, EstadoRemessa());
     execucao.ReabreItens();
@@ -162,17 +191,17 @@ void GravaEVerifica(benchmark::State& state, double pagamento)
     a.senha.SetValorTotalPagamento(a.senha.ValorTotalGerado());
     for (auto _ : state)
         execucao.GravaArquivo(leiaute, caminho);
-    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != 2 * kItens)
+    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != cenario.registrosPorItem * kItens)
         state.SkipWithError("the file did not pass its check");
     state.counters["itens"] = kItens;
 }
 
-void ExecucaoCompleta(benchmark::State& state, double pagamento, Gerador gera)
+void ExecucaoCompleta(benchmark::State& state, const Cenario& cenario, Gerador gera)
 {
     auto& a = Amb();
     for (auto _ : state) {
         state.PauseTiming();
-        a.Reinicia(pagamento);
+        a.Reinicia(cenario);
         state.ResumeTiming();
         korva::host::TF_Enviar_Pagamento_Banco* envio = &a.janela;
         gera(&envio, &a.senha);
@@ -184,17 +213,29 @@ void ExecucaoCompleta(benchmark::State& state, double pagamento, Gerador gera)
 
 void BM_GravaEVerifica(benchmark::State& state)
 {
-    GravaEVerifica<korva::remessa::LeiauteCNAB240Generico>(state, 9001);
+    GravaEVerifica<korva::remessa::LeiauteCNAB240Generico>(state, kGenerico);
 }
 
-void BM_ExecucaoCompleta(benchmark::State& state) { ExecucaoCompleta(state, 9001, GeraPagamentoEletronicoCNAB240); }
+void BM_ExecucaoCompleta(benchmark::State& state) { ExecucaoCompleta(state, kGenerico, GeraPagamentoEletronicoCNAB240); }
 
-void BM_GravaEVerificaItau(benchmark::State& state) { GravaEVerifica<korva::remessa::LeiauteItau>(state, 9002); }
+void BM_GravaEVerificaBradescoCnab240(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteBradescoCNAB240>(state, kBradescoCnab240);
+}
 
-void BM_ExecucaoCompletaItau(benchmark::State& state) { ExecucaoCompleta(state, 9002, GeraPagamentoEletronicoItau); }
+void BM_GravaEVerificaBradescoPagFor(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteBradescoPagFor>(state, kBradescoPagFor);
+}
+
+void BM_GravaEVerificaItau(benchmark::State& state) { GravaEVerifica<korva::remessa::LeiauteItau>(state, kItau); }
+
+void BM_ExecucaoCompletaItau(benchmark::State& state) { ExecucaoCompleta(state, kItau, GeraPagamentoEletronicoItau); }
 
 BENCHMARK(BM_GravaEVerifica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GravaEVerificaBradescoCnab240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEVerificaBradescoPagFor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEVerificaItau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompletaItau)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -46,4 +46,17 @@ std::string Run(PGconn* conn, const std::string& sql)
     return value;
 }
 
+void CreateFromTemplate(const std::string& database)
+{
+    PGconn* admin = Connect("postgres");
+    std::string source = Env("KORVA_TEMPLATE_DB", "");
+    if (source.empty())
+        source = Run(admin, "SELECT datname FROM pg_database WHERE datname LIKE 'korva\\_template\\_%'"
+                            " AND datname NOT LIKE '%.tmp' ORDER BY oid DESC LIMIT 1");
+    Run(admin, "CREATE DATABASE " + database + " TEMPLATE \"" + source + "\"");
+    Run(admin, "ALTER DATABASE " + database + " SET search_path = \"$user\", public, oracle");
+    Run(admin, "ALTER DATABASE " + database + " SET datestyle = 'ISO, DMY'");
+    PQfinish(admin);
+}
+
 }  // namespace korva::bench

@@ -15,5 +15,8 @@ std::string ServerConnInfo();
 PGconn* Connect(const std::string& database);
 // Runs the statement; returns the first value of the first row, if any.
 std::string Run(PGconn* conn, const std::string& sql);
+// Creates the database as a copy of the test template (KORVA_TEMPLATE_DB, else
+// the newest korva_template_*) with the settings the tests give a database.
+void CreateFromTemplate(const std::string& database);
 
 }  // namespace korva::bench

@@ -29,6 +29,29 @@ bool RunGuarded(QObject* sender, Action&& action) noexcept
     }
 }
 
+namespace detail {
+// Calls the handler with the signal's arguments when it takes them, else with
+// none. A function of its own: clang does not discard an `if constexpr`
+// branch inside a lambda nested in a generic lambda.
+template <class Handler, class... Args>
+void CallHandler(Handler& handler, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<Handler&, Args...>)
+        std::invoke(handler, std::forward<Args>(args)...);
+    else
+        std::invoke(handler);
+}
+
+template <class Method, class Receiver, class... Args>
+void CallMethod(Method method, Receiver* receiver, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<Method, Receiver*, Args...>)
+        std::invoke(method, receiver, std::forward<Args>(args)...);
+    else
+        std::invoke(method, receiver);
+}
+}  // namespace detail
+
 // Connects a signal to a handler that may throw:
 //   On(B_Grava, &QPushButton::clicked, [this] { B_GravaClick(); });
 // The handler takes the signal's arguments or none; it lives as long as the sender.
@@ -37,12 +60,7 @@ QMetaObject::Connection On(Sender* sender, Signal signal, Handler handler)
 {
     QObject* source = sender;
     return QObject::connect(sender, signal, sender, [source, handler = std::move(handler)](auto&&... args) mutable {
-        RunGuarded(source, [&] {
-            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
-                std::invoke(handler, std::forward<decltype(args)>(args)...);
-            else
-                std::invoke(handler);
-        });
+        RunGuarded(source, [&] { detail::CallHandler(handler, std::forward<decltype(args)>(args)...); });
     });
 }
 
@@ -54,12 +72,7 @@ QMetaObject::Connection On(Sender* sender, Signal signal, Receiver* receiver, Me
 {
     QObject* source = sender;
     return QObject::connect(sender, signal, receiver, [source, receiver, method](auto&&... args) {
-        RunGuarded(source, [&] {
-            if constexpr (std::is_invocable_v<Method, Receiver*, decltype(args)...>)
-                std::invoke(method, receiver, std::forward<decltype(args)>(args)...);
-            else
-                std::invoke(method, receiver);
-        });
+        RunGuarded(source, [&] { detail::CallMethod(method, receiver, std::forward<decltype(args)>(args)...); });
     });
 }
 

@@ -106,6 +106,7 @@ void LibExit()
     FreeGlobal(F_PesquisaGlobal);
     FreeGlobal(F_PesquisaGlobal2);
     FreeGlobal(F_PesquisaGlobal5);
+    FreeGlobal(F_PesquisaGlobal5Report);
     FreeGlobal(F_Erro);
     FreeGlobal(DataModule_Library);
 }

@@ -20,17 +20,17 @@ TEST_F(DBSyncTest, ReadsTheMarkedRowsInOrderAndDeletesOnlyThem)
     Host("INSERT INTO korva.korva_session (name, n_value, c_value) VALUES "
          "('*BDE*USER NAME', 2, 'supervisor'),"
          "('*BDE*SERVER NAME', 1, 'korva_demo'),"
-         "('*BDE*PASSWORD', 3, 'a=b=c'),"
+         "('*BDE*OPTIONS', 3, 'a=b=c'),"
          "('*BDE*DEFAULT*BDE* COMPANY', 4, '7'),"
          "('*BDE*USER NAME', 5, 'segundo'),"
          "('OTHER*BDE*ROW', 0, 'kept')");
     Attach();
 
-    const QStringList expected = {"SERVER NAME=korva_demo", "USER NAME=supervisor", "PASSWORD=a=b=c",
+    const QStringList expected = {"SERVER NAME=korva_demo", "USER NAME=supervisor", "OPTIONS=a=b=c",
                                   "DEFAULT COMPANY=7", "USER NAME=segundo"};
     auto& database = DataModule_Library->Database1;
     EXPECT_EQ(database.Params(), expected);
-    EXPECT_EQ(database.ParamValue("PASSWORD"), "a=b=c");
+    EXPECT_EQ(database.ParamValue("OPTIONS"), "a=b=c");
     EXPECT_EQ(database.ParamValue("USER NAME"), "supervisor");
     EXPECT_EQ(database.Handle(), host_);
     EXPECT_EQ(Host("SELECT string_agg(name, ',') FROM korva.korva_session"), "OTHER*BDE*ROW");

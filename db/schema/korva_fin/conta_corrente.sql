@@ -5,5 +5,7 @@ CREATE TABLE korva_fin.conta_corrente (
     codigo_empresa             numeric,
     numero_conta               varchar(20),
     digito_conta               varchar(2),
-    codigo_convenio_pagfor     varchar(20)
+    codigo_convenio_pagfor     varchar(20),
+    -- Bank 237 (PagFor): the company's complementary account.
+    conta_complementar         varchar(7)
 );

@@ -61,10 +61,18 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     tipo_chave                     varchar(3),
     chave_pix                      varchar(100),
     pix_qrcode                     varchar(500),
-    -- GPS payment code; state registration and attorney's fees of a GARE.
+    -- GPS payment code; state registration (GARE, DARJ) and attorney's fees
+    -- of a GARE.
     codigo_parametro_pag_inss      varchar(6),
     inscricao_estadual_tributo     varchar(20),
-    valor_honorario                numeric(15,2)
+    valor_honorario                numeric(15,2),
+    -- Bank 237: the PagFor cheque instruction, balance-enquiry time and DDA
+    -- fields.
+    instrucao                      varchar(40),
+    hora_consulta_saldo            time(0),
+    moeda                          varchar(1),
+    reconhecimento_divida          varchar(2),
+    codigo_motivo_alegacao         varchar(4)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

@@ -118,7 +118,15 @@ SELECT 'D'::varchar(1) AS tipo,
        m.pix_qrcode,
        m.codigo_parametro_pag_inss,
        m.inscricao_estadual_tributo,
-       coalesce(m.valor_honorario, 0) AS valor_honorario
+       coalesce(m.valor_honorario, 0) AS valor_honorario,
+       -- Bank 237 (CNAB 240 and PagFor): cheque instruction, balance-enquiry
+       -- time, DDA tracking.
+       m.instrucao,
+       to_char(m.hora_consulta_saldo, 'HH24MI')::varchar(4) AS hora_consulta_saldo,
+       m.codigo_rastreamento,
+       m.moeda,
+       m.reconhecimento_divida,
+       m.codigo_motivo_alegacao
   FROM korva_fin.item_pagamento_eletronico i
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = i.sequencial_pagamento
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.sequencial_titulo_pagar
@@ -186,7 +194,8 @@ SELECT 'T'::varchar(1),
        (lpad(translate(coalesce(e.cnpj, ''), '-./', ''), 14, '0') || coalesce(b.codigo_ispb, '') || '1')::varchar(40),
        b.codigo_ispb,
        NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,
-       0::numeric
+       0::numeric,
+       NULL::varchar, NULL::varchar(4), NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar
   FROM korva_fin.item_pagamento_transferencia x
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = x.sequencial_pagamento
   JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = x.sequencial_conta_corrente

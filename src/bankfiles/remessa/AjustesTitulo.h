@@ -42,7 +42,7 @@ struct AjustesTitulo {
 AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
 
 // The item query's columns these amounts are read from, looked up once for
-// an opened query (a reopened query has new fields).
+// an opened query.
 struct CamposAjusteTitulo {
     explicit CamposAjusteTitulo(const platform::db::DataSet& itens);
 

@@ -6,6 +6,11 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace korva::remessa {
 
@@ -30,6 +35,23 @@ const std::array<std::pair<char16_t, char>, 128>& MetadeSuperior()
         return t;
     }();
     return tabela;
+}
+
+// Opens the path itself, never what a link there points to.
+std::unique_ptr<QFile> AbreSemSeguirLink(const QString& caminho, int modo, QIODevice::OpenMode qt, QString& motivo)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), modo | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return nullptr;
+    }
+    auto arquivo = std::make_unique<QFile>(caminho);
+    if (!arquivo->open(fd, qt, QFileDevice::AutoCloseHandle)) {
+        motivo = arquivo->errorString();
+        ::close(fd);
+        return nullptr;
+    }
+    return arquivo;
 }
 
 char ByteDe(QChar c)
@@ -69,12 +91,14 @@ void TArquivoRemessa::Assign(const QString& caminho)
     caminho_ = caminho;
 }
 
-void TArquivoRemessa::Rewrite()
+void TArquivoRemessa::Rewrite(Criacao criacao)
 {
     Abandona();
-    auto arquivo = std::make_unique<QFile>(caminho_);
-    if (!arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        FalhaES(QStringLiteral("criar"), arquivo->errorString());
+    const int modo = O_WRONLY | O_CREAT | (criacao == Criacao::SomenteNovo ? O_EXCL : O_TRUNC);
+    QString motivo;
+    auto arquivo = AbreSemSeguirLink(caminho_, modo, QIODevice::WriteOnly, motivo);
+    if (!arquivo)
+        FalhaES(QStringLiteral("criar"), motivo);
     arquivo_ = std::move(arquivo);
     pendente_.clear();
 }
@@ -136,12 +160,13 @@ void TArquivoRemessa::Abandona() noexcept
 
 QList<QByteArray> TArquivoRemessa::LeLinhas() const
 {
-    QFile arquivo(caminho_);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        FalhaES(QStringLiteral("ler"), arquivo.errorString());
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        FalhaES(QStringLiteral("ler"), arquivo.errorString());
+    QString motivo;
+    const auto arquivo = AbreSemSeguirLink(caminho_, O_RDONLY, QIODevice::ReadOnly, motivo);
+    if (!arquivo)
+        FalhaES(QStringLiteral("ler"), motivo);
+    const QByteArray conteudo = arquivo->readAll();
+    if (arquivo->error() != QFileDevice::NoError)
+        FalhaES(QStringLiteral("ler"), arquivo->errorString());
 
     QList<QByteArray> linhas;
     linhas.reserve(conteudo.size() / 240 + 1);

@@ -28,8 +28,11 @@ public:
     void Assign(const QString& caminho);
     const QString& Caminho() const { return caminho_; }
 
-    // Creates the file empty, replacing one that exists.
-    void Rewrite();
+    // Whether Rewrite may empty a file that is already there.
+    enum class Criacao { SomenteNovo, SubstituiExistente };
+    // Creates the file empty. A link in its place is never followed, and an
+    // existing file is replaced only when the caller says so.
+    void Rewrite(Criacao criacao = Criacao::SomenteNovo);
     void WriteLn(const QString& registro);
     // Writes what is pending and closes; nothing happens when not open.
     void CloseFile();

@@ -2,12 +2,9 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "src/bankfiles/remessa/CamposRemessa.h"
 
 namespace korva::remessa::itau {
-
-platform::Decimal Valor(const platform::db::Field& campo) { return campo.AsDecimal(); }
-
-std::int64_t Centavos(const platform::db::Field& campo) { return Valor(campo).ToCents(); }
 
 namespace {
 
@@ -78,7 +75,7 @@ CamposItem::CamposItem(const platform::db::DataSet& i)
 ValoresItem CalculaValores(const CamposItem& campos, bool documentoEhBruto, const QDate& dataPagamento,
                            const QDate& hoje)
 {
-    const platform::Decimal bruto = Valor(*campos.ValorBruto);
+    const platform::Decimal bruto = ValorDoCampo(*campos.ValorBruto);
     AjustesTitulo ajustes;
     if (campos.Tipo->AsString() == QStringLiteral("D"))
         ajustes = CalculaAjustesTitulo(DadosAjusteDoItem(campos.Ajustes), dataPagamento, hoje);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Decimal.h"
 #include "src/bankfiles/remessa/AjustesTitulo.h"
 
 #include <QDate>
@@ -17,11 +16,6 @@ class Field;
 // for each opening of the query (a reopened query has new fields), the
 // paying company's parameters, and the amounts of an item in whole cents.
 namespace korva::remessa::itau {
-
-// The exact value of an amount column; null is 0.
-platform::Decimal Valor(const platform::db::Field& campo);
-// Its whole cents, rounded once as a "0.00" mask rounds.
-std::int64_t Centavos(const platform::db::Field& campo);
 
 struct CamposItem {
     explicit CamposItem(const platform::db::DataSet& itens);

@@ -19,6 +19,10 @@ QDate DataDoCampo(const platform::db::Field& campo)
     return campo.AsDateTime().date();
 }
 
+platform::Decimal ValorDoCampo(const platform::db::Field& campo) { return campo.AsDecimal(); }
+
+std::int64_t CentavosDoCampo(const platform::db::Field& campo) { return ValorDoCampo(campo).ToCents(); }
+
 QString DataDDMMAAAA(const QDate& data)
 {
     const QDate dia = data.isValid() ? data : QDate(1899, 12, 30);
@@ -31,15 +35,14 @@ QString DataDDMMAAAA(const QDate& data)
     return QString::fromLatin1(texto, 8);
 }
 
-const platform::db::Field& CamposPorNome::operator()(const char* nome)
+Coluna::Coluna(const platform::db::DataSet& dados, const char* nome)
+    : campo_(dados.FieldByName(QString::fromLatin1(nome)))
 {
-    if (const auto achado = campos_.find(nome); achado != campos_.end())
-        return *achado->second;
-    const platform::db::Field* campo = dados_->FieldByName(QString::fromLatin1(nome));  // raises for an unknown name
-    campos_.emplace(nome, campo);
-    return *campo;
 }
 
-QString CamposPorNome::Texto(const char* nome) { return (*this)(nome).AsString(); }
+QString Coluna::Texto() const { return campo_->AsString(); }
+platform::Decimal Coluna::Valor() const { return campo_->AsDecimal(); }
+int Coluna::Inteiro() const { return campo_->AsInteger(); }
+double Coluna::Numero() const { return campo_->AsFloat(); }
 
 }  // namespace korva::remessa

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDate>
 #include <QString>
 
-#include <unordered_map>
+#include <cstdint>
 
 namespace platform::db {
 class DataSet;
@@ -17,24 +19,34 @@ namespace korva::remessa {
 // zone lookup on every call and the remittance reads thousands of dates.
 QDate DataDoCampo(const platform::db::Field& campo);
 
+// The exact amount of a NUMERIC column (null: 0) and its whole cents (half
+// away from zero, as a "0.00" mask). The layouts take their amounts from the
+// item columns through these two.
+platform::Decimal ValorDoCampo(const platform::db::Field& campo);
+std::int64_t CentavosDoCampo(const platform::db::Field& campo);
+
 // "DDMMYYYY"; no date is the platform's day zero, 30/12/1899, as a mask
 // formats it. Formatted here, without building a local date-time.
 QString DataDDMMAAAA(const QDate& data);
 
-// The fields of an open dataset, each found by name once: a remittance reads
-// dozens of columns of thousands of rows. Names are string literals, kept by
-// their address. Reopening the dataset makes new fields: Reinicia then.
-class CamposPorNome {
+// A column of an opened query, looked up by name once and read on every row
+// after (a reopened query has new fields: look it up again).
+class Coluna {
 public:
-    explicit CamposPorNome(const platform::db::DataSet& dados) : dados_(&dados) {}
+    Coluna() = default;
+    Coluna(const platform::db::DataSet& dados, const char* nome);
 
-    const platform::db::Field& operator()(const char* nome);
-    QString Texto(const char* nome);
-    void Reinicia() { campos_.clear(); }
+    QString Texto() const;
+    // The exact amount; null is 0.
+    platform::Decimal Valor() const;
+    // Whole cents of the amount.
+    std::int64_t Centavos() const { return Valor().ToCents(); }
+    QDate Data() const { return DataDoCampo(*campo_); }
+    int Inteiro() const;
+    double Numero() const;
 
 private:
-    const platform::db::DataSet* dados_;
-    std::unordered_map<const char*, const platform::db::Field*> campos_;
+    const platform::db::Field* campo_ = nullptr;
 };
 
 }  // namespace korva::remessa

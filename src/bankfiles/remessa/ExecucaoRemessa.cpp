@@ -16,7 +16,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -54,6 +54,20 @@ QString CaminhoEmMaiusculas(const QString& caminho)
     const QFileInfo info(caminho);
     const QString nome = info.fileName();
     return caminho.left(caminho.size() - nome.size()) + nome.toUpper();
+}
+
+// The folder comes from a table any user can change: only an absolute folder
+// that exists is written into.
+bool PastaUtilizavel(const QString& pasta)
+{
+    return QDir::isAbsolutePath(pasta) && QFileInfo(pasta).isDir();
+}
+
+// Something is there, a dangling link included.
+bool OcupaOCaminho(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    return info.exists() || info.isSymLink();
 }
 
 }  // namespace
@@ -211,12 +225,12 @@ bool ExecucaoRemessa::DefineArquivo()
             return false;
         diretorio_ = Texto(envio_.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
         NomeiaArquivo();
-        if (diretorio_.isEmpty())
+        if (!PastaUtilizavel(diretorio_))
             ExigeDiretorio();
     } else {
         auto& parametro = envio_.Q_Parametro();
         diretorio_ = parametro.IsEmpty() ? QString() : Texto(parametro, "DIRETORIO_ARQUIVO_REMESSA");
-        if (diretorio_.trimmed().isEmpty())
+        if (!PastaUtilizavel(diretorio_))
             ExigeDiretorio();
         NomeiaArquivo();
     }
@@ -241,12 +255,13 @@ void ExecucaoRemessa::NomeiaArquivo()
     const QString contador = FloatToStr(Numero(remessa, "REMESSA"));
     nomeArquivo_ = QStringLiteral("PG") + FormatDateTime(QStringLiteral("dd"), hoje_)
                    + FormatDateTime(QStringLiteral("mm"), hoje_) + CompletaZerosEsquerda(contador, 2);
-    caminho_ = diretorio_ + nomeArquivo_ + opcoes_.Extensao;
+    caminho_ = QDir(diretorio_).filePath(nomeArquivo_ + opcoes_.Extensao);
 }
 
 void ExecucaoRemessa::EscolheOutroNomeSeExiste()
 {
-    while (QFile::exists(caminho_)) {
+    substituicaoAceita_ = false;
+    while (OcupaOCaminho(caminho_)) {
         ui::MessageDlg(QStringLiteral("O arquivo ") + caminho_
                            + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
                        ui::mtWarning, ui::mbOK);
@@ -256,8 +271,11 @@ void ExecucaoRemessa::EscolheOutroNomeSeExiste()
             platform::Abort();
         caminho_ = dialogo.FileName();
         nomeArquivo_ = QFileInfo(caminho_).completeBaseName();
-        if (opcoes_.Variante == VarianteRemessa::A)
+        if (opcoes_.Variante == VarianteRemessa::A) {
+            // Asked once: the file the user picks is the one to write, even an existing one.
+            substituicaoAceita_ = true;
             break;
+        }
     }
 }
 
@@ -266,7 +284,9 @@ void ExecucaoRemessa::GravaArquivo(LeiauteRemessa& leiaute, const QString& camin
     caminho_ = caminho;
     auto& arquivo = estado_.ArquivoRemessa;
     arquivo.Assign(CaminhoEmMaiusculas(caminho_));
-    arquivo.Rewrite();
+    // The name in upper case may be another file than the one the user chose.
+    const bool substitui = substituicaoAceita_ && arquivo.Caminho() == caminho_;
+    arquivo.Rewrite(substitui ? TArquivoRemessa::Criacao::SubstituiExistente : TArquivoRemessa::Criacao::SomenteNovo);
 
     estado_.ErroRemessa = 0;
     estado_.QuantidadeTitulosGerados = 0;

@@ -74,7 +74,8 @@ public:
     void Executa(LeiauteRemessa& leiaute);
 
     // Writes the file at Caminho (its name in upper case), closes it and
-    // checks it. A write failure is shown with its reason, sets ErroRemessa
+    // checks it. An existing file there is replaced only when the user chose
+    // it after being told it exists; a link there is never followed. A write failure is shown with its reason, sets ErroRemessa
     // and ends with the silent abort once the check has run.
     void GravaArquivo(LeiauteRemessa& leiaute, const QString& caminho);
 
@@ -122,6 +123,7 @@ private:
     QString diretorio_;
     QString nomeArquivo_;  // without folder and extension, stored as NOME_ARQUIVO
     QString caminho_;      // as built or chosen (the closing message shows it)
+    bool substituicaoAceita_ = false;  // the user chose an existing file
 };
 
 }  // namespace korva::remessa

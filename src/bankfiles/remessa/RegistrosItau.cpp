@@ -229,7 +229,7 @@ QString SegmentoJ(const ItemEmEscrita& item)
             .N(QStringLiteral("9"), 1)
             .N(Copia(T(c.DigitoCodigoBarra), 1, 1), 1)
             .N(T(c.FatorVencimento), 4)
-            .N(FormataCentavos(itau::Centavos(*c.ValorDocumento), 10), 10)
+            .N(FormataCentavos(CentavosDoCampo(*c.ValorDocumento), 10), 10)
             .A(SemAcentoMaiusculo(T(c.CampoLivre)), 25);
         barras = codigo.Texto();
     }
@@ -240,7 +240,7 @@ QString SegmentoJ(const ItemEmEscrita& item)
         .N(DataDDMMAAAA(DataDoCampo(*c.DataVencimentoSemFormato)), 8)
         .N(Centavos(v.Documento, 15), 15)
         .N(Centavos(v.Deducoes, 15), 15)
-        .N(Centavos((Valor(*c.ValorMora) + Valor(*c.Multa)).ToCents(), 15), 15)
+        .N(Centavos((ValorDoCampo(*c.ValorMora) + ValorDoCampo(*c.Multa)).ToCents(), 15), 15)
         .N(DataDDMMAAAA(item.DataPagamento), 8)
         .N(Centavos(v.Documento, 15), 15)
         .N(QString(), 15)

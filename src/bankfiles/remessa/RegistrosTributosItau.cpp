@@ -16,7 +16,7 @@ QString T(const platform::db::Field* campo) { return campo->AsString(); }
 QString TextoA(const QString& texto, int largura) { return MaiusculoSemAcento(Copia(texto, 1, largura)); }
 QString Digitos(const QString& texto, int quantidade) { return Copia(SomenteNumeros(texto), 1, quantidade); }
 QString Centavos14(std::int64_t centavos) { return FormataCentavos(centavos, 14); }
-QString Centavos14(const platform::db::Field* campo) { return Centavos14(Centavos(*campo)); }
+QString Centavos14(const platform::db::Field* campo) { return Centavos14(CentavosDoCampo(*campo)); }
 QString Data(const platform::db::Field* campo) { return DataDDMMAAAA(DataDoCampo(*campo)); }
 
 // Segment N: the common head, the tax's block (positions 18-195) and the
@@ -99,7 +99,7 @@ QString SegmentoNDarfSimples(const ItemEmEscrita& item)
 {
     const auto& c = item.Campos;
     const ValoresItem& v = item.Valores;
-    const std::int64_t receitaBruta = Centavos(*c.ValorReceitaBrutaAcumulada);
+    const std::int64_t receitaBruta = CentavosDoCampo(*c.ValorReceitaBrutaAcumulada);
     RegistroRemessa b;
     b.N(QStringLiteral("03"), 2);
     Contribuinte(b, c)

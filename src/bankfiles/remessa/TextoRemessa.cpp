@@ -24,6 +24,11 @@ QString MaiusculasAscii(const QString& texto)
     return resultado;
 }
 
+QString TextoCampo(const QString& texto, int largura)
+{
+    return MaiusculoSemAcento(Copia(texto, 1, largura));
+}
+
 QString Copia(const QString& texto, int inicio, int quantidade)
 {
     if (inicio < 1)
@@ -32,6 +37,17 @@ QString Copia(const QString& texto, int inicio, int quantidade)
         return {};
     return texto.mid(inicio - 1, quantidade);
 }
+
+bool Em(const QString& valor, std::initializer_list<const char*> lista)
+{
+    for (const char* item : lista) {
+        if (valor == QLatin1String(item))
+            return true;
+    }
+    return false;
+}
+
+bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 QString MaiusculoSemAcento(const QString& texto) { return MaiusculasAscii(RemoveAcentos(MaiusculasAscii(texto))); }
 
@@ -43,6 +59,24 @@ QString PessoaFisicaOuJuridica(const QString& tipoPessoa)
 }
 
 QString TipoInscricao(const QString& texto) { return QString::number(texto.trimmed().toInt()); }
+
+QString NumeroTituloSemSeparadores(QString numero)
+{
+    const qsizetype traco = numero.indexOf(u'-');
+    if (traco >= 0)
+        numero.remove(traco, 1);
+    const qsizetype barra = numero.indexOf(u'/');
+    if (barra >= 0)
+        numero.remove(barra, 1);
+    return numero;
+}
+
+bool NumeroTituloValido(const QString& numero)
+{
+    bool ok = false;
+    Copia(NumeroTituloSemSeparadores(numero), 1, 10).toLongLong(&ok);
+    return ok;
+}
 
 // Filled in place: a record is built of dozens of fields.
 RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 // Text rules shared by every remittance layout: filling that never cuts, the
 // cut that comes before it, the upper case of the layouts and a fixed-width
@@ -24,9 +25,19 @@ QString MaiusculasAscii(const QString& texto);
 // amount gets its "-" in front, as the mask gives it, and so a longer field.
 QString FormataCentavos(std::int64_t centavos, int largura);
 
+// A text field's content: its first Largura characters, upper case, without
+// accents (an accented small letter comes out of the accent table small, so
+// the upper case is applied again).
+QString TextoCampo(const QString& texto, int largura);
+
 // Quantidade characters from position Inicio (1-based); shorter near the end,
 // empty past it.
 QString Copia(const QString& texto, int inicio, int quantidade);
+
+// Whether Valor is one of the codes.
+bool Em(const QString& valor, std::initializer_list<const char*> lista);
+// Empty after trimming.
+bool Vazio(const QString& texto);
 
 // Upper, then plain, then upper again: the order of most text fields. The
 // upper-casing only knows ASCII, so an accented small letter would come out
@@ -40,6 +51,11 @@ QString PessoaFisicaOuJuridica(const QString& tipoPessoa);
 
 // An inscription type stored with a leading zero, as a number: "02" gives "2".
 QString TipoInscricao(const QString& texto);
+
+// A title number without its first "-" and then its first "/".
+QString NumeroTituloSemSeparadores(QString numero);
+// Whether the first ten characters of that read as a number.
+bool NumeroTituloValido(const QString& numero);
 
 // One record of a remittance file, written field by field with nothing
 // between the fields.

@@ -29,9 +29,9 @@ std::optional<std::int64_t> NumeroDoCampo(const QByteArray& linha, int inicio, i
     return valor;
 }
 
-ConferenciaTrailersCnab240 ConfereTrailersCnab240(const QList<QByteArray>& linhas, const RegrasLotesCnab240& regras)
+ConferenciaTrailers ConfereTrailersCnab240(const QList<QByteArray>& linhas, const RegrasLotesCnab240& regras)
 {
-    ConferenciaTrailersCnab240 conferencia;
+    ConferenciaTrailers conferencia;
     const qsizetype total = linhas.size();
     qsizetype i = 0;
     if (i < total && TipoRegistro(linhas[i]) == '0')

@@ -31,14 +31,15 @@ public:
     virtual QList<CampoCnab240> CamposDoTotal(const QByteArray& headerLote) const = 0;
 };
 
-struct ConferenciaTrailersCnab240 {
-    // Every count agrees and the records stand in the frame's order (file
-    // header, lots of header, details and trailer, file trailer).
+// What a read-back of trailers found (this one's and PagFor's).
+struct ConferenciaTrailers {
+    // Every count agrees and, in CNAB 240, the records stand in the frame's
+    // order (file header, lots of header, details and trailer, file trailer).
     bool QuantidadesConferem = true;
     bool TotaisConferem = true;
 };
 
-ConferenciaTrailersCnab240 ConfereTrailersCnab240(const QList<QByteArray>& linhas, const RegrasLotesCnab240& regras);
+ConferenciaTrailers ConfereTrailersCnab240(const QList<QByteArray>& linhas, const RegrasLotesCnab240& regras);
 
 // A field of a line read as a whole number of digits only; none otherwise.
 std::optional<std::int64_t> NumeroDoCampo(const QByteArray& linha, int inicio, int tamanho);

@@ -2,7 +2,6 @@
 
 #include "host/host_api.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
@@ -24,52 +23,13 @@ void GeraPagamentoEletronicoCNAB240(korva::host::TF_Enviar_Pagamento_Banco** For
 
 namespace korva::remessa {
 
-using platform::Decimal;
-using platform::Rounding;
-
 namespace {
-
-bool Em(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* item : lista) {
-        if (valor == QLatin1String(item))
-            return true;
-    }
-    return false;
-}
-
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 QString Data(const QDate& data) { return DataDDMMAAAA(data); }
 
 QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
 
-// Whether the first ten characters of a title number, without its first "-"
-// and its first "/", read as a number.
-bool NumeroTituloValido(QString numero)
-{
-    const qsizetype traco = numero.indexOf(u'-');
-    if (traco >= 0)
-        numero.remove(traco, 1);
-    const qsizetype barra = numero.indexOf(u'/');
-    if (barra >= 0)
-        numero.remove(barra, 1);
-    bool ok = false;
-    Copia(numero, 1, 10).toLongLong(&ok);
-    return ok;
-}
-
 }  // namespace
-
-// Amounts of one item, in whole cents, each computed once from the exact values.
-struct LeiauteCNAB240Generico::Valores {
-    std::int64_t bruto = 0;
-    std::int64_t acrescimos = 0;
-    std::int64_t deducoes = 0;
-    std::int64_t nominal = 0;
-    std::int64_t abatimento = 0;
-    std::int64_t mora = 0;
-};
 
 OpcoesRemessa LeiauteCNAB240Generico::Opcoes() const
 {
@@ -143,128 +103,84 @@ void LeiauteCNAB240Generico::ValidaItem(ExecucaoRemessa& execucao)
                          + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
 }
 
-void LeiauteCNAB240Generico::GravaRegistros(ExecucaoRemessa& execucao)
-{
-    execucao_ = &execucao;
-    sequenciaDetalhe_ = 0;
-    registrosLote_ = 1;
-    somaLote_ = 0;
-    valorGerado_ = 0;
-    quantidadeRegistros_ = 0;
-    quantidadeControle_ = 0;
-    PublicaContagens();
-
-    // Every field this layout writes is found once per opening of its dataset.
-    auto& envio = execucao.Envio();
-    auto& lote = envio.Q_Lote();
-    parametro_.emplace(envio.Q_Parametro());
-    pagamento_.emplace(envio.Q_Pagamento());
-    lote.Close();
-    lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))->SetAsFloat((*pagamento_)("SEQUENCIAL_PAGAMENTO").AsFloat());
-    lote.Open();
-    lote_.emplace(lote);
-    item_.emplace(execucao.Itens());
-    dataPagamento_ = execucao.DataPagamento();
-
-    bool cabecalhoGravado = false;
-    lote.First();
-    while (!lote.Eof()) {
-        if (!cabecalhoGravado) {
-            GravaHeaderArquivo();
-            cabecalhoGravado = true;
-            ++quantidadeControle_;
-            ++quantidadeRegistros_;
-        }
-        GravaHeaderLote();
-        ++registrosLote_;
-        ++quantidadeControle_;
-        ++quantidadeRegistros_;
-        PublicaContagens();
-
-        const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
-        const QString finalidade = lote_->Texto("FINALIDADE_DOC");
-        QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
-        condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
-                                           : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-        execucao.ReabreItens(condicoes, [&](platform::db::Query& itens) {
-            itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
-            if (!finalidade.isEmpty())
-                itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
-        });
-        item_->Reinicia();
-
-        auto& itens = execucao.Itens();
-        if (!itens.IsEmpty()) {
-            sequenciaDetalhe_ = 0;
-            itens.First();
-            while (!itens.Eof()) {
-                GravaItem();
-                itens.Next();
-            }
-        }
-        GravaTrailerLote();
-        ++quantidadeRegistros_;
-        ++quantidadeControle_;
-        registrosLote_ = 1;
-        somaLote_ = 0;
-        PublicaContagens();
-        lote.Next();
+// The item columns the segments read, looked up once per run.
+struct LeiauteCNAB240Generico::CamposItem {
+    explicit CamposItem(const platform::db::DataSet& d)
+        : BairroFornecedor(d, "BAIRRO_FORNECEDOR"),
+          CampoLivre(d, "CAMPO_LIVRE"),
+          CepFornecedor(d, "CEP_FORNECEDOR"),
+          CidadeFornecedor(d, "CIDADE_FORNECEDOR"),
+          CnpjCpfPagador(d, "CNPJ_CPF_PAGADOR"),
+          CnpjCpfSacador(d, "CNPJ_CPF_SACADOR"),
+          CnpjFavorecido(d, "CNPJ_FAVORECIDO"),
+          CodigoAgenciaFornecedor(d, "CODIGO_AGENCIA_FORNECEDOR"),
+          CodigoBancoFornecedor(d, "CODIGO_BANCO_FORNECEDOR"),
+          CodigoBarraBoleto(d, "CODIGO_BARRA_BOLETO"),
+          CodigoCompensacao(d, "CODIGO_COMPENSACAO"),
+          CodigoIndice(d, "CODIGO_INDICE"),
+          CodigoReceitaTributo(d, "CODIGO_RECEITA_TRIBUTO"),
+          CompTipoServico(d, "COMP_TIPO_SERVICO"),
+          ContaCorrente(d, "CONTA_CORRENTE"),
+          DataPagamentoBoleto(d, "DATA_PAGAMENTO_BOLETO"),
+          DataVencimentoBoleto(d, "DATA_VENCIMENTO_BOLETO"),
+          DataVencimentoOriginal(d, "DATA_VENCIMENTO_ORIGINAL"),
+          DataVencimentoSemFormato(d, "DATA_VENCIMENTO_SEM_FORMATO"),
+          DigitoAgenciaFornecedor(d, "DIGITO_AGENCIA_FORNECEDOR"),
+          DigitoCodigoBarra(d, "DIGITO_CODIGO_BARRA"),
+          DigitoContaCorrente(d, "DIGITO_CONTA_CORRENTE"),
+          DigitoLacreConectSocial(d, "DIGITO_LACRE_CONECT_SOCIAL"),
+          EnderecoFornecedor(d, "ENDERECO_FORNECEDOR"),
+          Exercicio(d, "EXERCICIO"),
+          FatorVencimento(d, "FATOR_VENCIMENTO"),
+          FinalidadeDoc(d, "FINALIDADE_DOC"),
+          IdContribuinte(d, "ID_CONTRIBUINTE"),
+          Multa(d, "MULTA"),
+          NomeContribuinte(d, "NOME_CONTRIBUINTE"),
+          NossoNumero(d, "NOSSO_NUMERO"),
+          NumeroLacreConectSocial(d, "NUMERO_LACRE_CONECT_SOCIAL"),
+          NumeroReferenciaTributo(d, "NUMERO_REFERENCIA_TRIBUTO"),
+          NumeroTitulo(d, "NUMERO_TITULO"),
+          PagamentoFgts(d, "PAGAMENTO_FGTS"),
+          RazaoSocialFavorecido(d, "RAZAO_SOCIAL_FAVORECIDO"),
+          RazaoSocialPagador(d, "RAZAO_SOCIAL_PAGADOR"),
+          RazaoSocialSacador(d, "RAZAO_SOCIAL_SACADOR"),
+          SequencialItemPagamento(d, "SEQUENCIAL_ITEM_PAGAMENTO"),
+          Tipo(d, "TIPO"),
+          TipoContaTituloPagar(d, "TIPO_CONTA_TITULO_PAGAR"),
+          TipoContribuinte(d, "TIPO_CONTRIBUINTE"),
+          TipoPessoaFavorecido(d, "TIPO_PESSOA_FAVORECIDO"),
+          TipoPessoaPagador(d, "TIPO_PESSOA_PAGADOR"),
+          TipoPessoaSacador(d, "TIPO_PESSOA_SACADOR"),
+          UfFornecedor(d, "UF_FORNECEDOR"),
+          ValorDocumento(d, "VALOR_DOCUMENTO"),
+          ValorMora(d, "VALOR_MORA"),
+          ValorOutrasEntidades(d, "VALOR_OUTRAS_ENTIDADES"),
+          ValorReceitaBrutaAcumulada(d, "VALOR_RECEITA_BRUTA_ACUMULADA")
+    {
     }
-    ++quantidadeRegistros_;
-    ++quantidadeControle_;
-    PublicaContagens();
-    GravaTrailerArquivo();
-}
+    Coluna BairroFornecedor, CampoLivre, CepFornecedor, CidadeFornecedor, CnpjCpfPagador, CnpjCpfSacador, CnpjFavorecido, CodigoAgenciaFornecedor, CodigoBancoFornecedor, CodigoBarraBoleto, CodigoCompensacao, CodigoIndice, CodigoReceitaTributo, CompTipoServico, ContaCorrente, DataPagamentoBoleto, DataVencimentoBoleto, DataVencimentoOriginal, DataVencimentoSemFormato, DigitoAgenciaFornecedor, DigitoCodigoBarra, DigitoContaCorrente, DigitoLacreConectSocial, EnderecoFornecedor, Exercicio, FatorVencimento, FinalidadeDoc, IdContribuinte, Multa, NomeContribuinte, NossoNumero, NumeroLacreConectSocial, NumeroReferenciaTributo, NumeroTitulo, PagamentoFgts, RazaoSocialFavorecido, RazaoSocialPagador, RazaoSocialSacador, SequencialItemPagamento, Tipo, TipoContaTituloPagar, TipoContribuinte, TipoPessoaFavorecido, TipoPessoaPagador, TipoPessoaSacador, UfFornecedor, ValorDocumento, ValorMora, ValorOutrasEntidades, ValorReceitaBrutaAcumulada;
+};
 
-void LeiauteCNAB240Generico::Registra(const QString& registro) { execucao_->Grava(registro); }
+LeiauteCNAB240Generico::LeiauteCNAB240Generico() = default;
+LeiauteCNAB240Generico::~LeiauteCNAB240Generico() = default;
 
-void LeiauteCNAB240Generico::PublicaContagens()
+void LeiauteCNAB240Generico::IniciaGravacao()
 {
-    auto& senha = execucao_->Senha();
-    senha.SetQuantidadeRegistrosGerados(quantidadeRegistros_);
-    senha.SetQuantidadeRegistrosControle(quantidadeControle_);
-    execucao_->DefineValorGerado(valorGerado_);
-}
-
-void LeiauteCNAB240Generico::ProximoSegmento()
-{
-    ++sequenciaDetalhe_;
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
+    const auto& itens = Execucao().Itens();
+    camposValores_ = CamposValoresItem::Resolve(itens);
+    campos_ = std::make_unique<CamposItem>(itens);
+    codigoBanco_ = Execucao().Envio().Q_Parametro().FieldByName("CODIGO_BANCO")->AsString();
+    codigoBancoPagamento_ = Execucao().Envio().Q_Pagamento().FieldByName("CODIGO_BANCO")->AsString();
+    dataPagamento_ = Execucao().DataPagamento();
 }
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto valor = [&](const char* nome) { return (*item_)(nome).AsDecimal(); };
-    const QDate dataPagamento = dataPagamento_;
-    const QDate hoje = execucao_->Hoje();
+    const CamposItem& c = *campos_;
+    IniciaItem();
+    const ValoresItem v = CalculaValoresItem(camposValores_, dataPagamento_, Execucao().Hoje());
 
-    ++sequenciaDetalhe_;
-    Valores v;
-    const Decimal bruto = valor("VALOR_BRUTO");
-    Decimal acrescimos;
-    Decimal deducoes;
-    if ((*item_)("TIPO").AsString() == QStringLiteral("D")) {
-        acrescimos = valor("DESPESAS") + valor("TAXA_BOLETO") + valor("VALOR_MORA") + valor("MULTA");
-        deducoes = valor("ABATIMENTO");
-        const QDate dataDesconto = DataDoCampo((*item_)("DATA_DESCONTO1"));
-        if (dataDesconto.isValid() && dataDesconto >= dataPagamento) {
-            const bool percentual = (*item_)("TIPO_DESCONTO").AsString() == QStringLiteral("P");
-            deducoes = deducoes + (percentual ? (bruto * valor("DESCONTO")).Divide(100, 6, Rounding::HalfAwayFromZero) : valor("DESCONTO"));
-        }
-        const QDate vencimento = DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"));
-        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
-            deducoes = deducoes + valor("DESCONTO_DIARIO") * hoje.daysTo(vencimento);
-    }
-    v.bruto = bruto.ToCents();
-    v.acrescimos = acrescimos.ToCents();
-    v.deducoes = deducoes.ToCents();
-    v.nominal = (bruto - acrescimos + deducoes).ToCents();
-    v.abatimento = valor("ABATIMENTO").ToCents();
-    v.mora = valor("VALOR_MORA").ToCents();
-
-    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
+    const QString modalidade = loteModalidade_.Texto();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -275,7 +191,7 @@ void LeiauteCNAB240Generico::GravaItem()
         GravaSegmentoJ52();
     } else if (modalidade == QStringLiteral("11")) {
         GravaSegmentoO(v);
-        if ((*item_)("PAGAMENTO_FGTS").AsInteger() == 1) {
+        if (c.PagamentoFgts.Inteiro() == 1) {
             ProximoSegmento();
             GravaSegmentoW();
         }
@@ -287,22 +203,19 @@ void LeiauteCNAB240Generico::GravaItem()
                                   + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
     }
 
-    ++registrosLote_;
-    ++quantidadeRegistros_;
-    ++execucao_->Estado().QuantidadeTitulosGerados;
-    somaLote_ += v.bruto;
-    valorGerado_ += v.bruto;
-    PublicaContagens();
+    FimDoItem(v.Bruto);
 }
 
 // --- records ----------------------------------------------------------------
 
 void LeiauteCNAB240Generico::GravaHeaderArquivo()
 {
-    const auto t = [&](const char* nome) { return parametro_->Texto(nome); };
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& pagamento = Execucao().Envio().Q_Pagamento();
+    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
     const QDateTime agora = platform::Clock::Now();
     const QString digitoConta = t("DIGITO_CONTA");
-    const bool pix = (*pagamento_)("REMESSA_PIX").AsInteger() == 1;
+    const bool pix = pagamento.FieldByName(QStringLiteral("REMESSA_PIX"))->AsInteger() == 1;
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
@@ -323,7 +236,7 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
         .N(QStringLiteral("1"), 1)
         .N(Data(agora.date()), 8)
         .N(FormatDateTime(QStringLiteral("hhnnss"), agora), 6)
-        .N((*pagamento_)("NUMERO_PAGAMENTO").AsString(), 6)
+        .N(pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO"))->AsString(), 6)
         .N(t("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3)
         .N(t("DENSIDADE_GRAVACAO_PAGFOR"), 5)
         .A(pix ? QStringLiteral("PIX") : QString(), 20)
@@ -333,8 +246,13 @@ void LeiauteCNAB240Generico::GravaHeaderArquivo()
 
 void LeiauteCNAB240Generico::GravaHeaderLote()
 {
-    const auto t = [&](const char* nome) { return parametro_->Texto(nome); };
-    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
+    const auto& p = Execucao().Envio().Q_Parametro();
+    const auto& lote = Execucao().Envio().Q_Lote();
+    const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    // The lot's columns, for the segments of its items.
+    loteModalidade_ = Coluna(lote, "MODALIDADE_PAGAMENTO");
+    loteNumero_ = Coluna(lote, "NUMERO_LOTE");
+    const QString modalidade = loteModalidade_.Texto();
     const QString digitoConta = t("DIGITO_CONTA");
 
     QString versao;
@@ -351,10 +269,10 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
 
     RegistroRemessa r;
     r.N(t("CODIGO_BANCO"), 3)
-        .N(lote_->Texto("NUMERO_LOTE"), 4)
+        .N(lote.FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("1"), 1)
         .A(QStringLiteral("C"), 1)
-        .N(lote_->Texto("FINALIDADE_DOC"), 2)
+        .N(lote.FieldByName(QStringLiteral("FINALIDADE_DOC"))->AsString(), 2)
         .N(modalidade, 2)
         .N(versao, 3)
         .X(1)
@@ -379,267 +297,248 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
     Registra(r.Texto());
 }
 
-QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QString& banco)
+QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QString& banco) const
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(lote_->Texto("NUMERO_LOTE"), 4)
+        .N(loteNumero_.Texto(), 4)
         .N(QStringLiteral("3"), 1)
-        .N(QString::number(sequenciaDetalhe_), 5)
+        .N(QString::number(SequenciaDetalhe()), 5)
         .A(letra, 1);
     return r.Texto();
 }
 
 // The item's own number in the bank's records: its kind and its key.
-QString LeiauteCNAB240Generico::NumeroItem()
+QString LeiauteCNAB240Generico::NumeroItem(const CamposItem& c)
 {
-    return (item_->Texto("TIPO") + item_->Texto("SEQUENCIAL_ITEM_PAGAMENTO")).trimmed();
+    return (c.Tipo.Texto() + c.SequencialItemPagamento.Texto()).trimmed();
 }
 
-QString LeiauteCNAB240Generico::CodigoBanco() { return parametro_->Texto("CODIGO_BANCO"); }
-
-void LeiauteCNAB240Generico::GravaSegmentoA(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoA(const ValoresItem& v)
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
-    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
-    const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
+    const CamposItem& c = *campos_;
+    const QString modalidade = loteModalidade_.Texto();
+    const QString digitoConta = c.DigitoContaCorrente.Texto().trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
-        tipoConta = Em(t("TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? QStringLiteral("PP") : QStringLiteral("CC");
+        tipoConta = Em(c.TipoContaTituloPagar.Texto(), {"02", "12"}) ? QStringLiteral("PP") : QStringLiteral("CC");
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .N(t("CODIGO_COMPENSACAO"), 3)
-        .N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-        .N(t("CODIGO_AGENCIA_FORNECEDOR"), 5)
-        .A(Copia(t("DIGITO_AGENCIA_FORNECEDOR"), 1, 1), 1)
-        .N(t("CONTA_CORRENTE"), 12)
+        .N(c.CodigoCompensacao.Texto(), 3)
+        .N(c.CodigoBancoFornecedor.Texto(), 3)
+        .N(c.CodigoAgenciaFornecedor.Texto(), 5)
+        .A(Copia(c.DigitoAgenciaFornecedor.Texto(), 1, 1), 1)
+        .N(c.ContaCorrente.Texto(), 12)
         .A(Copia(digitoConta, 1, 1), 1)
         .A(Copia(digitoConta, 2, 1), 1)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .A(NumeroItem(), 20)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .A(NumeroItem(c), 20)
         .N(Data(dataPagamento_), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         .X(20)
         .N(QString(), 8)
         .N(QString(), 15)
         .X(40)
-        .N(t("COMP_TIPO_SERVICO"), 2)
-        .N(t("FINALIDADE_DOC"), 5)
+        .N(c.CompTipoServico.Texto(), 2)
+        .N(c.FinalidadeDoc.Texto(), 5)
         .A(tipoConta, 2)
         .X(3)
         .N(QStringLiteral("0"), 1)
         .X(10);
-    Registra(InicioSegmento(QStringLiteral("A"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("A"), codigoBanco_) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoB(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoB(const ValoresItem& v)
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
-    const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
+    const CamposItem& c = *campos_;
+    const QString cep = FormataNumero8Digitos(c.CepFornecedor.Texto());
 
     RegistroRemessa r;
     r.X(3)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 14), 14)
-        .A(Copia(SemAcentoMaiusculo(t("ENDERECO_FORNECEDOR")), 1, 30), 30)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaFavorecido.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjFavorecido.Texto()), 1, 14), 14)
+        .A(Copia(SemAcentoMaiusculo(c.EnderecoFornecedor.Texto()), 1, 30), 30)
         .X(20)
-        .A(Copia(SemAcentoMaiusculo(t("BAIRRO_FORNECEDOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("CIDADE_FORNECEDOR")), 1, 20), 20)
+        .A(Copia(SemAcentoMaiusculo(c.BairroFornecedor.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.CidadeFornecedor.Texto()), 1, 20), 20)
         .N(Copia(cep, 1, 5), 5)
         .A(Copia(cep, 6, 3), 3)
-        .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
-        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
-        .N(Centavos(v.bruto, 15), 15)
-        .N(Centavos(v.abatimento, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.mora, 15), 15)
+        .A(MaiusculasAscii(c.UfFornecedor.Texto()), 2)
+        .N(Data(c.DataVencimentoSemFormato.Data()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
+        .N(Centavos(v.Abatimento, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Mora, 15), 15)
         .N(QString(), 15)
         .X(15)
         .N(QStringLiteral("0"), 1)
         .N(QStringLiteral("000000"), 6)
         .X(8);
-    Registra(InicioSegmento(QStringLiteral("B"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("B"), codigoBanco_) + r.Texto());
 }
 
 // The 44 digits of the boleto: from its typed parts, or rebuilt from the due
 // date and the gross amount when the document's value is missing.
-QString LeiauteCNAB240Generico::CodigoBarras(const Valores& v)
+QString LeiauteCNAB240Generico::CodigoBarras(const ValoresItem& v) const
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
-    const std::int64_t valorDocumento =
-        (*item_)("VALOR_DOCUMENTO").AsDecimal().ToCents();
-    RegistroRemessa codigo;
-    if (valorDocumento != 0) {
-        codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-            .N(QStringLiteral("9"), 1)
-            .N(Copia(t("DIGITO_CODIGO_BARRA"), 1, 1), 1)
-            .N(t("FATOR_VENCIMENTO"), 4)
-            .N(Centavos(valorDocumento, 10), 10)
-            .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-        return CompletaZerosEsquerda(SemAcentoMaiusculo(codigo.Texto()), 44);
-    }
-    const QDate vencimento = DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"));
-    codigo.N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-        .N(QStringLiteral("9"), 1)
-        .N(QStringLiteral("0"), 1)
-        .N(QString::number(FatorVencimento(vencimento)), 4)
-        .N(Centavos(v.bruto, 10), 10)
-        .A(SemAcentoMaiusculo(t("CAMPO_LIVRE")), 25);
-    QString barras = codigo.Texto();
-    barras[4] = QChar(u'0' + CalculaDVCodigoBarras(barras));
-    return CompletaZerosEsquerda(SemAcentoMaiusculo(barras), 44);
+    const CamposItem& c = *campos_;
+    PartesCodigoBarras partes;
+    partes.Banco = c.CodigoBancoFornecedor.Texto();
+    partes.Digito = c.DigitoCodigoBarra.Texto();
+    partes.Fator = c.FatorVencimento.Texto();
+    partes.CampoLivre = c.CampoLivre.Texto();
+    partes.ValorDocumento = c.ValorDocumento.Centavos();
+    partes.ValorBruto = v.Bruto;
+    partes.Vencimento = c.DataVencimentoOriginal.Data();
+    return CodigoBarrasBoleto(partes);
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoJ(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoJ(const ValoresItem& v)
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
         .N(CodigoBarras(v), 44)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_ORIGINAL"))), 8)
-        .N(Centavos(v.nominal, 15), 15)
-        .N(Centavos(v.deducoes, 15), 15)
-        .N(Centavos(v.acrescimos, 15), 15)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .N(Data(c.DataVencimentoOriginal.Data()), 8)
+        .N(Centavos(v.Nominal, 15), 15)
+        .N(Centavos(v.Deducoes, 15), 15)
+        .N(Centavos(v.Acrescimos, 15), 15)
         .N(Data(dataPagamento_), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         .N(QString(), 15)
-        .A(NumeroItem(), 20)
+        .A(NumeroItem(c), 20)
         .X(20)
-        .N(t("CODIGO_INDICE"), 2)
+        .N(c.CodigoIndice.Texto(), 2)
         .X(16);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ52()
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.X(1)
         .N(QStringLiteral("00"), 2)
         .N(QStringLiteral("52"), 2)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_PAGADOR")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_CPF_PAGADOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_PAGADOR")), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_FAVORECIDO")), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_SACADOR")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaPagador.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjCpfPagador.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialPagador.Texto()), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaFavorecido.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjFavorecido.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialFavorecido.Texto()), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaSacador.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjCpfSacador.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialSacador.Texto()), 1, 40), 40)
         .X(53);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), codigoBanco_) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoO(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoO(const ValoresItem& v)
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_BOLETO"))), 8)
-        .N(Data(DataDoCampo((*item_)("DATA_PAGAMENTO_BOLETO"))), 8)
-        .N(Centavos(v.bruto, 15), 15)
-        .A(NumeroItem(), 20)
-        .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
+        .A(SemAcentoMaiusculo(Copia(c.CodigoBarraBoleto.Texto(), 1, 44)), 44)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .N(Data(c.DataVencimentoBoleto.Data()), 8)
+        .N(Data(c.DataPagamentoBoleto.Data()), 8)
+        .N(Centavos(v.Bruto, 15), 15)
+        .A(NumeroItem(c), 20)
+        .A(Copia(c.NossoNumero.Texto(), 1, 20), 20)
         .X(78);
-    Registra(InicioSegmento(QStringLiteral("O"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("O"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoW()
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
+    const CamposItem& c = *campos_;
     const QString banco =
-        Copia(pagamento_->Texto("CODIGO_BANCO"), 1, 3);
+        Copia(codigoBancoPagamento_, 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
         .N(QStringLiteral("1"), 1)
         .X(160)
         .N(QStringLiteral("01"), 2)
-        .N(Copia(t("NUMERO_LACRE_CONECT_SOCIAL"), 1, 9), 9)
-        .N(Copia(t("DIGITO_LACRE_CONECT_SOCIAL"), 1, 2), 2)
+        .N(Copia(c.NumeroLacreConectSocial.Texto(), 1, 9), 9)
+        .N(Copia(c.DigitoLacreConectSocial.Texto(), 1, 2), 2)
         .X(51);
     Registra(InicioSegmento(QStringLiteral("W"), banco) + r.Texto());
 }
 
-void LeiauteCNAB240Generico::GravaSegmentoN(const Valores& v)
+void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
 {
-    const auto t = [&](const char* nome) { return item_->Texto(nome); };
-    const auto valor = [&](const char* nome) { return (*item_)(nome).AsDecimal().ToCents(); };
-    const QString modalidade = lote_->Texto("MODALIDADE_PAGAMENTO");
-    const std::int64_t multa = valor("MULTA");
-    const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = ((*item_)("VALOR_MORA").AsDecimal()
-                                      + (*item_)("VALOR_OUTRAS_ENTIDADES").AsDecimal())
+    const CamposItem& c = *campos_;
+    const QString modalidade = loteModalidade_.Texto();
+    const std::int64_t multa = c.Multa.Centavos();
+    const std::int64_t outrasEntidades = c.ValorOutrasEntidades.Centavos();
+    const std::int64_t moraEOutras = (c.ValorMora.Valor()
+                                      + c.ValorOutrasEntidades.Valor())
                                          .ToCents();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .A(NumeroItem(), 20)
+        .A(NumeroItem(c), 20)
         .X(20)
-        .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
+        .A(MaiusculoSemAcento(Copia(c.NomeContribuinte.Texto(), 1, 30)), 30)
         .N(Data(dataPagamento_), 8)
-        .N(Centavos(v.bruto, 15), 15)
+        .N(Centavos(v.Bruto, 15), 15)
         // Tax part: the common head, then the modality's own fields.
-        .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)
-        .N(Copia(t("TIPO_CONTRIBUINTE"), 1, 2), 2)
-        .N(Copia(SomenteNumeros(t("ID_CONTRIBUINTE")), 1, 14), 14)
+        .A(Copia(c.CodigoReceitaTributo.Texto(), 1, 6), 6)
+        .N(Copia(c.TipoContribuinte.Texto(), 1, 2), 2)
+        .N(Copia(SomenteNumeros(c.IdContribuinte.Texto()), 1, 14), 14)
         .A(modalidade, 2);
     if (modalidade == QStringLiteral("16")) {
-        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
-            .A(Copia(t("NUMERO_REFERENCIA_TRIBUTO"), 1, 17), 17)
-            .N(Centavos(v.bruto, 15), 15)
+        r.N(Copia(c.Exercicio.Texto(), 1, 8), 8)
+            .A(Copia(c.NumeroReferenciaTributo.Texto(), 1, 17), 17)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
-            .N(Data(DataDoCampo((*item_)("DATA_VENCIMENTO_SEM_FORMATO"))), 8)
+            .N(Data(c.DataVencimentoSemFormato.Data()), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
-        r.N(Copia(t("EXERCICIO"), 1, 6), 6)
-            .N(Centavos(v.bruto, 15), 15)
+        r.N(Copia(c.Exercicio.Texto(), 1, 6), 6)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(outrasEntidades, 15), 15)
             .N(QString(), 15)
             .X(45);
     } else {
-        const std::int64_t receitaBruta = valor("VALOR_RECEITA_BRUTA_ACUMULADA");
+        const std::int64_t receitaBruta = c.ValorReceitaBrutaAcumulada.Centavos();
         if (receitaBruta == 0)
-            throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
+            throw platform::Exception(QStringLiteral("O título ") + c.NumeroTitulo.Texto()
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
-        // The share of the gross revenue, in percent with two decimals.
-        const Decimal percentual =
-            (Decimal::FromCents(v.bruto) * 100).Divide(Decimal::FromCents(receitaBruta), 2, Rounding::HalfEven);
-        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
+        r.N(Copia(c.Exercicio.Texto(), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
-            .N(Centavos(percentual.ToCents(), 7), 7)
-            .N(Centavos(v.bruto, 15), 15)
+            .N(FormataCentavos(AliquotaDarfSimples(v.Bruto, receitaBruta), 7), 7)
+            .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
             .X(21);
     }
     r.X(10);
-    Registra(InicioSegmento(QStringLiteral("N"), CodigoBanco()) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("N"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
-    r.N(CodigoBanco(), 3)
-        .N(lote_->Texto("NUMERO_LOTE"), 4)
+    r.N(codigoBanco_, 3)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
-        .N(QString::number(registrosLote_), 6)
-        .N(Centavos(somaLote_, 18), 18)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(Centavos(SomaLote(), 18), 18)
         .N(QString(), 18)
         .N(QStringLiteral("000000"), 6)
         .X(175);
@@ -649,12 +548,12 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 void LeiauteCNAB240Generico::GravaTrailerArquivo()
 {
     RegistroRemessa r;
-    r.N(CodigoBanco(), 3)
+    r.N(codigoBanco_, 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)
-        .N(lote_->Texto("QTDE_LOTES"), 6)
-        .N(FloatToStr(quantidadeRegistros_), 6)
+        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("QTDE_LOTES"))->AsString(), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6)
         .N(QStringLiteral("000000"), 6)
         .X(205);
     Registra(r.Texto());

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "src/bankfiles/remessa/CamposRemessa.h"
-#include "src/bankfiles/remessa/ExecucaoRemessa.h"
+#include "src/bankfiles/remessa/LotesCNAB240.h"
+#include "src/bankfiles/remessa/ItemCNAB240.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -21,53 +22,46 @@ namespace korva::remessa {
 
 // The generic CNAB 240 layout: one batch per modality and purpose of the
 // payment's items, segments by modality (A+B, J+J-52, O(+W), N).
-class LeiauteCNAB240Generico : public LeiauteRemessa {
+class LeiauteCNAB240Generico : public LotesCNAB240 {
 public:
+    LeiauteCNAB240Generico();
+    ~LeiauteCNAB240Generico() override;
+
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa& execucao) override;
-    void GravaRegistros(ExecucaoRemessa& execucao) override;
 
     // The modalities this layout writes detail records for.
     static bool ModalidadeComSegmentos(const QString& modalidade);
 
 private:
-    struct Valores;
-
-    void GravaHeaderArquivo();
-    void GravaHeaderLote();
-    void GravaItem();
-    void GravaSegmentoA(const Valores& valores);
-    void GravaSegmentoB(const Valores& valores);
-    void GravaSegmentoJ(const Valores& valores);
+    void IniciaGravacao() override;
+    void GravaHeaderArquivo() override;
+    void GravaHeaderLote() override;
+    void GravaItem() override;
+    void GravaTrailerLote() override;
+    void GravaTrailerArquivo() override;
+    void GravaSegmentoA(const ValoresItem& valores);
+    void GravaSegmentoB(const ValoresItem& valores);
+    void GravaSegmentoJ(const ValoresItem& valores);
     void GravaSegmentoJ52();
-    void GravaSegmentoO(const Valores& valores);
+    void GravaSegmentoO(const ValoresItem& valores);
     void GravaSegmentoW();
-    void GravaSegmentoN(const Valores& valores);
-    void GravaTrailerLote();
-    void GravaTrailerArquivo();
+    void GravaSegmentoN(const ValoresItem& valores);
 
-    QString CodigoBarras(const Valores& valores);
-    QString InicioSegmento(const QString& letra, const QString& banco);
-    QString NumeroItem();
-    QString CodigoBanco();
-    // Counts a segment written after the item's first one.
-    void ProximoSegmento();
-    void Registra(const QString& registro);
-    void PublicaContagens();
+    struct CamposItem;
 
-    ExecucaoRemessa* execucao_ = nullptr;
-    // The run's datasets, their fields found once per opening.
-    std::optional<CamposPorNome> parametro_;
-    std::optional<CamposPorNome> pagamento_;
-    std::optional<CamposPorNome> lote_;
-    std::optional<CamposPorNome> item_;
+    QString CodigoBarras(const ValoresItem& valores) const;
+    QString InicioSegmento(const QString& letra, const QString& banco) const;
+    static QString NumeroItem(const CamposItem& campos);
+
+    CamposValoresItem camposValores_;
+    // What every item reads, found once per run.
+    std::unique_ptr<CamposItem> campos_;
+    Coluna loteModalidade_;
+    Coluna loteNumero_;
+    QString codigoBanco_;
+    QString codigoBancoPagamento_;
     QDate dataPagamento_;
-    int sequenciaDetalhe_ = 0;
-    int registrosLote_ = 1;
-    std::int64_t somaLote_ = 0;
-    std::int64_t valorGerado_ = 0;
-    double quantidadeRegistros_ = 0;
-    double quantidadeControle_ = 0;
 };
 
 }  // namespace korva::remessa

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/CamposItau.h"
+#include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/DespachoItau.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/RegistrosItau.h"
@@ -76,7 +77,7 @@ void LeiauteItau::ValidaItem(ExecucaoRemessa& execucao)
                                         "seria gerada no arquivo!")
                              .arg(item, modalidade));
     if (modalidade == QLatin1String("18")
-        && itau::Valor(*itens.FieldByName(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))).IsZero())
+        && ValorDoCampo(*itens.FieldByName(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))).IsZero())
         execucao.Rejeita(QStringLiteral("Item %1: o DARF Simples exige a receita bruta acumulada!").arg(item));
 }
 

@@ -4,8 +4,11 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/TrailersBradesco.h"
+#include "src/bankfiles/remessa/TrailersBrasilHSBC.h"
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
+#include "src/bankfiles/remessa/TrailersPagFor.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -26,6 +29,7 @@ struct RegrasArquivo {
     Cabecalho cabecalho = Cabecalho::Nenhum;
     Trailer trailer = Trailer::Nenhum;
     Contagem contagem = Contagem::Nenhuma;
+    bool trailerPagFor = false;  // read back against the details
 };
 
 RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
@@ -36,7 +40,7 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
         return {240, 0, Cabecalho::Cnab240, Trailer::FinalArquivo, Contagem::TitulosLancamentos};
     case 237:
         if (leiaute == QStringLiteral("CNAB 500"))
-            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas};
+            return {500, 0, Cabecalho::Cnab500, Trailer::Cnab500, Contagem::Linhas, true};
         if (cnab240)
             return {240, 0, Cabecalho::Cnab240, Trailer::RegistroLinha, Contagem::Registros};
         break;
@@ -64,13 +68,22 @@ RegrasArquivo RegrasDoArquivo(int banco, const QString& leiaute)
     return {0};
 }
 
-// The layouts whose lot and file trailers are read back against the records
-// of the file; none for the others.
+// The CNAB 240 layouts whose lot and file trailers are read back against the
+// records of the file; none for the others.
 const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
 {
-    if (banco == 341)
+    switch (banco) {
+    case 1:
+        return &korva::remessa::RegrasLotesBancoDoBrasil();
+    case 237:
+        return &korva::remessa::bradesco::RegrasLotes();
+    case 341:
         return &korva::remessa::itau::RegrasLotes();
-    return nullptr;
+    case 399:
+        return &korva::remessa::RegrasLotesHSBC();
+    default:
+        return nullptr;
+    }
 }
 
 // Characters Inicio.. of a line (1-based), as the check reads its fields.
@@ -112,8 +125,7 @@ public:
         if (!VerificaCabecalho())
             return;
         VerificaTrailer();
-        if (const auto* regras = RegrasDosTrailers(banco_))
-            trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        LeTrailers();
         VerificaContagem();
         VerificaTotal();
     }
@@ -234,6 +246,17 @@ private:
         }
     }
 
+    void LeTrailers()
+    {
+        if (regras_.trailerPagFor) {
+            trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
+        } else if (regras_.cabecalho == Cabecalho::Cnab240) {
+            // Bank 237's other layouts are not CNAB 240.
+            if (const auto* regras = RegrasDosTrailers(banco_))
+                trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        }
+    }
+
     void VerificaContagem()
     {
         const double gerados = senha_.QuantidadeRegistrosGerados();
@@ -245,7 +268,7 @@ private:
         case Contagem::Nenhuma:
             break;
         case Contagem::TitulosLancamentos:
-            if (gerados - controle != titulos)
+            if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\r"
                                      "não confere com a quantidade gerada!"));
             break;
@@ -254,7 +277,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Linhas:
-            if (double(linhas_.size() - 2) != titulos)
+            if (double(linhas_.size() - 2) != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
@@ -278,7 +301,7 @@ private:
     RegrasArquivo regras_;
     QList<QByteArray> linhas_;
     qsizetype linhasCabecalho_ = 0;
-    korva::remessa::ConferenciaTrailersCnab240 trailers_;
+    korva::remessa::ConferenciaTrailers trailers_;
 };
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 
-#include <QDir>
-
 #include <vector>
 
 namespace korva {
@@ -19,7 +17,7 @@ namespace korva {
 namespace {
 
 using platform::db::DataSet;
-using platform::dotmatrix::RawTextFile;
+using platform::dotmatrix::RawTextWriter;
 
 const QString kInicioCondensado = QString(QChar(27)) + QChar(15);  // ESC SI
 const QString kFimCondensado = QString(QChar(27)) + QChar(18);     // ESC DC2
@@ -64,13 +62,13 @@ QString Data(const DataSet& dados, const char* nome)
     return DateToStr(dados.FieldByName(QLatin1String(nome))->AsDateTime().date());
 }
 
-void LinhasEmBranco(RawTextFile& arquivo, int quantidade)
+void LinhasEmBranco(RawTextWriter& arquivo, int quantidade)
 {
     for (int i = 0; i < quantidade; ++i)
         arquivo.WriteLine();
 }
 
-void EscreveExtenso(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janela, double valor)
+void EscreveExtenso(RawTextWriter& arquivo, korva::host::DuplicatePrintForm& janela, double valor)
 {
     janela.Extenso().SetValue(valor);
     janela.TextoExtenso() = janela.Extenso().Text();
@@ -81,7 +79,7 @@ void EscreveExtenso(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janel
         arquivo.WriteLine(Espacos(47) + linha->toUpper());
 }
 
-void EscreveDuplicata(RawTextFile& arquivo, korva::host::DuplicatePrintForm& janela, const DataSet& d)
+void EscreveDuplicata(RawTextWriter& arquivo, korva::host::DuplicatePrintForm& janela, const DataSet& d)
 {
     const platform::Decimal valor = d.FieldByName("VALOR")->AsDecimal();
     LinhasEmBranco(arquivo, 4);
@@ -113,9 +111,10 @@ void ImprimeDuplicataHollivar(korva::host::DuplicatePrintForm& Janela)
 
 void ImprimeDuplicataHollivar(korva::host::DuplicatePrintForm& Janela, platform::dotmatrix::PrintSink& Impressora)
 {
-    const QString caminho = QDir::current().absoluteFilePath(QStringLiteral("Dup.txt"));
-    RawTextFile& arquivo = Janela.ArquivoDuplicata();
-    arquivo.Rewrite(caminho);
+    // Built in memory and sent from there: no file of customer data is left
+    // in a shared folder, followed through a planted link or swapped before
+    // it is printed.
+    RawTextWriter arquivo;
 
     AbreDuplicatas(Janela);
     if (Janela.Q_Duplicata().IsEmpty())
@@ -131,10 +130,9 @@ void ImprimeDuplicataHollivar(korva::host::DuplicatePrintForm& Janela, platform:
             titulos.push_back(titulo->AsLargeInt());
     }
     arquivo.WriteLine(kFimCondensado);
-    arquivo.Close();
 
     // Sent as a raw job to a queue named in the settings: no command line.
-    platform::dotmatrix::SendFile(caminho, Impressora);
+    Impressora.Send({QStringLiteral("Dup.txt"), arquivo.Data()});
     RegistraDuplicatasImpressas(titulos);
 }
 

@@ -10,8 +10,7 @@ class PrintSink;
 namespace korva {
 
 // Duplicates of the invoices in KORVA.CLAUSULA_IN list 0 written as the
-// printer's own text ("Dup.txt" in the current folder, condensed print) and
-// sent unchanged to the print queue named in the settings
+// printer's own text (the job "Dup.txt", condensed print) and sent unchanged to the print queue named in the settings
 // (kChaveImpressoraDuplicata). Their titles are marked printed ('G' to 'I')
 // once the file has gone to the printer.
 void ImprimeDuplicataHollivar(korva::host::DuplicatePrintForm& Janela);

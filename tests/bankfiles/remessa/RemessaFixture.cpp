@@ -3,6 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -118,6 +121,18 @@ void RemessaFixture::InsereItemTitulo(int n, const Colunas& modalidade, const Co
                 .arg(titulo_, modalidade_));
 }
 
+void RemessaFixture::Limpa()
+{
+    for (const char* tabela : {"korva_fin.log_remessa_pagfor", "korva_fin.item_pagamento_eletronico",
+                               "korva_fin.item_pagamento_transferencia", "korva_fin.titulo_pagar_modalidade",
+                               "korva_fin.titulo_pagar"})
+        Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
+    for (const QString& arquivo : ArquivosNaPasta())
+        QFile::remove(Caminho(arquivo));
+    dialogos_->ClearShown();
+}
+
 void RemessaFixture::InsereTransferencia(int n, const Colunas& colunas)
 {
     Executa(Insert(QStringLiteral("korva_fin.item_pagamento_transferencia"),
@@ -132,14 +147,35 @@ void RemessaFixture::InsereTransferencia(int n, const Colunas& colunas)
                    colunas));
 }
 
-void RemessaFixture::Gera()
+void RemessaFixture::Gera(korva::host::RemittanceFn gerador)
 {
     janela_.Abre(9001);
     korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-    GeraPagamentoEletronicoCNAB240(&envio, &senha_);
+    (gerador ? gerador : &GeraPagamentoEletronicoCNAB240)(&envio, &senha_);
 }
 
-void RemessaFixture::GeraEsperandoAbort() { EXPECT_THROW(Gera(), platform::EAbort); }
+void RemessaFixture::GeraEsperandoAbort(korva::host::RemittanceFn gerador)
+{
+    EXPECT_THROW(Gera(gerador), platform::EAbort);
+}
+
+QStringList RemessaFixture::GeraComSucesso(korva::host::RemittanceFn gerador, int largura)
+{
+    const QString nome = QStringLiteral("PG180300.REM");
+    Gera(gerador);
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Arquivo ") + Caminho(nome) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(nome);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), largura) << linha.toStdString();
+    return linhas;
+}
+
+void RemessaFixture::ResponderRelatorio()
+{
+    dialogos_->AnswerModal(std::function<platform::ui::ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
+        [](TF_Relatorio_Log_Remessa_Pagfor&) { return platform::ui::mrOk; }));
+}
 
 QByteArray RemessaFixture::Conteudo(const QString& nome) const
 {
@@ -157,6 +193,21 @@ QStringList RemessaFixture::Linhas(const QString& nome) const
     return linhas;
 }
 
+void RemessaFixture::EsperaIgualAReferencia(const QString& nome, const QString& referencia) const
+{
+    QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/") + referencia);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << referencia.toStdString();
+    const QByteArray esperado = arquivo.readAll();
+    const QByteArray gerado = Conteudo(nome);
+    EXPECT_EQ(gerado, esperado);
+    if (gerado != esperado) {
+        const auto esperadas = esperado.split('\n');
+        const auto geradas = gerado.split('\n');
+        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
+            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
+    }
+}
+
 QStringList RemessaFixture::ArquivosNaPasta() const { return QDir(pasta_.path()).entryList(QDir::Files, QDir::Name); }
 
 QString RemessaFixture::Valor(const QString& sql)
@@ -165,6 +216,28 @@ QString RemessaFixture::Valor(const QString& sql)
     if (PQntuples(resultado.get()) == 0 || PQgetisnull(resultado.get(), 0, 0))
         return {};
     return QString::fromUtf8(PQgetvalue(resultado.get(), 0, 0));
+}
+
+QStringList RemessaFixture::ConfereComUmByteTrocado(const QString& nome, int linha, int posicao)
+{
+    QList<QByteArray> linhas = Conteudo(nome).split('\n');
+    QByteArray& alvo = linhas[linha - 1];
+    char& c = alvo[posicao - 1];
+    c = c == '9' ? '0' : char(c + 1);
+    const QString copia = Caminho(QStringLiteral("ALTERADO.REM"));
+    QFile arquivo(copia);
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(linhas.join('\n'));
+    arquivo.close();
+
+    dialogos_->ClearShown();
+    auto& estado = EstadoRemessa();
+    estado.ArquivoRemessa.Assign(copia);
+    estado.ErroRemessa = 0;
+    ValidaArquivoRemessa(janela_, senha_, estado);
+    EXPECT_EQ(estado.ErroRemessa, 1) << "line " << linha << " position " << posicao;
+    QFile::remove(copia);
+    return dialogos_->Texts();
 }
 
 QStringList RemessaFixture::Rejeicoes()

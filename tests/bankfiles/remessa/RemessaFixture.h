@@ -35,13 +35,30 @@ protected:
     // Defaults: modality "01", purpose "01", 1250.75, supplier bank 756 agency
     // 4410-2 account 998877-3, title number "4711". Values are SQL literals.
     void InsereItemTitulo(int n, const Colunas& modalidade = {}, const Colunas& titulo = {});
+    // Base with the given columns changed.
+    static Colunas Com(Colunas base, const Colunas& trocas)
+    {
+        for (const auto& [coluna, valor] : trocas)
+            base[coluna] = valor;
+        return base;
+    }
+    // Back to payment 9001 approved, without items, files or log rows.
+    void Limpa();
     // A transfer item of payment 9001 to account 20.
     void InsereTransferencia(int n, const Colunas& colunas = {});
 
-    // Runs the generic CNAB 240 generator on payment 9001 as the host's window does.
-    void Gera();
+    // Runs a generator (by default the generic CNAB 240 one) on payment 9001
+    // as the host's window does.
+    void Gera(korva::host::RemittanceFn gerador = nullptr);
     // The same, expecting the silent abort.
-    void GeraEsperandoAbort();
+    void GeraEsperandoAbort(korva::host::RemittanceFn gerador = nullptr);
+    // Runs a generator expecting a sent payment and the file PG180300.REM
+    // with lines of the layout's width; the file's lines.
+    QStringList GeraComSucesso(korva::host::RemittanceFn gerador, int largura);
+    // Closes the rejection listing the next refused run shows.
+    void ResponderRelatorio();
+    // Characters Inicio..Fim (1-based, inclusive) of a line.
+    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }
@@ -49,8 +66,15 @@ protected:
     // The lines of a written file, without their CR LF.
     QStringList Linhas(const QString& nome) const;
     QStringList ArquivosNaPasta() const;
+    // Expects the written file to equal, byte for byte, a file of
+    // tests/fixtures (named relative to it); a difference is shown by line.
+    void EsperaIgualAReferencia(const QString& nome, const QString& referencia) const;
     QString Valor(const QString& sql);
     void Executa(const QString& sql) { banco_.Execute(sql); }
+    // Runs the file check again on a copy of a written file whose character at
+    // (line, position), both 1-based, is raised by one digit ("9" becomes
+    // "0"), with the run's own counts and totals; the messages it shows.
+    QStringList ConfereComUmByteTrocado(const QString& nome, int linha, int posicao);
     // "OBSERVACAO" of the rejection log rows of payment 9001, in the order written.
     QStringList Rejeicoes();
 

@@ -1,12 +1,9 @@
 #include "tests/bankfiles/remessa/RemessaFixture.h"
 
-#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 
 #include <QFile>
-
-using platform::ui::ModalResult;
-using platform::ui::mrOk;
 
 namespace {
 
@@ -14,28 +11,7 @@ const QString kArquivo = QStringLiteral("PG180300.REM");
 
 class LeiauteCNAB240 : public RemessaFixture {
 protected:
-    void ResponderRelatorio()
-    {
-        dialogos_->AnswerModal(
-            std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>([](TF_Relatorio_Log_Remessa_Pagfor&) {
-                return mrOk;
-            }));
-    }
-
-    // Characters Inicio..Fim (1-based, inclusive) of a line.
-    static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
-
-    // Runs and expects a sent payment; the file's lines.
-    QStringList GeraComSucesso()
-    {
-        Gera();
-        EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(kArquivo)
-                                                  + QStringLiteral(" gerado !")});
-        const QStringList linhas = Linhas(kArquivo);
-        for (const QString& linha : linhas)
-            EXPECT_EQ(linha.size(), 240) << linha.toStdString();
-        return linhas;
-    }
+    QStringList GeraComSucesso() { return RemessaFixture::GeraComSucesso(&GeraPagamentoEletronicoCNAB240, 240); }
 
     // The segment letters of the file's detail records.
     static QString Segmentos(const QStringList& linhas)
@@ -52,17 +28,7 @@ TEST_F(LeiauteCNAB240, LoteDeModalidade01BateComOArquivoDeReferencia)
 {
     InsereItemTitulo(1);
     Gera();
-    QFile referencia(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/cnab240_modalidade01.rem"));
-    ASSERT_TRUE(referencia.open(QIODevice::ReadOnly));
-    const QByteArray esperado = referencia.readAll();
-    const QByteArray gerado = Conteudo(kArquivo);
-    EXPECT_EQ(gerado, esperado);
-    if (gerado != esperado) {
-        const auto esperadas = esperado.split('\n');
-        const auto geradas = gerado.split('\n');
-        for (qsizetype i = 0; i < std::min(esperadas.size(), geradas.size()); ++i)
-            EXPECT_EQ(geradas[i].toStdString(), esperadas[i].toStdString()) << "line " << i + 1;
-    }
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/cnab240_modalidade01.rem"));
 }
 
 TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
@@ -84,11 +50,6 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
                          {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
                          {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}, {"carteira", "'109'"},
                          {"nosso_numero", "'12345678'"}};
-    const auto com = [](Colunas base, const Colunas& trocas) {
-        for (const auto& [coluna, valor] : trocas)
-            base[coluna] = valor;
-        return base;
-    };
     const struct {
         const char* nome;
         Colunas modalidade;
@@ -100,28 +61,21 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
         {"01 sem dígito da agência", {{"digito_agencia_fornecedor", "NULL"}}, {}, {kConta}},
         {"02 sem dígito da agência", {{"modalidade_pagamento", "'02'"}, {"digito_agencia_fornecedor", "NULL"}}, {},
          {kAgencia, kSem02}},
-        {"31 de outro banco sem dígito", com(boleto, {{"digito_codigo_barra", "NULL"}}), {}, {kBarras}},
-        {"31 de outro banco com campo livre curto", com(boleto, {{"campo_livre", "' 1234 '"}}), {}, {kBarras}},
-        {"31 sem índice nem fator", com(boleto, {{"codigo_indice", "NULL"}, {"fator_vencimento", "NULL"}}), {},
+        {"31 de outro banco sem dígito", Com(boleto, {{"digito_codigo_barra", "NULL"}}), {}, {kBarras}},
+        {"31 de outro banco com campo livre curto", Com(boleto, {{"campo_livre", "' 1234 '"}}), {}, {kBarras}},
+        {"31 sem índice nem fator", Com(boleto, {{"codigo_indice", "NULL"}, {"fator_vencimento", "NULL"}}), {},
          {kBarras, kFator}},
         {"31 do Bradesco sem carteira e nosso número curto",
-         com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"carteira", "NULL"}, {"nosso_numero", "'1234'"}}), {},
+         Com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"carteira", "NULL"}, {"nosso_numero", "'1234'"}}), {},
          {kCarteira, kBarras}},
-        {"31 do Bradesco completo", com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"campo_livre", "NULL"}}), {},
+        {"31 do Bradesco completo", Com(boleto, {{"codigo_banco_fornecedor", "'237'"}, {"campo_livre", "NULL"}}), {},
          {}},
         {"01 número de título com letras", {{"tipo_documento", "'03'"}}, {{"numero_titulo", "'NF-12/A'"}}, {kNumero}},
         {"01 número com traço e barra", {}, {{"numero_titulo", "'12-345/6'"}}, {}},
         {"01 de outro tipo de documento", {{"tipo_documento", "'05'"}}, {{"numero_titulo", "'NF-12/A'"}}, {}},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.log_remessa_pagfor"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         InsereItemTitulo(1, caso.modalidade, caso.titulo);
         if (caso.rejeicoes.isEmpty()) {
             Gera();
@@ -160,13 +114,7 @@ TEST_F(LeiauteCNAB240, CodigoDeBarrasRefeitoPeloVencimento)
         {"2026-03-20", "1391"},
     };
     for (const auto& caso : casos) {
-        Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar"));
-        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
-        for (const QString& arquivo : ArquivosNaPasta())
-            QFile::remove(Caminho(arquivo));
-        dialogos_->ClearShown();
+        Limpa();
         InsereItemTitulo(1,
                          {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'341'"},
                           {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},

@@ -8,6 +8,7 @@
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using platform::ui::ModalResult;
 using platform::ui::mrOk;
@@ -239,19 +240,60 @@ TEST_F(ExecucaoRemessa, FalhaNaGravacaoMostraOMotivoENaoMarcaEnviado)
     EXPECT_EQ(Contador(10), "0");
 }
 
-TEST_F(ExecucaoRemessa, PastaInexistenteFalhaAoCriarOArquivo)
+// The folder comes from a table any user can change: only an absolute folder
+// that exists is written into.
+TEST_F(ExecucaoRemessa, PastaRelativaOuInexistentePedeParametrizacao)
+{
+    {
+        QFile comum(Caminho(QStringLiteral("comum.txt")));
+        ASSERT_TRUE(comum.open(QIODevice::WriteOnly));
+    }
+    const QString pastas[] = {
+        Diretorio() + QStringLiteral("nao-existe/"),
+        QStringLiteral("remessas/"),
+        QStringLiteral("C:\\REMESSA\\"),
+        Caminho(QStringLiteral("comum.txt")) + u'/',
+    };
+    InsereItemTitulo(1);
+    for (const QString& pasta : pastas) {
+        Executa(QStringLiteral("UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '%1'")
+                    .arg(pasta));
+        dialogos_->ClearShown();
+        GeraEsperandoAbort();
+        ASSERT_EQ(dialogos_->Texts(),
+                  QStringList{QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!")})
+            << pasta.toStdString();
+        EXPECT_EQ(Situacao(), "A");
+    }
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{QStringLiteral("comum.txt")});
+}
+
+TEST_F(ExecucaoRemessa, PastaSemBarraFinalRecebeOArquivoDentroDela)
 {
     InsereItemTitulo(1);
     Executa(QStringLiteral("UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '%1'")
-                .arg(Diretorio() + QStringLiteral("nao-existe/")));
-    try {
-        Gera();
-        FAIL() << "the run went on";
-    } catch (const platform::EAbort&) {
-        FAIL() << "an I/O failure is not a silent abort";
-    } catch (const platform::Exception& erro) {
-        EXPECT_TRUE(erro.Message().startsWith(QStringLiteral("Erro de E/S ao criar o arquivo "))) << erro.what();
-    }
+                .arg(pasta_.path()));
+    Gera();
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{QStringLiteral("PG180300.REM")});
+    EXPECT_EQ(dialogos_->Texts().last(),
+              QStringLiteral("Arquivo ") + Caminho(QStringLiteral("PG180300.REM")) + QStringLiteral(" gerado !"));
+}
+
+// A link planted under the file's name, even one pointing nowhere, counts as
+// an existing file and is never written through.
+TEST_F(ExecucaoRemessa, LinkNoLugarDoArquivoNaoESeguido)
+{
+    QTemporaryDir outra;
+    const QString alvo = outra.filePath(QStringLiteral("alvo"));
+    ASSERT_TRUE(QFile::link(alvo, Caminho(QStringLiteral("PG180300.REM"))));
+    InsereItemTitulo(1);
+    dialogos_->AnswerFile(QString());
+    GeraEsperandoAbort();
+
+    ASSERT_EQ(dialogos_->Shown().size(), 2u);
+    EXPECT_EQ(dialogos_->Shown()[0].text, QStringLiteral("O arquivo ") + Caminho(QStringLiteral("PG180300.REM"))
+                                              + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    EXPECT_FALSE(QFileInfo::exists(alvo));
     EXPECT_EQ(Situacao(), "A");
 }
 
@@ -329,6 +371,20 @@ protected:
         LeiauteVarianteA leiaute;
         korva::remessa::ExecucaoRemessa(janela_, senha_, EstadoRemessa()).Executa(leiaute);
     }
+
+    // Runs expecting the file to be refused by the system: the I/O error's text.
+    QString GeraVarianteAEsperandoFalhaDeES()
+    {
+        try {
+            GeraVarianteA();
+            ADD_FAILURE() << "the run went on";
+        } catch (const platform::EAbort&) {
+            ADD_FAILURE() << "an I/O failure is not a silent abort";
+        } catch (const platform::Exception& erro) {
+            return erro.Message();
+        }
+        return {};
+    }
 };
 
 TEST_F(ExecucaoVarianteA, PagamentoSemItensTerminaSemPalavra)
@@ -354,6 +410,44 @@ TEST_F(ExecucaoVarianteA, ArquivoEscolhidoQueJaExisteESobrescrito)
     EXPECT_EQ(Conteudo(QStringLiteral("PG180300.REM")), "antigo");
     EXPECT_EQ(Valor("SELECT nome_arquivo FROM korva_fin.pagamento_eletronico WHERE sequencial_pagamento = 9001"),
               "OUTRO");
+}
+
+TEST_F(ExecucaoVarianteA, ArquivoEscolhidoQueEUmLinkNaoESeguido)
+{
+    QTemporaryDir outra;
+    const QString alvo = outra.filePath(QStringLiteral("alvo"));
+    {
+        QFile arquivo(alvo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("intacto");
+    }
+    for (const char* nome : {"PG180300.REM", "LINK.REM"})
+        ASSERT_TRUE(QFile::link(alvo, Caminho(QString::fromLatin1(nome))));
+    InsereItemTitulo(1);
+    dialogos_->AnswerFile(Caminho(QStringLiteral("LINK.REM")));
+    EXPECT_TRUE(GeraVarianteAEsperandoFalhaDeES().startsWith(QStringLiteral("Erro de E/S ao criar o arquivo ")
+                                                             + Caminho(QStringLiteral("LINK.REM"))));
+    QFile arquivo(alvo);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "intacto");
+    EXPECT_EQ(Situacao(), "A");
+}
+
+// The name is written in upper case: a file of that name the user did not
+// choose is not replaced.
+TEST_F(ExecucaoVarianteA, SoOArquivoEscolhidoESubstituido)
+{
+    InsereItemTitulo(1);
+    for (const char* nome : {"PG180300.REM", "outro.rem", "OUTRO.REM"}) {
+        QFile existente(Caminho(QString::fromLatin1(nome)));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("outro.rem")));
+    EXPECT_TRUE(GeraVarianteAEsperandoFalhaDeES().startsWith(QStringLiteral("Erro de E/S ao criar o arquivo ")
+                                                             + Caminho(QStringLiteral("OUTRO.REM"))));
+    EXPECT_EQ(Conteudo(QStringLiteral("OUTRO.REM")), "antigo");
+    EXPECT_EQ(Situacao(), "A");
 }
 
 TEST_F(ExecucaoVarianteA, CnpjECpfConferidosQuandoAConfiguracaoPede)

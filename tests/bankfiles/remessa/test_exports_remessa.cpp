@@ -27,6 +27,10 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
         EXPECT_NE(dlsym(Biblioteca(), info.name), nullptr) << info.name;
     }
     EXPECT_EQ(remessas, (QStringList{QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_brasil"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_hsbc"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_bradesco"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 
@@ -46,7 +50,7 @@ TEST(ExportsRemessa, AFailureOfTheRunReachesTheHost)
              "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
              " numero_conta, digito_conta) VALUES (10, 1, 1, '123456', '7')",
              "INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente,"
-             " diretorio_arquivo_remessa) VALUES (10, '/pasta-que-nao-existe/')",
+             " diretorio_arquivo_remessa) VALUES (10, '/proc/')",
              "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, data_pagamento,"
              " numero_pagamento, sequencial_conta_corrente, situacao, tipo) VALUES (9001, 1, DATE '2026-03-20', 1, 10,"
              " 'A', 'E')",
@@ -71,11 +75,11 @@ TEST(ExportsRemessa, AFailureOfTheRunReachesTheHost)
         ASSERT_NE(gera, nullptr);
         try {
             gera(&variavel, &senha);
-            ADD_FAILURE() << "the run went on without its folder";
+            ADD_FAILURE() << "the run went on without its file";
         } catch (const platform::EAbort&) {
             ADD_FAILURE() << "an I/O failure is not a silent abort";
         } catch (const platform::Exception& erro) {
-            EXPECT_TRUE(erro.Message().startsWith(QStringLiteral("Erro de E/S ao criar o arquivo /pasta-que-nao-existe/")))
+            EXPECT_TRUE(erro.Message().startsWith(QStringLiteral("Erro de E/S ao criar o arquivo /proc/")))
                 << erro.what();
         }
         PGresult* situacao = PQexec(conexao, "SELECT situacao FROM korva_fin.pagamento_eletronico");

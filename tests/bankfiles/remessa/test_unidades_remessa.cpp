@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace korva::remessa;
@@ -81,6 +82,49 @@ TEST(ArquivoRemessa, GravaComCrLfELeAsLinhas)
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("A\xC7\xC3O\r\n\r\nFIM\r\n"));
     EXPECT_EQ(arquivo.LeLinhas(), (QList<QByteArray>{"A\xC7\xC3O", "", "FIM"}));
+}
+
+TEST(ArquivoRemessa, SoSubstituiUmArquivoComumQuandoPedidoENuncaSegueUmLink)
+{
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath(QStringLiteral("alvo"));
+    const QString existente = pasta.filePath(QStringLiteral("E.REM"));
+    for (const QString& caminho : {alvo, existente}) {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("antigo");
+    }
+    ASSERT_TRUE(QFile::link(alvo, pasta.filePath(QStringLiteral("L.REM"))));
+    ASSERT_TRUE(QFile::link(pasta.filePath(QStringLiteral("nada")), pasta.filePath(QStringLiteral("D.REM"))));
+    using Criacao = TArquivoRemessa::Criacao;
+    const struct {
+        const char* nome;
+        Criacao criacao;
+        bool cria;
+    } casos[] = {
+        {"E.REM", Criacao::SomenteNovo, false},       {"L.REM", Criacao::SomenteNovo, false},
+        {"L.REM", Criacao::SubstituiExistente, false}, {"D.REM", Criacao::SomenteNovo, false},
+        {"D.REM", Criacao::SubstituiExistente, false}, {"E.REM", Criacao::SubstituiExistente, true},
+    };
+    for (const auto& caso : casos) {
+        TArquivoRemessa arquivo;
+        arquivo.Assign(pasta.filePath(QString::fromLatin1(caso.nome)));
+        if (caso.cria) {
+            arquivo.Rewrite(caso.criacao);
+            arquivo.WriteLn(QStringLiteral("NOVO"));
+            arquivo.CloseFile();
+            EXPECT_EQ(arquivo.LeLinhas(), QList<QByteArray>{"NOVO"}) << caso.nome;
+        } else {
+            EXPECT_THROW(arquivo.Rewrite(caso.criacao), platform::Exception) << caso.nome;
+        }
+    }
+    QFile arquivo(alvo);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "antigo");
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("nada"))));
+    TArquivoRemessa link;
+    link.Assign(pasta.filePath(QStringLiteral("L.REM")));
+    EXPECT_THROW(link.LeLinhas(), platform::Exception);
 }
 
 TEST(ArquivoRemessa, FimDeLinhaDeQualquerTipo)

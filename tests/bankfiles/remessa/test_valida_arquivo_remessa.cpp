@@ -124,7 +124,6 @@ TEST_F(ValidaArquivo, ArquivoSaoPassaSemMensagem)
         EXPECT_EQ(Verifica(banco.toInt(), QStringLiteral("CNAB 240"), Cnab240(banco)), QStringList()) << banco.data();
         EXPECT_EQ(estado_.ErroRemessa, 0) << banco.data();
     }
-    EXPECT_TRUE(Verifica(237, QStringLiteral("CNAB 240"), Cnab240("237")).isEmpty());
 }
 
 TEST_F(ValidaArquivo, ArquivosQuebradosApontamALinha)
@@ -191,8 +190,10 @@ TEST_F(ValidaArquivo, LeiautesDeOutrosTamanhos)
 {
     // Bradesco PagFor: 500 positions, the trailer counts the lines.
     auto pagfor = [](int linhasNoTrailer) {
-        return QList<QByteArray>{L("0", 494) + "000001", L("1", 500), L("1", 500),
-                                 L("9", 494) + QByteArray::number(linhasNoTrailer).rightJustified(6, '0')};
+        const QByteArray detalhe = L(L("1", 204) + "000000000001000", 500);
+        return QList<QByteArray>{L("0", 494) + "000001", detalhe, detalhe,
+                                 L("9000004" + QByteArray(13, '0') + "2000", 494)
+                                     + QByteArray::number(linhasNoTrailer).rightJustified(6, '0')};
     };
     estado_.QuantidadeTitulosGerados = 2;
     EXPECT_TRUE(Verifica(237, QStringLiteral("CNAB 500"), pagfor(4)).isEmpty());
@@ -217,6 +218,55 @@ TEST_F(ValidaArquivo, LeiautesDeOutrosTamanhos)
     // A layout no rule knows measures every line against 0.
     EXPECT_EQ(Verifica(422, QStringLiteral("XYZ"), Cnab240("422")), QStringList{kTamanho.arg(1)});
     EXPECT_TRUE(Verifica(422, QStringLiteral("XYZ"), {}).isEmpty());
+}
+
+// Bank 237's trailers are read back against the records in the file: a
+// written file with one digit changed in a count or a total is refused.
+TEST_F(ValidaArquivo, TrailersDoBradescoConferemComOsRegistros)
+{
+    const struct {
+        const char* referencia;
+        const char* leiaute;
+        int linha;  // from the end: 1 is the last line
+        int inicio;
+        int fim;
+        QString mensagem;
+    } casos[] = {
+        {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 2, 18, 23, kQuantidade},
+        {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 2, 24, 41, kTotal},
+        {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 1, 18, 23, kQuantidade},
+        {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 1, 24, 29, kQuantidade},
+        {"bradesco_cnab240_modalidade01.rem", "CNAB 240", 4, 120, 134, kTotal},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 2, 7, kQuantidade},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 8, 24, kTotal},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 1, 495, 500, kFaltamLinhas},
+        {"bradesco_pagfor_titulo_e_transferencia.rem", "CNAB 500", 2, 205, 219, kTotal},
+    };
+    for (const auto& caso : casos) {
+        QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + QString::fromLatin1(caso.referencia));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caso.referencia;
+        QList<QByteArray> linhas = arquivo.readAll().split('\n');
+        linhas.removeLast();
+        for (auto& linha : linhas)
+            linha.chop(1);
+        // The counters and totals of the sound run.
+        const QString leiaute = QString::fromLatin1(caso.leiaute);
+        const bool pagfor = leiaute == QStringLiteral("CNAB 500");
+        senha_.SetQuantidadeRegistrosGerados(linhas.size());
+        senha_.SetQuantidadeRegistrosControle(4);
+        estado_.QuantidadeTitulosGerados = linhas.size() - (pagfor ? 2 : 4);
+        senha_.SetValorTotalGerado(pagfor ? 6250.75 : 1250.75);
+        senha_.SetValorTotalPagamento(pagfor ? 6250.75 : 1250.75);
+        ASSERT_TRUE(Verifica(237, leiaute, linhas).isEmpty()) << caso.referencia;
+        for (int posicao = caso.inicio; posicao <= caso.fim; ++posicao) {
+            auto quebrada = linhas;
+            char& digito = quebrada[quebrada.size() - caso.linha][posicao - 1];
+            digito = digito == '9' ? '8' : char(digito + 1);
+            EXPECT_EQ(Verifica(237, leiaute, quebrada), QStringList{caso.mensagem})
+                << caso.referencia << " line -" << caso.linha << " position " << posicao;
+            EXPECT_EQ(estado_.ErroRemessa, 1);
+        }
+    }
 }
 
 TEST_F(ValidaArquivo, ArquivoQueNaoPodeSerLidoLevantaErro)

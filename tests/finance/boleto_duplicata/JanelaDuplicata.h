@@ -27,7 +27,6 @@ public:
     QString& LinhaExtenso1() override { return linhas[0]; }
     QString& LinhaExtenso2() override { return linhas[1]; }
     QString& LinhaExtenso3() override { return linhas[2]; }
-    platform::dotmatrix::RawTextFile& ArquivoDuplicata() override { return arquivo; }
     platform::dotmatrix::TRDprint& RDprint() override { return impressora_; }
     QString& CondicoesEspeciais() override { return condicoes; }
     bool& CondicoesEspeciaisPerguntadas() override { return perguntadas; }
@@ -44,7 +43,6 @@ public:
     platform::TExtenso extenso;
     QString textoExtenso;
     QString linhas[3];
-    platform::dotmatrix::RawTextFile arquivo;
     QString condicoes;
     bool perguntadas = false;
 

@@ -56,10 +56,11 @@ protected:
         Exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) SELECT 0, unnest(ARRAY[%1])").arg(notas));
     }
 
+    // The one job sent to the printer.
     QByteArray Arquivo() const
     {
-        QFile arquivo(pasta.filePath(QStringLiteral("Dup.txt")));
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(sem arquivo)");
+        EXPECT_EQ(sink.Jobs().size(), 1u);
+        return sink.Jobs().empty() ? QByteArray("(sem trabalho)") : sink.Jobs()[0].data;
     }
 
     QString SituacoesDuplicata()
@@ -80,8 +81,7 @@ TEST_F(DuplicataHollivar, WritesDupTxtSendsItUnchangedAndMarksTheTitles)
     ImprimeDuplicataHollivar(janela, sink);
 
     ComparaComArquivo(QStringLiteral("Dup.txt"), Arquivo());
-    ASSERT_EQ(sink.Jobs().size(), 1u);
-    EXPECT_EQ(sink.Jobs()[0].data, Arquivo());
+    EXPECT_EQ(sink.Jobs()[0].title, "Dup.txt");
     EXPECT_EQ(SituacoesDuplicata(), "11:I 21:I 31:I");
 }
 
@@ -110,8 +110,6 @@ TEST_F(DuplicataHollivar, WithoutDuplicatesOrALoadOnlyTheControlLinesAreSent)
     ImprimeDuplicataHollivar(janela, sink);
 
     EXPECT_EQ(Arquivo(), kInicio + kFim);
-    ASSERT_EQ(sink.Jobs().size(), 1u);
-    EXPECT_EQ(sink.Jobs()[0].data, kInicio + kFim);
     EXPECT_EQ(SituacoesDuplicata(), "11:G 21:G 31:I");
 }
 
@@ -129,6 +127,30 @@ TEST_F(DuplicataHollivar, InvoicesOfALoadWithoutTitlesPrintFromTheAlternativeTex
     EXPECT_TRUE(arquivo.contains(QString(38, u' ').toLatin1() + "004525" + QByteArray(17, ' ') + "350,75" +
                                  QByteArray(17, ' ') + "4525-1" + QByteArray(9, ' ') + "13/04/2024\r\n"));
     EXPECT_EQ(SituacoesDuplicata(), "11:G 21:G 31:I");
+}
+
+// The working folder may be shared: nothing is written there, and a link
+// planted under the old file name is left alone.
+TEST_F(DuplicataHollivar, NothingIsWrittenInTheWorkingFolderNorThroughALinkThere)
+{
+    QTemporaryDir outra;
+    const QString alvo = outra.filePath(QStringLiteral("alvo.txt"));
+    {
+        QFile arquivo(alvo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(alvo, pasta.filePath(QStringLiteral("Dup.txt"))));
+    Seleciona(QStringLiteral("101"));
+
+    ImprimeDuplicataHollivar(janela, sink);
+
+    EXPECT_TRUE(Arquivo().startsWith(kInicio));
+    QFile arquivo(alvo);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "intacto");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Dup.txt")});
 }
 
 TEST_F(DuplicataHollivar, ATitleIsMarkedOnlyWhenTheFileReachedThePrinter)
