@@ -187,10 +187,16 @@ void GravaEVerifica(benchmark::State& state, const Cenario& cenario)
     execucao.ReabreItens();
     const QString caminho = a.pasta.path() + QStringLiteral("/PG180300.REM");
     // A first file gives the total the check then expects.
+    QFile::remove(caminho);
     execucao.GravaArquivo(leiaute, caminho);
     a.senha.SetValorTotalPagamento(a.senha.ValorTotalGerado());
-    for (auto _ : state)
+    for (auto _ : state) {
+        // A remittance file is never written over.
+        state.PauseTiming();
+        QFile::remove(caminho);
+        state.ResumeTiming();
         execucao.GravaArquivo(leiaute, caminho);
+    }
     if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != cenario.registrosPorItem * kItens)
         state.SkipWithError("the file did not pass its check");
     state.counters["itens"] = kItens;
