@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 
@@ -17,7 +18,6 @@ class QToolButton;
 
 namespace platform::ui {
 class DBGrid;
-class DateEdit;
 struct CellStyle;
 struct GridCell;
 }  // namespace platform::ui

@@ -19,5 +19,7 @@ CREATE TABLE korva_fin.titulo_pagar (
     abatimento                numeric(15,2),
     multa                     numeric(15,2),
     mora_diaria               numeric(15,4),
-    taxa_boleto               numeric(15,2)
+    taxa_boleto               numeric(15,2),
+    -- The incoming invoice that created the title.
+    sequencial_nota_entrada   numeric
 );
