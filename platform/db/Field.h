@@ -34,6 +34,8 @@ public:
     QString DisplayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
     void SetDisplayLabel(const QString& label) { displayLabel_ = label; }
     QString DisplayFormat;
+    // Typing mask of edits, "mask;save literals;blank" (e.g. "99/99/9999;0;_").
+    QString EditMask;
     bool Visible = true;
 
     bool Required = false;

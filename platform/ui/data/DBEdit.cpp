@@ -22,6 +22,7 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent)
 
 void DBEdit::ShowField()
 {
+    ApplyMask();
     const db::Field* field = link_.Field();
     QString text;
     if (field)
@@ -34,11 +35,23 @@ void DBEdit::ShowField()
 void DBEdit::WriteField()
 {
     if (db::Field* field = link_.Field())
-        field->SetAsString(text());
+        field->SetAsString(mask_.IsEmpty() ? text() : mask_.StoredText(displayText()));
+}
+
+void DBEdit::ApplyMask()
+{
+    const db::Field* field = link_.Field();
+    const QString source = field ? field->EditMask : QString();
+    if (source == maskSource_)
+        return;
+    maskSource_ = source;
+    mask_ = EditMask(source);
+    setInputMask(mask_.InputMask());
 }
 
 void DBEdit::UpdateLook()
 {
+    ApplyMask();
     const db::Field* field = link_.Field();
     setReadOnly(!link_.CanModify());
     int maxLength = 32767;  // QLineEdit's own default

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/data/EditMask.h"
 #include "platform/ui/data/FieldDataLink.h"
 
 #include <QLineEdit>
@@ -11,7 +12,8 @@ namespace platform::ui {
 // A one-line edit of a field. Shows the field's display text, and its edit
 // text while it has the focus; typing puts the dataset into Edit; the text
 // is written into the field when the edit loses the focus and when the
-// dataset posts. A refused value goes to the application's exception handler
+// dataset posts. A field's EditMask becomes the edit's input mask, and the
+// field gets the text the mask saves. A refused value goes to the application's exception handler
 // and the edit shows the field's value again.
 class DBEdit : public QLineEdit {
     Q_OBJECT
@@ -41,9 +43,12 @@ private:
     void ShowField();
     void WriteField();
     void UpdateLook();
+    void ApplyMask();
     void UserEdited(const QString& text);
 
     FieldDataLink link_;
+    QString maskSource_;  // the field's EditMask the edit's mask was made from
+    EditMask mask_{QString()};
 };
 
 }  // namespace platform::ui
