@@ -32,6 +32,9 @@ const std::pair<const char*, const char*> kColunas[] = {
     {"CHAVE_ACESSO", "Chave de Acesso"},
 };
 
+// The 44 digits of an NF-e/CT-e access key in groups; saved as digits only.
+const char kMascaraChaveAcesso[] = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+
 }  // namespace
 
 AbaDocumentosRelacionadosNotaEntrada::AbaDocumentosRelacionadosNotaEntrada(QWidget& Janela, DetalheDasAbas& Detalhe,
@@ -45,6 +48,7 @@ AbaDocumentosRelacionadosNotaEntrada::AbaDocumentosRelacionadosNotaEntrada(QWidg
     q_DocumentosRelacionados.AfterOpen = [](DataSet& q) {
         for (const char* campo : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
             q.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("0.00");
+        q.FieldByName(QStringLiteral("CHAVE_ACESSO"))->EditMask = QLatin1String(kMascaraChaveAcesso);
     };
 
     auto* grade = controles_.grade;

@@ -516,6 +516,28 @@ TEST_F(DialogoDocumentosTest, NotaDoProdutorPesquisaPecuaristaEPropriedadeSoDele
               "P:123:40:30");
 }
 
+TEST_F(DialogoDocumentosTest, ChaveDigitadaNaMascaraFicaSoComOsDigitos)
+{
+    GravaNota(8, "tipo_documentos_relacionados", "'NP'");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 8, [&](Documento& dlg) {
+        auto* modelo = dlg.DBLookupComboBox1;
+        modelo->setCurrentIndex(modelo->findData(5));
+        emit modelo->activated(modelo->currentIndex());
+        ASSERT_TRUE(dlg.DBEdit10ChaveAcesso->isEnabled());
+        const QString chave = QStringLiteral("51260212345678000195550010000012341000012340");
+        Digita(dlg.DBEdit10ChaveAcesso, chave);
+        EXPECT_EQ(dlg.MainTable->FieldByName("CHAVE_ACESSO")->AsString(), chave);
+        EXPECT_EQ(dlg.DBEdit10ChaveAcesso->displayText(),
+                  "51-2602-12.345.678/0001-95-55-001-000001234-100001234-0");
+        // The other tabs' key fields show the same field through the same mask.
+        EXPECT_EQ(dlg.findChild<QLineEdit*>("edt_chave_ne")->displayText(), dlg.DBEdit10ChaveAcesso->displayText());
+        // Leaving unsaved: the row, then the invoice the dialog put in edit.
+        dialogos->Answer(platform::ui::mrNo);
+        dialogos->Answer(platform::ui::mrNo);
+    });
+}
+
 TEST_F(DialogoDocumentosTest, CTeEscolhidoNaPesquisaSaiDaListaDeOutraNota)
 {
     GravaNota(9, "tipo_documentos_relacionados", "'CT'");
