@@ -16,5 +16,11 @@ CREATE TABLE korva.config_korva (
     -- The cooperative code (> 0 prints the invoice note on the
     -- cooperative boletos) and which due date duplicates print ('O' = the original).
     codigo_cooperativa            numeric,
-    impressao_vencimento_fat      varchar(1)
+    impressao_vencimento_fat      varchar(1),
+    -- First foreign currency index; 1 turns on the approval of payments,
+    -- the data replication between companies and the academic module.
+    moeda_estrangeira1            numeric,
+    aprovacao_pagamento           numeric(1),
+    utiliza_replicacao_dados      numeric(1),
+    utiliza_academico             numeric(1)
 );

@@ -22,5 +22,7 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     solicita_numero_recepcao       numeric(1),
     possui_recepcao_fisica         numeric(1),
     validar_emissao_ordem_compra   numeric(1),
-    id_modelo_documento_efd        numeric
+    id_modelo_documento_efd        numeric,
+    -- Species of the titles payable of the category's invoices.
+    sequencial_especie_titulo      numeric
 );
