@@ -196,3 +196,88 @@ CREATE INDEX conta_corrente_entidade_entidades
     ON korva_fin.conta_corrente_entidade (id_entidade, id_entidade_favorecido);
 
 ALTER TABLE korva_mat.categoria_nota_entrada ADD COLUMN sequencial_especie_titulo numeric;
+
+CREATE TABLE korva_fin.custo_titulo_pagar (
+    id_custo_titulo_pagar    numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    codigo_objeto_custo      numeric,
+    codigo_empenho           numeric,
+    codigo_conta_contabil    varchar(30),
+    valor                    numeric(15,2)
+);
+
+CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar;
+CREATE INDEX custo_titulo_pagar_titulo ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.titulo_pagar_anexos (
+    id_titulo_pagar_anexos   numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    descricao                varchar(250),
+    nome_arquivo             varchar(250),
+    arquivo                  bytea
+);
+
+CREATE SEQUENCE korva_fin.sq_titulo_pagar_anexos;
+CREATE INDEX titulo_pagar_anexos_titulo ON korva_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.pagamento_titulo (
+    sequencial_pagamento_titulo     numeric PRIMARY KEY,
+    sequencial_titulo_pagar         numeric NOT NULL,
+    sequencial_movimento_bancario   numeric,
+    data_pagamento                  date,
+    valor_bruto                     numeric(15,2),
+    valor_acrescimo                 numeric(15,2),
+    valor_desconto                  numeric(15,2),
+    valor_pago                      numeric(15,2),
+    moeda_pagamento                 numeric,
+    cotacao                         numeric(18,6),
+    id_titulo_pagar_modalidade      numeric,
+    usuario                         varchar(60),
+    data_criacao                    timestamp(0)
+);
+
+CREATE INDEX pagamento_titulo_titulo ON korva_fin.pagamento_titulo (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.historico_cancelamento_pagfor (
+    sequencial_titulo_pagar     numeric NOT NULL,
+    sequencial_pagamento        numeric,
+    id_titulo_pagar_modalidade  numeric,
+    data_pagamento              date,
+    retorno                     varchar(1),
+    usuario_cancelamento        varchar(60),
+    data_cancelamento           timestamp(0),
+    data_baixa                  date
+);
+
+CREATE INDEX historico_cancelamento_pagfor_titulo ON korva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.historico_cancelamento_liquida (
+    tipo          varchar(1) NOT NULL,
+    id_documento  numeric NOT NULL,
+    data_criacao  timestamp(0),
+    data          date,
+    usuario       varchar(60),
+    valor         numeric(15,2)
+);
+
+CREATE INDEX historico_cancelamento_liquida_documento ON korva_fin.historico_cancelamento_liquida (tipo, id_documento);
+
+CREATE TABLE korva_fin.pagamento_tit_com_adiantamento (
+    sequencial_titulo_pagar         numeric NOT NULL,
+    sequencial_titulo_adiantamento  numeric NOT NULL,
+    valor_pago                      numeric(15,2),
+    data                            date
+);
+
+CREATE TABLE korva_fin.conversao_titulo_pagar (
+    sequencial_conversao  numeric PRIMARY KEY,
+    data                  date,
+    usuario               varchar(60)
+);
+
+CREATE TABLE korva_fin.item_conversao_pagar (
+    sequencial_conversao       numeric NOT NULL REFERENCES korva_fin.conversao_titulo_pagar (sequencial_conversao),
+    sequencial_titulo_origem   numeric,
+    sequencial_titulo_destino  numeric,
+    valor                      numeric(15,2)
+);

@@ -31,14 +31,14 @@ QString SQLListaTituloPagar()
        f.razao_social AS favorecido,
        i.mascara, i.cifra, i.descricao AS descricao_indice,
        to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(cot.taxa, 'FM9990D000') AS cotacao_dia,
-       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor_liquido,
+       va.valor AS valor_liquido,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
             THEN (t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2))
                  * cot.taxa
-            ELSE pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) END AS valor_atualizado,
+            ELSE va.valor END AS valor_atualizado,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
             THEN t.valor - round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
-            ELSE pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) / nullif(cot.taxa, 0) END
+            ELSE va.valor / nullif(cot.taxa, 0) END
            AS valor_atualizado_dolar,
        round(pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, :HOJE, t.codigo_indice), 2)
            AS valor_liquido_dolar,
@@ -89,6 +89,9 @@ QString SQLListaTituloPagar()
   JOIN korva_fis.empresa loc ON loc.codigo_empresa = t.codigo_empresa_local
   LEFT JOIN korva.config_korva cfg ON true
   CROSS JOIN LATERAL (SELECT korva_fin.valor_indice(t.codigo_indice, :HOJE) AS taxa) cot
+  -- Computed once per listed title (OFFSET 0 keeps it from being copied into each column).
+  CROSS JOIN LATERAL (SELECT pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor
+                       OFFSET 0) va
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
   LEFT JOIN korva_fin.banco b ON b.codigo_banco = t.codigo_banco
@@ -153,15 +156,15 @@ QString SQLInsereTituloPagar()
         id_conta_corrente_entidade, id_contrato_cambio)
 VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :CODIGO_FORNECEDOR,
         CAST(:DATA_EMISSAO AS date), CAST(:DATA_VENCIMENTO_ORIGINAL AS date), CAST(:DATA_VENCIMENTO AS date),
-        :VALOR, :VALOR, :NUMERO_TITULO, coalesce(:MULTA, 0), coalesce(:MORA_DIARIA, 0), :DESCONTO,
-        CAST(:DATA_DESCONTO AS date), :SEQUENCIAL_ESPECIE_TITULO, :ORIGEM, coalesce(:ABATIMENTO, 0),
-        coalesce(:DESPESAS, 0), :CODIGO_EMPRESA, :CODIGO_INDICE, coalesce(:NUMERO_TITULO_BANCO, '.'),
-        :CODIGO_USUARIO, :CODIGO_BANCO, coalesce(:DESCONTO_DIARIO, 0), :SEQUENCIAL_NOTA_ENTRADA,
-        coalesce(:JUROS_MULTA, 0), coalesce(:JUROS_MORA, 0), :OBSERVACAO, :CODIGO_BANCO_FORNECEDOR,
+        :VALOR, :VALOR, :NUMERO_TITULO, coalesce(CAST(:MULTA AS numeric), 0), coalesce(CAST(:MORA_DIARIA AS numeric), 0), :DESCONTO,
+        CAST(:DATA_DESCONTO AS date), :SEQUENCIAL_ESPECIE_TITULO, :ORIGEM, coalesce(CAST(:ABATIMENTO AS numeric), 0),
+        coalesce(CAST(:DESPESAS AS numeric), 0), :CODIGO_EMPRESA, :CODIGO_INDICE, coalesce(:NUMERO_TITULO_BANCO, '.'),
+        :CODIGO_USUARIO, :CODIGO_BANCO, coalesce(CAST(:DESCONTO_DIARIO AS numeric), 0), :SEQUENCIAL_NOTA_ENTRADA,
+        coalesce(CAST(:JUROS_MULTA AS numeric), 0), coalesce(CAST(:JUROS_MORA AS numeric), 0), :OBSERVACAO, :CODIGO_BANCO_FORNECEDOR,
         :CODIGO_AGENCIA_FORNECEDOR, :DIGITO_AGENCIA_FORNECEDOR, :CONTA_CORRENTE_FORNECEDOR,
-        :DIGITO_CONTA_FORNECEDOR, :NOSSO_NUMERO, :CARTEIRA, coalesce(:VALOR_DOCUMENTO, 0), :FATOR_VENCIMENTO,
+        :DIGITO_CONTA_FORNECEDOR, :NOSSO_NUMERO, :CARTEIRA, coalesce(CAST(:VALOR_DOCUMENTO AS numeric), 0), :FATOR_VENCIMENTO,
         :CAMPO_LIVRE, :DIGITO_CODIGO_BARRA, :MODALIDADE_PAGAMENTO, :FINALIDADE_DOC, :TIPO_DOCUMENTO, :TIPO_CONTA,
-        :INSTRUCAO, :ID_CONTRATO, coalesce(:VALOR_JUROS, 0), :DOCUMENTO, :USUARIO_CRIACAO, :CODIGO_EMPRESA_LOCAL,
+        :INSTRUCAO, :ID_CONTRATO, coalesce(CAST(:VALOR_JUROS AS numeric), 0), :DOCUMENTO, :USUARIO_CRIACAO, :CODIGO_EMPRESA_LOCAL,
         :RAZAO_SOCIAL_FAVORECIDO, :TIPO_PESSOA_FAVORECIDO, :CNPJ_CPF_FAVORECIDO, :VALOR_CARTEIRA, :TAXA_BOLETO,
         :TIPO_DESCONTO, CAST(:DATA_FECHAMENTO_CAMBIO AS date), :VALOR_FECHAMENTO_CAMBIO, :COMPRA_GADO_APROVADA,
         :ID_BOLETIM_OCORRENCIA_DEV, :ID_BOLETIM_OCORRENCIA_GNRE, :SEQUENCIAL_TRIBUTACAO_ENTRADA,
@@ -176,13 +179,13 @@ QString SQLAlteraTituloPagar()
        codigo_fornecedor = :CODIGO_FORNECEDOR, data_emissao = CAST(:DATA_EMISSAO AS date),
        data_vencimento_original = CAST(:DATA_VENCIMENTO_ORIGINAL AS date),
        data_vencimento = CAST(:DATA_VENCIMENTO AS date), valor = :VALOR, valor_titulo = :VALOR,
-       numero_titulo = :NUMERO_TITULO, multa = coalesce(:MULTA, 0), mora_diaria = coalesce(:MORA_DIARIA, 0),
+       numero_titulo = :NUMERO_TITULO, multa = coalesce(CAST(:MULTA AS numeric), 0), mora_diaria = coalesce(CAST(:MORA_DIARIA AS numeric), 0),
        desconto = :DESCONTO, data_desconto = CAST(:DATA_DESCONTO AS date),
        sequencial_especie_titulo = :SEQUENCIAL_ESPECIE_TITULO, origem = :ORIGEM,
-       abatimento = coalesce(:ABATIMENTO, 0), despesas = coalesce(:DESPESAS, 0), codigo_empresa = :CODIGO_EMPRESA,
+       abatimento = coalesce(CAST(:ABATIMENTO AS numeric), 0), despesas = coalesce(CAST(:DESPESAS AS numeric), 0), codigo_empresa = :CODIGO_EMPRESA,
        codigo_indice = :CODIGO_INDICE, numero_titulo_banco = coalesce(:NUMERO_TITULO_BANCO, '.'),
-       codigo_banco = :CODIGO_BANCO, desconto_diario = coalesce(:DESCONTO_DIARIO, 0),
-       juros_multa = coalesce(:JUROS_MULTA, 0), juros_mora = coalesce(:JUROS_MORA, 0),
+       codigo_banco = :CODIGO_BANCO, desconto_diario = coalesce(CAST(:DESCONTO_DIARIO AS numeric), 0),
+       juros_multa = coalesce(CAST(:JUROS_MULTA AS numeric), 0), juros_mora = coalesce(CAST(:JUROS_MORA AS numeric), 0),
        observacao = CASE WHEN CAST(:OBSERVACAO AS text) IS NOT DISTINCT FROM CAST(:OLD_OBSERVACAO AS text)
                          THEN observacao ELSE :OBSERVACAO END,
        codigo_banco_fornecedor = :CODIGO_BANCO_FORNECEDOR, codigo_agencia_fornecedor = :CODIGO_AGENCIA_FORNECEDOR,
@@ -191,12 +194,12 @@ QString SQLAlteraTituloPagar()
        valor_documento = :VALOR_DOCUMENTO, fator_vencimento = :FATOR_VENCIMENTO, campo_livre = :CAMPO_LIVRE,
        digito_codigo_barra = :DIGITO_CODIGO_BARRA, modalidade_pagamento = :MODALIDADE_PAGAMENTO,
        finalidade_doc = :FINALIDADE_DOC, tipo_documento = :TIPO_DOCUMENTO, tipo_conta = :TIPO_CONTA,
-       instrucao = :INSTRUCAO, id_contrato = :ID_CONTRATO, valor_juros = coalesce(:VALOR_JUROS, 0),
+       instrucao = :INSTRUCAO, id_contrato = :ID_CONTRATO, valor_juros = coalesce(CAST(:VALOR_JUROS AS numeric), 0),
        documento = :DOCUMENTO, usuario_criacao = :USUARIO_CRIACAO, codigo_empresa_local = :CODIGO_EMPRESA_LOCAL,
        razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO, tipo_pessoa_favorecido = :TIPO_PESSOA_FAVORECIDO,
        cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO, valor_carteira = :VALOR_CARTEIRA, taxa_boleto = :TAXA_BOLETO,
        tipo_desconto = :TIPO_DESCONTO, data_fechamento_cambio = CAST(:DATA_FECHAMENTO_CAMBIO AS date),
-       valor_fechamento_cambio = coalesce(:VALOR_FECHAMENTO_CAMBIO, 0),
+       valor_fechamento_cambio = coalesce(CAST(:VALOR_FECHAMENTO_CAMBIO AS numeric), 0),
        compra_gado_aprovada = :COMPRA_GADO_APROVADA, id_boletim_ocorrencia_dev = :ID_BOLETIM_OCORRENCIA_DEV,
        id_boletim_ocorrencia_gnre = :ID_BOLETIM_OCORRENCIA_GNRE,
        sequencial_tributacao_entrada = :SEQUENCIAL_TRIBUTACAO_ENTRADA, codigo_favorecido = :CODIGO_FAVORECIDO,

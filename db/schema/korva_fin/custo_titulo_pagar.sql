@@ -1,11 +1,13 @@
--- Cost distribution of a title payable: its value spread over commitments
--- and cost objects, one set of rows per title.
+-- Cost distribution of a title payable: its value spread over commitments,
+-- cost objects and ledger accounts, one set of rows per title.
 CREATE TABLE korva_fin.custo_titulo_pagar (
     id_custo_titulo_pagar    numeric PRIMARY KEY,
     sequencial_titulo_pagar  numeric NOT NULL,
-    codigo_empenho           numeric NOT NULL,
     codigo_objeto_custo      numeric,
-    valor                    numeric NOT NULL DEFAULT 0,
+    codigo_empenho           numeric,
+    codigo_conta_contabil    varchar(30),
+    -- Unscaled: rows may carry fractions of a cent that only their sum settles.
+    valor                    numeric DEFAULT 0,
     -- 'A': the row keeps its commitment and cost object.
     origem                   varchar(1),
     observacao               varchar(500),

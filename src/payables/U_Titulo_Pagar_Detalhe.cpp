@@ -1,0 +1,841 @@
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBComboBox.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/DBRadioGroup.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/forms/ToolBar.h"
+#include "src/payables/RegrasCamposTitulo.h"
+#include "src/payables/U_Titulo_Pagar.h"
+
+#include "ui_U_Titulo_Pagar_Detalhe.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+
+using platform::Decimal;
+using platform::db::DataSetState;
+using platform::db::Query;
+using namespace platform::ui;
+using namespace korva::titulo_pagar;
+
+namespace {
+
+const korva::AcaoJanela kAcoesDetalhe[] = {
+    {korva::Detalhe2, "b_parcela", nullptr, "G&erar Parcelas", "Gera as parcelas do título", {}, nullptr},
+};
+
+// Areas the rules switch as a whole.
+const QStringList kConteineres{QStringLiteral("Panel_Cabecalho"), QStringLiteral("PageControl1"),
+                               QStringLiteral("TabSheet1"),       QStringLiteral("TabSheet2"),
+                               QStringLiteral("TabSheet4"),       QStringLiteral("TabSheet5")};
+
+// What the close enables again: every field control the rules may disable.
+const char* const kCamposDoFechamento[] = {
+    "DBEdit13", "B_Local", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie", "DBEdit1", "DBEdit2", "b_Fornecedor",
+    "DBEdit18", "B_Contrato", "dbdtDocumento", "b_Matricula", "DBEdit4", "b_indice", "DBEdit7", "dbMultaPerc",
+    "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit14", "DBEdit11", "DBEdit16", "DBEdit10", "b_Banco",
+    "dbEdtTaxaBoleto", "DBDateEdit2", "DBDateEdit3", "DBDateEdit4", "edmObservacao", "edmObservacaoPagEletronico",
+    "DBComboBox1", "VarezuDBCalcEdit4", "RG_Origem"};
+
+const char* const kFormatoDoValor[] = {"MULTA",      "MORA_DIARIA",   "DESPESAS", "ABATIMENTO",
+                                       "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"};
+
+void Colunas(DBGrid* grade, platform::db::DataSource* fonte,
+             std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    grade->SetDataSource(fonte);
+    grade->SetReadOnly(true);
+    grade->SetOptions(DBGrid::RowSelect | DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : colunas) {
+        GridColumn* coluna = grade->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+}
+
+bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject* owner)
+    : TF_DetailGrid2(owner), lista_(Lista), ui_(std::make_unique<Ui::TF_Titulo_Pagar_Detalhe>())
+{
+    SetName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    SetCaption(QStringLiteral("Título Pagar Detalhe"));
+    resize(980, 680);
+    F_Titulo_Pagar_Detalhe = this;
+
+    korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, nullptr, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
+    b_parcela = korva::BotaoDaBarra(*ToolBar1, "b_parcela");
+
+    MontaCorpo(*this, *ui_);
+    RG_Origem = ui_->RG_Origem;
+    PageControl1 = ui_->PageControl1;
+    Panel_Cabecalho = ui_->Panel_Cabecalho;
+    DBEdit1 = ui_->DBEdit1;
+    DBEdit2 = ui_->DBEdit2;
+    DBEdit4 = ui_->DBEdit4;
+    DBEdit7 = ui_->DBEdit7;
+    DBEdit8 = ui_->DBEdit8;
+    DBEdit9 = ui_->DBEdit9;
+    DBEdit12 = ui_->DBEdit12;
+    DBEdit13 = ui_->DBEdit13;
+    DBEdit15 = ui_->DBEdit15;
+    DBEdit16 = ui_->DBEdit16;
+    DBEdit20 = ui_->DBEdit20;
+    dbMultaPerc = ui_->dbMultaPerc;
+    dbMoraPerc = ui_->dbMoraPerc;
+    dbEdtTaxaBoleto = ui_->dbEdtTaxaBoleto;
+    VarezuDBCalcEdit4 = ui_->VarezuDBCalcEdit4;
+    DBComboBox1 = ui_->DBComboBox1;
+    DBDateEdit1 = ui_->DBDateEdit1;
+    DBDateEdit2 = ui_->DBDateEdit2;
+    DBDateEdit3 = ui_->DBDateEdit3;
+    DBDateEdit4 = ui_->DBDateEdit4;
+    edmObservacao = ui_->edmObservacao;
+    edmObservacaoPagEletronico = ui_->edmObservacaoPagEletronico;
+
+    DS_Titulo.SetDataSet(&lista_.Q_TituloPagar);
+    DBComboBox1->SetItems({QStringLiteral("%"), QStringLiteral("$")});
+    QList<DBRadioGroup::Item> itens;
+    for (const ItemOrigem& item : ItensOrigem(korva::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1))
+        itens << DBRadioGroup::Item{item.caption, item.codigo};
+    RG_Origem->SetItems(itens);
+    HabilitaOrigem(QStringLiteral("A"), false);
+
+    PreparaDatasets();
+    VinculaCampos();
+    LigaSaidas();
+    lista_.Regras.SetDetalhe(this);
+    MainTable = &lista_.Q_TituloPagar;
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
+{
+    lista_.Regras.SetDetalhe(nullptr);
+    if (F_Titulo_Pagar_Detalhe == this)
+        F_Titulo_Pagar_Detalhe = nullptr;
+}
+
+Query& TF_Titulo_Pagar_Detalhe::Titulo() const { return lista_.Q_TituloPagar; }
+
+bool TF_Titulo_Pagar_Detalhe::Editado() const
+{
+    return Titulo().State() == DataSetState::Edit || Titulo().State() == DataSetState::Insert;
+}
+
+// --- datasets ------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
+{
+    for (Query* q : {&Q_Cotacao, &Q_ValorAtualizado, &Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade,
+                     &Q_Baixa, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_NotaEntrada, &Q_TipoBaixa, &Q_Total,
+                     &Q_TitulosAdiantamento, &Q_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamento, &Q_Conversao,
+                     &Q_ConversaoOrigem, &Q_ConversaoDestino})
+        q->SetDatabase(&Data_Base());
+
+    Q_Cotacao.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/
+       CASE WHEN CAST(:ORIGEM AS varchar) = 'T' THEN CAST(:VALOR AS numeric)
+            ELSE korva_fin.valor_indice(:CODIGO_INDICE, :HOJE) END AS valor_cambio,
+       korva_fin.valor_indice(:CODIGO_INDICE, :HOJE) AS cotacao_hoje)SQL"));
+    Q_ValorAtualizado.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG #4044*/ pkg_titulo_pagar.valor_atualizado(:chave, CAST(korva.agora() AS date)) AS valor_atualizado"));
+    Q_Custo_Titulo_Pagar.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
+       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor
+  FROM korva_fin.custo_titulo_pagar c
+ WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY c.id_custo_titulo_pagar)SQL"));
+    Q_Titulo_Modalidade.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.codigo_banco,
+       m.modalidade_pagamento, m.valor, m.codigo_banco_fornecedor, m.codigo_agencia_fornecedor,
+       m.digito_agencia_fornecedor
+  FROM korva_fin.titulo_pagar_modalidade m
+ WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY m.id_titulo_pagar_modalidade)SQL"));
+    Q_Total_Modalidade.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG #4044*/ coalesce(sum(m.valor), 0) AS valor_total FROM korva_fin.titulo_pagar_modalidade m "
+        "WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"));
+    Q_Baixa.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ p.data_pagamento AS data, i.cifra AS moeda,
+       p.valor_bruto AS bruto, p.valor_acrescimo AS acrescimos, p.valor_desconto AS descontos,
+       p.valor_pago AS liquido, p.cotacao, 'Aprovado' AS situacao, p.usuario, p.data_criacao
+  FROM korva_fin.pagamento_titulo p
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = p.moeda_pagamento
+ WHERE p.sequencial_titulo_pagar = :sequencial /*FILTRO*/
+ ORDER BY p.data_pagamento, p.data_criacao)SQL"));
+    Q_HistoricoOcorrencia.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.data,
+       h.codigo_ocorrencia, o.descricao, substr(h.complemento, 1, 250) AS observacao_mostrar, h.usuario
+  FROM korva_fin.historico_ocorrencia h
+  JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
+ WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY h.data)SQL"));
+    Q_TituloPagarAnexos.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ a.id_titulo_pagar_anexos, a.sequencial_titulo_pagar,
+       a.descricao, a.nome_arquivo
+  FROM korva_fin.titulo_pagar_anexos a
+ WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
+    Q_NotaEntrada.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie,
+       n.serie, n.data_entrada, n.data_emissao, n.valor_total, n.valor_total AS valor_pago,
+       CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+ WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
+    Q_TipoBaixa.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo,
+       f.razao_social, t.data_baixa, sum(a.valor_pago) AS valor_pago
+  FROM korva_fin.pagamento_tit_com_adiantamento a
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE a.sequencial_titulo_adiantamento = :CHAVE
+ GROUP BY t.sequencial_titulo_pagar, t.numero_titulo, f.razao_social, t.data_baixa)SQL"));
+    Q_Total.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor AS valor_adiantamento,
+       coalesce(sum(a.valor_pago), 0) AS t_compensado, 0 AS t_resarcido,
+       t.valor - coalesce(sum(a.valor_pago), 0) AS saldo
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_fin.pagamento_tit_com_adiantamento a ON a.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar
+ WHERE t.sequencial_titulo_pagar = :Chave
+ GROUP BY t.valor)SQL"));
+    Q_TitulosAdiantamento.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo, t.valor,
+       t.data_baixa, f.razao_social, a.valor_pago, sum(a.valor_pago) OVER () AS total_pago
+  FROM korva_fin.pagamento_tit_com_adiantamento a
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_adiantamento
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
+    Q_HistoricoCancelamentoPagFor.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, h.data_pagamento,
+       CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado'
+       END AS retorno, h.usuario_cancelamento, h.data_cancelamento, h.data_baixa
+  FROM korva_fin.historico_cancelamento_pagfor h
+ WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY h.data_cancelamento DESC)SQL"));
+    Q_HistoricoCancelamento.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.data_criacao, h.data, h.usuario, h.valor
+  FROM korva_fin.historico_cancelamento_liquida h
+ WHERE h.tipo = 'P' AND h.id_documento = :sequencial_titulo
+ ORDER BY h.data_criacao DESC)SQL"));
+    Q_Conversao.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG #4044*/ i.sequencial_conversao FROM korva_fin.item_conversao_pagar i "
+        "WHERE i.sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"));
+    const QString conversao = QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.codigo_empresa_local, t.codigo_empresa,
+       t.sequencial_titulo_pagar, e.codigo_especie, t.numero_titulo, t.data_emissao, t.data_vencimento, %1 AS valor,
+       c.sequencial_conversao, c.data
+  FROM korva_fin.item_conversao_pagar i
+  JOIN korva_fin.conversao_titulo_pagar c ON c.sequencial_conversao = i.sequencial_conversao
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%2
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE i.sequencial_conversao = :SEQUENCIAL_CONVERSAO%3)SQL");
+    Q_ConversaoOrigem.SQL().SetText(conversao.arg(QStringLiteral("i.valor"), QStringLiteral("sequencial_titulo_origem"),
+                                                  QString()));
+    Q_ConversaoDestino.SQL().SetText(conversao.arg(
+        QStringLiteral("t.valor"), QStringLiteral("sequencial_titulo_destino"),
+        QStringLiteral("\n GROUP BY t.codigo_empresa_local, t.codigo_empresa, t.sequencial_titulo_pagar, e.codigo_especie,"
+                       " t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, c.sequencial_conversao, c.data")));
+}
+
+void TF_Titulo_Pagar_Detalhe::VinculaCampos()
+{
+    // Every data control names its field in the layout.
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        const QString campo = controle->property("campo").toString();
+        if (campo.isEmpty())
+            continue;
+        if (auto* edit = qobject_cast<DBEdit*>(controle)) {
+            edit->SetDataSource(&DS_Titulo);
+            edit->SetDataField(campo);
+        } else if (auto* data = qobject_cast<DBDateEdit*>(controle)) {
+            data->SetDataSource(&DS_Titulo);
+            data->SetDataField(campo);
+        } else if (auto* memo = qobject_cast<DBMemo*>(controle)) {
+            memo->SetDataSource(&DS_Titulo);
+            memo->SetDataField(campo);
+        } else if (auto* combo = qobject_cast<DBComboBox*>(controle)) {
+            combo->SetDataSource(&DS_Titulo);
+            combo->SetDataField(campo);
+        } else if (auto* grupo = qobject_cast<DBRadioGroup*>(controle)) {
+            grupo->SetDataSource(&DS_Titulo);
+            grupo->SetDataField(campo);
+        }
+    }
+    Colunas(ui_->GridCusto, &DS_Custo, {{"CODIGO_EMPENHO", "Empenho"}, {"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
+                                        {"CODIGO_CONTA_CONTABIL", "Empenho"}, {"VALOR", "Valor"}});
+    Colunas(ui_->GridModalidade, &DS_Modalidade,
+            {{"CODIGO_BANCO", "Banco"}, {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"VALOR", "Valor"},
+             {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
+             {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"}});
+    Colunas(ui_->GridBaixa, &DS_Baixa,
+            {{"DATA", "Data"}, {"MOEDA", "Moeda"}, {"BRUTO", "Bruto"}, {"ACRESCIMOS", "Acréscimos"},
+             {"DESCONTOS", "Descontos"}, {"LIQUIDO", "Líquido"}, {"COTACAO", "Cotação"}, {"SITUACAO", "Situação"},
+             {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"}});
+    Colunas(ui_->GridOcorrencia, &DS_Ocorrencia,
+            {{"DATA", "Data"}, {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"},
+             {"OBSERVACAO_MOSTRAR", "Observação"}, {"USUARIO", "Usuário"}});
+    Colunas(ui_->GridAnexos, &DS_Anexos, {{"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}});
+    Colunas(ui_->GridNotaEntrada, &DS_NotaEntrada,
+            {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"},
+             {"DATA_ENTRADA", "Data Entrada"}, {"DATA_EMISSAO", "Data Emissão"}, {"VALOR_TOTAL", "Valor Total"},
+             {"VALOR_PAGO", "Valor Pago"}, {"VALOR_ADIANTAMENTO", "Valor Adiantamento"}});
+    Colunas(ui_->GridCompensacao, &DS_Total,
+            {{"VALOR_ADIANTAMENTO", "Valor Título"}, {"T_COMPENSADO", "Compensado"}, {"T_RESARCIDO", "Ressarcido"},
+             {"SALDO", "Saldo"}});
+    Colunas(ui_->GridTipoBaixa, &DS_TipoBaixa,
+            {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
+             {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
+    Colunas(ui_->GridCancelamentoPagFor, &DS_CancelamentoPagFor,
+            {{"SEQUENCIAL_PAGAMENTO", "Pagamento"}, {"DATA_PAGAMENTO", "Data Pagamento"}, {"RETORNO", "Retorno"},
+             {"USUARIO_CANCELAMENTO", "Usuário"}, {"DATA_CANCELAMENTO", "Cancelamento"}, {"DATA_BAIXA", "Baixa"}});
+    for (auto [grade, fonte] : {std::pair{ui_->GridConversaoOrigem, &DS_ConversaoOrigem},
+                                std::pair{ui_->GridConversaoDestino, &DS_ConversaoDestino}})
+        Colunas(grade, fonte,
+                {{"CODIGO_EMPRESA_LOCAL", "Local"}, {"CODIGO_EMPRESA", "Empresa"}, {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                 {"CODIGO_ESPECIE", "Esp"}, {"NUMERO_TITULO", "Número Título"}, {"DATA_EMISSAO", "Emissão"},
+                 {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}, {"SEQUENCIAL_CONVERSAO", "Conversão"},
+                 {"DATA", "Data"}});
+    Colunas(ui_->GridTitulosAdiantamento, &DS_TitulosAdiantamento,
+            {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"VALOR", "Valor"},
+             {"DATA_BAIXA", "Data Baixa"}, {"RAZAO_SOCIAL", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}});
+    Colunas(ui_->GridCancelamentoBaixa, &DS_CancelamentoBaixa,
+            {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
+}
+
+// --- exit rules of the fields --------------------------------------------------------------
+
+// A rule that refuses keeps the focus on its control.
+void TF_Titulo_Pagar_Detalhe::SaidaComFoco(QWidget* controle, const std::function<void()>& regra)
+{
+    try {
+        regra();
+    } catch (...) {
+        if (controle->isEnabled() && controle->isVisible())
+            controle->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaSaidas()
+{
+    auto campo = [this](const char* nome) { return Titulo().FieldByName(QLatin1String(nome)); };
+
+    DBEdit1->OnExit = [this, campo] {
+        if (!Editado())
+            return;
+        const QString normalizado = NormalizaNumeroTitulo(DBEdit1->text());
+        if (normalizado != campo("NUMERO_TITULO")->AsString())
+            campo("NUMERO_TITULO")->SetAsString(normalizado);
+    };
+    DBEdit2->OnExit = [this] { SaidaComFoco(DBEdit2, [this] { VerificaFornecedor(Titulo()); }); };
+    DBEdit20->OnExit = [this, campo] {
+        if (Vazio(DBEdit20->text()) || !Editado())
+            return;
+        SaidaComFoco(DBEdit20, [this] { VerificaEmpresaPermitida(DBEdit20->text()); });
+        campo("RAZAO_SOCIAL_EMPRESA")
+            ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                                QStringLiteral("CODIGO_EMPRESA"), {}, campo("CODIGO_EMPRESA")->Value()));
+    };
+    DBEdit13->OnExit = [this, campo] {
+        if (Vazio(DBEdit13->text()) || !Editado())
+            return;
+        SaidaComFoco(DBEdit13, [this] { VerificaEmpresaPermitida(DBEdit13->text()); });
+        campo("RAZAO_SOCIAL_LOCAL")
+            ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                                QStringLiteral("CODIGO_EMPRESA"), {},
+                                                campo("CODIGO_EMPRESA_LOCAL")->Value()));
+    };
+    DBEdit15->OnExit = [this, campo] {
+        if (!Editado())
+            return;
+        QVariant descricao;
+        if (!Vazio(DBEdit15->text()))
+            descricao = korva::sql::Valor(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ e.descricao
+  FROM korva_fin.especie_titulo e
+  JOIN korva_fin.especie_titulo_usuario u ON u.id_especie_titulo = e.sequencial_especie_titulo
+ WHERE e.codigo_especie = :codigo_especie AND u.usuario = upper(trim(:usuario)))SQL"),
+                                          {{"codigo_especie", DBEdit15->text().trimmed()},
+                                           {"usuario", korva::RetornaUsuario()}});
+        if (!descricao.isValid()) {
+            MessageDlg(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+                       mtInformation, {mbOK});
+            DBEdit15->clear();
+            campo("CODIGO_ESPECIE")->Clear();
+            campo("DESCRICAO_ESPECIE_TITULO")->Clear();
+            platform::Abort();
+        }
+        campo("DESCRICAO_ESPECIE_TITULO")->SetValue(descricao);
+    };
+    DBEdit4->OnExit = [this, campo] {
+        if (Editado()) {
+            if (!Vazio(DBEdit4->text()))
+                campo("DESCRICAO_INDICE")
+                    ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                                        QStringLiteral("CODIGO_INDICE"), {},
+                                                        campo("CODIGO_INDICE")->Value()));
+            else {
+                MessageDlg(QStringLiteral("Moeda Inválida"), mtWarning, {mbOK});
+                DBEdit4->setFocus(Qt::OtherFocusReason);
+            }
+            for (const char* nome : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+                campo(nome)->DisplayFormat = campo("VALOR")->DisplayFormat;
+        }
+    };
+    DBDateEdit2->OnExit = [this, campo] {
+        if (DBDateEdit3->isEnabled() && campo("DATA_VENCIMENTO")->IsNull() && !campo("DATA_VENCIMENTO_ORIGINAL")->IsNull()
+            && Editado())
+            campo("DATA_VENCIMENTO")->SetValue(campo("DATA_VENCIMENTO_ORIGINAL")->Value());
+    };
+    auto descontoAposVencimento = [this, campo] {
+        const QDate vencimento = campo("DATA_VENCIMENTO")->AsDateTime().date();
+        const QDate desconto = campo("DATA_DESCONTO")->AsDateTime().date();
+        if (!vencimento.isValid() || !desconto.isValid() || vencimento >= desconto)
+            return;
+        MessageDlg(QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento "
+                                  "do Título!"),
+                   mtInformation, {mbOK});
+        campo("DATA_DESCONTO")->Clear();
+        if (DBDateEdit4->isEnabled() && DBDateEdit4->isVisible())
+            DBDateEdit4->setFocus(Qt::OtherFocusReason);
+    };
+    DBDateEdit3->OnExit = [this, campo, descontoAposVencimento] {
+        if (!Editado())
+            return;
+        if (campo("DATA_VENCIMENTO")->IsNull()) {
+            MessageDlg(QStringLiteral("Atenção! Informe a data de vencimento! "), mtInformation, {mbOK});
+            DBDateEdit3->setFocus(Qt::OtherFocusReason);
+            platform::Abort();
+        }
+        descontoAposVencimento();
+    };
+    auto descontoEValor = [this, descontoAposVencimento] {
+        descontoAposVencimento();
+        Calcula_Valor_Liquido();
+    };
+    DBDateEdit4->OnExit = descontoEValor;
+    DBEdit8->OnExit = descontoEValor;
+    dbMultaPerc->OnExit = [this] {
+        AplicaPercentualMulta(Titulo());
+        Calcula_Valor_Liquido();
+    };
+    dbMoraPerc->OnExit = [this] {
+        AplicaPercentualMora(Titulo());
+        Calcula_Valor_Liquido();
+    };
+    DBEdit12->OnExit = [this] {
+        AplicaValorJuros(Titulo());
+        Calcula_Valor_Liquido();
+    };
+    DBEdit9->OnExit = [this] { Calcula_Valor_Liquido(); };
+    DBEdit16->OnExit = [this] {
+        AplicaDescontoDiario(Titulo());
+        Calcula_Valor_Liquido();
+    };
+    auto desconto = [this](bool focaTipo) {
+        if (!Editado())
+            return;
+        const bool comDesconto = AplicaDesconto(Titulo());
+        DBDateEdit4->setEnabled(comDesconto);
+        if (focaTipo) {
+            DBComboBox1->setEnabled(comDesconto);
+            Colore(QStringLiteral("DBComboBox1"), comDesconto);
+        }
+        if (comDesconto)
+            (focaTipo ? static_cast<QWidget*>(DBComboBox1) : DBDateEdit4)->setFocus(Qt::OtherFocusReason);
+        else
+            DBEdit16->setFocus(Qt::OtherFocusReason);
+        Calcula_Valor_Liquido();
+    };
+    VarezuDBCalcEdit4->OnExit = [desconto] { desconto(true); };
+    DBComboBox1->OnExit = [desconto] { desconto(false); };
+    dbEdtTaxaBoleto->OnExit = [this, campo] {
+        if (Editado() && !campo("TAXA_BOLETO")->AsDecimal().IsZero())
+            Calcula_Valor_Liquido();
+    };
+    DBEdit7->OnExit = [this, campo] {
+        AplicaPercentualMulta(Titulo());
+        AplicaPercentualMora(Titulo());
+        if (Titulo().State() != DataSetState::Insert)
+            return;
+        Q_Cotacao.Close();
+        Q_Cotacao.ParamByName(QStringLiteral("ORIGEM"))->SetAsString(RG_Origem->Value());
+        Q_Cotacao.ParamByName(QStringLiteral("VALOR"))->SetValue(campo("VALOR_CAMBIO")->Value());
+        Q_Cotacao.ParamByName(QStringLiteral("HOJE"))->SetValue(campo("DATA_EMISSAO")->AsDateTime().date());
+        Q_Cotacao.ParamByName(QStringLiteral("CODIGO_INDICE"))->SetValue(campo("CODIGO_INDICE")->Value());
+        Q_Cotacao.Open();
+        FigurasMoedaNovoTitulo(Titulo(), RetornaCotacaoIndice(campo("CODIGO_INDICE")->Value()),
+                               Q_Cotacao.FieldByName("VALOR_CAMBIO")->Value(),
+                               Q_Cotacao.FieldByName("COTACAO_HOJE")->Value());
+    };
+    RG_Origem->OnClick = [this] { AbaNotaPorOrigem(); };
+    RG_Origem->OnChange = [this] { AbaNotaPorOrigem(); };
+}
+
+void TF_Titulo_Pagar_Detalhe::AbaNotaPorOrigem()
+{
+    const QString origem = RG_Origem->Value();
+    const bool nota = origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+    Mostra(QStringLiteral("TabSheet6"), nota);
+    Mostra(QStringLiteral("Label32"), nota);
+    const bool contrato = (origem == QLatin1String("T") || (origem == QLatin1String("P") && lista_.v_CadastroContrato))
+                          && Titulo().Active() && Titulo().FieldByName("CONTRATO_CAMBIO")->AsInteger() == 0;
+    for (const char* nome : {"Label40", "DBEdit18", "B_Contrato"})
+        Mostra(QLatin1String(nome), contrato);
+    for (const char* nome : {"lblDocumento", "dbdtDocumento", "b_Matricula"})
+        Mostra(QLatin1String(nome), origem == QLatin1String("C"));
+}
+
+// --- values --------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
+{
+    Q_ValorAtualizado.Close();
+    Q_ValorAtualizado.ParamByName(QStringLiteral("chave"))
+        ->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_ValorAtualizado.Open();
+    if (!Editado())
+        return;
+    Titulo().FieldByName("VALOR_ATUALIZADO")->SetValue(Q_ValorAtualizado.FieldByName("VALOR_ATUALIZADO")->Value());
+    Titulo().FieldByName("VALOR_LIQUIDO")->SetAsDecimal(CalculaValorLiquidoTitulo());
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo() const
+{
+    return korva::titulo_pagar::CalculaValorLiquidoTitulo(Titulo());
+}
+
+// --- show ------------------------------------------------------------------------------
+
+SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
+{
+    const Query& t = Titulo();
+    auto campo = [&t](const char* nome) { return t.FieldByName(QLatin1String(nome)); };
+    SituacaoTitulo s;
+    s.inserindo = t.State() == DataSetState::Insert;
+    s.alterando = t.State() == DataSetState::Edit;
+    s.origem = campo("ORIGEM")->AsString();
+    s.situacaoAprovacao = campo("SITUACAO_APROVACAO")->AsString();
+    s.dataIntegracao = !campo("DATA_INTEGRACAO")->IsNull();
+    s.recnoDataflex = campo("NUMERO_RECNO_DATAFLEX")->AsFloat() != 0;
+    s.sequencialTributacao = !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
+    s.contratoCambio = campo("CONTRATO_CAMBIO")->AsInteger();
+    s.ativaOuDesativa = AtivaOuDesativa;
+    s.notaEntradaFechado = v_nota_entrada_fechado;
+    s.cadastroContrato = lista_.v_CadastroContrato;
+    s.capitalGiro = lista_.vCapitalGiro;
+    s.dataEmissaoHabilitada = lista_.habilitarDataEmissao(t);
+    s.alteraTituloPagar = lista_.Q_BloqueiaAlteracaoTitulo.Active() && !lista_.Q_BloqueiaAlteracaoTitulo.IsEmpty()
+                          && lista_.Q_BloqueiaAlteracaoTitulo.Fields(0)->AsInteger() != 0;
+    s.historicoPagamento = Q_Baixa.Active() && !Q_Baixa.IsEmpty();
+    s.aprovacaoPagamento = korva::RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+    s.replicacaoDados = korva::RetornaConfig(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
+    const QVariant altera = korva::sql::Valor(
+        QStringLiteral("SELECT /*PRG #4044*/ coalesce(alterar_distribuicao, 0) FROM korva_rh.funcionario "
+                       "WHERE username = korva.usuario()"));
+    if (altera.isValid())
+        s.alteraDistribuicaoUsuario = altera.toInt() != 0;
+    s.alteraDistribuicao = altera_distribuicao;
+    return s;
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreDatasets()
+{
+    const QVariant chave = Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    auto abre = [&chave](Query& q, const char* parametro) {
+        q.Close();
+        q.ParamByName(QLatin1String(parametro))->SetValue(chave);
+        q.Open();
+    };
+    abre(Q_Baixa, "sequencial");
+    for (Query* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
+                     &Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
+        abre(*q, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_TipoBaixa, "CHAVE");
+    Mostra(QStringLiteral("TabSheet7"), !Q_HistoricoCancelamentoPagFor.IsEmpty());
+    ui_->btnAnexosNota->setEnabled(!Q_NotaEntrada.IsEmpty());
+    ui_->b_imprime->setEnabled(!Q_Baixa.IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow()
+{
+    Query& t = lista_.Q_TituloPagar;
+    MainTable = &t;
+    ui_->pgcObservacao->setCurrentIndex(0);
+
+    const bool adiantamento = t.FieldByName("ORIGEM")->AsString() == QLatin1String("A");
+    if (adiantamento) {
+        Q_Total.Close();
+        Q_Total.ParamByName(QStringLiteral("Chave"))->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        Q_Total.Open();
+    }
+    ui_->pnCompensacao->setVisible(adiantamento);
+    ui_->gbTitulosAdiantamento->setVisible(adiantamento);
+    PageControl1->setTabText(PageControl1->indexOf(ui_->TabSheet6),
+                             adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"));
+
+    sql_baixa = Q_Baixa.SQL().Text();
+    ui_->Label3->setText(korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString()
+                                 == QLatin1String("METODO_C")
+                             ? QStringLiteral("Movimento")
+                             : QStringLiteral("Emissão"));
+    FirstTabField = RG_Origem->isEnabled() ? static_cast<QWidget*>(RG_Origem)
+                    : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
+                    : DBEdit20->isEnabled() ? static_cast<QWidget*>(DBEdit20)
+                                            : static_cast<QWidget*>(DBEdit15);
+    TF_DetailGrid2::FormShow();
+
+    plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    PageControl1->setCurrentWidget(ui_->TabSheet1);
+    for (const char* nome : kFormatoDoValor)
+        t.FieldByName(QLatin1String(nome))->DisplayFormat = t.FieldByName("VALOR")->DisplayFormat;
+
+    AbreDatasets();
+    if (Editado() && t.FieldByName("ORIGEM")->IsNull())
+        t.FieldByName("ORIGEM")->SetAsString(QStringLiteral("M"));
+    const QVariant pedidoCheque = korva::sql::Valor(
+        QStringLiteral("SELECT pedido_cheque FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave"),
+        {{"chave", t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    if (pedidoCheque.toInt() == 1)
+        MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation,
+                   {mbOK});
+
+    RegrasEstadoTitulo regras(Situacao(), *this);
+    regras.NovoAprovacaoIntegrado();
+    altera_distribuicao = regras.AlteraDistribuicao();
+    gerou_parcela = 0;
+    regras.AtivaDesativaControle();
+    regras.MoedaEEmpresa();
+    ui_->pnTabela->setVisible(plano_contas_unificado == 1);
+    ui_->GridCusto->Columns().Items(2)->Title().SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
+                                                                                        : QStringLiteral("Empenho"));
+    regras.ItensEFolha();
+    regras.AdiantamentoNotaPrevisao();
+    regras.ContratoNotaCoresCapitalEmissao();
+    AbaNotaPorOrigem();
+
+    const QVariant conversao = korva::sql::Valor(
+        QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar "
+                       "WHERE :chave IN (sequencial_titulo_origem, sequencial_titulo_destino) LIMIT 1"),
+        {{"chave", t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    for (Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO"))->SetValue(conversao);
+        q->Open();
+    }
+    Mostra(QStringLiteral("tbs_Conversao"), !Q_ConversaoDestino.IsEmpty());
+    Q_TitulosAdiantamento.Close();
+    Q_TitulosAdiantamento.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_TitulosAdiantamento.Open();
+    Mostra(QStringLiteral("tabTitulosAdiantamento"), !Q_TitulosAdiantamento.IsEmpty());
+    Q_HistoricoCancelamento.Close();
+    Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
+        ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_HistoricoCancelamento.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() { RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle(); }
+
+void TF_Titulo_Pagar_Detalhe::HabilitaParcelas(bool Habilita) { b_parcela->setEnabled(Habilita); }
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotalAdiantamento()
+{
+    Q_Total.Close();
+    Q_Total.ParamByName(QStringLiteral("Chave"))->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_Total.Open();
+}
+
+// --- save and close ---------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick()
+{
+    Query& t = Titulo();
+    if (Vazio(t.FieldByName("NUMERO_TITULO")->AsString())) {
+        MessageDlg(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), mtError, {mbOK});
+        return;
+    }
+    if (Vazio(t.FieldByName("CODIGO_ESPECIE")->AsString())) {
+        MessageDlg(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtError,
+                   {mbOK});
+        return;
+    }
+    if (t.State() == DataSetState::Browse)
+        t.Edit();
+    if (lista_.utiliza_devolucao == 1) {
+        Gravar(t);
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(Query& Titulo)
+{
+    try {
+        Titulo.Post();
+        Titulo.ApplyUpdates();
+        Titulo.CommitUpdates();
+        Titulo.Edit();
+    } catch (...) {
+        if (Titulo.State() == DataSetState::Browse)
+            Titulo.Edit();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
+{
+    Query& t = Titulo();
+    const bool alterado = t.CachedUpdates() && (t.UpdatesPending() || korva::RegistroAlterado(&t));
+    if (lista_.utiliza_devolucao == 1) {
+        if (alterado && MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo)
+                            == mrYes) {
+            t.Post();
+            t.ApplyUpdates();
+        }
+    } else if (!NO_Update && alterado) {
+        switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation,
+                           mbYesNoCancel)) {
+        case mrYes:
+            Grava();
+            break;
+        case mrNo:
+            Cancela();
+            nao_gravou = true;
+            break;
+        default:
+            action = caNone;
+            return;
+        }
+    }
+    ui_->Label3->setText(QStringLiteral("Emissão"));
+    HabilitaCamposAoFechar();
+    if (Editado())
+        t.Cancel();
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaCamposAoFechar()
+{
+    for (const char* nome : kCamposDoFechamento)
+        if (auto* controle = findChild<QWidget*>(QLatin1String(nome)))
+            controle->setEnabled(true);
+}
+
+// --- what the title's rules ask ---------------------------------------------------------
+
+bool TF_Titulo_Pagar_Detalhe::TemDistribuicaoCusto() const
+{
+    return Q_Custo_Titulo_Pagar.Active() && !Q_Custo_Titulo_Pagar.IsEmpty();
+}
+
+void TF_Titulo_Pagar_Detalhe::FocaDataDesconto()
+{
+    if (isVisible() && DBDateEdit4->isEnabled())
+        korva::FocaControle(DBDateEdit4);
+}
+
+void TF_Titulo_Pagar_Detalhe::FocaEspecie()
+{
+    if (isVisible() && DBEdit15->isEnabled())
+        korva::FocaControle(DBEdit15);
+}
+
+void TF_Titulo_Pagar_Detalhe::TravaDataEmissao()
+{
+    DBDateEdit1->setEnabled(false);
+    Colore(QStringLiteral("DBDateEdit1"), false);
+}
+
+void TF_Titulo_Pagar_Detalhe::TravaEmpresa()
+{
+    DBEdit20->SetReadOnly(true);
+    Colore(QStringLiteral("DBEdit20"), false);
+    ui_->b_Empresa->setEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaOrigens(const QString& origem)
+{
+    if (origem == QLatin1String("O"))
+        RG_Origem->setEnabled(false);
+    else
+        HabilitaOrigem(QStringLiteral("O"), false);
+    HabilitaOrigem(QStringLiteral("L"), false);
+    HabilitaOrigem(QStringLiteral("A"), false);
+}
+
+// --- the controls by name ------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::Habilita(const QString& nome, bool habilitado)
+{
+    if (auto* controle = findChild<QWidget*>(nome)) {
+        if (kConteineres.contains(nome))
+            korva::HabilitaControles(controle, habilitado);
+        else
+            controle->setEnabled(habilitado);
+    } else if (auto* item = findChild<QAction*>(nome)) {
+        item->setEnabled(habilitado);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::SomenteLeitura(const QString& nome, bool somenteLeitura)
+{
+    QWidget* controle = findChild<QWidget*>(nome);
+    if (!controle)
+        return;
+    if (kConteineres.contains(nome))
+        korva::HabilitaEdicao(controle, somenteLeitura ? 0 : 1);
+    else if (auto* edit = qobject_cast<DBEdit*>(controle))
+        edit->SetReadOnly(somenteLeitura);
+    else if (auto* data = qobject_cast<DBDateEdit*>(controle))
+        data->SetReadOnly(somenteLeitura);
+    else if (auto* memo = qobject_cast<DBMemo*>(controle))
+        memo->SetReadOnly(somenteLeitura);
+    else if (auto* combo = qobject_cast<DBComboBox*>(controle))
+        combo->SetReadOnly(somenteLeitura);
+    else if (auto* grupo = qobject_cast<DBRadioGroup*>(controle))
+        grupo->SetReadOnly(somenteLeitura);
+}
+
+void TF_Titulo_Pagar_Detalhe::Mostra(const QString& nome, bool visivel)
+{
+    if (auto* controle = findChild<QWidget*>(nome)) {
+        const int aba = PageControl1->indexOf(controle);
+        if (aba >= 0)
+            PageControl1->setTabVisible(aba, visivel);
+        else
+            controle->setVisible(visivel);
+    } else if (auto* item = findChild<QAction*>(nome)) {
+        item->setVisible(visivel);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Colore(const QString& nome, bool branco)
+{
+    if (auto* controle = findChild<QWidget*>(nome)) {
+        QPalette paleta = controle->palette();
+        paleta.setColor(QPalette::Base, branco ? QColor(Qt::white) : palette().color(QPalette::Button));
+        controle->setPalette(paleta);
+    }
+}
+
+bool TF_Titulo_Pagar_Detalhe::Habilitado(const QString& nome) const
+{
+    if (const auto* controle = findChild<QWidget*>(nome))
+        return !controle->testAttribute(Qt::WA_Disabled);
+    if (const auto* item = findChild<QAction*>(nome))
+        return item->isEnabled();
+    return false;
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaOrigem(const QString& codigo, bool habilitado)
+{
+    if (QRadioButton* item = RG_Origem->ButtonOf(codigo))
+        item->setEnabled(habilitado);
+}
