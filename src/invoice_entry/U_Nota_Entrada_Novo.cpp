@@ -21,6 +21,7 @@
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/SituacaoNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "ui_U_Nota_Entrada_Novo.h"
 
@@ -174,6 +175,9 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
 {
     if (F_Nota_Entrada_Novo == this)
         F_Nota_Entrada_Novo = nullptr;
+    // The detail is bound to the list's dataset: it goes first.
+    Cabecalho.SetDetalhe(nullptr);
+    delete findChild<TF_Nota_Entrada_Detalhe_Novo*>(QString(), Qt::FindDirectChildrenOnly);
     // The list dataset goes with this object, before the base would close it.
     MainTable = nullptr;
     MainTableFiltro = nullptr;
@@ -238,6 +242,9 @@ void TF_Nota_Entrada_Novo::FormCreate()
     } else {
         SQLOriginalNotaEntrada = Q_Nota_Entrada.SQL().Text();
         MainTable = &Q_Nota_Entrada;
+        F_Nota_Entrada_Detalhe_Novo = CreateForm<TF_Nota_Entrada_Detalhe_Novo>(this);
+        F_Nota_Entrada_Detalhe_Novo->VinculaCabecalho(DS_Nota_Entrada, Q_Nota_Entrada);
+        Cabecalho.SetDetalhe(F_Nota_Entrada_Detalhe_Novo);
     }
     CarregaEmpresas();
     const double empresa = EmpresaDaCaixa();
@@ -569,7 +576,12 @@ void TF_Nota_Entrada_Novo::B_NovoClick()
 {
     if (Combo_Empresa->currentText() == kTodas)
         RecusaSemEmpresa();
-    Q_Nota_Entrada.Insert();
+    if (!F_Nota_Entrada_Detalhe_Novo)
+        return;
+    for (const char* nome : {"DBEdit5", "b_empresa", "DBDateEdit1", "dbDataEmissao"})
+        if (auto* controle = F_Nota_Entrada_Detalhe_Novo->Controle(nome))
+            controle->setEnabled(true);
+    F_Nota_Entrada_Detalhe_Novo->NovoRegistro(Q_Nota_Entrada);
 }
 
 void TF_Nota_Entrada_Novo::B_AlteraClick()
@@ -577,7 +589,12 @@ void TF_Nota_Entrada_Novo::B_AlteraClick()
     Cabecalho.Detalhe().ExibePaginaItens();
     NotaImportadaXML = false;
     Cabecalho.Detalhe().HabilitaFornecedorOuCliente(Q_Nota_Entrada.FieldByName("DEVOLUCAO")->AsInteger());
-    Q_Nota_Entrada.Edit();
+    if (!F_Nota_Entrada_Detalhe_Novo)
+        return;
+    for (const char* nome : {"DBEdit5", "b_empresa", "DBDateEdit1"})
+        if (auto* controle = F_Nota_Entrada_Detalhe_Novo->Controle(nome))
+            controle->setEnabled(false);
+    F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(Q_Nota_Entrada);
 }
 
 void TF_Nota_Entrada_Novo::B_ExcluiClick()

@@ -78,7 +78,9 @@ TRUNCATE korva_mat.nota_entrada, korva_mat.ordem_compra_entregue, korva_mat.orde
          korva_mat.nota_entrada_parametros, korva_pec.propriedade_rural, korva_pec.pecuarista,
          korva_fin.cep, korva_fin.cidade, korva_fis.conta_contabil, korva_fis.conta_contabil_objeto_custo,
          korva_ger.empenho, korva_ger.objeto_custo, korva_fis.controle_timbrado, korva_ven.devolucao_cliente,
-         korva_nfe.historico_manifesto, korva.permissao_usuario_empresa;
+         korva_nfe.historico_manifesto, korva.permissao_usuario_empresa, korva_mat.item_entrada_composto,
+         korva_mat.integracao_api, korva_mat.integracao_recurso, korva.log_korva, korva_ger.grupo_workflow,
+         korva_mat.parametro_materiais, korva_mat.item_entrada, korva_mat.integracao_log;
 UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 1, codigo_pais_empresa = 1058;
 INSERT INTO korva.config_korva (id, ativa_nota_entrada_unificada, codigo_pais_empresa)
      SELECT 1, 1, 1058 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);

@@ -274,23 +274,27 @@ TEST_F(ListaNotaEntradaTest, ListaDeUmaNotaIgnoraOPeriodo)
     EXPECT_FALSE(Listadas().contains(21));
 }
 
-TEST_F(ListaNotaEntradaTest, NovoEGravaPelasRegrasDoCabecalho)
+TEST_F(ListaNotaEntradaTest, NovoAbreODetalheEGravaPelasRegrasDoCabecalho)
 {
     ScriptedDialogs dialogos;
     auto& lista = AbreLista();
-    lista.B_NovoClick();
     auto& q = lista.Q_Nota_Entrada;
-    ASSERT_EQ(q.State(), platform::db::DataSetState::Insert);
-    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA")->AsInteger(), 1);
-    EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "A");
-    q.FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(100);
-    q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(1);
-    q.FieldByName("ID_MODELO_DOCUMENTO_EFD")->SetAsInteger(2);
-    q.FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
-    q.FieldByName("NOTA_ENTRADA")->SetAsInteger(777);
-    q.FieldByName("SERIE")->SetAsString("1");
-    q.FieldByName("VALOR_TOTAL")->SetAsFloat(10);
-    lista.Cabecalho.Grava();
+    dialogos->AnswerModal([&](Form& detalhe) {
+        EXPECT_EQ(detalhe.Name(), "F_Nota_Entrada_Detalhe_Novo");
+        EXPECT_EQ(q.State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA")->AsInteger(), 1);
+        EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "A");
+        q.FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(100);
+        q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(1);
+        q.FieldByName("ID_MODELO_DOCUMENTO_EFD")->SetAsInteger(2);
+        q.FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
+        q.FieldByName("NOTA_ENTRADA")->SetAsInteger(777);
+        q.FieldByName("SERIE")->SetAsString("1");
+        q.FieldByName("VALOR_TOTAL")->SetAsFloat(10);
+        lista.Cabecalho.Grava();
+        return mrOk;
+    });
+    lista.B_NovoClick();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 777"), "1");
 }
 
@@ -300,10 +304,14 @@ TEST_F(ListaNotaEntradaTest, AlteraEditaANotaCorrenteComOParceiroDaCategoria)
     auto& lista = AbreLista();
     korva::nota_entrada::NotaImportadaXML = true;
     ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 2));
+    dialogos->AnswerModal([&](Form&) {
+        EXPECT_FALSE(korva::nota_entrada::NotaImportadaXML);
+        EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(lista.Cabecalho.Detalhe().CampoParceiro(), "CODIGO_FORNECEDOR");
+        return mrCancel;
+    });
     lista.B_AlteraClick();
-    EXPECT_FALSE(korva::nota_entrada::NotaImportadaXML);
-    EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Edit);
-    EXPECT_EQ(lista.Cabecalho.Detalhe().CampoParceiro(), "CODIGO_FORNECEDOR");
+    EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Browse);
 }
 
 TEST_F(ListaNotaEntradaTest, ExcluiPerguntaERespeitaAsOrdensDeCompra)

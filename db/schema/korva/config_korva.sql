@@ -22,5 +22,13 @@ CREATE TABLE korva.config_korva (
     moeda_estrangeira1            numeric,
     aprovacao_pagamento           numeric(1),
     utiliza_replicacao_dados      numeric(1),
-    utiliza_academico             numeric(1)
+    utiliza_academico             numeric(1),
+    -- Incoming-invoice detail: 1 generates the items from the purchase
+    -- orders; the date from which invoices distribute their cost; 1 shows
+    -- the cost-object tab, the complement number and the document field.
+    gerar_item_entrada            numeric(1),
+    data_sistema_custo_ne         date,
+    utiliza_objeto_custo_entrada  numeric(1),
+    visualiza_numero_complemento  numeric(1),
+    documento_nota_entrada        numeric(1)
 );

@@ -24,5 +24,30 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     validar_emissao_ordem_compra   numeric(1),
     id_modelo_documento_efd        numeric,
     -- Species of the titles payable of the category's invoices.
-    sequencial_especie_titulo      numeric
+    sequencial_especie_titulo      numeric,
+    -- Switches read when the category is applied to an invoice's header.
+    servicos                       numeric(1),
+    estoque                        numeric(1),
+    conta_debito                   numeric(1),
+    efd_registroc100               numeric(1),
+    informar_equipamento_item      numeric(1),
+    utiliza_invoice                numeric(1),
+    solicitar_boletim_ocorrencia   numeric(1),
+    valida_comissao                numeric(1),
+    valida_comissao_compra         numeric(1),
+    valida_fechamento_frete_compra numeric(1),
+    portaria_cat108_2013           numeric(1),
+    relacionar_documentos          numeric(1),
+    credito_icms_ativo_permanente  numeric(1),
+    utiliza_quantidade_caixa       numeric(1),
+    exige_ordem_abastecimento      numeric(1),
+    incluir_esc_pis_cofins         numeric(1),
+    possui_recepcao_material       numeric(1),
+    contrato_despesa               numeric(1),
+    informar_qtde_aux_mov_estoque  numeric(1),
+    nfe_produtor_rural             numeric(1),
+    nfe_estorno                    numeric(1),
+    nota_transferencia_icms        numeric(1),
+    permitir_digitacao_manual      numeric(1),
+    obrigatorio_ordem_compra       numeric(1)
 );

@@ -1,6 +1,9 @@
 -- Outside integrations; an integration counts only while it has an address.
+-- usuario and senha are sent as Basic authentication.
 CREATE TABLE korva_mat.integracao_api (
     id_integracao_api  numeric PRIMARY KEY,
     nome               varchar(100),
-    url                varchar(500)
+    url                varchar(500),
+    usuario            varchar(100),
+    senha              varchar(100)
 );

@@ -13,5 +13,7 @@ CREATE TABLE korva_ven.parametros (
     serie_devolucao_saida           varchar(5),
     especie_devolucao_saida         varchar(10),
     serie_nfe_ent_produtor_rural    varchar(5),
-    especie_nfe_ent_produtor_rural  varchar(10)
+    especie_nfe_ent_produtor_rural  varchar(10),
+    -- 1: the company numbers its own notes in the raw-material series.
+    controla_numeracao_nota         numeric(1)
 );

@@ -8,4 +8,9 @@ namespace korva {
 // their statements. Raises when the library has none.
 platform::db::Database& BancoCompartilhado();
 
+// Opens Conexao as a second session where the shared connection is
+// connected (same server, database and login): what it writes commits on
+// its own, whatever the shared connection later commits or rolls back.
+void AbreConexaoPropria(platform::db::Database& Conexao);
+
 }  // namespace korva

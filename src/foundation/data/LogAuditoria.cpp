@@ -5,7 +5,6 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 
-#include <libpq-fe.h>
 
 namespace korva {
 
@@ -16,31 +15,13 @@ namespace {
 
 bool janelaListaCriada = false;
 
-// Login lines for a second connection to where the shared one is connected.
-QStringList ParametrosMesmaSessao(const Database& compartilhado)
-{
-    PGconn* conexao = compartilhado.Handle();
-    QStringList linhas;
-    auto adiciona = [&](const char* nome, const char* valor) {
-        if (valor && *valor)
-            linhas << QString::fromLatin1(nome) + u'=' + QString::fromUtf8(valor);
-    };
-    adiciona("host", PQhost(conexao));
-    adiciona("port", PQport(conexao));
-    adiciona("dbname", PQdb(conexao));
-    adiciona("user", PQuser(conexao));
-    adiciona("password", PQpass(conexao));
-    return linhas;
-}
-
 void InsereLinhaAuditoria(const QString& Log, const QString& Acao, const QString& Form)
 {
     Database& compartilhado = BancoCompartilhado();
     if (!compartilhado.Connected())
         return;
     Database auditoria(QStringLiteral("Data_Base_Auditoria"));
-    auditoria.Params() = ParametrosMesmaSessao(compartilhado);
-    auditoria.Open();
+    AbreConexaoPropria(auditoria);
     // Outside a transaction the statement commits on its own.
     Query q(&auditoria);
     q.SQL() << QStringLiteral("insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)")

@@ -32,7 +32,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QObject* owner)
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField)
 {
+    return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField,
+                                  int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField)
+{
+    ParametrosChamador = Parametros;
     MontaConsulta(SQL);
+    VinculaParametrosChamador();
     if (!OrderField.trimmed().isEmpty())
         Query.SQL().Add(QStringLiteral("ORDER BY ") + korva::ColunaSql(Query, OrderField.trimmed()));
     Query.Open();

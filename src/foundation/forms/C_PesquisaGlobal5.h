@@ -17,6 +17,9 @@ public:
     // OrderField: a column to order the first list by (empty: none).
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField);
+    // The same with values for the statement's own :name parameters.
+    QVariant Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField, int DefaultField,
+                  int DefaultOperator, pgStyle Style, const QString& OrderField);
 
     QPushButton* B_Localiza = nullptr;
 

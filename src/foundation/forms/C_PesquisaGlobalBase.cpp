@@ -228,6 +228,12 @@ korva::Predicado TF_PesquisaGlobalCampo::Predicado(const QString& operador, cons
     return korva::MontaPredicado(operador, valor, parametro_);
 }
 
+void TF_PesquisaGlobalCampo::VinculaParametrosChamador()
+{
+    for (const auto& [nome, valor] : ParametrosChamador)
+        Query.ParamByName(nome)->SetValue(valor);
+}
+
 void TF_PesquisaGlobalCampo::MontaConsulta(const QString& sqlChamador)
 {
     UsaBancoCompartilhado();
@@ -333,5 +339,6 @@ void TF_PesquisaGlobalCampo::AplicaClausulaPesquisa(const ClausulaPesquisa& clau
         complemento(sql);
     sql.EndUpdate();
     Query.ParamByName(parametro_)->SetAsString(clausula.valor);
+    VinculaParametrosChamador();
     Query.Open();
 }

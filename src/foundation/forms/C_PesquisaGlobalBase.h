@@ -5,7 +5,10 @@
 #include "platform/ui/Form.h"
 #include "src/foundation/forms/C_PesquisaGlobalSql.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -93,6 +96,11 @@ public:
     // the SQL operator with the dialog's bound parameter, and its value.
     korva::Predicado Predicado(const QString& operador, const QString& valor) const;
 
+    // Values of the caller's own :name parameters, bound at every opening
+    // of the list (set by the caller's Open, emptied by the next one).
+    using ValoresParametros = QList<QPair<QString, QVariant>>;
+    ValoresParametros ParametrosChamador;
+
 protected:
     // The row of the case choices under the search box (descendants add to it).
     QHBoxLayout* LinhaOpcoes = nullptr;
@@ -104,6 +112,7 @@ protected:
     // statement, ") T" and the WHERE and ORDER BY markers; the search
     // parameter gets a name the caller's statement does not use.
     void MontaConsulta(const QString& sqlChamador);
+    void VinculaParametrosChamador();
     // Title click: whatever follows the ORDER BY marker becomes an ascending
     // order by the clicked column; the search clause stays.
     void OrdenaPelaColuna(const QString& fieldName);

@@ -1,0 +1,7 @@
+-- Materials parameters per company: the connection type and voltage group an
+-- energy invoice takes when its header has none.
+CREATE TABLE korva_mat.parametro_materiais (
+    codigo_empresa       numeric PRIMARY KEY,
+    codigo_tipo_ligacao  varchar(2),
+    codigo_grupo_tensao  varchar(2)
+);

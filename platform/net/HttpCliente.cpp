@@ -1,0 +1,66 @@
+#include "platform/net/HttpCliente.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace platform::net {
+
+namespace {
+
+size_t Acumula(char* dados, size_t tamanho, size_t quantidade, void* destino)
+{
+    static_cast<QByteArray*>(destino)->append(dados, static_cast<qsizetype>(tamanho * quantidade));
+    return tamanho * quantidade;
+}
+
+void IniciaUmaVez()
+{
+    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!iniciado)
+        throw ErroHttp("libcurl could not be initialised", false);
+}
+
+}  // namespace
+
+RespostaHttp Post(const PedidoHttp& Pedido)
+{
+    IniciaUmaVez();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw ErroHttp("libcurl could not create a request", false);
+
+    curl_slist* cabecalhos = nullptr;
+    for (const auto& [nome, valor] : Pedido.cabecalhos)
+        cabecalhos = curl_slist_append(cabecalhos, (nome + ": " + valor).constData());
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> listaCabecalhos(cabecalhos, &curl_slist_free_all);
+
+    const QByteArray url = Pedido.url.toUtf8();
+    const QByteArray usuario = Pedido.usuario.toUtf8();
+    const QByteArray senha = Pedido.senha.toUtf8();
+    RespostaHttp resposta;
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, Pedido.corpo.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(Pedido.corpo.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Pedido.tempoLimiteMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(Pedido.tempoLimiteMs));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Acumula);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
+    if (!Pedido.usuario.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
+    }
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK)
+        throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);
+    return resposta;
+}
+
+}  // namespace platform::net

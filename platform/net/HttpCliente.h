@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <stdexcept>
+
+// Synchronous HTTP requests with a bounded time-out (the caller's thread
+// waits, as the windows that use it expect).
+namespace platform::net {
+
+// The request could not be made or got no reply (refused connection, name
+// not found, time-out...). The text is libcurl's description.
+class ErroHttp : public std::runtime_error {
+public:
+    ErroHttp(const std::string& texto, bool conexaoRecusada)
+        : std::runtime_error(texto), conexaoRecusada_(conexaoRecusada)
+    {
+    }
+    bool ConexaoRecusada() const { return conexaoRecusada_; }
+
+private:
+    bool conexaoRecusada_;
+};
+
+struct PedidoHttp {
+    QString url;
+    QByteArray corpo;
+    QList<QPair<QByteArray, QByteArray>> cabecalhos;
+    // Basic authentication when usuario is not empty.
+    QString usuario;
+    QString senha;
+    // Connection and whole-request limit.
+    int tempoLimiteMs = 30000;
+};
+
+struct RespostaHttp {
+    long status = 0;
+    QByteArray corpo;
+};
+
+// Sends a POST and returns the reply of any HTTP status; HTTPS verifies the
+// server's certificate. Raises ErroHttp when no reply arrived.
+RespostaHttp Post(const PedidoHttp& Pedido);
+
+}  // namespace platform::net

@@ -1,0 +1,163 @@
+#include "src/invoice_entry/ParceiroNotaEntrada.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "src/foundation/data/VerificacoesFiscais.h"
+#include "src/invoice_entry/ConsultaBanco.h"
+
+namespace korva::nota_entrada {
+
+using platform::db::DataSetState;
+
+QString SQLFornecedoresMesmoCNPJ()
+{
+    return QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social",
+       ENDERECO "Endereço", UF "UF"
+  FROM KORVA_MAT.FORNECEDOR
+ WHERE CGC = :CGC)SQL");
+}
+
+TParceiroNotaEntrada::TParceiroNotaEntrada(platform::db::DataSet& Cabecalho, EscolhaFornecedor Escolhe)
+    : cabecalho_(Cabecalho), escolhe_(std::move(Escolhe))
+{
+}
+
+void TParceiroNotaEntrada::Define(const char* campo, const QVariant& valor)
+{
+    auto* f = cabecalho_.FieldByName(campo);
+    if (valor.isNull() || !valor.isValid())
+        f->Clear();
+    else
+        f->SetValue(valor);
+}
+
+void TParceiroNotaEntrada::LimpaFornecedor()
+{
+    for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
+        Define(campo, {});
+}
+
+void TParceiroNotaEntrada::LimpaCliente(bool ComContrato)
+{
+    for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
+                              "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
+        Define(campo, {});
+    if (ComContrato)
+        for (const char* campo : {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
+            Define(campo, {});
+}
+
+FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& CodigoAnterior, bool PeloCNPJ)
+{
+    FornecedorEncontrado resultado;
+    const DataSetState estado = cabecalho_.State();
+    if (estado != DataSetState::Insert && estado != DataSetState::Edit)
+        return resultado;
+    auto* codigo = cabecalho_.FieldByName("CODIGO_FORNECEDOR");
+    if (CodigoAnterior == codigo->AsString() && codigo->AsFloat() != 0)
+        return resultado;
+
+    LimpaCliente(true);
+    const QVariant cgc = cabecalho_.FieldByName("CGC_FORNECEDOR")->Value();
+    const QVariant codigoDigitado = codigo->Value();
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
+  FROM KORVA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR)SQL"),
+                          {{"CODIGO_FORNECEDOR", PeloCNPJ ? QVariant(0) : codigoDigitado},
+                           {"CGC_FORNECEDOR", PeloCNPJ ? cgc : QVariant(QString())}});
+    LimpaFornecedor();
+    Define("CGC_FORNECEDOR", {});
+    if (q->IsEmpty())
+        return resultado;
+
+    if (q->RecordCount() == 1) {
+        if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+            platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                                    "Verificar o Cadastro de Entidades! "),
+                                     platform::ui::mtError, {platform::ui::mbOK});
+            platform::Abort();
+        }
+        const QVariant codigoEncontrado = q->FieldByName("CODIGO_FORNECEDOR")->Value();
+        const QVariant nome = q->FieldByName("RAZAO_SOCIAL")->Value();
+        Define("CODIGO_FORNECEDOR", codigoEncontrado);
+        Define("CODIGO_CLIENTE_FORNECEDOR", codigoEncontrado);
+        Define("RAZAO_SOCIAL_FORNECEDOR", nome);
+        Define("NOME_CLIENTE_FORNECEDOR", nome);
+        Define("UF_CLIENTE_FORNECEDOR", q->FieldByName("UF")->Value());
+        Define("CGC_FORNECEDOR", q->FieldByName("CGC")->Value());
+    } else {
+        EscolheFornecedorCNPJ(q->FieldByName("CGC")->AsString());
+    }
+
+    resultado.encontrou = true;
+    auto entidade = AbreConsulta(
+        QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE,
+       (SELECT MAX(PR.ID_PROPRIEDADE_RURAL) FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADE
+  FROM KORVA_MAT.FORNECEDOR F
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
+        {{"CODIGO_FORNECEDOR", codigo->Value()}});
+    if (!entidade->IsEmpty()) {
+        resultado.tipoEntidade = entidade->FieldByName("TIPO_ENTIDADE")->AsString();
+        resultado.possuiPropriedadeRural = !entidade->FieldByName("PROPRIEDADE")->IsNull();
+    }
+    return resultado;
+}
+
+void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
+{
+    // The tax number is bound, never written into the statement.
+    const QVariant escolhido = escolhe_ ? escolhe_(SQLFornecedoresMesmoCNPJ(), {{QStringLiteral("CGC"), CNPJ}}) : QVariant();
+    if (escolhido.isNull() || !escolhido.isValid()) {
+        for (const char* campo : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
+                                  "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
+            Define(campo, {});
+        return;
+    }
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
+                          {{"CODIGO_FORNECEDOR", escolhido}});
+    const QVariant nome = q->IsEmpty() ? QVariant() : q->FieldByName("RAZAO_SOCIAL")->Value();
+    const QVariant uf = q->IsEmpty() ? QVariant() : q->FieldByName("UF")->Value();
+    Define("CODIGO_FORNECEDOR", escolhido);
+    Define("CODIGO_CLIENTE_FORNECEDOR", escolhido);
+    Define("RAZAO_SOCIAL_FORNECEDOR", nome);
+    Define("NOME_CLIENTE_FORNECEDOR", nome);
+    Define("UF_CLIENTE_FORNECEDOR", uf);
+    Define("CGC_FORNECEDOR", CNPJ);
+}
+
+void TParceiroNotaEntrada::BuscaCliente(bool PeloCNPJ)
+{
+    LimpaFornecedor();
+    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
+  FROM KORVA_FIN.CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE)SQL"),
+                          {{"CODIGO_CLIENTE", PeloCNPJ ? QVariant(0)
+                                                       : cabecalho_.FieldByName("CODIGO_CLIENTE")->Value()},
+                           {"CGC_CLIENTE", PeloCNPJ ? cabecalho_.FieldByName("CGC_CLIENTE")->Value()
+                                                    : QVariant(QString())}});
+    if (q->IsEmpty()) {
+        LimpaCliente(false);
+        Define("CGC_CLIENTE", {});
+        return;
+    }
+    if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+        platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. "
+                                                "Verificar o Cadastro de Entidades! "),
+                                 platform::ui::mtError, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    const QVariant codigo = q->FieldByName("CODIGO_CLIENTE")->Value();
+    const QVariant nome = q->FieldByName("RAZAO_SOCIAL")->Value();
+    Define("CODIGO_CLIENTE", codigo);
+    Define("CODIGO_CLIENTE_FORNECEDOR", codigo);
+    Define("RAZAO_SOCIAL_CLIENTE", nome);
+    Define("NOME_CLIENTE_FORNECEDOR", nome);
+    Define("UF_CLIENTE_FORNECEDOR", q->FieldByName("UF")->Value());
+    Define("CGC_CLIENTE", q->FieldByName("CGC")->AsString());
+}
+
+}  // namespace korva::nota_entrada

@@ -1,0 +1,933 @@
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DBMemo.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/forms/ToolBar.h"
+#include "src/invoice_entry/CamposCabecalhoNota.h"
+#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/ParceiroNotaEntrada.h"
+#include "src/invoice_entry/SeriePropriedadeRural.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Novo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
+
+using platform::db::DataSetState;
+using namespace platform::ui;
+using namespace korva::nota_entrada;
+
+namespace {
+
+// Header areas that an imported invoice keeps read-only.
+const char* const kPaineisImportada[] = {"panel_propriedade", "pnCategoria",      "PnlTransporte",   "PnlOBjCustoEmpenho",
+                                         "PnlPeso",           "pnlNotaEnergiaEletrica", "PnRecepcao", "PnlContaCorrente",
+                                         "PnlQuantVol"};
+// Areas switched between editable and read-only with the invoice.
+const char* const kAreasEdicao[] = {"Panel1",        "Panel7",          "grpPesquisa",   "grd_Itens",    "Panel8",
+                                    "Panel13",       "Panel12",         "grd_Tributacao", "grd_OutrosImpostos",
+                                    "grd_Frete",     "panelFrete",      "pnDistribuicaoFinanceiraTopo", "Panel16",
+                                    "grd_Custo",     "grd_Titulos",     "TabSheetConferencia", "TabSheetEquipamento",
+                                    "TabInvoice",    "Panel26",         "Panel22"};
+
+// The detail's own commands after the base ones: close/reopen and the
+// payment protocol on the toolbar; in the menu, after a separator, the close
+// item (item 5), the divergence write-off and reopening, and the protocol.
+const korva::AcaoJanela kAcoesDetalhe[] = {
+    {korva::Detalhe2, "b_conferir_nota", nullptr, "&Fechar Nota", "Fecha/Reabre a Nota", {}, nullptr},
+    {korva::Detalhe2, "btnProtocolo", nullptr, "Protocolo", "Imprime Protocolo de Pagamento", {}, nullptr},
+    {korva::Detalhe2, nullptr, "N2", nullptr, nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "FecharNota1", "Fechar Nota", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "BaixarDivergncias1", "Baixar Divergências", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "ReabrirDivergncias1", "Reabrir Divergências", nullptr, {}, nullptr},
+    {korva::Detalhe2, nullptr, "Protocolo1", "Protocolo", nullptr, {}, nullptr},
+};
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
+    : TF_DetailGrid2(owner), ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Novo>())
+{
+    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"));
+    SetCaption(QStringLiteral("Detalhes Nota Entrada"));
+    resize(1180, 760);
+
+    korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, PopupMenu1, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
+    // Wide enough for "&Reabrir Nota".
+    ToolBar1->SetButtonSize(90, ToolBar1->ButtonHeight());
+    b_conferir_nota = korva::BotaoDaBarra(*ToolBar1, "b_conferir_nota");
+    btnProtocolo = korva::BotaoDaBarra(*ToolBar1, "btnProtocolo");
+    FecharNota1 = korva::ItemDoMenu(*PopupMenu1, "FecharNota1");
+    BaixarDivergncias1 = korva::ItemDoMenu(*PopupMenu1, "BaixarDivergncias1");
+    ReabrirDivergncias1 = korva::ItemDoMenu(*PopupMenu1, "ReabrirDivergncias1");
+    Protocolo1 = korva::ItemDoMenu(*PopupMenu1, "Protocolo1");
+    On(FecharNota1, &QAction::triggered, [this] { b_conferir_nota->click(); });
+    On(Protocolo1, &QAction::triggered, [this] { btnProtocolo->click(); });
+
+    MontaCorpo(*this, *ui_);
+    PageControl1 = ui_->PageControl1;
+    PageControl2 = ui_->PageControl2;
+    LigaControles();
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
+{
+    if (F_Nota_Entrada_Detalhe_Novo == this)
+        F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
+{
+    On(b_conferir_nota, &QToolButton::clicked, [this] {
+        if (Ganchos.ConferirNota)
+            Ganchos.ConferirNota();
+    });
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
+    On(ui_->b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
+    On(ui_->b_NF_Origem, &QToolButton::clicked, [this] { b_NF_OrigemClick(); });
+    ui_->DBEdit1->OnEnter = [this] { vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString(); };
+    ui_->DBEdtCNPJPessoa->OnEnter = ui_->DBEdit1->OnEnter;
+    ui_->DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    ui_->DBEdtCNPJPessoa->OnExit = [this] { DBEdtCNPJPessoaExit(); };
+    ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
+    ui_->DBEdtModeloDocumento->OnExit = [this] { DBEdtModeloDocumentoExit(); };
+    ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
+    ui_->DBEdit31->OnExit = [this] { AplicaMoeda(*cabecalho_); };
+    On(ui_->b_categoria, &QToolButton::clicked, [this] { b_categoriaClick(); });
+    On(ui_->b_empresa, &QToolButton::clicked, [this] { b_empresaClick(); });
+    On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
+    On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
+    ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
+    ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
+    // Totals: the total follows products, freight and expenses; the items' taxes follow too.
+    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat(); };
+    ui_->DBEdit7->OnExit = [this] { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); };
+    ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat(); };
+    ui_->DBEdit9->OnExit = [this] { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); };
+    ui_->DBEdit6->OnExit = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
+    ui_->DBEdit10->OnEnter = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+    };
+    // F3 in a code field clicks its lookup button.
+    const std::pair<QWidget*, QToolButton*> lupas[] = {
+        {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
+        {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
+        {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
+        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento},
+    };
+    for (const auto& [campo, botao] : lupas)
+        OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
+            if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || !botao->isEnabled())
+                return false;
+            botao->click();
+            return true;
+        });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS_Nota_Entrada,
+                                                    platform::db::Query& Q_Nota_Entrada)
+{
+    cabecalho_ = &Q_Nota_Entrada;
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        const QString campo = controle->property("dataField").toString();
+        if (campo.isEmpty())
+            continue;
+        if (auto* edit = qobject_cast<DBEdit*>(controle)) {
+            edit->SetDataSource(&DS_Nota_Entrada);
+            edit->SetDataField(campo);
+            if (edit->isReadOnly())
+                edit->SetReadOnly(true);
+        } else if (auto* data = qobject_cast<DBDateEdit*>(controle)) {
+            data->SetDataSource(&DS_Nota_Entrada);
+            data->SetDataField(campo);
+        } else if (auto* memo = qobject_cast<DBMemo*>(controle)) {
+            memo->SetDataSource(&DS_Nota_Entrada);
+            memo->SetDataField(campo);
+        }
+    }
+}
+
+platform::db::Field* TF_Nota_Entrada_Detalhe_Novo::Campo(const char* nome) const
+{
+    return cabecalho_->FieldByName(nome);
+}
+
+QChar TF_Nota_Entrada_Detalhe_Novo::Situacao() const
+{
+    const QString s = Campo("SITUACAO")->AsString();
+    return s.isEmpty() ? QChar(u'A') : s.at(0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::EmEdicao() const
+{
+    return cabecalho_ && (cabecalho_->State() == DataSetState::Edit || cabecalho_->State() == DataSetState::Insert);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PoeEmEdicao()
+{
+    if (!EmEdicao())
+        cabecalho_->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Mostra(const char* nome, bool visivel)
+{
+    if (auto* w = Controle(nome))
+        w->setVisible(visivel);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MostraAba(QTabWidget* abas, const char* nome, bool visivel)
+{
+    if (auto* pagina = abas->findChild<QWidget*>(QLatin1String(nome)))
+        abas->setTabVisible(abas->indexOf(pagina), visivel);
+}
+
+// --- show and close -----------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::FormShow()
+{
+    V_Carrega_CPF_CNPJ = false;
+    OnCommit = [this](bool Deleting) {
+        if (!Deleting && auditaNumero_)
+            GravaAuditoriaNumero(numero_antigo, Campo("NOTA_ENTRADA")->Value());
+        Webhook.EnviaWebhookReclassificacao(Deleting, Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    };
+    FirstTabField = ui_->DBEdit1;
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+    TF_DetailGrid2::FormShow();
+
+    const bool nova = cabecalho_->State() == DataSetState::Insert;
+    auxT = nova ? 0 : 1;
+    v_codigo_cliente_old = Campo("CODIGO_CLIENTE")->Value();
+    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR")->Value();
+    GERAR_ITEM_ENTRADA = korva::RetornaConfig(QStringLiteral("GERAR_ITEM_ENTRADA")).toInt();
+    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+    HabilitaAbaEnergia();
+    PageControl1->setCurrentWidget(ui_->TabSheetItens);
+
+    Mostra("DBEdit30", korva::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1);
+    const bool documento = korva::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;
+    Mostra("DBEdit25", documento);
+    Mostra("Label29", documento && ui_->DBEdit30->isVisibleTo(this));
+
+    DBEdit28Exit();
+    ui_->DBEdit28->setEnabled(nova);
+    ui_->b_categoria->setEnabled(nova);
+    ui_->DBEdit31->setEnabled(nova);
+    ui_->b_moeda->setEnabled(nova);
+
+    if (cabecalho_->State() == DataSetState::Edit)
+        numero_antigo = Campo("NOTA_ENTRADA")->AsFloat();
+    plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    utiliza_workflow =
+        ValorConsulta(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
+            .toInt();
+    Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    Mostra("gbCartaFrete", false);
+    valida_ordem_compra_animais = true;
+
+    old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat();
+    old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat();
+    old_descontos = new_descontos = Campo("DESCONTOS")->AsFloat();
+    // An invoice of origin 'R' takes no titles, orders or items by hand.
+    const bool origemR = Campo("ORIGEM")->AsString() == u"R";
+    HabilitaBotoesTitulos(!origemR && Categoria.creditoIcmsAtivoPermanente == 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->GroupBox1, ui_->b_add_item, ui_->b_exclui_item})
+        w->setEnabled(!origemR);
+    const QVariant dataCusto = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const bool comData = dataCusto.isValid() && !dataCusto.isNull();
+    if (nova) {
+        ui_->GrCusto->setVisible(comData);
+        if (comData)
+            HabilitaBotoesTitulos(false);
+    } else {
+        const QVariant entrada = Campo("DATA_ENTRADA")->Value();
+        ui_->GrCusto->setVisible(comData && entrada.isValid() && !entrada.isNull()
+                                 && dataCusto.toDate() <= entrada.toDate());
+    }
+    // Paraguay's companies book the IVA instead.
+    const bool iva = korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    ui_->GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    habilitaDesabilitaCampos();
+    ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()) || nova);
+    exibePageControlInferior();
+    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    ErroChaveAcessoSefaz_ = QStringLiteral("N");
+    for (const char* nome : {"SBResultadoSefazErro", "SBResultadoSefazOk"})
+        Mostra(nome, false);
+    ui_->SBSinconizaSEFAZ->setEnabled(false);
+    ui_->SBConsultaSEFAZ->setEnabled(false);
+    ExibeDicaFornecedor();
+    V_Carrega_CPF_CNPJ = true;
+    if (Situacao() == u'O') {
+        ativaDesativaTela(false);
+        b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+        FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
+{
+    if (cabecalho_ && Situacao() == u'D') {
+        if (MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                       mtConfirmation, mbYesNo) != mrYes) {
+            action = caNone;
+            PoeEmEdicao();
+            return;
+        }
+    }
+    TF_DetailGrid2::FormClose(action);
+    if (action == caNone || !cabecalho_)
+        return;
+    // The list shows the stored rows again.
+    if (cabecalho_->State() == DataSetState::Edit || cabecalho_->State() == DataSetState::Insert)
+        cabecalho_->Cancel();
+    cabecalho_->Close();
+    cabecalho_->Open();
+}
+
+// --- screen state ------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
+{
+    const bool nova = cabecalho_->State() == DataSetState::Insert;
+    const EstadoTela e = CalculaEstadoTela(Situacao(), nova, Campo("IMPORTADA")->AsInteger() == 1);
+    const QChar situacao = Situacao();
+    const bool manterFechar = !status && situacao == u'O';
+    b_conferir_nota->setText(status || manterFechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->setText(status || manterFechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+    for (const char* area : kAreasEdicao)
+        korva::HabilitaControles(Controle(area), status);
+    ui_->cbCampoPesq->setEnabled(status);
+    ui_->b_del_tributacao->setEnabled(status);
+    ui_->Edit1->setEnabled(status);
+    ui_->pnTopoEsquerdo->setEnabled(status);
+    if (!status) {
+        ui_->b_modifica_item->setEnabled(true);
+        ui_->b_ModificaCusto->setEnabled(true);
+        ui_->b_modifica_vencimento->setEnabled(Categoria.creditoIcmsAtivoPermanente == 0);
+    } else if (Categoria.creditoIcmsAtivoPermanente == 1) {
+        HabilitaBotoesTitulos(false);
+    }
+    b_conferir_nota->setEnabled(e.conferirHabilitado);
+    FecharNota1->setEnabled(e.conferirHabilitado);
+    ui_->b_baixar->setEnabled(e.baixarDivergencias);
+    BaixarDivergncias1->setEnabled(e.baixarDivergencias);
+    ui_->b_reabrir->setEnabled(false);
+    ReabrirDivergncias1->setEnabled(false);
+    btnProtocolo->setEnabled(e.protocolo);
+    Protocolo1->setEnabled(e.protocolo);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->edtContrato, ui_->btnContrato, ui_->edtParcela, ui_->btnParcela,
+                                                      ui_->edtDataVencimento})
+        w->setEnabled(e.contrato);
+    if (e.paineisImportadaSomenteLeitura) {
+        for (const char* painel : kPaineisImportada)
+            korva::HabilitaControles(Controle(painel), false);
+        ui_->b_add_item->setEnabled(false);
+        ui_->b_add_ordem->setEnabled(false);
+        ui_->groupOrdemCompraAnimais->setEnabled(true);
+        // The IPI field lives in the totals, outside the read-only panels.
+        ui_->DBEdit27->setEnabled(e.ipiEditavel);
+        ui_->DBEdit27->SetReadOnly(!e.ipiEditavel);
+    } else if (status) {
+        ui_->b_add_ordem->setEnabled(e.adicionaOrdem);
+    }
+    ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+    ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
+{
+    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
+        b->setEnabled(Habilita);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
+{
+    const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    const bool temFilhos =
+        ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1"),
+                      {{"CHAVE", chave}})
+            .isValid()
+        || (Ganchos.PossuiTitulos && Ganchos.PossuiTitulos());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit25, ui_->DBEdit30, ui_->DBEdit1, ui_->DBEdtCNPJPessoa,
+                                                      ui_->DBEdit31, ui_->DBEdit2, ui_->DBEdit3, ui_->DBDateEdit1,
+                                                      ui_->dbDataEmissao})
+        w->setEnabled(!temFilhos);
+    ui_->DBEdit4->setEnabled(!temFilhos && ui_->DBEdit28->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
+{
+    bool alguma = false;
+    for (int i = 0; i < PageControl2->count(); ++i)
+        alguma = alguma || PageControl2->isTabVisible(i);
+    ui_->pnlPageControl2->setVisible(alguma);
+}
+
+// --- partner -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao)
+{
+    parceiroCliente_ = Devolucao == 1;
+    ui_->Label1->setText(parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
+    ui_->DBEdit1->SetDataField(parceiroCliente_ ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+    ui_->DBEdtCNPJPessoa->SetDataField(parceiroCliente_ ? QStringLiteral("CGC_CLIENTE") : QStringLiteral("CGC_FORNECEDOR"));
+    ui_->DBText1->SetDataField(parceiroCliente_ ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
+                                                : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::CampoParceiro() const { return ui_->DBEdit1->DataField(); }
+
+QString TF_Nota_Entrada_Detalhe_Novo::LegendaParceiro() const { return ui_->Label1->text(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeDicaFornecedor()
+{
+    const bool vazios = ui_->DBEdit1->text().isEmpty() && ui_->DBEdtCNPJPessoa->text().isEmpty()
+                        && !ui_->DBEdit1->hasFocus() && !ui_->DBEdtCNPJPessoa->hasFocus();
+    ui_->edtCodTransparente->setVisible(vazios);
+    ui_->edtCNPJTransparente->setVisible(vazios);
+    ui_->DBEdit1->setVisible(!vazios);
+    ui_->DBEdtCNPJPessoa->setVisible(!vazios);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
+{
+    if (!EmEdicao()) {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+        codigo_fornecedor_pesquisa_lupa = 0;
+        ExibeDicaFornecedor();
+        return;
+    }
+    try {
+        if (PeloCNPJ && ui_->DBEdtCNPJPessoa->text().isEmpty())
+            Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Clear();
+        if (!PeloCNPJ && ui_->DBEdit1->text().isEmpty())
+            Campo(parceiroCliente_ ? "CGC_CLIENTE" : "CGC_FORNECEDOR")->Clear();
+        TParceiroNotaEntrada parceiro(*cabecalho_, [](const QString& sql, const ValoresParametros& valores) {
+            return F_PesquisaGlobal5->Open(sql, valores, 1, 2, 3, pgWordSearch, {});
+        });
+        if (parceiroCliente_) {
+            if (V_Carrega_CPF_CNPJ)
+                parceiro.BuscaCliente(PeloCNPJ);
+        } else {
+            const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
+            if (achado.encontrou)
+                HabilitaPropriedadeRural(achado.possuiPropriedadeRural);
+        }
+        if ((Campo("CODIGO_CLIENTE")->Value() != v_codigo_cliente_old
+             || Campo("CODIGO_FORNECEDOR")->Value() != v_codigo_fornecedor_old)
+            && Ganchos.BuscaTransportadoraCTe)
+            Ganchos.BuscaTransportadoraCTe();
+        v_codigo_cliente_old = Campo("CODIGO_CLIENTE")->Value();
+        v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR")->Value();
+    } catch (...) {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+        ExibeDicaFornecedor();
+        throw;
+    }
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+    ExibeDicaFornecedor();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit() { SaiDoParceiro(false); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    if (!ui_->DBEdit1->hasFocus() || !EmEdicao())
+        return;
+    if (Categoria.validaComissao && !Campo("ID_CONTA_CORRENTE_AGENTE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_AGENTE")->Clear();
+    if ((Categoria.validaComissaoCompra || Categoria.validaFechamentoFreteCompra)
+        && !Campo("ID_CONTA_CORRENTE_ENTIDADE")->IsNull())
+        Campo("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, double& Novo)
+{
+    if (!EmEdicao())
+        return;
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        Valor_Total(*cabecalho_);
+    Novo = Campo(Coluna)->AsFloat();
+    if (Ganchos.RecalculaImpostoItens)
+        Ganchos.RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
+{
+    if (!Value && EmEdicao()) {
+        Campo("ID_PROPRIEDADE_RURAL")->Clear();
+        Campo("DESC_PROPRIEDADE_RURAL")->Clear();
+    }
+    ui_->panel_propriedade->setVisible(Value);
+    ui_->DBEdit32->setEnabled(Value);
+    ui_->DBEdit32->SetReadOnly(!Value);
+    ui_->b_propriedade->setEnabled(Value);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
+{
+    try {
+        AplicaEmpresa(*cabecalho_);
+    } catch (...) {
+        ui_->DBEdit5->setFocus();
+        throw;
+    }
+    if (!Campo("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty()) {
+        ErroChaveAcessoSefaz_ = QStringLiteral("N");
+        if (Ganchos.ConsultaChaveAcesso)
+            Ganchos.ConsultaChaveAcesso();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaEscolha(const QVariant& Escolha, const char* Coluna,
+                                                 const std::function<void()>& Saida)
+{
+    if (!Escolha.isValid() || Escolha.isNull())
+        return;
+    PoeEmEdicao();
+    Campo(Coluna)->SetValue(Escolha);
+    Saida();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
+{
+    ui_->DBEdit5->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA "Código Empresa", RAZAO_SOCIAL "Razão Social"
+  FROM KORVA_FIS.EMPRESA
+ WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    AplicaEscolha(escolhida, "CODIGO_EMPRESA", [this] { DBEdit5Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_ModeloDocumentoClick()
+{
+    ui_->DBEdtModeloDocumento->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+ WHERE DESCRICAO LIKE :WordSearch)SQL"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    AplicaEscolha(escolhido, "CODIGO_MODELO_DOCUMENTO", [this] { DBEdtModeloDocumentoExit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
+{
+    ui_->DBEdit32->setFocus();
+    // The properties of the invoice's partner.
+    const QString sql = parceiroCliente_
+                            ? QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO)SQL")
+                            : QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.DESCRICAO "Nome"
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)SQL");
+    const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
+    const QVariant escolhida =
+        F_PesquisaGlobal5->Open(sql, {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 2, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { VerificaPropriedadeRural(*cabecalho_); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
+{
+    Campo("CODIGO_FUNCIONARIO")->Clear();
+    Campo("NOME")->Clear();
+    if (!ui_->DBEdit28->isEnabled())
+        return;
+    ui_->DBEdit28->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(SQLPesquisaCategoria());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    AplicaEscolha(escolhida, "SEQUENCIAL_CATEGORIA_ENTRADA", [this] { DBEdit28Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit() { SaiDoParceiro(true); }
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
+{
+    if (!ui_->DBEdit1->isEnabled())
+        return;
+    ui_->DBEdit1->setFocus();
+    vCGCFornecedorold = QStringLiteral("0");
+    const QString anterior = ui_->DBEdit1->text();
+    const QString sql = parceiroCliente_
+                            ? QStringLiteral(R"SQL(SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
+       C.CGC "CGC"
+  FROM KORVA_FIN.CLIENTE C
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+ ORDER BY C.RAZAO_SOCIAL)SQL")
+                            : QStringLiteral(R"SQL(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
+       F.CGC "CGC"
+  FROM KORVA_MAT.FORNECEDOR F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ ORDER BY F.RAZAO_SOCIAL)SQL");
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 2, 1, 1, pgWordSearch, {});
+    if (escolhido.isValid() && !escolhido.isNull()) {
+        codigo_fornecedor_pesquisa_lupa = escolhido.toDouble();
+        const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+        const bool outroParceiro = ui_->dbNFOrigem->isVisibleTo(this) && !anterior.isEmpty()
+                                   && anterior != escolhido.toString();
+        Campo(coluna)->SetValue(escolhido);
+        if (outroParceiro)
+            MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mtWarning,
+                       {mbYes});
+        ui_->DBEdit1->OnExit();
+        if (outroParceiro) {
+            Campo("NOTA_COMPLEMENTO")->Clear();
+            Campo("SERIE_COMPLEMENTO")->Clear();
+        }
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
+{
+    ui_->dbNFOrigem->setFocus();
+    const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    const QString sql =
+        QStringLiteral(R"SQL(SELECT N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
+       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"
+  FROM KORVA_MAT.NOTA_ENTRADA N
+  JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND (CAST(:PARCEIRO AS NUMERIC) IS NULL OR %1 = :PARCEIRO))SQL")
+            .arg(parceiroCliente_ ? QStringLiteral("NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)")
+                                  : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
+                 parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
+                 parceiroCliente_ ? QStringLiteral("NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)")
+                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"));
+    const QVariant chave = F_PesquisaGlobal5->Open(
+        sql, {{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA")->Value()}, {QStringLiteral("PARCEIRO"), Campo(coluna)->Value()}},
+        5, 1, 1, pgWordSearch, {});
+    if (!chave.isValid() || chave.isNull())
+        return;
+    auto origem = AbreConsulta(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
+       NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR
+  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
+                               {{"CHAVE", chave}});
+    PoeEmEdicao();
+    Campo("NOTA_COMPLEMENTO")->SetValue(origem->FieldByName("NOTA_ENTRADA")->Value());
+    Campo("SERIE_COMPLEMENTO")->SetValue(origem->FieldByName("SERIE")->Value());
+    const QVariant parceiro = origem->FieldByName(parceiroCliente_ ? QStringLiteral("CODIGO_CLIENTE")
+                                                                   : QStringLiteral("FORNECEDOR"))
+                                  ->Value();
+    if (parceiro.isNull())
+        Campo(coluna)->Clear();
+    else
+        Campo(coluna)->SetValue(parceiro);
+    vCGCFornecedorold = QStringLiteral("0");
+    DBEdit1Exit();
+}
+
+// --- category and document model ----------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
+{
+    if (!EmEdicao())
+        return;
+    ContextoCategoria ctx;
+    ctx.nova = cabecalho_->State() == DataSetState::Insert;
+    ctx.categoriaMudou = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() != v_sequencial_categoria_entrada_old;
+    ctx.utilizaNfe = ValorConsulta(QStringLiteral(R"SQL(SELECT UTILIZA_NFE FROM KORVA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
+                                   {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
+                         .toInt();
+    ctx.calculoFaturamento = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString();
+    ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
+    Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    ExibeChaveAcesso();
+    AplicaExibicaoCategoria();
+    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
+{
+    const ExibicaoCategoria& e = Categoria;
+    MostraAba(PageControl1, "tsDocumentosRelacionados", e.abaDocumentosRelacionados);
+    if (!e.encontrada) {
+        HabilitaAbaEnergia();
+        exibePageControlInferior();
+        return;
+    }
+    vNFE_Produtor_Rural = e.nfeProdutorRural;
+    solicita_boletim_ocorrencia = e.solicitaBoletimOcorrencia;
+    contrato_despesa = e.contratoDespesa;
+    if (e.obrigaOrdemCompra.isValid() && !e.obrigaOrdemCompra.isNull())
+        obriga_ordem_compra = e.obrigaOrdemCompra.toInt();
+
+    for (platform::ui::DBEdit* valor : {ui_->DBEdit7, ui_->DBEdit8, ui_->DBEdit9, ui_->DBEdit29, ui_->DBEdit10})
+        valor->setEnabled(!e.valoresTravados);
+    HabilitaBotoesTitulos(!e.valoresTravados);
+
+    Mostra("PnRecepcao", e.recepcaoProduto);
+    MostraAba(PageControl1, "TabSheetFrete", false);
+    Mostra("lblUFDestino", e.ufDestino);
+    Mostra("DBLookupComboBox1", e.ufDestino);
+    MostraAba(PageControl1, "TabSheetImpostos", e.abaImpostos);
+    Mostra("GrIcmsIpi", e.grupoIcms);
+    Mostra("GrOutrosImpostos", e.grupoOutrosImpostos);
+    MostraAba(PageControl1, "TabSheetEquipamento", e.abaHistoricoBem);
+    MostraAba(PageControl1, "TabInvoice", e.abaInvoices);
+    Mostra("GroupBox6", e.boletimOcorrencia);
+    Mostra("GRB_RegraFinanceira", false);
+    Mostra("GroupBox1", e.ordemCompra);
+    Mostra("gbOrdemAbastecimento", e.ordemAbastecimento);
+    Mostra("grbContratoDespesas", e.contratoDespesas);
+    Mostra("groupOrdemCompraAnimais", e.ordemCompraAnimais);
+    MostraAba(PageControl2, "tbsContabil", e.abaContabil);
+    MostraAba(PageControl2, "tbsTransporte", e.abaTransporte);
+    Mostra("PnlQuantVol", e.volumes);
+    HabilitaFornecedorOuCliente(e.devolucao ? 1 : 0);
+    for (const char* origem : {"lblNFOrigem", "dbNFOrigem", "b_NF_Origem", "lblSerieOrigem", "dbSerieOrigem"})
+        Mostra(origem, e.origem);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit2, ui_->DBEdit3, ui_->DBEdit4, ui_->DBEdit25, ui_->DBEdit30})
+        w->setEnabled(!e.numeracaoPropria);
+    Mostra("grpRecepcaoFisica", e.recepcaoFisica);
+    Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    if (e.validaComissao) {
+        Mostra("PnlContaCorrente", true);
+        Mostra("Pnl_FechamentoComissaEntidade", false);
+    } else if (e.validaComissaoCompra || e.validaFechamentoFreteCompra) {
+        Mostra("PnlContaCorrente", false);
+        Mostra("Pnl_FechamentoComissaEntidade", true);
+        ui_->Lb_ComissaoEntidade->setText(e.validaComissaoCompra ? QStringLiteral("Fechamento Comissão Compra")
+                                                                 : QStringLiteral("Fechamento Frete Compra"));
+    } else {
+        Mostra("PnlContaCorrente", false);
+        Mostra("Pnl_FechamentoComissaEntidade", false);
+    }
+    ui_->SpeedButton8->setEnabled(e.solicitaBoletimOcorrencia == 1);
+    ui_->SpeedButton9->setEnabled(e.solicitaBoletimOcorrencia == 1);
+    HabilitaAbaEnergia();
+    exibePageControlInferior();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaAbaEnergia()
+{
+    if (!EmEdicao()) {
+        MostraAba(PageControl2, "tbsEnergia", ModeloDeEnergia(Campo("CODIGO_MODELO_DOCUMENTO")->AsString()));
+        return;
+    }
+    MostraAba(PageControl2, "tbsEnergia", AplicaModeloEnergia(*cabecalho_));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
+{
+    const ResultadoModelo r = AplicaModeloDocumento(*cabecalho_, v_codigo_modelo_documento_old, Categoria.nfeEstorno);
+    if (!r.encontrado)
+        return;
+    HabilitaAbaEnergia();
+    ExibeChaveAcesso();
+    if (r.mudou) {
+        MostraAba(PageControl2, "tbsTransporte", r.transporte);
+        exibePageControlInferior();
+    }
+    if (Ganchos.BuscaTransportadoraCTe)
+        Ganchos.BuscaTransportadoraCTe();
+    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+}
+
+// --- save, new invoice ----------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaComAuditoria(bool AuditaNumero)
+{
+    auditaNumero_ = AuditaNumero;
+    try {
+        Grava();
+    } catch (...) {
+        auditaNumero_ = false;
+        throw;
+    }
+    auditaNumero_ = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
+{
+    // Cancelled and denied invoices keep their situation: the validation would replace it.
+    const QChar antes = Situacao();
+    if (antes != u'C' && antes != u'R' && Ganchos.ValidaNota)
+        Ganchos.ValidaNota();
+    bool audita = false;
+    const QChar situacao = Situacao();
+    if (situacao != u'F' && situacao != u'C' && situacao != u'R') {
+        const bool semOrdem = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
+                                             {{"CHAVE", Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+                                   .isValid();
+        if (ui_->GroupBox1->isVisibleTo(this) && ui_->panel_Solicitante->isVisibleTo(this) && semOrdem
+            && Campo("CODIGO_FUNCIONARIO")->IsNull()) {
+            PageControl1->setCurrentIndex(0);
+            ui_->DBEdit11->setFocus();
+            MessageDlg(QStringLiteral("Informe o solicitante da ordem de compra!"), mtError, {mbOK});
+            platform::Abort();
+        }
+        if (ui_->DBEdit1->isEnabled())
+            ui_->DBEdit1->setFocus();
+        if (Campo("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->isEnabled())
+            b_conferir_nota->click();
+        audita = auxT == 1 && Campo("NOTA_ENTRADA")->AsFloat() != numero_antigo;
+    }
+    ExecutaOnExit();
+    GravaComAuditoria(audita);
+    Close();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick()
+{
+    const QChar situacao = Situacao();
+    if (situacao != u'F' && situacao != u'C' && situacao != u'R') {
+        ui_->DBEdit1->setEnabled(true);
+        ui_->DBEdtCNPJPessoa->setEnabled(true);
+        ui_->Edit1->clear();
+        if (Campo("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->isEnabled())
+            b_conferir_nota->click();
+        if (Situacao() == u'D') {
+            PoeEmEdicao();
+            platform::Abort();
+        }
+    }
+    ativaDesativaTela(true);
+    ExecutaOnExit();
+    GravaComAuditoria(false);
+    Novo();
+    if (OnShow)
+        OnShow();
+    ui_->DBEdit5->setEnabled(true);
+}
+
+// --- page change ----------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
+{
+    if (!cabecalho_ || !cabecalho_->Active())
+        return;
+    QWidget* aba = PageControl1->currentWidget();
+    const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    auto salva = [this] {
+        PoeEmEdicao();
+        Grava();
+        PoeEmEdicao();
+    };
+    if (aba == ui_->TabSheetImpostos && ui_->GrIcmsIpi->isVisibleTo(this)) {
+        const bool semTributacao = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
+                                                  {{"CHAVE", chave}})
+                                        .isValid();
+        if (semTributacao && Ganchos.GeraTributacao)
+            Ganchos.GeraTributacao();
+    }
+    if (aba == ui_->TabSheetItens) {
+        const bool semItens = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
+                                             {{"CHAVE", chave}})
+                                   .isValid();
+        if (semItens && GERAR_ITEM_ENTRADA == 1) {
+            if (Situacao() != u'F')
+                salva();
+            if (Ganchos.GeraItensOrdemCompra)
+                Ganchos.GeraItensOrdemCompra();
+        }
+        ui_->cbCampoPesq->setCurrentIndex(0);
+        ui_->edtPesq->clear();
+    }
+    habilitaDesabilitaCampos();
+    if (aba == ui_->TabSheetCusto) {
+        if (Situacao() != u'F')
+            salva();
+        const QVariant dataSistema = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+        const QVariant entrada = Campo("DATA_ENTRADA")->Value();
+        const bool distribui = dataSistema.isValid() && !dataSistema.isNull() && entrada.isValid() && !entrada.isNull()
+                               && dataSistema.toDate() <= entrada.toDate();
+        ui_->GrCusto->setVisible(distribui);
+        if (distribui && Ganchos.GeraCustoFrete)
+            Ganchos.GeraCustoFrete();
+    }
+    if (Ganchos.AtualizaAba && aba)
+        Ganchos.AtualizaAba(aba->objectName());
+    if (auxT == 0) {
+        // A new invoice with titles keeps the entry date they were made for.
+        const bool titulos = Ganchos.PossuiTitulos && Ganchos.PossuiTitulos();
+        ui_->DBDateEdit1->setEnabled(!titulos);
+        ui_->DBDateEdit1->SetReadOnly(titulos);
+    }
+    ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
+    ui_->Panel13->setVisible(false);
+    if (Ganchos.VerificaWorkflow)
+        Ganchos.VerificaWorkflow();
+}
+
+// --- what the header's rules ask ------------------------------------------------------------
+
+bool TF_Nota_Entrada_Detalhe_Novo::Exibindo() const { return isVisible() || IsShowingModal(); }
+
+bool TF_Nota_Entrada_Detalhe_Novo::NotaFechada() const { return b_conferir_nota->text() == u"&Reabrir Nota"; }
+
+bool TF_Nota_Entrada_Detalhe_Novo::ChaveAcessoHabilitada(int imprimeNota) const
+{
+    return imprimeNota != 1 && chaveAcessoHabilitada_;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
+{
+    const QVariant eletronico = ValorConsulta(
+        QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
+        {{"ID", Campo("ID_MODELO_DOCUMENTO_EFD")->Value()}});
+    chaveAcessoHabilitada_ = Campo("IMPRIME_NOTA")->AsInteger() == 0 && eletronico.toInt() == 1;
+    ui_->DBEdit_ChaveAcessoNFe->setEnabled(chaveAcessoHabilitada_);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibePaginaItens() { PageControl1->setCurrentWidget(ui_->TabSheetItens); }
+
+void TF_Nota_Entrada_Detalhe_Novo::FocaModeloDocumento() { ui_->DBEdtModeloDocumento->setFocus(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::FocaParceiro() { ui_->DBEdit1->setFocus(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::FocaSerie() { ui_->DBEdit3->setFocus(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::FocaChaveAcesso() { ui_->DBEdit_ChaveAcessoNFe->setFocus(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaCategoria()
+{
+    ui_->DBEdit28->setEnabled(false);
+    ui_->b_categoria->setEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaEmpresa()
+{
+    ui_->DBEdit5->setEnabled(false);
+    ui_->b_empresa->setEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveValidaSefaz(bool Visivel) { ui_->imgChaveValidaSefaz->setVisible(Visivel); }

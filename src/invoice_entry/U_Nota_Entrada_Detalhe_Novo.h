@@ -1,0 +1,185 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/DetalheCabecalho.h"
+#include "src/invoice_entry/EstadoTelaNotaEntrada.h"
+#include "src/invoice_entry/GravacaoNotaEntrada.h"
+#include "src/invoice_entry/RegrasCategoriaEntrada.h"
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QTabWidget;
+class QToolButton;
+
+namespace Ui {
+class TF_Nota_Entrada_Detalhe_Novo;
+}
+
+namespace platform::ui {
+class DBEdit;
+}
+
+// What the detail asks of the parts of the register that later work fills
+// in: each call is empty until its part is built.
+struct GanchosDetalheNotaEntrada {
+    // The validation of the invoice at every save (situation D, V or F).
+    std::function<void()> ValidaNota;
+    // "&Fechar Nota" / "&Reabrir Nota".
+    std::function<void()> ConferirNota;
+    // The database generation blocks of the tabs: tax lines, items from the
+    // purchase orders, freight cost distribution.
+    std::function<void()> GeraTributacao;
+    std::function<void()> GeraItensOrdemCompra;
+    std::function<void()> GeraCustoFrete;
+    // What each tab refreshes on entering it (tab name → work).
+    std::function<void(const QString& Aba)> AtualizaAba;
+    // Consult of the access key at the tax authority, carrier of a CT-e,
+    // workflow panel.
+    std::function<void()> ConsultaChaveAcesso;
+    std::function<void()> BuscaTransportadoraCTe;
+    std::function<void()> VerificaWorkflow;
+    // The invoice has titles payable (they lock the identifying fields).
+    std::function<bool()> PossuiTitulos;
+    // The items' taxes after a change of products or expenses.
+    std::function<void()> RecalculaImpostoItens;
+};
+
+// The incoming-invoice detail: the header of the list's current invoice,
+// its tabs and groups, the screen state of its situation, the partner,
+// category and document-model rules, the save with the number audit and the
+// webhook hook, and the page change. The list creates it once and opens it
+// with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public korva::nota_entrada::DetalheCabecalho {
+    Q_OBJECT
+
+public:
+    explicit TF_Nota_Entrada_Detalhe_Novo(QObject* owner = nullptr);
+    ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+    // Binds every header control to the list's data source.
+    void VinculaCabecalho(platform::db::DataSource& DS_Nota_Entrada, platform::db::Query& Q_Nota_Entrada);
+
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    void PageControl1Change();
+    void ativaDesativaTela(bool status);
+    void habilitaDesabilitaCampos();
+    void exibePageControlInferior();
+    void DBEdit1Exit();
+    void DBEdtCNPJPessoaExit();
+    void b_fornecedorClick();
+    void DBEdit28Exit();
+    void DBEdtModeloDocumentoExit();
+    void b_NF_OrigemClick();
+    void HabilitaAbaEnergia();
+    void HabilitaPropriedadeRural(bool Value);
+    // The access key takes input for an electronic model the company did not issue.
+    void ExibeChaveAcesso();
+    void DBEdit5Exit();
+    void DBEdit1Change();
+    void b_categoriaClick();
+    void b_empresaClick();
+    void B_ModeloDocumentoClick();
+    void b_propriedadeClick();
+
+    // --- DetalheCabecalho ---------------------------------------------------------
+    bool Exibindo() const override;
+    bool NotaFechada() const override;
+    QString ErroChaveAcessoSefaz() const override { return ErroChaveAcessoSefaz_; }
+    int NFEProdutorRural() const override { return vNFE_Produtor_Rural; }
+    QString CampoParceiro() const override;
+    QString LegendaParceiro() const override;
+    bool ChaveAcessoHabilitada(int imprimeNota) const override;
+    bool ValidarEmissaoCompra() const override { return false; }
+    int PlanoContasUnificado() const override { return plano_contas_unificado; }
+    int ContratoDespesa() const override { return contrato_despesa; }
+    bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
+    bool SemOrdensCompraAnimais() const override { return true; }
+    void VerificaContaContabil(const QVariant&) override {}
+    void HabilitaFornecedorOuCliente(int Devolucao) override;
+    void ExibePaginaItens() override;
+    void FocaModeloDocumento() override;
+    void FocaParceiro() override;
+    void FocaSerie() override;
+    void FocaChaveAcesso() override;
+    void TravaCategoria() override;
+    void TravaEmpresa() override;
+    void ExibeChaveValidaSefaz(bool Visivel) override;
+
+    // A control of the window by its name (nullptr when there is none).
+    template <class T = QWidget>
+    T* Controle(const char* nome) const { return findChild<T*>(QLatin1String(nome)); }
+
+    GanchosDetalheNotaEntrada Ganchos;
+    korva::nota_entrada::TWebhookReclassificacao Webhook;
+    korva::nota_entrada::ExibicaoCategoria Categoria;
+
+    QToolButton* b_conferir_nota = nullptr;
+    QToolButton* btnProtocolo = nullptr;
+    QAction* FecharNota1 = nullptr;
+    QAction* BaixarDivergncias1 = nullptr;
+    QAction* ReabrirDivergncias1 = nullptr;
+    QAction* Protocolo1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+
+    // State of the form read by several rules.
+    int auxT = 0;
+    double numero_antigo = 0;
+    int GERAR_ITEM_ENTRADA = 0;
+    int plano_contas_unificado = 0;
+    int utiliza_workflow = 0;
+    int obriga_ordem_compra = 1;
+    int contrato_despesa = 0;
+    int vNFE_Produtor_Rural = 0;
+    int solicita_boletim_ocorrencia = 0;
+    bool V_Carrega_CPF_CNPJ = false;
+    bool valida_ordem_compra_animais = false;
+    QString vCGCFornecedorold;
+    QVariant v_codigo_cliente_old;
+    QVariant v_codigo_fornecedor_old;
+    QString v_codigo_modelo_documento_old;
+    QVariant v_sequencial_categoria_entrada_old;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+    double old_total_produtos = 0, new_total_produtos = 0;
+    double old_descontos = 0, new_descontos = 0;
+    double old_despesas_acessorias = 0, new_despesas_acessorias = 0;
+    QString ErroChaveAcessoSefaz_ = QStringLiteral("N");
+
+protected:
+    void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
+
+private:
+    platform::db::Field* Campo(const char* nome) const;
+    QChar Situacao() const;
+    bool EmEdicao() const;
+    void PoeEmEdicao();
+    // The base save, with the number audit written inside its transaction.
+    void GravaComAuditoria(bool AuditaNumero);
+    void AplicaExibicaoCategoria();
+    void Mostra(const char* nome, bool visivel);
+    void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
+    void ExibeDicaFornecedor();
+    void LigaControles();
+    void SaiDoParceiro(bool PeloCNPJ);
+    // "Adiciona", "Modifica" and "Exclui" of the titles payable.
+    void HabilitaBotoesTitulos(bool Habilita);
+    // Leaving products or expenses: the total, the new amount, the items' taxes.
+    void SaiDoValor(const char* Coluna, double& Novo);
+    // A value picked in a lookup goes into its column and the field's exit runs.
+    void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
+
+    std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
+    platform::db::Query* cabecalho_ = nullptr;
+    bool parceiroCliente_ = false;
+    bool auditaNumero_ = false;
+    bool chaveAcessoHabilitada_ = true;
+};
+
+extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
