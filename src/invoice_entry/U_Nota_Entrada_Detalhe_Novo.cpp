@@ -15,7 +15,9 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
+#include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 
@@ -88,6 +90,39 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
     LigaControles();
+    AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
+        *this, *this,
+        AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
+    LigaConsultaSefaz();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
+{
+    PainelConsultaSefaz = std::make_unique<PainelSefazQt>(
+        PainelSefazQt::Controles{ui_->PnConsultaChaveAcesso, ui_->LblResultadoSefaz, ui_->SBResultadoSefazOk,
+                                 ui_->SBResultadoSefazErro, ui_->SBConsultaSEFAZ, ui_->SBSinconizaSEFAZ});
+    TimerSefaz = std::make_unique<TemporizadorSefazQt>([this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->TimerSefazTimer();
+    });
+    On(ui_->SBConsultaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBConsultaSEFAZClick();
+    });
+    On(ui_->SBSinconizaSEFAZ, &QToolButton::clicked, [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SBSinconizaSEFAZClick();
+    });
+    ui_->SBConsultaSEFAZ->setToolTip(QStringLiteral("Consultar situação da Nota na SEFAZ."));
+    ui_->SBSinconizaSEFAZ->setToolTip(QStringLiteral("Sincronizar com SEFAZ."));
+    ui_->DBEdit_ChaveAcessoNFe->OnExit = [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->SaiDaChave(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    };
+    Ganchos.ConsultaChaveAcesso = [this] {
+        if (ConsultaSefaz)
+            ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
@@ -288,6 +323,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+    AbaAnexos->Abre();
+    ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
+    ConsultaSefaz->AoExibir(nova);
+    ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
@@ -886,6 +925,17 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     ui_->Panel13->setVisible(false);
     if (Ganchos.VerificaWorkflow)
         Ganchos.VerificaWorkflow();
+    if (aba == ui_->tabAnexos)
+        AbaAnexos->AoEntrar();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAba()
+{
+    if (!EmEdicao())
+        return;
+    ExecutaOnExit();
+    GravaComAuditoria(false);
+    PoeEmEdicao();
 }
 
 // --- what the header's rules ask ------------------------------------------------------------

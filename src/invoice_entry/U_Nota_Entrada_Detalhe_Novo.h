@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
@@ -22,6 +23,13 @@ class TF_Nota_Entrada_Detalhe_Novo;
 
 namespace platform::ui {
 class DBEdit;
+}
+
+namespace korva::nota_entrada {
+class AbaAnexosNotaEntrada;
+class ConsultaChaveSefaz;
+class PainelSefaz;
+class TemporizadorSefaz;
 }
 
 // What the detail asks of the parts of the register that later work fills
@@ -54,7 +62,9 @@ struct GanchosDetalheNotaEntrada {
 // category and document-model rules, the save with the number audit and the
 // webhook hook, and the page change. The list creates it once and opens it
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public korva::nota_entrada::DetalheCabecalho {
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
+                                     public korva::nota_entrada::DetalheCabecalho,
+                                     public korva::nota_entrada::DetalheDasAbas {
     Q_OBJECT
 
 public:
@@ -111,6 +121,10 @@ public:
     void TravaEmpresa() override;
     void ExibeChaveValidaSefaz(bool Visivel) override;
 
+    // --- DetalheDasAbas -----------------------------------------------------------
+    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
+    void GravaAntesDaAba() override;
+
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
     T* Controle(const char* nome) const { return findChild<T*>(QLatin1String(nome)); }
@@ -118,6 +132,11 @@ public:
     GanchosDetalheNotaEntrada Ganchos;
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
+    std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
+    // The access key's check at the tax authority, its panel and TimerSefaz.
+    std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
+    std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
+    std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
@@ -167,6 +186,7 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
     void LigaControles();
+    void LigaConsultaSefaz();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);

@@ -175,6 +175,32 @@ void RegrasEstadoTitulo::AtivaDesativaControle()
     }
 }
 
+void RegrasEstadoTitulo::MetodoCEDevolucao()
+{
+    const SituacaoTitulo& s = situacao_;
+    // Rule 6.
+    if (s.metodoC) {
+        if (s.recnoArmazenado) {
+            Habilita(kLocal + kFornecedor, true);
+            c_.Colore(kFornecedor.first(), true);
+        }
+        if (s.inserindo || s.alterando) {
+            bool local = s.recnoArmazenado;
+            if (!local && s.alterando)
+                local = s.diasAteVencimento > 1;
+            if (s.alterando && (s.listaTitulo || s.situacaoArmazenada == QLatin1String("N")))
+                local = true;
+            if (s.recnoArmazenado || s.alterando)
+                Habilita(kLocal, local);
+        }
+    }
+    // Rule 7.
+    if (s.devolucao) {
+        c_.Habilita(QStringLiteral("B_Novo"), false);
+        c_.Habilita(QStringLiteral("Novo1"), false);
+    }
+}
+
 void RegrasEstadoTitulo::MoedaEEmpresa()
 {
     // Rule 8.
@@ -286,6 +312,7 @@ void RegrasEstadoTitulo::Todas()
 {
     NovoAprovacaoIntegrado();
     AtivaDesativaControle();
+    MetodoCEDevolucao();
     MoedaEEmpresa();
     ItensEFolha();
     AdiantamentoNotaPrevisao();

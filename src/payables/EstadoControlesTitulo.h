@@ -55,6 +55,16 @@ struct SituacaoTitulo {
     std::optional<bool> alteraDistribuicaoUsuario;
     // The window's altera_distribuicao, which rule 2 may change.
     bool alteraDistribuicao = false;
+    // Billing method "METODO_C" and what it reads of the stored title: its
+    // former-system record number, the days from today to the row's original
+    // due date and its approval state; the list's `titulo` flag.
+    bool metodoC = false;
+    bool recnoArmazenado = false;
+    int diasAteVencimento = 0;
+    QString situacaoArmazenada;
+    bool listaTitulo = false;
+    // The goods-return assistant opened the list.
+    bool devolucao = false;
 };
 
 // The origin items of the group, by configuration: with the academic module
@@ -73,6 +83,8 @@ public:
     void NovoAprovacaoIntegrado();
     // Rule 5: the editable or view-only mode (AtivaDesativaControle).
     void AtivaDesativaControle();
+    // Rules 6 and 7: billing method "METODO_C", goods return.
+    void MetodoCEDevolucao();
     // Rules 8 and 9: currency locked by payments, company of a new title.
     void MoedaEEmpresa();
     // Rules 10 and 11: origin items, payroll titles.

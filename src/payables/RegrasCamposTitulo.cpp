@@ -208,3 +208,104 @@ void FigurasMoedaNovoTitulo(DataSet& T, const Decimal& taxa, const QVariant& val
 }
 
 }  // namespace korva::titulo_pagar
+
+namespace korva::titulo_pagar {
+
+LocalCobranca CarregaEmpresaLocal(DataSet& T)
+{
+    if (Campo(T, "ORIGEM")->AsString() != QLatin1String("M"))
+        return LocalCobranca::NaoSeAplica;
+    const auto local = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social
+  FROM korva_fin.parametro_local_cobranca p
+  JOIN korva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local
+ WHERE p.codigo_empresa = :codigo_empresa AND upper(p.usuario) = korva.usuario())SQL"),
+                                 {{"codigo_empresa", Campo(T, "CODIGO_EMPRESA")->Value()}});
+    if (local->IsEmpty())
+        return LocalCobranca::Livre;
+    if (T.State() == DataSetState::Insert || Campo(T, "CODIGO_EMPRESA_LOCAL")->AsFloat() == 0) {
+        Campo(T, "CODIGO_EMPRESA_LOCAL")->SetValue(local->Fields(0)->Value());
+        Campo(T, "RAZAO_SOCIAL_LOCAL")->SetValue(local->Fields(1)->Value());
+    }
+    return LocalCobranca::DoUsuario;
+}
+
+QString VerificaFavorecido(DataSet& T)
+{
+    const Field* favorecido = Campo(T, "CODIGO_FAVORECIDO");
+    if (favorecido->IsNull() || favorecido->AsFloat() == 0)
+        return {};
+    const auto conta = sql::Abre(QStringLiteral(R"SQL(SELECT f.razao_social, f.cgc, cce.codigo_banco, cce.agencia,
+       cce.digito_agencia, cce.conta, cce.digito_conta, b.nome AS nome_banco, cce.tipo_pessoa_favorecido
+  FROM korva_fin.conta_corrente_entidade cce
+  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade_favorecido
+  JOIN korva_mat.fornecedor f2 ON f2.id_entidade = cce.id_entidade
+  JOIN korva_fin.banco b ON b.codigo_banco = cce.codigo_banco
+ WHERE f.codigo_fornecedor = :favorecido AND f2.codigo_fornecedor = :fornecedor
+ ORDER BY cce.id_conta_corrente_entidade
+ LIMIT 1)SQL"),
+                                 {{"favorecido", favorecido->Value()},
+                                  {"fornecedor", Campo(T, "CODIGO_FORNECEDOR")->Value()}});
+    if (conta->IsEmpty()) {
+        for (const char* nome : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV",
+                                 "CONTA_CORRENTE_FAV"})
+            Campo(T, nome)->Clear();
+        platform::ui::MessageDlg(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), platform::ui::mtWarning,
+                                 {platform::ui::mbOK});
+        platform::Abort();
+    }
+    auto texto = [&conta](int i) { return conta->Fields(i)->AsString(); };
+    Campo(T, "RAZAO_FAVORECIDO")->SetAsString(texto(0));
+    Campo(T, "CGC_FAVORECIDO")->SetAsString(texto(1));
+    Campo(T, "BANCO_FAV")->SetAsString(texto(2) + QLatin1Char('-') + texto(7));
+    Campo(T, "CODIGO_AGENCIA_FAV")->SetAsString(texto(3) + QLatin1Char('-') + texto(4));
+    Campo(T, "CONTA_CORRENTE_FAV")->SetAsString(texto(5) + QLatin1Char('-') + texto(6));
+    Campo(T, "CODIGO_BANCO_FAVORECIDO_CCE")->SetValue(conta->Fields(2)->Value());
+    Campo(T, "TIPO_PESSOA_FAVORECIDO_CCE")->SetAsString(texto(8));
+    Campo(T, "CONTA_FAVORECIDO_CCE")->SetAsString(texto(5));
+    Campo(T, "DIGITO_CONTA_FAVORECIDO_CCE")->SetAsString(texto(6));
+    Campo(T, "AGENCIA_FAVORECIDO_CCE")->SetAsString(texto(3));
+    Campo(T, "DIGITO_AGENCIA_CCE")->SetAsString(texto(4));
+    return texto(8);
+}
+
+bool AtualizaFechamentoCambio(DataSet& T)
+{
+    bool mostra = false;
+    try {
+        const auto config = sql::Abre(QStringLiteral("SELECT /*PRG #4044*/ moeda_nacional FROM korva.config_korva"));
+        if (!config->IsEmpty())
+            mostra = config->Fields(0)->AsString() != Campo(T, "CODIGO_INDICE")->AsString();
+    } catch (const std::exception&) {
+        mostra = false;
+    }
+    if (!mostra) {
+        if (!Editado(T))
+            T.Edit();
+        // Only what differs is written, so that a title already clear holds no change.
+        if (!Campo(T, "DATA_FECHAMENTO_CAMBIO")->IsNull())
+            Campo(T, "DATA_FECHAMENTO_CAMBIO")->Clear();
+        if (Campo(T, "VALOR_FECHAMENTO_CAMBIO")->IsNull() || !Campo(T, "VALOR_FECHAMENTO_CAMBIO")->AsDecimal().IsZero())
+            Campo(T, "VALOR_FECHAMENTO_CAMBIO")->SetAsInteger(0);
+    }
+    return mostra;
+}
+
+bool MostraCotacaoDia(const QVariant& indice)
+{
+    if (!indice.isValid() || indice.toString().isEmpty())
+        return false;
+    return !sql::Existe(QStringLiteral("SELECT 1 FROM korva.config_korva "
+                                       "WHERE :indice IN (moeda_nacional, coalesce(moeda_estrangeira1, -1))"),
+                        {{"indice", indice}});
+}
+
+void DesvinculaNotas(const QVariant& chave)
+{
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                "WHERE sequencial_titulo_pagar = :chave"),
+                 {{"chave", chave}});
+    sql::Executa(QStringLiteral("DELETE FROM korva_mat.vencimentos_nota WHERE sequencial_titulo_pagar = :chave"),
+                 {{"chave", chave}});
+}
+
+}  // namespace korva::titulo_pagar

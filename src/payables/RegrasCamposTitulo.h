@@ -54,4 +54,30 @@ platform::Decimal RetornaCotacaoIndice(const QVariant& indice);
 void FigurasMoedaNovoTitulo(platform::db::DataSet& T, const platform::Decimal& taxa, const QVariant& valorCambio,
                             const QVariant& cotacaoHoje);
 
+// The collection place of an invoice title from the user's collection
+// parameters of the title's company.
+enum class LocalCobranca {
+    NaoSeAplica,  // not an invoice title
+    DoUsuario,    // the user's parameter decides; the place is locked
+    Livre,        // no parameter: the place may be typed
+};
+LocalCobranca CarregaEmpresaLocal(platform::db::DataSet& T);
+
+// Payee code left: fills the payee's account texts from the account the
+// title's supplier registered for it and gives its person type; refuses with
+// "Favorecido inválido, ou não ativo no Sistema!" and cleared texts when
+// there is none. Nothing happens without a payee (empty result).
+QString VerificaFavorecido(platform::db::DataSet& T);
+
+// Whether the exchange-closing panel shows: the title is not in the national
+// currency. A hidden panel clears its fields (putting the row in edit); a
+// failure to read the configuration hides it.
+bool AtualizaFechamentoCambio(platform::db::DataSet& T);
+// Whether the day's quotation shows: a currency that is neither the national
+// nor the first foreign one.
+bool MostraCotacaoDia(const QVariant& indice);
+
+// Detaches the title from its invoices at once, outside any save.
+void DesvinculaNotas(const QVariant& chave);
+
 }  // namespace korva::titulo_pagar

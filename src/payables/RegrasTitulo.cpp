@@ -57,28 +57,44 @@ void EspeciePadrao(DataSet& T)
 }
 
 // The species of the invoice's entry category, else the one whose code is
-// the invoice's species (key only).
+// the invoice's species. The code goes with the key: the store derives the
+// key from the code again.
 void EspecieDaNota(DataSet& T, const NotaDoTitulo& nota)
 {
-    const auto especie = sql::Abre(QStringLiteral(R"SQL(SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao
+    const auto especie = sql::Abre(QStringLiteral(R"SQL(SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao, 1 AS ordem
   FROM korva_mat.categoria_nota_entrada c
   JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
- WHERE c.sequencial_categoria_entrada = :categoria)SQL"),
-                                   {{"categoria", nota.sequencialCategoriaEntrada}});
-    if (!especie->IsEmpty()) {
-        Campo(T, "SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->Fields(0)->Value());
-        Campo(T, "CODIGO_ESPECIE")->SetValue(especie->Fields(1)->Value());
-        Campo(T, "DESCRICAO_ESPECIE_TITULO")->SetValue(especie->Fields(2)->Value());
+ WHERE c.sequencial_categoria_entrada = :categoria
+UNION ALL
+SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao, 2
+  FROM korva_fin.especie_titulo e
+ WHERE e.codigo_especie = :especie
+ ORDER BY ordem
+ LIMIT 1)SQL"),
+                                   {{"categoria", nota.sequencialCategoriaEntrada}, {"especie", nota.especie}});
+    if (especie->IsEmpty())
         return;
-    }
-    const QVariant chave = sql::Valor(
-        QStringLiteral("SELECT sequencial_especie_titulo FROM korva_fin.especie_titulo WHERE codigo_especie = :especie"),
-        {{"especie", nota.especie}});
-    if (chave.isValid())
-        Campo(T, "SEQUENCIAL_ESPECIE_TITULO")->SetValue(chave);
+    Campo(T, "SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->Fields(0)->Value());
+    Campo(T, "CODIGO_ESPECIE")->SetValue(especie->Fields(1)->Value());
+    Campo(T, "DESCRICAO_ESPECIE_TITULO")->SetValue(especie->Fields(2)->Value());
 }
 
 }  // namespace
+
+namespace {
+JanelaNotaEntrada* janelaNota = nullptr;
+}  // namespace
+
+JanelaNotaEntrada* JanelaNotaAberta() { return janelaNota; }
+
+void RegistraJanelaNota(JanelaNotaEntrada* janela) { janelaNota = janela; }
+
+std::optional<NotaDoTitulo> ContextoLista::NotaEmInclusao() const
+{
+    if (const JanelaNotaEntrada* janela = JanelaNotaAberta())
+        return janela->Nota();
+    return std::nullopt;
+}
 
 int RetornaDiasEmissaoAvulso()
 {
@@ -299,7 +315,7 @@ void TRegrasTitulo::BeforePost(DataSet& T)
  ORDER BY cce.id_conta_corrente_entidade
  LIMIT 1)SQL"),
                                   {{"fornecedor", fornecedor}, {"favorecido", favorecido->Value()}}));
-    if (T.State() == DataSetState::Edit && favorecido->AsString() != favorecido->OldValue().toString()) {
+    if (T.State() == DataSetState::Edit && favorecido->Value().toString() != favorecido->OldValue().toString()) {
         const QVariant situacao = sql::Valor(
             QStringLiteral("SELECT situacao_aprovacao FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :chave"),
             {{"chave", chave}});

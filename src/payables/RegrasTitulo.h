@@ -30,14 +30,34 @@ struct NotaDoTitulo {
     QString razaoSocialFornecedor;
 };
 
+// An incoming-invoice window that adds or changes the titles of its invoice,
+// as the titles see it. It registers itself while it is open
+// (RegistraJanelaNota); the titles' rules and windows then behave as under
+// an invoice window.
+class JanelaNotaEntrada {
+public:
+    virtual ~JanelaNotaEntrada() = default;
+    // "Adiciona" while a title is being added, "Modifica" while one is changed.
+    virtual QString Flag() const = 0;
+    // "S" when the invoice window already chose the new title's due date.
+    virtual QString InsereDataVencimentoTitulo() const = 0;
+    // The invoice a new title takes its defaults from.
+    virtual NotaDoTitulo Nota() const = 0;
+};
+
+// The invoice window open now; nullptr: none.
+JanelaNotaEntrada* JanelaNotaAberta();
+// Registers the invoice window (nullptr when it closes).
+void RegistraJanelaNota(JanelaNotaEntrada* janela);
+
 // What the rules read from the list window.
 class ContextoLista {
 public:
     virtual ~ContextoLista() = default;
     // The company of the company box; 0: "<Todas>".
     virtual QVariant EmpresaSelecionada() const = 0;
-    // The invoice of an invoice window adding a title; none by default.
-    virtual std::optional<NotaDoTitulo> NotaEmInclusao() const { return std::nullopt; }
+    // The invoice of the invoice window open now, if any.
+    virtual std::optional<NotaDoTitulo> NotaEmInclusao() const;
 };
 
 // The detail window as the rules see it; without one nothing is asked.

@@ -1,6 +1,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBComboBox.h"
@@ -14,6 +15,8 @@
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AcoesJanela.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
@@ -23,6 +26,7 @@
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -339,6 +343,7 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
         if (Vazio(DBEdit20->text()) || !Editado())
             return;
         SaidaComFoco(DBEdit20, [this] { VerificaEmpresaPermitida(DBEdit20->text()); });
+        CarregaEmpresaLocal();
         campo("RAZAO_SOCIAL_EMPRESA")
             ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                                 QStringLiteral("CODIGO_EMPRESA"), {}, campo("CODIGO_EMPRESA")->Value()));
@@ -387,6 +392,20 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
             for (const char* nome : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
                 campo(nome)->DisplayFormat = campo("VALOR")->DisplayFormat;
         }
+        FechamentoECotacao();
+        if (ui_->DBText45->isVisible())
+            campo("COTACAO_DIA")->SetValue(korva::sql::Valor(
+                QStringLiteral("SELECT /*PRG #4044*/ to_char(CAST(korva.agora() AS date), 'DD/MM/YYYY') || ' - ' || "
+                               "to_char(korva_fin.valor_indice(:codigo_indice, CAST(korva.agora() AS date)), "
+                               "'FM9990D000') AS cotacao_dia"),
+                {{"codigo_indice", campo("CODIGO_INDICE")->Value()}}));
+    };
+    ui_->DBEdit10->OnExit = [this, campo] {
+        if (Vazio(ui_->DBEdit10->text()) || !Editado())
+            return;
+        campo("NOME_BANCO")->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
+                                                               QStringLiteral("CODIGO_BANCO"), {},
+                                                               campo("CODIGO_BANCO")->Value()));
     };
     DBDateEdit2->OnExit = [this, campo] {
         if (DBDateEdit3->isEnabled() && campo("DATA_VENCIMENTO")->IsNull() && !campo("DATA_VENCIMENTO_ORIGINAL")->IsNull()
@@ -474,8 +493,262 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                                Q_Cotacao.FieldByName("VALOR_CAMBIO")->Value(),
                                Q_Cotacao.FieldByName("COTACAO_HOJE")->Value());
     };
-    RG_Origem->OnClick = [this] { AbaNotaPorOrigem(); };
+    RG_Origem->OnClick = [this] { RG_OrigemClick(); };
     RG_Origem->OnChange = [this] { AbaNotaPorOrigem(); };
+    OnEvent(RG_Origem, QEvent::FocusIn, [this](QEvent&) {
+        RG_OrigemEnter();
+        return false;
+    });
+    OnEvent(RG_Origem, QEvent::FocusOut, [this](QEvent&) {
+        RG_OrigemExit();
+        return false;
+    });
+    ui_->edtFavorecido->OnExit = [this] {
+        SaidaComFoco(ui_->edtFavorecido, [this] {
+            const QString tipo = VerificaFavorecido(Titulo());
+            if (!tipo.isEmpty())
+                ui_->lblCNPJFavorecido->setText(tipo == QLatin1String("J") ? QStringLiteral("CNPJ")
+                                                                           : QStringLiteral("CPF"));
+        });
+    };
+    const auto trocaDeAba = [this] { PageControl1Change(); };
+    On(PageControl1, &QTabWidget::currentChanged, trocaDeAba);
+    LigaPesquisas();
+}
+
+// --- lookups ---------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
+{
+    const QString empresas = QStringLiteral(R"SQL(SELECT /*PRG #4044*/ e.codigo_empresa AS "Código Empresa", e.razao_social AS "Razão Social"
+  FROM korva_fis.empresa e
+ WHERE e.codigo_empresa IN (SELECT p.codigo_empresa FROM korva.empresas_permitidas p))SQL");
+    // The chosen value goes into the row; then the edit's exit rule runs.
+    auto escolhe = [this](DBEdit* edit, const char* campo, const QVariant& valor) {
+        if (!valor.isValid() || !Editado())
+            return;
+        Titulo().FieldByName(QLatin1String(campo))->SetValue(valor);
+        if (edit->OnExit)
+            edit->OnExit();
+    };
+    auto liga = [this](DBEdit* edit, QToolButton* botao, std::function<void()> pesquisa) {
+        On(botao, &QToolButton::clicked, pesquisa);
+        OnEvent(edit, QEvent::KeyPress, [botao](QEvent& evento) {
+            if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || !botao->isEnabled())
+                return false;
+            botao->click();
+            return true;
+        });
+    };
+    liga(DBEdit13, ui_->B_Local, [=, this] {
+        escolhe(DBEdit13, "CODIGO_EMPRESA_LOCAL", F_PesquisaGlobal5->Open(empresas, 1, 1, 0, pgSingle, {}));
+    });
+    liga(DBEdit20, ui_->b_Empresa, [=, this] {
+        escolhe(DBEdit20, "CODIGO_EMPRESA", F_PesquisaGlobal5->Open(empresas, 1, 1, 0, pgSingle, {}));
+    });
+    liga(DBEdit2, ui_->b_Fornecedor, [=, this] {
+        escolhe(DBEdit2, "CODIGO_FORNECEDOR",
+                F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ f.razao_social AS "Nome", f.codigo_fornecedor AS "Código",
+       f.cgc AS "CNPJ", f.nome_fantasia AS "Nome Fantasia"
+  FROM korva_mat.fornecedor f
+ WHERE f.situacao = 'A' AND EXISTS (SELECT 1 FROM korva_ven.entidade e WHERE e.id_entidade = f.id_entidade))SQL"),
+                                        2, 1, 0, pgSingle, {}));
+    });
+    liga(DBEdit15, ui_->B_Especie, [=, this] {
+        F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ e.descricao AS "Descrição", e.codigo_especie AS "Código"
+  FROM korva_fin.especie_titulo e
+ WHERE e.sequencial_especie_titulo IN (SELECT u.id_especie_titulo FROM korva_fin.especie_titulo_usuario u
+                                        WHERE u.usuario = upper(trim(:usuario)))
+ ORDER BY e.descricao)SQL"));
+        F_PesquisaGlobal->Query.ParamByName(QStringLiteral("usuario"))->SetAsString(korva::RetornaUsuario());
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = false;
+        escolhe(DBEdit15, "CODIGO_ESPECIE", F_PesquisaGlobal->Open());
+    });
+    liga(ui_->DBEdit10, ui_->b_Banco, [=, this] {
+        F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+            "SELECT /*PRG #4044*/ b.nome AS \"Banco\", b.codigo_banco AS \"Código\" FROM korva_fin.banco b "
+            "WHERE b.nome LIKE :WordSearch"));
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = true;
+        escolhe(ui_->DBEdit10, "CODIGO_BANCO", F_PesquisaGlobal->Open());
+    });
+    liga(DBEdit4, ui_->b_indice, [=, this] {
+        F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+            "SELECT /*PRG #4044*/ i.descricao AS \"Descricao\", i.codigo_indice AS \"Código\" FROM korva_fin.indice i"));
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = false;
+        escolhe(DBEdit4, "CODIGO_INDICE", F_PesquisaGlobal->Open());
+    });
+}
+
+// --- origin ------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter() { oldOrigem = RG_Origem->ItemIndex(); }
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
+{
+    const QString origem = RG_Origem->Value();
+    const bool empresaTravada = origem == QLatin1String("M") || origem == QLatin1String("T")
+                                || origem == QLatin1String("A");
+    AbaNotaPorOrigem();
+    DBEdit20->setEnabled(!empresaTravada);
+    if (origem == QLatin1String("M") && Editado())
+        Titulo().FieldByName("ORIGEM")->SetAsString(origem);
+    if (Titulo().State() == DataSetState::Edit)
+        RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle();
+    Colore(QStringLiteral("DBEdit20"), DBEdit20->isEnabled());
+    Colore(QStringLiteral("DBEdit2"), DBEdit2->isEnabled());
+    CarregaEmpresaLocal();
+
+    const int outrasDespesas = [this] {
+        for (int i = 0; i < RG_Origem->Items().size(); ++i)
+            if (RG_Origem->Items()[i].value == QLatin1String("D"))
+                return i;
+        return 0;
+    }();
+    if (RG_Origem->ItemIndex() < outrasDespesas || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty())
+        return;
+    if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mtWarning,
+                   mbYesNo)
+        == mrYes) {
+        DesvinculaNotas(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        korva::ReabreQuery(Q_NotaEntrada);
+        return;
+    }
+    if (oldOrigem >= 0 && oldOrigem < RG_Origem->Items().size())
+        Titulo().FieldByName("ORIGEM")->SetAsString(RG_Origem->Items()[oldOrigem].value);
+    RG_Origem->SetItemIndex(oldOrigem);
+    RG_Origem->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit()
+{
+    if (RG_Origem->Value() == QLatin1String("T") && Titulo().Active()
+        && Titulo().FieldByName("CONTRATO_CAMBIO")->AsInteger() == 0 && ui_->DBEdit18->isVisible())
+        ui_->DBEdit18->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Titulo_Pagar_Detalhe::CarregaEmpresaLocal()
+{
+    switch (korva::titulo_pagar::CarregaEmpresaLocal(Titulo())) {
+    case LocalCobranca::DoUsuario:
+        DBEdit13->setEnabled(false);
+        ui_->B_Local->setEnabled(false);
+        Colore(QStringLiteral("DBEdit13"), false);
+        break;
+    case LocalCobranca::Livre:
+        DBEdit13->setEnabled(true);
+        ui_->B_Local->setEnabled(true);
+        Colore(QStringLiteral("DBEdit13"), true);
+        break;
+    case LocalCobranca::NaoSeAplica:
+        break;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::FechamentoECotacao()
+{
+    ui_->pnFechamentoCambio->setVisible(AtualizaFechamentoCambio(Titulo()));
+    const bool cotacao = MostraCotacaoDia(Titulo().FieldByName("CODIGO_INDICE")->Value());
+    ui_->Label45->setVisible(cotacao);
+    ui_->DBText45->setVisible(cotacao);
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change()
+{
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == ui_->TabSheet4) {
+        korva::ReabreQuery(Q_Titulo_Modalidade);
+    } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
+        ui_->lblCNPJFavorecido->setText(Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString()
+                                                == QLatin1String("J")
+                                            ? QStringLiteral("CNPJ")
+                                            : QStringLiteral("CPF"));
+    }
+}
+
+// --- operations for other windows ---------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
+{
+    platform::db::UpdateSQL& atualizacao = lista_.Regras.Upd_TituloPagar;
+    const QString modificacao = atualizacao.ModifySQL.Text();
+    // The row then holds the stored values: the apply needs a statement that
+    // finds the title and changes none of its data.
+    atualizacao.ModifySQL.SetText(QStringLiteral(
+        "UPDATE /*PRG #4043*/ korva_fin.titulo_pagar SET sequencial_titulo_pagar = sequencial_titulo_pagar "
+        "WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"));
+    auto devolve = [&] {
+        atualizacao.ModifySQL.SetText(modificacao);
+        korva::ReabreQuery(Q_Custo_Titulo_Pagar);
+        if (!JanelaNotaAberta()) {
+            for (const char* nome : {"RG_Origem", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie", "DBEdit1",
+                                     "DBDateEdit2", "DBDateEdit3", "DBEdit4", "b_indice", "DBEdit7", "DBEdit2",
+                                     "b_Fornecedor"})
+                Habilita(QLatin1String(nome), false);
+            AbaNotaPorOrigem();
+        }
+    };
+    try {
+        const auto armazenado = korva::sql::Abre(
+            QStringLiteral(R"SQL(SELECT /*PRG #4043*/ t.*, e.codigo_especie,
+       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, CAST(korva.agora() AS date)) AS valor_liquido,
+       pkg_titulo_pagar.valor_atualizado(t.sequencial_titulo_pagar, CAST(korva.agora() AS date)) AS valor_atualizado
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE t.sequencial_titulo_pagar = :chave)SQL"),
+            {{"chave", Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+        if (!armazenado->IsEmpty()) {
+            if (!Editado())
+                Titulo().Edit();
+            for (int i = 0; i < armazenado->FieldCount(); ++i) {
+                const platform::db::Field* origem = armazenado->Fields(i);
+                const QString nome = origem->FieldName();
+                if (nome == QLatin1String("ID_CONTA_CORRENTE_ENTIDADE") || nome == QLatin1String("ID_CONTRATO_CAMBIO")
+                    || nome == QLatin1String("VALOR_TITULO"))
+                    continue;
+                if (platform::db::Field* destino = Titulo().FindField(nome))
+                    destino->SetValue(origem->Value());
+            }
+            platform::db::Transaction transacao(Data_Base());
+            Titulo().Post();
+            Titulo().ApplyUpdates();
+            transacao.Commit();
+            Titulo().CommitUpdates();
+        }
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+bool TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(int Acao)
+{
+    static const char* const kAcoes[] = {"adicionar", "alterar", "excluir"};
+    const QString acao = QLatin1String(kAcoes[qBound(0, Acao, 2)]);
+    const auto funcionario = korva::sql::Abre(
+        QStringLiteral("SELECT /*PRG #4050*/ coalesce(permite_excluir_distrib_fin, 0), alterar_distribuicao "
+                       "FROM korva_rh.funcionario WHERE username = korva.usuario()"));
+    if (funcionario->IsEmpty() || funcionario->Fields(0)->AsInteger() == 0) {
+        MessageDlg(QStringLiteral("Usuário não possui permissão para %1 a Distribuição Financeira !").arg(acao),
+                   mtInformation, {mbOK});
+        platform::Abort();
+    }
+    const QString situacao = Titulo().FieldByName("SITUACAO_APROVACAO")->AsString();
+    if (korva::RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1
+        || (situacao != QLatin1String("A") && situacao != QLatin1String("V")))
+        return true;
+    if (Titulo().FieldByName("ORIGEM")->AsString() != QLatin1String("P") && !funcionario->Fields(1)->IsNull()
+        && funcionario->Fields(1)->AsInteger() == 0) {
+        MessageDlg(QStringLiteral("Usuário não possui permissão para %1 a Distribuição Financeira de Títulos "
+                                  "Aprovados ou Vistados !")
+                       .arg(acao),
+                   mtInformation, {mbOK});
+        platform::Abort();
+    }
+    return true;
 }
 
 void TF_Titulo_Pagar_Detalhe::AbaNotaPorOrigem()
@@ -528,6 +801,7 @@ SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
     s.contratoCambio = campo("CONTRATO_CAMBIO")->AsInteger();
     s.ativaOuDesativa = AtivaOuDesativa;
     s.notaEntradaFechado = v_nota_entrada_fechado;
+    s.janelaNotaAberta = JanelaNotaAberta() != nullptr;
     s.cadastroContrato = lista_.v_CadastroContrato;
     s.capitalGiro = lista_.vCapitalGiro;
     s.dataEmissaoHabilitada = lista_.habilitarDataEmissao(t);
@@ -542,6 +816,23 @@ SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
     if (altera.isValid())
         s.alteraDistribuicaoUsuario = altera.toInt() != 0;
     s.alteraDistribuicao = altera_distribuicao;
+    s.metodoC = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    if (s.metodoC) {
+        const auto armazenado = korva::sql::Abre(
+            QStringLiteral(R"SQL(SELECT /*PRG #4044*/ CAST(:data_vencimento_original AS date) - CAST(korva.agora() AS date),
+       numero_recno_dataflex, situacao_aprovacao
+  FROM korva_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :chave)SQL"),
+            {{"data_vencimento_original", campo("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date()},
+             {"chave", campo("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+        if (!armazenado->IsEmpty()) {
+            s.diasAteVencimento = armazenado->Fields(0)->AsInteger();
+            s.recnoArmazenado = !armazenado->Fields(1)->IsNull();
+            s.situacaoArmazenada = armazenado->Fields(2)->AsString();
+        }
+    }
+    s.listaTitulo = lista_.titulo;
+    s.devolucao = lista_.utiliza_devolucao == 1;
     return s;
 }
 
@@ -610,12 +901,18 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     regras.NovoAprovacaoIntegrado();
     altera_distribuicao = regras.AlteraDistribuicao();
     gerou_parcela = 0;
+    ChamadaDaNota();
     regras.AtivaDesativaControle();
+    regras.MetodoCEDevolucao();
+    if (lista_.utiliza_devolucao == 1 && Editado())
+        AplicaDevolucao();
     regras.MoedaEEmpresa();
+    CarregaEmpresaLocal();
     ui_->pnTabela->setVisible(plano_contas_unificado == 1);
     ui_->GridCusto->Columns().Items(2)->Title().SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                                                         : QStringLiteral("Empenho"));
     regras.ItensEFolha();
+    FechamentoECotacao();
     regras.AdiantamentoNotaPrevisao();
     regras.ContratoNotaCoresCapitalEmissao();
     AbaNotaPorOrigem();
@@ -639,6 +936,38 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();
+}
+
+// A title being added by an invoice window starts without the due dates the
+// invoice did not choose, with its collection place and company checked.
+void TF_Titulo_Pagar_Detalhe::ChamadaDaNota()
+{
+    const JanelaNotaEntrada* janela = JanelaNotaAberta();
+    if (!janela || janela->Flag() != QLatin1String("Adiciona"))
+        return;
+    if (janela->InsereDataVencimentoTitulo().isEmpty() && Editado()) {
+        Titulo().FieldByName("DATA_VENCIMENTO_ORIGINAL")->Clear();
+        Titulo().FieldByName("DATA_VENCIMENTO")->Clear();
+    }
+    for (DBEdit* edit : {DBEdit13, DBEdit20})
+        if (edit->OnExit)
+            edit->OnExit();
+    DBDateEdit2->setFocus(Qt::OtherFocusReason);
+}
+
+// The goods-return assistant's company, customer and amount.
+void TF_Titulo_Pagar_Detalhe::AplicaDevolucao()
+{
+    Query& t = Titulo();
+    t.FieldByName("CODIGO_EMPRESA")->SetAsFloat(lista_.v_EmpresaDevolucao);
+    t.FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(lista_.v_ClienteDevolucao);
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                            QStringLiteral("CODIGO_FORNECEDOR"), {},
+                                            t.FieldByName("CODIGO_FORNECEDOR")->Value()));
+    t.FieldByName("VALOR")->SetAsDecimal(Decimal::FromDouble(lista_.v_ValorDevolucao));
+    t.FieldByName("DATA_EMISSAO")->SetAsDateTime(korva::RetornaDataServidor());
+    DBEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() { RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle(); }

@@ -50,6 +50,15 @@ public:
     platform::Decimal CalculaValorLiquidoTitulo() const;
     void AtivaDesativaControle();
     void HabilitaParcelas(bool Habilita);
+    // Re-reads the stored title into the row, leaving no pending change.
+    void RecarregaTitulo();
+    // Whether the user may add (0), change (1) or delete (2) cost rows of
+    // the title; a refusal shows its message.
+    bool PermiteAlterarDistribuicao(int Acao);
+    // The origin group's events.
+    void RG_OrigemEnter();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
     // The advance totals of the title (Q_Total), after the list's change.
     void ReabreTotalAdiantamento();
 
@@ -152,6 +161,12 @@ private:
     void HabilitaCamposAoFechar();
     void SaidaComFoco(QWidget* controle, const std::function<void()>& regra);
     void AbaNotaPorOrigem();
+    void CarregaEmpresaLocal();
+    void AplicaDevolucao();
+    void ChamadaDaNota();
+    void FechamentoECotacao();
+    void LigaPesquisas();
+    void PageControl1Change();
 
     TF_Titulo_Pagar& lista_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;

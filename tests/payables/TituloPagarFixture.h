@@ -29,7 +29,7 @@ TRUNCATE korva_fin.titulo_pagar, korva_fin.titulo_pagar_aprovacao, korva_fin.esp
          korva_fis.empresa, korva_mat.fornecedor, korva_ven.entidade, korva_rh.funcionario,
          korva.permissao_usuario_empresa, korva_fis.parametro_contabil, korva_fin.historico_ocorrencia,
          korva_fin.ocorrencia_pagar, korva_fin.conta_corrente_entidade, korva_acad.matricula, korva_acad.serie,
-         korva_acad.curso CASCADE;
+         korva_acad.curso, korva_fin.banco CASCADE;
 DELETE FROM korva.config_korva;
 INSERT INTO korva.config_korva (id, moeda_nacional, aprovacao_pagamento) VALUES (1, 1, 0);
 INSERT INTO korva_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES
@@ -50,6 +50,7 @@ INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
     (1, 'DUP', 'Duplicata'), (2, 'TIT', 'Título'), (3, 'REC', 'Recibo');
 INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'POSTGRES'), (2, 'POSTGRES');
 INSERT INTO korva_rh.funcionario (username, visualizar_titulo_pagar, codigo_funcionario) VALUES ('POSTGRES', 1, 1);
+INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');
 SELECT setval('korva_fin.sq_titulo_pagar', 1000);
 )SQL";
 
@@ -87,8 +88,8 @@ protected:
         Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, "
                                "codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, valor, "
                                "data_emissao, data_vencimento, data_vencimento_original, data_baixa, origem, "
-                               "usuario_criacao, situacao_aprovacao, tipo_desconto) VALUES (%1, '%1', 1, 1, 100, 1, 1, "
-                               "1000, DATE '2024-05-01', %2, %2, %3, 'D', 'POSTGRES', 'N', 'P')")
+                               "usuario_criacao, situacao_aprovacao, tipo_desconto, valor_fechamento_cambio) VALUES (%1, '%1', 1, 1, "
+                               "100, 1, 1, 1000, DATE '2024-05-01', %2, %2, %3, 'D', 'POSTGRES', 'N', 'P', 0)")
                     .arg(chave)
                     .arg(vencimento, baixa));
         if (!extras.isEmpty())

@@ -157,3 +157,36 @@ TEST(EstadoControles, MoedaTravadaPorPagamentos)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EstadoControles, MetodoCLiberaOLocalDeCobranca)
+{
+    struct Caso {
+        bool recno;
+        int dias;
+        const char* situacao;
+        bool titulo;
+        bool local;
+    };
+    const Caso casos[] = {
+        {true, 0, "A", false, true},  {false, 5, "A", false, true}, {false, 1, "A", false, false},
+        {false, 0, "N", false, true}, {false, 0, "V", true, true},
+    };
+    for (const Caso& caso : casos) {
+        Controles c;
+        SituacaoTitulo s;
+        s.alterando = true;
+        s.origem = QStringLiteral("D");
+        s.ativaOuDesativa = false;
+        s.metodoC = true;
+        s.recnoArmazenado = caso.recno;
+        s.diasAteVencimento = caso.dias;
+        s.situacaoArmazenada = QLatin1String(caso.situacao);
+        s.listaTitulo = caso.titulo;
+        RegrasEstadoTitulo(s, c).Todas();
+        EXPECT_EQ(c.Habilitado(QStringLiteral("DBEdit13")), caso.local) << caso.dias << caso.situacao;
+    }
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -78,6 +80,8 @@ TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
         Digita(d.DBEdit7, QStringLiteral("1500"));
         Digita(d.dbMultaPerc, QStringLiteral("2"));
         Digita(d.DBDateEdit2, QStringLiteral("20/05/2024"));
+        Digita(d.findChild<DBEdit*>(QStringLiteral("DBEdit10")), QStringLiteral("341"));
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
         EXPECT_EQ(Campo("MULTA")->AsDecimal(), platform::Decimal(30));
         EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
         EXPECT_EQ(Campo("DATA_VENCIMENTO")->AsDateTime().date(), QDate(2024, 5, 20));
@@ -86,8 +90,8 @@ TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
     });
     lista_->B_NovoClick();
     EXPECT_EQ(Valor("SELECT numero_titulo || '/' || valor || '/' || multa || '/' || codigo_fornecedor || '/' || origem"
-                    " FROM korva_fin.titulo_pagar"),
-              QStringLiteral("AÇAO.1/1500.00/30.00/100/D"));
+                    " || '/' || codigo_banco FROM korva_fin.titulo_pagar"),
+              QStringLiteral("AÇAO.1/1500.00/30.00/100/D/341"));
     EXPECT_FALSE(lista_->Detalhe()->nao_gravou);
 }
 
@@ -163,7 +167,6 @@ TEST_F(JanelasTituloTest, AprovadoDeEmpresaQueNaoAlteraAbreSoParaVer)
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_FALSE(d.AtivaOuDesativa);
-        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Browse);
         for (QWidget* controle : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdit15, d.DBEdit2, d.DBDateEdit1,
                                                                  d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7})
             EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
@@ -171,6 +174,7 @@ TEST_F(JanelasTituloTest, AprovadoDeEmpresaQueNaoAlteraAbreSoParaVer)
         return mrCancel;
     });
     lista_->B_AlteraClick();
+    EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Browse);
 }
 
 TEST_F(JanelasTituloTest, CapitalDeGiroSoOVencimentoMuda)
@@ -214,6 +218,209 @@ TEST_F(JanelasTituloTest, PesquisaPelasCaixas)
     lista_->CheckBox3->setChecked(true);
     lista_->B_Pesquisa->click();
     EXPECT_EQ(lista_->Q_TituloPagar.RecordCount(), 2);
+}
+
+TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+            "VALUES (900, 1, 4455, 1000)");
+    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar) VALUES (900, 5)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(d.Q_NotaEntrada.RecordCount(), 1);
+        d.RG_Origem->setEnabled(true);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->setEnabled(true);
+        d.RG_OrigemEnter();
+        dialogos->Answer(mrNo);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("1"));
+        dialogos->Answer(mrYes);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("D"));
+        EXPECT_TRUE(d.Q_NotaEntrada.IsEmpty());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    // Detached at once, although the title itself was not saved.
+    EXPECT_EQ(Valor("SELECT coalesce(sequencial_nota_entrada, 0) || '/' || origem FROM korva_fin.titulo_pagar"),
+              QStringLiteral("0/M"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")));
+}
+
+TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
+{
+    Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
+            "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J')");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* favorecido = d.findChild<DBEdit*>(QStringLiteral("edtFavorecido"));
+        d.PageControl1->setCurrentIndex(2);
+        Digita(favorecido, QStringLiteral("104"));
+        EXPECT_EQ(Campo("BANCO_FAV")->AsString(), QStringLiteral("341-Itaú"));
+        EXPECT_EQ(Campo("CONTA_CORRENTE_FAV")->AsString(), QStringLiteral("99887-6"));
+        Digita(favorecido, QStringLiteral("103"));
+        EXPECT_TRUE(Campo("RAZAO_FAVORECIDO")->IsNull());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!")));
+}
+
+TEST_F(JanelasTituloTest, LocalDeCobrancaDoUsuarioNaNotaDeEntrada)
+{
+    Executa("INSERT INTO korva_fin.parametro_local_cobranca VALUES (1, 'postgres', 2)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', codigo_empresa_local = NULL");
+    GravaTitulo(6, "DATE '2024-05-20'", "NULL", "origem = 'M'");
+    AbreNaChave(6);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA_LOCAL")->AsInteger(), 1);
+        EXPECT_FALSE(d.DBEdit13->isEnabled());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(JanelasTituloTest, RecarregaOTituloGravadoSemAlteracaoPendente)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "observacao = 'antes'");
+    AbreNaChave(5);
+    Executa("UPDATE korva_fin.titulo_pagar SET abatimento = 30, observacao = 'depois', valor = 800");
+    lista_->Detalhe()->RecarregaTitulo();
+    EXPECT_EQ(Campo("ABATIMENTO")->AsDecimal(), platform::Decimal(0));
+    EXPECT_EQ(Campo("OBSERVACAO")->AsString(), QStringLiteral("depois"));
+    EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal(800));
+    EXPECT_FALSE(lista_->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(Valor("SELECT valor || '/' || observacao FROM korva_fin.titulo_pagar"), QStringLiteral("800.00/depois"));
+}
+
+TEST_F(JanelasTituloTest, DevolucaoPreencheEGravaAoSalvar)
+{
+    AbreNaChave(1);
+    lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 2;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = 350.5;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+        EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal::Parse(u"350.5"));
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        Digita(d.DBEdit1, QStringLiteral("DEV-9"));
+        // Stored at once; the approval state read back on the new edit asks once more.
+        dialogos->Answer(mrNo);
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT numero_titulo || '/' || codigo_empresa || '/' || valor FROM korva_fin.titulo_pagar"),
+              QStringLiteral("DEV-9/2/350.50"));
+}
+
+TEST_F(JanelasTituloTest, PesquisasDeEmpresaEEspecie)
+{
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        // Only the permitted companies, chosen with F3 in the code.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            QStringList codigos;
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                codigos << f.Query.Fields(0)->AsString();
+            codigos.sort();
+            EXPECT_EQ(codigos, (QStringList{"1", "2"}));
+            f.Query.Locate(QStringLiteral("Código Empresa"), 2);
+            return mrOk;
+        });
+        d.DBEdit20->setFocus();
+        QTest::keyClick(d.DBEdit20, Qt::Key_F3);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_EMPRESA")->AsString(), QStringLiteral("Frigorífico Oriental SA"));
+        // Only the species granted to the user.
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 2);
+            f.Query.Locate(QStringLiteral("Código"), QStringLiteral("TIT"));
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("B_Especie"))->click();
+        EXPECT_EQ(Campo("CODIGO_ESPECIE")->AsString(), QStringLiteral("TIT"));
+        EXPECT_EQ(Campo("DESCRICAO_ESPECIE_TITULO")->AsString(), QStringLiteral("Título"));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+// An invoice window adding a title to its invoice.
+struct NotaAdicionandoTitulo : korva::titulo_pagar::JanelaNotaEntrada {
+    NotaAdicionandoTitulo() { korva::titulo_pagar::RegistraJanelaNota(this); }
+    ~NotaAdicionandoTitulo() override { korva::titulo_pagar::RegistraJanelaNota(nullptr); }
+    QString Flag() const override { return QStringLiteral("Adiciona"); }
+    QString InsereDataVencimentoTitulo() const override { return {}; }
+    korva::titulo_pagar::NotaDoTitulo Nota() const override
+    {
+        korva::titulo_pagar::NotaDoTitulo nota;
+        nota.sequencialNotaEntrada = 900;
+        nota.codigoEmpresa = 1;
+        nota.codigoFornecedor = 100;
+        nota.valorTotal = 2500;
+        nota.numeroNota = QStringLiteral("004455");
+        nota.especie = QStringLiteral("TIT");
+        nota.razaoSocialFornecedor = QStringLiteral("Fazenda Boa Vista");
+        return nota;
+    }
+};
+
+TEST_F(JanelasTituloTest, TituloAdicionadoPelaNotaDeEntrada)
+{
+    NotaAdicionandoTitulo nota;
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Campo("NUMERO_TITULO_BANCO")->AsString(), QStringLiteral("4455"));
+        EXPECT_EQ(Campo("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 2);
+        // The invoice chose no due date: the title starts without one.
+        EXPECT_TRUE(Campo("DATA_VENCIMENTO_ORIGINAL")->IsNull());
+        EXPECT_FALSE(d.DBEdit20->isEnabled());
+        EXPECT_FALSE(d.DBEdit2->isEnabled());
+        Digita(d.DBDateEdit2, QStringLiteral("30/05/2024"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    // The invoice's species is kept through the store.
+    EXPECT_EQ(Valor("SELECT origem || '/' || sequencial_nota_entrada || '/' || valor || '/' || numero_titulo || '/' || "
+                    "data_vencimento || '/' || sequencial_especie_titulo FROM korva_fin.titulo_pagar"),
+              QStringLiteral("M/900/2500.00/004455/2024-05-30/2"));
+}
+
+TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
+{
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "situacao_aprovacao = 'A'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    auto* d = lista_->Detalhe();
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(2), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0");
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(0), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET alterar_distribuicao = 1");
+    EXPECT_TRUE(d->PermiteAlterarDistribuicao(1));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"),
+                           QStringLiteral("Usuário não possui permissão para adicionar a Distribuição Financeira de "
+                                          "Títulos Aprovados ou Vistados !")}));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+-- Instalments of an incoming invoice, each naming its title payable.
+CREATE TABLE korva_mat.vencimentos_nota (
+    sequencial_nota_entrada  numeric NOT NULL,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
+);

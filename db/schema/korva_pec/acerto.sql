@@ -1,0 +1,4 @@
+-- Cattle settlements.
+CREATE TABLE korva_pec.acerto (
+    id_acerto  numeric PRIMARY KEY
+);
