@@ -128,6 +128,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject
     PreparaDatasets();
     VinculaCampos();
     LigaSaidas();
+    LigaComplementos();
     lista_.Regras.SetDetalhe(this);
     MainTable = &lista_.Q_TituloPagar;
 }
@@ -163,8 +164,10 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
     Q_ValorAtualizado.SQL().SetText(QStringLiteral(
         "SELECT /*PRG #4044*/ pkg_titulo_pagar.valor_atualizado(:chave, CAST(korva.agora() AS date)) AS valor_atualizado"));
     Q_Custo_Titulo_Pagar.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
-       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor
+       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor, c.origem, c.observacao,
+       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico
   FROM korva_fin.custo_titulo_pagar c
+  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
  WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY c.id_custo_titulo_pagar)SQL"));
     Q_Titulo_Modalidade.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.codigo_banco,
@@ -1044,6 +1047,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
             return;
         }
     }
+    if (AtivaOuDesativa && !JanelaNotaAberta())
+        Verifica_Rateio();
     ui_->Label3->setText(QStringLiteral("Emissão"));
     HabilitaCamposAoFechar();
     if (Editado())

@@ -3,8 +3,10 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/payables/EstadoControlesTitulo.h"
+#include "src/payables/RegrasCustoTitulo.h"
 #include "src/payables/RegrasTitulo.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 
 class QTabWidget;
 class QToolButton;
+class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -61,6 +64,16 @@ public:
     void RG_OrigemExit();
     // The advance totals of the title (Q_Total), after the list's change.
     void ReabreTotalAdiantamento();
+    // Refuses, by aborting after its message, a title whose stored cost
+    // distribution does not add up to its value.
+    void Verifica_Rateio();
+    // "G&erar Parcelas": the instalment dialog, then the last title made.
+    void b_parcelaClick();
+
+    // Created at the first "G&erar Parcelas", released with this window.
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    // The account facts last read for a cost row.
+    korva::titulo_pagar::FatosConta fatosConta;
 
     bool AtivaOuDesativa = false;
     bool v_nota_entrada_fechado = false;
@@ -167,6 +180,12 @@ private:
     void FechamentoECotacao();
     void LigaPesquisas();
     void PageControl1Change();
+    // Instalments, cost-row checks (U_Titulo_Pagar_Detalhe_Complementos.cpp).
+    void LigaComplementos();
+    korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
+    void Q_Custo_Titulo_PagarAfterInsert();
+    void Q_Custo_Titulo_PagarBeforePost();
+    platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
 
     TF_Titulo_Pagar& lista_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;
