@@ -45,3 +45,100 @@ CREATE TABLE korva_fis.historico (
     codigo_historico  numeric NOT NULL,
     descricao         varchar(200)
 );
+
+-- The payment history of a title: settlement kinds, bank movements, invoice
+-- offsets (also those waiting for approval), payment reversals and the
+-- goods-return invoices an offset may use.
+ALTER TABLE korva_fin.pagamento_titulo
+    ADD COLUMN codigo_tipo_baixa numeric,
+    ADD COLUMN observacao        varchar(500);
+
+CREATE TABLE korva_fin.tipo_baixa (
+    codigo_tipo_baixa  numeric PRIMARY KEY,
+    descricao          varchar(60),
+    pagar              numeric(1) DEFAULT 0,
+    -- 'B' bank, 'C' cheque, 'D' offset.
+    tipo               varchar(1)
+);
+
+CREATE TABLE korva_fin.movimento_bancario (
+    sequencial_movimento_bancario  numeric PRIMARY KEY,
+    sequencial_conta_corrente      numeric,
+    data                           date,
+    -- Kind of the movement's document (cheque, transfer, ...).
+    especie                        varchar(10),
+    documento                      varchar(30),
+    valor                          numeric(15,2),
+    -- 'C': reconciled with the bank statement.
+    situacao                       varchar(1)
+);
+
+CREATE TABLE korva_fin.pagamento_fatura (
+    id_pagamento_fatura      numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    data                     date,
+    codigo_tipo_baixa        numeric,
+    valor_bruto              numeric(15,2),
+    valor_acrescimo          numeric(15,2),
+    valor_desconto           numeric(15,2),
+    valor_pago               numeric(15,2),
+    cotacao                  numeric(18,6),
+    observacao               varchar(500),
+    usuario                  varchar(60),
+    data_criacao             timestamp(0)
+);
+
+CREATE INDEX pagamento_fatura_titulo ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);
+
+CREATE TABLE korva_ger.pagamento_fatura_wf (
+    id_pagamento_fatura_wf   numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    data                     date,
+    codigo_tipo_baixa        numeric,
+    valor_bruto              numeric(15,2),
+    valor_acrescimo          numeric(15,2),
+    valor_desconto           numeric(15,2),
+    valor_pago               numeric(15,2),
+    cotacao                  numeric(18,6),
+    observacao               varchar(500),
+    -- 'P' pending.
+    situacao                 varchar(1),
+    usuario                  varchar(60),
+    data_criacao             timestamp(0)
+);
+
+CREATE INDEX pagamento_fatura_wf_titulo ON korva_ger.pagamento_fatura_wf (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.estorno_pagamento (
+    id_estorno_pagamento           numeric PRIMARY KEY,
+    sequencial_movimento_estornado numeric,
+    sequencial_movimento_gerado    numeric,
+    data                           date,
+    usuario                        varchar(60),
+    data_criacao                   timestamp(0)
+);
+
+CREATE TABLE korva_fin.estorno_pagamento_titulo (
+    id_estorno_pagamento     numeric NOT NULL,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    codigo_tipo_baixa        numeric,
+    moeda_pagamento          numeric,
+    valor_bruto              numeric(15,2),
+    valor_acrescimo          numeric(15,2),
+    valor_desconto           numeric(15,2),
+    valor_pago               numeric(15,2),
+    cotacao                  numeric(18,6),
+    observacao               varchar(500)
+);
+
+CREATE INDEX estorno_pagamento_titulo_titulo ON korva_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
+
+CREATE TABLE korva_mat.nota_devolucao (
+    sequencial_nota_devolucao  numeric PRIMARY KEY,
+    numero_nota                varchar(20)
+);
+
+CREATE TABLE korva_mat.nota_devolucao_abatimento (
+    id_pagamento_fatura        numeric NOT NULL,
+    sequencial_nota_devolucao  numeric NOT NULL
+);

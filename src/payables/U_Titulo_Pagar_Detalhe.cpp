@@ -20,6 +20,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
+#include "src/payables/HistoricoPagamentoTitulo.h"
 #include "src/payables/RegrasCamposTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
@@ -179,13 +180,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
     Q_Total_Modalidade.SQL().SetText(QStringLiteral(
         "SELECT /*PRG #4044*/ coalesce(sum(m.valor), 0) AS valor_total FROM korva_fin.titulo_pagar_modalidade m "
         "WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"));
-    Q_Baixa.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ p.data_pagamento AS data, i.cifra AS moeda,
-       p.valor_bruto AS bruto, p.valor_acrescimo AS acrescimos, p.valor_desconto AS descontos,
-       p.valor_pago AS liquido, p.cotacao, 'Aprovado' AS situacao, p.usuario, p.data_criacao
-  FROM korva_fin.pagamento_titulo p
-  LEFT JOIN korva_fin.indice i ON i.codigo_indice = p.moeda_pagamento
- WHERE p.sequencial_titulo_pagar = :sequencial /*FILTRO*/
- ORDER BY p.data_pagamento, p.data_criacao)SQL"));
+    Q_Baixa.SQL().SetText(SQLHistoricoPagamento());
     Q_HistoricoOcorrencia.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.data,
        h.codigo_ocorrencia, o.descricao, substr(h.complemento, 1, 250) AS observacao_mostrar, h.usuario
   FROM korva_fin.historico_ocorrencia h
@@ -282,8 +277,10 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
              {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
              {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"}});
     Colunas(ui_->GridBaixa, &DS_Baixa,
-            {{"DATA", "Data"}, {"MOEDA", "Moeda"}, {"BRUTO", "Bruto"}, {"ACRESCIMOS", "Acréscimos"},
-             {"DESCONTOS", "Descontos"}, {"LIQUIDO", "Líquido"}, {"COTACAO", "Cotação"}, {"SITUACAO", "Situação"},
+            {{"CONC", "Conc."}, {"DATA", "Data"}, {"TIPO", "Tipo"}, {"MOEDA", "Moeda"}, {"VALOR_BRUTO", "Bruto"},
+             {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"},
+             {"COTACAO", "Cotação"}, {"BANCO", "Banco"}, {"AGENCIA", "Agência"}, {"CONTA", "Conta"},
+             {"SITUACAO", "Situação"}, {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
              {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"}});
     Colunas(ui_->GridOcorrencia, &DS_Ocorrencia,
             {{"DATA", "Data"}, {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"},
@@ -847,7 +844,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDatasets()
         q.ParamByName(QLatin1String(parametro))->SetValue(chave);
         q.Open();
     };
-    abre(Q_Baixa, "sequencial");
+    AbreHistoricoPagamento(Q_Baixa, sql_baixa, chave, korva::RetornaDataServidor().date());
     for (Query* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
                      &Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         abre(*q, "SEQUENCIAL_TITULO_PAGAR");

@@ -69,6 +69,11 @@ public:
     void Verifica_Rateio();
     // "G&erar Parcelas": the instalment dialog, then the last title made.
     void b_parcelaClick();
+    // The gross amount settled outside the payment modalities; the history
+    // grid keeps the restricted read until the next show.
+    platform::Decimal TotalBaixasSemModalidade();
+    // "Im&prime": the payment history in the preview.
+    void b_imprimeClick();
 
     // Created at the first "G&erar Parcelas", released with this window.
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;

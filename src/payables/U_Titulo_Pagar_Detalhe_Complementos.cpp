@@ -3,6 +3,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
@@ -10,13 +11,18 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "src/payables/HistoricoPagamentoTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
+#include <QPushButton>
 #include <QTabWidget>
+
+#include <memory>
 
 using platform::Decimal;
 using platform::db::DataSetState;
@@ -66,6 +72,7 @@ VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODI
     Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
 
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
+    platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);
 }
 
 // --- distribution ------------------------------------------------------------------------
@@ -198,4 +205,38 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
     if (DBDateEdit2->isEnabled())
         DBDateEdit2->setFocus(Qt::OtherFocusReason);
     gerou_parcela = 1;
+}
+
+// --- payment history ------------------------------------------------------------------------
+
+Decimal TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade()
+{
+    return korva::titulo_pagar::TotalBaixasSemModalidade(Q_Baixa, sql_baixa,
+                                                         Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                                                         korva::RetornaDataServidor().date());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
+{
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há Dados para Imprimir! "), mtInformation, {mbOK});
+        return;
+    }
+    const Query& t = Titulo();
+    TituloDoHistorico titulo;
+    titulo.empresa = korva::RetornaValorCampo(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                              QStringLiteral("CODIGO_EMPRESA"), {},
+                                              t.FieldByName("CODIGO_EMPRESA")->Value())
+                         .toString();
+    titulo.numero = t.FieldByName("NUMERO_TITULO")->AsString();
+    titulo.fornecedor = t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString();
+    titulo.vencimento = t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+    titulo.valor = t.FieldByName("VALOR")->AsDecimal();
+    titulo.atualizado = t.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+
+    const auto posicao = Q_Baixa.GetBookmark();
+    RelatorioHistoricoPagamento relatorio(Q_Baixa, titulo);
+    const std::unique_ptr<TF_Preview> preview(Application::Instance().CreateForm<TF_Preview>());
+    preview->Execute(relatorio.Relatorio());
+    Q_Baixa.GotoBookmark(posicao);
 }
