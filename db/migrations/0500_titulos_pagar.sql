@@ -156,6 +156,10 @@ CREATE TABLE IF NOT EXISTS korva_fis.parametro_contabil (
     valor_c  varchar(250)
 );
 
+CREATE TABLE IF NOT EXISTS korva_acad.pessoa (
+    id_pessoa  numeric PRIMARY KEY,
+    nome       varchar(150)
+);
 CREATE TABLE IF NOT EXISTS korva_acad.curso (
     id_curso        numeric PRIMARY KEY,
     descricao       varchar(100),
@@ -174,7 +178,13 @@ CREATE TABLE IF NOT EXISTS korva_acad.matricula (
     situacao      varchar(20)
 );
 
-ALTER TABLE korva_fin.contrato ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric, ADD COLUMN IF NOT EXISTS id_tipo_contrato numeric;
+ALTER TABLE korva_fin.contrato
+    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
+    ADD COLUMN IF NOT EXISTS id_tipo_contrato numeric,
+    ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
+    ADD COLUMN IF NOT EXISTS data_emissao date,
+    ADD COLUMN IF NOT EXISTS data_vencimento date,
+    ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE TABLE IF NOT EXISTS korva_fin.tipo_contrato (
     id_tipo_contrato        numeric PRIMARY KEY,
     descricao               varchar(60),

@@ -22,6 +22,7 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
 #include "src/payables/RegrasCamposTitulo.h"
+#include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
@@ -158,92 +159,23 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
                      &Q_ConversaoOrigem, &Q_ConversaoDestino})
         q->SetDatabase(&Data_Base());
 
-    Q_Cotacao.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/
-       CASE WHEN CAST(:ORIGEM AS varchar) = 'T' THEN CAST(:VALOR AS numeric)
-            ELSE korva_fin.valor_indice(:CODIGO_INDICE, :HOJE) END AS valor_cambio,
-       korva_fin.valor_indice(:CODIGO_INDICE, :HOJE) AS cotacao_hoje)SQL"));
-    Q_ValorAtualizado.SQL().SetText(QStringLiteral(
-        "SELECT /*PRG #4044*/ pkg_titulo_pagar.valor_atualizado(:chave, CAST(korva.agora() AS date)) AS valor_atualizado"));
-    Q_Custo_Titulo_Pagar.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
-       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor, c.origem, c.observacao,
-       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico
-  FROM korva_fin.custo_titulo_pagar c
-  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
- WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY c.id_custo_titulo_pagar)SQL"));
-    Q_Titulo_Modalidade.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.codigo_banco,
-       m.modalidade_pagamento, m.valor, m.codigo_banco_fornecedor, m.codigo_agencia_fornecedor,
-       m.digito_agencia_fornecedor
-  FROM korva_fin.titulo_pagar_modalidade m
- WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY m.id_titulo_pagar_modalidade)SQL"));
-    Q_Total_Modalidade.SQL().SetText(QStringLiteral(
-        "SELECT /*PRG #4044*/ coalesce(sum(m.valor), 0) AS valor_total FROM korva_fin.titulo_pagar_modalidade m "
-        "WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"));
-    Q_Baixa.SQL().SetText(SQLHistoricoPagamento());
-    Q_HistoricoOcorrencia.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.data,
-       h.codigo_ocorrencia, o.descricao, substr(h.complemento, 1, 250) AS observacao_mostrar, h.usuario
-  FROM korva_fin.historico_ocorrencia h
-  JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
- WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY h.data)SQL"));
-    Q_TituloPagarAnexos.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ a.id_titulo_pagar_anexos, a.sequencial_titulo_pagar,
-       a.descricao, a.nome_arquivo
-  FROM korva_fin.titulo_pagar_anexos a
- WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
-    Q_NotaEntrada.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie,
-       n.serie, n.data_entrada, n.data_emissao, n.valor_total, n.valor_total AS valor_pago,
-       CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento
-  FROM korva_fin.titulo_pagar t
-  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
- WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
-    Q_TipoBaixa.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo,
-       f.razao_social, t.data_baixa, sum(a.valor_pago) AS valor_pago
-  FROM korva_fin.pagamento_tit_com_adiantamento a
-  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
-  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
- WHERE a.sequencial_titulo_adiantamento = :CHAVE
- GROUP BY t.sequencial_titulo_pagar, t.numero_titulo, f.razao_social, t.data_baixa)SQL"));
-    Q_Total.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor AS valor_adiantamento,
-       coalesce(sum(a.valor_pago), 0) AS t_compensado, 0 AS t_resarcido,
-       t.valor - coalesce(sum(a.valor_pago), 0) AS saldo
-  FROM korva_fin.titulo_pagar t
-  LEFT JOIN korva_fin.pagamento_tit_com_adiantamento a ON a.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar
- WHERE t.sequencial_titulo_pagar = :Chave
- GROUP BY t.valor)SQL"));
-    Q_TitulosAdiantamento.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.sequencial_titulo_pagar, t.numero_titulo, t.valor,
-       t.data_baixa, f.razao_social, a.valor_pago, sum(a.valor_pago) OVER () AS total_pago
-  FROM korva_fin.pagamento_tit_com_adiantamento a
-  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_adiantamento
-  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
- WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL"));
-    Q_HistoricoCancelamentoPagFor.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, h.data_pagamento,
-       CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado'
-       END AS retorno, h.usuario_cancelamento, h.data_cancelamento, h.data_baixa
-  FROM korva_fin.historico_cancelamento_pagfor h
- WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY h.data_cancelamento DESC)SQL"));
-    Q_HistoricoCancelamento.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.data_criacao, h.data, h.usuario, h.valor
-  FROM korva_fin.historico_cancelamento_liquida h
- WHERE h.tipo = 'P' AND h.id_documento = :sequencial_titulo
- ORDER BY h.data_criacao DESC)SQL"));
-    Q_Conversao.SQL().SetText(QStringLiteral(
-        "SELECT /*PRG #4044*/ i.sequencial_conversao FROM korva_fin.item_conversao_pagar i "
-        "WHERE i.sequencial_titulo_destino = :SEQUENCIAL_TITULO_PAGAR"));
-    const QString conversao = QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.codigo_empresa_local, t.codigo_empresa,
-       t.sequencial_titulo_pagar, e.codigo_especie, t.numero_titulo, t.data_emissao, t.data_vencimento, %1 AS valor,
-       c.sequencial_conversao, c.data
-  FROM korva_fin.item_conversao_pagar i
-  JOIN korva_fin.conversao_titulo_pagar c ON c.sequencial_conversao = i.sequencial_conversao
-  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.%2
-  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
- WHERE i.sequencial_conversao = :SEQUENCIAL_CONVERSAO%3)SQL");
-    Q_ConversaoOrigem.SQL().SetText(conversao.arg(QStringLiteral("i.valor"), QStringLiteral("sequencial_titulo_origem"),
-                                                  QString()));
-    Q_ConversaoDestino.SQL().SetText(conversao.arg(
-        QStringLiteral("t.valor"), QStringLiteral("sequencial_titulo_destino"),
-        QStringLiteral("\n GROUP BY t.codigo_empresa_local, t.codigo_empresa, t.sequencial_titulo_pagar, e.codigo_especie,"
-                       " t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, c.sequencial_conversao, c.data")));
+    Q_Cotacao.SQL().SetText(korva::titulo_pagar::SQLCotacao());
+    Q_ValorAtualizado.SQL().SetText(korva::titulo_pagar::SQLValorAtualizado());
+    Q_Custo_Titulo_Pagar.SQL().SetText(korva::titulo_pagar::SQLCustoTituloPagar());
+    Q_Titulo_Modalidade.SQL().SetText(korva::titulo_pagar::SQLTituloModalidade());
+    Q_Total_Modalidade.SQL().SetText(korva::titulo_pagar::SQLTotalModalidade());
+    Q_Baixa.SQL().SetText(korva::titulo_pagar::SQLHistoricoPagamento());
+    Q_HistoricoOcorrencia.SQL().SetText(korva::titulo_pagar::SQLHistoricoOcorrencia());
+    Q_TituloPagarAnexos.SQL().SetText(korva::titulo_pagar::SQLTituloPagarAnexos());
+    Q_NotaEntrada.SQL().SetText(korva::titulo_pagar::SQLNotaEntrada());
+    Q_TipoBaixa.SQL().SetText(korva::titulo_pagar::SQLTipoBaixa());
+    Q_Total.SQL().SetText(korva::titulo_pagar::SQLTotal());
+    Q_TitulosAdiantamento.SQL().SetText(korva::titulo_pagar::SQLTitulosAdiantamento());
+    Q_HistoricoCancelamentoPagFor.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamentoPagFor());
+    Q_HistoricoCancelamento.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamento());
+    Q_Conversao.SQL().SetText(korva::titulo_pagar::SQLConversao());
+    Q_ConversaoOrigem.SQL().SetText(korva::titulo_pagar::SQLConversaoOrigem());
+    Q_ConversaoDestino.SQL().SetText(korva::titulo_pagar::SQLConversaoDestino());
 }
 
 void TF_Titulo_Pagar_Detalhe::VinculaCampos()
@@ -564,6 +496,50 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
         F_PesquisaGlobal->ResultField = 2;
         F_PesquisaGlobal->WordSearch = false;
         escolhe(DBEdit15, "CODIGO_ESPECIE", F_PesquisaGlobal->Open());
+    });
+    auto campo = [this](const char* nome) { return Titulo().FieldByName(QLatin1String(nome))->Value(); };
+    liga(ui_->DBEdit18, ui_->B_Contrato, [=, this] {
+        escolhe(ui_->DBEdit18, "ID_CONTRATO",
+                F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.codigo_empresa AS "Empresa", c.id_contrato AS "Contrato",
+       coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit) AS "Fornecedor", c.data_emissao AS "Emissão",
+       c.data_vencimento AS "Vencimento", c.valor AS "Valor"
+  FROM korva_fin.contrato c
+  JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato
+ WHERE t.tipo IN ('FO', 'DP', 'CG')
+   AND EXISTS (SELECT 1 FROM korva_mat.fornecedor f
+                WHERE f.codigo_fornecedor = coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit))
+   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor))SQL"),
+                                        {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 2, 2, 0, pgSingle,
+                                        QStringLiteral("Contrato")));
+    });
+    liga(ui_->dbdtDocumento, ui_->b_Matricula, [=, this] {
+        const QVariant matricula = F_PesquisaGlobal5->Open(
+            QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_matricula AS "Matricula", m.ano AS "Ano", m.id_pessoa AS "Código",
+       p.nome AS "Aluno", m.situacao AS "Situação"
+  FROM korva_acad.matricula m
+  JOIN korva_acad.serie s ON s.id_serie = m.id_serie
+  JOIN korva_acad.curso c ON c.id_curso = s.id_curso
+  LEFT JOIN korva_acad.pessoa p ON p.id_pessoa = m.id_pessoa
+ WHERE c.codigo_empresa = :empresa
+ ORDER BY p.nome, m.ano)SQL"),
+            {{QStringLiteral("empresa"), campo("CODIGO_EMPRESA")}}, 1, 4, 0, pgSingle, {});
+        escolhe(ui_->dbdtDocumento, "DOCUMENTO", matricula.isValid() ? QVariant(matricula.toString()) : QVariant());
+    });
+    liga(ui_->edtFavorecido, ui_->btnFavorecido, [=, this] {
+        if (Titulo().FieldByName("CODIGO_FORNECEDOR")->IsNull()) {
+            MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtError, {mbOK});
+            platform::Abort();
+        }
+        escolhe(ui_->edtFavorecido, "CODIGO_FAVORECIDO",
+                F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ fav.codigo_fornecedor AS "Código", fav.razao_social AS "Razão Social",
+       cce.conta || '-' || cce.digito_conta AS "Conta", cce.agencia || '-' || cce.digito_agencia AS "Agência",
+       fav.cgc AS "CNPJ"
+  FROM korva_fin.conta_corrente_entidade cce
+  JOIN korva_mat.fornecedor fav ON fav.id_entidade = cce.id_entidade_favorecido
+  JOIN korva_mat.fornecedor f ON f.id_entidade = cce.id_entidade
+ WHERE f.codigo_fornecedor = :fornecedor)SQL"),
+                                        {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 1, 2, 0, pgSingle,
+                                        {}));
     });
     liga(ui_->DBEdit10, ui_->b_Banco, [=, this] {
         F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(

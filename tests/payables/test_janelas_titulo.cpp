@@ -361,6 +361,45 @@ TEST_F(JanelasTituloTest, PesquisasDeEmpresaEEspecie)
     lista_->B_NovoClick();
 }
 
+TEST_F(JanelasTituloTest, PesquisasDeFavorecidoEContratoSoDoFornecedor)
+{
+    Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
+            "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J'), (71, 13, 10, 341, '1', '1', '2', '2', 'J')");
+    Executa("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO'), (2, 'XX');"
+            "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+            "(31, 1, 100), (32, 1, 104), (33, 2, 100), (34, 1, NULL)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "codigo_fornecedor = NULL, origem = 'T'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* botaoFavorecido = d.findChild<QToolButton*>(QStringLiteral("btnFavorecido"));
+        botaoFavorecido->click();
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Informe o Fornecedor!"));
+        Digita(d.DBEdit2, QStringLiteral("100"));
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 1);
+            return mrOk;
+        });
+        botaoFavorecido->click();
+        EXPECT_EQ(Campo("CODIGO_FAVORECIDO")->AsInteger(), 104);
+        EXPECT_EQ(Campo("CONTA_CORRENTE_FAV")->AsString(), QStringLiteral("99887-6"));
+        // Contracts of the supplier or of none, of the payable kinds.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            QStringList contratos;
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                contratos << f.Query.FieldByName(QStringLiteral("Contrato"))->AsString();
+            EXPECT_EQ(contratos, (QStringList{"31"}));
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("B_Contrato"))->click();
+        EXPECT_EQ(Campo("ID_CONTRATO")->AsInteger(), 31);
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 // An invoice window adding a title to its invoice.
 struct NotaAdicionandoTitulo : korva::titulo_pagar::JanelaNotaEntrada {
     NotaAdicionandoTitulo() { korva::titulo_pagar::RegistraJanelaNota(this); }

@@ -4,5 +4,9 @@ CREATE TABLE korva_fin.contrato (
     descricao    varchar(500),
     -- The supplier of the contract; null: any supplier.
     codigo_fornecedor  numeric,
-    id_tipo_contrato   numeric
+    id_tipo_contrato   numeric,
+    codigo_empresa     numeric,
+    data_emissao       date,
+    data_vencimento    date,
+    valor              numeric(15,2)
 );
