@@ -142,3 +142,30 @@ CREATE TABLE korva_mat.nota_devolucao_abatimento (
     id_pagamento_fatura        numeric NOT NULL,
     sequencial_nota_devolucao  numeric NOT NULL
 );
+
+-- Occurrences: observation, creation time and origin of each, kinds with a
+-- complement, who may use a kind and delete occurrences, and the logistics
+-- occurrences that own some of them.
+SELECT korva.cria_esquema('pkg_ocorrencia_pagar');
+
+ALTER TABLE korva_fin.historico_ocorrencia
+    ADD COLUMN observacao              varchar(1024),
+    ADD COLUMN data_criacao            timestamp(0),
+    ADD COLUMN sequencial_nota_entrada numeric,
+    ADD COLUMN origem                  varchar(1);
+
+CREATE SEQUENCE korva_fin.sq_historico_ocorrencia;
+
+ALTER TABLE korva_fin.ocorrencia_pagar ADD COLUMN complemento numeric(1) DEFAULT 0;
+
+ALTER TABLE korva_rh.funcionario ADD COLUMN permite_excluir_ocorrencia numeric(1);
+
+CREATE TABLE korva_fin.ocorrencia_pagar_usuario (
+    codigo_ocorrencia  numeric NOT NULL,
+    usuario            varchar(60) NOT NULL
+);
+
+CREATE TABLE korva_fin.ocorrencia_logistica (
+    id_ocorrencia_logistica  numeric PRIMARY KEY,
+    id_historico_ocorrencia  numeric
+);

@@ -46,12 +46,15 @@ QString SQLTotalModalidade()
 
 QString SQLHistoricoOcorrencia()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.data,
-       h.codigo_ocorrencia, o.descricao, substr(h.complemento, 1, 250) AS observacao_mostrar, h.usuario
+    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,
+       h.codigo_ocorrencia, o.descricao, o.campo_modificacao, h.complemento, h.observacao,
+       substr(h.observacao, 1, 250) AS observacao_mostrar, h.usuario, h.data_criacao, h.sequencial_nota_entrada,
+       h.origem, l.id_ocorrencia_logistica
   FROM korva_fin.historico_ocorrencia h
   JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
+  LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia
  WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY h.data)SQL");
+ ORDER BY h.data_criacao, h.sequencial_titulo_pagar)SQL");
 }
 
 QString SQLTituloPagarAnexos()

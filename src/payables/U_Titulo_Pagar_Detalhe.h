@@ -74,6 +74,16 @@ public:
     platform::Decimal TotalBaixasSemModalidade();
     // "Im&prime": the payment history in the preview.
     void b_imprimeClick();
+    // The kind of the current occurrence was chosen: the user's right on it,
+    // its description and the complement it starts with.
+    void OcorrenciaEscolhida();
+    // Deletes the current occurrence after the rights and the guards.
+    void ExcluiOcorrencia();
+    // Stores the current attachment row with the file chosen for it (none:
+    // the stored file stays).
+    void GravaAnexo(const QString& arquivoAnexado);
+    // Writes the current attachment's file out and opens it; returns its path.
+    QString AbreAnexo(const std::function<bool(const QString&)>& abre);
 
     // Created at the first "G&erar Parcelas", released with this window.
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
@@ -191,6 +201,8 @@ private:
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();
     platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
+    platform::db::UpdateSQL Upd_HistoricoOcorrencia;
+    platform::db::UpdateSQL Upd_TituloPagarAnexos;
 
     TF_Titulo_Pagar& lista_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;

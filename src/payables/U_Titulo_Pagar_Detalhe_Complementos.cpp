@@ -3,6 +3,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
@@ -11,8 +12,11 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/payables/AnexosTitulo.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -70,6 +74,62 @@ VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODI
     Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
     Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
     Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
+
+    Upd_HistoricoOcorrencia.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.historico_ocorrencia
+       (id_historico_ocorrencia, codigo_ocorrencia, sequencial_titulo_pagar, data, usuario, complemento, observacao,
+        data_criacao)
+VALUES (:ID_HISTORICO_OCORRENCIA, :CODIGO_OCORRENCIA, :SEQUENCIAL_TITULO_PAGAR, :DATA, :USUARIO, :COMPLEMENTO,
+        :OBSERVACAO, :DATA_CRIACAO))SQL"));
+    Upd_HistoricoOcorrencia.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia
+   SET codigo_ocorrencia = :CODIGO_OCORRENCIA, sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, data = :DATA,
+       usuario = :USUARIO, complemento = :COMPLEMENTO, observacao = :OBSERVACAO
+ WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA)SQL"));
+    Upd_HistoricoOcorrencia.DeleteSQL.SetText(QStringLiteral(
+        "DELETE /*PRG #4044*/ FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA"));
+    Q_HistoricoOcorrencia.UpdateObject = &Upd_HistoricoOcorrencia;
+    Q_HistoricoOcorrencia.SetCachedUpdates(true);
+    Q_HistoricoOcorrencia.AfterInsert = [this](platform::db::DataSet& o) {
+        const QDateTime agora = korva::RetornaDataServidor();
+        o.FieldByName("ID_HISTORICO_OCORRENCIA")
+            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("korva_fin.sq_historico_ocorrencia"))));
+        o.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        o.FieldByName("USUARIO")->SetAsString(korva::RetornaUsuario());
+        o.FieldByName("DATA")->SetAsDateTime(QDateTime(agora.date(), QTime()));
+        o.FieldByName("DATA_CRIACAO")->SetAsDateTime(agora);
+    };
+    Q_HistoricoOcorrencia.BeforePost = [](platform::db::DataSet& o) {
+        VerificaOcorrenciaAntesDeGravar(o.FieldByName("CODIGO_OCORRENCIA")->Value(),
+                                        o.FieldByName("COMPLEMENTO")->AsString());
+    };
+    Q_HistoricoOcorrencia.BeforeDelete = [](platform::db::DataSet& o) {
+        VerificaExclusaoOcorrencia({o.FieldByName("ID_HISTORICO_OCORRENCIA")->Value(),
+                                    o.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                                    o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
+    };
+
+    Upd_TituloPagarAnexos.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.titulo_pagar_anexos
+       (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo)
+VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQUIVO))SQL"));
+    Upd_TituloPagarAnexos.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.titulo_pagar_anexos
+   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
+ WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS)SQL"));
+    Upd_TituloPagarAnexos.DeleteSQL.SetText(QStringLiteral(
+        "DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS"));
+    Q_TituloPagarAnexos.UpdateObject = &Upd_TituloPagarAnexos;
+    Q_TituloPagarAnexos.SetCachedUpdates(true);
+    Q_TituloPagarAnexos.AfterInsert = [this](platform::db::DataSet& a) {
+        a.FieldByName("ID_TITULO_PAGAR_ANEXOS")
+            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_ANEXOS"))));
+        a.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    };
+    Q_TituloPagarAnexos.BeforePost = [](platform::db::DataSet& a) {
+        const QString recusa =
+            RecusaAnexoTitulo(a.FieldByName("NOME_ARQUIVO")->AsString(), a.FieldByName("DESCRICAO")->AsString());
+        if (!recusa.isEmpty()) {
+            MessageDlg(recusa, mtError, {mbOK});
+            platform::Abort();
+        }
+    };
 
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);
@@ -239,4 +299,64 @@ void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
     const std::unique_ptr<TF_Preview> preview(Application::Instance().CreateForm<TF_Preview>());
     preview->Execute(relatorio.Relatorio());
     Q_Baixa.GotoBookmark(posicao);
+}
+
+// --- occurrences and attachments ------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::OcorrenciaEscolhida()
+{
+    Query& o = Q_HistoricoOcorrencia;
+    const TipoOcorrencia tipo = LeTipoOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
+    if (tipo.existe && !tipo.permitido) {
+        MessageDlg(QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na oocorrencia a pagar: "
+                                  "\"%2\".  Por favor, verifique!")
+                       .arg(korva::RetornaUsuario().trimmed(), tipo.descricao),
+                   mtError, {mbOK});
+        platform::Abort();
+    }
+    if (tipo.existe) {
+        const auto complemento = ComplementoInicial(tipo, {Titulo().FieldByName("NUMERO_TITULO")->AsString(),
+                                                           Titulo().FieldByName("NUMERO_TITULO_BANCO")->AsString()});
+        if (complemento)
+            o.FieldByName("COMPLEMENTO")->SetAsString(*complemento);
+    }
+    o.FieldByName("DESCRICAO")->SetAsString(tipo.descricao);
+}
+
+void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
+{
+    Query& o = Q_HistoricoOcorrencia;
+    if (!o.Active() || o.IsEmpty())
+        return;
+    VerificaDireitoExcluirOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
+    if (o.FieldByName("ID_OCORRENCIA_LOGISTICA")->AsFloat() > 0)
+        VerificaExclusaoOcorrencia({{}, {}, o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
+    if (lista_.utiliza_devolucao == 1) {
+        o.Delete();
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        o.Delete();
+        o.ApplyUpdates();
+        transacao.Commit();
+        o.CommitUpdates();
+    } catch (...) {
+        o.CancelUpdates();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::GravaAnexo(const QString& arquivoAnexado)
+{
+    GravaAnexoTitulo(Q_TituloPagarAnexos, arquivoAnexado);
+}
+
+QString TF_Titulo_Pagar_Detalhe::AbreAnexo(const std::function<bool(const QString&)>& abre)
+{
+    if (!Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return {};
+    return AbreAnexoTitulo(Q_TituloPagarAnexos.FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), abre);
 }
