@@ -56,11 +56,11 @@ QString PastaAnexosTitulo()
     return pasta.path();
 }
 
-QString AbreAnexoTitulo(const QVariant& id, const std::function<bool(const QString&)>& abre)
+namespace {
+
+QString AbreAnexo(const QString& sql, const QVariant& id, const std::function<bool(const QString&)>& abre)
 {
-    const auto q = sql::Abre(QStringLiteral("SELECT /*PRG #4044*/ nome_arquivo, arquivo FROM korva_fin.titulo_pagar_anexos "
-                                            "WHERE id_titulo_pagar_anexos = :id"),
-                             {{"id", id}});
+    const auto q = sql::Abre(sql, {{"id", id}});
     if (q->IsEmpty())
         return {};
     // Names come from other machines too: either separator ends a folder part.
@@ -78,6 +78,22 @@ QString AbreAnexoTitulo(const QVariant& id, const std::function<bool(const QStri
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
     abre(caminho);
     return caminho;
+}
+
+}  // namespace
+
+QString AbreAnexoTitulo(const QVariant& id, const std::function<bool(const QString&)>& abre)
+{
+    return AbreAnexo(QStringLiteral("SELECT /*PRG #4044*/ nome_arquivo, arquivo FROM korva_fin.titulo_pagar_anexos "
+                                    "WHERE id_titulo_pagar_anexos = :id"),
+                     id, abre);
+}
+
+QString AbreAnexoNotaEntrada(const QVariant& id, const std::function<bool(const QString&)>& abre)
+{
+    return AbreAnexo(QStringLiteral("SELECT /*PRG #4044*/ nome_arquivo, arquivo FROM korva_mat.nota_entrada_anexos "
+                                    "WHERE id_nota_entrada_anexos = :id"),
+                     id, abre);
 }
 
 }  // namespace korva::titulo_pagar

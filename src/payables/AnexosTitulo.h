@@ -25,5 +25,7 @@ QString PastaAnexosTitulo();
 // Writes attachment `id` into that folder under its bare name (replacing a
 // file of that name) and hands it to `abre`. Returns the path written.
 QString AbreAnexoTitulo(const QVariant& id, const std::function<bool(const QString&)>& abre);
+// The same for a file of an incoming invoice.
+QString AbreAnexoNotaEntrada(const QVariant& id, const std::function<bool(const QString&)>& abre);
 
 }  // namespace korva::titulo_pagar
