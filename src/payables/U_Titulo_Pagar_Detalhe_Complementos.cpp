@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -130,6 +131,20 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
             platform::Abort();
         }
     };
+
+    // Reversals (the movement they generated) in red, the rest in black.
+    ui_->GridBaixa->OnDrawColumnCell = [](const GridCell& celula, CellStyle& estilo) {
+        if (celula.Selected && celula.GridFocused)
+            estilo.Foreground = Qt::white;
+        else
+            estilo.Foreground = celula.FieldValue(QStringLiteral("ESTORNO")).toInt() == 1 ? Qt::red : Qt::black;
+    };
+    Q_Baixa.AfterOpen = [](platform::db::DataSet& baixa) {
+        for (const char* nome :
+             {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "VALOR_ABERTO", "VALOR_LIQUIDADO"})
+            baixa.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    platform::ui::On(ui_->b_del_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia);
 
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);

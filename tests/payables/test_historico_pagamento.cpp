@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -110,6 +111,12 @@ TEST_F(HistoricoPagamentoTest, CincoOrigensEEstornoQueSubtraiForaDasModalidades)
         EXPECT_EQ(Linhas(baixa, "SITUACAO").count(QStringLiteral("Aguardando Aprovação")), 1);
         EXPECT_EQ(Linhas(baixa, "CONC").first(), QStringLiteral("*"));
         EXPECT_EQ(Linhas(baixa, "ESTORNO").join(QString()), QStringLiteral("000001"));
+        // The movement a reversal generated is drawn in red, the reversed payment in black.
+        auto* grade = d.findChild<platform::ui::DBGrid*>(QStringLiteral("GridBaixa"));
+        ASSERT_NE(grade, nullptr);
+        grade->clearFocus();
+        EXPECT_EQ(grade->CellStyleAt(5, 1).Foreground, QColor(Qt::red));
+        EXPECT_EQ(grade->CellStyleAt(2, 1).Foreground, QColor(Qt::black));
         // Approved amounts, the reversal taking back what it reversed.
         EXPECT_EQ(baixa.FieldByName("VALOR_LIQUIDADO")->AsDecimal(), Decimal(600));
 
