@@ -4,6 +4,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/data/U_DataModule_Library.h"
 
 namespace korva::titulo_pagar {
 
@@ -106,23 +107,16 @@ void AbreHistoricoPagamento(Query& baixa, const QString& sqlBaixa, const QVarian
     baixa.Open();
 }
 
-Decimal TotalBaixasSemModalidade(Query& baixa, const QString& sqlBaixa, const QVariant& chave, const QDate& hoje)
+Decimal TotalBaixasSemModalidade(const QString& sqlBaixa, const QVariant& chave, const QDate& hoje)
 {
+    Query baixa(&Data_Base());
     AbreHistoricoPagamento(baixa, sqlBaixa, chave, hoje,
                            QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
     Decimal total;
-    if (baixa.IsEmpty())
-        return total;
-    const auto posicao = baixa.GetBookmark();
-    baixa.DisableControls();
-    baixa.First();
-    while (!baixa.Eof()) {
+    for (; !baixa.Eof(); baixa.Next()) {
         const Decimal bruto = baixa.FieldByName("VALOR_BRUTO")->AsDecimal();
         total = baixa.FieldByName("ESTORNO")->AsInteger() != 0 ? total - bruto : total + bruto;
-        baixa.Next();
     }
-    baixa.GotoBookmark(posicao);
-    baixa.EnableControls();
     return total;
 }
 

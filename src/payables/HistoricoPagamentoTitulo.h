@@ -23,10 +23,10 @@ void AbreHistoricoPagamento(platform::db::Query& baixa, const QString& sqlBaixa,
                             const QDate& hoje, const QString& filtro = {});
 
 // The gross amount settled outside the payment modalities: the history read
-// again with the payments made through a modality left out, reversals (their
-// generated movement) subtracting. The query keeps that read.
-platform::Decimal TotalBaixasSemModalidade(platform::db::Query& baixa, const QString& sqlBaixa,
-                                           const QVariant& chave, const QDate& hoje);
+// by a query of its own with the payments made through a modality left out,
+// reversals (their generated movement) subtracting. The window's history,
+// its grid and its print keep every event.
+platform::Decimal TotalBaixasSemModalidade(const QString& sqlBaixa, const QVariant& chave, const QDate& hoje);
 
 // What the print's header and summary show of the title.
 struct TituloDoHistorico {

@@ -69,8 +69,8 @@ public:
     void Verifica_Rateio();
     // "G&erar Parcelas": the instalment dialog, then the last title made.
     void b_parcelaClick();
-    // The gross amount settled outside the payment modalities; the history
-    // grid keeps the restricted read until the next show.
+    // The gross amount settled outside the payment modalities, read apart
+    // from the history the grid and the print show.
     platform::Decimal TotalBaixasSemModalidade();
     // "Im&prime": the payment history in the preview.
     void b_imprimeClick();

@@ -286,7 +286,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
 
 Decimal TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade()
 {
-    return korva::titulo_pagar::TotalBaixasSemModalidade(Q_Baixa, sql_baixa,
+    return korva::titulo_pagar::TotalBaixasSemModalidade(sql_baixa,
                                                          Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
                                                          korva::RetornaDataServidor().date());
 }

@@ -123,7 +123,8 @@ TEST_F(HistoricoPagamentoTest, CincoOrigensEEstornoQueSubtraiForaDasModalidades)
         // The payment made through a modality is left out; the reversal's
         // own movement subtracts: 300 + 100 + 50 + 200 - 200.
         EXPECT_EQ(d.TotalBaixasSemModalidade(), Decimal(450));
-        EXPECT_EQ(baixa.RecordCount(), 5);
+        // The grid and the print still have every event.
+        EXPECT_EQ(baixa.RecordCount(), 6);
     });
 }
 
@@ -150,9 +151,12 @@ TEST_F(HistoricoPagamentoTest, ImpressaoMostraOTituloCadaEventoEOResumo)
                 relatorio->ExportPdf(pdf);
             return mrCancel;
         });
+        // After the modalities asked for their total, the print still has every event.
+        EXPECT_EQ(d.TotalBaixasSemModalidade(), Decimal(450));
         d.b_imprimeClick();
     });
     const QString texto = korva::test::PdfToText(pdf);
+    EXPECT_EQ(texto.count(QStringLiteral("(TR) 200")), 2);
     for (const char* esperado : {"Histórico Pagamento", "H-1", "Fazenda Boa Vista", "10/06/2024", "(DEV-NF: D-9)",
                                  "Original", "Liquidado", "600,00", "Em Aberto", "1.000,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
