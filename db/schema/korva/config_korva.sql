@@ -24,5 +24,7 @@ CREATE TABLE korva.config_korva (
     data_sistema_custo_ne         date,
     utiliza_objeto_custo_entrada  numeric(1),
     visualiza_numero_complemento  numeric(1),
-    documento_nota_entrada        numeric(1)
+    documento_nota_entrada        numeric(1),
+    -- Start of the automatic entry tax rules (empty: off).
+    inicio_imposto_entrada_auto   date
 );

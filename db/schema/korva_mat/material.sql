@@ -4,5 +4,6 @@ CREATE TABLE korva_mat.material (
     nome                   varchar(200),
     codigo_unidade_medida  varchar(6),
     -- 'S': the material is kept in batches with a validity date.
-    utiliza_lote_validade  varchar(1)
+    utiliza_lote_validade  varchar(1),
+    id_classificacao_fiscal  numeric
 );
