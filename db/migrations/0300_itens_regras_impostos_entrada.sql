@@ -138,7 +138,8 @@ ALTER TABLE korva_mat.item_entrada
     ADD COLUMN aliquota_estado_origem numeric(7,2),
     ADD COLUMN prev_possui_contribuicao numeric(1),
     ADD COLUMN codigo_tipo_imposto numeric,
-    ADD COLUMN codigo_tipo_servico numeric;
+    ADD COLUMN codigo_tipo_servico numeric,
+    ADD COLUMN credita_icms_st numeric(1);
 
 ALTER TABLE korva.config_korva
     ADD COLUMN inicio_imposto_entrada_auto date;
@@ -151,3 +152,6 @@ ALTER TABLE korva_mat.observacao_imposto
 
 ALTER TABLE korva_mat.material
     ADD COLUMN id_classificacao_fiscal numeric;
+
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
+    ADD COLUMN incide_custo_medio numeric(1);

@@ -66,6 +66,7 @@ CREATE TABLE korva_mat.item_entrada (
     valor_pis_nfe                  numeric(15,2),
     valor_cofins_nfe               numeric(15,2),
     credita_pis                    numeric(1),
+    credita_icms_st                numeric(1),
     credita_cofins                 numeric(1),
     -- ISS.
     aliquota_iss                   numeric(7,2),
