@@ -16,6 +16,7 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
+#include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
@@ -94,6 +95,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
+    AbaDocumentos = std::make_unique<AbaDocumentosRelacionadosNotaEntrada>(
+        *this, *this,
+        AbaDocumentosRelacionadosNotaEntrada::Controles{ui_->b_add_documento, ui_->b_modifica_documento,
+                                                        ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
+                                                        ui_->dbcomboTipo, ui_->checkRateioManual});
     LigaConsultaSefaz();
 }
 
@@ -402,6 +408,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
     AbaAnexos->Abre();
+    AbaDocumentos->Abre();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1005,6 +1012,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         Ganchos.VerificaWorkflow();
     if (aba == ui_->tabAnexos)
         AbaAnexos->AoEntrar();
+    if (aba == ui_->tsDocumentosRelacionados)
+        AbaDocumentos->AoEntrar();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAba()

@@ -28,6 +28,7 @@ class DBEdit;
 
 namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
+class AbaDocumentosRelacionadosNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -149,6 +150,7 @@ public:
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
     std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
+    std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;

@@ -17,6 +17,12 @@ CREATE TABLE korva.config_korva (
     -- cooperative boletos) and which due date duplicates print ('O' = the original).
     codigo_cooperativa            numeric,
     impressao_vencimento_fat      varchar(1),
+    -- First foreign currency index; 1 turns on the approval of payments,
+    -- the data replication between companies and the academic module.
+    moeda_estrangeira1            numeric,
+    aprovacao_pagamento           numeric(1),
+    utiliza_replicacao_dados      numeric(1),
+    utiliza_academico             numeric(1),
     -- Incoming-invoice detail: 1 generates the items from the purchase
     -- orders; the date from which invoices distribute their cost; 1 shows
     -- the cost-object tab, the complement number and the document field.

@@ -8,5 +8,8 @@ CREATE TABLE korva_mat.nota_saida (
     data_saida             timestamp(0),
     codigo_cliente         numeric,
     sequencial_romaneio    numeric,
-    valor_total            numeric(15,2)
+    valor_total            numeric(15,2),
+    situacao               varchar(1),
+    chave_acesso           varchar(44),
+    sequencial_pedido      numeric
 );

@@ -5,5 +5,6 @@ CREATE TABLE korva_nfe.nota_fiscal (
     situacao         varchar(2),
     forma_emissao    numeric(1),
     usuario_criacao  varchar(60),
-    data_criacao     timestamp(0)
+    data_criacao     timestamp(0),
+    chave_acesso     varchar(44)
 );

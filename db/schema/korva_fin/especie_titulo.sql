@@ -1,0 +1,8 @@
+-- Species of titles (duplicate, bill, receipt, ...).
+CREATE TABLE korva_fin.especie_titulo (
+    sequencial_especie_titulo  numeric PRIMARY KEY,
+    codigo_especie             varchar(5) NOT NULL,
+    descricao                  varchar(60)
+);
+
+CREATE UNIQUE INDEX especie_titulo_codigo ON korva_fin.especie_titulo (codigo_especie);

@@ -1,0 +1,13 @@
+-- Financial parameters of a company.
+CREATE TABLE korva_fin.parametros (
+    codigo_empresa                  numeric PRIMARY KEY,
+    -- Collection place of a new title payable.
+    codigo_empresa_local_tit_pagar  numeric,
+    -- Non-zero: approved or visa'd titles of the company may still be changed.
+    altera_titulo_pagar             numeric(1),
+    -- Most days from issue to due date of a distributed title (0: no limit).
+    dias_vencimento_futuro_pagar    numeric,
+    -- Fewest days from issue to due date of a title (0: no limit).
+    dias_minimo_vencimento          numeric,
+    ocorrencia_adiantamento         numeric
+);
