@@ -111,11 +111,8 @@ CREATE TABLE korva_fis.parametro_imp_ent_piscofins (
 CREATE INDEX parametro_imp_ent_piscofins_categoria
     ON korva_fis.parametro_imp_ent_piscofins (sequencial_categoria_entrada);
 
-CREATE TABLE korva_ven.produto (
-    sequencial_produto       numeric PRIMARY KEY,
-    codigo_material          numeric,
-    id_classificacao_fiscal  numeric
-);
+ALTER TABLE korva_ven.produto
+    ADD COLUMN id_classificacao_fiscal numeric;
 
 ALTER TABLE korva_mat.item_entrada
     ADD COLUMN codigo_base_credito numeric,

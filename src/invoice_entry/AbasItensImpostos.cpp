@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
@@ -16,11 +17,13 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/MenuPopup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -66,7 +69,35 @@ void Colunas(DBGrid* grade, platform::db::DataSource& fonte, const char* const (
     }
 }
 
+void Formato(DataSet& d, std::initializer_list<const char*> campos, const char* formato)
+{
+    for (const char* campo : campos)
+        if (auto* f = d.FindField(campo))
+            f->DisplayFormat = QString::fromLatin1(formato);
+}
+
 bool PodeFocar(QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+struct ItemDaGrade {
+    const char* nome;
+    const char* legenda;
+    QKeySequence atalho;
+    QToolButton* botao;
+};
+
+// A grid's popup menu whose items click the grid's buttons; their shortcuts
+// work while the grid has the focus.
+void MenuDaGrade(DBGrid* grade, const char* nome, std::initializer_list<ItemDaGrade> itens)
+{
+    auto* menu = new QMenu(grade);
+    menu->setObjectName(QLatin1String(nome));
+    for (const ItemDaGrade& i : itens)
+        korva::ItemMenu(menu, QLatin1String(i.nome), QString::fromUtf8(i.legenda), i.atalho, i.botao)
+            ->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    On(grade, &QWidget::customContextMenuRequested,
+       [grade, menu](const QPoint& ponto) { menu->popup(grade->viewport()->mapToGlobal(ponto)); });
+}
 
 }  // namespace
 
@@ -85,8 +116,10 @@ TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, 
     // The rebuild runs once the line is written, inside its save (a delete
     // rebuilds nothing).
     F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->OnCommit = [this](bool exclusao) {
-        if (!exclusao)
-            GeraTributacao(Chave(), false);
+        if (exclusao)
+            return;
+        detalhe_.AtualizaDataEntrada();
+        GeraTributacao(Chave(), false);
     };
 }
 
@@ -127,6 +160,7 @@ void TAbasItensImpostos::ConfiguraItens()
        quantidade_conversao = nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0),
        quantidade_und = nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
        unidade_entrada = :UNIDADE_ENTRADA,
+       codigo_unidade_medida = :CODIGO_UNIDADE_MEDIDA,
        quantidade = nvl(CAST(:QUANTIDADE AS numeric), 0),
        quantidade_caixa = :QUANTIDADE_CAIXA,
        valor_unitario_item = :VALOR_UNITARIO_ITEM,
@@ -217,55 +251,75 @@ void TAbasItensImpostos::ConfiguraItens()
  WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA)SQL"));
     Upd_Item_Entrada.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.item_entrada
   (sequencial_item_entrada, sequencial_nota_entrada, sequencial_material, codigo_material, codigo_almoxarifado,
-   codigo_natureza_operacao, quantidade_conversao, quantidade_und, unidade_entrada, quantidade,
-   quantidade_caixa, valor_unitario_item, valor_mercadoria, valor_total, valor_unitario,
-   percentual_desconto_item, valor_desconto_item, nao_considera_desconto, desconto_nota, despesas_acessorias,
-   acrescimo_nota, valor_frete, codigo_situacao_tributaria, icms, reducao_icms,
-   base_calculo_icms, valor_icms_nfe, icms_diferido, credita_icms, valor_icms_destacado_nfe,
-   base_calculo_icms_st, aliquota_icms_st, aliquota_reducao_icms_st, valor_icms_st, formato_icms_st_retido,
-   base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, valor_icms_st_retido, situacao_tributaria_ipi,
-   ipi, base_calculo_ipi, valor_ipi, valor_ipi_nfe, destaca_ipi_base_calculo_icms,
-   credita_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis, aliquota_percentual_cofins,
-   aliquota_pis, aliquota_cofins, base_calculo_pis, base_calculo_cofins, valor_pis_nfe,
-   valor_cofins_nfe, credita_pis, credita_cofins, aliquota_iss, base_calculo_iss,
-   valor_iss, diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota, aliquota_icms_interno,
-   credita_diferencial_aliquota, valor_imposto_importacao, base_calculo_importacao, despesas_aduaneiras, iof,
-   tipo_di, numero_di, data_registro_di, id_entidade_exportador, uf_desembaraco,
-   local_desembaraco, data_desembaraco, tributacao_alterada_manual, liberado_valor_icms_nfe, liberado_valor_ipi_nfe,
-   liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, aplicacao_direta, gerar_ciap_bem,
-   valor_base_ciap_bem, valor_original_ciap_bem, numero_parcela_ciap_bem, imprime_obs_livros, imprime_obs_cst_icms_nota,
-   imprime_obs_aliquota_icms, imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_valor_icms, sequencial_nota_saida)
+   codigo_natureza_operacao, quantidade_conversao, quantidade_und, unidade_entrada, codigo_unidade_medida,
+   quantidade, quantidade_caixa, valor_unitario_item, valor_mercadoria, valor_total,
+   valor_unitario, percentual_desconto_item, valor_desconto_item, nao_considera_desconto, desconto_nota,
+   despesas_acessorias, acrescimo_nota, valor_frete, codigo_situacao_tributaria, icms,
+   reducao_icms, base_calculo_icms, valor_icms_nfe, icms_diferido, credita_icms,
+   valor_icms_destacado_nfe, base_calculo_icms_st, aliquota_icms_st, aliquota_reducao_icms_st, valor_icms_st,
+   formato_icms_st_retido, base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, valor_icms_st_retido,
+   situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi, valor_ipi_nfe,
+   destaca_ipi_base_calculo_icms, credita_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis,
+   aliquota_percentual_cofins, aliquota_pis, aliquota_cofins, base_calculo_pis, base_calculo_cofins,
+   valor_pis_nfe, valor_cofins_nfe, credita_pis, credita_cofins, aliquota_iss,
+   base_calculo_iss, valor_iss, diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota,
+   aliquota_icms_interno, credita_diferencial_aliquota, valor_imposto_importacao, base_calculo_importacao, despesas_aduaneiras,
+   iof, tipo_di, numero_di, data_registro_di, id_entidade_exportador,
+   uf_desembaraco, local_desembaraco, data_desembaraco, tributacao_alterada_manual, liberado_valor_icms_nfe,
+   liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, aplicacao_direta,
+   gerar_ciap_bem, valor_base_ciap_bem, valor_original_ciap_bem, numero_parcela_ciap_bem, imprime_obs_livros,
+   imprime_obs_cst_icms_nota, imprime_obs_aliquota_icms, imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_valor_icms,
+   sequencial_nota_saida)
 VALUES
   (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_MATERIAL, :CODIGO_MATERIAL,
    :CODIGO_ALMOXARIFADO, :CODIGO_NATUREZA_OPERACAO, nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0), nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
-   :UNIDADE_ENTRADA, nvl(CAST(:QUANTIDADE AS numeric), 0), :QUANTIDADE_CAIXA, :VALOR_UNITARIO_ITEM,
-   nvl(CAST(:VALOR_MERCADORIA AS numeric), 0), nvl(CAST(:VALOR_TOTAL AS numeric), 0), nvl(CAST(:VALOR_UNITARIO AS numeric), 0), :PERCENTUAL_DESCONTO_ITEM,
-   :VALOR_DESCONTO_ITEM, :NAO_CONSIDERA_DESCONTO, :DESCONTO_NOTA, :DESPESAS_ACESSORIAS,
-   :ACRESCIMO_NOTA, :VALOR_FRETE, :CODIGO_SITUACAO_TRIBUTARIA, nvl(CAST(:ICMS AS numeric), 0),
-   nvl(CAST(:REDUCAO_ICMS AS numeric), 0), :BASE_CALCULO_ICMS, :VALOR_ICMS_NFE, :ICMS_DIFERIDO,
-   nvl(CAST(:CREDITA_ICMS AS numeric), 0), :VALOR_ICMS_DESTACADO_NFE, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST,
-   :ALIQUOTA_REDUCAO_ICMS_ST, :VALOR_ICMS_ST, :FORMATO_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO,
-   :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO, :SITUACAO_TRIBUTARIA_IPI,
-   nvl(CAST(:IPI AS numeric), 0), :BASE_CALCULO_IPI, nvl(CAST(:VALOR_IPI AS numeric), 0), :VALOR_IPI_NFE,
-   :DESTACA_IPI_BASE_CALCULO_ICMS, nvl(CAST(:CREDITA_IPI AS numeric), 0), :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS,
-   :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,
-   :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, :VALOR_PIS_NFE, :VALOR_COFINS_NFE,
-   :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_ISS, :BASE_CALCULO_ISS,
-   :VALOR_ISS, :DIFERENCIAL_ALIQUOTA, :BASE_DIFERENCIAL_ALIQUOTA, :VALOR_DIFERENCIAL_ALIQUOTA,
-   :ALIQUOTA_ICMS_INTERNO, :CREDITA_DIFERENCIAL_ALIQUOTA, :VALOR_IMPOSTO_IMPORTACAO, :BASE_CALCULO_IMPORTACAO,
-   :DESPESAS_ADUANEIRAS, :IOF, :TIPO_DI, :NUMERO_DI,
-   :DATA_REGISTRO_DI, :ID_ENTIDADE_EXPORTADOR, :UF_DESEMBARACO, :LOCAL_DESEMBARACO,
-   :DATA_DESEMBARACO, :TRIBUTACAO_ALTERADA_MANUAL, nvl(CAST(:LIBERADO_VALOR_ICMS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_IPI_NFE1 AS numeric), 0),
-   nvl(CAST(:LIBERADO_VALOR_PIS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_COFINS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_ISS1 AS numeric), 0), :APLICACAO_DIRETA,
-   :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM, :NUMERO_PARCELA_CIAP_BEM,
-   :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS, :IMPRIME_OBS_ALIQUOTA_REDUCAO,
-   :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA))SQL"));
+   :UNIDADE_ENTRADA, :CODIGO_UNIDADE_MEDIDA, nvl(CAST(:QUANTIDADE AS numeric), 0), :QUANTIDADE_CAIXA,
+   :VALOR_UNITARIO_ITEM, nvl(CAST(:VALOR_MERCADORIA AS numeric), 0), nvl(CAST(:VALOR_TOTAL AS numeric), 0), nvl(CAST(:VALOR_UNITARIO AS numeric), 0),
+   :PERCENTUAL_DESCONTO_ITEM, :VALOR_DESCONTO_ITEM, :NAO_CONSIDERA_DESCONTO, :DESCONTO_NOTA,
+   :DESPESAS_ACESSORIAS, :ACRESCIMO_NOTA, :VALOR_FRETE, :CODIGO_SITUACAO_TRIBUTARIA,
+   nvl(CAST(:ICMS AS numeric), 0), nvl(CAST(:REDUCAO_ICMS AS numeric), 0), :BASE_CALCULO_ICMS, :VALOR_ICMS_NFE,
+   :ICMS_DIFERIDO, nvl(CAST(:CREDITA_ICMS AS numeric), 0), :VALOR_ICMS_DESTACADO_NFE, :BASE_CALCULO_ICMS_ST,
+   :ALIQUOTA_ICMS_ST, :ALIQUOTA_REDUCAO_ICMS_ST, :VALOR_ICMS_ST, :FORMATO_ICMS_ST_RETIDO,
+   :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO,
+   :SITUACAO_TRIBUTARIA_IPI, nvl(CAST(:IPI AS numeric), 0), :BASE_CALCULO_IPI, nvl(CAST(:VALOR_IPI AS numeric), 0),
+   :VALOR_IPI_NFE, :DESTACA_IPI_BASE_CALCULO_ICMS, nvl(CAST(:CREDITA_IPI AS numeric), 0), :SITUACAO_TRIBUTARIA_PIS,
+   :SITUACAO_TRIBUTARIA_COFINS, :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :ALIQUOTA_PIS,
+   :ALIQUOTA_COFINS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, :VALOR_PIS_NFE,
+   :VALOR_COFINS_NFE, :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_ISS,
+   :BASE_CALCULO_ISS, :VALOR_ISS, :DIFERENCIAL_ALIQUOTA, :BASE_DIFERENCIAL_ALIQUOTA,
+   :VALOR_DIFERENCIAL_ALIQUOTA, :ALIQUOTA_ICMS_INTERNO, :CREDITA_DIFERENCIAL_ALIQUOTA, :VALOR_IMPOSTO_IMPORTACAO,
+   :BASE_CALCULO_IMPORTACAO, :DESPESAS_ADUANEIRAS, :IOF, :TIPO_DI,
+   :NUMERO_DI, :DATA_REGISTRO_DI, :ID_ENTIDADE_EXPORTADOR, :UF_DESEMBARACO,
+   :LOCAL_DESEMBARACO, :DATA_DESEMBARACO, :TRIBUTACAO_ALTERADA_MANUAL, nvl(CAST(:LIBERADO_VALOR_ICMS_NFE1 AS numeric), 0),
+   nvl(CAST(:LIBERADO_VALOR_IPI_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_PIS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_COFINS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_ISS1 AS numeric), 0),
+   :APLICACAO_DIRETA, :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM,
+   :NUMERO_PARCELA_CIAP_BEM, :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS,
+   :IMPRIME_OBS_ALIQUOTA_REDUCAO, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA))SQL"));
     Upd_Item_Entrada.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"));
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
 
+    Q_Item_Entrada.AfterOpen = [](DataSet& itens) {
+        Formato(itens,
+                {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "VALOR_ICMS_ST", "VALOR_ICMS_NFE",
+                 "BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI",
+                 "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_ISS",
+                 "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO",
+                 "VALOR_IMPOSTO_IMPORTACAO", "VALOR_ICMS_ST_RETIDO", "DESCONTO_NOTA", "BASE_DIFERENCIAL_ALIQUOTA",
+                 "VALOR_DIFERENCIAL_ALIQUOTA", "DIFERENCIAL_ALIQUOTA", "VALOR_ICMS_DESTACADO_NFE"},
+                "###,###,##0.00");
+        Formato(itens, {"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
+        Formato(itens, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}, "###,###,##0.0000");
+        Formato(itens, {"VALOR_UNITARIO"}, "###,##0.0000000");
+        Formato(itens, {"VALOR_UNITARIO_ITEM"}, ",0.0000000");
+        Formato(itens, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"}, ",0.00");
+        Formato(itens, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "ALIQUOTA_ICMS_ST_RETIDO",
+                        "ALIQUOTA_RED_ICMS_ST_RETIDO"},
+                "#0.00");
+        Formato(itens, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
+    };
     Q_Item_Entrada.BeforeInsert = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.BeforeEdit = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.AfterInsert = [this](DataSet& item) {
@@ -285,7 +339,10 @@ VALUES
             return;
         AcoesItens acoes;
         acoes.GravaCabecalho = [this](DataSet&) { detalhe_.GravaCabecalho(); };
-        AposGravarItem(itens, detalhe_.CabecalhoNota(), ContextoDosItens(), *FormularioItem, acoes);
+        if (!AposGravarItem(itens, detalhe_.CabecalhoNota(), ContextoDosItens(), *FormularioItem, acoes))
+            return;
+        FormularioItem->TravaMaterial(RetornaConfig(QStringLiteral("compra_grade")).toInt() == 1);
+        detalhe_.AtualizaDataEntrada();
     };
     // The ticks cannot change while an item is being edited.
     DS_Item_Entrada.OnStateChange = [this](platform::db::DataSource& fonte) {
@@ -322,6 +379,10 @@ values
     ds_grid_tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         HabilitaBotoesTributacao();
     };
+    Q_Grid_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "#,###,###,##0.00");
+        Formato(linhas, {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"}, "#,###,###,##0.0000");
+    };
     Q_Grid_Tributacao.AfterInsert = [this](DataSet& linha) { IniciaLinhaManual(linha, Chave()); };
     Q_Grid_Tributacao.BeforePost = [this](DataSet& linha) {
         CompletaLinhaManual(linha, c_.Edit1->currentText().trimmed().toDouble(), c_.Label32->text(),
@@ -333,6 +394,10 @@ values
     Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
     Q_Outra_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_OutrosImpostos, DS_Outra_Tributacao, kColunasOutros);
+    Q_Outra_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "##,###,##0.00");
+        Formato(linhas, {"ALIQUOTA"}, "##,###,##0.0000");
+    };
     Q_Outra_Tributacao.AfterInsert = [this](DataSet& linha) {
         IniciaOutraTributacao(linha, Chave(), c_.Edit1->currentText());
     };
@@ -379,11 +444,21 @@ void TAbasItensImpostos::Liga()
             b_modifica_tributacaoClick();
     });
     On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+    MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
+                {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
+                 {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
+                 {"Exclui2", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+    MenuDaGrade(c_.grd_Tributacao, "PopupMenu5",
+                {{"MenuItem1", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_adiciona_tributacao},
+                 {"MenuItem3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_tributacao}});
+    MenuDaGrade(c_.grd_OutrosImpostos, "PopupMenu7",
+                {{"Adiciona5", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_tributacao},
+                 {"Modifica5", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_tributacao},
+                 {"Exclui5", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_del_tributacao}});
     On(c_.Edit1->lineEdit(), &QLineEdit::editingFinished, [this] {
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();
     });
-    c_.DBEdit8->OnExit = [this] { DBEdit8Exit(); };
     for (DBEdit* valor : {c_.DBEdit26, c_.DBEdit27, c_.DBEdit29})
         valor->OnExit = [this] {
             if (CabecalhoEmEdicao())
@@ -424,11 +499,7 @@ ContextoItens TAbasItensImpostos::ContextoDosItens()
 
 // --- items ------------------------------------------------------------------------
 
-void TAbasItensImpostos::AoExibir()
-{
-    AbreItens();
-    Recalculo.Inicia(detalhe_.CabecalhoNota());
-}
+void TAbasItensImpostos::AoExibir() { AbreItens(); }
 
 void TAbasItensImpostos::AbreItens()
 {
@@ -714,6 +785,38 @@ void TAbasItensImpostos::b_del_tributacaoClick()
 
 // --- header amounts ---------------------------------------------------------------
 
+void TAbasItensImpostos::atualizaDadosCustoMedioUnitario()
+{
+    AbreItens();
+    if (Q_Item_Entrada.IsEmpty() || !FormularioItem)
+        return;
+    Q_Item_Entrada.First();
+    if (!RecalculaCustoUnitario(Q_Item_Entrada))
+        return;
+    AbreItens();
+    // The bulletin check stays out of these saves; the category's switch
+    // comes back afterwards, also after a failure.
+    int& solicita = detalhe_.SolicitaBoletimOcorrencia();
+    const int anterior = solicita;
+    solicita = 0;
+    try {
+        for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
+            Q_Item_Entrada.Edit();
+            FormularioItem->ValorUnitario();
+            Q_Item_Entrada.Post();
+        }
+    } catch (...) {
+        solicita = anterior;
+        throw;
+    }
+    solicita = anterior;
+}
+
+void TAbasItensImpostos::PesoNota()
+{
+    AplicaPesoNota(detalhe_.CabecalhoNota(), korva::nota_entrada::PesoNota(Chave()));
+}
+
 void TAbasItensImpostos::Valor_Total() { AplicaValorTotal(detalhe_.CabecalhoNota(), detalhe_.ImportacaoCat108()); }
 
 void TAbasItensImpostos::RecalculaImpostoItens()
@@ -727,17 +830,5 @@ void TAbasItensImpostos::RecalculaImpostoItens()
     Recalculo.Recalcula(detalhe_.CabecalhoNota(), acoes);
 }
 
-void TAbasItensImpostos::DBEdit8Exit()
-{
-    if (!CabecalhoEmEdicao())
-        return;
-    const Query& n = detalhe_.CabecalhoNota();
-    const auto* descontos = n.FieldByName("DESCONTOS");
-    Recalculo.novos.descontos = descontos->IsNull() ? platform::Decimal() : descontos->AsDecimal();
-    const auto* produtos = n.FieldByName("TOTAL_PRODUTOS");
-    if (!produtos->IsNull() && produtos->AsDecimal() > platform::Decimal())
-        Valor_Total();
-    RecalculaImpostoItens();
-}
 
 }  // namespace korva::nota_entrada

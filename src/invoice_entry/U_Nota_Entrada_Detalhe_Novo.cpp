@@ -163,7 +163,48 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
     c.DBEdit29 = ui_->DBEdit29;
     ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
     Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
+    Ganchos.RecalculaImpostoItens = [this] { RecalculaImpostoItens(); };
+    ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };
     Ganchos.AtualizaAba = [this](const QString& aba) { ItensImpostos->AtualizaAba(aba); };
+}
+
+// The recalculation works on the window's old and new amounts, and leaves
+// them as the recalculation or the manual-taxes question set them.
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
+{
+    using platform::Decimal;
+    auto& r = ItensImpostos->Recalculo;
+    r.antigos = {Decimal::FromDouble(old_total_produtos), Decimal::FromDouble(old_descontos),
+                 Decimal::FromDouble(old_despesas_acessorias)};
+    r.novos = {Decimal::FromDouble(new_total_produtos), Decimal::FromDouble(new_descontos),
+               Decimal::FromDouble(new_despesas_acessorias)};
+    auto devolve = [&] {
+        old_total_produtos = r.antigos.totalProdutos.ToDouble();
+        old_descontos = r.antigos.descontos.ToDouble();
+        old_despesas_acessorias = r.antigos.despesasAcessorias.ToDouble();
+        new_total_produtos = r.novos.totalProdutos.ToDouble();
+        new_descontos = r.novos.descontos.ToDouble();
+        new_despesas_acessorias = r.novos.despesasAcessorias.ToDouble();
+    };
+    try {
+        ItensImpostos->RecalculaImpostoItens();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
+{
+    if (!EmEdicao())
+        return;
+    new_descontos = Campo("DESCONTOS")->AsFloat();
+    if (ItensImpostos->FormularioItem)
+        ItensImpostos->FormularioItem->HabilitaDescontoItem(new_descontos <= 0);
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        ItensImpostos->Valor_Total();
+    RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho()
@@ -180,6 +221,9 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
     c.obrigaOrdemCompra = obriga_ordem_compra;
     c.contratoDespesa = contrato_despesa;
     c.realizaApontamentoRetornoNotaRemessa = Categoria.apontamentoRetornoRemessa;
+    c.utilizaQuantidadeCaixa = Categoria.quantidadeCaixa;
+    c.informarQtdeAuxMovEstoque = Categoria.informarQtdeAuxMovEstoque;
+    c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
     const auto categoria = korva::nota_entrada::AbreConsulta(
         QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
        NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
@@ -204,6 +248,12 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
 QVariant TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa()
 {
     return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaDataEntrada()
+{
+    ui_->DBDateEdit1->setEnabled(!korva::nota_entrada::DataEntradaBloqueada(
+        korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA")->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }

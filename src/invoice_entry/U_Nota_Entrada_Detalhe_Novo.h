@@ -133,9 +133,14 @@ public:
     void ExibeAbaImpostos() override;
     void MarcaDivergencia() override { encontrouDivergencia = true; }
     void MudancaDePagina() override { PageControl1Change(); }
+    void AtualizaDataEntrada() override;
+    int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // RecalculaImpostoItens and the discount's exit.
+    void RecalculaImpostoItens();
+    void DBEdit8Exit();
     bool encontrouDivergencia = false;
 
     // --- DetalheDasAbas -----------------------------------------------------------

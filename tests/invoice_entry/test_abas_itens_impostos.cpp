@@ -3,6 +3,7 @@
 #include "tests/invoice_entry/FormularioItemTeste.h"
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
@@ -10,6 +11,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -223,4 +225,70 @@ INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1
               "M 0 100.00 1.50");
     // The automatic lines were rebuilt by the save.
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'A'"), "1");
+}
+
+TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.solicita_boletim_ocorrencia = 1;
+        d.ItensImpostos->atualizaDadosCustoMedioUnitario();
+        // Each item saved in full: its unit value, then the whole check.
+        EXPECT_EQ(formulario_.chamadas.count("VerificaSituacao"), 2);
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+
+        // A refused item stops the walk; the switch still comes back.
+        Executa("UPDATE korva_mat.item_entrada SET valor_unitario = -1 WHERE sequencial_item_entrada = 2");
+        EXPECT_ANY_THROW(d.ItensImpostos->atualizaDadosCustoMedioUnitario());
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+        d.ItensImpostos->Q_Item_Entrada.Cancel();
+    });
+    // ICMS, and IPI "003" that the edit gave the items of a foreign invoice.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 70"), "2");
+}
+
+TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoItem)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("15");
+        d.Controle<platform::ui::DBEdit>("DBEdit8")->OnExit();
+        EXPECT_EQ(cabecalho.FieldByName("VALOR_TOTAL")->AsDecimal(), Dec("135"));
+        EXPECT_TRUE(formulario_.chamadas.contains("HabilitaDescontoItem 0"));
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
+              "10.00 5.00");
+}
+
+TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("TOTAL_PRODUTOS")->SetAsString("0");
+        d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
+        cabecalho.FieldByName("DESPESAS_ACESSORIAS")->SetAsString("5");
+        EXPECT_THROW(d.Controle<platform::ui::DBEdit>("DBEdit9")->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(dialogos->Texts().first(),
+              "Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE despesas_acessorias IS NOT NULL"), "0");
+}
+
+TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.findChild<QAction*>("Modifica2")->trigger();
+        EXPECT_EQ(formulario_.chamadas, QStringList{"AlteraRegistro"});
+        // An automatic line cannot be deleted: the popup item does nothing.
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.ItensImpostos->AtualizaTributacao();
+        d.findChild<QAction*>("MenuItem3")->trigger();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+    });
 }
