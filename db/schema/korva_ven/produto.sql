@@ -1,5 +1,5 @@
 -- Products sold, by the material they are kept as: weights and packaging
--- (APURACAO_QUANTIDADE_EXPEDIDA 0 weighs boxes or pieces by the net weight)
+-- (APURACAO_QUANTIDADE_EXPEDIDA 0 weighs boxes or pieces by the net weight),
 -- whether the product is a composition, and its fiscal class.
 CREATE TABLE korva_ven.produto (
     sequencial_produto            numeric PRIMARY KEY,
