@@ -136,7 +136,9 @@ ALTER TABLE korva_mat.item_entrada
     ADD COLUMN prev_possui_contribuicao numeric(1),
     ADD COLUMN codigo_tipo_imposto numeric,
     ADD COLUMN codigo_tipo_servico numeric,
-    ADD COLUMN credita_icms_st numeric(1);
+    ADD COLUMN credita_icms_st numeric(1),
+    ADD COLUMN detalhes varchar(255),
+    ADD COLUMN utilizacao varchar(1);
 
 ALTER TABLE korva.config_korva
     ADD COLUMN inicio_imposto_entrada_auto date;

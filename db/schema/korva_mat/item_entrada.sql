@@ -139,7 +139,10 @@ CREATE TABLE korva_mat.item_entrada (
     -- Social-security retention and the item's tax and service types.
     prev_possui_contribuicao       numeric(1),
     codigo_tipo_imposto            numeric,
-    codigo_tipo_servico            numeric
+    codigo_tipo_servico            numeric,
+    -- Free text of the item and its use code ('C' by default).
+    detalhes                       varchar(255),
+    utilizacao                     varchar(1)
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
