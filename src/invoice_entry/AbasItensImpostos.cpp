@@ -667,7 +667,7 @@ void TAbasItensImpostos::Edit1Exit()
 
 void TAbasItensImpostos::b_gera_tributacaoClick()
 {
-    GeraTributacao(Chave());
+    GeraTributacao(NotaImportadaXML ? detalhe_.ChaveNotaImportada() : Chave());
     AtualizaTributacao();
 }
 

@@ -81,6 +81,8 @@ public:
     // The category asks for occurrence bulletins (the unit-cost refresh
     // switches it off while it saves the items).
     virtual int& SolicitaBoletimOcorrencia() = 0;
+    // The invoice an XML import has just written (while NotaImportadaXML).
+    virtual QVariant ChaveNotaImportada() = 0;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and

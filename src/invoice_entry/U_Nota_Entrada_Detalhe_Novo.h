@@ -136,6 +136,7 @@ public:
     void MudancaDePagina() override { PageControl1Change(); }
     void AtualizaDataEntrada() override;
     int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
+    QVariant ChaveNotaImportada() override { return SequenceNotaEntradaImportacao; }
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
@@ -146,6 +147,8 @@ public:
     void RecalculaImpostoItens();
     void DBEdit8Exit();
     bool encontrouDivergencia = false;
+    // Key of the invoice an XML import has just written.
+    double SequenceNotaEntradaImportacao = 0;
 
     // --- DetalheDasAbas -----------------------------------------------------------
     platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }

@@ -292,3 +292,36 @@ TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
         EXPECT_TRUE(dialogos->Texts().isEmpty());
     });
 }
+
+TEST_F(AbasItensImpostosTest, SairDoPainelDaLinhaManualGrava)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            j.activateWindow();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("25");
+            j.DBEdit5->setFocus();
+            j.B_Sair->setFocus();
+            EXPECT_EQ(j.MainTable->State(), platform::db::DataSetState::Browse);
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT base_calculo FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "25.00");
+}
+
+TEST_F(AbasItensImpostosTest, ProcessarLogoAposAImportacaoUsaANotaImportada)
+{
+    GravaNota(71);
+    GravaItem(71, 11, "30");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        korva::nota_entrada::NotaImportadaXML = true;
+        d.SequenceNotaEntradaImportacao = 71;
+        Clica(d, "b_gera_tributacao");
+        korva::nota_entrada::NotaImportadaXML = false;
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 71"), "1");
+}
