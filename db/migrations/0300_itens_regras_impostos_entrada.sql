@@ -149,8 +149,6 @@ ALTER TABLE korva_mat.categoria_nota_entrada
 ALTER TABLE korva_mat.observacao_imposto
     ADD COLUMN aliquota numeric(9,4);
 
-ALTER TABLE korva_mat.material
-    ADD COLUMN id_classificacao_fiscal numeric;
 
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
     ADD COLUMN incide_custo_medio numeric(1);
