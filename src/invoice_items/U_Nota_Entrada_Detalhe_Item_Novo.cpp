@@ -15,6 +15,7 @@
 #include "src/invoice_items/ConsultaItens.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -94,6 +95,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
         LiberaCampoValorImposto(ui_->DBEdit58, ui_->edtAliquotaIss, ui_->edtValorIss, ui_->chkLiberadoIss);
     };
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -527,6 +529,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
 {
-    // The rules viewer comes with its own window; until then the button has
-    // nothing to open.
+    const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
+                                                         chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
 }

@@ -13,6 +13,7 @@
 
 class QGroupBox;
 class QTabWidget;
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class QToolButton;
 
 namespace Ui {
@@ -85,6 +86,9 @@ public:
     korva::itens_entrada::NotaDoItem NotaAtual() const;
 
     korva::itens_entrada::RecalculoImpostoItem& Recalculo() { return *recalculo_; }
+
+    // The rules viewer, created with the form.
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_RegrasImposto> F_Nota_Entrada_Detalhe_Item_RegrasImposto;
 
     bool vImpostoEntradaAutomatico = false;
     QVariant vDataImpostoEntradaAutomatico;
