@@ -62,4 +62,30 @@ TEST_F(DetalheAbreItemTest, ModifyItemOpensTheItemFormOnTheDetailsItems)
     EXPECT_TRUE(abriu);
 }
 
+TEST_F(DetalheAbreItemTest, ItemSavedFromTheFormKeepsItsFormColumns)
+{
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            item.MainTable->FieldByName("DETALHES")->SetAsString("Lote de março");
+            item.MainTable->FieldByName("ALIQUOTA_DESONERACAO")->Clear();
+            item.B_GravaClick();
+            EXPECT_FALSE(item.IsShowingModal());
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT detalhes || ' ' || aliquota_desoneracao FROM korva_mat.item_entrada "
+                    "WHERE sequencial_item_entrada = 1"),
+              "Lote de março 0.00");
+}
+
 }  // namespace
