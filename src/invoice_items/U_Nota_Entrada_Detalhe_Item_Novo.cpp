@@ -96,6 +96,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     };
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
+    On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -525,6 +527,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()
         throw;
     }
     devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
+{
+    if (!MainTable || MainTable->State() != DataSetState::Insert || !isVisible())
+        return;
+    Grava();
+    MainTable->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
+{
+    const std::pair<QWidget*, QWidget*> focos[] = {{ui_->tbIcms, DBEdit20},
+                                                   {ui_->tbIcmsSt, ui_->DbEdtAliquotaAproveitamentoICMSST},
+                                                   {ui_->tbIpi, DBEdit38},
+                                                   {ui_->tbPisCofins, DBEdit51},
+                                                   {ui_->tbIss, DBEdit58}};
+    for (const auto& [aba, campo] : focos)
+        if (PageControl4->currentWidget() == aba && campo->isEnabled() && campo->isVisible())
+            campo->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()

@@ -74,6 +74,11 @@ public:
     // back to edit whatever happens. No transaction of its own.
     void GravaItem();
     void btnVisualizaRegrasImpostosClick();
+    // A lower tab works on a stored item: a new one is saved first and put
+    // back in edit.
+    void PageControl1Change();
+    // The chosen tax tab's first field takes the focus.
+    void PageControl4Change();
 
     // Field states.
     void UsaRegraImpostoAutomatico();

@@ -131,6 +131,25 @@ TEST_F(FormularioItemTest, NewItemClosedUntouchedAsksAndNoClearsTheMaterialAndCa
     EXPECT_FALSE(itens_->UpdatesPending());
 }
 
+TEST_F(FormularioItemTest, LowerTabSavesANewItemAndKeepsItInEdit)
+{
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetAsInteger(71012);
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsInteger(), 71012);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(itens_->RecordCount(), 2);
+}
+
 TEST_F(FormularioItemTest, CancelOnTheQuestionKeepsTheFormOpen)
 {
     ScriptedDialogs dialogs;
