@@ -30,6 +30,7 @@ using namespace korva::itens_entrada;
 namespace {
 
 constexpr int kPaisIva = 5860;
+constexpr int kPaisBrasil = 55;
 
 bool EmEdicao(const platform::db::DataSet* item)
 {
@@ -216,8 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         MainTable->FieldByName("UTILIZACAO")->SetAsString(QStringLiteral("C"));
 
     // The taxation group serves Brazilian invoices and companies of the IVA country.
-    const QVariant paisNota = Cabecalho("CODIGO_PAIS");
-    GroupBox1->setVisible(paisNota.isNull() || paisNota.toInt() == 55 || paisNota.toInt() == 1058
+    GroupBox1->setVisible(Cabecalho("CODIGO_PAIS").toInt() == kPaisBrasil
                           || detalhe_.CodigoPaisEmpresa().toInt() == kPaisIva);
 
     // Closed and pending invoices are read-only.

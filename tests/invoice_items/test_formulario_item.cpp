@@ -73,13 +73,14 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
         ItemFixture::TearDown();
     }
 
-    void AbreCabecalho(const QString& mudancas = {})
+    void AbreCabecalho(const QString& mudancas = {}, int paisNota = 55)
     {
         if (!mudancas.isEmpty())
             Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = 7101").arg(mudancas));
         detalhe_->cabecalho.Close();
         detalhe_->cabecalho.SQL().SetText(
-            QStringLiteral("SELECT n.*, 55 codigo_pais FROM korva_mat.nota_entrada n WHERE sequencial_nota_entrada = 7101"));
+            QStringLiteral("SELECT n.*, %1 codigo_pais FROM korva_mat.nota_entrada n WHERE sequencial_nota_entrada = 7101")
+                .arg(paisNota));
         detalhe_->cabecalho.Open();
     }
 
@@ -196,6 +197,7 @@ TEST_F(FormularioItemTest, OpenInvoiceKeepsSaveAndNewOn)
 TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
 {
     detalhe_->paisEmpresa = 5860;
+    AbreCabecalho({}, 598);
     ScriptedDialogs dialogs;
     Altera(dialogs, {mrNo}, [](Form& f) {
         for (const char* aba : {"tbIcms", "tbIcmsSt", "tbIpi", "tbPisCofins", "tbIss"})
@@ -204,6 +206,13 @@ TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
         EXPECT_EQ(f.PageControl4->currentWidget(), f.tbIva);
         EXPECT_TRUE(f.GroupBox1->isVisibleTo(&f));
     });
+}
+
+TEST_F(FormularioItemTest, ForeignInvoiceOfABrazilianCompanyHasNoTaxationGroup)
+{
+    AbreCabecalho({}, 598);
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) { EXPECT_FALSE(f.GroupBox1->isVisibleTo(&f)); });
 }
 
 TEST_F(FormularioItemTest, BrazilianCompanyHidesTheIvaTab)
