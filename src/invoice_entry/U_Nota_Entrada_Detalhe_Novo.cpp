@@ -152,6 +152,11 @@ public:
         korva::nota_entrada::BeforePostItemEntrada(item, detalhe_.ContextoItem(),
                                                    *detalhe_.ItensImpostos->FormularioItem);
     }
+    bool VerificaRateioItem() override
+    {
+        const auto contexto = detalhe_.ContextoItem();
+        return !contexto.VerificaRateioItem || contexto.VerificaRateioItem();
+    }
 
 private:
     TF_Nota_Entrada_Detalhe_Novo& detalhe_;

@@ -27,6 +27,9 @@ public:
     // The detail's completion of an item before it is posted (its own
     // message and silent abort when it refuses).
     virtual void BeforePostItem(platform::db::DataSet& item) = 0;
+    // The item's cost split holds (its own message when not); asked before
+    // the changes of an item with cost duties are dropped.
+    virtual bool VerificaRateioItem() = 0;
 };
 
 // The item form "Detalhes Item Entrada", created once with the detail.

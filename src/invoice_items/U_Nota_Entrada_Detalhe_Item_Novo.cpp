@@ -141,7 +141,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria()
     Q_Categoria.SQL().SetText(QStringLiteral(R"SQL(SELECT nvl(solicitar_boletim_ocorrencia, 0) solicitar_boletim_ocorrencia,
        nvl(nota_complemento, 0) nota_complemento, nvl(importacao, 0) importacao,
        nvl(nota_transferencia_icms, 0) nota_transferencia_icms, nvl(possui_regime_especial, 0) possui_regime_especial,
-       nvl(utiliza_quantidade_caixa, 0) utiliza_quantidade_caixa, nvl(devolucao, 0) devolucao
+       nvl(utiliza_quantidade_caixa, 0) utiliza_quantidade_caixa, nvl(devolucao, 0) devolucao,
+       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada
   FROM korva_mat.categoria_nota_entrada
  WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)SQL"));
     Q_Categoria.ParamByName(QStringLiteral("sequencial_categoria_entrada"))
@@ -485,6 +486,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
         Grava();
         break;
     case mrNo:
+        if ((MainTable->UpdatesPending() || MainTable->State() == DataSetState::Edit) && TemRateio()
+            && !detalhe_.VerificaRateioItem()) {
+            action = caNone;
+            return;
+        }
         if (MainTable->State() == DataSetState::Insert && !MainTable->UpdatesPending())
             MainTable->FieldByName("CODIGO_MATERIAL")->Clear();
         Cancela();
@@ -493,6 +499,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
         action = caNone;
         break;
     }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::TemRateio() const
+{
+    const int categoria = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                              ? Q_Categoria.FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger()
+                              : 0;
+    return categoria == 1 || MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger() == 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()

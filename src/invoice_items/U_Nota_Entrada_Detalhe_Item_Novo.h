@@ -136,6 +136,8 @@ private:
     void AplicaLiberacoes();
     void HabilitaPorNota();
     QList<QWidget*> CamposImpostos() const;
+    // The category splits item costs by cost object, or the item is of direct application.
+    bool TemRateio() const;
 
     korva::itens_entrada::DetalheDoItem& detalhe_;
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Novo> ui_;

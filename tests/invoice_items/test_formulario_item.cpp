@@ -28,10 +28,17 @@ struct DetalheTeste : DetalheDoItem {
     QVariant CodigoPaisEmpresa() override { return paisEmpresa; }
     double DescontoNotaRateado() override { return 0; }
     void BeforePostItem(platform::db::DataSet&) override { ++completados; }
+    bool VerificaRateioItem() override
+    {
+        ++rateiosVerificados;
+        return rateioConfere;
+    }
 
     platform::db::Query cabecalho;
     QVariant paisEmpresa = 1058;
     int completados = 0;
+    int rateiosVerificados = 0;
+    bool rateioConfere = true;
 };
 
 class FormularioItemTest : public ItemFixture {
@@ -149,6 +156,26 @@ TEST_F(FormularioItemTest, LowerTabSavesANewItemAndKeepsItInEdit)
     dialogs->Answer(mrNo);
     form_->NovoRegistro(*itens_);
     EXPECT_EQ(itens_->RecordCount(), 2);
+}
+
+TEST_F(FormularioItemTest, DiscardOfAnItemWhoseCostSplitFailsIsRefused)
+{
+    detalhe_->rateioConfere = false;
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo, mrNo}, [&](Form& f) {
+        f.MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(1);
+        f.B_SairClick();
+        EXPECT_TRUE(f.IsShowingModal());
+        detalhe_->rateioConfere = true;
+    });
+    EXPECT_EQ(detalhe_->rateiosVerificados, 2);
+}
+
+TEST_F(FormularioItemTest, DiscardWithoutCostDutiesAsksNothingOfTheSplit)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form&) {});
+    EXPECT_EQ(detalhe_->rateiosVerificados, 0);
 }
 
 TEST_F(FormularioItemTest, CancelOnTheQuestionKeepsTheFormOpen)
