@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_entry/AbasItensImpostos.h"
+#include "src/invoice_items/DetalheDoItem.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -139,6 +140,9 @@ public:
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // The item form, reached through its interface, and what it asks of this window.
+    std::unique_ptr<korva::itens_entrada::DetalheDoItem> DetalheParaItem;
+    std::unique_ptr<korva::itens_entrada::FormularioItemEntrada> F_Nota_Entrada_Detalhe_Item_Novo;
     // RecalculaImpostoItens and the discount's exit.
     void RecalculaImpostoItens();
     void DBEdit8Exit();

@@ -32,5 +32,7 @@ CREATE TABLE korva.config_korva (
     visualiza_numero_complemento  numeric(1),
     documento_nota_entrada        numeric(1),
     -- 1: purchases by grid; a saved incoming item keeps its material.
-    compra_grade                  numeric(1)
+    compra_grade                  numeric(1),
+    -- Start of the automatic entry tax rules (empty: off).
+    inicio_imposto_entrada_auto   date
 );
