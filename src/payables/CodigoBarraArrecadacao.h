@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/payables/RecusaCodigoBarra.h"
+#include "src/payables/RecusaModalidade.h"
 
 #include "platform/core/Decimal.h"
 

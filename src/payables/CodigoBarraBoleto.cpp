@@ -40,7 +40,7 @@ const QList<CodigosValidados>& TabelaCodigosValidados()
 
 }  // namespace
 
-RecusaCodigoBarra RecusaTextoBoleto(LeiauteBoleto leiaute)
+RecusaModalidade RecusaTextoBoleto(LeiauteBoleto leiaute)
 {
     return leiaute == LeiauteBoleto::LinhaDigitavel
         ? Erro(QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"))

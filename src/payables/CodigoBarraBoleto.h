@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/payables/RecusaCodigoBarra.h"
+#include "src/payables/RecusaModalidade.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ QString ConverteLinhaDigitavelCodigoBarra(const QString& linha);
 bool ModalidadeValidaBoleto(int bancoPagador, bool bradescoCnab240, const QString& modalidade);
 
 // The refusal of a wrong text in the entry of this layout.
-RecusaCodigoBarra RecusaTextoBoleto(LeiauteBoleto leiaute);
+RecusaModalidade RecusaTextoBoleto(LeiauteBoleto leiaute);
 
 // The check of the text on leaving the edit, for a validated modality. A
 // non-digit, or a text too short to hold its check digits, is refused with

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/payables/CodigoBarraBoleto.h"
-#include "src/payables/RecusaCodigoBarra.h"
+#include "src/payables/RecusaModalidade.h"
 
 #include "platform/core/Decimal.h"
 

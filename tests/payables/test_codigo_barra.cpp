@@ -236,17 +236,17 @@ TEST(ContaBlocos, RecusaBlocoForaDeOrdemTamanhoOuDigito)
         const char* nome;
         std::array<QString, 4> blocos;
         int indice;
-        RecusaCodigoBarra::Caixa caixa;
+        RecusaModalidade::Caixa caixa;
         QString esperado;
     } casos[] = {
-        {"bloco 2 antes do 1", {QString(), certos[1], {}, {}}, 1, RecusaCodigoBarra::Caixa::Advertencia,
+        {"bloco 2 antes do 1", {QString(), certos[1], {}, {}}, 1, RecusaModalidade::Caixa::Advertencia,
          QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
                         "verifique.")},
-        {"bloco com 11", {certos[0].left(11), {}, {}, {}}, 0, RecusaCodigoBarra::Caixa::Advertencia,
+        {"bloco com 11", {certos[0].left(11), {}, {}, {}}, 0, RecusaModalidade::Caixa::Advertencia,
          QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.")},
         {"dígito do bloco trocado", {certos[0], Troca(certos[1], 12, u'0'), {}, {}}, 1,
-         RecusaCodigoBarra::Caixa::Erro, QStringLiteral("Atenção! Dígito Verificardo não confere!")},
-        {"letra no dígito", {certos[0], Troca(certos[1], 12, u'A'), {}, {}}, 1, RecusaCodigoBarra::Caixa::Erro,
+         RecusaModalidade::Caixa::Erro, QStringLiteral("Atenção! Dígito Verificardo não confere!")},
+        {"letra no dígito", {certos[0], Troca(certos[1], 12, u'A'), {}, {}}, 1, RecusaModalidade::Caixa::Erro,
          QStringLiteral("Atenção! Dígito Verificardo não confere!")},
     };
     for (const auto& caso : casos) {
