@@ -33,6 +33,6 @@ VALUES (1, 1, 237, 1, 'MOEDA', 'Moeda', 4, 1, 0),
        (19, 2, 341, 3, 'VALOR_DOCUMENTO', 'Valor', 38, 10, 1)
 ON CONFLICT (sequencial_config_boleto) DO NOTHING;
 
-SELECT setval('korva_fin.sq_tipo_codbar', greatest((SELECT max(id_tipo_codbar) FROM korva_fin.tipo_codbar), 1));
+SELECT setval('korva_fin.sq_tipo_codbar', greatest((SELECT max(id_tipo_codbar) FROM korva_fin.tipo_codbar), 1)::bigint);
 SELECT setval('korva_fin.sq_config_boleto',
-              greatest((SELECT max(sequencial_config_boleto) FROM korva_fin.config_boleto), 1));
+              greatest((SELECT max(sequencial_config_boleto) FROM korva_fin.config_boleto), 1)::bigint);
