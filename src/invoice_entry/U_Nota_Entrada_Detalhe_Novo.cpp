@@ -91,6 +91,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
     LigaControles();
+    CriaAbasItensImpostos();
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
@@ -130,6 +131,132 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
             ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
     };
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
+{
+    korva::nota_entrada::ControlesItensImpostos c;
+    c.PageControl1 = ui_->PageControl1;
+    c.TabSheetItens = ui_->TabSheetItens;
+    c.grd_Itens = ui_->grd_Itens;
+    c.b_add_item = ui_->b_add_item;
+    c.b_modifica_item = ui_->b_modifica_item;
+    c.b_exclui_item = ui_->b_exclui_item;
+    c.b_MarcarTodos = ui_->b_MarcarTodos;
+    c.b_DesmarcarTodos = ui_->b_DesmarcarTodos;
+    c.cbCampoPesq = ui_->cbCampoPesq;
+    c.edtPesq = ui_->edtPesq;
+    c.Edit1 = ui_->Edit1;
+    c.SpeedButton1 = ui_->SpeedButton1;
+    c.Label32 = ui_->Label32;
+    c.b_gera_tributacao = ui_->b_gera_tributacao;
+    c.b_adiciona_tributacao = ui_->b_adiciona_tributacao;
+    c.b_exclui_tributacao = ui_->b_exclui_tributacao;
+    c.grd_Tributacao = ui_->grd_Tributacao;
+    c.b_add_tributacao = ui_->b_add_tributacao;
+    c.b_modifica_tributacao = ui_->b_modifica_tributacao;
+    c.b_del_tributacao = ui_->b_del_tributacao;
+    c.grd_OutrosImpostos = ui_->grd_OutrosImpostos;
+    c.DBEdit7 = ui_->DBEdit7;
+    c.DBEdit8 = ui_->DBEdit8;
+    c.DBEdit26 = ui_->DBEdit26;
+    c.DBEdit27 = ui_->DBEdit27;
+    c.DBEdit29 = ui_->DBEdit29;
+    ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
+    Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
+    Ganchos.RecalculaImpostoItens = [this] { RecalculaImpostoItens(); };
+    ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };
+    Ganchos.AtualizaAba = [this](const QString& aba) { ItensImpostos->AtualizaAba(aba); };
+}
+
+// The recalculation works on the window's old and new amounts, and leaves
+// them as the recalculation or the manual-taxes question set them.
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
+{
+    using platform::Decimal;
+    auto& r = ItensImpostos->Recalculo;
+    r.antigos = {Decimal::FromDouble(old_total_produtos), Decimal::FromDouble(old_descontos),
+                 Decimal::FromDouble(old_despesas_acessorias)};
+    r.novos = {Decimal::FromDouble(new_total_produtos), Decimal::FromDouble(new_descontos),
+               Decimal::FromDouble(new_despesas_acessorias)};
+    auto devolve = [&] {
+        old_total_produtos = r.antigos.totalProdutos.ToDouble();
+        old_descontos = r.antigos.descontos.ToDouble();
+        old_despesas_acessorias = r.antigos.despesasAcessorias.ToDouble();
+        new_total_produtos = r.novos.totalProdutos.ToDouble();
+        new_descontos = r.novos.descontos.ToDouble();
+        new_despesas_acessorias = r.novos.despesasAcessorias.ToDouble();
+    };
+    try {
+        ItensImpostos->RecalculaImpostoItens();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
+{
+    if (!EmEdicao())
+        return;
+    new_descontos = Campo("DESCONTOS")->AsFloat();
+    if (ItensImpostos->FormularioItem)
+        ItensImpostos->FormularioItem->HabilitaDescontoItem(new_descontos <= 0);
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        ItensImpostos->Valor_Total();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho()
+{
+    PoeEmEdicao();
+    Grava();
+    PoeEmEdicao();
+}
+
+korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoItem()
+{
+    korva::nota_entrada::ContextoItemEntrada c;
+    c.estoque = Categoria.estoque;
+    c.obrigaOrdemCompra = obriga_ordem_compra;
+    c.contratoDespesa = contrato_despesa;
+    c.realizaApontamentoRetornoNotaRemessa = Categoria.apontamentoRetornoRemessa;
+    c.utilizaQuantidadeCaixa = Categoria.quantidadeCaixa;
+    c.informarQtdeAuxMovEstoque = Categoria.informarQtdeAuxMovEstoque;
+    c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
+    const auto categoria = korva::nota_entrada::AbreConsulta(
+        QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
+       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
+       NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
+        {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+    if (!categoria->IsEmpty()) {
+        c.ressarcimentoSt = categoria->FieldByName("RESSARCIMENTO_ST")->AsInteger();
+        c.importacao = categoria->FieldByName("IMPORTACAO")->AsInteger();
+        c.objetoCustoItemNotaEntrada = categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger();
+        c.nfeTransferenciaIcms = categoria->FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+    }
+    c.codigoPais = Campo("CODIGO_PAIS")->Value();
+    c.codigoEmpresa = Campo("CODIGO_EMPRESA")->Value();
+    c.sequencialCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    c.codigoFornecedor = Campo("CODIGO_FORNECEDOR")->Value();
+    c.formaCalculoDifal = Campo("FORMA_CALCULO_DIFAL")->AsString();
+    return c;
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa()
+{
+    return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaDataEntrada()
+{
+    ui_->DBDateEdit1->setEnabled(!korva::nota_entrada::DataEntradaBloqueada(
+        korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA")->Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
 {
@@ -269,6 +396,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
+    ItensImpostos->AoExibir();
 
     Mostra("DBEdit30", korva::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1);
     const bool documento = korva::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -65,7 +66,8 @@ struct GanchosDetalheNotaEntrada {
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
                                      public korva::nota_entrada::DetalheCabecalho,
-                                     public korva::nota_entrada::DetalheDasAbas {
+                                     public korva::nota_entrada::DetalheDasAbas,
+                                     public korva::nota_entrada::DetalheItensImpostos {
     Q_OBJECT
 
 public:
@@ -121,6 +123,28 @@ public:
     void TravaCategoria() override;
     void TravaEmpresa() override;
     void ExibeChaveValidaSefaz(bool Visivel) override;
+
+    // --- DetalheItensImpostos -----------------------------------------------------
+    void GravaCabecalho() override;
+    korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
+    QVariant CodigoPaisEmpresa() override;
+    bool ImportacaoCat108() override { return Categoria.nfImportacaoCat108; }
+    void AtualizaCampos() override { habilitaDesabilitaCampos(); }
+    void ExibeAbaImpostos() override;
+    void MarcaDivergencia() override { encontrouDivergencia = true; }
+    void MudancaDePagina() override { PageControl1Change(); }
+    void AtualizaDataEntrada() override;
+    int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
+    QVariant ChaveNotaImportada() override { return SequenceNotaEntradaImportacao; }
+
+    // The tabs "I&tens" and "Imp&ostos".
+    std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // RecalculaImpostoItens and the discount's exit.
+    void RecalculaImpostoItens();
+    void DBEdit8Exit();
+    bool encontrouDivergencia = false;
+    // Key of the invoice an XML import has just written.
+    double SequenceNotaEntradaImportacao = 0;
 
     // --- DetalheDasAbas -----------------------------------------------------------
     platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
@@ -188,6 +212,8 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
     void LigaControles();
+    void CriaAbasItensImpostos();
+
     void LigaConsultaSefaz();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.

@@ -30,5 +30,7 @@ CREATE TABLE korva.config_korva (
     data_sistema_custo_ne         date,
     utiliza_objeto_custo_entrada  numeric(1),
     visualiza_numero_complemento  numeric(1),
-    documento_nota_entrada        numeric(1)
+    documento_nota_entrada        numeric(1),
+    -- 1: purchases by grid; a saved incoming item keeps its material.
+    compra_grade                  numeric(1)
 );

@@ -7,5 +7,6 @@ CREATE TABLE korva_ven.entidade (
     cpf_cnpj          varchar(20),
     simples_nacional  numeric(1),
     consumidor_final  numeric(1),
-    nome              varchar(150)
+    nome              varchar(150),
+    uf                varchar(2)
 );

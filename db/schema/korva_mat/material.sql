@@ -1,0 +1,14 @@
+-- Materials with their stock unit.
+CREATE TABLE korva_mat.material (
+    codigo_material        numeric PRIMARY KEY,
+    nome                   varchar(200),
+    codigo_unidade_medida  varchar(6),
+    -- 'S': the material is kept in batches with a validity date.
+    utiliza_lote_validade  varchar(1),
+    -- 'D' available; any other situation blocks the material.
+    situacao               varchar(1),
+    aplicacao_direta       numeric(1),
+    codigo_almoxarifado    numeric,
+    id_classificacao_fiscal numeric,
+    codigo_produto_importacao varchar(60)
+);

@@ -1,0 +1,327 @@
+// The tabs "I&tens" and "Imp&ostos" of the incoming-invoice detail window,
+// driven headless with a double of the item form.
+#include "tests/invoice_entry/FormularioItemTeste.h"
+#include "tests/invoice_entry/ItensNotaFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace teste_nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class AbasItensImpostosTest : public ItensNotaFixture {
+protected:
+    void SetUp() override
+    {
+        ItensNotaFixture::SetUp();
+        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1);"
+                "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 1;"
+                "UPDATE korva_fis.pais SET codigo_pais = codigo_pais WHERE false;");
+        GravaNota(70, "total_produtos", "150");
+        GravaItem(70, 1, "100");
+        GravaItem(70, 2, "50", "codigo_material = 9");
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        lista_ = nullptr;
+        ItensNotaFixture::TearDown();
+    }
+
+    TF_Nota_Entrada_Novo& Lista()
+    {
+        if (!lista_) {
+            lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+            lista_->Show();
+            lista_->DataInicialEd->setText("01/01/2026");
+            lista_->btnLocalizaClick();
+        }
+        return *lista_;
+    }
+
+    // Opens invoice 70 with "&Altera" and runs `corpo` while the window is shown.
+    void Altera(ScriptedDialogs& dialogos, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> corpo)
+    {
+        auto& lista = Lista();
+        ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.ItensImpostos->FormularioItem = &formulario_;
+            corpo(d);
+            return mrCancel;
+        });
+        lista.B_AlteraClick();
+    }
+
+    static void Clica(TF_Nota_Entrada_Detalhe_Novo& d, const char* botao) { d.Controle<QToolButton>(botao)->click(); }
+
+    FormularioItemTeste formulario_;
+    TF_Nota_Entrada_Novo* lista_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AbasItensImpostosTest, ItensListadosMarcadosSemVerificacaoEExcluidos)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        EXPECT_EQ(itens.RecordCount(), 2);
+        Clica(d, "b_MarcarTodos");
+        for (itens.First(); !itens.Eof(); itens.Next())
+            EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 1);
+        EXPECT_TRUE(formulario_.chamadas.isEmpty());
+        dialogos->Answer(mrYes);
+        Clica(d, "b_exclui_item");
+        EXPECT_EQ(itens.RecordCount(), 0);
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"), "0");
+    EXPECT_EQ(formulario_.chamadas, (QStringList{"ExcluirCiapItem 1", "ExcluirCiapItem 2"}));
+}
+
+TEST_F(AbasItensImpostosTest, NovoItemPeloFormularioEGravadoComTotaisEImpostos)
+{
+    formulario_.aoAbrir = [](platform::db::DataSet& item) {
+        for (auto [campo, valor] : {std::pair{"CODIGO_MATERIAL", "9"}, {"CODIGO_ALMOXARIFADO", "1"},
+                                    {"ICMS", "12"}, {"BASE_CALCULO_ICMS", "20"}, {"VALOR_ICMS_NFE", "2.40"},
+                                    {"VALOR_MERCADORIA", "20"}, {"VALOR_TOTAL", "20"}, {"VALOR_UNITARIO_ITEM", "2"},
+                                    {"QUANTIDADE_UND", "10"}, {"QUANTIDADE_CONVERSAO", "10"}, {"VALOR_FRETE", "3"}})
+            item.FieldByName(campo)->SetAsString(QString::fromLatin1(valor));
+        item.Post();
+    };
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Clica(d, "b_add_item");
+        EXPECT_EQ(d.ItensImpostos->Q_Item_Entrada.RecordCount(), 3);
+    });
+    // The new item copied the last item's CFOP and CST, and was checked.
+    EXPECT_EQ(Valor("SELECT codigo_natureza_operacao || ' ' || codigo_situacao_tributaria || ' ' || quantidade "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70 AND valor_total = 20"),
+              "1101 000 10.0000");
+    EXPECT_TRUE(formulario_.chamadas.contains("ValorUnitario"));
+    // Header: freight from the items, total with it; tax lines rebuilt.
+    EXPECT_EQ(Valor("SELECT frete || ' ' || valor_total FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"),
+              "3.00 153.00");
+    // ICMS of the new item (the stored ones have no base); IPI "003" (a foreign
+    // invoice), PIS and COFINS "70" of the new one.
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || ' ' || base_calculo, "
+                    "', ' ORDER BY codigo_tipo_imposto) FROM korva_mat.tributacao_entrada "
+                    "WHERE sequencial_nota_entrada = 70"),
+              "1/1 20.00, 2/3 0.00, 3/3 0.00, 4/3 0.00");
+}
+
+TEST_F(AbasItensImpostosTest, AbaImpostosGeraAsLinhasEProcessarGuardaAsManuais)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        EXPECT_EQ(d.Controle<QComboBox>("Edit1")->currentText(), "1101");
+        EXPECT_EQ(d.Controle<QLabel>("Label32")->text(), "Compra para industrialização");
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.RecordCount(), 1);
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.FieldByName("TIPO_IMPOSTO")->AsString(), "ICMS");
+        // With the items tab shown, an automatic line cannot be deleted by hand.
+        d.ItensImpostos->AtualizaTributacao();
+        EXPECT_FALSE(d.Controle("b_exclui_tributacao")->isEnabled());
+
+        Executa("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) "
+                "VALUES (900, 70, 2, 2, 1101, 10, 'M'), (901, 70, 2, 3, 1101, 10, NULL)");
+        Clica(d, "b_gera_tributacao");
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.RecordCount(), 2);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_tributacao_entrada::text, ' ') FROM korva_mat.tributacao_entrada "
+                    "WHERE origem = 'M'"),
+              "900");
+}
+
+TEST_F(AbasItensImpostosTest, NaturezaDeOutroEstadoERecusada)
+{
+    Executa("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2101");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        EXPECT_TRUE(d.encontrouDivergencia);
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"});
+}
+
+TEST_F(AbasItensImpostosTest, LinhaManualPelaJanelaSobreviveAoProcessar)
+{
+    Executa("INSERT INTO korva_mat.observacao_imposto VALUES (1, 1101, 2, 2, NULL, 'IPI isento na entrada')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            // A manual line is "Isentas" with rate and value closed.
+            EXPECT_FALSE(j.DBEdit2->isEnabled());
+            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 2);
+            j.findChild<QRadioButton*>("rbIPI")->click();
+            j.findChild<QRadioButton*>("rbIsentas")->click();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("40");
+            j.B_GravaClick();
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+        Clica(d, "b_gera_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT codigo_tipo_imposto || '/' || codigo_tipo_tributacao || ' ' || base_calculo || ' ' || "
+                    "observacoes FROM korva_mat.tributacao_entrada WHERE origem = 'M'"),
+              "2/2 40.00 IPI isento na entrada");
+}
+
+TEST_F(AbasItensImpostosTest, OutroImpostoGravadoComOrigemManualERefazAsLinhasAposGravar)
+{
+    Executa(R"SQL(
+UPDATE korva_fis.pais SET id_pais = codigo_pais;
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, base_calculo_cumulativa,
+                                    incluir_dirf, permitir_todas_categorias) VALUES (20, 'IRRF', 1, 1, 0, 0, 1);
+INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 20);
+)SQL");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        Executa("DELETE FROM korva_mat.tributacao_entrada");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& j) {
+                j.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(20);
+                j.DBEdit4Exit();
+                EXPECT_EQ(j.DBText3->text(), "IRRF");
+                // Above the invoice total (100.00): refused, the window stays.
+                j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("100.006");
+                EXPECT_ANY_THROW(j.B_GravaClick());
+                j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("100");
+                j.MainTable->FieldByName("ALIQUOTA")->SetAsString("1.5");
+                j.DBEdit2Exit();
+                EXPECT_EQ(j.MainTable->FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.5"));
+                j.B_GravaClick();
+                return mrNone;
+            });
+        Clica(d, "b_add_tributacao");
+        // A company outside country 55 sees the main taxes here too: the IRRF and the rebuilt ICMS.
+        EXPECT_EQ(d.ItensImpostos->Q_Outra_Tributacao.RecordCount(), 2);
+    });
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Valor("SELECT origem || ' ' || destacado || ' ' || base_calculo || ' ' || imposto_creditado "
+                    "FROM korva_mat.tributacao_entrada WHERE codigo_tipo_imposto = 20"),
+              "M 0 100.00 1.50");
+    // The automatic lines were rebuilt by the save.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'A'"), "1");
+}
+
+TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.solicita_boletim_ocorrencia = 1;
+        d.ItensImpostos->atualizaDadosCustoMedioUnitario();
+        // Each item saved in full: its unit value, then the whole check.
+        EXPECT_EQ(formulario_.chamadas.count("VerificaSituacao"), 2);
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+
+        // A refused item stops the walk; the switch still comes back.
+        Executa("UPDATE korva_mat.item_entrada SET valor_unitario = -1 WHERE sequencial_item_entrada = 2");
+        EXPECT_ANY_THROW(d.ItensImpostos->atualizaDadosCustoMedioUnitario());
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+        d.ItensImpostos->Q_Item_Entrada.Cancel();
+    });
+    // ICMS, and IPI "003" that the edit gave the items of a foreign invoice.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 70"), "2");
+}
+
+TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoItem)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("15");
+        d.Controle<platform::ui::DBEdit>("DBEdit8")->OnExit();
+        EXPECT_EQ(cabecalho.FieldByName("VALOR_TOTAL")->AsDecimal(), Dec("135"));
+        EXPECT_TRUE(formulario_.chamadas.contains("HabilitaDescontoItem 0"));
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
+              "10.00 5.00");
+}
+
+TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("TOTAL_PRODUTOS")->SetAsString("0");
+        d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
+        cabecalho.FieldByName("DESPESAS_ACESSORIAS")->SetAsString("5");
+        EXPECT_THROW(d.Controle<platform::ui::DBEdit>("DBEdit9")->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(dialogos->Texts().first(),
+              "Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE despesas_acessorias IS NOT NULL"), "0");
+}
+
+TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.findChild<QAction*>("Modifica2")->trigger();
+        EXPECT_EQ(formulario_.chamadas, QStringList{"AlteraRegistro"});
+        // An automatic line cannot be deleted: the popup item does nothing.
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.ItensImpostos->AtualizaTributacao();
+        d.findChild<QAction*>("MenuItem3")->trigger();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+    });
+}
+
+TEST_F(AbasItensImpostosTest, SairDoPainelDaLinhaManualGrava)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            j.activateWindow();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("25");
+            j.DBEdit5->setFocus();
+            j.B_Sair->setFocus();
+            EXPECT_EQ(j.MainTable->State(), platform::db::DataSetState::Browse);
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT base_calculo FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "25.00");
+}
+
+TEST_F(AbasItensImpostosTest, ProcessarLogoAposAImportacaoUsaANotaImportada)
+{
+    GravaNota(71);
+    GravaItem(71, 11, "30");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        korva::nota_entrada::NotaImportadaXML = true;
+        d.SequenceNotaEntradaImportacao = 71;
+        Clica(d, "b_gera_tributacao");
+        korva::nota_entrada::NotaImportadaXML = false;
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 71"), "1");
+}
