@@ -2,6 +2,10 @@
 -- the boleto's bar code into its due factor, value, check digit and the
 -- bank's free-field parts, and its typeable line into the same general parts.
 
+-- The demo keys stay below the numbers the sequences hand out.
+SELECT setval('korva_fin.sq_tipo_codbar', greatest(100, nextval('korva_fin.sq_tipo_codbar')));
+SELECT setval('korva_fin.sq_config_boleto', greatest(100, nextval('korva_fin.sq_config_boleto')));
+
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'Banco Bradesco'), (341, 'Itaú Unibanco')
 ON CONFLICT (codigo_banco) DO NOTHING;
 
@@ -32,7 +36,3 @@ VALUES (1, 1, 237, 1, 'MOEDA', 'Moeda', 4, 1, 0),
        (18, 2, 341, 2, 'FATOR_VENCIMENTO', 'Fator de vencimento', 34, 4, 1),
        (19, 2, 341, 3, 'VALOR_DOCUMENTO', 'Valor', 38, 10, 1)
 ON CONFLICT (sequencial_config_boleto) DO NOTHING;
-
-SELECT setval('korva_fin.sq_tipo_codbar', greatest((SELECT max(id_tipo_codbar) FROM korva_fin.tipo_codbar), 1)::bigint);
-SELECT setval('korva_fin.sq_config_boleto',
-              greatest((SELECT max(sequencial_config_boleto) FROM korva_fin.config_boleto), 1)::bigint);
