@@ -2,21 +2,13 @@
 // launch form changes, on a row kept in a map.
 #include "src/payables/PadroesModalidadeBanco.h"
 #include "tests/foundation/ImprimeQString.h"
+#include "tests/payables/LinhaEmMapa.h"
 
 #include <gtest/gtest.h>
-
-#include <QMap>
 
 using namespace korva::titulo_pagar;
 
 namespace {
-
-class LinhaEmMapa : public LinhaColunas {
-public:
-    QMap<QString, QString> colunas;
-    QString Texto(const QString& coluna) const override { return colunas.value(coluna); }
-    void Escreve(const QString& coluna, const QString& valor) override { colunas[coluna] = valor; }
-};
 
 QString Fornecedor(const QString& coluna)
 {
