@@ -20,6 +20,7 @@
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -94,6 +95,59 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
     LigaConsultaSefaz();
+    CriaAbasItensImpostos();
+    LigaFechamento();
+}
+
+namespace {
+
+// The detail window as closing sees it.
+class TelaFechamentoDetalhe : public korva::nota_entrada::TelaFechamento {
+public:
+    explicit TelaFechamentoDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    platform::db::Query& Cabecalho() override { return d_.CabecalhoNota(); }
+    void GravaCabecalho() override { d_.GravaCabecalho(); }
+    void ExibeDivergencias(const QVariant& SequencialNota) override
+    {
+        if (!d_.F_Consulta_Divergencia_Detalhe_Novo)
+            d_.F_Consulta_Divergencia_Detalhe_Novo = CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>(&d_);
+        d_.F_Consulta_Divergencia_Detalhe_Novo->Abre(SequencialNota);
+        d_.F_Consulta_Divergencia_Detalhe_Novo->ShowModal();
+    }
+    void ReabreConferencia() override {}
+    void ReprocessaTributacao() override
+    {
+        if (auto* processar = d_.Controle<QToolButton>("b_gera_tributacao"))
+            processar->click();
+    }
+    void AtualizaCustoMedio() override
+    {
+        korva::nota_entrada::AtualizaCustoMedioItens(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    }
+    void ValidaRegraFinanceira() override {}
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
+{
+    TelaDoFechamento = std::make_unique<TelaFechamentoDetalhe>(*this);
+    Fechamento = std::make_unique<TFechamentoNotaEntrada>(*TelaDoFechamento, Webhook);
+    Ganchos.ValidaNota = [this] { Fechamento->Verifica_Divergencia(); };
+    Ganchos.ConferirNota = [this] { b_conferir_notaClick(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
+{
+    Fechamento->ConferirNota(b_conferir_nota->text() == u"&Fechar Nota");
+    const QChar situacao = Situacao();
+    ativaDesativaTela(situacao != u'F' && situacao != u'C' && situacao != u'R' && situacao != u'O');
+    const bool baixar = situacao == u'D' || situacao == u'V';
+    ui_->b_baixar->setEnabled(baixar);
+    BaixarDivergncias1->setEnabled(baixar);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
@@ -124,6 +178,82 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
             ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
     };
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
+{
+    korva::nota_entrada::ControlesItensImpostos c;
+    c.PageControl1 = ui_->PageControl1;
+    c.TabSheetItens = ui_->TabSheetItens;
+    c.grd_Itens = ui_->grd_Itens;
+    c.b_add_item = ui_->b_add_item;
+    c.b_modifica_item = ui_->b_modifica_item;
+    c.b_exclui_item = ui_->b_exclui_item;
+    c.b_MarcarTodos = ui_->b_MarcarTodos;
+    c.b_DesmarcarTodos = ui_->b_DesmarcarTodos;
+    c.cbCampoPesq = ui_->cbCampoPesq;
+    c.edtPesq = ui_->edtPesq;
+    c.Edit1 = ui_->Edit1;
+    c.SpeedButton1 = ui_->SpeedButton1;
+    c.Label32 = ui_->Label32;
+    c.b_gera_tributacao = ui_->b_gera_tributacao;
+    c.b_adiciona_tributacao = ui_->b_adiciona_tributacao;
+    c.b_exclui_tributacao = ui_->b_exclui_tributacao;
+    c.grd_Tributacao = ui_->grd_Tributacao;
+    c.b_add_tributacao = ui_->b_add_tributacao;
+    c.b_modifica_tributacao = ui_->b_modifica_tributacao;
+    c.b_del_tributacao = ui_->b_del_tributacao;
+    c.grd_OutrosImpostos = ui_->grd_OutrosImpostos;
+    c.DBEdit7 = ui_->DBEdit7;
+    c.DBEdit8 = ui_->DBEdit8;
+    c.DBEdit26 = ui_->DBEdit26;
+    c.DBEdit27 = ui_->DBEdit27;
+    c.DBEdit29 = ui_->DBEdit29;
+    ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
+    Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
+    Ganchos.AtualizaAba = [this](const QString& aba) { ItensImpostos->AtualizaAba(aba); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho()
+{
+    PoeEmEdicao();
+    Grava();
+    PoeEmEdicao();
+}
+
+korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoItem()
+{
+    korva::nota_entrada::ContextoItemEntrada c;
+    c.estoque = Categoria.estoque;
+    c.obrigaOrdemCompra = obriga_ordem_compra;
+    c.contratoDespesa = contrato_despesa;
+    c.realizaApontamentoRetornoNotaRemessa = Categoria.apontamentoRetornoRemessa;
+    const auto categoria = korva::nota_entrada::AbreConsulta(
+        QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
+       NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
+       NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
+        {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+    if (!categoria->IsEmpty()) {
+        c.ressarcimentoSt = categoria->FieldByName("RESSARCIMENTO_ST")->AsInteger();
+        c.importacao = categoria->FieldByName("IMPORTACAO")->AsInteger();
+        c.objetoCustoItemNotaEntrada = categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger();
+        c.nfeTransferenciaIcms = categoria->FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+    }
+    c.codigoPais = Campo("CODIGO_PAIS")->Value();
+    c.codigoEmpresa = Campo("CODIGO_EMPRESA")->Value();
+    c.sequencialCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    c.codigoFornecedor = Campo("CODIGO_FORNECEDOR")->Value();
+    c.formaCalculoDifal = Campo("FORMA_CALCULO_DIFAL")->AsString();
+    return c;
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa()
+{
+    return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo()
 {
@@ -263,6 +393,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
+    ItensImpostos->AoExibir();
 
     Mostra("DBEdit30", korva::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1);
     const bool documento = korva::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;

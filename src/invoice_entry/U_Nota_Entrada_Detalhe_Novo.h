@@ -4,8 +4,10 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
+#include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
+#include "src/invoice_entry/FechamentoNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
 
@@ -31,6 +33,8 @@ class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
 }
+
+class TF_Consulta_Divergencia_Detalhe_Novo;
 
 // What the detail asks of the parts of the register that later work fills
 // in: each call is empty until its part is built.
@@ -64,7 +68,8 @@ struct GanchosDetalheNotaEntrada {
 // with NovoRegistro / AlteraRegistro on Q_Nota_Entrada.
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2,
                                      public korva::nota_entrada::DetalheCabecalho,
-                                     public korva::nota_entrada::DetalheDasAbas {
+                                     public korva::nota_entrada::DetalheDasAbas,
+                                     public korva::nota_entrada::DetalheItensImpostos {
     Q_OBJECT
 
 public:
@@ -124,6 +129,19 @@ public:
     // --- DetalheDasAbas -----------------------------------------------------------
     platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
     void GravaAntesDaAba() override;
+    // --- DetalheItensImpostos -----------------------------------------------------
+    platform::db::Query& CabecalhoNota() override { return *cabecalho_; }
+    void GravaCabecalho() override;
+    korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
+    QVariant CodigoPaisEmpresa() override;
+    bool ImportacaoCat108() override { return Categoria.nfImportacaoCat108; }
+    void AtualizaCampos() override { habilitaDesabilitaCampos(); }
+    void ExibeAbaImpostos() override;
+    void MarcaDivergencia() override { encontrouDivergencia = true; }
+
+    // The tabs "I&tens" and "Imp&ostos".
+    std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    bool encontrouDivergencia = false;
 
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
@@ -137,6 +155,12 @@ public:
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
     std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
+
+    // Closing and reopening, and the divergence dialog it shows.
+    std::unique_ptr<korva::nota_entrada::TelaFechamento> TelaDoFechamento;
+    std::unique_ptr<korva::nota_entrada::TFechamentoNotaEntrada> Fechamento;
+    TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+    void b_conferir_notaClick();
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
@@ -187,6 +211,8 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void LigaConsultaSefaz();
+    void LigaFechamento();
+    void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);

@@ -24,5 +24,11 @@ CREATE TABLE korva.config_korva (
     data_sistema_custo_ne         date,
     utiliza_objeto_custo_entrada  numeric(1),
     visualiza_numero_complemento  numeric(1),
-    documento_nota_entrada        numeric(1)
+    documento_nota_entrada        numeric(1),
+    -- Closing an incoming invoice: 1 checks the NF-e's situation at the tax
+    -- authority first; 1 makes reopening check the titles' financial approval;
+    -- 2 refuses writing off physical-reception divergences.
+    valida_situacao_ne_fechamento  numeric(1),
+    aprovacao_pagamento            numeric(1),
+    versao_controle_estoque        numeric(1)
 );

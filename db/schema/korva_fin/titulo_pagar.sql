@@ -20,6 +20,15 @@ CREATE TABLE korva_fin.titulo_pagar (
     multa                     numeric(15,2),
     mora_diaria               numeric(15,4),
     taxa_boleto               numeric(15,2),
-    -- The incoming invoice that created the title.
-    sequencial_nota_entrada   numeric
+    -- The incoming invoice that raised the title and, for a DIFAL title,
+    -- its tax line.
+    sequencial_nota_entrada        numeric,
+    sequencial_tributacao_entrada  numeric,
+    -- Free text; closing the invoice adds its items between brackets.
+    observacao                     varchar(4000),
+    -- The species, where the title came from ('A' automatic, 'T' transfer,
+    -- ...), and its financial approval ('A' approved, 'V' endorsed, 'C' cancelled).
+    codigo_especie                 varchar(10),
+    origem                         varchar(1),
+    situacao_aprovacao             varchar(1)
 );

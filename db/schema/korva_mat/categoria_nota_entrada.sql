@@ -47,5 +47,13 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     nfe_estorno                    numeric(1),
     nota_transferencia_icms        numeric(1),
     permitir_digitacao_manual      numeric(1),
-    obrigatorio_ordem_compra       numeric(1)
+    obrigatorio_ordem_compra       numeric(1),
+    -- What a new item of the category credits by default.
+    credita_icms                   numeric(1),
+    credita_ipi                    numeric(1),
+    credita_diferencial_aliquota   numeric(1),
+    -- Item checks: the category refunds ST, splits each item's cost by
+    -- cost object.
+    ressarcimento_st               numeric(1),
+    objeto_custo_item_nota_entrada numeric(1)
 );

@@ -1,10 +1,117 @@
--- Items of an incoming invoice, as far as the ICMS apportionment reads them.
+-- Items of an incoming invoice: the goods with their quantities, values,
+-- the share of the invoice's discount and expenses, and their taxes.
 CREATE TABLE korva_mat.item_entrada (
-    sequencial_item_entrada  numeric PRIMARY KEY,
-    sequencial_nota_entrada  numeric,
-    valor_total              numeric(15,2),
-    desconto_nota            numeric(15,2),
-    despesas_acessorias      numeric(15,2)
+    sequencial_item_entrada        numeric PRIMARY KEY,
+    sequencial_nota_entrada        numeric,
+    sequencial_material            numeric,
+    codigo_material                numeric,
+    codigo_almoxarifado            numeric,
+    codigo_natureza_operacao       numeric,
+    -- Quantities: bought (in the purchase unit), in units, in stock unit.
+    quantidade_conversao           numeric(15,4),
+    quantidade_und                 numeric(15,4),
+    unidade_entrada                varchar(6),
+    quantidade                     numeric(15,4),
+    quantidade_caixa               numeric(15,4),
+    valor_unitario_item            numeric(20,7),
+    valor_mercadoria               numeric(15,2),
+    valor_total                    numeric(15,2),
+    -- Unit cost.
+    valor_unitario                 numeric(20,7),
+    percentual_desconto_item       numeric(15,2),
+    valor_desconto_item            numeric(15,2),
+    nao_considera_desconto         numeric(1),
+    -- Shares of the invoice discount and accessory expenses (acrescimo_nota
+    -- is kept equal to despesas_acessorias).
+    desconto_nota                  numeric(15,2),
+    despesas_acessorias            numeric(15,2),
+    acrescimo_nota                 numeric(15,2),
+    valor_frete                    numeric(15,2),
+    -- ICMS.
+    codigo_situacao_tributaria     varchar(3),
+    icms                           numeric(7,2),
+    reducao_icms                   numeric(15,4),
+    base_calculo_icms              numeric(15,2),
+    valor_icms_nfe                 numeric(15,2),
+    icms_diferido                  numeric(15,4),
+    credita_icms                   numeric(1),
+    valor_icms_destacado_nfe       numeric(15,2),
+    -- ICMS under tax substitution, and retained ST.
+    base_calculo_icms_st           numeric(15,2),
+    aliquota_icms_st               numeric(7,2),
+    aliquota_reducao_icms_st       numeric(15,4),
+    valor_icms_st                  numeric(15,2),
+    formato_icms_st_retido         numeric(1),
+    base_calculo_icms_st_retido    numeric(15,2),
+    aliquota_icms_st_retido        numeric(7,2),
+    aliquota_red_icms_st_retido    numeric(7,2),
+    valor_icms_st_retido           numeric(15,2),
+    -- IPI.
+    situacao_tributaria_ipi        varchar(3),
+    ipi                            numeric(7,2),
+    base_calculo_ipi               numeric(15,2),
+    valor_ipi                      numeric(15,2),
+    valor_ipi_nfe                  numeric(15,2),
+    destaca_ipi_base_calculo_icms  numeric(1),
+    credita_ipi                    numeric(1),
+    -- PIS and COFINS.
+    situacao_tributaria_pis        varchar(3),
+    situacao_tributaria_cofins     varchar(3),
+    aliquota_percentual_pis        numeric(9,4),
+    aliquota_percentual_cofins     numeric(9,4),
+    aliquota_pis                   numeric(9,4),
+    aliquota_cofins                numeric(9,4),
+    base_calculo_pis               numeric(15,2),
+    base_calculo_cofins            numeric(15,2),
+    valor_pis_nfe                  numeric(15,2),
+    valor_cofins_nfe               numeric(15,2),
+    credita_pis                    numeric(1),
+    credita_cofins                 numeric(1),
+    -- ISS.
+    aliquota_iss                   numeric(7,2),
+    base_calculo_iss               numeric(15,2),
+    valor_iss                      numeric(15,2),
+    -- Difference of rates between states (DIFAL).
+    diferencial_aliquota           numeric(7,2),
+    base_diferencial_aliquota      numeric(15,2),
+    valor_diferencial_aliquota     numeric(15,2),
+    aliquota_icms_interno          numeric(7,2),
+    credita_diferencial_aliquota   numeric(1),
+    -- Import.
+    valor_imposto_importacao       numeric(15,2),
+    base_calculo_importacao        numeric(15,2),
+    despesas_aduaneiras            numeric(15,2),
+    iof                            numeric(15,2),
+    tipo_di                        numeric(1),
+    numero_di                      varchar(20),
+    data_registro_di               date,
+    id_entidade_exportador         numeric,
+    uf_desembaraco                 varchar(2),
+    local_desembaraco              varchar(60),
+    data_desembaraco               date,
+    -- 1: the item's taxes were changed by hand; the value-released flags
+    -- keep a typed tax value from being computed again.
+    tributacao_alterada_manual     numeric(1),
+    liberado_valor_icms_nfe        numeric(1),
+    liberado_valor_ipi_nfe         numeric(1),
+    liberado_valor_pis_nfe         numeric(1),
+    liberado_valor_cofins_nfe      numeric(1),
+    liberado_valor_iss             numeric(1),
+    aplicacao_direta               numeric(1),
+    gerar_ciap_bem                 numeric(1),
+    valor_base_ciap_bem            numeric(15,3),
+    valor_original_ciap_bem        numeric(15,2),
+    numero_parcela_ciap_bem        numeric,
+    imprime_obs_livros             numeric(1),
+    imprime_obs_cst_icms_nota      varchar(3),
+    imprime_obs_aliquota_icms      numeric(7,2),
+    imprime_obs_aliquota_reducao   numeric(7,2),
+    imprime_obs_base_calculo_icms  numeric(15,2),
+    imprime_obs_valor_icms         numeric(15,2),
+    sequencial_nota_saida          numeric,
+    operacao_st_dief               numeric
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);
+
+CREATE SEQUENCE korva_mat.sq_item_entrada;

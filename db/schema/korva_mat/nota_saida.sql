@@ -8,5 +8,7 @@ CREATE TABLE korva_mat.nota_saida (
     data_saida             timestamp(0),
     codigo_cliente         numeric,
     sequencial_romaneio    numeric,
-    valor_total            numeric(15,2)
+    valor_total            numeric(15,2),
+    -- Its NF-e.
+    id_nota_fiscal         numeric
 );

@@ -1,0 +1,7 @@
+-- Where the fixed assets of an incoming item stand.
+CREATE TABLE korva_fis.localizacao_bem (
+    id_localizacao_bem  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX localizacao_bem_item ON korva_fis.localizacao_bem (sequencial_item_entrada);

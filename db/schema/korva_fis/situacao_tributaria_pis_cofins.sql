@@ -1,0 +1,8 @@
+-- PIS/COFINS tax situations.
+CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
+    codigo_situacao_tributaria  varchar(3) PRIMARY KEY,
+    codigo_tipo_tributacao      numeric,
+    operacao                    varchar(1),
+    tributado_aliquota_zero     numeric(1),
+    permite_pessoa_fisica       numeric(1)
+);

@@ -1,0 +1,16 @@
+-- Tax types. ENTRADA 1: usable on incoming invoices; RETENCAO_FONTE 1:
+-- withheld at source; BASE_CALCULO_CUMULATIVA not 0: the base may exceed the
+-- invoice total; INCLUIR_DIRF 1: a withholding code is required;
+-- TIPO_ALIQUOTA_IMP_RETENCAO 'F': the fixed rate ALIQUOTA_FIXA_IMP_RETENCAO;
+-- PERMITIR_TODAS_CATEGORIAS 0: only the entry categories listed for it.
+CREATE TABLE korva_fis.tipo_imposto (
+    codigo_tipo_imposto         numeric PRIMARY KEY,
+    descricao                   varchar(100),
+    entrada                     numeric(1),
+    retencao_fonte              numeric(1),
+    base_calculo_cumulativa     numeric(1),
+    incluir_dirf                numeric(1),
+    tipo_aliquota_imp_retencao  varchar(1),
+    aliquota_fixa_imp_retencao  numeric(9,4),
+    permitir_todas_categorias   numeric(1)
+);

@@ -1,0 +1,7 @@
+-- Fixed assets raised by an incoming item.
+CREATE TABLE korva_mat.item_entrada_bem (
+    id_item_entrada_bem  numeric PRIMARY KEY,
+    sequencial_item_entrada  numeric NOT NULL
+);
+
+CREATE INDEX item_entrada_bem_item ON korva_mat.item_entrada_bem (sequencial_item_entrada);

@@ -1,0 +1,10 @@
+-- Materials with their stock unit.
+CREATE TABLE korva_mat.material (
+    codigo_material        numeric PRIMARY KEY,
+    nome                   varchar(200),
+    codigo_unidade_medida  varchar(6),
+    -- 'S': the material is kept in batches with a validity date.
+    utiliza_lote_validade  varchar(1),
+    -- Difference between invoice and physical reception accepted, in percent.
+    tolerancia_recepcao    numeric(7,2)
+);

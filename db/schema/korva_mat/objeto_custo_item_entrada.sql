@@ -1,0 +1,13 @@
+-- The split of an incoming item's cost by cost object (and asset).
+CREATE TABLE korva_mat.objeto_custo_item_entrada (
+    id_objeto_custo_item_entrada  numeric PRIMARY KEY,
+    sequencial_nota_entrada       numeric NOT NULL,
+    codigo_material               numeric,
+    codigo_almoxarifado           numeric,
+    codigo_objeto_custo           numeric,
+    id_bem                        numeric,
+    valor                         numeric(15,2)
+);
+
+CREATE INDEX objeto_custo_item_entrada_nota
+    ON korva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado);

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "src/invoice_entry/ItensNotaEntrada.h"
+#include "src/invoice_entry/RecalculoNotaEntrada.h"
+#include "src/invoice_entry/VerificacaoItemEntrada.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace platform::ui {
+class DBGrid;
+class DBEdit;
+}  // namespace platform::ui
+
+namespace korva::nota_entrada {
+
+// The controls of the tabs "I&tens" and "Imp&ostos" of the detail window.
+struct ControlesItensImpostos {
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheetItens = nullptr;
+    platform::ui::DBGrid* grd_Itens = nullptr;
+    QToolButton* b_add_item = nullptr;
+    QToolButton* b_modifica_item = nullptr;
+    QToolButton* b_exclui_item = nullptr;
+    QToolButton* b_MarcarTodos = nullptr;
+    QToolButton* b_DesmarcarTodos = nullptr;
+    QComboBox* cbCampoPesq = nullptr;
+    QLineEdit* edtPesq = nullptr;
+    QComboBox* Edit1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label32 = nullptr;
+    QToolButton* b_gera_tributacao = nullptr;
+    QToolButton* b_adiciona_tributacao = nullptr;
+    QToolButton* b_exclui_tributacao = nullptr;
+    platform::ui::DBGrid* grd_Tributacao = nullptr;
+    QToolButton* b_add_tributacao = nullptr;
+    QToolButton* b_modifica_tributacao = nullptr;
+    QToolButton* b_del_tributacao = nullptr;
+    platform::ui::DBGrid* grd_OutrosImpostos = nullptr;
+    // The header's discount, IPI, ST and services edits and the products edit.
+    platform::ui::DBEdit* DBEdit7 = nullptr;
+    platform::ui::DBEdit* DBEdit8 = nullptr;
+    platform::ui::DBEdit* DBEdit26 = nullptr;
+    platform::ui::DBEdit* DBEdit27 = nullptr;
+    platform::ui::DBEdit* DBEdit29 = nullptr;
+};
+
+// What the two tabs ask of the detail window.
+class DetalheItensImpostos {
+public:
+    virtual ~DetalheItensImpostos() = default;
+    virtual platform::db::Query& CabecalhoNota() = 0;
+    // The header put in edit, saved with the window's save, put in edit again.
+    virtual void GravaCabecalho() = 0;
+    // Switches of the category and the window's state for the item checks.
+    virtual ContextoItemEntrada ContextoItem() = 0;
+    virtual QVariant CodigoPaisEmpresa() = 0;
+    virtual bool ImportacaoCat108() = 0;
+    // After an add: the header's field states.
+    virtual void AtualizaCampos() = 0;
+    virtual void ExibeAbaImpostos() = 0;
+    // A nature failed its check.
+    virtual void MarcaDivergencia() = 0;
+};
+
+// The items grid with its search, ticks and buttons, the tax-line and
+// other-tax grids with "Processar" and the nature box, and the header amount
+// exits that recalculate the items. The item form is reached through its
+// interface.
+class TAbasItensImpostos {
+public:
+    TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe);
+
+    platform::db::Query Q_Item_Entrada;
+    platform::db::Query Q_Grid_Tributacao;
+    platform::db::Query Q_Outra_Tributacao;
+    platform::db::DataSource DS_Item_Entrada{&Q_Item_Entrada};
+    platform::db::DataSource ds_grid_tributacao{&Q_Grid_Tributacao};
+    platform::db::DataSource DS_Outra_Tributacao{&Q_Outra_Tributacao};
+    platform::db::UpdateSQL Upd_Item_Entrada;
+    platform::db::UpdateSQL UpdateSQL1;
+    platform::db::UpdateSQL Upd_Outra_Tributacao;
+
+    itens_entrada::FormularioItemEntrada* FormularioItem = nullptr;
+    RecalculoNotaEntrada Recalculo;
+    bool vSelecao = false;
+
+    // The window's show: the items of the invoice and the amounts the
+    // recalculation starts from.
+    void AoExibir();
+    // Entering a tab (the page change).
+    void AtualizaAba(const QString& aba);
+    // The generation block of the tab "Imp&ostos" for an invoice without lines.
+    void GeraTributacaoAusente();
+
+    void AbreItens();
+    void b_add_itemClick();
+    void b_modifica_itemClick();
+    void b_exclui_itemClick();
+    void MarcaItens(int Valor);
+    void cbCampoPesqClick();
+    void edtPesqChange();
+
+    void AtualizaTributacao();
+    void Edit1Exit();
+    void b_gera_tributacaoClick();
+    void b_exclui_tributacaoClick();
+    void b_del_tributacaoClick();
+
+    void Valor_Total();
+    void RecalculaImpostoItens();
+    void DBEdit8Exit();
+
+private:
+    void Liga();
+    void ConfiguraItens();
+    void ConfiguraTributacao();
+    ContextoItens ContextoDosItens();
+    QVariant Chave();
+    bool CabecalhoEmEdicao();
+    void HabilitaBotoesTributacao();
+    void AbreTributacao();
+    void AbreOutraTributacao();
+    void ExcluiLinha(platform::db::Query& linhas);
+
+    ControlesItensImpostos c_;
+    // The nature last checked: leaving the box unchanged checks nothing.
+    QString naturezaVerificada_;
+    DetalheItensImpostos& detalhe_;
+};
+
+}  // namespace korva::nota_entrada

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "src/invoice_items/FormularioItemEntrada.h"
+
+#include <QVariant>
+
+#include <functional>
+
+namespace platform::db {
+class DataSet;
+}
+
+// The items of an incoming invoice as the detail keeps them: the defaults of
+// a new item, the work after an item is saved, the ticks and the removal.
+namespace korva::nota_entrada {
+
+struct ContextoItens {
+    QVariant sequencialNotaEntrada;
+    QVariant sequencialCategoria;
+    QVariant codigoEmpresa;
+    QVariant codigoPaisNota;     // the header's country
+    QVariant codigoPaisEmpresa;  // the configuration's
+    int importacao = 0;          // the header's import flag
+    int importada = 0;           // the header's IMPORTADA (written by the XML import)
+    // The header's discount edit is disabled (items carry the discounts).
+    bool descontoCabecalhoTravado = false;
+    bool importacaoCat108 = false;
+};
+
+// What the items' rules ask of the detail window.
+struct AcoesItens {
+    // Saves the header (the base save with its commit hook).
+    std::function<void(platform::db::DataSet& cabecalho)> GravaCabecalho;
+};
+
+// AfterInsert: the defaults of a new item, copying the nature of operation
+// and ICMS CST of the invoice's item of highest key.
+void PadroesNovoItem(platform::db::DataSet& item, const ContextoItens& contexto,
+                     itens_entrada::FormularioItemEntrada& formulario);
+
+// AfterEdit: a foreign invoice of a company outside country 5860 gets IPI
+// CST "003" when it has none.
+void PadroesItemEditado(platform::db::DataSet& item, const ContextoItens& contexto);
+
+// AfterPost. Only an item with material and positive unit and goods values
+// whose post did not change the tick: the item is applied, the header takes
+// the items' discounts and sums and its total and is saved, and the automatic
+// tax lines are rebuilt, all in one transaction. Returns whether it ran.
+bool AposGravarItem(platform::db::DataSet& itens, platform::db::DataSet& cabecalho, const ContextoItens& contexto,
+                    itens_entrada::FormularioItemEntrada& formulario, const AcoesItens& acoes);
+
+// "Selecionar Todos" (1) / "Desmarcar Todos" (0): every item's tick, posted
+// with vSelecao set so that no item check runs; the cursor returns.
+void MarcaItens(platform::db::DataSet& itens, int Valor, bool& vSelecao);
+
+// "Exclui registro": the ticked items. An XML-imported invoice refuses a
+// partial removal. Every question comes first (No touches nothing); then the
+// dependent rows, the items and, when none is left, the DIFAL titles go in
+// one transaction. Returns whether anything was removed.
+bool ExcluiItensSelecionados(platform::db::DataSet& itens, const ContextoItens& contexto,
+                             itens_entrada::FormularioItemEntrada& formulario);
+
+// With GERAR_TITULO_PAGAR_DIFAL 1 for the company, deletes the invoice's
+// titles payable of its DIFAL tax lines.
+void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& SequencialNotaEntrada);
+
+}  // namespace korva::nota_entrada

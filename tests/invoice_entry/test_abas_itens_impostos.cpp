@@ -1,0 +1,159 @@
+// The tabs "I&tens" and "Imp&ostos" of the incoming-invoice detail window,
+// driven headless with a double of the item form.
+#include "tests/invoice_entry/FormularioItemTeste.h"
+#include "tests/invoice_entry/ItensNotaFixture.h"
+
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace teste_nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class AbasItensImpostosTest : public ItensNotaFixture {
+protected:
+    void SetUp() override
+    {
+        ItensNotaFixture::SetUp();
+        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1);"
+                "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria_entrada = 1;"
+                "UPDATE korva_fis.pais SET codigo_pais = codigo_pais WHERE false;");
+        GravaNota(70, "total_produtos", "150");
+        GravaItem(70, 1, "100");
+        GravaItem(70, 2, "50", "codigo_material = 9");
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        lista_ = nullptr;
+        ItensNotaFixture::TearDown();
+    }
+
+    TF_Nota_Entrada_Novo& Lista()
+    {
+        if (!lista_) {
+            lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+            lista_->Show();
+            lista_->DataInicialEd->setText("01/01/2026");
+            lista_->btnLocalizaClick();
+        }
+        return *lista_;
+    }
+
+    // Opens invoice 70 with "&Altera" and runs `corpo` while the window is shown.
+    void Altera(ScriptedDialogs& dialogos, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> corpo)
+    {
+        auto& lista = Lista();
+        ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.ItensImpostos->FormularioItem = &formulario_;
+            corpo(d);
+            return mrCancel;
+        });
+        lista.B_AlteraClick();
+    }
+
+    static void Clica(TF_Nota_Entrada_Detalhe_Novo& d, const char* botao) { d.Controle<QToolButton>(botao)->click(); }
+
+    FormularioItemTeste formulario_;
+    TF_Nota_Entrada_Novo* lista_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AbasItensImpostosTest, ItensListadosMarcadosSemVerificacaoEExcluidos)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        EXPECT_EQ(itens.RecordCount(), 2);
+        Clica(d, "b_MarcarTodos");
+        for (itens.First(); !itens.Eof(); itens.Next())
+            EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 1);
+        EXPECT_TRUE(formulario_.chamadas.isEmpty());
+        dialogos->Answer(mrYes);
+        Clica(d, "b_exclui_item");
+        EXPECT_EQ(itens.RecordCount(), 0);
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"), "0");
+    EXPECT_EQ(formulario_.chamadas, (QStringList{"ExcluirCiapItem 1", "ExcluirCiapItem 2"}));
+}
+
+TEST_F(AbasItensImpostosTest, NovoItemPeloFormularioEGravadoComTotaisEImpostos)
+{
+    formulario_.aoAbrir = [](platform::db::DataSet& item) {
+        for (auto [campo, valor] : {std::pair{"CODIGO_MATERIAL", "9"}, {"CODIGO_ALMOXARIFADO", "1"},
+                                    {"ICMS", "12"}, {"BASE_CALCULO_ICMS", "20"}, {"VALOR_ICMS_NFE", "2.40"},
+                                    {"VALOR_MERCADORIA", "20"}, {"VALOR_TOTAL", "20"}, {"VALOR_UNITARIO_ITEM", "2"},
+                                    {"QUANTIDADE_UND", "10"}, {"QUANTIDADE_CONVERSAO", "10"}, {"VALOR_FRETE", "3"}})
+            item.FieldByName(campo)->SetAsString(QString::fromLatin1(valor));
+        item.Post();
+    };
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Clica(d, "b_add_item");
+        EXPECT_EQ(d.ItensImpostos->Q_Item_Entrada.RecordCount(), 3);
+    });
+    // The new item copied the last item's CFOP and CST, and was checked.
+    EXPECT_EQ(Valor("SELECT codigo_natureza_operacao || ' ' || codigo_situacao_tributaria || ' ' || quantidade "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70 AND valor_total = 20"),
+              "1101 000 10.0000");
+    EXPECT_TRUE(formulario_.chamadas.contains("ValorUnitario"));
+    // Header: freight from the items, total with it; tax lines rebuilt.
+    EXPECT_EQ(Valor("SELECT frete || ' ' || valor_total FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"),
+              "3.00 153.00");
+    // ICMS of the new item (the stored ones have no base); IPI "003" (a foreign
+    // invoice), PIS and COFINS "70" of the new one.
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || ' ' || base_calculo, "
+                    "', ' ORDER BY codigo_tipo_imposto) FROM korva_mat.tributacao_entrada "
+                    "WHERE sequencial_nota_entrada = 70"),
+              "1/1 20.00, 2/3 0.00, 3/3 0.00, 4/3 0.00");
+}
+
+TEST_F(AbasItensImpostosTest, AbaImpostosGeraAsLinhasEProcessarGuardaAsManuais)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        EXPECT_EQ(d.Controle<QComboBox>("Edit1")->currentText(), "1101");
+        EXPECT_EQ(d.Controle<QLabel>("Label32")->text(), "Compra para industrialização");
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.RecordCount(), 1);
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.FieldByName("TIPO_IMPOSTO")->AsString(), "ICMS");
+        // With the items tab shown, an automatic line cannot be deleted by hand.
+        d.ItensImpostos->AtualizaTributacao();
+        EXPECT_FALSE(d.Controle("b_exclui_tributacao")->isEnabled());
+
+        Executa("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) "
+                "VALUES (900, 70, 2, 2, 1101, 10, 'M'), (901, 70, 2, 3, 1101, 10, NULL)");
+        Clica(d, "b_gera_tributacao");
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.RecordCount(), 2);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_tributacao_entrada::text, ' ') FROM korva_mat.tributacao_entrada "
+                    "WHERE origem = 'M'"),
+              "900");
+}
+
+TEST_F(AbasItensImpostosTest, NaturezaDeOutroEstadoERecusada)
+{
+    Executa("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2101");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        EXPECT_TRUE(d.encontrouDivergencia);
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"});
+}

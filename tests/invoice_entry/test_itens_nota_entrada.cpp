@@ -1,0 +1,264 @@
+// Items of an incoming invoice: the defaults of a new item, the work after
+// a save, the ticks and the removal.
+#include "tests/invoice_entry/FormularioItemTeste.h"
+#include "tests/invoice_entry/ItensNotaFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/ItensNotaEntrada.h"
+#include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/invoice_entry/VerificacaoItemEntrada.h"
+
+using namespace teste_nota_entrada;
+using namespace korva::nota_entrada;
+using platform::ui::mrNo;
+using platform::ui::mrYes;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class ItensTest : public ItensNotaFixture {
+protected:
+    void SetUp() override
+    {
+        ItensNotaFixture::SetUp();
+        GravaNota(60, "total_produtos", "150");
+        contexto_.sequencialNotaEntrada = 60;
+        contexto_.sequencialCategoria = 1;
+        contexto_.codigoEmpresa = 1;
+        contexto_.codigoPaisNota = 55;
+        contexto_.codigoPaisEmpresa = 1058;
+        atualizacao_.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.item_entrada
+  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_natureza_operacao,
+   codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, valor_mercadoria, valor_total,
+   valor_unitario_item, quantidade_und)
+VALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,
+        :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA, :ICMS, :BASE_CALCULO_ICMS, :VALOR_ICMS_NFE,
+        :VALOR_MERCADORIA, :VALOR_TOTAL, :VALOR_UNITARIO_ITEM, :QUANTIDADE_UND))SQL"));
+        atualizacao_.ModifySQL.SetText(QStringLiteral(
+            "UPDATE korva_mat.item_entrada SET valor_total = :VALOR_TOTAL "
+            "WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"));
+    }
+
+    platform::db::Query& Itens()
+    {
+        itens_ = std::make_unique<platform::db::Query>(&Data_Base());
+        itens_->SQL().SetText(QStringLiteral(
+            "SELECT i.*, 0 SELECIONADO FROM korva_mat.item_entrada i WHERE i.sequencial_nota_entrada = 60 "
+            "ORDER BY i.sequencial_item_entrada"));
+        itens_->UpdateObject = &atualizacao_;
+        itens_->SetCachedUpdates(true);
+        itens_->Open();
+        return *itens_;
+    }
+
+    int ContaItens() { return Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 60").toInt(); }
+
+    ContextoItens contexto_;
+    FormularioItemTeste formulario_;
+    platform::db::UpdateSQL atualizacao_;
+    std::unique_ptr<platform::db::Query> itens_;
+};
+
+}  // namespace
+
+TEST_F(ItensTest, NovoItemCopiaCFOPECSTDoUltimoItem)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 1 "
+            "WHERE sequencial_categoria_entrada = 1");
+    auto& itens = Itens();
+    itens.Insert();
+    PadroesNovoItem(itens, contexto_, formulario_);
+    // The first item copies nothing.
+    EXPECT_TRUE(itens.FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull());
+    EXPECT_TRUE(formulario_.chamadas.isEmpty());
+    EXPECT_EQ(itens.FieldByName("CREDITA_ICMS")->AsInteger(), 0);
+    EXPECT_EQ(itens.FieldByName("CREDITA_IPI")->AsInteger(), 1);
+    EXPECT_EQ(itens.FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), "70");
+    EXPECT_TRUE(itens.FieldByName("SITUACAO_TRIBUTARIA_IPI")->IsNull());
+    itens.Cancel();
+
+    GravaItem(60, 5, "10", "codigo_natureza_operacao = 2101, codigo_situacao_tributaria = '040'");
+    GravaItem(60, 3, "10");
+    auto& outros = Itens();
+    outros.Insert();
+    PadroesNovoItem(outros, contexto_, formulario_);
+    EXPECT_EQ(outros.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2101);
+    EXPECT_EQ(outros.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "040");
+    EXPECT_EQ(formulario_.chamadas, QStringList{"NaturezaOperacaoAlterada"});
+    EXPECT_GT(outros.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), 0);
+    outros.Cancel();
+}
+
+TEST_F(ItensTest, CSTDeIPI003PorPais)
+{
+    struct Caso {
+        int paisNota;
+        int paisEmpresa;
+        const char* ipi;
+    };
+    const Caso casos[] = {{55, 1058, ""}, {1058, 1058, "003"}, {55, 5860, "003"}, {1058, 5860, "003"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.paisNota).arg(c.paisEmpresa).toStdString());
+        contexto_.codigoPaisNota = c.paisNota;
+        contexto_.codigoPaisEmpresa = c.paisEmpresa;
+        auto& itens = Itens();
+        itens.Insert();
+        PadroesNovoItem(itens, contexto_, formulario_);
+        EXPECT_EQ(itens.FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), c.ipi);
+        itens.Cancel();
+    }
+}
+
+TEST_F(ItensTest, ItemGravadoEAplicadoComTotaisEImpostos)
+{
+    auto cabecalho = Cabecalho(60);
+    auto& itens = Itens();
+    itens.Insert();
+    PadroesNovoItem(itens, contexto_, formulario_);
+    for (auto [campo, valor] : {std::pair{"CODIGO_MATERIAL", "9"}, {"CODIGO_ALMOXARIFADO", "1"},
+                                {"CODIGO_NATUREZA_OPERACAO", "1101"}, {"CODIGO_SITUACAO_TRIBUTARIA", "000"},
+                                {"ICMS", "12"}, {"BASE_CALCULO_ICMS", "150"}, {"VALOR_ICMS_NFE", "18"},
+                                {"VALOR_MERCADORIA", "150"}, {"VALOR_TOTAL", "150"}, {"VALOR_UNITARIO_ITEM", "15"},
+                                {"QUANTIDADE_UND", "10"}})
+        itens.FieldByName(campo)->SetAsString(QString::fromLatin1(valor));
+    itens.Post();
+    int gravacoes = 0;
+    AcoesItens acoes;
+    acoes.GravaCabecalho = [&](platform::db::DataSet&) { ++gravacoes; };
+    EXPECT_TRUE(AposGravarItem(itens, *cabecalho, contexto_, formulario_, acoes));
+    EXPECT_EQ(ContaItens(), 1);
+    EXPECT_FALSE(itens.UpdatesPending());
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(cabecalho->FieldByName("VALOR_TOTAL")->AsDecimal(), Dec("150"));
+    EXPECT_EQ(Valor("SELECT base_calculo || '=' || imposto_creditado FROM korva_mat.tributacao_entrada "
+                    "WHERE sequencial_nota_entrada = 60"),
+              "150.00=18.00");
+
+    // A post that only changes the tick runs nothing.
+    itens.Edit();
+    itens.FieldByName("SELECIONADO")->SetAsInteger(1);
+    itens.Post();
+    EXPECT_FALSE(AposGravarItem(itens, *cabecalho, contexto_, formulario_, acoes));
+    EXPECT_EQ(gravacoes, 1);
+}
+
+TEST_F(ItensTest, MarcarTodosPostaSemVerificacao)
+{
+    GravaItem(60, 1, "10", "quantidade_und = 0");
+    GravaItem(60, 2, "10", "quantidade_und = 0");
+    auto& itens = Itens();
+    bool vSelecao = false;
+    ContextoItemEntrada verificacao;
+    verificacao.estoque = 1;
+    verificacao.codigoPais = 55;
+    itens.BeforePost = [&](platform::db::DataSet& d) {
+        ContextoItemEntrada c = verificacao;
+        c.vSelecao = vSelecao;
+        VerificaItemEntrada(d, c, formulario_);
+    };
+    itens.Last();
+    MarcaItens(itens, 1, vSelecao);
+    EXPECT_FALSE(vSelecao);
+    EXPECT_EQ(itens.RecNo(), 2);
+    for (itens.First(); !itens.Eof(); itens.Next())
+        EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 1);
+    EXPECT_TRUE(formulario_.chamadas.isEmpty());
+    // Ticks live in the cache only.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada"), "0");
+}
+
+TEST_F(ItensTest, ExclusaoPerguntaAntesDeRemoverQualquerCoisa)
+{
+    GravaItem(60, 1, "10");
+    GravaItem(60, 2, "10");
+    Executa("INSERT INTO korva_mat.item_entrada_adicao VALUES (1, 1);"
+            "INSERT INTO korva_mat.lote_validade VALUES (1, 2, 5, 1);");
+    auto& itens = Itens();
+    bool vSelecao = false;
+    MarcaItens(itens, 1, vSelecao);
+    {
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        dialogos->Answer(mrNo);
+        EXPECT_THROW(ExcluiItensSelecionados(itens, contexto_, formulario_), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts().size(), 2);
+    }
+    EXPECT_EQ(ContaItens(), 2);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada_adicao"), "1");
+    EXPECT_TRUE(formulario_.chamadas.isEmpty());
+}
+
+TEST_F(ItensTest, NotaImportadaRecusaExclusaoParcial)
+{
+    GravaItem(60, 1, "10");
+    GravaItem(60, 2, "10");
+    contexto_.importada = 1;
+    auto& itens = Itens();
+    itens.First();
+    itens.Edit();
+    itens.FieldByName("SELECIONADO")->SetAsInteger(1);
+    itens.Post();
+    {
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(ExcluiItensSelecionados(itens, contexto_, formulario_), platform::EAbort);
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts()[0].contains("Não é permitido excluir itens individuais"));
+    }
+    EXPECT_EQ(ContaItens(), 2);
+}
+
+TEST_F(ItensTest, ExclusaoDeTodosLevaDependentesETitulosDifal)
+{
+    GravaItem(60, 1, "10");
+    GravaItem(60, 2, "10", "diferencial_aliquota = 6, base_diferencial_aliquota = 10, valor_diferencial_aliquota = 0.6");
+    GeraTributacao(60);
+    Executa(R"SQL(
+INSERT INTO korva_mat.item_entrada_adicao VALUES (1, 1);
+INSERT INTO korva_mat.item_entrada_bem VALUES (1, 2);
+INSERT INTO korva_fis.localizacao_bem VALUES (1, 2);
+DELETE FROM korva_fin.titulo_pagar;
+INSERT INTO korva_mat.parametro_materiais (codigo_empresa, gerar_titulo_pagar_difal) VALUES (1, 1);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, sequencial_tributacao_entrada)
+    SELECT 1, 60, sequencial_tributacao_entrada FROM korva_mat.tributacao_entrada WHERE codigo_tipo_tributacao = 4;
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada) VALUES (2, 60);
+)SQL");
+    auto& itens = Itens();
+    bool vSelecao = false;
+    MarcaItens(itens, 1, vSelecao);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    EXPECT_TRUE(ExcluiItensSelecionados(itens, contexto_, formulario_));
+    EXPECT_EQ(ContaItens(), 0);
+    EXPECT_EQ(Valor("SELECT (SELECT count(*) FROM korva_mat.item_entrada_adicao) + "
+                    "(SELECT count(*) FROM korva_mat.item_entrada_bem) + (SELECT count(*) FROM korva_fis.localizacao_bem)"),
+              "0");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar::text, ' ') FROM korva_fin.titulo_pagar"), "2");
+    EXPECT_EQ(formulario_.chamadas, (QStringList{"ExcluirCiapItem 1", "ExcluirCiapItem 2"}));
+}
+
+TEST_F(ItensTest, FalhaNaExclusaoDeixaTudoComoEstava)
+{
+    GravaItem(60, 1, "10");
+    GravaItem(60, 2, "10");
+    Executa(R"SQL(
+INSERT INTO korva_mat.item_entrada_adicao VALUES (1, 1);
+CREATE FUNCTION korva_mat.teste_falha_exclusao() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.sequencial_item_entrada = 2 THEN RAISE EXCEPTION 'falha ao excluir'; END IF;
+    RETURN OLD;
+END $$;
+CREATE TRIGGER teste_falha_exclusao BEFORE DELETE ON korva_mat.item_entrada
+    FOR EACH ROW EXECUTE FUNCTION korva_mat.teste_falha_exclusao();
+)SQL");
+    auto& itens = Itens();
+    bool vSelecao = false;
+    MarcaItens(itens, 1, vSelecao);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    EXPECT_ANY_THROW(ExcluiItensSelecionados(itens, contexto_, formulario_));
+    Executa("DROP TRIGGER teste_falha_exclusao ON korva_mat.item_entrada");
+    EXPECT_EQ(ContaItens(), 2);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada_adicao"), "1");
+}

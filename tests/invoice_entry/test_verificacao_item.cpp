@@ -1,0 +1,208 @@
+// The checks an item of an incoming invoice passes before it is saved, and
+// its completion.
+#include "tests/invoice_entry/FormularioItemTeste.h"
+#include "tests/invoice_entry/ItensNotaFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/VerificacaoItemEntrada.h"
+
+#include <functional>
+
+using namespace teste_nota_entrada;
+using namespace korva::nota_entrada;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class VerificacaoItemTest : public ItensNotaFixture {
+protected:
+    void SetUp() override
+    {
+        ItensNotaFixture::SetUp();
+        GravaNota(30);
+        GravaItem(30, 1, "100", "quantidade_und = 4, unidade_entrada = 'SC', quantidade_conversao = 4, "
+                               "situacao_tributaria_pis = '50', base_calculo_pis = 100, valor_unitario = 25");
+        contexto_.codigoPais = 55;
+        contexto_.codigoEmpresa = 1;
+        contexto_.estoque = 1;
+    }
+
+    // The item as the detail's dataset holds it, put in edit.
+    platform::db::Query& Item()
+    {
+        item_ = std::make_unique<platform::db::Query>(&Data_Base());
+        item_->SQL().SetText(QStringLiteral(R"SQL(SELECT i.*, 0 SELECIONADO, m.utiliza_lote_validade,
+       CAST(NULL AS varchar) nome_almoxarifado
+  FROM korva_mat.item_entrada i
+  JOIN korva_mat.material m ON m.codigo_material = i.codigo_material
+ WHERE i.sequencial_nota_entrada = 30)SQL"));
+        item_->SetCachedUpdates(true);
+        item_->Open();
+        item_->Edit();
+        return *item_;
+    }
+
+    void Muda(const char* campo, const QVariant& valor) { item_->FieldByName(campo)->SetValue(valor); }
+
+    ContextoItemEntrada contexto_;
+    FormularioItemTeste formulario_;
+    std::unique_ptr<platform::db::Query> item_;
+};
+
+struct Recusa {
+    const char* caso;
+    std::function<void(platform::db::Query&, ContextoItemEntrada&)> prepara;
+    const char* mensagem;
+    bool multi;  // recorded by the Multi CT-e import as an inconsistency
+};
+
+const Recusa kRecusas[] = {
+    {"quantidade de estoque zero",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("QUANTIDADE_UND")->SetAsInteger(0); },
+     "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
+     "conversão(Cadastro do Material) da unidade de medida informada!",
+     true},
+    {"diferimento acima de 100 %",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("ICMS_DIFERIDO")->SetValue(100.01); },
+     "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", true},
+    {"dados de importação",
+     [](platform::db::Query&, ContextoItemEntrada& c) { c.importacao = 1; },
+     "Para nota de importação é necessário informar o Tipo DI!", false},
+    {"CST com ST sem base",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("010"); },
+     "Informe Base Calculo ICMS ST ", false},
+    {"ST sem aproveitamento com valor e sem formato",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("VALOR_ICMS_ST")->SetAsInteger(5); },
+     "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o "
+     "Formato!",
+     false},
+    {"almoxarifado de outra empresa",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("CODIGO_ALMOXARIFADO")->SetAsInteger(2); },
+     "ATENÇÃO: O almoxarifado 2 não pertence a empresa 1, ou não pertence ao material 9! Por favor, verifique! ",
+     false},
+    {"almoxarifado desativado para o material",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("CODIGO_MATERIAL")->SetAsInteger(10); },
+     "Operação não permitida! Almoxarifado 1 desativado para o Material 10! Verifique o cadastro de Materiais!",
+     false},
+    {"CST de redução sem redução",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020"); },
+     "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.",
+     true},
+    {"custo unitário negativo",
+     [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("VALOR_UNITARIO")->SetValue(-0.01); },
+     "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está "
+     "maior que o Total de Produtos/Serviços!",
+     true},
+};
+
+}  // namespace
+
+TEST_F(VerificacaoItemTest, CadaVerificacaoRecusaComSuaMensagem)
+{
+    for (const Recusa& r : kRecusas) {
+        SCOPED_TRACE(r.caso);
+        ContextoItemEntrada contexto = contexto_;
+        auto& item = Item();
+        r.prepara(item, contexto);
+        ScriptedDialogs dialogos;
+        EXPECT_THROW(VerificaItemEntrada(item, contexto, formulario_), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(r.mensagem)});
+        EXPECT_EQ(item.State(), platform::db::DataSetState::Edit);
+    }
+}
+
+TEST_F(VerificacaoItemTest, NaImportacaoMultiCTeAsVerificacoesMarcadasLevantamInconsistencia)
+{
+    for (const Recusa& r : kRecusas) {
+        SCOPED_TRACE(r.caso);
+        ContextoItemEntrada contexto = contexto_;
+        contexto.importacaoMultiCTe = true;
+        auto& item = Item();
+        r.prepara(item, contexto);
+        ScriptedDialogs dialogos;
+        if (r.multi) {
+            try {
+                VerificaItemEntrada(item, contexto, formulario_);
+                ADD_FAILURE() << "aceito";
+            } catch (const platform::EAbort&) {
+                ADD_FAILURE() << "abortado em silêncio";
+            } catch (const platform::Exception& e) {
+                EXPECT_EQ(e.Message(), "Multi CTe importado com inconsistências.");
+            }
+            EXPECT_TRUE(dialogos->Texts().isEmpty());
+        } else {
+            EXPECT_THROW(VerificaItemEntrada(item, contexto, formulario_), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(r.mensagem)});
+        }
+    }
+    // The CFOP check is skipped under the import.
+    EXPECT_FALSE(formulario_.chamadas.contains("ValidaCFOPEntrada"));
+}
+
+TEST_F(VerificacaoItemTest, ItemValidoECompletado)
+{
+    auto& item = Item();
+    Muda("ALIQUOTA_PERCENTUAL_PIS", 1.65);
+    ScriptedDialogs dialogos;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    // 4 sacks of 25 kg.
+    EXPECT_EQ(item.FieldByName("QUANTIDADE")->AsDecimal(), Dec("100"));
+    EXPECT_EQ(item.FieldByName("NOME_ALMOXARIFADO")->AsString(), "Central");
+    EXPECT_EQ(item.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "50");
+    EXPECT_EQ(item.FieldByName("ALIQUOTA_PIS")->AsDecimal(), Dec("1.65"));
+    EXPECT_EQ(item.FieldByName("BASE_CALCULO_COFINS")->AsDecimal(), Dec("100"));
+    EXPECT_EQ(formulario_.chamadas,
+              (QStringList{"ValidaCFOPEntrada", "AtualizaDadosBemPatrimonio", "ValorUnitario", "VerificaSituacao"}));
+}
+
+TEST_F(VerificacaoItemTest, ForaDoPais55NaoVerificaCFOPNemDiferimento)
+{
+    contexto_.codigoPais = 5860;
+    formulario_.cfopValido = false;
+    auto& item = Item();
+    Muda("ICMS_DIFERIDO", 150);
+    ScriptedDialogs dialogos;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    EXPECT_FALSE(formulario_.chamadas.contains("ValidaCFOPEntrada"));
+}
+
+TEST_F(VerificacaoItemTest, MarcaDeSelecaoESelecaoEmCursoPassamSemVerificacao)
+{
+    formulario_.cfopValido = false;
+    {
+        auto& item = Item();
+        Muda("SELECIONADO", 1);
+        Muda("QUANTIDADE_UND", 0);
+        VerificaItemEntrada(item, contexto_, formulario_);
+    }
+    {
+        auto& item = Item();
+        ContextoItemEntrada contexto = contexto_;
+        contexto.vSelecao = true;
+        Muda("QUANTIDADE_UND", 0);
+        VerificaItemEntrada(item, contexto, formulario_);
+    }
+    EXPECT_TRUE(formulario_.chamadas.isEmpty());
+}
+
+TEST_F(VerificacaoItemTest, CSTComSTCompletaLimpaORetido)
+{
+    auto& item = Item();
+    Muda("CODIGO_SITUACAO_TRIBUTARIA", "010");
+    for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_ICMS_ST_RETIDO"})
+        Muda(campo, 10);
+    Muda("FORMATO_ICMS_ST_RETIDO", 2);
+    ScriptedDialogs dialogos;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    EXPECT_TRUE(item.FieldByName("FORMATO_ICMS_ST_RETIDO")->IsNull());
+    EXPECT_TRUE(item.FieldByName("BASE_CALCULO_ICMS_ST_RETIDO")->AsDecimal().IsZero());
+    EXPECT_EQ(item.FieldByName("VALOR_ICMS_ST")->AsDecimal(), Dec("10"));
+
+    // A category that refunds ST keeps the fields as typed.
+    auto& outro = Item();
+    contexto_.ressarcimentoSt = 1;
+    Muda("CODIGO_SITUACAO_TRIBUTARIA", "010");
+    VerificaItemEntrada(outro, contexto_, formulario_);
+    EXPECT_TRUE(outro.FieldByName("VALOR_ICMS_ST")->IsNull());
+}
