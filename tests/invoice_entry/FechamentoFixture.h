@@ -25,6 +25,7 @@ protected:
     }
 
 public:
+    using NotaEntradaFixture::Executa;
     void Item(qint64 nota, int material, const QString& quantidade, const QString& unitario, const char* unidade = "KG")
     {
         Executa(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
