@@ -1,7 +1,8 @@
 // A remittance of 10,000 title items in the generic CNAB 240 layout (payment
 // 9001, credits), in the Bradesco CNAB 240 and PagFor layouts (the same
 // payment from an account at bank 237) and in the Itaú SISPAG layout (payment
-// 9002: credits, PIX, boletos, GPS and utility bills alike): writing the file
+// 9002: credits, PIX, boletos, GPS and utility bills alike), and payment 9001
+// again in the layouts of banks 033, 356, 409, 422 and 745: writing the file
 // and checking it again, and the whole run of the generic and Itaú layouts
 // (item checks, file, check, closing updates). Works in a scratch database
 // cloned from the test template (KORVA_TEMPLATE_DB, else the newest
@@ -15,6 +16,11 @@
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradesco.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoReal.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSantander.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoUnibanco.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoItau.h"
 #include "tests/bankfiles/remessa/JanelasDeTeste.h"
@@ -66,7 +72,9 @@ void CriaBanco(const QString& pasta)
            " '78000-123')");
     Run(c, "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, versao_leiaute_arquivo_pagfor,"
            " densidade_gravacao_pagfor) VALUES (756, 'Banco Cooperativo do Brasil', 'CNAB 240', '089', '01600'),"
-           " (237, 'Banco Bradesco', 'CNAB 240', '089', '01600')");
+           " (237, 'Banco Bradesco', 'CNAB 240', '089', '01600'), (33, 'Banco Santander', 'CNAB 240', NULL, NULL),"
+           " (356, 'Banco Real', 'CNAB 240', NULL, NULL), (409, 'Unibanco', 'CNAB 320', NULL, NULL),"
+           " (422, 'Banco Safra', 'CNAB 400', NULL, NULL), (745, 'Citibank', 'CITIBANK', NULL, NULL)");
     Run(c, "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)"
            " VALUES (1, 756, '3001', '5')");
     Run(c, "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
@@ -128,12 +136,21 @@ struct Cenario {
     int banco;
     const char* leiaute;
     int registrosPorItem;
+    // Records the layout counts besides the items' (Unibanco counts its
+    // header and trailer, Citibank its trailer).
+    int registrosAlemDosItens = 0;
 };
 
 constexpr Cenario kGenerico{9001, 756, "CNAB 240", 2};
 constexpr Cenario kBradescoCnab240{9001, 237, "CNAB 240", 2};
 constexpr Cenario kBradescoPagFor{9001, 237, "CNAB 500", 1};
 constexpr Cenario kItau{9002, 341, "CNAB 240", 2};
+// The credits of payment 9001 from an account at each of these banks.
+constexpr Cenario kSantander{9001, 33, "CNAB 240", 2};
+constexpr Cenario kReal{9001, 356, "CNAB 240", 2};
+constexpr Cenario kUnibanco{9001, 409, "CNAB 320", 1, 2};
+constexpr Cenario kSafra{9001, 422, "CNAB 400", 1};
+constexpr Cenario kCitiBank{9001, 745, "CITIBANK", 1, 1};
 
 struct Ambiente {
     QTemporaryDir pasta;
@@ -189,9 +206,16 @@ void GravaEVerifica(benchmark::State& state, const Cenario& cenario)
     // A first file gives the total the check then expects.
     execucao.GravaArquivo(leiaute, caminho);
     a.senha.SetValorTotalPagamento(a.senha.ValorTotalGerado());
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The run creates its file only where none exists.
+        state.PauseTiming();
+        QFile::remove(caminho);
+        state.ResumeTiming();
         execucao.GravaArquivo(leiaute, caminho);
-    if (EstadoRemessa().ErroRemessa != 0 || EstadoRemessa().QuantidadeTitulosGerados != cenario.registrosPorItem * kItens)
+    }
+    if (EstadoRemessa().ErroRemessa != 0
+        || EstadoRemessa().QuantidadeTitulosGerados
+               != cenario.registrosPorItem * kItens + cenario.registrosAlemDosItens)
         state.SkipWithError("the file did not pass its check");
     state.counters["itens"] = kItens;
 }
@@ -232,12 +256,36 @@ void BM_GravaEVerificaItau(benchmark::State& state) { GravaEVerifica<korva::reme
 
 void BM_ExecucaoCompletaItau(benchmark::State& state) { ExecucaoCompleta(state, kItau, GeraPagamentoEletronicoItau); }
 
+void BM_GravaEVerificaSantander(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteSantander>(state, kSantander);
+}
+
+void BM_GravaEVerificaReal(benchmark::State& state) { GravaEVerifica<korva::remessa::LeiauteReal>(state, kReal); }
+
+void BM_GravaEVerificaUnibanco(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteUnibanco>(state, kUnibanco);
+}
+
+void BM_GravaEVerificaSafra(benchmark::State& state) { GravaEVerifica<korva::remessa::LeiauteSafra>(state, kSafra); }
+
+void BM_GravaEVerificaCitiBank(benchmark::State& state)
+{
+    GravaEVerifica<korva::remessa::LeiauteCitiBank>(state, kCitiBank);
+}
+
 BENCHMARK(BM_GravaEVerifica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GravaEVerificaBradescoCnab240)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEVerificaBradescoPagFor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEVerificaItau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecucaoCompletaItau)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GravaEVerificaSantander)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEVerificaReal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEVerificaUnibanco)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEVerificaSafra)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEVerificaCitiBank)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

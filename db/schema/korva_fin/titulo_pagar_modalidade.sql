@@ -6,7 +6,8 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     codigo_rastreamento            varchar(60),
     sequencial_titulo_pagar        numeric,
     valor                          numeric(15,2),
-    modalidade_pagamento           varchar(2),
+    -- A two-digit code; Safra's are letters ("CC", "DOC", "COB", ...).
+    modalidade_pagamento           varchar(3),
     finalidade_doc                 varchar(5),
     codigo_banco                   numeric,
     razao_social_favorecido        varchar(150),
@@ -72,7 +73,12 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     hora_consulta_saldo            time(0),
     moeda                          varchar(1),
     reconhecimento_divida          varchar(2),
-    codigo_motivo_alegacao         varchar(4)
+    codigo_motivo_alegacao         varchar(4),
+    -- Free text some banks carry with a credit (Santander segment A).
+    observacao_pagfor              varchar(40),
+    novo_renavam                   varchar(20),
+    -- Destination branch of an administrative cheque (Citibank).
+    codigo_filial                  varchar(3)
 );
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento

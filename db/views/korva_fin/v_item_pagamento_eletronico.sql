@@ -126,7 +126,13 @@ SELECT 'D'::varchar(1) AS tipo,
        m.codigo_rastreamento,
        m.moeda,
        m.reconhecimento_divida,
-       m.codigo_motivo_alegacao
+       m.codigo_motivo_alegacao,
+       -- No table describes the modality codes: messages name the code.
+       m.modalidade_pagamento::varchar(100) AS descricao_modalidade,
+       bf.nome AS nome_banco_fornecedor,
+       m.codigo_filial,
+       m.observacao_pagfor,
+       m.novo_renavam
   FROM korva_fin.item_pagamento_eletronico i
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = i.sequencial_pagamento
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.sequencial_titulo_pagar
@@ -195,7 +201,12 @@ SELECT 'T'::varchar(1),
        b.codigo_ispb,
        NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,
        0::numeric,
-       NULL::varchar, NULL::varchar(4), NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar
+       NULL::varchar, NULL::varchar(4), NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,
+       x.modalidade_pagamento::varchar(100),
+       b.nome,
+       NULL::varchar(3),
+       NULL::varchar(40),
+       NULL::varchar(20)
   FROM korva_fin.item_pagamento_transferencia x
   JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = x.sequencial_pagamento
   JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = x.sequencial_conta_corrente

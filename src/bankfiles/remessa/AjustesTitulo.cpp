@@ -29,7 +29,8 @@ Decimal DescontoDiario(const DadosAjusteTitulo& d, const QDate& hoje)
 
 }  // namespace
 
-AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje)
+AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& dataPagamento, const QDate& hoje,
+                                   DescontoDiarioSemAbatimento diario)
 {
     AjustesTitulo a;
     if (!d.Despesas.IsZero())
@@ -56,7 +57,9 @@ AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& d, const QDate& data
     } else {
         if (AlcancaPagamento(d.DataDesconto1, dataPagamento))
             a.PrimeiraDeducao = Desconto(d);
-        if (vencimentoAlcanca && d.DescontoDiario > 0)
+        const bool antesDoVencimento =
+            diario == DescontoDiarioSemAbatimento::Sempre || hoje < d.DataVencimentoOriginal;
+        if (vencimentoAlcanca && d.DescontoDiario > 0 && antesDoVencimento)
             a.SegundaDeducao = DescontoDiario(d, hoje);
     }
     return a;

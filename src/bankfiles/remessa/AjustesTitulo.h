@@ -39,7 +39,13 @@ struct AjustesTitulo {
     platform::Decimal Deducoes() const { return PrimeiraDeducao + SegundaDeducao; }
 };
 
-AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje);
+// When the daily discount applies without a rebate. Always: while the
+// original due date reaches the payment date. AntesDoVencimento: and only
+// while today is before that due date.
+enum class DescontoDiarioSemAbatimento { Sempre, AntesDoVencimento };
+
+AjustesTitulo CalculaAjustesTitulo(const DadosAjusteTitulo& dados, const QDate& dataPagamento, const QDate& hoje,
+                                   DescontoDiarioSemAbatimento diario = DescontoDiarioSemAbatimento::Sempre);
 
 // The item query's columns these amounts are read from, looked up once for
 // an opened query.

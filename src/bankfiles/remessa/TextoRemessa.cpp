@@ -24,6 +24,17 @@ QString MaiusculasAscii(const QString& texto)
     return resultado;
 }
 
+QString ApenasAlfanumericos(const QString& texto)
+{
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (QChar c : texto) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            resultado += c;
+    }
+    return resultado;
+}
+
 QString TextoCampo(const QString& texto, int largura)
 {
     return MaiusculoSemAcento(Copia(texto, 1, largura));

@@ -21,6 +21,9 @@ namespace korva::remessa {
 // included) unchanged.
 QString MaiusculasAscii(const QString& texto);
 
+// The characters 0-9, A-Z and a-z of a text, in order.
+QString ApenasAlfanumericos(const QString& texto);
+
 // Cents written as a "000…0" mask of Largura digits: "0000012345"; a negative
 // amount gets its "-" in front, as the mask gives it, and so a longer field.
 QString FormataCentavos(std::int64_t centavos, int largura);

@@ -9,6 +9,10 @@
 #include "src/bankfiles/remessa/TrailersCnab240.h"
 #include "src/bankfiles/remessa/TrailersItau.h"
 #include "src/bankfiles/remessa/TrailersPagFor.h"
+#include "src/bankfiles/remessa/TrailersPorSegmento.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoSafra.h"
+#include "src/bankfiles/remessa/U_GeraPagamentoEletronicoUnibanco.h"
 #include "src/foundation/core/Formatacao.h"
 
 #include <optional>
@@ -79,10 +83,30 @@ const korva::remessa::RegrasLotesCnab240* RegrasDosTrailers(int banco)
         return &korva::remessa::bradesco::RegrasLotes();
     case 341:
         return &korva::remessa::itau::RegrasLotes();
+    case 33:
+        return &korva::remessa::RegrasLotesSantander();
+    case 356:
+        return &korva::remessa::RegrasLotesReal();
     case 399:
         return &korva::remessa::RegrasLotesHSBC();
     default:
         return nullptr;
+    }
+}
+
+// The trailers of the layouts of their own read back against their records;
+// agreeing for the layouts without such a reading.
+korva::remessa::ConferenciaTrailers ConfereTrailersProprios(int banco, const QList<QByteArray>& linhas)
+{
+    switch (banco) {
+    case 422:
+        return {korva::remessa::QuantidadeSafraConfere(linhas), korva::remessa::TotaisSafraConferem(linhas)};
+    case 409:
+        return {korva::remessa::QuantidadeUnibancoConfere(linhas), korva::remessa::TotalUnibancoConfere(linhas)};
+    case 745:
+        return {korva::remessa::QuantidadeCitiBankConfere(linhas), korva::remessa::TotalCitiBankConfere(linhas)};
+    default:
+        return {};
     }
 }
 
@@ -250,10 +274,13 @@ private:
     {
         if (regras_.trailerPagFor) {
             trailers_ = korva::remessa::ConfereTrailerPagFor(linhas_);
-        } else if (regras_.cabecalho == Cabecalho::Cnab240) {
-            // Bank 237's other layouts are not CNAB 240.
-            if (const auto* regras = RegrasDosTrailers(banco_))
+        } else if (const auto* regras = RegrasDosTrailers(banco_)) {
+            // Bank 237's other layouts are not CNAB 240; bank 033's headers
+            // are not checked, its trailers are.
+            if (regras_.cabecalho == Cabecalho::Cnab240 || banco_ == 33)
                 trailers_ = korva::remessa::ConfereTrailersCnab240(linhas_, *regras);
+        } else {
+            trailers_ = ConfereTrailersProprios(banco_, linhas_);
         }
     }
 
@@ -266,6 +293,9 @@ private:
             "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
         switch (regras_.contagem) {
         case Contagem::Nenhuma:
+            // Trailers read back for a layout without counts of its own.
+            if (!trailers_.QuantidadesConferem)
+                Falha(titulosMensagem);
             break;
         case Contagem::TitulosLancamentos:
             if (gerados - controle != titulos || !trailers_.QuantidadesConferem)
@@ -281,7 +311,7 @@ private:
                 Falha(titulosMensagem);
             break;
         case Contagem::Unibanco:
-            if (gerados + controle != titulos)
+            if (gerados + controle != titulos || !trailers_.QuantidadesConferem)
                 Falha(titulosMensagem);
             break;
         }

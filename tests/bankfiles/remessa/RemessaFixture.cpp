@@ -2,8 +2,10 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCNAB240.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
+#include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
 #include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "src/bankfiles/remessa/U_ValidaArquivoRemessa.h"
 #include "tests/support/TestDatabase.h"
@@ -151,7 +153,16 @@ void RemessaFixture::Gera(korva::host::RemittanceFn gerador)
 {
     janela_.Abre(9001);
     korva::host::TF_Enviar_Pagamento_Banco* envio = &janela_;
-    (gerador ? gerador : &GeraPagamentoEletronicoCNAB240)(&envio, &senha_);
+    (gerador ? gerador : gerador_ ? gerador_ : &GeraPagamentoEletronicoCNAB240)(&envio, &senha_);
+}
+
+void RemessaFixture::UsaBanco(int codigo, const QString& nome, const QString& leiaute, Gerador gerador)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (%1, '%2', '%3')")
+                .arg(codigo)
+                .arg(nome, leiaute));
+    Executa(QStringLiteral("UPDATE korva_fin.agencia SET codigo_banco = %1").arg(codigo));
+    gerador_ = gerador;
 }
 
 void RemessaFixture::GeraEsperandoAbort(korva::host::RemittanceFn gerador)
@@ -257,4 +268,57 @@ QString LinhaFixa(int tamanho, const std::map<int, QString>& campos)
     for (const auto& [posicao, texto] : campos)
         linha.replace(posicao - 1, texto.size(), texto);
     return linha;
+}
+
+QStringList RemessaFixture::GeraComSucesso(const QString& nome, int tamanho)
+{
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Arquivo ") + Caminho(nome) + QStringLiteral(" gerado !")});
+    const QStringList linhas = Linhas(nome);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), tamanho) << linha.toStdString();
+    return linhas;
+}
+
+
+QStringList RemessaFixture::GeraRecusado()
+{
+    ResponderRelatorio();
+    GeraEsperandoAbort();
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    return Rejeicoes();
+}
+
+QByteArray RemessaFixture::Referencia(const QString& nome)
+{
+    QFile arquivo(QStringLiteral(KORVA_FIXTURES_DIR "/remessa/") + nome);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return arquivo.readAll();
+}
+
+QStringList RemessaFixture::ConfereReferenciaAlterada(const QString& referencia, const QString& nome, int linha,
+                                                      int posicao)
+{
+    QList<QByteArray> linhas = Referencia(referencia).split('\n');
+    linhas.removeLast();
+    QByteArray& alterada = linhas[linha > 0 ? linha - 1 : int(linhas.size()) + linha];
+    char& digito = alterada[posicao - 1];
+    digito = digito == '9' ? '8' : char(digito + 1);
+    QFile arquivo(Caminho(nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(linhas.join('\n') + '\n');
+    arquivo.close();
+
+    janela_.Abre(9001);
+    senha_.SetQuantidadeRegistrosGerados(0);
+    senha_.SetQuantidadeRegistrosControle(0);
+    senha_.SetValorTotalGerado(100.0);
+    senha_.SetValorTotalPagamento(100.0);
+    EstadoRemessa().QuantidadeTitulosGerados = 0;
+    EstadoRemessa().ErroRemessa = 0;
+    EstadoRemessa().ArquivoRemessa.Assign(Caminho(nome));
+    dialogos_->ClearShown();
+    ValidaArquivoRemessa(janela_, senha_, EstadoRemessa());
+    EXPECT_EQ(EstadoRemessa().ErroRemessa, dialogos_->Texts().isEmpty() ? 0 : 1);
+    return dialogos_->Texts();
 }

@@ -47,8 +47,8 @@ protected:
     // A transfer item of payment 9001 to account 20.
     void InsereTransferencia(int n, const Colunas& colunas = {});
 
-    // Runs a generator (by default the generic CNAB 240 one) on payment 9001
-    // as the host's window does.
+    // Runs a generator (by default the generic CNAB 240 one, or the one
+    // UsaBanco chose) on payment 9001 as the host's window does.
     void Gera(korva::host::RemittanceFn gerador = nullptr);
     // The same, expecting the silent abort.
     void GeraEsperandoAbort(korva::host::RemittanceFn gerador = nullptr);
@@ -59,6 +59,27 @@ protected:
     void ResponderRelatorio();
     // Characters Inicio..Fim (1-based, inclusive) of a line.
     static QString Pos(const QString& linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
+
+    using Gerador = void (*)(korva::host::TF_Enviar_Pagamento_Banco**, korva::host::TF_Enviar_Pagamento_Banco_Senha*);
+    // Moves the paying account to bank Codigo (added with its name and
+    // layout) and runs its generator from then on.
+    void UsaBanco(int codigo, const QString& nome, const QString& leiaute, Gerador gerador);
+
+    // Runs and expects the payment sent as Nome; the file's lines, each
+    // checked to be Tamanho characters long.
+    QStringList GeraComSucesso(const QString& nome, int tamanho);
+    // Runs expecting a refusal; the rejection log's messages.
+    QStringList GeraRecusado();
+    // The file check's messages on the reference file with one digit changed
+    // (line 1-based, negative from the end; position 1-based), written as
+    // Arquivo of payment 9001, the run's own counts and totals agreeing.
+    QStringList ConfereReferenciaAlterada(const QString& referencia, const QString& arquivo, int linha, int posicao);
+    static inline const QString kMensagemQuantidade = QStringLiteral(
+        "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    static inline const QString kMensagemTotal =
+        QStringLiteral("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    // The bytes of a reference file under tests/fixtures/remessa/.
+    static QByteArray Referencia(const QString& nome);
 
     QString Diretorio() const { return pasta_.path() + u'/'; }
     QString Caminho(const QString& nome) const { return Diretorio() + nome; }
@@ -83,6 +104,7 @@ protected:
     JanelaEnvioDeTeste janela_{banco_};
     SenhaDeTeste senha_;
     QTemporaryDir pasta_;
+    Gerador gerador_ = nullptr;
 };
 
 // A fixed-width line: blanks with the given texts at their 1-based positions.

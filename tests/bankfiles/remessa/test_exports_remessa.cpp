@@ -31,6 +31,11 @@ TEST(ExportsRemessa, TheFinancialLibraryExportsItsRemittanceGenerators)
                                      QStringLiteral("ex_gera_pagamento_eletronico_hsbc"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_bradesco"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_santander"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_real"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_safra"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_citibank"),
+                                     QStringLiteral("ex_gera_pagamento_eletronico_unibanco"),
                                      QStringLiteral("ex_gera_pagamento_eletronico_itau")}));
 }
 

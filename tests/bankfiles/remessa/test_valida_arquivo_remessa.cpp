@@ -200,7 +200,9 @@ TEST_F(ValidaArquivo, LeiautesDeOutrosTamanhos)
     EXPECT_EQ(Verifica(237, QStringLiteral("CNAB 500"), pagfor(5)), QStringList{kFaltamLinhas});
 
     // Unibanco: 320 positions; the counts add up.
-    const QList<QByteArray> unibanco{L("0", 314) + "000001", L("1", 320), L("9", 314) + "000003"};
+    // Its trailer carries the number of details, their total and the records.
+    const QList<QByteArray> unibanco{L("0", 314) + "000001", L(L("2", 54) + "0000000000150", 314) + "000002",
+                                     L("90000010000000000150000003", 314) + "000003"};
     senha_.SetQuantidadeRegistrosGerados(1);
     senha_.SetQuantidadeRegistrosControle(1);
     EXPECT_TRUE(Verifica(409, QStringLiteral("CNAB 320"), unibanco).isEmpty());
@@ -209,7 +211,12 @@ TEST_F(ValidaArquivo, LeiautesDeOutrosTamanhos)
     EXPECT_EQ(Verifica(409, QStringLiteral("CNAB 320"), semTrailer), QStringList{kTrailerLinha.arg(3)});
 
     // Citibank: only PAY and TRL lines are measured, and a blank line passes.
-    const QList<QByteArray> citibank{L("PAY", 600), "", L("PAY", 600), L("TRL000000000000003", 100)};
+    // Its PAY records carry their sequence and amount, the TRL their number and sum.
+    const auto pay = [](const QByteArray& sequencia) {
+        return L(L(L("PAY", 40) + sequencia, 75) + "000000000000150", 600);
+    };
+    const QList<QByteArray> citibank{pay("00000002"), "", pay("00000003"),
+                                     L("TRL000000000000003000000000000300" + L("", 15) + "000000000000003", 100)};
     EXPECT_TRUE(Verifica(745, QStringLiteral("CITIBANK"), citibank).isEmpty());
     auto citiCurto = citibank;
     citiCurto[3].chop(1);
