@@ -112,6 +112,8 @@ struct SemFormulario : korva::itens_entrada::FormularioItemEntrada {
     double TotalLote(const QVariant&) override { return 0; }
     void FocaCampo(korva::itens_entrada::CampoItem) override {}
     void ValorUnitario() override {}
+    void HabilitaDescontoItem(bool) override {}
+    void TravaMaterial(bool) override {}
     void VerificaSituacao(const QString&, const QString&, const QString&) override {}
     bool ValidaSomaParcelaCIAPBem() override { return true; }
     void GerarBem() override {}

@@ -15,6 +15,7 @@ ALTER TABLE korva_mat.item_entrada
     ADD COLUMN quantidade_conversao          numeric(15,4),
     ADD COLUMN quantidade_und                numeric(15,4),
     ADD COLUMN unidade_entrada               varchar(6),
+    ADD COLUMN codigo_unidade_medida         varchar(6),
     ADD COLUMN quantidade                    numeric(15,4),
     ADD COLUMN quantidade_caixa              numeric(15,4),
     ADD COLUMN valor_unitario_item           numeric(20,7),
@@ -102,6 +103,9 @@ ALTER TABLE korva_mat.item_entrada
 
 CREATE SEQUENCE korva_mat.sq_item_entrada;
 
+ALTER TABLE korva.config_korva
+    ADD COLUMN compra_grade numeric(1);
+
 ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN credita_icms                  numeric(1),
     ADD COLUMN credita_ipi                   numeric(1),
@@ -119,7 +123,6 @@ ALTER TABLE korva_mat.natureza_operacao
     ADD COLUMN operacao varchar(1);
 
 ALTER TABLE korva_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
     ADD COLUMN sequencial_tributacao_entrada numeric;
 
 ALTER TABLE korva_mat.parametro_materiais

@@ -7,14 +7,19 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/OutraTributacaoNotaEntrada.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -76,7 +81,19 @@ TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, 
     ConfiguraItens();
     ConfiguraTributacao();
     Liga();
+    F_Nota_Entrada_Detalhe_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr));
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr));
+    // The rebuild runs once the line is written, inside its save (a delete
+    // rebuilds nothing).
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->OnCommit = [this](bool exclusao) {
+        if (exclusao)
+            return;
+        detalhe_.AtualizaDataEntrada();
+        GeraTributacao(Chave(), false);
+    };
 }
+
+TAbasItensImpostos::~TAbasItensImpostos() = default;
 
 void TAbasItensImpostos::ConfiguraItens()
 {
@@ -113,6 +130,7 @@ void TAbasItensImpostos::ConfiguraItens()
        quantidade_conversao = nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0),
        quantidade_und = nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
        unidade_entrada = :UNIDADE_ENTRADA,
+       codigo_unidade_medida = :CODIGO_UNIDADE_MEDIDA,
        quantidade = nvl(CAST(:QUANTIDADE AS numeric), 0),
        quantidade_caixa = :QUANTIDADE_CAIXA,
        valor_unitario_item = :VALOR_UNITARIO_ITEM,
@@ -203,49 +221,50 @@ void TAbasItensImpostos::ConfiguraItens()
  WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA)SQL"));
     Upd_Item_Entrada.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.item_entrada
   (sequencial_item_entrada, sequencial_nota_entrada, sequencial_material, codigo_material, codigo_almoxarifado,
-   codigo_natureza_operacao, quantidade_conversao, quantidade_und, unidade_entrada, quantidade,
-   quantidade_caixa, valor_unitario_item, valor_mercadoria, valor_total, valor_unitario,
-   percentual_desconto_item, valor_desconto_item, nao_considera_desconto, desconto_nota, despesas_acessorias,
-   acrescimo_nota, valor_frete, codigo_situacao_tributaria, icms, reducao_icms,
-   base_calculo_icms, valor_icms_nfe, icms_diferido, credita_icms, valor_icms_destacado_nfe,
-   base_calculo_icms_st, aliquota_icms_st, aliquota_reducao_icms_st, valor_icms_st, formato_icms_st_retido,
-   base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, valor_icms_st_retido, situacao_tributaria_ipi,
-   ipi, base_calculo_ipi, valor_ipi, valor_ipi_nfe, destaca_ipi_base_calculo_icms,
-   credita_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis, aliquota_percentual_cofins,
-   aliquota_pis, aliquota_cofins, base_calculo_pis, base_calculo_cofins, valor_pis_nfe,
-   valor_cofins_nfe, credita_pis, credita_cofins, aliquota_iss, base_calculo_iss,
-   valor_iss, diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota, aliquota_icms_interno,
-   credita_diferencial_aliquota, valor_imposto_importacao, base_calculo_importacao, despesas_aduaneiras, iof,
-   tipo_di, numero_di, data_registro_di, id_entidade_exportador, uf_desembaraco,
-   local_desembaraco, data_desembaraco, tributacao_alterada_manual, liberado_valor_icms_nfe, liberado_valor_ipi_nfe,
-   liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, aplicacao_direta, gerar_ciap_bem,
-   valor_base_ciap_bem, valor_original_ciap_bem, numero_parcela_ciap_bem, imprime_obs_livros, imprime_obs_cst_icms_nota,
-   imprime_obs_aliquota_icms, imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_valor_icms, sequencial_nota_saida)
+   codigo_natureza_operacao, quantidade_conversao, quantidade_und, unidade_entrada, codigo_unidade_medida,
+   quantidade, quantidade_caixa, valor_unitario_item, valor_mercadoria, valor_total,
+   valor_unitario, percentual_desconto_item, valor_desconto_item, nao_considera_desconto, desconto_nota,
+   despesas_acessorias, acrescimo_nota, valor_frete, codigo_situacao_tributaria, icms,
+   reducao_icms, base_calculo_icms, valor_icms_nfe, icms_diferido, credita_icms,
+   valor_icms_destacado_nfe, base_calculo_icms_st, aliquota_icms_st, aliquota_reducao_icms_st, valor_icms_st,
+   formato_icms_st_retido, base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, valor_icms_st_retido,
+   situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi, valor_ipi_nfe,
+   destaca_ipi_base_calculo_icms, credita_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis,
+   aliquota_percentual_cofins, aliquota_pis, aliquota_cofins, base_calculo_pis, base_calculo_cofins,
+   valor_pis_nfe, valor_cofins_nfe, credita_pis, credita_cofins, aliquota_iss,
+   base_calculo_iss, valor_iss, diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota,
+   aliquota_icms_interno, credita_diferencial_aliquota, valor_imposto_importacao, base_calculo_importacao, despesas_aduaneiras,
+   iof, tipo_di, numero_di, data_registro_di, id_entidade_exportador,
+   uf_desembaraco, local_desembaraco, data_desembaraco, tributacao_alterada_manual, liberado_valor_icms_nfe,
+   liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, aplicacao_direta,
+   gerar_ciap_bem, valor_base_ciap_bem, valor_original_ciap_bem, numero_parcela_ciap_bem, imprime_obs_livros,
+   imprime_obs_cst_icms_nota, imprime_obs_aliquota_icms, imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_valor_icms,
+   sequencial_nota_saida)
 VALUES
   (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_MATERIAL, :CODIGO_MATERIAL,
    :CODIGO_ALMOXARIFADO, :CODIGO_NATUREZA_OPERACAO, nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0), nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
-   :UNIDADE_ENTRADA, nvl(CAST(:QUANTIDADE AS numeric), 0), :QUANTIDADE_CAIXA, :VALOR_UNITARIO_ITEM,
-   nvl(CAST(:VALOR_MERCADORIA AS numeric), 0), nvl(CAST(:VALOR_TOTAL AS numeric), 0), nvl(CAST(:VALOR_UNITARIO AS numeric), 0), :PERCENTUAL_DESCONTO_ITEM,
-   :VALOR_DESCONTO_ITEM, :NAO_CONSIDERA_DESCONTO, :DESCONTO_NOTA, :DESPESAS_ACESSORIAS,
-   :ACRESCIMO_NOTA, :VALOR_FRETE, :CODIGO_SITUACAO_TRIBUTARIA, nvl(CAST(:ICMS AS numeric), 0),
-   nvl(CAST(:REDUCAO_ICMS AS numeric), 0), :BASE_CALCULO_ICMS, :VALOR_ICMS_NFE, :ICMS_DIFERIDO,
-   nvl(CAST(:CREDITA_ICMS AS numeric), 0), :VALOR_ICMS_DESTACADO_NFE, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST,
-   :ALIQUOTA_REDUCAO_ICMS_ST, :VALOR_ICMS_ST, :FORMATO_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO,
-   :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO, :SITUACAO_TRIBUTARIA_IPI,
-   nvl(CAST(:IPI AS numeric), 0), :BASE_CALCULO_IPI, nvl(CAST(:VALOR_IPI AS numeric), 0), :VALOR_IPI_NFE,
-   :DESTACA_IPI_BASE_CALCULO_ICMS, nvl(CAST(:CREDITA_IPI AS numeric), 0), :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS,
-   :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,
-   :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, :VALOR_PIS_NFE, :VALOR_COFINS_NFE,
-   :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_ISS, :BASE_CALCULO_ISS,
-   :VALOR_ISS, :DIFERENCIAL_ALIQUOTA, :BASE_DIFERENCIAL_ALIQUOTA, :VALOR_DIFERENCIAL_ALIQUOTA,
-   :ALIQUOTA_ICMS_INTERNO, :CREDITA_DIFERENCIAL_ALIQUOTA, :VALOR_IMPOSTO_IMPORTACAO, :BASE_CALCULO_IMPORTACAO,
-   :DESPESAS_ADUANEIRAS, :IOF, :TIPO_DI, :NUMERO_DI,
-   :DATA_REGISTRO_DI, :ID_ENTIDADE_EXPORTADOR, :UF_DESEMBARACO, :LOCAL_DESEMBARACO,
-   :DATA_DESEMBARACO, :TRIBUTACAO_ALTERADA_MANUAL, nvl(CAST(:LIBERADO_VALOR_ICMS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_IPI_NFE1 AS numeric), 0),
-   nvl(CAST(:LIBERADO_VALOR_PIS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_COFINS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_ISS1 AS numeric), 0), :APLICACAO_DIRETA,
-   :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM, :NUMERO_PARCELA_CIAP_BEM,
-   :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS, :IMPRIME_OBS_ALIQUOTA_REDUCAO,
-   :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA))SQL"));
+   :UNIDADE_ENTRADA, :CODIGO_UNIDADE_MEDIDA, nvl(CAST(:QUANTIDADE AS numeric), 0), :QUANTIDADE_CAIXA,
+   :VALOR_UNITARIO_ITEM, nvl(CAST(:VALOR_MERCADORIA AS numeric), 0), nvl(CAST(:VALOR_TOTAL AS numeric), 0), nvl(CAST(:VALOR_UNITARIO AS numeric), 0),
+   :PERCENTUAL_DESCONTO_ITEM, :VALOR_DESCONTO_ITEM, :NAO_CONSIDERA_DESCONTO, :DESCONTO_NOTA,
+   :DESPESAS_ACESSORIAS, :ACRESCIMO_NOTA, :VALOR_FRETE, :CODIGO_SITUACAO_TRIBUTARIA,
+   nvl(CAST(:ICMS AS numeric), 0), nvl(CAST(:REDUCAO_ICMS AS numeric), 0), :BASE_CALCULO_ICMS, :VALOR_ICMS_NFE,
+   :ICMS_DIFERIDO, nvl(CAST(:CREDITA_ICMS AS numeric), 0), :VALOR_ICMS_DESTACADO_NFE, :BASE_CALCULO_ICMS_ST,
+   :ALIQUOTA_ICMS_ST, :ALIQUOTA_REDUCAO_ICMS_ST, :VALOR_ICMS_ST, :FORMATO_ICMS_ST_RETIDO,
+   :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO,
+   :SITUACAO_TRIBUTARIA_IPI, nvl(CAST(:IPI AS numeric), 0), :BASE_CALCULO_IPI, nvl(CAST(:VALOR_IPI AS numeric), 0),
+   :VALOR_IPI_NFE, :DESTACA_IPI_BASE_CALCULO_ICMS, nvl(CAST(:CREDITA_IPI AS numeric), 0), :SITUACAO_TRIBUTARIA_PIS,
+   :SITUACAO_TRIBUTARIA_COFINS, :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS, :ALIQUOTA_PIS,
+   :ALIQUOTA_COFINS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, :VALOR_PIS_NFE,
+   :VALOR_COFINS_NFE, :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_ISS,
+   :BASE_CALCULO_ISS, :VALOR_ISS, :DIFERENCIAL_ALIQUOTA, :BASE_DIFERENCIAL_ALIQUOTA,
+   :VALOR_DIFERENCIAL_ALIQUOTA, :ALIQUOTA_ICMS_INTERNO, :CREDITA_DIFERENCIAL_ALIQUOTA, :VALOR_IMPOSTO_IMPORTACAO,
+   :BASE_CALCULO_IMPORTACAO, :DESPESAS_ADUANEIRAS, :IOF, :TIPO_DI,
+   :NUMERO_DI, :DATA_REGISTRO_DI, :ID_ENTIDADE_EXPORTADOR, :UF_DESEMBARACO,
+   :LOCAL_DESEMBARACO, :DATA_DESEMBARACO, :TRIBUTACAO_ALTERADA_MANUAL, nvl(CAST(:LIBERADO_VALOR_ICMS_NFE1 AS numeric), 0),
+   nvl(CAST(:LIBERADO_VALOR_IPI_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_PIS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_COFINS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_ISS1 AS numeric), 0),
+   :APLICACAO_DIRETA, :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM,
+   :NUMERO_PARCELA_CIAP_BEM, :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS,
+   :IMPRIME_OBS_ALIQUOTA_REDUCAO, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA))SQL"));
     Upd_Item_Entrada.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"));
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
@@ -271,7 +290,10 @@ VALUES
             return;
         AcoesItens acoes;
         acoes.GravaCabecalho = [this](DataSet&) { detalhe_.GravaCabecalho(); };
-        AposGravarItem(itens, detalhe_.CabecalhoNota(), ContextoDosItens(), *FormularioItem, acoes);
+        if (!AposGravarItem(itens, detalhe_.CabecalhoNota(), ContextoDosItens(), *FormularioItem, acoes))
+            return;
+        FormularioItem->TravaMaterial(RetornaConfig(QStringLiteral("compra_grade")).toInt() == 1);
+        detalhe_.AtualizaDataEntrada();
     };
     // The ticks cannot change while an item is being edited.
     DS_Item_Entrada.OnStateChange = [this](platform::db::DataSource& fonte) {
@@ -308,12 +330,33 @@ values
     ds_grid_tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         HabilitaBotoesTributacao();
     };
+    Q_Grid_Tributacao.AfterInsert = [this](DataSet& linha) { IniciaLinhaManual(linha, Chave()); };
+    Q_Grid_Tributacao.BeforePost = [this](DataSet& linha) {
+        CompletaLinhaManual(linha, c_.Edit1->currentText().trimmed().toDouble(), c_.Label32->text(),
+                            detalhe_.CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value());
+    };
 
     Q_Outra_Tributacao.SQL().SetText(SQLOutraTributacao());
     ConfiguraGravacaoOutraTributacao(Upd_Outra_Tributacao);
     Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
     Q_Outra_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_OutrosImpostos, DS_Outra_Tributacao, kColunasOutros);
+    Q_Outra_Tributacao.AfterInsert = [this](DataSet& linha) {
+        IniciaOutraTributacao(linha, Chave(), c_.Edit1->currentText());
+    };
+    Q_Outra_Tributacao.BeforePost = [this](DataSet& linha) {
+        ContextoOutraTributacao contexto;
+        contexto.codigoPais = Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais"))->Value();
+        contexto.sequencialCategoria = detalhe_.CabecalhoNota().FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+        contexto.ehFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
+        const auto* total = detalhe_.CabecalhoNota().FieldByName("VALOR_TOTAL");
+        contexto.valorTotalNota = total->IsNull() ? platform::Decimal() : total->AsDecimal();
+        auto* janela = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.get();
+        contexto.painelRetencaoVisivel = janela->PanelCodigoRetencao->isVisibleTo(janela);
+        contexto.FocaImposto = [janela] { janela->DBEdit4->setFocus(); };
+        contexto.FocaBase = [janela] { janela->DBEdit1->setFocus(); };
+        VerificaOutraTributacao(linha, contexto);
+    };
     DS_Outra_Tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         const bool automatica =
             Q_Outra_Tributacao.IsEmpty() || Q_Outra_Tributacao.FieldByName("ORIGEM")->AsString() == u"A";
@@ -334,8 +377,16 @@ void TAbasItensImpostos::Liga()
     On(c_.cbCampoPesq, qOverload<int>(&QComboBox::activated), [this] { cbCampoPesqClick(); });
     On(c_.edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
     On(c_.b_gera_tributacao, &QToolButton::clicked, [this] { b_gera_tributacaoClick(); });
+    On(c_.b_adiciona_tributacao, &QToolButton::clicked, [this] { b_adiciona_tributacaoClick(); });
     On(c_.b_exclui_tributacao, &QToolButton::clicked, [this] { b_exclui_tributacaoClick(); });
+    On(c_.b_add_tributacao, &QToolButton::clicked, [this] { b_add_tributacaoClick(); });
+    On(c_.b_modifica_tributacao, &QToolButton::clicked, [this] { b_modifica_tributacaoClick(); });
     On(c_.b_del_tributacao, &QToolButton::clicked, [this] { b_del_tributacaoClick(); });
+    On(c_.grd_OutrosImpostos, &QAbstractItemView::doubleClicked, [this] {
+        if (c_.b_modifica_tributacao->isEnabled())
+            b_modifica_tributacaoClick();
+    });
+    On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
     On(c_.Edit1->lineEdit(), &QLineEdit::editingFinished, [this] {
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();
@@ -588,6 +639,80 @@ void TAbasItensImpostos::b_exclui_tributacaoClick()
     AtualizaAba(QStringLiteral("TabSheetImpostos"));
 }
 
+void TAbasItensImpostos::b_adiciona_tributacaoClick()
+{
+    if (!c_.b_adiciona_tributacao->isEnabled())
+        return;
+    if (c_.Edit1->currentText().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Informe a Natureza de Operação!"), mtError, {mbOK});
+        c_.Edit1->setFocus();
+        return;
+    }
+    detalhe_.GravaCabecalho();
+    auto& janela = *F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    janela.EhFrete = detalhe_.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger();
+    janela.Natureza = c_.Edit1->currentText().trimmed().toDouble();
+    janela.CodigoEmpresa = detalhe_.CabecalhoNota().FieldByName("CODIGO_EMPRESA")->Value();
+    janela.rtipoimposto->setEnabled(true);
+    janela.NovoRegistro(Q_Grid_Tributacao);
+    detalhe_.MudancaDePagina();
+}
+
+void TAbasItensImpostos::b_add_tributacaoClick()
+{
+    if (!c_.b_add_tributacao->isEnabled())
+        return;
+    detalhe_.GravaCabecalho();
+    PreparaOutraTributacao();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(Q_Outra_Tributacao);
+    AtualizaTributacao();
+}
+
+void TAbasItensImpostos::b_modifica_tributacaoClick()
+{
+    if (!c_.b_modifica_tributacao->isEnabled() || Q_Outra_Tributacao.IsEmpty())
+        return;
+    NotaImportadaXML = false;
+    PreparaOutraTributacao();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(Q_Outra_Tributacao);
+    AtualizaTributacao();
+}
+
+void TAbasItensImpostos::PreparaOutraTributacao()
+{
+    auto& janela = *F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+    const Query& n = detalhe_.CabecalhoNota();
+    janela.EhFrete = n.FieldByName("EH_FRETE")->AsInteger();
+    janela.Situacao = n.FieldByName("SITUACAO")->AsString();
+    janela.SequencialCategoria = n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    if (!Q_Outra_Tributacao.Active())
+        AbreOutraTributacao();
+    janela.CodigoPais = Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais"))->Value();
+}
+
+void TAbasItensImpostos::SpeedButton1Click()
+{
+    c_.Edit1->setFocus();
+    const Query& n = detalhe_.CabecalhoNota();
+    QString condicao;
+    if (n.FieldByName("EH_FRETE")->AsInteger() != 1) {
+        const QString ufEmpresa = n.FieldByName("UF_EMPRESA")->AsString();
+        const QString ufParceiro = n.FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
+        condicao = ufEmpresa == ufParceiro ? QStringLiteral("\n   AND TIPO_NATUREZA = 'DE'")
+                   : ufParceiro != u"EX"   ? QStringLiteral("\n   AND TIPO_NATUREZA = 'FE'")
+                                           : QStringLiteral("\n   AND TIPO_NATUREZA = 'EI'");
+    }
+    const QVariant escolhida = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+                       "  FROM KORVA_MAT.NATUREZA_OPERACAO\n WHERE OPERACAO = 'E'")
+            + condicao + QStringLiteral("\n ORDER BY NOME"),
+        2, 1, 1, pgWordSearch, {});
+    if (!escolhida.isValid() || escolhida.isNull())
+        return;
+    c_.Edit1->setCurrentText(escolhida.toString());
+    Edit1Exit();
+}
+
 void TAbasItensImpostos::b_del_tributacaoClick()
 {
     if (!c_.b_del_tributacao->isEnabled() || Q_Outra_Tributacao.IsEmpty())
@@ -596,6 +721,38 @@ void TAbasItensImpostos::b_del_tributacaoClick()
 }
 
 // --- header amounts ---------------------------------------------------------------
+
+void TAbasItensImpostos::atualizaDadosCustoMedioUnitario()
+{
+    AbreItens();
+    if (Q_Item_Entrada.IsEmpty() || !FormularioItem)
+        return;
+    Q_Item_Entrada.First();
+    if (!RecalculaCustoUnitario(Q_Item_Entrada))
+        return;
+    AbreItens();
+    // The bulletin check stays out of these saves; the category's switch
+    // comes back afterwards, also after a failure.
+    int& solicita = detalhe_.SolicitaBoletimOcorrencia();
+    const int anterior = solicita;
+    solicita = 0;
+    try {
+        for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
+            Q_Item_Entrada.Edit();
+            FormularioItem->ValorUnitario();
+            Q_Item_Entrada.Post();
+        }
+    } catch (...) {
+        solicita = anterior;
+        throw;
+    }
+    solicita = anterior;
+}
+
+void TAbasItensImpostos::PesoNota()
+{
+    AplicaPesoNota(detalhe_.CabecalhoNota(), korva::nota_entrada::PesoNota(Chave()));
+}
 
 void TAbasItensImpostos::Valor_Total() { AplicaValorTotal(detalhe_.CabecalhoNota(), detalhe_.ImportacaoCat108()); }
 
@@ -617,6 +774,8 @@ void TAbasItensImpostos::DBEdit8Exit()
     const Query& n = detalhe_.CabecalhoNota();
     const auto* descontos = n.FieldByName("DESCONTOS");
     Recalculo.novos.descontos = descontos->IsNull() ? platform::Decimal() : descontos->AsDecimal();
+    if (FormularioItem)
+        FormularioItem->HabilitaDescontoItem(Recalculo.novos.descontos <= platform::Decimal());
     const auto* produtos = n.FieldByName("TOTAL_PRODUTOS");
     if (!produtos->IsNull() && produtos->AsDecimal() > platform::Decimal())
         Valor_Total();

@@ -9,12 +9,16 @@
 
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 namespace platform::ui {
 class DBGrid;
@@ -58,7 +62,7 @@ struct ControlesItensImpostos {
 class DetalheItensImpostos {
 public:
     virtual ~DetalheItensImpostos() = default;
-    virtual platform::db::Query& CabecalhoNota() = 0;
+    virtual platform::db::Query& CabecalhoNota() const = 0;
     // The header put in edit, saved with the window's save, put in edit again.
     virtual void GravaCabecalho() = 0;
     // Switches of the category and the window's state for the item checks.
@@ -70,6 +74,13 @@ public:
     virtual void ExibeAbaImpostos() = 0;
     // A nature failed its check.
     virtual void MarcaDivergencia() = 0;
+    // The page change of the window, for the current tab.
+    virtual void MudancaDePagina() = 0;
+    // The entry-date edit after an item or an other tax is saved.
+    virtual void AtualizaDataEntrada() = 0;
+    // The category asks for occurrence bulletins (the unit-cost refresh
+    // switches it off while it saves the items).
+    virtual int& SolicitaBoletimOcorrencia() = 0;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and
@@ -79,6 +90,7 @@ public:
 class TAbasItensImpostos {
 public:
     TAbasItensImpostos(const ControlesItensImpostos& controles, DetalheItensImpostos& detalhe);
+    ~TAbasItensImpostos();
 
     platform::db::Query Q_Item_Entrada;
     platform::db::Query Q_Grid_Tributacao;
@@ -91,6 +103,9 @@ public:
     platform::db::UpdateSQL Upd_Outra_Tributacao;
 
     itens_entrada::FormularioItemEntrada* FormularioItem = nullptr;
+    // The windows of a manual tax line and of an other tax.
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Tributacao_Novo> F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo> F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
     RecalculoNotaEntrada Recalculo;
     bool vSelecao = false;
 
@@ -113,8 +128,17 @@ public:
     void AtualizaTributacao();
     void Edit1Exit();
     void b_gera_tributacaoClick();
+    void b_adiciona_tributacaoClick();
     void b_exclui_tributacaoClick();
+    void b_add_tributacaoClick();
+    void b_modifica_tributacaoClick();
     void b_del_tributacaoClick();
+    void SpeedButton1Click();
+
+    // The validation of an imported invoice: the unit cost of every item
+    // again, each item saved in full.
+    void atualizaDadosCustoMedioUnitario();
+    void PesoNota();
 
     void Valor_Total();
     void RecalculaImpostoItens();
@@ -130,6 +154,7 @@ private:
     void HabilitaBotoesTributacao();
     void AbreTributacao();
     void AbreOutraTributacao();
+    void PreparaOutraTributacao();
     void ExcluiLinha(platform::db::Query& linhas);
 
     ControlesItensImpostos c_;

@@ -242,4 +242,48 @@ void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& Sequencia
                    {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}});
 }
 
+bool DataEntradaBloqueada(const QVariant& DataSistemaCusto, const QVariant& DataEntrada)
+{
+    return !SemValor(DataSistemaCusto) && !SemValor(DataEntrada) && DataSistemaCusto.toDate() > DataEntrada.toDate();
+}
+
+bool ExistemItensCompostos(const QVariant& SequencialNotaEntrada)
+{
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_MAT.ITEM_ENTRADA I
+  JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND (P.ROMANEIO_COMPOSICAO = 1
+        OR (P.ROMANEIO_COMPOSICAO = 0
+            AND EXISTS (SELECT 1 FROM KORVA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))
+ LIMIT 1)SQL"),
+                         {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}})
+        .isValid();
+}
+
+bool RecalculaCustoUnitario(const DataSet& item)
+{
+    const auto ipi = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI)SQL"),
+                                  {{"CODIGO_SITUACAO_IPI", item.FieldByName("SITUACAO_TRIBUTARIA_IPI")->Value()}});
+    if (ipi->IsEmpty() || ipi->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1)
+        return true;
+    const auto icms = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA)SQL"),
+                                   {{"CODIGO_SITUACAO_TRIBUTARIA",
+                                     item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()}});
+    if (icms->IsEmpty() || icms->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1
+        || icms->FieldByName("SUBSTITUICAO_TRIBUTARIA")->AsInteger() == 1)
+        return true;
+    const auto pis = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA)SQL"),
+                                  {{"CODIGO_SITUACAO_TRIBUTARIA", item.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value()}});
+    return pis->IsEmpty()
+           || (pis->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1
+               && pis->FieldByName("TRIBUTADO_ALIQUOTA_ZERO")->AsInteger() != 1);
+}
+
 }  // namespace korva::nota_entrada

@@ -64,4 +64,17 @@ bool ExcluiItensSelecionados(platform::db::DataSet& itens, const ContextoItens& 
 // titles payable of its DIFAL tax lines.
 void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& SequencialNotaEntrada);
 
+// The entry date may no longer change once the cost system's start date
+// (Data_Sistema_Custo_NE) is later than it.
+bool DataEntradaBloqueada(const QVariant& DataSistemaCusto, const QVariant& DataEntrada);
+
+// The invoice has an item whose product is a composition (by its packing
+// list, or by rows of korva_ven.composicao).
+bool ExistemItensCompostos(const QVariant& SequencialNotaEntrada);
+
+// The unit cost of an imported invoice is computed again when its first
+// item is taxed for IPI, ICMS (or under substitution) or PIS/COFINS (above
+// zero), or when one of its tax situations is unknown.
+bool RecalculaCustoUnitario(const platform::db::DataSet& primeiroItem);
+
 }  // namespace korva::nota_entrada

@@ -68,4 +68,28 @@ void AplicaSomasItens(DataSet& cabecalho, const SomasItens& somas)
     cabecalho.FieldByName("VALOR_IMPOSTO_IMPORTACAO")->SetAsDecimal(somas.impostoImportacao);
 }
 
+PesosNota PesoNota(const QVariant& sequencialNotaEntrada)
+{
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT NVL(SUM(x.liquido), 0) PESO_LIQUIDO_NOTA,
+       NVL(SUM(x.liquido + x.tara), 0) PESO_BRUTO_NOTA
+  FROM (SELECT CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN NVL(I.QUANTIDADE, 0)
+                    WHEN P.APURACAO_QUANTIDADE_EXPEDIDA = 0
+                         THEN NVL(NVL(I.QUANTIDADE_CAIXA, I.QUANTIDADE), 0) * NVL(P.PESO_LIQUIDO, 0)
+                    ELSE NVL(I.QUANTIDADE, 0) END liquido,
+               NVL(P.QUANTIDADE_EMBALAGEM, 1) * NVL(P.EMBALAGEM_INDIVIDUAL, 0) + NVL(EM.PESO, 0)
+               + NVL(P.EMBALAGEM_COLETIVA, 0) tara
+          FROM KORVA_MAT.ITEM_ENTRADA I
+          JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+          LEFT JOIN KORVA_VEN.EMBALAGEM EM ON EM.ID_EMBALAGEM = P.ID_EMBALAGEM
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada) x)SQL"),
+                                {{"sequencial_nota_entrada", sequencialNotaEntrada}});
+    return {q->FieldByName("PESO_BRUTO_NOTA")->AsDecimal(), q->FieldByName("PESO_LIQUIDO_NOTA")->AsDecimal()};
+}
+
+void AplicaPesoNota(DataSet& cabecalho, const PesosNota& pesos)
+{
+    cabecalho.FieldByName("PESO_BRUTO")->SetAsDecimal(pesos.bruto);
+    cabecalho.FieldByName("PESO_LIQUIDO")->SetAsDecimal(pesos.liquido);
+}
+
 }  // namespace korva::nota_entrada

@@ -47,4 +47,18 @@ SomasItens SomaItens(const QVariant& sequencialNotaEntrada);
 // the items' sums (the header is put in edit; saving it is the caller's).
 void AplicaSomasItens(platform::db::DataSet& cabecalho, const SomasItens& somas);
 
+struct PesosNota {
+    platform::Decimal bruto;
+    platform::Decimal liquido;
+};
+
+// The invoice's weights from its items that have a product: net weight (the
+// quantity in kilograms or when the product weighs what is shipped, else the
+// boxes or pieces times the product's net weight) and gross weight (net plus
+// the packaging's tare).
+PesosNota PesoNota(const QVariant& sequencialNotaEntrada);
+
+// PESO_BRUTO and PESO_LIQUIDO of the header (which the caller has in edit).
+void AplicaPesoNota(platform::db::DataSet& cabecalho, const PesosNota& pesos);
+
 }  // namespace korva::nota_entrada

@@ -91,11 +91,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     PageControl1 = ui_->PageControl1;
     PageControl2 = ui_->PageControl2;
     LigaControles();
+    CriaAbasItensImpostos();
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
     LigaConsultaSefaz();
-    CriaAbasItensImpostos();
     LigaFechamento();
 }
 
@@ -227,6 +227,9 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
     c.obrigaOrdemCompra = obriga_ordem_compra;
     c.contratoDespesa = contrato_despesa;
     c.realizaApontamentoRetornoNotaRemessa = Categoria.apontamentoRetornoRemessa;
+    c.utilizaQuantidadeCaixa = Categoria.quantidadeCaixa;
+    c.informarQtdeAuxMovEstoque = Categoria.informarQtdeAuxMovEstoque;
+    c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
     const auto categoria = korva::nota_entrada::AbreConsulta(
         QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
        NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
@@ -251,6 +254,12 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
 QVariant TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa()
 {
     return korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaDataEntrada()
+{
+    ui_->DBDateEdit1->setEnabled(!korva::nota_entrada::DataEntradaBloqueada(
+        korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA")->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeAbaImpostos() { PageControl1->setCurrentWidget(ui_->TabSheetImpostos); }

@@ -130,7 +130,6 @@ public:
     platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
     void GravaAntesDaAba() override;
     // --- DetalheItensImpostos -----------------------------------------------------
-    platform::db::Query& CabecalhoNota() override { return *cabecalho_; }
     void GravaCabecalho() override;
     korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
     QVariant CodigoPaisEmpresa() override;
@@ -138,6 +137,9 @@ public:
     void AtualizaCampos() override { habilitaDesabilitaCampos(); }
     void ExibeAbaImpostos() override;
     void MarcaDivergencia() override { encontrouDivergencia = true; }
+    void MudancaDePagina() override { PageControl1Change(); }
+    void AtualizaDataEntrada() override;
+    int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;

@@ -169,6 +169,16 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
                QStringLiteral("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
                               "referente ao ICMS da nota do fornecedor!"));
 
+    // Boxes or pieces. The order items behind the invoice's occurrence
+    // bulletins are not read here: with the auxiliary quantity asked for,
+    // the check is left to them.
+    if (c.utilizaQuantidadeCaixa == 1 && c.informarQtdeAuxMovEstoque != 1 && Num(item, "QUANTIDADE_CAIXA") <= 0)
+        Recusa(c, false,
+               c.solicitaBoletimOcorrencia == 1
+                   ? QStringLiteral("Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da "
+                                    "Devolução informado neste Item do B.O. não estiver configurado como Quebra de Peso! ")
+                   : QStringLiteral("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"));
+
     const QString almoxarifado = ValidaAlmoxarifado(F(item, "CODIGO_ALMOXARIFADO")->Value(), c.codigoEmpresa,
                                                     F(item, "CODIGO_MATERIAL")->Value());
     if (almoxarifado.isEmpty())

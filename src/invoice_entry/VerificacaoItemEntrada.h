@@ -25,6 +25,9 @@ struct ContextoItemEntrada {
     int importacao = 0;
     int objetoCustoItemNotaEntrada = 0;
     int realizaApontamentoRetornoNotaRemessa = 0;
+    int utilizaQuantidadeCaixa = 0;
+    int informarQtdeAuxMovEstoque = 0;
+    int solicitaBoletimOcorrencia = 0;
     double nfeTransferenciaIcms = 0;
     QVariant codigoPais;            // the header's
     QVariant codigoEmpresa;         // the company selected in the list

@@ -58,6 +58,11 @@ public:
     // Total quantity of the item's batches.
     virtual double TotalLote(const QVariant& SequencialItemEntrada) = 0;
 
+    // The item's discount edits (an invoice discount excludes item discounts).
+    virtual void HabilitaDescontoItem(bool Habilita) = 0;
+    // The material of a saved item cannot be changed (purchases by grid).
+    virtual void TravaMaterial(bool Trava) = 0;
+
     // Brings a field into view and focuses it (its tab first).
     virtual void FocaCampo(CampoItem campo) = 0;
 

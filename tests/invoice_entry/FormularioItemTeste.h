@@ -40,6 +40,11 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
         chamadas << QStringLiteral("FocaCampo %1").arg(static_cast<int>(campo));
     }
     void ValorUnitario() override { chamadas << QStringLiteral("ValorUnitario"); }
+    void HabilitaDescontoItem(bool habilita) override
+    {
+        chamadas << QStringLiteral("HabilitaDescontoItem %1").arg(habilita);
+    }
+    void TravaMaterial(bool trava) override { chamadas << QStringLiteral("TravaMaterial %1").arg(trava); }
     void VerificaSituacao(const QString&, const QString&, const QString&) override
     {
         chamadas << QStringLiteral("VerificaSituacao");

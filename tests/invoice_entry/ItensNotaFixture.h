@@ -14,7 +14,8 @@ TRUNCATE korva_mat.tributacao_entrada, korva_mat.objeto_custo_item_entrada, korv
          korva_mat.conversao_unidade_material, korva_fis.situacao_tributaria, korva_fis.situacao_tributaria_ipi,
          korva_fis.situacao_tributaria_pis_cofins, korva_mat.natureza_operacao, korva_mat.almoxarifado, korva_mat.estoque,
          korva_mat.observacao_imposto, korva_mat.item_entrada_adicao, korva_mat.item_entrada_bem,
-         korva_fis.localizacao_bem, korva_mat.lote_validade, korva_mat.conta_corrente_estoque_ajuste;
+         korva_fis.localizacao_bem, korva_mat.lote_validade, korva_mat.conta_corrente_estoque_ajuste,
+         korva_ven.produto, korva_ven.embalagem, korva_ven.composicao;
 INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, diferimento, codigo_tipo_tributacao,
                                            substituicao_tributaria, codigo_tipo_reducao) VALUES
     ('000', 0, 1, 0, 0), ('040', 0, 2, 0, 0), ('090', 0, 3, 0, 0), ('010', 0, 1, 1, 0), ('020', 0, 1, 0, 1);

@@ -4,13 +4,17 @@
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -156,4 +160,103 @@ TEST_F(AbasItensImpostosTest, NaturezaDeOutroEstadoERecusada)
         EXPECT_TRUE(d.encontrouDivergencia);
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"});
+}
+
+TEST_F(AbasItensImpostosTest, LinhaManualPelaJanelaSobreviveAoProcessar)
+{
+    Executa("INSERT INTO korva_mat.observacao_imposto VALUES (1, 1101, 2, 2, NULL, 'IPI isento na entrada')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            // A manual line is "Isentas" with rate and value closed.
+            EXPECT_FALSE(j.DBEdit2->isEnabled());
+            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 2);
+            j.findChild<QRadioButton*>("rbIPI")->click();
+            j.findChild<QRadioButton*>("rbIsentas")->click();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("40");
+            j.B_GravaClick();
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+        Clica(d, "b_gera_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT codigo_tipo_imposto || '/' || codigo_tipo_tributacao || ' ' || base_calculo || ' ' || "
+                    "observacoes FROM korva_mat.tributacao_entrada WHERE origem = 'M'"),
+              "2/2 40.00 IPI isento na entrada");
+}
+
+TEST_F(AbasItensImpostosTest, OutroImpostoGravadoComOrigemManualERefazAsLinhasAposGravar)
+{
+    Executa(R"SQL(
+UPDATE korva_fis.pais SET id_pais = codigo_pais;
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, base_calculo_cumulativa,
+                                    incluir_dirf, permitir_todas_categorias) VALUES (20, 'IRRF', 1, 1, 0, 0, 1);
+INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 20);
+)SQL");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        Executa("DELETE FROM korva_mat.tributacao_entrada");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& j) {
+                j.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(20);
+                j.DBEdit4Exit();
+                EXPECT_EQ(j.DBText3->text(), "IRRF");
+                // Above the invoice total (100.00): refused, the window stays.
+                j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("100.006");
+                EXPECT_ANY_THROW(j.B_GravaClick());
+                j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("100");
+                j.MainTable->FieldByName("ALIQUOTA")->SetAsString("1.5");
+                j.DBEdit2Exit();
+                EXPECT_EQ(j.MainTable->FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.5"));
+                j.B_GravaClick();
+                return mrNone;
+            });
+        Clica(d, "b_add_tributacao");
+        // A company outside country 55 sees the main taxes here too: the IRRF and the rebuilt ICMS.
+        EXPECT_EQ(d.ItensImpostos->Q_Outra_Tributacao.RecordCount(), 2);
+    });
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Valor("SELECT origem || ' ' || destacado || ' ' || base_calculo || ' ' || imposto_creditado "
+                    "FROM korva_mat.tributacao_entrada WHERE codigo_tipo_imposto = 20"),
+              "M 0 100.00 1.50");
+    // The automatic lines were rebuilt by the save.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'A'"), "1");
+}
+
+TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.solicita_boletim_ocorrencia = 1;
+        d.ItensImpostos->atualizaDadosCustoMedioUnitario();
+        // Each item saved in full: its unit value, then the whole check.
+        EXPECT_EQ(formulario_.chamadas.count("VerificaSituacao"), 2);
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+
+        // A refused item stops the walk; the switch still comes back.
+        Executa("UPDATE korva_mat.item_entrada SET valor_unitario = -1 WHERE sequencial_item_entrada = 2");
+        EXPECT_ANY_THROW(d.ItensImpostos->atualizaDadosCustoMedioUnitario());
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+        d.ItensImpostos->Q_Item_Entrada.Cancel();
+    });
+    // ICMS, and IPI "003" that the edit gave the items of a foreign invoice.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 70"), "2");
+}
+
+TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoItem)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("15");
+        d.Controle<platform::ui::DBEdit>("DBEdit8")->OnExit();
+        EXPECT_EQ(cabecalho.FieldByName("VALOR_TOTAL")->AsDecimal(), Dec("135"));
+        EXPECT_TRUE(formulario_.chamadas.contains("HabilitaDescontoItem 0"));
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
+                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
+              "10.00 5.00");
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/VerificacaoItemEntrada.h"
 
 using namespace teste_nota_entrada;
@@ -261,4 +262,75 @@ CREATE TRIGGER teste_falha_exclusao BEFORE DELETE ON korva_mat.item_entrada
     Executa("DROP TRIGGER teste_falha_exclusao ON korva_mat.item_entrada");
     EXPECT_EQ(ContaItens(), 2);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada_adicao"), "1");
+}
+
+TEST_F(ItensTest, PesoDosItensComProduto)
+{
+    Executa(R"SQL(
+TRUNCATE korva_ven.produto, korva_ven.embalagem, korva_ven.composicao;
+INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (1, 'Caixa', 0.5);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, apuracao_quantidade_expedida, peso_liquido,
+                               quantidade_embalagem, embalagem_individual, embalagem_coletiva, id_embalagem)
+    VALUES (1, 9, 0, 2, 10, 0.01, 0.2, 1), (2, 10, 1, 3, NULL, NULL, NULL, NULL);
+)SQL");
+    // Boxes × net weight; in kilograms, the quantity; weighed as shipped,
+    // the quantity; a material without a product adds nothing.
+    GravaItem(60, 1, "10", "quantidade = 100, quantidade_caixa = 4");
+    GravaItem(60, 2, "10", "quantidade = 7, codigo_unidade_medida = 'KG'");
+    GravaItem(60, 3, "10", "codigo_material = 10, quantidade = 5");
+    GravaItem(60, 4, "10", "codigo_material = 11, quantidade = 1000");
+    const PesosNota pesos = PesoNota(60);
+    EXPECT_EQ(pesos.liquido, Dec("20"));      // 4 × 2 + 7 + 5
+    EXPECT_EQ(pesos.bruto, Dec("21.6"));      // + (0.1 + 0.5 + 0.2) × 2
+    EXPECT_EQ(PesoNota(61).liquido, Dec("0"));
+}
+
+TEST_F(ItensTest, ItensCompostosPorRomaneioOuComposicao)
+{
+    Executa(R"SQL(
+TRUNCATE korva_ven.produto, korva_ven.composicao;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES (1, 9, 0), (2, 10, 1);
+)SQL");
+    GravaItem(60, 1, "10");
+    EXPECT_FALSE(ExistemItensCompostos(60));
+    Executa("INSERT INTO korva_ven.composicao VALUES (1, 1, 5, 2)");
+    EXPECT_TRUE(ExistemItensCompostos(60));
+    Executa("DELETE FROM korva_ven.composicao; UPDATE korva_mat.item_entrada SET codigo_material = 10");
+    EXPECT_TRUE(ExistemItensCompostos(60));
+}
+
+TEST_F(ItensTest, CustoUnitarioRecalculadoSoComTributoNoPrimeiroItem)
+{
+    struct Caso {
+        const char* icms;
+        const char* ipi;
+        const char* pis;
+        bool recalcula;
+    };
+    const Caso casos[] = {
+        {"040", "003", "70", false},  // untaxed everywhere
+        {"000", "003", "70", true},   // ICMS taxed
+        {"040", "000", "70", true},   // IPI taxed
+        {"040", "003", "50", true},   // PIS/COFINS taxed above zero
+        {"040", "999", "70", true},   // an unknown situation
+        {"010", "003", "70", true},   // substitution
+    };
+    GravaItem(60, 1, "10");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.icms, c.ipi, c.pis).toStdString());
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_situacao_tributaria = '%1', "
+                               "situacao_tributaria_ipi = '%2', situacao_tributaria_pis = '%3'")
+                    .arg(c.icms, c.ipi, c.pis));
+        auto& itens = Itens();
+        EXPECT_EQ(RecalculaCustoUnitario(itens), c.recalcula);
+    }
+}
+
+TEST(DataEntradaNotaEntrada, BloqueadaQuandoOCustoComecaDepois)
+{
+    const QDate entrada(2026, 3, 1);
+    EXPECT_TRUE(DataEntradaBloqueada(QDate(2026, 3, 2), entrada));
+    EXPECT_FALSE(DataEntradaBloqueada(entrada, entrada));
+    EXPECT_FALSE(DataEntradaBloqueada(QVariant(), entrada));
+    EXPECT_FALSE(DataEntradaBloqueada(QDate(2026, 3, 2), QVariant()));
 }

@@ -89,6 +89,9 @@ const Recusa kRecusas[] = {
      [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020"); },
      "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.",
      true},
+    {"caixas ou peças zeradas",
+     [](platform::db::Query&, ContextoItemEntrada& c) { c.utilizaQuantidadeCaixa = 1; },
+     "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", false},
     {"custo unitário negativo",
      [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("VALOR_UNITARIO")->SetValue(-0.01); },
      "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está "

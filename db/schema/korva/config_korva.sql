@@ -30,5 +30,7 @@ CREATE TABLE korva.config_korva (
     -- 2 refuses writing off physical-reception divergences.
     valida_situacao_ne_fechamento  numeric(1),
     aprovacao_pagamento            numeric(1),
-    versao_controle_estoque        numeric(1)
+    versao_controle_estoque        numeric(1),
+    -- 1: purchases by grid; a saved incoming item keeps its material.
+    compra_grade                  numeric(1)
 );

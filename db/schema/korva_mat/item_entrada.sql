@@ -11,6 +11,7 @@ CREATE TABLE korva_mat.item_entrada (
     quantidade_conversao           numeric(15,4),
     quantidade_und                 numeric(15,4),
     unidade_entrada                varchar(6),
+    codigo_unidade_medida          varchar(6),
     quantidade                     numeric(15,4),
     quantidade_caixa               numeric(15,4),
     valor_unitario_item            numeric(20,7),

@@ -1,0 +1,17 @@
+-- Products sold, by the material they are kept as: weights and packaging
+-- (APURACAO_QUANTIDADE_EXPEDIDA 0 weighs boxes or pieces by the net weight)
+-- and whether the product is a composition.
+CREATE TABLE korva_ven.produto (
+    sequencial_produto            numeric PRIMARY KEY,
+    codigo_material               numeric,
+    descricao_faturamento         varchar(200),
+    apuracao_quantidade_expedida  numeric(1),
+    peso_liquido                  numeric(15,4),
+    quantidade_embalagem          numeric(15,4),
+    embalagem_individual          numeric(15,4),
+    embalagem_coletiva            numeric(15,4),
+    id_embalagem                  numeric,
+    romaneio_composicao           numeric(1)
+);
+
+CREATE INDEX produto_material ON korva_ven.produto (codigo_material);
