@@ -175,7 +175,7 @@ void TFechamentoNotaEntrada::Recusa(const QString& Mensagem, int Tipo)
     platform::Abort();
 }
 
-void TFechamentoNotaEntrada::ValidaNotaNoBanco(const QVariant& SequencialNota)
+void ValidaNotaNoBanco(const QVariant& SequencialNota)
 {
     ExecutaBloco(QStringLiteral("SELECT pkg_nota_entrada.validar_nota(:SEQUENCIAL_NOTA)"),
                  {{"SEQUENCIAL_NOTA", SequencialNota}});

@@ -34,6 +34,9 @@ public:
     virtual void ValidaRegraFinanceira() = 0;
 };
 
+// Recomputes the invoice's divergences in the database.
+void ValidaNotaNoBanco(const QVariant& SequencialNota);
+
 // The text after the last "|" of the tax authority's answer (empty without one).
 QString SituacaoNaSefaz(const QString& Resposta);
 
@@ -73,7 +76,6 @@ private:
     QVariant Chave() const;
     void VerificaSituacaoSefaz();
     void Recusa(const QString& Mensagem, int Tipo);
-    void ValidaNotaNoBanco(const QVariant& SequencialNota);
     using SituacaoGuardada = std::array<QVariant, 5>;
     static SituacaoGuardada Guarda(platform::db::Query& nota);
     void GravaFinal(const SituacaoGuardada& antes);

@@ -20,7 +20,9 @@
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "src/foundation/forms/U_Login_Confirmacao.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -28,7 +30,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
@@ -97,6 +103,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
     LigaConsultaSefaz();
     LigaFechamento();
+    LigaBaixaDivergencias();
 }
 
 namespace {
@@ -148,6 +155,106 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
     const bool baixar = situacao == u'D' || situacao == u'V';
     ui_->b_baixar->setEnabled(baixar);
     BaixarDivergncias1->setEnabled(baixar);
+}
+
+namespace {
+
+// The detail window as the write-off of divergences sees it.
+class TelaBaixaDetalhe : public korva::nota_entrada::TelaBaixaDivergencias {
+public:
+    explicit TelaBaixaDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    platform::db::Query& Cabecalho() override { return d_.CabecalhoNota(); }
+    void GravaCabecalho() override { d_.GravaCabecalho(); }
+    std::optional<QString> ConfirmaLogin() override
+    {
+        std::unique_ptr<TF_Login_Confirmacao> login(CreateForm<TF_Login_Confirmacao>(&d_));
+        login->ShowModal();
+        if (!login->conectou)
+            return std::nullopt;
+        return login->current_user;
+    }
+    std::optional<QString> PedeJustificativa() override
+    {
+        std::unique_ptr<TF_Consulta_Divergencia_Baixar> dialogo(CreateForm<TF_Consulta_Divergencia_Baixar>(&d_));
+        if (dialogo->ShowModal() != mrOk)
+            return std::nullopt;
+        return dialogo->Memo1->toPlainText();
+    }
+    void VerificaWorkflow() override { d_.verificaWorkflow(); }
+    void AtivaDesativaTela(bool Habilita) override { d_.ativaDesativaTela(Habilita); }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaBaixaDivergencias()
+{
+    TelaDaBaixa = std::make_unique<TelaBaixaDetalhe>(*this);
+    BaixaDivergencias = std::make_unique<korva::nota_entrada::TBaixaDivergencias>(*TelaDaBaixa, Webhook);
+    On(ui_->b_baixar, &QToolButton::clicked, [this] { b_baixarClick(); });
+    On(BaixarDivergncias1, &QAction::triggered, [this] { b_baixarClick(); });
+    On(ui_->b_reabrir, &QToolButton::clicked, [this] { b_reabrirClick(); });
+    On(ReabrirDivergncias1, &QAction::triggered, [this] { b_reabrirClick(); });
+    Ganchos.VerificaWorkflow = [this] { verificaWorkflow(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick()
+{
+    korva::nota_entrada::ValidaNotaNoBanco(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
+{
+    const bool direta = korva::nota_entrada::FormaBaixarDivergencia(Campo("CODIGO_EMPRESA")->Value()) == 0;
+    ui_->b_reabrir->setVisible(!direta);
+    ui_->pnlWorkflow->setVisible(!direta);
+    ui_->Panel36->setVisible(direta);
+    if (direta) {
+        ui_->b_reabrir->setEnabled(false);
+        ReabrirDivergncias1->setEnabled(false);
+        return;
+    }
+    if (b_conferir_nota->text() != u"&Fechar Nota") {
+        ui_->b_reabrir->setEnabled(false);
+        return;
+    }
+    const QString workflow = korva::nota_entrada::SituacaoWorkflow(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    ui_->lblWorkflow->setText(workflow);
+    if (workflow == u"Aprovado")
+        return;
+    TravaPeloWorkflow(workflow == u"Pendente" || workflow == u"Vistado");
+}
+
+// While an approval is awaited only "&Novo", "&Grava", "&Sair" and
+// "Rea&brir Divergências" stay usable; without a request (or after a
+// rejection) the window's usual state comes back.
+void TF_Nota_Entrada_Detalhe_Novo::TravaPeloWorkflow(bool Trava)
+{
+    FecharNota1->setEnabled(!Trava);
+    BaixarDivergncias1->setEnabled(!Trava);
+    ReabrirDivergncias1->setEnabled(Trava);
+    if (Trava) {
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QGroupBox*>(w))
+                w->setEnabled(false);
+        }
+        for (QToolButton* b : ToolBar1->findChildren<QToolButton*>())
+            b->setEnabled(b == B_Novo || b == B_Grava || b == B_Sair);
+        for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
+            b->setEnabled(b == ui_->b_reabrir);
+        return;
+    }
+    ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
+    for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
+        b->setEnabled(b != ui_->b_reabrir);
+    const QChar situacao = Situacao();
+    ui_->b_baixar->setEnabled(situacao == u'D' || (situacao == u'V' && CabecalhoNota().State() != platform::db::DataSetState::Insert));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()

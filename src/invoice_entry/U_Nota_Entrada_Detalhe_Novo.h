@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/AbasItensImpostos.h"
+#include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
@@ -164,6 +165,13 @@ public:
     TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
     void b_conferir_notaClick();
 
+    // The write-off of divergences, the workflow lock and the analysis.
+    std::unique_ptr<korva::nota_entrada::TelaBaixaDivergencias> TelaDaBaixa;
+    std::unique_ptr<korva::nota_entrada::TBaixaDivergencias> BaixaDivergencias;
+    void b_baixarClick();
+    void b_reabrirClick();
+    void verificaWorkflow();
+
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
     QAction* FecharNota1 = nullptr;
@@ -214,6 +222,8 @@ private:
     void LigaControles();
     void LigaConsultaSefaz();
     void LigaFechamento();
+    void LigaBaixaDivergencias();
+    void TravaPeloWorkflow(bool Trava);
     void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
