@@ -20,7 +20,9 @@
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
+#include "src/invoice_entry/ProtocoloPagamento.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "src/foundation/forms/U_Login_Confirmacao.h"
 
@@ -187,10 +189,42 @@ private:
     TF_Nota_Entrada_Detalhe_Novo& d_;
 };
 
+// The detail window as the analysis sees it.
+class TelaAnaliseDetalhe : public korva::nota_entrada::TelaAnalise {
+public:
+    explicit TelaAnaliseDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    QVariant ChaveNota() override { return d_.CabecalhoNota().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(); }
+    void RecarregaCabecalho() override
+    {
+        auto& nota = d_.CabecalhoNota();
+        const QVariant chave = ChaveNota();
+        nota.DisableControls();
+        try {
+            if (nota.State() == platform::db::DataSetState::Edit || nota.State() == platform::db::DataSetState::Insert)
+                nota.Cancel();
+            nota.Close();
+            nota.Open();
+            nota.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave);
+        } catch (...) {
+            nota.EnableControls();
+            throw;
+        }
+        nota.EnableControls();
+    }
+    void HabilitaTelaAnalise(bool Habilita) override { d_.HabilitaTelaAnalise(Habilita); }
+    void AtivaDesativaTela(bool Habilita) override { d_.ativaDesativaTela(Habilita); }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaBaixaDivergencias()
 {
+    TelaDaAnalise = std::make_unique<TelaAnaliseDetalhe>(*this);
+    On(ui_->b_EnviarAnalise, &QToolButton::clicked, [this] { b_EnviarAnaliseClick(); });
+    On(btnProtocolo, &QToolButton::clicked, [this] { btnProtocoloClick(); });
     TelaDaBaixa = std::make_unique<TelaBaixaDetalhe>(*this);
     BaixaDivergencias = std::make_unique<korva::nota_entrada::TBaixaDivergencias>(*TelaDaBaixa, Webhook);
     On(ui_->b_baixar, &QToolButton::clicked, [this] { b_baixarClick(); });
@@ -206,6 +240,43 @@ void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick()
 {
     korva::nota_entrada::ValidaNotaNoBanco(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
     verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
+{
+    const bool enviar = ui_->b_EnviarAnalise->text() != u"Desfazer Envio";
+    if (!korva::nota_entrada::AlternaAnalise(*TelaDaAnalise, enviar))
+        return;
+    ui_->b_EnviarAnalise->setText(enviar ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
+    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+    FecharNota1->setText(QStringLiteral("Fechar Nota"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool Habilita)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo,
+                                                      ui_->tsDivergenciasCompra})
+        w->setEnabled(Habilita);
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* aba = PageControl1->widget(i);
+        if (aba != ui_->TabSheetConferencia && aba != ui_->TabSheetItens)
+            aba->setEnabled(Habilita);
+    }
+    for (QGroupBox* grupo : findChildren<QGroupBox*>())
+        grupo->setEnabled(Habilita);
+    ui_->b_EnviarAnalise->setEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick()
+{
+    korva::nota_entrada::TProtocoloPagamento protocolo;
+    if (!protocolo.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value())) {
+        MessageDlg(QStringLiteral("Não existe Protocolo a ser impresso!"), mtWarning, {mbOK});
+        return;
+    }
+    std::unique_ptr<TF_Preview> preview(CreateForm<TF_Preview>(this));
+    preview->Execute(protocolo.ppProtocolo);
+    protocolo.Fecha();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
@@ -510,6 +581,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
     ItensImpostos->AoExibir();
+    const bool emAnalise = Situacao() == u'O';
+    ui_->b_EnviarAnalise->setText(emAnalise ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
+    if (emAnalise)
+        HabilitaTelaAnalise(false);
 
     Mostra("DBEdit30", korva::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1);
     const bool documento = korva::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;
@@ -627,6 +702,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     ReabrirDivergncias1->setEnabled(false);
     btnProtocolo->setEnabled(e.protocolo);
     Protocolo1->setEnabled(e.protocolo);
+    // An invoice under analysis can always be taken back from it.
+    if (situacao == u'O')
+        ui_->b_EnviarAnalise->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->edtContrato, ui_->btnContrato, ui_->edtParcela, ui_->btnParcela,
                                                       ui_->edtDataVencimento})
         w->setEnabled(e.contrato);

@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
 #include "src/invoice_entry/AbasItensImpostos.h"
+#include "src/invoice_entry/AnaliseNotaEntrada.h"
 #include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -171,6 +172,11 @@ public:
     void b_baixarClick();
     void b_reabrirClick();
     void verificaWorkflow();
+    void b_EnviarAnaliseClick();
+    void btnProtocoloClick();
+    // Analysis mode: false leaves only the conference and the items usable.
+    void HabilitaTelaAnalise(bool Habilita);
+    std::unique_ptr<korva::nota_entrada::TelaAnalise> TelaDaAnalise;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
