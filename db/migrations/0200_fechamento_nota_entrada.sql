@@ -4,13 +4,11 @@ SELECT korva.cria_esquema('pkg_rpl');
 
 ALTER TABLE korva.config_korva
     ADD COLUMN valida_situacao_ne_fechamento  numeric(1),
-    ADD COLUMN aprovacao_pagamento            numeric(1),
     ADD COLUMN versao_controle_estoque        numeric(1);
 ALTER TABLE korva_mat.nota_entrada_parametros ADD COLUMN forma_baixar_divergencia numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.parametro_materiais ADD COLUMN permite_baixar_divergencia_ne numeric(1);
 ALTER TABLE korva_mat.material ADD COLUMN tolerancia_recepcao numeric(7,2);
 ALTER TABLE korva_mat.conta_corrente_estoque_ajuste ADD COLUMN operacao varchar(1);
-ALTER TABLE korva_fin.titulo_pagar ADD COLUMN observacao varchar(4000);
 ALTER TABLE korva_nfe.historico_manifesto ADD COLUMN retorno varchar(4000);
 CREATE SEQUENCE korva_nfe.sq_historico_manifesto;
 
@@ -65,11 +63,6 @@ CREATE TABLE korva_ven.item_recepcao_produto (
 CREATE INDEX item_recepcao_produto_recepcao ON korva_ven.item_recepcao_produto (id_recepcao_produto);
 
 ALTER TABLE korva_mat.nota_entrada ADD COLUMN data_criacao timestamp(0) DEFAULT LOCALTIMESTAMP(0);
-ALTER TABLE korva_fin.titulo_pagar
-    ADD COLUMN codigo_especie      varchar(10),
-    ADD COLUMN origem              varchar(1),
-    ADD COLUMN situacao_aprovacao  varchar(1);
-
 CREATE TABLE korva_pcp.inventario (
     id_inventario      numeric PRIMARY KEY,
     codigo_empresa     numeric,
@@ -106,19 +99,10 @@ CREATE TABLE korva_fis.apuracao_pis_cofins (
     data_fechamento         date
 );
 
-CREATE TABLE korva_fin.parametros (
-    codigo_empresa                 numeric PRIMARY KEY,
-    -- Not 0: titles are approved when the invoice closes, so reopening ignores approvals.
-    aprova_titulo_fechamento_nota  numeric(1) DEFAULT 0,
-    -- 1: the creator of a title may approve it.
-    permite_aprovacao_criador      numeric(1) DEFAULT 0
-);
-
-CREATE TABLE korva_fin.especie_titulo (
-    codigo_especie       varchar(10) PRIMARY KEY,
-    descricao            varchar(60),
-    necessita_aprovacao  numeric(1)
-);
+ALTER TABLE korva_fin.parametros
+    ADD COLUMN aprova_titulo_fechamento_nota  numeric(1) DEFAULT 0,
+    ADD COLUMN permite_aprovacao_criador      numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.especie_titulo ADD COLUMN necessita_aprovacao numeric(1);
 
 ALTER TABLE korva_mat.nota_saida ADD COLUMN id_nota_fiscal numeric;
 ALTER TABLE korva_ven.recepcao_produto

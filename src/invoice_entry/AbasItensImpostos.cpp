@@ -17,11 +17,13 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/MenuPopup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -67,7 +69,35 @@ void Colunas(DBGrid* grade, platform::db::DataSource& fonte, const char* const (
     }
 }
 
+void Formato(DataSet& d, std::initializer_list<const char*> campos, const char* formato)
+{
+    for (const char* campo : campos)
+        if (auto* f = d.FindField(campo))
+            f->DisplayFormat = QString::fromLatin1(formato);
+}
+
 bool PodeFocar(QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+struct ItemDaGrade {
+    const char* nome;
+    const char* legenda;
+    QKeySequence atalho;
+    QToolButton* botao;
+};
+
+// A grid's popup menu whose items click the grid's buttons; their shortcuts
+// work while the grid has the focus.
+void MenuDaGrade(DBGrid* grade, const char* nome, std::initializer_list<ItemDaGrade> itens)
+{
+    auto* menu = new QMenu(grade);
+    menu->setObjectName(QLatin1String(nome));
+    for (const ItemDaGrade& i : itens)
+        korva::ItemMenu(menu, QLatin1String(i.nome), QString::fromUtf8(i.legenda), i.atalho, i.botao)
+            ->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    On(grade, &QWidget::customContextMenuRequested,
+       [grade, menu](const QPoint& ponto) { menu->popup(grade->viewport()->mapToGlobal(ponto)); });
+}
 
 }  // namespace
 
@@ -271,6 +301,25 @@ VALUES
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
 
+    Q_Item_Entrada.AfterOpen = [](DataSet& itens) {
+        Formato(itens,
+                {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "VALOR_ICMS_ST", "VALOR_ICMS_NFE",
+                 "BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI",
+                 "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_ISS",
+                 "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO",
+                 "VALOR_IMPOSTO_IMPORTACAO", "VALOR_ICMS_ST_RETIDO", "DESCONTO_NOTA", "BASE_DIFERENCIAL_ALIQUOTA",
+                 "VALOR_DIFERENCIAL_ALIQUOTA", "DIFERENCIAL_ALIQUOTA", "VALOR_ICMS_DESTACADO_NFE"},
+                "###,###,##0.00");
+        Formato(itens, {"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
+        Formato(itens, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}, "###,###,##0.0000");
+        Formato(itens, {"VALOR_UNITARIO"}, "###,##0.0000000");
+        Formato(itens, {"VALOR_UNITARIO_ITEM"}, ",0.0000000");
+        Formato(itens, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"}, ",0.00");
+        Formato(itens, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "ALIQUOTA_ICMS_ST_RETIDO",
+                        "ALIQUOTA_RED_ICMS_ST_RETIDO"},
+                "#0.00");
+        Formato(itens, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
+    };
     Q_Item_Entrada.BeforeInsert = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.BeforeEdit = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.AfterInsert = [this](DataSet& item) {
@@ -330,6 +379,10 @@ values
     ds_grid_tributacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field*) {
         HabilitaBotoesTributacao();
     };
+    Q_Grid_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "#,###,###,##0.00");
+        Formato(linhas, {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"}, "#,###,###,##0.0000");
+    };
     Q_Grid_Tributacao.AfterInsert = [this](DataSet& linha) { IniciaLinhaManual(linha, Chave()); };
     Q_Grid_Tributacao.BeforePost = [this](DataSet& linha) {
         CompletaLinhaManual(linha, c_.Edit1->currentText().trimmed().toDouble(), c_.Label32->text(),
@@ -341,6 +394,10 @@ values
     Q_Outra_Tributacao.UpdateObject = &Upd_Outra_Tributacao;
     Q_Outra_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_OutrosImpostos, DS_Outra_Tributacao, kColunasOutros);
+    Q_Outra_Tributacao.AfterOpen = [](DataSet& linhas) {
+        Formato(linhas, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "##,###,##0.00");
+        Formato(linhas, {"ALIQUOTA"}, "##,###,##0.0000");
+    };
     Q_Outra_Tributacao.AfterInsert = [this](DataSet& linha) {
         IniciaOutraTributacao(linha, Chave(), c_.Edit1->currentText());
     };
@@ -387,11 +444,21 @@ void TAbasItensImpostos::Liga()
             b_modifica_tributacaoClick();
     });
     On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+    MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
+                {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
+                 {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
+                 {"Exclui2", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_item}});
+    MenuDaGrade(c_.grd_Tributacao, "PopupMenu5",
+                {{"MenuItem1", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_adiciona_tributacao},
+                 {"MenuItem3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_exclui_tributacao}});
+    MenuDaGrade(c_.grd_OutrosImpostos, "PopupMenu7",
+                {{"Adiciona5", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_tributacao},
+                 {"Modifica5", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_tributacao},
+                 {"Exclui5", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), c_.b_del_tributacao}});
     On(c_.Edit1->lineEdit(), &QLineEdit::editingFinished, [this] {
         if (c_.Edit1->currentText().trimmed() != naturezaVerificada_)
             Edit1Exit();
     });
-    c_.DBEdit8->OnExit = [this] { DBEdit8Exit(); };
     for (DBEdit* valor : {c_.DBEdit26, c_.DBEdit27, c_.DBEdit29})
         valor->OnExit = [this] {
             if (CabecalhoEmEdicao())
@@ -432,11 +499,7 @@ ContextoItens TAbasItensImpostos::ContextoDosItens()
 
 // --- items ------------------------------------------------------------------------
 
-void TAbasItensImpostos::AoExibir()
-{
-    AbreItens();
-    Recalculo.Inicia(detalhe_.CabecalhoNota());
-}
+void TAbasItensImpostos::AoExibir() { AbreItens(); }
 
 void TAbasItensImpostos::AbreItens()
 {
@@ -604,7 +667,7 @@ void TAbasItensImpostos::Edit1Exit()
 
 void TAbasItensImpostos::b_gera_tributacaoClick()
 {
-    GeraTributacao(Chave());
+    GeraTributacao(NotaImportadaXML ? detalhe_.ChaveNotaImportada() : Chave());
     AtualizaTributacao();
 }
 
@@ -767,19 +830,5 @@ void TAbasItensImpostos::RecalculaImpostoItens()
     Recalculo.Recalcula(detalhe_.CabecalhoNota(), acoes);
 }
 
-void TAbasItensImpostos::DBEdit8Exit()
-{
-    if (!CabecalhoEmEdicao())
-        return;
-    const Query& n = detalhe_.CabecalhoNota();
-    const auto* descontos = n.FieldByName("DESCONTOS");
-    Recalculo.novos.descontos = descontos->IsNull() ? platform::Decimal() : descontos->AsDecimal();
-    if (FormularioItem)
-        FormularioItem->HabilitaDescontoItem(Recalculo.novos.descontos <= platform::Decimal());
-    const auto* produtos = n.FieldByName("TOTAL_PRODUTOS");
-    if (!produtos->IsNull() && produtos->AsDecimal() > platform::Decimal())
-        Valor_Total();
-    RecalculaImpostoItens();
-}
 
 }  // namespace korva::nota_entrada

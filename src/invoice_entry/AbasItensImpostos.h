@@ -50,7 +50,7 @@ struct ControlesItensImpostos {
     QToolButton* b_modifica_tributacao = nullptr;
     QToolButton* b_del_tributacao = nullptr;
     platform::ui::DBGrid* grd_OutrosImpostos = nullptr;
-    // The header's discount, IPI, ST and services edits and the products edit.
+    // The header's products, discount, ST, IPI and services edits.
     platform::ui::DBEdit* DBEdit7 = nullptr;
     platform::ui::DBEdit* DBEdit8 = nullptr;
     platform::ui::DBEdit* DBEdit26 = nullptr;
@@ -81,6 +81,8 @@ public:
     // The category asks for occurrence bulletins (the unit-cost refresh
     // switches it off while it saves the items).
     virtual int& SolicitaBoletimOcorrencia() = 0;
+    // The invoice an XML import has just written (while NotaImportadaXML).
+    virtual QVariant ChaveNotaImportada() = 0;
 };
 
 // The items grid with its search, ticks and buttons, the tax-line and
@@ -109,8 +111,7 @@ public:
     RecalculoNotaEntrada Recalculo;
     bool vSelecao = false;
 
-    // The window's show: the items of the invoice and the amounts the
-    // recalculation starts from.
+    // The window's show: the items of the invoice.
     void AoExibir();
     // Entering a tab (the page change).
     void AtualizaAba(const QString& aba);
@@ -141,8 +142,8 @@ public:
     void PesoNota();
 
     void Valor_Total();
+    // The window sets the recalculation's old and new amounts first.
     void RecalculaImpostoItens();
-    void DBEdit8Exit();
 
 private:
     void Liga();

@@ -1,38 +1,16 @@
 #include "src/invoice_entry/ConsultaBanco.h"
 
-#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
-namespace {
-
-std::unique_ptr<platform::db::Query> Prepara(const QString& sql, ValoresSql valores)
-{
-    auto query = std::make_unique<platform::db::Query>(&BancoCompartilhado());
-    query->SQL().SetText(sql);
-    for (const auto& [nome, valor] : valores)
-        query->ParamByName(QLatin1String(nome))->SetValue(valor);
-    return query;
-}
-
-}  // namespace
-
 std::unique_ptr<platform::db::Query> AbreConsulta(const QString& sql, ValoresSql valores)
 {
-    auto query = Prepara(sql, valores);
-    query->Open();
-    return query;
+    return korva::sql::Abre(sql, valores);
 }
 
-QVariant ValorConsulta(const QString& sql, ValoresSql valores)
-{
-    const auto query = AbreConsulta(sql, valores);
-    return query->IsEmpty() ? QVariant() : query->Fields(0)->Value();
-}
+QVariant ValorConsulta(const QString& sql, ValoresSql valores) { return korva::sql::Valor(sql, valores); }
 
-void ExecutaComando(const QString& sql, ValoresSql valores)
-{
-    Prepara(sql, valores)->ExecSQL();
-}
+void ExecutaComando(const QString& sql, ValoresSql valores) { korva::sql::Executa(sql, valores); }
 
 }  // namespace korva::nota_entrada

@@ -16,6 +16,7 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
+#include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
@@ -103,6 +104,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     AbaAnexos = std::make_unique<AbaAnexosNotaEntrada>(
         *this, *this,
         AbaAnexosNotaEntrada::Controles{ui_->B_AdicionaAnexos, ui_->B_ModificaAnexos, ui_->B_ExcluiAnexos, ui_->grd_Anexos});
+    AbaDocumentos = std::make_unique<AbaDocumentosRelacionadosNotaEntrada>(
+        *this, *this,
+        AbaDocumentosRelacionadosNotaEntrada::Controles{ui_->b_add_documento, ui_->b_modifica_documento,
+                                                        ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
+                                                        ui_->dbcomboTipo, ui_->checkRateioManual});
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -388,7 +394,48 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
     c.DBEdit29 = ui_->DBEdit29;
     ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
     Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
+    Ganchos.RecalculaImpostoItens = [this] { RecalculaImpostoItens(); };
+    ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };
     Ganchos.AtualizaAba = [this](const QString& aba) { ItensImpostos->AtualizaAba(aba); };
+}
+
+// The recalculation works on the window's old and new amounts, and leaves
+// them as the recalculation or the manual-taxes question set them.
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
+{
+    using platform::Decimal;
+    auto& r = ItensImpostos->Recalculo;
+    r.antigos = {Decimal::FromDouble(old_total_produtos), Decimal::FromDouble(old_descontos),
+                 Decimal::FromDouble(old_despesas_acessorias)};
+    r.novos = {Decimal::FromDouble(new_total_produtos), Decimal::FromDouble(new_descontos),
+               Decimal::FromDouble(new_despesas_acessorias)};
+    auto devolve = [&] {
+        old_total_produtos = r.antigos.totalProdutos.ToDouble();
+        old_descontos = r.antigos.descontos.ToDouble();
+        old_despesas_acessorias = r.antigos.despesasAcessorias.ToDouble();
+        new_total_produtos = r.novos.totalProdutos.ToDouble();
+        new_descontos = r.novos.descontos.ToDouble();
+        new_despesas_acessorias = r.novos.despesasAcessorias.ToDouble();
+    };
+    try {
+        ItensImpostos->RecalculaImpostoItens();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
+{
+    if (!EmEdicao())
+        return;
+    new_descontos = Campo("DESCONTOS")->AsFloat();
+    if (ItensImpostos->FormularioItem)
+        ItensImpostos->FormularioItem->HabilitaDescontoItem(new_descontos <= 0);
+    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+        ItensImpostos->Valor_Total();
+    RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho()
@@ -646,6 +693,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
     AbaAnexos->Abre();
+    AbaDocumentos->Abre();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1252,6 +1300,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         Ganchos.VerificaWorkflow();
     if (aba == ui_->tabAnexos)
         AbaAnexos->AoEntrar();
+    if (aba == ui_->tsDocumentosRelacionados)
+        AbaDocumentos->AoEntrar();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAba()

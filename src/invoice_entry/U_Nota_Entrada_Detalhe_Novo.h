@@ -31,6 +31,7 @@ class DBEdit;
 
 namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
+class AbaDocumentosRelacionadosNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -142,10 +143,16 @@ public:
     void MudancaDePagina() override { PageControl1Change(); }
     void AtualizaDataEntrada() override;
     int& SolicitaBoletimOcorrencia() override { return solicita_boletim_ocorrencia; }
+    QVariant ChaveNotaImportada() override { return SequenceNotaEntradaImportacao; }
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // RecalculaImpostoItens and the discount's exit.
+    void RecalculaImpostoItens();
+    void DBEdit8Exit();
     bool encontrouDivergencia = false;
+    // Key of the invoice an XML import has just written.
+    double SequenceNotaEntradaImportacao = 0;
 
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
@@ -155,6 +162,7 @@ public:
     korva::nota_entrada::TWebhookReclassificacao Webhook;
     korva::nota_entrada::ExibicaoCategoria Categoria;
     std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
+    std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;

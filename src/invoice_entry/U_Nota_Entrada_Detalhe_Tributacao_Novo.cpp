@@ -7,6 +7,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -30,6 +31,16 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
         edit->SetDataSource(&DS_Tributacao);
         edit->SetDataField(edit->property("dataField").toString());
     }
+    // Leaving the panel for another control of the window saves the line
+    // and closes the window.
+    for (QWidget* controle : ui_->PnlTributacao->findChildren<QWidget*>())
+        OnEvent(controle, QEvent::FocusOut, [this](QEvent&) {
+            QWidget* destino = QApplication::focusWidget();
+            if (destino && destino->window() == this && !ui_->PnlTributacao->isAncestorOf(destino) && MainTable
+                && MainTable->State() != DataSetState::Browse && MainTable->State() != DataSetState::Inactive)
+                B_GravaClick();
+            return false;
+        });
     for (int tipo : {1, 2})
         On(BotaoTipo(tipo), &QRadioButton::clicked, [this, tipo] {
             Escolhe("CODIGO_TIPO_IMPOSTO", tipo);

@@ -66,7 +66,8 @@ public:
     // Brings a field into view and focuses it (its tab first).
     virtual void FocaCampo(CampoItem campo) = 0;
 
-    // Item-side rules.
+    // Item-side rules. They run inside the register's transaction (the
+    // removal of items, the item save) and commit nothing themselves.
     virtual void ValorUnitario() = 0;
     virtual void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) = 0;
     virtual bool ValidaSomaParcelaCIAPBem() = 0;

@@ -3,6 +3,7 @@
 #include "tests/invoice_entry/FormularioItemTeste.h"
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
@@ -10,6 +11,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -259,4 +261,67 @@ TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoIte
     EXPECT_EQ(Valor("SELECT string_agg(desconto_nota::text, ' ' ORDER BY sequencial_item_entrada) "
                     "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
               "10.00 5.00");
+}
+
+TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        cabecalho.FieldByName("TOTAL_PRODUTOS")->SetAsString("0");
+        d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
+        cabecalho.FieldByName("DESPESAS_ACESSORIAS")->SetAsString("5");
+        EXPECT_THROW(d.Controle<platform::ui::DBEdit>("DBEdit9")->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(dialogos->Texts().first(),
+              "Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE despesas_acessorias IS NOT NULL"), "0");
+}
+
+TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.findChild<QAction*>("Modifica2")->trigger();
+        EXPECT_EQ(formulario_.chamadas, QStringList{"AlteraRegistro"});
+        // An automatic line cannot be deleted: the popup item does nothing.
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.ItensImpostos->AtualizaTributacao();
+        d.findChild<QAction*>("MenuItem3")->trigger();
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+    });
+}
+
+TEST_F(AbasItensImpostosTest, SairDoPainelDaLinhaManualGrava)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            j.activateWindow();
+            j.MainTable->FieldByName("BASE_CALCULO")->SetAsString("25");
+            j.DBEdit5->setFocus();
+            j.B_Sair->setFocus();
+            EXPECT_EQ(j.MainTable->State(), platform::db::DataSetState::Browse);
+            return mrNone;
+        });
+        Clica(d, "b_adiciona_tributacao");
+    });
+    EXPECT_EQ(Valor("SELECT base_calculo FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "25.00");
+}
+
+TEST_F(AbasItensImpostosTest, ProcessarLogoAposAImportacaoUsaANotaImportada)
+{
+    GravaNota(71);
+    GravaItem(71, 11, "30");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        korva::nota_entrada::NotaImportadaXML = true;
+        d.SequenceNotaEntradaImportacao = 71;
+        Clica(d, "b_gera_tributacao");
+        korva::nota_entrada::NotaImportadaXML = false;
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 71"), "1");
 }

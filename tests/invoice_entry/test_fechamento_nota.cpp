@@ -170,7 +170,8 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
          "favor, reabra as apurações para prosseguir com a reabertura da Nota!"},
         {"título aprovado sem espécie que pede aprovação",
          "UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
-         "INSERT INTO korva_fin.parametros VALUES (1, 0, 0);"
+         "INSERT INTO korva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador) "
+         "VALUES (1, 0, 0);"
          "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, situacao_aprovacao) "
          "VALUES (1, 700, 'A')",
          "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "

@@ -17,6 +17,12 @@ CREATE TABLE korva.config_korva (
     -- cooperative boletos) and which due date duplicates print ('O' = the original).
     codigo_cooperativa            numeric,
     impressao_vencimento_fat      varchar(1),
+    -- First foreign currency index; 1 turns on the approval of payments,
+    -- the data replication between companies and the academic module.
+    moeda_estrangeira1            numeric,
+    aprovacao_pagamento           numeric(1),
+    utiliza_replicacao_dados      numeric(1),
+    utiliza_academico             numeric(1),
     -- Incoming-invoice detail: 1 generates the items from the purchase
     -- orders; the date from which invoices distribute their cost; 1 shows
     -- the cost-object tab, the complement number and the document field.
@@ -26,10 +32,8 @@ CREATE TABLE korva.config_korva (
     visualiza_numero_complemento  numeric(1),
     documento_nota_entrada        numeric(1),
     -- Closing an incoming invoice: 1 checks the NF-e's situation at the tax
-    -- authority first; 1 makes reopening check the titles' financial approval;
-    -- 2 refuses writing off physical-reception divergences.
+    -- authority first; 2 refuses writing off physical-reception divergences.
     valida_situacao_ne_fechamento  numeric(1),
-    aprovacao_pagamento            numeric(1),
     versao_controle_estoque        numeric(1),
     -- 1: purchases by grid; a saved incoming item keeps its material.
     compra_grade                  numeric(1)

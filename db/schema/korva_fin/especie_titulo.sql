@@ -1,6 +1,10 @@
--- Species of titles; necessita_aprovacao 1 asks for financial approval.
+-- Species of titles (duplicate, bill, receipt, ...).
 CREATE TABLE korva_fin.especie_titulo (
-    codigo_especie       varchar(10) PRIMARY KEY,
-    descricao            varchar(60),
-    necessita_aprovacao  numeric(1)
+    sequencial_especie_titulo  numeric PRIMARY KEY,
+    codigo_especie             varchar(5) NOT NULL,
+    descricao                  varchar(60),
+    -- 1: titles of the species need financial approval.
+    necessita_aprovacao        numeric(1)
 );
+
+CREATE UNIQUE INDEX especie_titulo_codigo ON korva_fin.especie_titulo (codigo_especie);

@@ -1,8 +1,17 @@
--- Financial parameters per company.
+-- Financial parameters of a company.
 CREATE TABLE korva_fin.parametros (
-    codigo_empresa                 numeric PRIMARY KEY,
+    codigo_empresa                  numeric PRIMARY KEY,
+    -- Collection place of a new title payable.
+    codigo_empresa_local_tit_pagar  numeric,
+    -- Non-zero: approved or visa'd titles of the company may still be changed.
+    altera_titulo_pagar             numeric(1),
+    -- Most days from issue to due date of a distributed title (0: no limit).
+    dias_vencimento_futuro_pagar    numeric,
+    -- Fewest days from issue to due date of a title (0: no limit).
+    dias_minimo_vencimento          numeric,
+    ocorrencia_adiantamento         numeric,
     -- Not 0: titles are approved when the invoice closes, so reopening ignores approvals.
-    aprova_titulo_fechamento_nota  numeric(1) DEFAULT 0,
+    aprova_titulo_fechamento_nota   numeric(1) DEFAULT 0,
     -- 1: the creator of a title may approve it.
-    permite_aprovacao_criador      numeric(1) DEFAULT 0
+    permite_aprovacao_criador       numeric(1) DEFAULT 0
 );

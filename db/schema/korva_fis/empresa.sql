@@ -18,5 +18,7 @@ CREATE TABLE korva_fis.empresa (
     endereco                varchar(100),
     numero                  varchar(20),
     cidade                  varchar(60),
-    cep                     varchar(10)
+    cep                     varchar(10),
+    -- The company's currency index.
+    codigo_indice           numeric
 );

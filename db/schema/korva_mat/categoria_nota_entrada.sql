@@ -23,6 +23,8 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     possui_recepcao_fisica         numeric(1),
     validar_emissao_ordem_compra   numeric(1),
     id_modelo_documento_efd        numeric,
+    -- Species of the titles payable of the category's invoices.
+    sequencial_especie_titulo      numeric,
     -- Switches read when the category is applied to an invoice's header.
     servicos                       numeric(1),
     estoque                        numeric(1),

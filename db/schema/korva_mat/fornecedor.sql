@@ -17,5 +17,8 @@ CREATE TABLE korva_mat.fornecedor (
     cidade                         varchar(60),
     cep                            varchar(10),
     email                          varchar(100),
-    fone                           varchar(20)
+    fone                           varchar(20),
+    nome_fantasia                  varchar(100),
+    -- 1: blocked for payments.
+    bloqueado                      numeric(1)
 );

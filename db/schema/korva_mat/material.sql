@@ -5,6 +5,12 @@ CREATE TABLE korva_mat.material (
     codigo_unidade_medida  varchar(6),
     -- 'S': the material is kept in batches with a validity date.
     utiliza_lote_validade  varchar(1),
+    -- 'D' available; any other situation blocks the material.
+    situacao               varchar(1),
+    aplicacao_direta       numeric(1),
+    codigo_almoxarifado    numeric,
+    id_classificacao_fiscal numeric,
+    codigo_produto_importacao varchar(60),
     -- Difference between invoice and physical reception accepted, in percent.
     tolerancia_recepcao    numeric(7,2)
 );

@@ -6,7 +6,12 @@ CREATE TABLE korva_rh.funcionario (
     permite_cliente_dev_romaneio  numeric(1),
     codigo_funcionario            numeric,
     nome                          varchar(100),
-    id_entidade                   numeric
+    id_entidade                   numeric,
+    -- 0: sees only the titles payable he created.
+    visualizar_titulo_pagar       numeric(1),
+    -- Non-zero: may change the cost distribution of approved or visa'd titles.
+    alterar_distribuicao          numeric(1),
+    permite_excluir_distrib_fin   numeric(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

@@ -6,5 +6,7 @@ CREATE TABLE korva_ven.entidade (
     tipo_entidade     varchar(1),
     cpf_cnpj          varchar(20),
     simples_nacional  numeric(1),
-    consumidor_final  numeric(1)
+    consumidor_final  numeric(1),
+    nome              varchar(150),
+    uf                varchar(2)
 );

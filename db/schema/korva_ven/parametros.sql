@@ -15,5 +15,6 @@ CREATE TABLE korva_ven.parametros (
     serie_nfe_ent_produtor_rural    varchar(5),
     especie_nfe_ent_produtor_rural  varchar(10),
     -- 1: the company numbers its own notes in the raw-material series.
-    controla_numeracao_nota         numeric(1)
+    controla_numeracao_nota         numeric(1),
+    fechamento_frete_faturamento    numeric(1)
 );

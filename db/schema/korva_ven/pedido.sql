@@ -1,4 +1,5 @@
 -- Orders.
 CREATE TABLE korva_ven.pedido (
-    sequencial_pedido  numeric PRIMARY KEY
+    sequencial_pedido  numeric PRIMARY KEY,
+    valor_frete_pagar  numeric(15,2)
 );

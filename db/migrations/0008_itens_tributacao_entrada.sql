@@ -122,9 +122,6 @@ ALTER TABLE korva_mat.natureza_operacao
     ADD COLUMN nome     varchar(100),
     ADD COLUMN operacao varchar(1);
 
-ALTER TABLE korva_fin.titulo_pagar
-    ADD COLUMN sequencial_tributacao_entrada numeric;
-
 ALTER TABLE korva_mat.parametro_materiais
     ADD COLUMN gerar_titulo_pagar_difal numeric(1);
 

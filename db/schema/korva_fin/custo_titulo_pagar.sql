@@ -1,0 +1,13 @@
+-- Cost distribution of a title payable: its value spread over commitments,
+-- cost objects and ledger accounts.
+CREATE TABLE korva_fin.custo_titulo_pagar (
+    id_custo_titulo_pagar    numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    codigo_objeto_custo      numeric,
+    codigo_empenho           numeric,
+    codigo_conta_contabil    varchar(30),
+    valor                    numeric(15,2)
+);
+
+CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar;
+CREATE INDEX custo_titulo_pagar_titulo ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);

@@ -1,0 +1,18 @@
+-- Payments of titles payable, one per bank movement.
+CREATE TABLE korva_fin.pagamento_titulo (
+    sequencial_pagamento_titulo     numeric PRIMARY KEY,
+    sequencial_titulo_pagar         numeric NOT NULL,
+    sequencial_movimento_bancario   numeric,
+    data_pagamento                  date,
+    valor_bruto                     numeric(15,2),
+    valor_acrescimo                 numeric(15,2),
+    valor_desconto                  numeric(15,2),
+    valor_pago                      numeric(15,2),
+    moeda_pagamento                 numeric,
+    cotacao                         numeric(18,6),
+    id_titulo_pagar_modalidade      numeric,
+    usuario                         varchar(60),
+    data_criacao                    timestamp(0)
+);
+
+CREATE INDEX pagamento_titulo_titulo ON korva_fin.pagamento_titulo (sequencial_titulo_pagar);

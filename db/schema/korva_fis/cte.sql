@@ -1,0 +1,16 @@
+-- CT-e transport documents ('A' active).
+CREATE TABLE korva_fis.cte (
+    id_cte                         numeric PRIMARY KEY,
+    numero_documento               numeric,
+    serie                          numeric,
+    especie                        varchar(10),
+    data_emissao                   date,
+    valor_prestacao_servico_total  numeric(15,2),
+    chave_acesso                   varchar(44),
+    situacao                       varchar(1),
+    emitente_id_entidade           numeric,
+    remetente_id_entidade          numeric,
+    destinatario_id_entidade       numeric,
+    tomador_id_entidade            numeric,
+    expedidor_id_entidade          numeric
+);

@@ -1,0 +1,10 @@
+-- What remains to be paid of a title payable on a date: nothing once it was
+-- settled by then, else its amount less what was paid.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric, p_data date)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN t.data_baixa <= p_data THEN 0
+                ELSE coalesce(t.valor, 0) - pkg_titulo_pagar.valor_pago(p_sequencial_titulo_pagar, p_data) END
+      FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/payables/EstadoControlesTitulo.h"
+#include "src/payables/RegrasTitulo.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTabWidget;
+class QToolButton;
+class TF_Titulo_Pagar;
+
+namespace Ui {
+class TF_Titulo_Pagar_Detalhe;
+}
+
+namespace platform::ui {
+class DBComboBox;
+class DBDateEdit;
+class DBEdit;
+class DBMemo;
+class DBRadioGroup;
+}  // namespace platform::ui
+
+// One title payable, created, changed or only viewed: the current row of the
+// list's Q_TituloPagar with, in tabs, what hangs on the title. The list
+// creates it with itself and releases it with itself. The save posts the
+// title (the list's checks run), applies and commits it in one transaction.
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
+                                public korva::titulo_pagar::DetalheTitulo,
+                                private korva::titulo_pagar::ControlesTitulo {
+    Q_OBJECT
+
+public:
+    TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject* owner = nullptr);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    void B_GravaClick() override;
+    // Stores the title without a transaction of its own (goods-return mode):
+    // post, apply, commit the cache, back to edit; on an error back to edit.
+    void Gravar(platform::db::Query& Titulo);
+    // VALOR_ATUALIZADO from the database and VALOR_LIQUIDO of the row.
+    void Calcula_Valor_Liquido();
+    platform::Decimal CalculaValorLiquidoTitulo() const;
+    void AtivaDesativaControle();
+    void HabilitaParcelas(bool Habilita);
+    // Re-reads the stored title into the row, leaving no pending change.
+    void RecarregaTitulo();
+    // Whether the user may add (0), change (1) or delete (2) cost rows of
+    // the title; a refusal shows its message.
+    bool PermiteAlterarDistribuicao(int Acao);
+    // The origin group's events.
+    void RG_OrigemEnter();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
+    // The advance totals of the title (Q_Total), after the list's change.
+    void ReabreTotalAdiantamento();
+
+    bool AtivaOuDesativa = false;
+    bool v_nota_entrada_fechado = false;
+    bool nao_gravou = false;
+    bool altera_distribuicao = false;
+    int gerou_parcela = 0;
+    int oldOrigem = -1;
+    QString sql_baixa;
+    int plano_contas_unificado = 0;
+
+    platform::db::DataSource DS_Titulo;
+    platform::db::Query Q_Cotacao;
+    platform::db::Query Q_ValorAtualizado;
+    platform::db::Query Q_Custo_Titulo_Pagar;
+    platform::db::Query Q_Titulo_Modalidade;
+    platform::db::Query Q_Total_Modalidade;
+    platform::db::Query Q_Baixa;
+    platform::db::Query Q_HistoricoOcorrencia;
+    platform::db::Query Q_TituloPagarAnexos;
+    platform::db::Query Q_NotaEntrada;
+    platform::db::Query Q_TipoBaixa;
+    platform::db::Query Q_Total;
+    platform::db::Query Q_TitulosAdiantamento;
+    platform::db::Query Q_HistoricoCancelamentoPagFor;
+    platform::db::Query Q_HistoricoCancelamento;
+    platform::db::Query Q_Conversao;
+    platform::db::Query Q_ConversaoOrigem;
+    platform::db::Query Q_ConversaoDestino;
+    platform::db::DataSource DS_Custo{&Q_Custo_Titulo_Pagar};
+    platform::db::DataSource DS_Modalidade{&Q_Titulo_Modalidade};
+    platform::db::DataSource DS_Baixa{&Q_Baixa};
+    platform::db::DataSource DS_Ocorrencia{&Q_HistoricoOcorrencia};
+    platform::db::DataSource DS_Anexos{&Q_TituloPagarAnexos};
+    platform::db::DataSource DS_NotaEntrada{&Q_NotaEntrada};
+    platform::db::DataSource DS_Total{&Q_Total};
+    platform::db::DataSource DS_TipoBaixa{&Q_TipoBaixa};
+    platform::db::DataSource DS_CancelamentoPagFor{&Q_HistoricoCancelamentoPagFor};
+    platform::db::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem};
+    platform::db::DataSource DS_ConversaoDestino{&Q_ConversaoDestino};
+    platform::db::DataSource DS_TitulosAdiantamento{&Q_TitulosAdiantamento};
+    platform::db::DataSource DS_CancelamentoBaixa{&Q_HistoricoCancelamento};
+
+    platform::ui::DBRadioGroup* RG_Origem = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Panel_Cabecalho = nullptr;
+    platform::ui::DBEdit* DBEdit1 = nullptr;   // number
+    platform::ui::DBEdit* DBEdit2 = nullptr;   // supplier
+    platform::ui::DBEdit* DBEdit4 = nullptr;   // currency
+    platform::ui::DBEdit* DBEdit7 = nullptr;   // value
+    platform::ui::DBEdit* DBEdit8 = nullptr;   // fine
+    platform::ui::DBEdit* DBEdit9 = nullptr;   // daily late charge
+    platform::ui::DBEdit* DBEdit12 = nullptr;  // interest value
+    platform::ui::DBEdit* DBEdit13 = nullptr;  // collection place
+    platform::ui::DBEdit* DBEdit15 = nullptr;  // species
+    platform::ui::DBEdit* DBEdit16 = nullptr;  // daily discount
+    platform::ui::DBEdit* DBEdit20 = nullptr;  // company
+    platform::ui::DBEdit* dbMultaPerc = nullptr;
+    platform::ui::DBEdit* dbMoraPerc = nullptr;
+    platform::ui::DBEdit* dbEdtTaxaBoleto = nullptr;
+    platform::ui::DBEdit* VarezuDBCalcEdit4 = nullptr;
+    platform::ui::DBComboBox* DBComboBox1 = nullptr;
+    platform::ui::DBDateEdit* DBDateEdit1 = nullptr;
+    platform::ui::DBDateEdit* DBDateEdit2 = nullptr;
+    platform::ui::DBDateEdit* DBDateEdit3 = nullptr;
+    platform::ui::DBDateEdit* DBDateEdit4 = nullptr;
+    platform::ui::DBMemo* edmObservacao = nullptr;
+    platform::ui::DBMemo* edmObservacaoPagEletronico = nullptr;
+    QToolButton* b_parcela = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
+
+    // What the title's rules ask of the window.
+    bool TemDistribuicaoCusto() const override;
+    void FocaDataDesconto() override;
+    void FocaEspecie() override;
+    void TravaDataEmissao() override;
+    void TravaEmpresa() override;
+    void AjustaOrigens(const QString& origem) override;
+
+private:
+    // The controls as the origin and state rules name them.
+    void Habilita(const QString& nome, bool habilitado) override;
+    void SomenteLeitura(const QString& nome, bool somenteLeitura) override;
+    void Mostra(const QString& nome, bool visivel) override;
+    void Colore(const QString& nome, bool branco) override;
+    bool Habilitado(const QString& nome) const override;
+    void HabilitaOrigem(const QString& codigo, bool habilitado) override;
+
+    platform::db::Query& Titulo() const;
+    bool Editado() const;
+    korva::titulo_pagar::SituacaoTitulo Situacao() const;
+    void PreparaDatasets();
+    void VinculaCampos();
+    void LigaSaidas();
+    void AbreDatasets();
+    void HabilitaCamposAoFechar();
+    void SaidaComFoco(QWidget* controle, const std::function<void()>& regra);
+    void AbaNotaPorOrigem();
+    void CarregaEmpresaLocal();
+    void AplicaDevolucao();
+    void ChamadaDaNota();
+    void FechamentoECotacao();
+    void LigaPesquisas();
+    void PageControl1Change();
+
+    TF_Titulo_Pagar& lista_;
+    std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;
+};
+
+extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

@@ -1,0 +1,231 @@
+#include "src/xml_import/MemoriaMapeamentoBanco.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+
+namespace korva::xml {
+
+namespace {
+
+// The code exactly as the supplier writes it: "AB-123" and "CD-123" are two products.
+constexpr const char* kSQLMaterialFornecedor = R"SQL(SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL
+  FROM KORVA_MAT.MATERIAL_FORNECEDOR MF
+  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR
+  LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
+ WHERE F.CGC = :CGC
+   AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR
+ LIMIT 1)SQL";
+
+constexpr const char* kSQLNatureza = R"SQL(SELECT CODIGO_NATUREZA_OPERACAO_PARA
+  FROM KORVA_MAT.DEPARA_NATUREZA_OPERACAO
+ WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE
+   AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
+
+constexpr const char* kSQLIcms = R"SQL(SELECT CODIGO_ST_PARA
+  FROM KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA
+ WHERE CODIGO_ST_DE = :DE
+   AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
+
+constexpr const char* kSQLIpi = R"SQL(SELECT CODIGO_SITUACAO_IPI_PARA
+  FROM KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI_DE = :DE
+   AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
+
+constexpr const char* kSQLPisCofins = R"SQL(SELECT CODIGO_ST_PIS_COFINS_PARA
+  FROM KORVA_MAT.DEPARA_ST_PIS_COFINS
+ WHERE CODIGO_ST_PIS_COFINS_DE = :DE
+   AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
+
+constexpr const char* kSQLParametroCTe = R"SQL(SELECT P.MATERIAL_DESCRICAO_DE, P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA, P.CST_ICMS, P.ALIQUOTA_ICMS,
+       P.CST_IPI, P.ALIQUOTA_IPI, P.CST_PIS_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, M.ID_CLASSIFICACAO_FISCAL
+  FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE P
+  LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+ WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:DESCRICAO)
+ LIMIT 1)SQL";
+
+constexpr const char* kSQLUltimaSituacaoIpi = R"SQL(SELECT I.SITUACAO_TRIBUTARIA_IPI
+  FROM KORVA_MAT.ITEM_ENTRADA I
+  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+ WHERE I.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS NUMERIC)
+   AND F.CGC = :CGC
+   AND I.CODIGO_NATUREZA_OPERACAO = CAST(:CODIGO_NATUREZA_OPERACAO AS NUMERIC)
+ ORDER BY N.DATA_ENTRADA DESC
+ LIMIT 1)SQL";
+
+// Name, units, direct application and warehouse of an available material. The
+// warehouse is the material's own when it is the company's, else the company's
+// lowest holding stock of it, else the material's own all the same.
+constexpr const char* kSQLDadosMaterial = R"SQL(SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,
+       COALESCE((SELECT C.CODIGO_UNIDADE_MEDIDA
+                   FROM KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL C
+                   JOIN KORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.CODIGO_UNIDADE_MEDIDA
+                  WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+                    AND C.CODIGO_UNIDADE_MEDIDA = :UNIDADE_DOCUMENTO),
+                M.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,
+       COALESCE(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
+       COALESCE((SELECT A.CODIGO_ALMOXARIFADO
+                   FROM KORVA_MAT.V_ALMOXARIFADO A
+                  WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
+                    AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
+                (SELECT MIN(A.CODIGO_ALMOXARIFADO)
+                   FROM KORVA_MAT.V_ALMOXARIFADO A
+                   JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
+                  WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+                    AND COALESCE(A.CODIGO_EMPRESA, :CODIGO_EMPRESA) = :CODIGO_EMPRESA),
+                M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
+  FROM KORVA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.SITUACAO = 'D')SQL";
+
+Valor DecimalOuVazio(const platform::db::Query& q, const char* campo)
+{
+    const platform::db::Field* f = q.FieldByName(QLatin1String(campo));
+    return f->IsNull() ? Valor() : Valor(f->AsDecimal());
+}
+
+QString Texto(const platform::db::Query& q, const char* campo)
+{
+    return q.FieldByName(QLatin1String(campo))->AsString();
+}
+
+}  // namespace
+
+std::optional<MaterialFornecedor> MemoriaMapeamentoBanco::Material(const QString& cnpjFornecedor, const QString& codigoProduto)
+{
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QString::fromUtf8(kSQLMaterialFornecedor));
+    q.ParamByName(QStringLiteral("CGC"))->SetAsString(cnpjFornecedor);
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->SetAsString(codigoProduto);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return MaterialFornecedor{Texto(q, "CODIGO_MATERIAL"),
+                              q.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))->AsLargeInt()};
+}
+
+std::optional<QString> MemoriaMapeamentoBanco::Para(const QString& sql, const QString& de, qint64 categoria)
+{
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(sql);
+    q.ParamByName(QStringLiteral("DE"))->SetAsString(de);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.Fields(0)->AsString();
+}
+
+std::optional<QString> MemoriaMapeamentoBanco::NaturezaOperacao(const QString& cfop, qint64 categoria)
+{
+    return Para(QString::fromUtf8(kSQLNatureza), cfop, categoria);
+}
+
+std::optional<QString> MemoriaMapeamentoBanco::SituacaoIcms(const QString& cst, qint64 categoria)
+{
+    return Para(QString::fromUtf8(kSQLIcms), cst, categoria);
+}
+
+std::optional<QString> MemoriaMapeamentoBanco::SituacaoIpi(const QString& cstTresDigitos, qint64 categoria)
+{
+    return Para(QString::fromUtf8(kSQLIpi), cstTresDigitos, categoria);
+}
+
+std::optional<PisCofinsMemoria> MemoriaMapeamentoBanco::SituacaoPisCofins(const QString& cst, qint64 categoria, qint64)
+{
+    const auto para = Para(QString::fromUtf8(kSQLPisCofins), cst, categoria);
+    if (!para)
+        return std::nullopt;
+    return PisCofinsMemoria{*para, {}, {}};
+}
+
+std::optional<ParametroCTe> MemoriaMapeamentoBanco::ParametroFrete(qint64 categoria, const QString& descricao)
+{
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QString::fromUtf8(kSQLParametroCTe));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.ParamByName(QStringLiteral("DESCRICAO"))->SetAsString(descricao);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    ParametroCTe p;
+    p.materialDescricao = Texto(q, "MATERIAL_DESCRICAO_DE");
+    p.codigoMaterial = Texto(q, "CODIGO_MATERIAL");
+    p.unidadeMedida = Texto(q, "UNIDADE_MEDIDA");
+    p.cstIcms = Texto(q, "CST_ICMS");
+    p.cstIpi = Texto(q, "CST_IPI");
+    p.cstPisCofins = Texto(q, "CST_PIS_COFINS");
+    p.aliquotaIcms = DecimalOuVazio(q, "ALIQUOTA_ICMS");
+    p.aliquotaIpi = DecimalOuVazio(q, "ALIQUOTA_IPI");
+    p.aliquotaPis = DecimalOuVazio(q, "ALIQUOTA_PIS");
+    p.aliquotaCofins = DecimalOuVazio(q, "ALIQUOTA_COFINS");
+    p.idClassificacaoFiscal = q.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))->AsLargeInt();
+    return p;
+}
+
+std::optional<QString> MemoriaMapeamentoBanco::UltimaSituacaoIpi(const QString& codigoMaterial, const QString& cnpjFornecedor,
+                                                                 const QString& cfopPara)
+{
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QString::fromUtf8(kSQLUltimaSituacaoIpi));
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsString(codigoMaterial);
+    q.ParamByName(QStringLiteral("CGC"))->SetAsString(cnpjFornecedor);
+    q.ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->SetAsString(cfopPara);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return Texto(q, "SITUACAO_TRIBUTARIA_IPI");
+}
+
+std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco, qint64 categoria)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT DESCRICAO, COALESCE(DEVOLUCAO, 0) DEVOLUCAO
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return CategoriaEntrada{categoria, Texto(q, "DESCRICAO"), q.FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1};
+}
+
+void ValidaUnidadeMedida(platform::db::Database& banco, const QString& unidade)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(
+        "SELECT 1 FROM KORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA"));
+    q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->SetAsString(unidade.toUpper());
+    q.Open();
+    if (q.IsEmpty())
+        throw platform::Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+}
+
+void ResolucaoMaterialBanco::Completa(LinhaImportacao& linha)
+{
+    if (linha.produtoPara.isEmpty())
+        return;
+    bool numero = false;
+    const qint64 codigo = linha.produtoPara.toLongLong(&numero);
+    platform::db::Query q(&banco_);
+    if (numero) {
+        q.SQL().SetText(QString::fromUtf8(kSQLDadosMaterial));
+        q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigo);
+        q.ParamByName(QStringLiteral("UNIDADE_DOCUMENTO"))->SetAsString(linha.unidadeMedida);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(codigoEmpresa_);
+        q.Open();
+    }
+    if (!numero || q.IsEmpty()) {
+        linha.produtoPara.clear();
+        linha.descricaoProdutoPara.clear();
+        throw platform::Exception(kMaterialIndisponivel);
+    }
+    linha.descricaoProdutoPara = Texto(q, "NOME").left(60);
+    linha.unidadeEstoque = Texto(q, "UNIDADE_MEDIDA_PRINCIPAL");
+    linha.unidadeMaterial = Texto(q, "CODIGO_UNIDADE_MEDIDA");
+    linha.aplicacaoDireta = q.FieldByName(QStringLiteral("APLICACAO_DIRETA"))->AsInteger();
+    linha.codigoAlmoxarifado = DecimalOuVazio(q, "CODIGO_ALMOXARIFADO");
+}
+
+}  // namespace korva::xml

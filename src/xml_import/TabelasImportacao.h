@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/db/MemTable.h"
+#include "src/xml_import/CargaImportacao.h"
+#include "src/xml_import/MapeamentoItens.h"
+
+namespace korva::xml {
+
+// The in-memory tables of an import, under the field names the grids and the
+// save address: items (RxMemoryData), titles (RxMTitulos) and referenced
+// documents (RxMemoryDocRelacionados).
+void DefineTabelaItens(platform::db::MemTable& tabela);
+void DefineTabelaTitulos(platform::db::MemTable& tabela);
+void DefineTabelaDocumentos(platform::db::MemTable& tabela);
+
+// Empties the table and writes the rows.
+void PreencheItens(platform::db::MemTable& tabela, const std::vector<LinhaImportacao>& linhas);
+void PreencheTitulos(platform::db::MemTable& tabela, const std::vector<TituloImportacao>& titulos);
+void PreencheDocumentos(platform::db::MemTable& tabela, const std::vector<DocumentoRelacionado>& documentos);
+
+}  // namespace korva::xml

@@ -1,0 +1,284 @@
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/xml_import/FonteDadosCargaBanco.h"
+#include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "src/xml_import/TabelasImportacao.h"
+
+#include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
+
+using namespace korva::xml;
+using platform::ui::DBGrid;
+
+namespace {
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    bool regraAutomatica = false;  // decided by the automatic entry tax rules
+};
+
+const Coluna kColunasItens[] = {
+    {"ProdutoDe", "Código"}, {"ProdutoDescricao", "Descrição"}, {"ProdutoQtde", "Qtde"},
+    {"ProdutoUnitario", "Unitário"}, {"ProdutoValor", "Valor Bruto"}, {"ProdutoValorLiquido", "Valor Líquido"},
+    {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código"}, {"DescricaoProdutoPara", "Descrição"},
+    {"UnidadeMaterial", "Und"}, {"FatorConversao", "Fator"}, {"UnidadeEstoque", "Und Estoque"},
+    {"AplicacaoDireta", "Ap.D"}, {"CodigoAlmoxarifado", "Almox"}, {"CfopDe", "DE", true}, {"CfopPara", "PARA", true},
+    {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true}, {"ReducaoIcms", "% Redução"},
+    {"AliquotaIcms", "Alíq.ICMS", true}, {"IpiDe", "DE", true}, {"IpiPara", "PARA", true},
+    {"AliquotaIPI", "Alíq.IPI", true}, {"CofinsDe", "DE", true}, {"CofinsPara", "PARA", true},
+    {"AliquotaPis", "Alíq.PIS", true}, {"AliquotaCofins", "Alíq.COF", true},
+};
+
+const Coluna kColunasTitulos[] = {
+    {"Fornecedor", "Fornecedor"}, {"RazaoSocial", "Razão Social"}, {"NumeroDuplicata", "Duplicata"},
+    {"Valor", "Valor"}, {"DataVencimento", "Vencimento"}, {"AdiantamentoDescricao", "Observação"},
+};
+
+const Coluna kColunasDocumentos[] = {
+    {"Nota", "Nota"}, {"serie", "Série"}, {"especie", "Espécie"}, {"Mod", "Modelo"},
+    {"DataEmissao", "Emissão"}, {"chaveacesso", "Chave de Acesso"}, {"Valor", "Valor"},
+};
+
+template <size_t N>
+void Colunas(DBGrid& grade, const Coluna (&colunas)[N])
+{
+    for (const Coluna& c : colunas) {
+        auto* coluna = grade.Columns().Add();
+        coluna->SetFieldName(QString::fromLatin1(c.campo));
+        coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
+    }
+}
+
+}  // namespace
+
+TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao versao, QObject* owner)
+    : TF_DetailGrid5(owner), versao_(versao), ui_(std::make_unique<Ui::TF_Nota_Entrada_DE_PARA_Produtos>())
+{
+    MontaCorpo(*this, *ui_);
+    L_Remetente = ui_->L_Remetente;
+    L_Documento = ui_->L_Documento;
+    L_Valor = ui_->L_Valor;
+    L_Categoria = ui_->L_Categoria;
+    lbPreenchimento = ui_->lbPreenchimento;
+    edt_DataEmi = ui_->edt_DataEmi;
+    edt_Data = ui_->edt_Data;
+    edt_CategoriaEntrada = ui_->edt_CategoriaEntrada;
+    btnVisualizaRegrasImpostos = ui_->btnVisualizaRegrasImpostos;
+    btnPreview = ui_->btnPreview;
+    cxGrid1 = ui_->cxGrid1;
+    cxGrid2 = ui_->cxGrid2;
+    cxGridDocumentos = ui_->cxGridDocumentos;
+    pTituloPagar = ui_->pTituloPagar;
+    sbInserirTitulo = ui_->sbInserirTitulo;
+    sbExcluirTitulo = ui_->sbExcluirTitulo;
+    grpDocReferenciados = ui_->grpDocReferenciados;
+    pnlDocRefNaoEncontrado = ui_->pnlDocRefNaoEncontrado;
+
+    DefineTabelaItens(RxMemoryData);
+    DefineTabelaTitulos(RxMTitulos);
+    DefineTabelaDocumentos(RxMemoryDocRelacionados);
+    cxGrid1->SetDataSource(&DS_Itens);
+    cxGrid2->SetDataSource(&DS_Titulos);
+    cxGridDocumentos->SetDataSource(&DS_Documentos);
+    MontaColunas();
+
+    platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {
+        edt_CategoriaEntradaExit();
+        return false;
+    });
+    platform::ui::OnEvent(edt_Data, QEvent::FocusOut, [this](QEvent&) {
+        HabilitaDesabilitaImpostoEntradaAutomatico();
+        MostraPreenchimento();
+        return false;
+    });
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos::~TF_Nota_Entrada_DE_PARA_Produtos() = default;
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MontaColunas()
+{
+    Colunas(*cxGrid1, kColunasItens);
+    Colunas(*cxGrid2, kColunasTitulos);
+    Colunas(*cxGridDocumentos, kColunasDocumentos);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    CarregaDadosNotaFiscal();
+    pnlDocRefNaoEncontrado->setVisible(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const QString& sEspecie)
+{
+    documento.reset();
+    documento = VinculaDocumento(XMLDocument1, sEspecie);
+    CNPJEmitente = documento->cnpjEmitente;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
+{
+    if (!documento)
+        throw platform::Exception(QStringLiteral("O documento XML não foi carregado."));
+    if (!servicos.titulos)
+        throw platform::Exception(QStringLiteral("A importação não recebeu os títulos a pagar do fornecedor."));
+    Confere = false;
+    edt_CategoriaEntrada->clear();
+    edt_DataEmi->clear();
+    TipoDocumento = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
+    const bool nfe = TipoDocumento == QLatin1String("NFe");
+    cxGrid1->setMinimumHeight(nfe ? 262 : (versao_ == VersaoImportacao::V3 ? 210 : 135));
+    pTituloPagar->setVisible(!nfe);
+    btnPreview->setVisible(nfe);
+    grpDocReferenciados->setVisible(!nfe);
+    RxMemoryData.EmptyTable();
+    mapeamento = {};
+    old_Categoria = 0;
+
+    if (!dadosBanco_)
+        dadosBanco_ = std::make_unique<FonteDadosCargaBanco>();
+    FonteDadosCarga& dados = servicos.dados ? *servicos.dados : *dadosBanco_;
+    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, *servicos.titulos, *this);
+    codigo_fornecedor = carga.fornecedor.codigoFornecedor;
+    L_Remetente->setText(carga.fornecedor.nome);
+    L_Documento->setText(carga.cabecalho.numeroNota);
+    L_Valor->setText(carga.cabecalho.valorTotal.ToString());
+    if (carga.cabecalho.dataEmissao != QLatin1String("//")) {
+        edt_DataEmi->setText(carga.cabecalho.dataEmissao);
+        edt_DataEmi->setEnabled(false);
+    } else {
+        edt_DataEmi->setEnabled(true);
+    }
+    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
+    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
+    PreencheTitulos(RxMTitulos, carga.titulos);
+    PreencheDocumentos(RxMemoryDocRelacionados, carga.documentos);
+    Confere = true;
+    MostraPreenchimento();
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::AdicionaAdiantamento()
+{
+    return platform::ui::MessageDlg(kPerguntaAdiantamentoUnico, platform::ui::mtConfirmation, platform::ui::mbYesNo)
+        == platform::ui::mrYes;
+}
+
+std::vector<TituloAdiantamento> TF_Nota_Entrada_DE_PARA_Produtos::Escolhe(const std::vector<TituloAdiantamento>& abertos,
+                                                                          const platform::Decimal& valorTotalNota)
+{
+    if (platform::ui::MessageDlg(kPerguntaAdiantamentos, platform::ui::mtConfirmation, platform::ui::mbYesNo)
+            != platform::ui::mrYes
+        || !servicos.seletorAdiantamentos)
+        return {};
+    return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+}
+
+QDate TF_Nota_Entrada_DE_PARA_Produtos::DataEntrada() const
+{
+    return QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+qint64 TF_Nota_Entrada_DE_PARA_Produtos::CategoriaDigitada() const
+{
+    bool ok = false;
+    const qint64 categoria = edt_CategoriaEntrada->text().trimmed().toLongLong(&ok);
+    return ok && categoria > 0 ? categoria : 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MostraPreenchimento()
+{
+    lbPreenchimento->setVisible(!DataEntrada().isValid() || CategoriaDigitada() == 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaImpostoEntradaAutomatico()
+{
+    vImpostoEntradaAutomatico = servicos.regras && DataEntrada().isValid() && RegrasEmVigor(*servicos.regras, DataEntrada());
+    btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaColunasImpostoAuto()
+{
+    // The columns the rules decide are edited by hand only while the rules are off.
+    for (size_t i = 0; i < std::size(kColunasItens); ++i) {
+        if (kColunasItens[i].regraAutomatica)
+            cxGrid1->Columns()[static_cast<int>(i)]->SetReadOnly(vImpostoEntradaAutomatico);
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
+{
+    const qint64 categoria = CategoriaDigitada();
+    MostraPreenchimento();
+    if (categoria == 0 || !DataEntrada().isValid() || !Confere || old_Categoria != 0)
+        return;
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    buscaDeParaCategoria();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
+{
+    const qint64 codigo = CategoriaDigitada();
+    if (codigo == 0)
+        return;
+    old_Categoria = static_cast<double>(codigo);
+    if (!servicos.regras)
+        throw platform::Exception(QStringLiteral("A importação não recebeu as regras de impostos de entrada."));
+    const auto categoria = LeCategoriaEntrada(korva::BancoCompartilhado(), codigo);
+    if (!categoria)
+        throw platform::Exception(QStringLiteral("Categoria de entrada não encontrada."));
+    L_Categoria->setText(categoria->descricao);
+
+    if (!memoriaBanco_)
+        memoriaBanco_ = std::make_unique<MemoriaMapeamentoBanco>(korva::BancoCompartilhado());
+    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa);
+    ContextoMapeamento contexto;
+    contexto.versao = versao_;
+    contexto.categoria = *categoria;
+    contexto.dataEntrada = DataEntrada();
+    contexto.regrasAutomaticas = vImpostoEntradaAutomatico;
+    contexto.codigoEmpresa = CodigoEmpresa;
+    contexto.ufEmpresa = UfEmpresa;
+    contexto.cnpjEmitente = CNPJEmitente;
+    contexto.fornecedor = carga.fornecedor;
+    mapeamento = {};
+    try {
+        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, *servicos.regras,
+                    servicos.material ? *servicos.material : materialBanco, mapeamento);
+    } catch (...) {
+        // The rows mapped before the failure stay.
+        PreencheItens(RxMemoryData, mapeamento.linhas);
+        throw;
+    }
+    PreencheItens(RxMemoryData, mapeamento.linhas);
+    btnVisualizaRegrasImpostos->setVisible(mapeamento.mostraRegras);
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QObject* owner)
+    : TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao::V3, owner)
+{
+    SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
+    SetCaption(QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(QObject* owner)
+    : TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao::V2, owner)
+{
+    SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    SetCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
+}

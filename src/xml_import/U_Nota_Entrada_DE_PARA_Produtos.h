@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/db/DataSource.h"
+#include "platform/db/MemTable.h"
+#include "src/foundation/forms/C_DetailGrid5.h"
+#include "src/xml_import/CargaImportacao.h"
+#include "src/xml_import/MapeamentoItens.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace Ui {
+class TF_Nota_Entrada_DE_PARA_Produtos;
+}
+
+namespace platform::ui {
+class DBGrid;
+}
+
+namespace korva::xml {
+class FonteDadosCargaBanco;
+class MemoriaMapeamentoBanco;
+}  // namespace korva::xml
+
+// The import of a supplier's NF-e or CT-e: one code base for the window of
+// NF-e 4.00 / CT-e 3.00 and 4.00 and its older twin of NF-e 3.10 / CT-e 2.00.
+// The caller sets the company and kind, puts the document in XMLDocument1,
+// binds it (ExecutaWS) and shows the window, or drives it unshown:
+// CarregaDadosNotaFiscal, the entry date and category, edt_CategoriaEntradaExit.
+class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5, private korva::xml::EscolhaAdiantamentos {
+    Q_OBJECT
+
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos(korva::xml::VersaoImportacao versao, QObject* owner);
+    ~TF_Nota_Entrada_DE_PARA_Produtos() override;
+
+    // What the window reads beyond the shared connection. The payables side
+    // (advances, carrier parcels) and the automatic entry tax rules belong to
+    // other subsystems, which hand them over; the load refuses to run without.
+    struct Servicos {
+        korva::xml::FonteTitulosCarga* titulos = nullptr;
+        korva::xml::RegrasImpostoEntrada* regras = nullptr;
+        // Overrides of the database look-ups (tests).
+        korva::xml::FonteDadosCarga* dados = nullptr;
+        korva::xml::MemoriaMapeamento* memoria = nullptr;
+        korva::xml::ResolucaoMaterial* material = nullptr;
+        // The picker of several open advances; none: nothing is taken.
+        std::function<std::vector<korva::xml::TituloAdiantamento>(const std::vector<korva::xml::TituloAdiantamento>&,
+                                                                  const platform::Decimal&)>
+            seletorAdiantamentos;
+    };
+    Servicos servicos;
+
+    // Set by the caller before the load.
+    qint64 CodigoEmpresa = 0;
+    QString UfEmpresa;
+    QString nChaveAcesso;
+    QString nEspecie;
+    qint64 codigo_fornecedor = 0;
+    QByteArray XMLDocument1;  // the document, UTF-8, as received
+
+    // Set by ExecutaWS and the load.
+    QString CNPJEmitente;
+    QString TipoDocumento;  // "NFe" or "CTe"
+    bool Confere = false;
+    bool vImpostoEntradaAutomatico = false;
+    double old_Categoria = 0;
+    std::optional<korva::xml::DocumentoVinculado> documento;
+    korva::xml::ImportacaoCarregada carga;
+    korva::xml::ResultadoMapeamento mapeamento;
+
+    void ExecutaWS(const QString& sEspecie);
+    void CarregaDadosNotaFiscal();
+    void HabilitaDesabilitaImpostoEntradaAutomatico();
+    void HabilitaDesabilitaColunasImpostoAuto();
+    void edt_CategoriaEntradaExit();
+    void buscaDeParaCategoria();
+
+    platform::db::MemTable RxMemoryData;
+    platform::db::MemTable RxMTitulos;
+    platform::db::MemTable RxMemoryDocRelacionados;
+
+    QLabel* L_Remetente = nullptr;
+    QLabel* L_Documento = nullptr;
+    QLabel* L_Valor = nullptr;
+    QLabel* L_Categoria = nullptr;
+    QLabel* lbPreenchimento = nullptr;
+    QLineEdit* edt_DataEmi = nullptr;
+    QLineEdit* edt_Data = nullptr;
+    QLineEdit* edt_CategoriaEntrada = nullptr;
+    QPushButton* btnVisualizaRegrasImpostos = nullptr;
+    QPushButton* btnPreview = nullptr;
+    platform::ui::DBGrid* cxGrid1 = nullptr;
+    platform::ui::DBGrid* cxGrid2 = nullptr;
+    platform::ui::DBGrid* cxGridDocumentos = nullptr;
+    QWidget* pTituloPagar = nullptr;
+    QToolButton* sbInserirTitulo = nullptr;
+    QToolButton* sbExcluirTitulo = nullptr;
+    QGroupBox* grpDocReferenciados = nullptr;
+    QLabel* pnlDocRefNaoEncontrado = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    bool AdicionaAdiantamento() override;
+    std::vector<korva::xml::TituloAdiantamento> Escolhe(const std::vector<korva::xml::TituloAdiantamento>& abertos,
+                                                       const platform::Decimal& valorTotalNota) override;
+
+    QDate DataEntrada() const;
+    qint64 CategoriaDigitada() const;
+    void MostraPreenchimento();
+    void MontaColunas();
+
+    korva::xml::VersaoImportacao versao_;
+    std::unique_ptr<Ui::TF_Nota_Entrada_DE_PARA_Produtos> ui_;
+    std::unique_ptr<korva::xml::FonteDadosCargaBanco> dadosBanco_;
+    std::unique_ptr<korva::xml::MemoriaMapeamentoBanco> memoriaBanco_;
+    platform::db::DataSource DS_Itens{&RxMemoryData};
+    platform::db::DataSource DS_Titulos{&RxMTitulos};
+    platform::db::DataSource DS_Documentos{&RxMemoryDocRelacionados};
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Nota_Entrada_DE_PARA_Produtos {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QObject* owner = nullptr);
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_Produtos {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(QObject* owner = nullptr);
+};

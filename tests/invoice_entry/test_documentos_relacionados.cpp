@@ -1,0 +1,380 @@
+// Referenced documents of an incoming invoice: the row rules without a window.
+#include "tests/invoice_entry/DocumentosRelacionadosFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/DocumentosRelacionadosNotaEntrada.h"
+
+#include <functional>
+
+using namespace teste_nota_entrada;
+using namespace korva::nota_entrada;
+using platform::Decimal;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+struct DialogoTeste : DialogoDocumento {
+    AbaDocumento aba = AbaDocumento::NotaEntrada;
+    QString numero, romaneio, cte;
+    QDateTime emissao = QDateTime(QDate(2026, 2, 28), QTime());
+    bool fechado = false;
+
+    AbaDocumento AbaAtiva() const override { return aba; }
+    QString NumeroNota() const override { return numero; }
+    QString Romaneio() const override { return romaneio; }
+    QString CTe() const override { return cte; }
+    QDateTime DataEmissao() const override { return emissao; }
+    void FechaAposRomaneio() override { fechado = true; }
+};
+
+const QString kCancelada = QStringLiteral("Operação não permitida! Nota Fiscal Cancelada ou Denegada!");
+
+}  // namespace
+
+class RegrasDocumentosTest : public NotaEntradaFixture {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaFixture::SetUp();
+        Executa(kDocumentosRelacionados);
+        GravaNota(1);
+        GravaNota(2);
+        GravaNota(3);
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 3");
+        GravaNota(5);
+        GravaNota(6, "tipo_documentos_relacionados", "'NS'");
+        Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 20 WHERE sequencial_nota_entrada IN (5, 6);"
+                "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
+                "tipo, nota_saida_relacionada, sequencial_romaneio) VALUES (900, 5, 'S', 501, 70)");
+    }
+
+    void TearDown() override
+    {
+        linhas_.reset();
+        cabecalho_.reset();
+        NotaEntradaFixture::TearDown();
+    }
+
+    // Opens invoice Nota as the detail's header and its rows with the rules.
+    void Abre(qint64 Nota)
+    {
+        cabecalho_ = std::make_unique<platform::db::Query>(&Data_Base());
+        cabecalho_->SQL().SetText(QStringLiteral(R"SQL(SELECT NE.*, CAT.FRETE EH_FRETE, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,
+       PR.DESCRICAO DESC_PROPRIEDADE_RURAL
+  FROM KORVA_MAT.NOTA_ENTRADA NE
+  LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+  LEFT JOIN KORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NE.ID_PROPRIEDADE_RURAL
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :N)SQL"));
+        cabecalho_->ParamByName("N")->SetValue(Nota);
+        cabecalho_->Open();
+        regras_ = std::make_unique<RegrasDocumentosRelacionados>(*cabecalho_);
+        linhas_ = std::make_unique<platform::db::Query>(&Data_Base());
+        PreparaListaDocumentos(*linhas_, gravacao_);
+        linhas_->AfterInsert = [this](platform::db::DataSet& q) { regras_->NovaLinha(q); };
+        linhas_->BeforePost = [this](platform::db::DataSet& q) { regras_->AntesDeGravar(q, dialogo_); };
+        linhas_->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(Nota);
+        linhas_->Open();
+    }
+
+    platform::db::Field* Campo(const char* nome) { return linhas_->FieldByName(nome); }
+
+    // A new row filled by Preenche and saved as the dialog saves it; false
+    // when a rule refused it (the row is then dropped).
+    bool Insere(const std::function<void()>& Preenche)
+    {
+        dialogo_ = DialogoTeste{};
+        linhas_->Insert();
+        Preenche();
+        return Grava();
+    }
+
+    bool Grava()
+    {
+        try {
+            platform::db::Transaction t(Data_Base());
+            linhas_->Post();
+            linhas_->ApplyUpdates();
+            t.Commit();
+        } catch (const platform::EAbort&) {
+            linhas_->CancelUpdates();
+            return false;
+        }
+        linhas_->CommitUpdates();
+        return true;
+    }
+
+    QString Linhas(qint64 nota)
+    {
+        return Valor(QStringLiteral("SELECT string_agg(coalesce(tipo, '-') || ':' || coalesce(nota_entrada_relacionada::text, '') "
+                                    "|| ':' || coalesce(nota_saida_relacionada::text, '') || ':' || "
+                                    "coalesce(sequencial_romaneio::text, ''), ' ' ORDER BY nota_saida_relacionada, "
+                                    "nota_entrada_relacionada, id_nota_entrada_documentos) FROM korva_mat.nota_entrada_documentos "
+                                    "WHERE sequencial_nota_entrada = %1")
+                         .arg(nota));
+    }
+
+    std::unique_ptr<platform::db::Query> cabecalho_;
+    std::unique_ptr<platform::db::Query> linhas_;
+    platform::db::UpdateSQL gravacao_;
+    std::unique_ptr<RegrasDocumentosRelacionados> regras_;
+    DialogoTeste dialogo_;
+};
+
+TEST_F(RegrasDocumentosTest, RegrasDaLinhaRecusamNaOrdem)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET rateio_manual = 1 WHERE sequencial_nota_entrada = 1;"
+            "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "nota_entrada_relacionada, valor_rateio) VALUES (901, 1, 'E', 2, 60)");
+    Abre(1);
+    auto entrada = [this](const char* numero, const char* cgc) {
+        return [this, numero, cgc] {
+            dialogo_.numero = QString::fromUtf8(numero);
+            Campo("NUMERO_DOCUMENTO")->SetAsString(QString::fromUtf8(numero));
+            Campo("SERIE")->SetAsString("1");
+            Campo("ESPECIE")->SetAsString("NF");
+            Campo("CODIGO_FORNECEDOR")->SetAsString(QString::fromUtf8(cgc));
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> preenche;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"CT-e vazio", [this] { dialogo_.aba = AbaDocumento::CTe; dialogo_.cte = "  "; },
+         "Operação não permitida! CTe não informado!"},
+        {"nota de entrada ausente", [] {}, "Operação não permitida! Uma nota de entrada deve ser informada!"},
+        {"já relacionada", [this] { dialogo_.nota_entrada_relacionada = 2; dialogo_.numero = "2"; }, "Documento já relacionado!"},
+        {"ela mesma", entrada("1", "22333444000190"),
+         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
+        {"cancelada", entrada("3", ""), kCancelada},
+        {"não localizada sem CNPJ certo", entrada("2", "99999999000199"),
+         "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"rateio zero", [&] { entrada("5", "")(); Campo("VALOR_RATEIO")->SetAsDecimal(Decimal()); },
+         "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório "
+         "preencher o Valor de Rateio!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Insere(c.preenche));
+        EXPECT_EQ(dialogos->Texts(), QStringList{c.mensagem});
+    }
+    EXPECT_EQ(Linhas(1), "E:2::");
+}
+
+TEST_F(RegrasDocumentosTest, RateioAteOTotalDaNotaENovaLinhaComecaComORestante)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET rateio_manual = 1, valor_total = 100 WHERE sequencial_nota_entrada = 1");
+    Abre(1);
+    ScriptedDialogs dialogos;
+    ASSERT_TRUE(Insere([this] {
+        EXPECT_EQ(Campo("VALOR_RATEIO")->AsDecimal(), Decimal(100));
+        dialogo_.nota_entrada_relacionada = 2;
+        Campo("VALOR_RATEIO")->SetAsDecimal(Decimal::Parse(u"60.00"));
+    }));
+    // One cent above the total is refused; exactly the total passes.
+    EXPECT_FALSE(Insere([this] {
+        EXPECT_EQ(Campo("VALOR_RATEIO")->AsDecimal(), Decimal(40));
+        dialogo_.nota_entrada_relacionada = 3;
+        Campo("VALOR_RATEIO")->SetAsDecimal(Decimal::Parse(u"40.01"));
+    }));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(dialogos->Texts().last(), "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 100,01 "
+                                        "ultrapassou o valor da nota Fiscal R$ 100! Por Favor Verifique!");
+    EXPECT_EQ(dialogos->Shown().back().type, platform::ui::mtError);
+    EXPECT_TRUE(Insere([this] {
+        dialogo_.nota_entrada_relacionada = 3;
+        Campo("VALOR_RATEIO")->SetAsDecimal(Decimal::Parse(u"40.00"));
+    }));
+    EXPECT_EQ(Valor("SELECT sum(valor_rateio) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 1"),
+              "100.00");
+    // Nothing is left: the new row starts at 0 and the zero check refuses it.
+    EXPECT_FALSE(Insere([this] { EXPECT_EQ(Campo("VALOR_RATEIO")->AsDecimal(), Decimal()); }));
+}
+
+TEST_F(RegrasDocumentosTest, RomaneioNaNotaDeFreteInsereSoNotasLivresEDeixaOMarcadorQueAGravacaoApaga)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "numero_documento, modelo) VALUES (902, 6, 'I', '123', '55')");
+    Abre(6);
+    ScriptedDialogs dialogos;
+    ASSERT_TRUE(Insere([this] {
+        dialogo_.aba = AbaDocumento::NotaSaida;
+        dialogo_.romaneio = "70";
+        Campo("SEQUENCIAL_ROMANEIO")->SetAsString("70");
+    }));
+    EXPECT_TRUE(dialogo_.fechado);
+    // 501 belongs to freight invoice 5, 504 is cancelled; 503 travels on the
+    // transshipped romaneio and is filed under its master.
+    EXPECT_EQ(Linhas(6), "S::502:70 S::503:70 -:::70 I:::");
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+
+    ApagaLinhasSemNotaSaida(6);
+    EXPECT_EQ(Linhas(6), "S::502:70 S::503:70 I:::");
+
+    EXPECT_FALSE(Insere([this] {
+        dialogo_.aba = AbaDocumento::NotaSaida;
+        dialogo_.romaneio = "70";
+    }));
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Não existem notas disponíveis para o romaneio informado!"});
+}
+
+TEST_F(RegrasDocumentosTest, NotaDeSaidaDeOutroFreteOuCanceladaERecusada)
+{
+    Abre(6);
+    auto saida = [this](const char* numero) {
+        return [this, numero] {
+            dialogo_.aba = AbaDocumento::NotaSaida;
+            dialogo_.numero = QString::fromUtf8(numero);
+            Campo("NUMERO_DOCUMENTO")->SetAsString(QString::fromUtf8(numero));
+        };
+    };
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(Insere(saida("9001")));
+    EXPECT_FALSE(Insere(saida("9004")));
+    EXPECT_TRUE(Insere(saida("9002")));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo "
+                           "referenciada no documento NF-5-1 do dia 01/03/2026!",
+                           kCancelada}));
+    EXPECT_EQ(Linhas(6), "S::502:");
+}
+
+TEST_F(RegrasDocumentosTest, NotaDoProdutorNFeRecusaCNPJDivergenteAntesDaChave)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 1");
+    Abre(1);
+    auto produtor = [this](const QString& chave, QVariant propriedade) {
+        return [this, chave, propriedade] {
+            EXPECT_EQ(Campo("TIPO")->AsString(), "P");
+            EXPECT_EQ(Campo("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), 4);
+            dialogo_.aba = AbaDocumento::NotaProdutor;
+            Campo("CODIGO_ENTIDADE")->SetAsInteger(300);
+            Campo("NP_ID_ENTIDADE")->SetAsInteger(30);
+            Campo("NP_ID_PROPRIEDADE_RURAL")->SetValue(propriedade);
+            Campo("NP_MODELO_DOCUMENTO_FISCAL")->SetAsInteger(5);
+            Campo("ESPECIE")->SetAsString("NFe");
+            Campo("NUMERO_DOCUMENTO")->SetAsString("1234");
+            Campo("SERIE")->SetAsString("1");
+            Campo("CHAVE_ACESSO")->SetAsString(chave);
+        };
+    };
+    // Key of a state other than the property's, issued by the property's CNPJ.
+    const QString chaveDeSP = QStringLiteral("35260212345678000195550010000012341000012340");
+    const QString outroCnpj = QStringLiteral("51260299999999000199550010000012341000012340");
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(Insere(produtor(outroCnpj, 41)));
+    EXPECT_FALSE(Insere(produtor(outroCnpj, 40)));
+    EXPECT_FALSE(Insere(produtor(chaveDeSP, 40)));
+    const QStringList textos = dialogos->Texts();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_EQ(textos[0], "Propriedade Rural inválida para o Pecuarista informado ! ");
+    EXPECT_EQ(textos[1], "O CNPJ 99999999000199 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade "
+                         "rural ou Entidade 12345678000195 !");
+    EXPECT_FALSE(textos[2].contains("diverge do CNPJ"));
+    EXPECT_FALSE(textos[2].isEmpty());
+    EXPECT_EQ(Linhas(1), QString());
+}
+
+// --- the tab and its dialog -------------------------------------------------------------
+
+#include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "tests/invoice_entry/DetalheAbertoFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using Documento = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+
+class AbaDocumentosTest : public DetalheAbertoFixture {
+protected:
+    void SetUp() override
+    {
+        DetalheAbertoFixture::SetUp();
+        Executa(kDocumentosRelacionados);
+        // Romaneio 70 was carried by supplier 100's carrier.
+        Executa("INSERT INTO korva_ven.transportadora VALUES (1, 'Transportes Boa Vista', 10);"
+                "UPDATE korva_ven.romaneio SET sequencial_transportadora = 1 WHERE sequencial_romaneio = 70");
+        GravaNota(1);
+        GravaNota(2);
+        GravaNota(6, "tipo_documentos_relacionados", "'NS'");
+        Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 20 WHERE sequencial_nota_entrada = 6;"
+                "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+                "numero_documento, modelo) VALUES (902, 6, 'I', '123', '55')");
+    }
+
+    QString Linhas(qint64 nota)
+    {
+        return Valor(QStringLiteral("SELECT string_agg(coalesce(tipo, '-') || ':' || coalesce(nota_saida_relacionada::text, ''), "
+                                    "' ' ORDER BY nota_saida_relacionada, id_nota_entrada_documentos) "
+                                    "FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = %1")
+                         .arg(nota));
+    }
+};
+
+TEST_F(AbaDocumentosTest, RomaneioInteiroGravadoApagaSoOMarcadorETravaOTipo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 6, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& aba = *d.AbaDocumentos;
+        auto* tipo = d.Controle<QComboBox>("dbcomboTipo");
+        EXPECT_EQ(tipo->currentData().toString(), "NS");
+        EXPECT_FALSE(tipo->isEnabled());  // the import's row is there
+        dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+            EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.ts_nota_saida);
+            EXPECT_FALSE(dlg.pc_Notas->isTabVisible(dlg.pc_Notas->indexOf(dlg.ts_nota_entrada)));
+            dlg.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsString("70");
+            dlg.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.Controle<QToolButton>("b_add_documento")->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+        // 501 is free here: invoice 6 is the only freight invoice.
+        EXPECT_EQ(Linhas(6), "S:501 S:502 S:503 I:");
+        EXPECT_EQ(aba.q_DocumentosRelacionados.RecordCount(), 4);
+        EXPECT_FALSE(tipo->isEnabled());
+    });
+}
+
+TEST_F(AbaDocumentosTest, TrocarDeAbaLimpaOQueFoiDigitadoEExcluirAUltimaLinhaDestravaOTipo)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* tipo = d.Controle<QComboBox>("dbcomboTipo");
+        dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+            EXPECT_TRUE(dlg.pc_Notas->isTabVisible(dlg.pc_Notas->indexOf(dlg.ts_nota_saida)));
+            auto* linha = dlg.MainTable;
+            linha->FieldByName("NUMERO_DOCUMENTO")->SetAsString("2");
+            linha->FieldByName("CODIGO_FORNECEDOR")->SetAsString("22333444000190");
+            dlg.nota_entrada_relacionada = 2;
+            dlg.pc_Notas->setCurrentWidget(dlg.ts_nota_saida);
+            EXPECT_TRUE(linha->FieldByName("NUMERO_DOCUMENTO")->IsNull());
+            EXPECT_TRUE(linha->FieldByName("CODIGO_FORNECEDOR")->IsNull());
+            EXPECT_FALSE(dlg.nota_entrada_relacionada.isValid());
+            dlg.pc_Notas->setCurrentWidget(dlg.ts_nota_entrada);
+            dlg.nota_entrada_relacionada = 2;
+            dlg.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.Controle<QToolButton>("b_add_documento")->click();
+        EXPECT_EQ(Valor("SELECT tipo || ':' || nota_entrada_relacionada FROM korva_mat.nota_entrada_documentos "
+                        "WHERE sequencial_nota_entrada = 1"),
+                  "E:2");
+        EXPECT_FALSE(tipo->isEnabled());
+        dialogos->Answer(platform::ui::mrYes);
+        d.Controle<QToolButton>("b_exclui_documento")->click();
+        ASSERT_FALSE(dialogos->Texts().isEmpty());
+        EXPECT_EQ(dialogos->Texts().last(), "Confirma exclusão do registro?") << dialogos->Texts().join('|').toStdString();
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 1"), "0");
+        EXPECT_TRUE(tipo->isEnabled());
+        dialogos->Answer(platform::ui::mrNo);
+    });
+}

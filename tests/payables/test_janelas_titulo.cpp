@@ -1,0 +1,465 @@
+// The list driven unseen, as the other windows drive it, and the detail window.
+#include "tests/payables/TituloPagarFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace teste_titulo_pagar;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class JanelasTituloTest : public TituloPagarFixture {
+protected:
+    void SetUp() override
+    {
+        TituloPagarFixture::SetUp();
+        lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        TituloPagarFixture::TearDown();
+    }
+
+    // As the invoice windows do: the list opened on one key.
+    void AbreNaChave(qint64 chave)
+    {
+        auto& q = lista_->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+        q.Open();
+    }
+
+    platform::db::Field* Campo(const char* nome) { return lista_->Q_TituloPagar.FieldByName(QLatin1String(nome)); }
+    int Gravados() { return Valor("SELECT count(*) FROM korva_fin.titulo_pagar").toInt(); }
+
+    // Types into an edit of the detail and leaves it.
+    static void Digita(QLineEdit* edit, const QString& texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+    }
+
+    TF_Titulo_Pagar* lista_ = nullptr;
+};
+
+TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
+{
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(d.RG_Origem->Value(), QStringLiteral("D"));
+        EXPECT_FALSE(d.RG_Origem->ButtonOf(QStringLiteral("A"))->isEnabled());
+        Digita(d.DBEdit1, QStringLiteral("AÇÃO$1"));
+        Digita(d.DBEdit2, QStringLiteral("100"));
+        Digita(d.DBEdit7, QStringLiteral("1500"));
+        Digita(d.dbMultaPerc, QStringLiteral("2"));
+        Digita(d.DBDateEdit2, QStringLiteral("20/05/2024"));
+        Digita(d.findChild<DBEdit*>(QStringLiteral("DBEdit10")), QStringLiteral("341"));
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_EQ(Campo("MULTA")->AsDecimal(), platform::Decimal(30));
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+        EXPECT_EQ(Campo("DATA_VENCIMENTO")->AsDateTime().date(), QDate(2024, 5, 20));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT numero_titulo || '/' || valor || '/' || multa || '/' || codigo_fornecedor || '/' || origem"
+                    " || '/' || codigo_banco FROM korva_fin.titulo_pagar"),
+              QStringLiteral("AÇAO.1/1500.00/30.00/100/D/341"));
+    EXPECT_FALSE(lista_->Detalhe()->nao_gravou);
+}
+
+TEST_F(JanelasTituloTest, RecusaDoSalvarMostraAMensagemENaoGrava)
+{
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        Digita(d.DBEdit1, QStringLiteral("77"));
+        Digita(d.DBEdit2, QStringLiteral("100"));
+        Campo("DESCONTO")->SetAsInteger(10);
+        d.B_Grava->click();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Insert);
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Foi informado Desconto para este Título mas não foi "
+                                                             "informado a Data Limite do Desconto. Por favor, verifique!"),
+                                              QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    EXPECT_EQ(Gravados(), 0);
+    EXPECT_TRUE(lista_->Detalhe()->nao_gravou);
+}
+
+TEST_F(JanelasTituloTest, CancelarNoFechamentoMantemAJanela)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        Digita(d.DBEdit7, QStringLiteral("1234"));
+        dialogos->Answer(mrCancel);
+        d.Close();
+        EXPECT_TRUE(d.IsShowingModal());
+        dialogos->Answer(mrYes);
+        d.Close();
+        EXPECT_FALSE(d.IsShowingModal());
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT valor FROM korva_fin.titulo_pagar"), QStringLiteral("1234.00"));
+    EXPECT_FALSE(lista_->Detalhe()->nao_gravou);
+}
+
+TEST_F(JanelasTituloTest, FalhaNaGravacaoDeixaALinhaEmEdicaoENadaGravado)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    lista_->Detalhe()->OnCommit = [](bool) { throw platform::Exception(QStringLiteral("falha simulada")); };
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        Digita(d.DBEdit7, QStringLiteral("999"));
+        d.B_Grava->click();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal(999));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("falha simulada.")));
+    EXPECT_EQ(Valor("SELECT valor FROM korva_fin.titulo_pagar"), QStringLiteral("1000.00"));
+}
+
+TEST_F(JanelasTituloTest, AprovadoDeEmpresaQueNaoAlteraAbreSoParaVer)
+{
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 0)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "situacao_aprovacao = 'A'");
+    Executa("INSERT INTO korva_fin.titulo_pagar_aprovacao VALUES (5, 'A', 'CHEFE', now())");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.AtivaOuDesativa);
+        for (QWidget* controle : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdit15, d.DBEdit2, d.DBDateEdit1,
+                                                                 d.DBDateEdit2, d.DBDateEdit3, d.DBEdit7})
+            EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
+        EXPECT_TRUE(d.edmObservacao->ReadOnly());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Browse);
+}
+
+TEST_F(JanelasTituloTest, CapitalDeGiroSoOVencimentoMuda)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    lista_->vCapitalGiro = true;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.DBDateEdit3->ReadOnly());
+        EXPECT_TRUE(d.DBDateEdit2->ReadOnly());
+        EXPECT_TRUE(d.DBEdit7->ReadOnly());
+        EXPECT_TRUE(d.DBEdit1->ReadOnly());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(JanelasTituloTest, ExclusaoBloqueadaPelaAprovacao)
+{
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    Executa("INSERT INTO korva_fin.titulo_pagar_aprovacao VALUES (5, 'R', 'CHEFE', now())");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    lista_->B_Exclui->click();
+    EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Atenção! Não é permitido excluir um título reprovado!"));
+    EXPECT_EQ(Gravados(), 1);
+}
+
+TEST_F(JanelasTituloTest, PesquisaPelasCaixas)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    GravaTitulo(6, "DATE '2024-05-01'");
+    lista_->CheckBox1->setChecked(true);
+    lista_->CheckBox2->setChecked(false);
+    lista_->CheckBox3->setChecked(false);
+    lista_->B_Pesquisa->click();
+    EXPECT_EQ(lista_->Q_TituloPagar.RecordCount(), 1);
+    lista_->CheckBox3->setChecked(true);
+    lista_->B_Pesquisa->click();
+    EXPECT_EQ(lista_->Q_TituloPagar.RecordCount(), 2);
+}
+
+TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+            "VALUES (900, 1, 4455, 1000)");
+    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar) VALUES (900, 5)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(d.Q_NotaEntrada.RecordCount(), 1);
+        d.RG_Origem->setEnabled(true);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->setEnabled(true);
+        d.RG_OrigemEnter();
+        dialogos->Answer(mrNo);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("1"));
+        dialogos->Answer(mrYes);
+        d.RG_Origem->ButtonOf(QStringLiteral("D"))->click();
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("D"));
+        EXPECT_TRUE(d.Q_NotaEntrada.IsEmpty());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    // Detached at once, although the title itself was not saved.
+    EXPECT_EQ(Valor("SELECT coalesce(sequencial_nota_entrada, 0) || '/' || origem FROM korva_fin.titulo_pagar"),
+              QStringLiteral("0/M"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")));
+}
+
+TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
+{
+    Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
+            "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J')");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* favorecido = d.findChild<DBEdit*>(QStringLiteral("edtFavorecido"));
+        d.PageControl1->setCurrentIndex(2);
+        Digita(favorecido, QStringLiteral("104"));
+        EXPECT_EQ(Campo("BANCO_FAV")->AsString(), QStringLiteral("341-Itaú"));
+        EXPECT_EQ(Campo("CONTA_CORRENTE_FAV")->AsString(), QStringLiteral("99887-6"));
+        Digita(favorecido, QStringLiteral("103"));
+        EXPECT_TRUE(Campo("RAZAO_FAVORECIDO")->IsNull());
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!")));
+}
+
+TEST_F(JanelasTituloTest, LocalDeCobrancaDoUsuarioNaNotaDeEntrada)
+{
+    Executa("INSERT INTO korva_fin.parametro_local_cobranca VALUES (1, 'postgres', 2)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', codigo_empresa_local = NULL");
+    GravaTitulo(6, "DATE '2024-05-20'", "NULL", "origem = 'M'");
+    AbreNaChave(6);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA_LOCAL")->AsInteger(), 1);
+        EXPECT_FALSE(d.DBEdit13->isEnabled());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(JanelasTituloTest, RecarregaOTituloGravadoSemAlteracaoPendente)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "observacao = 'antes'");
+    AbreNaChave(5);
+    Executa("UPDATE korva_fin.titulo_pagar SET abatimento = 30, observacao = 'depois', valor = 800");
+    lista_->Detalhe()->RecarregaTitulo();
+    EXPECT_EQ(Campo("ABATIMENTO")->AsDecimal(), platform::Decimal(0));
+    EXPECT_EQ(Campo("OBSERVACAO")->AsString(), QStringLiteral("depois"));
+    EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal(800));
+    EXPECT_FALSE(lista_->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(Valor("SELECT valor || '/' || observacao FROM korva_fin.titulo_pagar"), QStringLiteral("800.00/depois"));
+}
+
+TEST_F(JanelasTituloTest, DevolucaoPreencheEGravaAoSalvar)
+{
+    AbreNaChave(1);
+    lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 2;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = 350.5;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+        EXPECT_EQ(Campo("VALOR")->AsDecimal(), platform::Decimal::Parse(u"350.5"));
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        Digita(d.DBEdit1, QStringLiteral("DEV-9"));
+        // Stored at once; the approval state read back on the new edit asks once more.
+        dialogos->Answer(mrNo);
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT numero_titulo || '/' || codigo_empresa || '/' || valor FROM korva_fin.titulo_pagar"),
+              QStringLiteral("DEV-9/2/350.50"));
+}
+
+TEST_F(JanelasTituloTest, PesquisasDeEmpresaEEspecie)
+{
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        // Only the permitted companies, chosen with F3 in the code.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            QStringList codigos;
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                codigos << f.Query.Fields(0)->AsString();
+            codigos.sort();
+            EXPECT_EQ(codigos, (QStringList{"1", "2"}));
+            f.Query.Locate(QStringLiteral("Código Empresa"), 2);
+            return mrOk;
+        });
+        d.DBEdit20->setFocus();
+        QTest::keyClick(d.DBEdit20, Qt::Key_F3);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_EMPRESA")->AsString(), QStringLiteral("Frigorífico Oriental SA"));
+        // Only the species granted to the user.
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 2);
+            f.Query.Locate(QStringLiteral("Código"), QStringLiteral("TIT"));
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("B_Especie"))->click();
+        EXPECT_EQ(Campo("CODIGO_ESPECIE")->AsString(), QStringLiteral("TIT"));
+        EXPECT_EQ(Campo("DESCRICAO_ESPECIE_TITULO")->AsString(), QStringLiteral("Título"));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(JanelasTituloTest, PesquisasDeFavorecidoEContratoSoDoFornecedor)
+{
+    Executa("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, tipo_pessoa_favorecido) "
+            "VALUES (70, 10, 14, 341, '1234', '5', '99887', '6', 'J'), (71, 13, 10, 341, '1', '1', '2', '2', 'J')");
+    Executa("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO'), (2, 'XX');"
+            "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+            "(31, 1, 100), (32, 1, 104), (33, 2, 100), (34, 1, NULL)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "codigo_fornecedor = NULL, origem = 'T'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* botaoFavorecido = d.findChild<QToolButton*>(QStringLiteral("btnFavorecido"));
+        botaoFavorecido->click();
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Informe o Fornecedor!"));
+        Digita(d.DBEdit2, QStringLiteral("100"));
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 1);
+            return mrOk;
+        });
+        botaoFavorecido->click();
+        EXPECT_EQ(Campo("CODIGO_FAVORECIDO")->AsInteger(), 104);
+        EXPECT_EQ(Campo("CONTA_CORRENTE_FAV")->AsString(), QStringLiteral("99887-6"));
+        // Contracts of the supplier or of none, of the payable kinds.
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            QStringList contratos;
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                contratos << f.Query.FieldByName(QStringLiteral("Contrato"))->AsString();
+            EXPECT_EQ(contratos, (QStringList{"31"}));
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("B_Contrato"))->click();
+        EXPECT_EQ(Campo("ID_CONTRATO")->AsInteger(), 31);
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// An invoice window adding a title to its invoice.
+struct NotaAdicionandoTitulo : korva::titulo_pagar::JanelaNotaEntrada {
+    NotaAdicionandoTitulo() { korva::titulo_pagar::RegistraJanelaNota(this); }
+    ~NotaAdicionandoTitulo() override { korva::titulo_pagar::RegistraJanelaNota(nullptr); }
+    QString Flag() const override { return QStringLiteral("Adiciona"); }
+    QString InsereDataVencimentoTitulo() const override { return {}; }
+    korva::titulo_pagar::NotaDoTitulo Nota() const override
+    {
+        korva::titulo_pagar::NotaDoTitulo nota;
+        nota.sequencialNotaEntrada = 900;
+        nota.codigoEmpresa = 1;
+        nota.codigoFornecedor = 100;
+        nota.valorTotal = 2500;
+        nota.numeroNota = QStringLiteral("004455");
+        nota.especie = QStringLiteral("TIT");
+        nota.razaoSocialFornecedor = QStringLiteral("Fazenda Boa Vista");
+        return nota;
+    }
+};
+
+TEST_F(JanelasTituloTest, TituloAdicionadoPelaNotaDeEntrada)
+{
+    NotaAdicionandoTitulo nota;
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("M"));
+        EXPECT_EQ(Campo("NUMERO_TITULO_BANCO")->AsString(), QStringLiteral("4455"));
+        EXPECT_EQ(Campo("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 2);
+        // The invoice chose no due date: the title starts without one.
+        EXPECT_TRUE(Campo("DATA_VENCIMENTO_ORIGINAL")->IsNull());
+        EXPECT_FALSE(d.DBEdit20->isEnabled());
+        EXPECT_FALSE(d.DBEdit2->isEnabled());
+        Digita(d.DBDateEdit2, QStringLiteral("30/05/2024"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    // The invoice's species is kept through the store.
+    EXPECT_EQ(Valor("SELECT origem || '/' || sequencial_nota_entrada || '/' || valor || '/' || numero_titulo || '/' || "
+                    "data_vencimento || '/' || sequencial_especie_titulo FROM korva_fin.titulo_pagar"),
+              QStringLiteral("M/900/2500.00/004455/2024-05-30/2"));
+}
+
+TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
+{
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "situacao_aprovacao = 'A'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    auto* d = lista_->Detalhe();
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(2), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0");
+    EXPECT_THROW(d->PermiteAlterarDistribuicao(0), platform::EAbort);
+    Executa("UPDATE korva_rh.funcionario SET alterar_distribuicao = 1");
+    EXPECT_TRUE(d->PermiteAlterarDistribuicao(1));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"),
+                           QStringLiteral("Usuário não possui permissão para adicionar a Distribuição Financeira de "
+                                          "Títulos Aprovados ou Vistados !")}));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "tests/foundation/BancoDeTeste.h"
+#include "tests/xml_import/AmostrasXml.h"
+
+using namespace korva::xml;
+using namespace korva::xml::teste;
+using platform::Decimal;
+
+namespace {
+
+class TitulosVazios : public FonteTitulosCarga {
+public:
+    std::vector<TituloAdiantamento> adiantamentos;
+    std::vector<TituloAdiantamento> AdiantamentosAbertos(const QString&, qint64) override { return adiantamentos; }
+    std::vector<ParcelaTransportadora> ParcelasTransportadora(qint64, qint64) override { return {}; }
+};
+
+class RegrasDesligadas : public RegrasImpostoEntrada {
+public:
+    bool Ativas() override { return false; }
+    QDate Inicio() override { return {}; }
+    RegraICMS ICMS(qint64, const QString&, const QString&, int, int, qint64, const QDate&) override { return {}; }
+    RegraIPI IPI(qint64, qint64, qint64, const QDate&) override { return {}; }
+    RegraPISCOFINS PISCOFINS(qint64, qint64, int, qint64, const QDate&) override { return {}; }
+};
+
+}  // namespace
+
+class JanelaImportacaoTest : public BancoDeTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDeTeste::SetUp();
+        Executa(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome, uf) VALUES "
+                               "(9301, '34128745000152', 'Alimentos Ltda.', 'SP')"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, id_entidade) VALUES "
+                               "(9301, '34128745000152', 9301)"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) "
+                               "VALUES (9302, 'Compra de insumos')"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES "
+                               "(9303, 'QUINOA', 'KG', 'D'), (9304, 'BLOQUEADA', 'KG', 'B')"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.material_fornecedor VALUES (9301, '1208', 9303), (9301, '1211', 9304)"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.depara_natureza_operacao VALUES (9302, '6101', '2101')"));
+        janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+        janela_->servicos.titulos = &titulos_;
+        janela_->servicos.regras = &regras_;
+    }
+
+    void TearDown() override
+    {
+        delete janela_;
+        BancoDeTeste::TearDown();
+    }
+
+    // The order a caller drives the window in without showing it.
+    void Carrega(const QByteArray& xml, const char* especie)
+    {
+        janela_->CodigoEmpresa = 1;
+        janela_->UfEmpresa = QStringLiteral("MT");
+        janela_->nEspecie = QString::fromLatin1(especie);
+        janela_->XMLDocument1 = xml;
+        janela_->ExecutaWS(QString::fromLatin1(especie));
+        janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
+        janela_->CarregaDadosNotaFiscal();
+    }
+
+    QString Campo(const char* nome) { return janela_->RxMemoryData.FieldByName(nome)->AsString(); }
+
+    TitulosVazios titulos_;
+    RegrasDesligadas regras_;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* janela_ = nullptr;
+};
+
+TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
+{
+    Carrega(Amostra(kNFeEmitenteCpf), "NFE");
+    EXPECT_EQ(janela_->TipoDocumento, QStringLiteral("NFe"));
+    EXPECT_EQ(janela_->L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
+    EXPECT_EQ(janela_->L_Documento->text(), QStringLiteral("47428"));
+    EXPECT_EQ(janela_->L_Valor->text(), QStringLiteral("347.28"));
+    EXPECT_EQ(janela_->edt_DataEmi->text(), QStringLiteral("07/08/2018"));
+    EXPECT_EQ(janela_->RxMTitulos.RecordCount(), 1);
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1-1"));
+    EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 0);
+    EXPECT_FALSE(janela_->lbPreenchimento->isHidden());
+    EXPECT_TRUE(janela_->Confere);
+
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    try {
+        janela_->edt_CategoriaEntradaExit();
+        ADD_FAILURE() << "the blocked material of the third item";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
+    }
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 2) << "the rows before the failure stay";
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1208"));
+    EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+    EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2101"));
+    EXPECT_TRUE(janela_->lbPreenchimento->isHidden());
+    EXPECT_EQ(janela_->old_Categoria, 9302);
+
+    janela_->edt_CategoriaEntradaExit();  // a second exit maps nothing again
+    EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 2);
+}
+
+TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
+{
+    titulos_.adiantamentos = {{77, QStringLiteral("ADT"), QDate(2018, 8, 1), Decimal(100), 1}};
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    Carrega(Amostra(kNFeEmitenteCpf), "NFE");
+    EXPECT_EQ(dialogos->Texts(), QStringList{kPerguntaAdiantamentoUnico});
+    ASSERT_EQ(janela_->RxMTitulos.RecordCount(), 2);
+    janela_->RxMTitulos.First();
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
+    janela_->RxMTitulos.Next();
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsDecimal(), Decimal::Parse(u"247.28"));
+}
+
+TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
+{
+    janela_->XMLDocument1 = Amostra(kCTeRodoviario);
+    EXPECT_THROW(janela_->ExecutaWS(QStringLiteral("CTE")), EDocumentoRecusado);
+    EXPECT_THROW(janela_->CarregaDadosNotaFiscal(), platform::Exception);
+    EXPECT_EQ(janela_->RxMTitulos.RecordCount(), 0);
+}
+
+TEST(JanelasImportacao, TwinsDifferInNameAndCaption)
+{
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    EXPECT_EQ(v2->Caption(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
+}

@@ -1,0 +1,133 @@
+#include "platform/core/Exceptions.h"
+#include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "tests/foundation/BancoDeTeste.h"
+
+using namespace korva::xml;
+using platform::Decimal;
+
+class MemoriaMapeamentoBancoTest : public BancoDeTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDeTeste::SetUp();
+        Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc) VALUES (801, '12345678000199'), "
+                               "(802, '99999999000199')"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, "
+                               "aplicacao_direta, codigo_almoxarifado, id_classificacao_fiscal) VALUES "
+                               "(1, 'CARNE AB', 'KG', 'D', 0, 10, 31), (2, 'CARNE CD', 'KG', 'D', 1, 99, 32), "
+                               "(3, 'LONGO', 'UN', 'D', 0, NULL, NULL), (4, 'BLOQUEADO', 'KG', 'B', 0, 10, NULL)"));
+    }
+};
+
+TEST_F(MemoriaMapeamentoBancoTest, SupplierCodesAreLookedUpAsWritten)
+{
+    const QString longo = QString(60, QLatin1Char('X'));
+    Executa(QStringLiteral("INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, "
+                           "codigo_material) VALUES (801, 'AB-123', 1), (801, 'CD-123', 2), (801, 'ABC', 3), (801, '%1', 3), "
+                           "(802, '777', 2)")
+                .arg(longo));
+    MemoriaMapeamentoBanco memoria(banco_);
+    struct Caso {
+        QString cnpj, codigo, material;
+    };
+    const Caso casos[] = {
+        {"12345678000199", "AB-123", "1"}, {"12345678000199", "CD-123", "2"}, {"12345678000199", "ABC", "3"},
+        {"12345678000199", longo, "3"},    {"12345678000199", "123", ""},    {"12345678000199", "777", ""},
+        {"99999999000199", "777", "2"},
+    };
+    for (const Caso& caso : casos) {
+        const auto achado = memoria.Material(caso.cnpj, caso.codigo);
+        EXPECT_EQ(achado ? achado->codigoMaterial : QString(), caso.material) << caso.codigo.toStdString();
+    }
+    EXPECT_EQ(memoria.Material(QStringLiteral("12345678000199"), QStringLiteral("AB-123"))->idClassificacaoFiscal, 31);
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, CategoryMemoryBelongsToItsCategory)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_natureza_operacao VALUES (7, '5102', '1102'), (8, '5102', '1949')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_situacao_tributaria VALUES (8, '000', '090')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (7, '002', '049')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_st_pis_cofins VALUES (7, '01', '50')"));
+    MemoriaMapeamentoBanco memoria(banco_);
+    EXPECT_EQ(memoria.NaturezaOperacao(QStringLiteral("5102"), 7), QStringLiteral("1102"));
+    EXPECT_EQ(memoria.NaturezaOperacao(QStringLiteral("5102"), 8), QStringLiteral("1949"));
+    EXPECT_EQ(memoria.SituacaoIcms(QStringLiteral("000"), 7), std::nullopt) << "another category's memory";
+    EXPECT_EQ(memoria.SituacaoIpi(QStringLiteral("002"), 7), QStringLiteral("049"));
+    EXPECT_EQ(memoria.SituacaoPisCofins(QStringLiteral("01"), 7, 1)->para, QStringLiteral("50"));
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, FreightParameterIgnoresCase)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, "
+                           "sequencial_categoria_entrada, material_descricao_de, codigo_material, unidade_medida, cst_icms, "
+                           "aliquota_icms, cst_ipi, cst_pis_cofins, aliquota_pis) VALUES (1, 7, 'Frete', 2, 'UN', '020', 12, "
+                           "'03', '70', 1.65)"));
+    MemoriaMapeamentoBanco memoria(banco_);
+    const auto p = memoria.ParametroFrete(7, QStringLiteral("FRETE"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->materialDescricao, QStringLiteral("Frete"));
+    EXPECT_EQ(p->codigoMaterial, QStringLiteral("2"));
+    EXPECT_EQ(p->aliquotaIcms, Decimal(12));
+    EXPECT_EQ(p->aliquotaPis, Decimal::Parse(u"1.65"));
+    EXPECT_FALSE(p->aliquotaIpi);
+    EXPECT_EQ(p->idClassificacaoFiscal, 32);
+    EXPECT_FALSE(memoria.ParametroFrete(8, QStringLiteral("FRETE")));
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, MaterialOfARow)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('KG', 'Quilo'), ('CX', 'Caixa'), ('UN', 'Unidade')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (1, 'CX', 12)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.almoxarifado VALUES (10, 'CENTRAL', 1), (20, 'FILIAL', 1), (30, 'SEM EMPRESA', NULL), "
+                           "(99, 'OUTRA', 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (2, 30), (2, 20)"));
+    ResolucaoMaterialBanco resolucao(banco_, 1);
+
+    LinhaImportacao caixa;
+    caixa.produtoPara = QStringLiteral("1");
+    caixa.unidadeMedida = QStringLiteral("CX");
+    resolucao.Completa(caixa);
+    EXPECT_EQ(caixa.descricaoProdutoPara, QStringLiteral("CARNE AB"));
+    EXPECT_EQ(caixa.unidadeMaterial, QStringLiteral("CX"));
+    EXPECT_EQ(caixa.unidadeEstoque, QStringLiteral("KG"));
+    EXPECT_EQ(caixa.codigoAlmoxarifado, Decimal(10));
+    EXPECT_EQ(caixa.aplicacaoDireta, 0);
+
+    LinhaImportacao fardo;
+    fardo.produtoPara = QStringLiteral("1");
+    fardo.unidadeMedida = QStringLiteral("FD");
+    resolucao.Completa(fardo);
+    EXPECT_EQ(fardo.unidadeMaterial, QStringLiteral("KG")) << "no conversion: the material's own unit";
+
+    LinhaImportacao outraEmpresa;
+    outraEmpresa.produtoPara = QStringLiteral("2");
+    resolucao.Completa(outraEmpresa);
+    EXPECT_EQ(outraEmpresa.codigoAlmoxarifado, Decimal(20)) << "the company's lowest warehouse holding stock";
+    EXPECT_EQ(outraEmpresa.aplicacaoDireta, 1);
+
+    for (const char* codigo : {"4", "5", "ABC"}) {
+        LinhaImportacao bloqueado;
+        bloqueado.produtoPara = QString::fromLatin1(codigo);
+        bloqueado.descricaoProdutoPara = QStringLiteral("ANTIGA");
+        try {
+            resolucao.Completa(bloqueado);
+            ADD_FAILURE() << codigo;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
+        }
+        EXPECT_TRUE(bloqueado.produtoPara.isEmpty());
+        EXPECT_TRUE(bloqueado.descricaoProdutoPara.isEmpty());
+    }
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, UnitsMustBeRegistered)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('CX', 'Caixa')"));
+    EXPECT_NO_THROW(ValidaUnidadeMedida(banco_, QStringLiteral("cx")));
+    try {
+        ValidaUnidadeMedida(banco_, QStringLiteral("FD"));
+        FAIL();
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+    }
+}
