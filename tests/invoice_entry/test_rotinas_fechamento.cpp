@@ -129,6 +129,16 @@ TEST_F(RotinasFechamento, ItensNaObservacaoDosTitulos)
               "Pagar no caixa [Itens: Boi gordo, Sal mineral] / [Itens: Boi gordo, Sal mineral] / -");
     NaSessao("SELECT pkg_titulo_pagar.apagar_itens_obs_titulo(700)");
     EXPECT_EQ(Valor(observacoes), "Pagar no caixa / - / -");
+
+    // A list longer than the column is cut, and can still be taken out.
+    for (int i = 0; i < 150; ++i)
+        Item(700, 1, "1", "1");
+    NaSessao("SELECT pkg_titulo_pagar.concatena_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor("SELECT length(observacao) || right(observacao, 1) FROM korva_fin.titulo_pagar "
+                    "WHERE sequencial_titulo_pagar = 1"),
+              "1024]");
+    NaSessao("SELECT pkg_titulo_pagar.apagar_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor(observacoes), "Pagar no caixa / - / -");
 }
 
 TEST_F(RotinasFechamento, ModoDeReplicacaoDaSessao)
