@@ -119,3 +119,40 @@ CREATE TABLE korva_mat.entrada_nota_devolucao (
     id_nota_devolucao        numeric NOT NULL,
     PRIMARY KEY (sequencial_nota_entrada, id_nota_devolucao)
 );
+
+-- The divergence console's resolutions.
+CREATE TABLE korva_mat.ocorrencias_compras (
+    id_ocorrencias_compras   numeric PRIMARY KEY,
+    descricao                varchar(200),
+    necessita_justificativa  numeric(1),
+    necessita_aprovacao      numeric(1),
+    operacao                 varchar(1)
+);
+
+CREATE TABLE korva_mat.nota_entrada_ocorrencia (
+    id_nota_entrada_ocorrencia  numeric PRIMARY KEY,
+    situacao                    varchar(1)
+);
+
+CREATE TABLE korva_mat.nota_entrada_ocorr_item (
+    id_nota_entrada_ocorr_item    numeric PRIMARY KEY,
+    id_nota_entrada_ocorrencia    numeric NOT NULL,
+    id_nota_entrada_divergencia   numeric NOT NULL,
+    -- 'NO' invoice against order, 'NF' invoice against physical reception.
+    tipo_divergencia              varchar(2),
+    id_ocorrencias_compras        numeric,
+    justificativa                 varchar(4000),
+    necessita_devolucao_integral  numeric(1),
+    necessita_ajustes             numeric(1),
+    necessita_complemento         numeric(1),
+    necessita_devolucao_parcial   numeric(1),
+    aceita_entrega_parcial        numeric(1),
+    -- 'P' pending, 'N' awaiting approval, 'A' approved, 'R' rejected.
+    situacao                      varchar(1),
+    usuario_criacao               varchar(60),
+    data_criacao                  timestamp(0),
+    usuario_aprovacao             varchar(60),
+    data_aprovacao                timestamp(0)
+);
+
+CREATE INDEX nota_entrada_ocorr_item_divergencia ON korva_mat.nota_entrada_ocorr_item (id_nota_entrada_divergencia);

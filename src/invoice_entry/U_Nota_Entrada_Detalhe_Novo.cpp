@@ -112,6 +112,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
+    LigaConferencia();
 }
 
 namespace {
@@ -129,7 +130,7 @@ public:
         d_.F_Consulta_Divergencia_Detalhe_Novo->Abre(SequencialNota);
         d_.F_Consulta_Divergencia_Detalhe_Novo->ShowModal();
     }
-    void ReabreConferencia() override {}
+    void ReabreConferencia() override { d_.AbreConferencia(); }
     void ReprocessaTributacao() override
     {
         if (auto* processar = d_.Controle<QToolButton>("b_gera_tributacao"))
@@ -238,6 +239,42 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaBaixaDivergencias()
     On(ui_->b_reabrir, &QToolButton::clicked, [this] { b_reabrirClick(); });
     On(ReabrirDivergncias1, &QAction::triggered, [this] { b_reabrirClick(); });
     Ganchos.VerificaWorkflow = [this] { verificaWorkflow(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
+{
+    using korva::nota_entrada::TConferenciaNotaEntrada;
+    ui_->grd_Conferencia->SetDataSource(&Conferencia.DS_Compra);
+    ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
+    ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
+    ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->grd_Workflow->SetDataSource(&Conferencia.DS_Workflow);
+    ui_->grd_Conferencia->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
+    ui_->grd_DivergenciaCompra->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
+    ui_->view_RecepcaoFisica->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDiferenca;
+    On(ui_->pgcConferencia, &QTabWidget::currentChanged, [this](int aba) {
+        Conferencia.MudaSubAba(static_cast<TConferenciaNotaEntrada::SubAba>(aba));
+        if (aba == TConferenciaNotaEntrada::DivergenciasCompra) {
+            ui_->b_EnviarAnalise->setEnabled(!Conferencia.Q_DivergenciaCompra.IsEmpty());
+            ui_->b_EnviarAnalise->setText(Situacao() == u'O' ? QStringLiteral("Desfazer Envio")
+                                                             : QStringLiteral("Enviar para Análise"));
+        }
+    });
+    // Entering the tab reopens its datasets, after the items' and taxes' own work.
+    Ganchos.AtualizaAba = [this, anterior = Ganchos.AtualizaAba](const QString& aba) {
+        if (anterior)
+            anterior(aba);
+        if (aba == u"TabSheetConferencia")
+            AbreConferencia();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
+{
+    const int console = korva::nota_entrada::TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
+    ui_->pgcConferencia->setTabVisible(1, console == 1);
+    ui_->pgcConferencia->setTabVisible(2, console == 1);
+    Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }

@@ -7,6 +7,7 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AnaliseNotaEntrada.h"
 #include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
+#include "src/invoice_entry/ConferenciaNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
@@ -180,6 +181,9 @@ public:
     void b_baixarClick();
     void b_reabrirClick();
     void verificaWorkflow();
+    // The tab "Conferência": its datasets reopened for the invoice.
+    korva::nota_entrada::TConferenciaNotaEntrada Conferencia;
+    void AbreConferencia();
     void b_EnviarAnaliseClick();
     void btnProtocoloClick();
     // Analysis mode: false leaves only the conference and the items usable.
@@ -237,6 +241,7 @@ private:
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();
+    void LigaConferencia();
     void TravaPeloWorkflow(bool Trava);
     void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
