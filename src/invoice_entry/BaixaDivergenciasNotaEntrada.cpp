@@ -35,20 +35,6 @@ int FormaBaixarDivergencia(const QVariant& CodigoEmpresa)
         .toInt();
 }
 
-QString SituacaoWorkflow(const QVariant& SequencialNota)
-{
-    const QVariant situacao = ValorConsulta(QStringLiteral(R"SQL(SELECT CASE SITUACAO WHEN 'R' THEN 'Reprovado'
-                     WHEN 'A' THEN 'Aprovado'
-                     WHEN 'V' THEN 'Vistado'
-                     ELSE 'Pendente' END
-  FROM KORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
- WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
- ORDER BY ID_APROVACAO_DIVERG_WORKFLOW DESC
- LIMIT 1)SQL"),
-                                            {{"CHAVE", SequencialNota}});
-    return situacao.isNull() ? QString() : situacao.toString();
-}
-
 TBaixaDivergencias::TBaixaDivergencias(TelaBaixaDivergencias& Tela, TWebhookReclassificacao& Webhook)
     : tela_(Tela), webhook_(Webhook)
 {

@@ -35,10 +35,6 @@ public:
 // FORMA_BAIXAR_DIVERGENCIA of the company (0: direct write-off).
 int FormaBaixarDivergencia(const QVariant& CodigoEmpresa);
 
-// The situation of the invoice's latest workflow request as shown:
-// "Aprovado", "Vistado", "Reprovado", "Pendente"; empty without any.
-QString SituacaoWorkflow(const QVariant& SequencialNota);
-
 class TBaixaDivergencias {
 public:
     TBaixaDivergencias(TelaBaixaDivergencias& Tela, TWebhookReclassificacao& Webhook);

@@ -102,6 +102,12 @@ void TConferenciaNotaEntrada::Abre(const QVariant& SequencialNota, int Console)
     Reabre(qryWorkflow, "CHAVE", chave_);
 }
 
+QString TConferenciaNotaEntrada::AbreWorkflow(const QVariant& SequencialNota)
+{
+    Reabre(qryWorkflow, "CHAVE", SequencialNota);
+    return qryWorkflow.IsEmpty() ? QString() : qryWorkflow.FieldByName("SITUACAO")->AsString();
+}
+
 void TConferenciaNotaEntrada::MudaSubAba(SubAba Aba)
 {
     Q_Compra.SetFiltered(false);

@@ -29,6 +29,9 @@ public:
 
     // Reopens every dataset of the tab for the invoice.
     void Abre(const QVariant& SequencialNota, int Console);
+    // Reopens qryWorkflow; the situation of the latest request as shown
+    // ("Aprovado", "Vistado", "Reprovado", "Pendente"), empty without any.
+    QString AbreWorkflow(const QVariant& SequencialNota);
     // The sub-tab shown: the filter of Q_Compra and the dataset it lists.
     void MudaSubAba(SubAba Aba);
 

@@ -333,12 +333,11 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
         ReabrirDivergncias1->setEnabled(false);
         return;
     }
+    const QString workflow = Conferencia.AbreWorkflow(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
     if (b_conferir_nota->text() != u"&Fechar Nota") {
         ui_->b_reabrir->setEnabled(false);
         return;
     }
-    const QString workflow = korva::nota_entrada::SituacaoWorkflow(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    ui_->lblWorkflow->setText(workflow);
     if (workflow == u"Aprovado")
         return;
     TravaPeloWorkflow(workflow == u"Pendente" || workflow == u"Vistado");
