@@ -14,6 +14,11 @@ namespace {
 // installed translator is found by name on the application object.
 const QString kNome = QStringLiteral("korva_qt_translations");
 
+// The translator belongs to the application and outlives a library that is
+// unloaded: texts stored on it must not point into the library's own data,
+// as literals do.
+QString CopiaPropria(const QString& texto) { return QString(texto.constData(), texto.size()); }
+
 }  // namespace
 
 QString QtCatalogLanguage(int language)
@@ -45,8 +50,8 @@ void InstallQtTranslations(int language)
     if (idioma.isEmpty())
         return;
     auto* tradutor = new QTranslator(app);
-    tradutor->setObjectName(kNome);
-    tradutor->setProperty("idioma", idioma);
+    tradutor->setObjectName(CopiaPropria(kNome));
+    tradutor->setProperty("idioma", CopiaPropria(idioma));
     if (!tradutor->load(QStringLiteral("qt_") + idioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qWarning("Qt's translations for %s are missing", qPrintable(idioma));
         delete tradutor;
