@@ -109,15 +109,12 @@ ALTER TABLE korva_ven.recepcao_produto
     ADD COLUMN data_fim_processo    timestamp(0),
     ADD COLUMN usuario_fim_processo varchar(60);
 
-CREATE TABLE korva_mat.nota_devolucao (
-    id_nota_devolucao      numeric PRIMARY KEY,
-    sequencial_nota_saida  numeric
-);
+ALTER TABLE korva_mat.nota_devolucao ADD COLUMN sequencial_nota_saida numeric;
 
 CREATE TABLE korva_mat.entrada_nota_devolucao (
-    sequencial_nota_entrada  numeric NOT NULL,
-    id_nota_devolucao        numeric NOT NULL,
-    PRIMARY KEY (sequencial_nota_entrada, id_nota_devolucao)
+    sequencial_nota_entrada    numeric NOT NULL,
+    sequencial_nota_devolucao  numeric NOT NULL,
+    PRIMARY KEY (sequencial_nota_entrada, sequencial_nota_devolucao)
 );
 
 -- The divergence console's resolutions.

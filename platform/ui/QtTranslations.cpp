@@ -14,11 +14,6 @@ namespace {
 // installed translator is found by name on the application object.
 const QString kNome = QStringLiteral("korva_qt_translations");
 
-// The translator belongs to the application and outlives a library that is
-// unloaded: texts stored on it must not point into the library's own data,
-// as literals do.
-QString CopiaPropria(const QString& texto) { return QString(texto.constData(), texto.size()); }
-
 }  // namespace
 
 QString QtCatalogLanguage(int language)
@@ -50,8 +45,10 @@ void InstallQtTranslations(int language)
     if (idioma.isEmpty())
         return;
     auto* tradutor = new QTranslator(app);
-    tradutor->setObjectName(CopiaPropria(kNome));
-    tradutor->setProperty("idioma", CopiaPropria(idioma));
+    // The translator outlives this library (the host's application owns it):
+    // its texts must not point into the library's constants.
+    tradutor->setObjectName(QString(kNome.constData(), kNome.size()));
+    tradutor->setProperty("idioma", QString(idioma.constData(), idioma.size()));
     if (!tradutor->load(QStringLiteral("qt_") + idioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qWarning("Qt's translations for %s are missing", qPrintable(idioma));
         delete tradutor;

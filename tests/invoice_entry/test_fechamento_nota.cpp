@@ -179,7 +179,7 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
         {"NF-e de devolução viva",
          "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'A');"
          "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1);"
-         "INSERT INTO korva_mat.nota_devolucao VALUES (1, 1); INSERT INTO korva_mat.entrada_nota_devolucao VALUES (700, 1)",
+         "INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 1); INSERT INTO korva_mat.entrada_nota_devolucao VALUES (700, 1)",
          "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \nPor favor, "
          "verifique!"},
     };

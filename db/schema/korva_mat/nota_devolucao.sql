@@ -1,5 +1,7 @@
--- Return notes: the outgoing note that returns goods.
+-- Goods-return invoices.
 CREATE TABLE korva_mat.nota_devolucao (
-    id_nota_devolucao      numeric PRIMARY KEY,
-    sequencial_nota_saida  numeric
+    sequencial_nota_devolucao  numeric PRIMARY KEY,
+    numero_nota                varchar(20),
+    -- The outgoing note that returns the goods.
+    sequencial_nota_saida      numeric
 );
