@@ -399,6 +399,38 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
     };
 }
 
+namespace {
+
+// What the item form asks of this window.
+class DetalheDoItemNota : public korva::itens_entrada::DetalheDoItem {
+public:
+    explicit DetalheDoItemNota(TF_Nota_Entrada_Detalhe_Novo& detalhe) : detalhe_(detalhe) {}
+
+    platform::db::DataSet& CabecalhoNota() override { return detalhe_.CabecalhoNota(); }
+    QVariant CodigoPaisEmpresa() override { return detalhe_.CodigoPaisEmpresa(); }
+    double DescontoNotaRateado() override
+    {
+        const auto* desconto = detalhe_.CabecalhoNota().FindField(QStringLiteral("DESCONTOS"));
+        auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8"));
+        return edit && edit->isEnabled() && desconto ? desconto->AsFloat() : 0;
+    }
+    void BeforePostItem(platform::db::DataSet& item) override
+    {
+        korva::nota_entrada::BeforePostItemEntrada(item, detalhe_.ContextoItem(),
+                                                   *detalhe_.ItensImpostos->FormularioItem);
+    }
+    bool VerificaRateioItem() override
+    {
+        const auto contexto = detalhe_.ContextoItem();
+        return !contexto.VerificaRateioItem || contexto.VerificaRateioItem();
+    }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& detalhe_;
+};
+
+}  // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
 {
     korva::nota_entrada::ControlesItensImpostos c;
@@ -429,6 +461,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
     c.DBEdit27 = ui_->DBEdit27;
     c.DBEdit29 = ui_->DBEdit29;
     ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
+    DetalheParaItem = std::make_unique<DetalheDoItemNota>(*this);
+    F_Nota_Entrada_Detalhe_Item_Novo = korva::itens_entrada::CriaFormularioItemEntrada(*DetalheParaItem);
+    ItensImpostos->FormularioItem = F_Nota_Entrada_Detalhe_Item_Novo.get();
     Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
     Ganchos.RecalculaImpostoItens = [this] { RecalculaImpostoItens(); };
     ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };

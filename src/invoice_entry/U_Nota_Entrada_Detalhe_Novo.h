@@ -13,6 +13,7 @@
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
+#include "src/invoice_items/DetalheDoItem.h"
 
 #include <functional>
 #include <memory>
@@ -148,6 +149,9 @@ public:
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // The item form, reached through its interface, and what it asks of this window.
+    std::unique_ptr<korva::itens_entrada::DetalheDoItem> DetalheParaItem;
+    std::unique_ptr<korva::itens_entrada::FormularioItemEntrada> F_Nota_Entrada_Detalhe_Item_Novo;
     // RecalculaImpostoItens and the discount's exit.
     void RecalculaImpostoItens();
     void DBEdit8Exit();

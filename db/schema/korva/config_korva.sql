@@ -36,5 +36,7 @@ CREATE TABLE korva.config_korva (
     valida_situacao_ne_fechamento  numeric(1),
     versao_controle_estoque        numeric(1),
     -- 1: purchases by grid; a saved incoming item keeps its material.
-    compra_grade                  numeric(1)
+    compra_grade                  numeric(1),
+    -- Start of the automatic entry tax rules (empty: off).
+    inicio_imposto_entrada_auto   date
 );
