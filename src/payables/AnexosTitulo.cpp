@@ -1,5 +1,7 @@
 #include "src/payables/AnexosTitulo.h"
 
+#include "src/foundation/core/ArquivoTemporario.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace korva::titulo_pagar {
 
@@ -47,14 +48,7 @@ void GravaAnexoTitulo(platform::db::Query& anexos, const QString& arquivoAnexado
     anexos.CommitUpdates();
 }
 
-QString PastaAnexosTitulo()
-{
-    // Created with a name nobody can guess and mode 0700; kept while the library lives.
-    static QTemporaryDir pasta(QDir(QDir::tempPath()).filePath(QStringLiteral("tarquel_2-anexos-XXXXXX")));
-    if (!pasta.isValid())
-        throw platform::Exception(QStringLiteral("Não foi possível criar a pasta temporária: %1").arg(pasta.errorString()));
-    return pasta.path();
-}
+QString PastaAnexosTitulo() { return PastaTemporariaPrivada(); }
 
 namespace {
 
@@ -63,19 +57,8 @@ QString AbreAnexo(const QString& sql, const QVariant& id, const std::function<bo
     const auto q = sql::Abre(sql, {{"id", id}});
     if (q->IsEmpty())
         return {};
-    // Names come from other machines too: either separator ends a folder part.
-    QString nome = q->FieldByName("NOME_ARQUIVO")->AsString();
-    nome.replace(u'\\', u'/');
-    nome = nome.section(u'/', -1).trimmed();
-    if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral(".."))
-        throw platform::Exception(
-            QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(q->FieldByName("NOME_ARQUIVO")->AsString()));
-    const QString caminho = QDir(PastaAnexosTitulo()).filePath(nome);
-    const QByteArray conteudo = q->FieldByName("ARQUIVO")->AsBytes();
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw platform::Exception(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    const QString caminho =
+        GravaArquivoTemporario(q->FieldByName("NOME_ARQUIVO")->AsString(), q->FieldByName("ARQUIVO")->AsBytes());
     abre(caminho);
     return caminho;
 }

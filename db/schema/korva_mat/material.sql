@@ -10,5 +10,7 @@ CREATE TABLE korva_mat.material (
     aplicacao_direta       numeric(1),
     codigo_almoxarifado    numeric,
     id_classificacao_fiscal numeric,
-    codigo_produto_importacao varchar(60)
+    codigo_produto_importacao varchar(60),
+    -- Difference between invoice and physical reception accepted, in percent.
+    tolerancia_recepcao    numeric(7,2)
 );
