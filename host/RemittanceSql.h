@@ -47,7 +47,9 @@ inline const QStringList kParametro = {
 };
 
 // The items of a payment. It ends with the derived table V, so that a
-// generator may add a WHERE clause on V. The days late count from the
+// generator may add a WHERE clause on V; the count and total of the whole
+// payment come from their own aggregate, so that such a clause reaches the
+// view and only the rows it keeps are computed. The days late count from the
 // payment date; a Saturday or Sunday due date counts from the Monday when
 // the payment falls on a Monday.
 inline QString TextoSQLArquivo()
@@ -57,8 +59,8 @@ inline QString TextoSQLArquivo()
         "  FROM (SELECT I.*,\n"
         "               D.dias_atraso,\n"
         "               CASE WHEN D.dias_atraso > 0 THEN D.dias_atraso * I.mora_diaria ELSE 0 END AS valor_mora,\n"
-        "               count(*) OVER () AS qtd_pagamentos,\n"
-        "               sum(I.valor_bruto) OVER () AS valor_total\n"
+        "               T.qtd_pagamentos,\n"
+        "               T.valor_total\n"
         "          FROM korva_fin.v_item_pagamento_eletronico I\n"
         "         CROSS JOIN LATERAL (\n"
         "               SELECT CASE WHEN I.data_vencimento_original IS NULL THEN 0\n"
@@ -69,6 +71,9 @@ inline QString TextoSQLArquivo()
         "                                               WHEN 6 THEN 2 WHEN 0 THEN 1 ELSE 0 END\n"
         "                                          ELSE 0 END)\n"
         "                      END AS dias_atraso) D\n"
+        "         CROSS JOIN (SELECT count(*) AS qtd_pagamentos, sum(S.valor_bruto) AS valor_total\n"
+        "                       FROM korva_fin.v_item_pagamento_eletronico S\n"
+        "                      WHERE S.sequencial_pagamento = CAST(:sequencial_pagamento AS numeric)) T\n"
         "         WHERE I.sequencial_pagamento = CAST(:sequencial_pagamento AS numeric)\n"
         "         ORDER BY I.tipo, I.sequencial_item_pagamento) V");
 }

@@ -1,5 +1,8 @@
 -- Items of an electronic payment as the remittance layouts write them: titles
 -- payable ('D') and transfers to the company's own accounts ('T').
+-- Both branches give every column the view's own type, so that the planner
+-- merges them into the query and computes only the columns it reads, on the
+-- rows its filters keep.
 CREATE OR REPLACE VIEW korva_fin.v_item_pagamento_eletronico AS
 SELECT 'D'::varchar(1) AS tipo,
        i.sequencial_pagamento,
@@ -106,7 +109,7 @@ SELECT 'D'::varchar(1) AS tipo,
        m.numero_lacre_conect_social,
        m.digito_lacre_conect_social,
        'T'::varchar(1) AS origem,
-       CASE WHEN m.modalidade_pagamento IN ('45', '47') THEN 1 ELSE 0 END AS remessa_pix,
+       CASE WHEN m.modalidade_pagamento IN ('45', '47') THEN 1 ELSE 0 END::numeric AS remessa_pix,
        (lpad(translate(coalesce(nullif(trim(m.cnpj_cpf_favorecido), ''), f.cgc, ''), '-./', ''), 14, '0')
         || coalesce(bf.codigo_ispb, '') || coalesce(m.tipo_conta, ''))::varchar(40) AS informacao_pix,
        -- Itaú SISPAG: PIX, contacts and tax fields.
