@@ -110,7 +110,9 @@ CREATE TABLE korva_mat.item_entrada (
     imprime_obs_base_calculo_icms  numeric(15,2),
     imprime_obs_valor_icms         numeric(15,2),
     sequencial_nota_saida          numeric,
-    operacao_st_dief               numeric
+    operacao_st_dief               numeric,
+    -- The purchase-order item the item was generated from.
+    id_item_compra                 numeric
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);

@@ -10,5 +10,7 @@ CREATE TABLE korva_mat.material (
     aplicacao_direta       numeric(1),
     codigo_almoxarifado    numeric,
     id_classificacao_fiscal numeric,
-    codigo_produto_importacao varchar(60)
+    codigo_produto_importacao varchar(60),
+    -- 'S': a service.
+    tipo_material          varchar(1)
 );

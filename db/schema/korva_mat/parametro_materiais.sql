@@ -5,5 +5,7 @@ CREATE TABLE korva_mat.parametro_materiais (
     codigo_tipo_ligacao  varchar(2),
     codigo_grupo_tensao  varchar(2),
     -- 1: the DIFAL of an incoming invoice becomes titles payable.
-    gerar_titulo_pagar_difal  numeric(1)
+    gerar_titulo_pagar_difal  numeric(1),
+    -- 1: a purchase order's discount becomes the invoice's discount.
+    considera_desc_oc_ne      numeric(1)
 );
