@@ -74,6 +74,7 @@ public:
 
     // Opens the links of the invoice.
     void Abre();
+    NotaDasOrdens Nota() const { return nota_(); }
 
     // PERMITE_VARIAS_ORDENS_COMPRA of the invoice's company is 0.
     bool UmaOrdemPorNota() const;
