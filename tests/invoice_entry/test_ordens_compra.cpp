@@ -1,11 +1,20 @@
 // Purchase orders of an incoming invoice: finding an open order of the
 // supplier group, the checks before a link is stored, the items made from the
 // order and the header totals.
+#include "tests/invoice_entry/DetalheAbertoFixture.h"
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/OrdensCompraNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+
+#include "platform/ui/data/DBEdit.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
 
 using namespace teste_nota_entrada;
 using namespace korva::nota_entrada;
@@ -283,4 +292,103 @@ TEST_F(OrdensCompraFixture, PesquisaOfereceAbertasDoGrupoForaDeNotasAbertas)
     pesquisa->First();
     EXPECT_EQ(pesquisa->FieldByName("Vr.Pendente")->AsString().trimmed(), QStringLiteral("160.00"));
     EXPECT_EQ(pesquisa->FieldByName("Prazo Pagamento")->AsString(), QStringLiteral("28/56 dias"));
+}
+
+namespace {
+
+using Subform = TF_Nota_Entrada_Detalhe_Ordem_Novo;
+
+// The detail window opened on invoice 10 of supplier 100, with the orders above.
+class GrupoOrdemCompraTest : public DetalheAbertoFixture {
+protected:
+    void SetUp() override
+    {
+        DetalheAbertoFixture::SetUp();
+        Executa(QString::fromUtf8(kOrdens));
+        GravaNota(10);
+    }
+
+    int Itens() { return Valor("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 10").toInt(); }
+};
+
+}  // namespace
+
+TEST_F(GrupoOrdemCompraTest, SegundaOrdemRecusadaAntesDeAbrirOSubform)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET permite_varias_ordens_compra = 0;"
+            "INSERT INTO korva_mat.ordem_compra_entregue VALUES (1, 10, 2026, 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_EQ(d.OrdensCompra->Q_Ordem_Compra_Entregue.RecordCount(), 1);
+        // No subform is scripted: opening it would fail the test.
+        EXPECT_THROW(d.OrdensCompra->b_add_ordemClick(), platform::EAbort);
+        EXPECT_TRUE(dialogos->Texts().last().startsWith(QStringLiteral("Operação não permitida! Está configurado")));
+    });
+}
+
+TEST_F(GrupoOrdemCompraTest, NumeroVazioAvisaEConfirmarRecusa)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<Subform>([&](Subform& s) {
+            s.DBEdit1Exit();
+            EXPECT_TRUE(s.MainTable->FieldByName("NUMERO_ORDEM")->IsNull());
+            s.B_GravaClick();
+            EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 2),
+                      (QStringList{QStringLiteral("Ordem de Compra não cadastrada ou já baixada!"),
+                                   QStringLiteral("Ordem de Compra inválida!")}));
+            s.MainTable->Cancel();
+            return platform::ui::mrCancel;
+        });
+        d.OrdensCompra->b_add_ordemClick();
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.ordem_compra_entregue"), QStringLiteral("0"));
+}
+
+TEST_F(GrupoOrdemCompraTest, OrdemDaFilialVinculadaGeraItensELevaServicoAoCabecalho)
+{
+    Executa("UPDATE korva.config_korva SET gerar_item_entrada = 1");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setTabVisible(d.PageControl1->indexOf(d.Controle("TabSheetItens")), true);
+        dialogos->AnswerModal<Subform>([&](Subform& s) {
+            s.DBEdit1->setText(QStringLiteral("OC-2"));
+            s.DBEdit1Exit();
+            EXPECT_EQ(s.lblValor->text(), QStringLiteral("80.00"));
+            s.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.OrdensCompra->b_add_ordemClick();
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("VALOR_SERVICO")->AsDecimal(), Dec("80"));
+    });
+    EXPECT_EQ(Valor("SELECT numero_ordem_compra FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 10"),
+              QStringLiteral("2"));
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_EQ(Valor("SELECT valor_servico FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 10"),
+              QStringLiteral("80.00"));
+}
+
+TEST_F(GrupoOrdemCompraTest, EntrarEmItensGeraSoEmNotaAlteravel)
+{
+    Executa("UPDATE korva.config_korva SET gerar_item_entrada = 1;"
+            "INSERT INTO korva_mat.ordem_compra_entregue VALUES (1, 10, 2026, 1)");
+    struct Caso {
+        const char* situacao;
+        int itens;
+    };
+    const Caso casos[] = {{"F", 0}, {"C", 0}, {"R", 0}, {"O", 0}, {"A", 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        Executa(QStringLiteral("DELETE FROM korva_mat.item_entrada; UPDATE korva_mat.nota_entrada SET situacao = '%1'")
+                    .arg(QLatin1String(c.situacao)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl1->setCurrentIndex(0);
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
+            d.PageControl1Change();
+        });
+        EXPECT_EQ(Itens(), c.itens);
+    }
 }
