@@ -2,6 +2,8 @@
 # Set-up and entry points of the project.
 #   ./tarquel.sh host   installs what is missing, builds, loads the demo database and starts korva-host
 #   ./tarquel.sh test   installs what is missing, builds, builds the test template database and runs every test
+#   ./tarquel.sh demo-reset  recreates the demo database as installed (after trying remittances and boletos)
+#   ./tarquel.sh fuzz [seconds]  runs every fuzz target long (default an hour each; needs clang)
 #   ./tarquel.sh sanitize   the same with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
@@ -21,6 +23,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
   poppler-utils xvfb xauth fonts-dejavu-core
+  qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
@@ -48,6 +51,50 @@ build() {
   log "building"
   # Several shells may build the same tree at once: one build at a time.
   flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# --- fuzzing ----------------------------------------------------------------
+# libFuzzer targets (fuzz/) need clang: built in their own folder, with the
+# sanitizers, where clang is present; skipped otherwise.
+
+FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit)
+
+build_fuzzers() {
+  command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
+  if [ ! -f "$FUZZ_BUILD/build.ninja" ]; then
+    log "configuring the fuzz targets (clang)"
+    local san="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" >/dev/null
+  fi
+  log "building the fuzz targets"
+  flock "$FUZZ_BUILD/.build.lock" cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target fuzzers \
+    || { log "the fuzz targets do not build with clang: skipped"; return 1; }
+}
+
+# Runs every target for $1 seconds on the seed corpus of the tree plus the
+# corpus kept in $2; a crash leaves its input in $2 and fails the run.
+run_fuzzers() {
+  local seconds=$1 work=$2 failed=0 t
+  for t in "${FUZZ_TARGETS[@]}"; do
+    mkdir -p "$work/$t"
+    if ! (cd "$work" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+      log "fuzz_$t found a failure: see $work/$t.log"
+      failed=1
+    fi
+    grep -h "stat::number_of_executed_units" "$work/$t.log" | sed "s/^/fuzz_$t /" >&2 || true
+  done
+  return $failed
+}
+
+cmd_fuzz() {
+  install_packages
+  build_fuzzers || exit 1
+  local seconds=${1:-3600}
+  log "running each fuzz target for $seconds s (corpus and findings in var/fuzz)"
+  run_fuzzers "$seconds" "$ROOT/var/fuzz"
 }
 
 # --- database -------------------------------------------------------------
@@ -152,11 +199,23 @@ cmd_host() {
   log "loading the demo database korva_demo"
   "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --reset-on-change
   export KORVA_DATABASE=korva_demo
+  # The return window's file dialog opens on the demo return files.
+  export KORVA_RETURN_DIR="${KORVA_RETURN_DIR:-$ROOT/db/demo/retornos}"
   # The demo login; a real installation asks for the password.
   export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
+}
+
+# Sending remittances and printing boletos use the demo rows up: this puts
+# the demo database back as it was installed.
+cmd_demo_reset() {
+  install_packages
+  build
+  start_database
+  log "recreating the demo database korva_demo"
+  "$BUILD/tools/korva-db/korva-db" --conninfo "$(cluster_conninfo)" --database korva_demo --demo --recreate
 }
 
 cmd_test() {
@@ -184,6 +243,13 @@ cmd_test() {
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
   ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
+  if [ $# -eq 0 ] && build_fuzzers; then
+    log "running each fuzz target for a few seconds"
+    local work
+    work=$(mktemp -d)
+    run_fuzzers 3 "$work"
+    rm -rf "$work"
+  fi
 }
 
 # The whole suite built with clang under AddressSanitizer and
@@ -204,6 +270,8 @@ cmd_sanitize() {
 case "${1:-}" in
   host) shift; cmd_host "$@" ;;
   test) shift; cmd_test "$@" ;;
+  demo-reset) shift; cmd_demo_reset ;;
+  fuzz) shift; cmd_fuzz "$@" ;;
   sanitize) shift; cmd_sanitize "$@" ;;
-  *) echo "usage: $0 host|test|sanitize" >&2; exit 2 ;;
+  *) echo "usage: $0 host|test|sanitize|demo-reset|fuzz [seconds]" >&2; exit 2 ;;
 esac

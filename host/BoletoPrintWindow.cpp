@@ -25,7 +25,8 @@ const QStringList kSqlTitulos = {
     QStringLiteral("       round(tit.valor * coalesce(tit.desconto, 0) / 100, 2) valor_desconto, tit.data_desconto,"),
     QStringLiteral("       5.00 valor_minimo_boleto, 2.50 taxa_adicional, esp.descricao observacao_especie,"),
     QStringLiteral("       cli.razao_social, regexp_replace(cli.cgc, '[^0-9]', '', 'g') cnpj_cliente, cid.uf,"),
-    QStringLiteral("       cli.codigo_cliente, tit.codigo_representante, tit.numero_titulo_banco, tit.situacao"),
+    QStringLiteral("       cli.codigo_cliente, tit.codigo_representante, tit.numero_titulo_banco, tit.situacao,"),
+    QStringLiteral("       CASE tit.situacao WHEN 'I' THEN 'Impresso' ELSE 'Não impresso' END descricao_situacao"),
     QStringLiteral("  FROM korva_fin.titulo_receber tit"),
     QStringLiteral("  JOIN korva_fin.cliente cli ON cli.codigo_cliente = tit.codigo_cliente"),
     QStringLiteral("  LEFT JOIN korva_fin.cep cep ON cep.cep = cli.cep"),
@@ -78,7 +79,7 @@ void BoletoPrintWindow::Refresh()
     titulos_.Open();
     FillHostList(*list_, titulos_,
                  {QStringLiteral("NUMERO_TITULO"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("DATA_VENCIMENTO"),
-                  QStringLiteral("VALOR"), QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("SITUACAO")},
+                  QStringLiteral("VALOR"), QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("DESCRICAO_SITUACAO")},
                  {QStringLiteral("Título"), QStringLiteral("Cliente"), QStringLiteral("Vencimento"),
                   QStringLiteral("Valor"), QStringLiteral("Nosso número"), QStringLiteral("Situação")});
 }

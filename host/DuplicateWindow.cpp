@@ -16,7 +16,9 @@ namespace {
 const QString kSqlNotas = QStringLiteral(
     "SELECT nf.sequencial_nota_saida, nf.nota_saida, nf.data_saida, cli.razao_social, nf.valor_total,\n"
     "       nf.sequencial_romaneio,\n"
-    "       (SELECT string_agg(tit.numero_titulo || ' (' || coalesce(tit.situacao_duplicata, '') || ')', ', '\n"
+    "       (SELECT string_agg(tit.numero_titulo || ' (' || CASE tit.situacao_duplicata WHEN 'G' THEN 'gerada'\n"
+    "                                WHEN 'I' THEN 'impressa' ELSE coalesce(tit.situacao_duplicata, '') END || ')',\n"
+    "                          ', '\n"
     "                          ORDER BY tit.sequencial_titulo_receber)\n"
     "          FROM korva_fin.relacionamento_titulo_receber rel\n"
     "          JOIN korva_fin.titulo_receber tit ON tit.sequencial_titulo_receber = rel.sequencial_titulo_receber\n"

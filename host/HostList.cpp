@@ -1,5 +1,7 @@
 #include "host/HostList.h"
 
+#include "host/HostFormat.h"
+
 #include "platform/db/DataSet.h"
 
 #include <QHeaderView>
@@ -27,5 +29,5 @@ void FillHostList(QTableWidget& list, platform::db::DataSet& rows, const QString
     int row = 0;
     for (rows.First(); !rows.Eof(); rows.Next(), ++row)
         for (int column = 0; column < fields.size(); ++column)
-            list.setItem(row, column, new QTableWidgetItem(rows.FieldByName(fields[column])->AsString()));
+            list.setItem(row, column, new QTableWidgetItem(HostFieldText(*rows.FieldByName(fields[column]))));
 }

@@ -13,6 +13,7 @@ class DataSet;
 enum class ListSelection { Cells, OneRow };
 QTableWidget* NewHostList(QWidget* parent, ListSelection selection);
 
-// Shows `fields` of every row of the open dataset under `headers`.
+// Shows `fields` of every row of the open dataset under `headers`, written
+// as HostFieldText writes them.
 void FillHostList(QTableWidget& list, platform::db::DataSet& rows, const QStringList& fields,
                   const QStringList& headers);

@@ -1,6 +1,7 @@
 #include "host/RemittanceWindow.h"
 
 #include "host/HostConnection.h"
+#include "host/HostFormat.h"
 #include "host/HostList.h"
 #include "host/RemittanceSql.h"
 #include "platform/core/Exceptions.h"
@@ -33,6 +34,22 @@ int CheckDigit(const QString& digits, const QList<int>& weights)
         sum += (digits[i].unicode() - u'0') * weights[i];
     const int rest = sum % 11;
     return rest < 2 ? 0 : 11 - rest;
+}
+
+// What a payment's situation code means.
+QString DescricaoSituacao(const QString& codigo)
+{
+    if (codigo == u'P')
+        return QStringLiteral("Pendente");
+    if (codigo == u'G')
+        return QStringLiteral("Aguardando Aprovação");
+    if (codigo == u'A')
+        return QStringLiteral("Aprovado");
+    if (codigo == u'E')
+        return QStringLiteral("Enviado");
+    if (codigo == u'R')
+        return QStringLiteral("Rejeitado");
+    return QStringLiteral("Finalizado");
 }
 
 bool AllSame(const QString& digits) { return digits.count(digits.front()) == digits.size(); }
@@ -143,7 +160,7 @@ void RemittanceWindow::Refresh()
     pagamento_.Open();
 
     const QStringList headers{QStringLiteral("Pagamento"), QStringLiteral("Data"), QStringLiteral("Empresa"),
-                              QStringLiteral("Banco"), QStringLiteral("Leiaute")};
+                              QStringLiteral("Banco"), QStringLiteral("Leiaute"), QStringLiteral("Situação")};
     list_->clear();
     list_->setColumnCount(int(headers.size()));
     list_->setHorizontalHeaderLabels(headers);
@@ -152,12 +169,12 @@ void RemittanceWindow::Refresh()
     for (pagamento_.First(); !pagamento_.Eof(); pagamento_.Next(), ++row) {
         const auto text = [&](const char* field) { return pagamento_.FieldByName(field)->AsString(); };
         list_->setItem(row, 0, new QTableWidgetItem(text("SEQUENCIAL_PAGAMENTO")));
-        list_->setItem(row, 1, new QTableWidgetItem(
-                                   pagamento_.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->AsDateTime().toString(
-                                       QStringLiteral("dd/MM/yyyy"))));
+        list_->setItem(row, 1,
+                       new QTableWidgetItem(HostFieldText(*pagamento_.FieldByName(QStringLiteral("DATA_PAGAMENTO")))));
         list_->setItem(row, 2, new QTableWidgetItem(text("RAZAO_SOCIAL_EMPRESA")));
         list_->setItem(row, 3, new QTableWidgetItem(text("CODIGO_BANCO") + QStringLiteral(" - ") + text("NOME_BANCO")));
         list_->setItem(row, 4, new QTableWidgetItem(text("LEIAUTE_PAGFOR")));
+        list_->setItem(row, 5, new QTableWidgetItem(DescricaoSituacao(text("SITUACAO"))));
     }
     if (row > 0)
         list_->selectRow(0);

@@ -50,6 +50,10 @@ ReturnWindow::ReturnWindow(PGconn* connection, std::vector<Reader> readers, cons
         " WHERE id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade"));
     Q_Ocorrencias_.SetDatabase(&database_);
     Q_Ocorrencias_.SQL().SetText(OccurrencesSql());
+    Q_Ocorrencias_.AfterOpen = [](platform::db::DataSet& rows) {
+        rows.FieldByName(QStringLiteral("DIGITO_BANCARIO"))->SetDisplayLabel(QStringLiteral("Código"));
+        rows.FieldByName(QStringLiteral("DESCRICAO"))->SetDisplayLabel(QStringLiteral("Descrição"));
+    };
     DS_Retorno_.SetDataSet(&Q_Retorno_);
     DS_Retorno_.AutoEdit = false;
     DS_Ocorrencias_.SetDataSet(&Q_Ocorrencias_);
@@ -129,7 +133,10 @@ void ReturnWindow::SetB_ProcessaEnabled(bool enabled) { b_processa_->setEnabled(
 
 void ReturnWindow::ChooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo Retorno"), Edit2_->text(),
+    // With no file chosen yet the dialog opens in the installation's folder
+    // of return files (KORVA_RETURN_DIR; the demo's returns under tarquel.sh).
+    const QString start = Edit2_->text().isEmpty() ? qEnvironmentVariable("KORVA_RETURN_DIR") : Edit2_->text();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo Retorno"), start,
                                                       QStringLiteral("Arquivos de retorno (*.ret *.RET *.txt *.TXT);;"
                                                                      "Todos os arquivos (*)"));
     if (!path.isEmpty())

@@ -2,8 +2,11 @@
 // loads the libraries, hands them the session through DBSync and offers their
 // entry points in a launcher.
 #include "host/HostConnection.h"
+#include "host/HostFormat.h"
 #include "host/LauncherWindow.h"
 #include "host/LoadedLibrary.h"
+#include "platform/ui/QtTranslations.h"
+#include "platform/ui/Translator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +37,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-host"));
+    platform::ui::InstallQtTranslations(platform::ui::Portuguese);
+    InstallHostFormats();
 
     auto settings = HostConnection::FromEnvironment();
     if (settings.password.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
 #include <benchmark/benchmark.h>

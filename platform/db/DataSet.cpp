@@ -300,6 +300,29 @@ QVariant DataSet::FieldStored(const Field& field) const
     return {};
 }
 
+int DataSet::FetchedRow(const Field& field) const
+{
+    if (validating_ == &field || field.Kind() != FieldKind::Data || field.slot_ < 0 || !source_)
+        return -1;
+    const int row = ActiveRow();
+    if (row < 0)
+        return -1;
+    const Row& r = store_[row];
+    return !r.current && !r.base ? r.source : -1;
+}
+
+std::optional<QString> DataSet::FieldText(const Field& field) const
+{
+    const int row = FetchedRow(field);
+    return row >= 0 ? source_->Text(row, field.slot_, field.DataType()) : std::nullopt;
+}
+
+bool DataSet::FieldIsNull(const Field& field) const
+{
+    const int row = FetchedRow(field);
+    return row >= 0 ? source_->IsNull(row, field.slot_, field.DataType()) : !FieldStored(field).isValid();
+}
+
 QVariant DataSet::FieldOldStored(const Field& field) const
 {
     if (field.Kind() != FieldKind::Data)

@@ -25,6 +25,14 @@ public:
     virtual ~RowSource() = default;
     virtual int RowCount() const = 0;
     virtual QVariant Value(int row, int column, FieldType type) const = 0;
+    // The value's text as AsString gives it, straight from the source without
+    // a typed value in between; none where the source has no such text.
+    virtual std::optional<QString> Text(int row, int column, FieldType type) const
+    {
+        (void)row, (void)column, (void)type;
+        return std::nullopt;
+    }
+    virtual bool IsNull(int row, int column, FieldType type) const { return !Value(row, column, type).isValid(); }
 };
 
 // Opaque position of a record; stays valid while the record exists.
@@ -158,6 +166,10 @@ public:
 
     // Internal: the field layer's access to the active record.
     QVariant FieldStored(const Field& field) const;
+    // Shortcuts of FieldStored for a row still as fetched: its text as
+    // AsString gives it (none when it must be converted), and whether it is null.
+    std::optional<QString> FieldText(const Field& field) const;
+    bool FieldIsNull(const Field& field) const;
     QVariant FieldOldStored(const Field& field) const;
     void SetFieldStored(Field& field, const QVariant& value);
     // Internal: the owning database is being destroyed.
@@ -213,6 +225,9 @@ protected:
 
 private:
     friend class Field;
+    // The source row of the active record when a data field's value is still
+    // the fetched one; -1 otherwise.
+    int FetchedRow(const Field& field) const;
 
     int CurrentRow() const;
     int ActiveRow() const;

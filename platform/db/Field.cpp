@@ -20,7 +20,15 @@ int Field::Index() const
 
 QVariant Field::Stored() const { return dataSet_->FieldStored(*this); }
 
-QString Field::AsString() const { return convert::ToString(type_, Stored()); }
+QString Field::AsString() const
+{
+    // Text, whole numbers and decimals read as the server wrote them.
+    if (std::optional<QString> text = dataSet_->FieldText(*this))
+        return *std::move(text);
+    return convert::ToString(type_, Stored());
+}
+
+bool Field::IsNull() const { return dataSet_->FieldIsNull(*this); }
 
 int Field::AsInteger() const { return int(convert::ToInteger(type_, Stored())); }
 
@@ -40,7 +48,15 @@ QByteArray Field::AsBytes() const
     return AsString().toUtf8();
 }
 
-QString Field::AsDecimalString() const { return convert::ToDecimalString(type_, Stored()); }
+QString Field::AsDecimalString() const
+{
+    // Decimals, whole numbers and plain floats: the server's text is the decimal text.
+    if (type_ == FieldType::BCD || type_ == FieldType::Integer || type_ == FieldType::LargeInt
+        || type_ == FieldType::Float)
+        if (std::optional<QString> text = dataSet_->FieldText(*this))
+            return *std::move(text);
+    return convert::ToDecimalString(type_, Stored());
+}
 
 Decimal Field::AsDecimal() const { return convert::ToDecimal(type_, Stored()); }
 

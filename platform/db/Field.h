@@ -52,7 +52,7 @@ public:
     std::function<void(Field&)> OnValidate;
     std::function<void(Field&)> OnChange;
 
-    bool IsNull() const { return !Stored().isValid(); }
+    bool IsNull() const;
     QString AsString() const;
     int AsInteger() const;
     qint64 AsLargeInt() const;

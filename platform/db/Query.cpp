@@ -26,6 +26,23 @@ public:
         return server::FromText(type, PQgetvalue(r, row, column), length);
     }
 
+    std::optional<QString> Text(int row, int column, FieldType type) const override
+    {
+        PGresult* r = result_.get();
+        return server::AsText(type, PQgetvalue(r, row, column), PQgetlength(r, row, column),
+                              PQgetisnull(r, row, column));
+    }
+
+    bool IsNull(int row, int column, FieldType type) const override
+    {
+        // A moment the client cannot hold (infinity, before Christ) reads as null.
+        if (type == FieldType::Date || type == FieldType::DateTime || type == FieldType::Time)
+            return RowSource::IsNull(row, column, type);
+        PGresult* r = result_.get();
+        return PQgetisnull(r, row, column)
+               || (PQgetlength(r, row, column) == 0 && (type == FieldType::String || type == FieldType::Memo));
+    }
+
 private:
     server::ResultPtr result_;
 };

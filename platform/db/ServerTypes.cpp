@@ -3,6 +3,7 @@
 #include "platform/db/Conversions.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace platform::db::server {
 
@@ -179,6 +180,74 @@ QVariant FromText(FieldType type, const char* text, int length)
     }
     }
     return {};
+}
+
+}  // namespace platform::db::server
+
+namespace platform::db::server {
+
+namespace {
+
+bool AllDigits(const char* text, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" as "DD/MM/YYYY[ HH:MM:SS]"; the time
+// is left out at midnight. None for any other form.
+std::optional<QString> BrazilianMoment(const char* text, int length)
+{
+    const bool plainDate = length == 10;
+    const bool plainMoment = length == 19 && text[10] == ' ' && text[13] == ':' && text[16] == ':'
+                             && AllDigits(text, 11, 13) && AllDigits(text, 14, 16) && AllDigits(text, 17, 19);
+    if ((!plainDate && !plainMoment) || text[4] != '-' || text[7] != '-' || !AllDigits(text, 0, 4)
+        || !AllDigits(text, 5, 7) || !AllDigits(text, 8, 10))
+        return std::nullopt;
+    const bool withTime = plainMoment && std::memcmp(text + 11, "00:00:00", 8) != 0;
+    const auto c = [text](int i) { return char16_t(text[i]); };  // digits checked above
+    char16_t out[19] = {c(8), c(9), u'/', c(5), c(6), u'/', c(0), c(1), c(2), c(3)};
+    int size = 10;
+    if (withTime) {
+        out[size++] = u' ';
+        for (int i = 11; i < 19; ++i)
+            out[size++] = char16_t(text[i]);
+    }
+    return QString(reinterpret_cast<const QChar*>(out), size);
+}
+
+}  // namespace
+
+std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull)
+{
+    if (isNull)
+        return QString();
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Unknown:
+        return length == 0 ? QString() : QString::fromUtf8(text, length);
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::BCD:
+        return QString::fromLatin1(text, length);
+    case FieldType::Boolean:
+        return length > 0 && text[0] == 't' ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Float:
+        // The server's shortest digits are the client's, but for the exponent
+        // form, which the client writes out in full, and NaN or Infinity.
+        for (int i = 0; i < length; ++i)
+            if (!((text[i] >= '0' && text[i] <= '9') || text[i] == '.' || text[i] == '-'))
+                return std::nullopt;
+        return QString::fromLatin1(text, length);
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return BrazilianMoment(text, length);
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace platform::db::server

@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 #include <memory>
 
 // What PostgreSQL's column types become on our side, and how their text reads.
@@ -19,5 +21,10 @@ FieldType FieldTypeOf(Oid type, int typmod, int* size);
 
 // The stored form (see Conversions.h) of one value in the server's text format.
 QVariant FromText(FieldType type, const char* text, int length);
+// The text AsString gives for a value of the server's text form, written
+// straight from it where no typed value is needed in between (texts, whole
+// numbers, decimals, booleans, plain dates and moments, floats without an
+// exponent); none for the rest, which go through FromText.
+std::optional<QString> AsText(FieldType type, const char* text, int length, bool isNull);
 
 }  // namespace platform::db::server

@@ -1,5 +1,7 @@
 #include "platform/ui/Translator.h"
 
+#include "platform/ui/QtTranslations.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -57,6 +59,7 @@ Translator::Translator()
 void Translator::SetActiveLanguage(int language)
 {
     language = Normalized(language);
+    InstallQtTranslations(language);
     if (language == language_)
         return;
     language_ = language;
@@ -85,6 +88,7 @@ void Translator::TranslateForm(QWidget* form)
 {
     if (!form)
         return;
+    InstallQtTranslations(language_);
     forms_.removeIf([](const QPointer<QWidget>& f) { return f.isNull(); });
     if (!forms_.contains(form))
         forms_ << form;

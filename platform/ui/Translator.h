@@ -16,6 +16,7 @@ enum Language { Portuguese = 1, Spanish = 2, English = 3 };
 
 // Interface language of the library. The texts of the system are written in
 // Portuguese; Spanish and English come from the tables in translations/.
+// Qt's own texts follow the same language (QtTranslations.h).
 // Switching the language re-translates every window that was translated.
 class Translator : public QObject {
     Q_OBJECT

@@ -569,6 +569,72 @@ void Copia(DataSet& linha, const platform::db::Query& origem, std::initializer_l
         Define(linha, campo, origem.FieldByName(QLatin1String(campo))->Value());
 }
 
+// Romaneio R was carried by the partner's carrier or holds an exit note to the
+// partner (a client of the partner's entity, or the partner's client code).
+const char* const kRomaneioDoParceiro = R"SQL((EXISTS (SELECT 1 FROM KORVA_VEN.TRANSPORTADORA T
+                  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE
+                 WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA AND F.CODIGO_FORNECEDOR = :PARCEIRO)
+        OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA N2
+                     JOIN KORVA_FIN.CLIENTE C2 ON C2.CODIGO_CLIENTE = N2.CODIGO_CLIENTE
+                    WHERE N2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                      AND (C2.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
+                                               WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)
+                           OR C2.CODIGO_CLIENTE = :PARCEIRO))))SQL";
+
+// Exit notes NS (romaneio R, client C) of the romaneio :ROMANEIO, itself or as
+// master, or, without one, of the partner's romaneios.
+const char* const kNotasSaidaDoRomaneio = R"SQL(  FROM KORVA_MAT.NOTA_SAIDA NS
+  LEFT JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE CASE WHEN CAST(:ROMANEIO AS numeric) IS NOT NULL
+            THEN CAST(:ROMANEIO AS numeric) IN (R.SEQUENCIAL_ROMANEIO, R.SEQUENCIAL_ROMANEIO_MESTRE)
+            ELSE %1
+       END)SQL";
+
+// Incoming invoices NE (client C or supplier F) other than :NOTA, not cancelled
+// or denied, that :NOTA does not reference yet.
+const char* const kNotasEntradaDisponiveis = R"SQL(  FROM KORVA_MAT.NOTA_ENTRADA NE
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+ WHERE (C.CODIGO_CLIENTE IS NOT NULL OR F.CODIGO_FORNECEDOR IS NOT NULL)
+   AND (CAST(:CGC AS varchar) IS NULL OR COALESCE(C.CGC, F.CGC) = CAST(:CGC AS varchar))
+   AND COALESCE(NE.SITUACAO, 'A') NOT IN ('R', 'C') AND NE.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.NOTA_ENTRADA_RELACIONADA = NE.SEQUENCIAL_NOTA_ENTRADA))SQL";
+
+// Active CT-e CT in which the partner entity E (the invoice's supplier's, else
+// its client's) takes part, that no other incoming invoice references.
+const char* const kCTesDoParceiro = R"SQL(  FROM KORVA_FIS.CTE CT
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = COALESCE(
+         (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND :FORNECEDOR > 0),
+         (SELECT C.ID_ENTIDADE FROM KORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE AND :CLIENTE > 0))
+ WHERE CT.SITUACAO = 'A'
+   AND E.ID_ENTIDADE IN (CT.EMITENTE_ID_ENTIDADE, CT.REMETENTE_ID_ENTIDADE, CT.DESTINATARIO_ID_ENTIDADE,
+                         CT.TOMADOR_ID_ENTIDADE, CT.EXPEDIDOR_ID_ENTIDADE)
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA))SQL";
+
+QVariant NotaDoCabecalho(const DataSet& cabecalho) { return cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value(); }
+
+QVariant LeNotaSaida(DataSet& linha, const QVariant& chave, const QString& numero, const QString& romaneio,
+                     const QVariant& parceiro)
+{
+    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,
+       CAST(NS.NOTA_SAIDA AS varchar) NUMERO_DOCUMENTO, NS.SERIE, NS.ESPECIE, NS.CHAVE_ACESSO,
+       C.RAZAO_SOCIAL CLIENTE_FORNECEDOR
+%1
+   AND CASE WHEN CAST(:CHAVE AS numeric) IS NOT NULL THEN NS.SEQUENCIAL_NOTA_SAIDA = CAST(:CHAVE AS numeric)
+            ELSE NS.NOTA_SAIDA = CAST(:NUMERO AS numeric) END
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+ LIMIT 1)SQL")
+                                       .arg(QString::fromUtf8(kNotasSaidaDoRomaneio).arg(QLatin1String(kRomaneioDoParceiro))),
+                                   {{"CHAVE", chave}, {"NUMERO", numero}, {"ROMANEIO", NuloSeVazio(romaneio)}, {"PARCEIRO", parceiro}});
+    if (nota->IsEmpty())
+        return {};
+    Copia(linha, *nota, {"SEQUENCIAL_ROMANEIO", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "CLIENTE_FORNECEDOR"});
+    return nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
+}
+
 }  // namespace
 
 QVariant Parceiro(const DataSet& Cabecalho)
@@ -590,15 +656,11 @@ LIMIT 1)SQL"),
 QVariant BuscaNotaEntrada(const QString& Numero, const QString& CGC, const QVariant& Nota)
 {
     return ValorConsulta(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA
-  FROM KORVA_MAT.NOTA_ENTRADA NE
-  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
-  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
- WHERE NE.NOTA_ENTRADA = CAST(:NUMERO AS numeric) AND COALESCE(C.CGC, F.CGC) = CAST(:CGC AS varchar)
-   AND COALESCE(NE.SITUACAO, 'A') NOT IN ('R', 'C') AND NE.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
-   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
-                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.NOTA_ENTRADA_RELACIONADA = NE.SEQUENCIAL_NOTA_ENTRADA)
+%1
+   AND CAST(:CGC AS varchar) IS NOT NULL AND NE.NOTA_ENTRADA = CAST(:NUMERO AS numeric)
  ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
- LIMIT 1)SQL"),
+ LIMIT 1)SQL")
+                             .arg(QLatin1String(kNotasEntradaDisponiveis)),
                          {{"NUMERO", Numero}, {"CGC", CGC}, {"NOTA", Nota}});
 }
 
@@ -622,44 +684,20 @@ bool RomaneioDoParceiro(const QString& Romaneio, const QVariant& Parceiro)
     return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_VEN.ROMANEIO R
  WHERE R.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric)
-   AND (EXISTS (SELECT 1 FROM KORVA_VEN.TRANSPORTADORA T
-                  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE
-                 WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA AND F.CODIGO_FORNECEDOR = :PARCEIRO)
-        OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NS
-                     JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
-                    WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
-                      AND (C.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
-                                              WHERE F.CODIGO_FORNECEDOR = :PARCEIRO)
-                           OR C.CODIGO_CLIENTE = :PARCEIRO))))SQL"),
+   AND %1)SQL")
+                             .arg(QLatin1String(kRomaneioDoParceiro)),
                          {{"ROMANEIO", Romaneio}, {"PARCEIRO", Parceiro}})
         .isValid();
 }
 
 QVariant PreencheNotaSaida(DataSet& Linha, const QString& Numero, const QString& Romaneio, const QVariant& Parceiro)
 {
-    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,
-       CAST(NS.NOTA_SAIDA AS varchar) NUMERO_DOCUMENTO, NS.SERIE, NS.ESPECIE, NS.CHAVE_ACESSO,
-       C.RAZAO_SOCIAL CLIENTE_FORNECEDOR
-  FROM KORVA_MAT.NOTA_SAIDA NS
-  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
-  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
- WHERE NS.NOTA_SAIDA = CAST(:NUMERO AS numeric)
-   AND CASE WHEN CAST(:ROMANEIO AS numeric) IS NOT NULL
-            THEN CAST(:ROMANEIO AS numeric) IN (R.SEQUENCIAL_ROMANEIO, R.SEQUENCIAL_ROMANEIO_MESTRE)
-            ELSE EXISTS (SELECT 1 FROM KORVA_VEN.TRANSPORTADORA T
-                           JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = T.ID_ENTIDADE
-                          WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
-                            AND F.CODIGO_FORNECEDOR = :PARCEIRO)
-              OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA N2
-                          WHERE N2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND N2.CODIGO_CLIENTE = :PARCEIRO)
-       END
- ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
- LIMIT 1)SQL"),
-                                   {{"NUMERO", Numero}, {"ROMANEIO", NuloSeVazio(Romaneio)}, {"PARCEIRO", Parceiro}});
-    if (nota->IsEmpty())
-        return {};
-    Copia(Linha, *nota, {"SEQUENCIAL_ROMANEIO", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "CLIENTE_FORNECEDOR"});
-    return nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
+    return LeNotaSaida(Linha, QVariant(), Numero, Romaneio, Parceiro);
+}
+
+QVariant PreencheNotaSaidaPorChave(DataSet& Linha, const QVariant& Chave, const QString& Romaneio, const QVariant& Parceiro)
+{
+    return LeNotaSaida(Linha, Chave, QString(), Romaneio, Parceiro);
 }
 
 bool PreencheCTe(DataSet& Linha, const QString& IdCTe, const DataSet& Cabecalho)
@@ -667,19 +705,13 @@ bool PreencheCTe(DataSet& Linha, const QString& IdCTe, const DataSet& Cabecalho)
     const auto cte = AbreConsulta(QStringLiteral(R"SQL(SELECT E.NOME CLIENTE_FORNECEDOR,
        CAST(CT.NUMERO_DOCUMENTO AS varchar) NUMERO_DOCUMENTO, CAST(CT.SERIE AS varchar) SERIE, CT.ESPECIE,
        CT.CHAVE_ACESSO, CT.DATA_EMISSAO
-  FROM KORVA_FIS.CTE CT
-  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = COALESCE(
-         (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND :FORNECEDOR > 0),
-         (SELECT C.ID_ENTIDADE FROM KORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE AND :CLIENTE > 0))
- WHERE CT.ID_CTE = CAST(:CTE AS numeric) AND CT.SITUACAO = 'A'
-   AND E.ID_ENTIDADE IN (CT.EMITENTE_ID_ENTIDADE, CT.REMETENTE_ID_ENTIDADE, CT.DESTINATARIO_ID_ENTIDADE,
-                         CT.TOMADOR_ID_ENTIDADE, CT.EXPEDIDOR_ID_ENTIDADE)
-   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
-                    WHERE D.ID_CTE = CT.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA))SQL"),
+%1
+   AND CT.ID_CTE = CAST(:CTE AS numeric))SQL")
+                                      .arg(QLatin1String(kCTesDoParceiro)),
                                   {{"CTE", IdCTe},
                                    {"FORNECEDOR", Cabecalho.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value()},
                                    {"CLIENTE", Cabecalho.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value()},
-                                   {"NOTA", Cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()}});
+                                   {"NOTA", NotaDoCabecalho(Cabecalho)}});
     if (cte->IsEmpty())
         return false;
     Copia(Linha, *cte, {"CLIENTE_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO"});
@@ -729,6 +761,170 @@ std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade)
         return {};
     return {propriedade->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value(),
             propriedade->FieldByName(QStringLiteral("DESCRICAO"))->AsString()};
+}
+
+QString DescricaoPropriedade(const QVariant& Propriedade, const QVariant& IdEntidade)
+{
+    return ValorConsulta(QStringLiteral(R"SQL(SELECT DESCRICAO FROM KORVA_PEC.PROPRIEDADE_RURAL
+ WHERE ID_PROPRIEDADE_RURAL = CAST(:PROPRIEDADE AS numeric) AND ID_ENTIDADE = CAST(:ENTIDADE AS numeric))SQL"),
+                         {{"PROPRIEDADE", Propriedade}, {"ENTIDADE", IdEntidade}})
+        .toString();
+}
+
+QVariant FreteDoRecebimento(const QString& Recebimento)
+{
+    return ValorConsulta(
+        QStringLiteral("SELECT VALOR_FRETE FROM KORVA_PEC.RECEBIMENTO_GADO WHERE ID_RECEBIMENTO_GADO = CAST(:ID AS numeric)"),
+        {{"ID", Recebimento}});
+}
+
+// --- lookups ---------------------------------------------------------------------------
+
+Pesquisa PesquisaClienteFornecedor()
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT C.RAZAO_SOCIAL "Razão Social", C.CGC "CNPJ", C.CODIGO_CLIENTE "Código"
+  FROM KORVA_FIN.CLIENTE C
+ WHERE EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA NE WHERE NE.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+UNION ALL
+SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR
+  FROM KORVA_MAT.FORNECEDOR F
+ WHERE EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA NE WHERE NE.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR))SQL");
+    p.colunaResultado = 2;
+    return p;
+}
+
+Pesquisa PesquisaNotaEntrada(const QString& CGC, const QVariant& Nota)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT NE.NOTA_ENTRADA "Número Documento", NE.SERIE "Série", NE.ESPECIE "Espécie",
+       COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) "Fornecedor/Cliente", NE.SEQUENCIAL_NOTA_ENTRADA "Sequencial",
+       NE.DATA_ENTRADA "Data"
+%1)SQL")
+                .arg(QLatin1String(kNotasEntradaDisponiveis));
+    p.parametros = {{QStringLiteral("CGC"), NuloSeVazio(CGC.trimmed())}, {QStringLiteral("NOTA"), Nota}};
+    p.colunaResultado = 5;
+    return p;
+}
+
+Pesquisa PesquisaRomaneio(const QVariant& Parceiro)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA_ROMANEIO "Data",
+       R.PLACA || ' / ' || R.UF "Placa / U.F."
+  FROM KORVA_VEN.ROMANEIO R
+ WHERE %1
+ ORDER BY R.DATA_ROMANEIO DESC NULLS LAST, R.SEQUENCIAL_ROMANEIO DESC)SQL")
+                .arg(QLatin1String(kRomaneioDoParceiro));
+    p.parametros = {{QStringLiteral("PARCEIRO"), Parceiro}};
+    return p;
+}
+
+Pesquisa PesquisaNotaSaida(const QString& Romaneio, const QVariant& Parceiro, const QVariant& Nota)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT NS.NOTA_SAIDA "Número Documento", C.RAZAO_SOCIAL "Cliente", NS.SEQUENCIAL_ROMANEIO "Romaneio",
+       NS.SERIE "Série", NS.ESPECIE "Espécie", NS.SEQUENCIAL_NOTA_SAIDA "Sequencial"
+%1
+   AND COALESCE(NS.SITUACAO, 'A') NOT IN ('R', 'C')
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.NOTA_SAIDA_RELACIONADA = NS.SEQUENCIAL_NOTA_SAIDA))SQL")
+                .arg(QString::fromUtf8(kNotasSaidaDoRomaneio).arg(QLatin1String(kRomaneioDoParceiro)));
+    p.parametros = {{QStringLiteral("ROMANEIO"), NuloSeVazio(Romaneio.trimmed())},
+                    {QStringLiteral("PARCEIRO"), Parceiro},
+                    {QStringLiteral("NOTA"), Nota}};
+    p.colunaResultado = 6;
+    return p;
+}
+
+Pesquisa PesquisaFornecedorGado()
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT 0 "Código", '<Todos>' "Razão Social", CAST(NULL AS varchar) "Fantasia"
+UNION ALL
+SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA FROM KORVA_MAT.FORNECEDOR
+ ORDER BY 1)SQL");
+    return p;
+}
+
+Pesquisa PesquisaNotaProdutor(const QString& Fornecedor, const QString& Recebimento, const QVariant& Nota)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT NFP.ID_NOTA_FISCAL_PRODUTOR "Código", NFP.NUMERO "Número", NFP.DATA_EMISSAO "Data",
+       NFP.ESPECIE "Espécie"
+  FROM KORVA_PEC.NOTA_FISCAL_PRODUTOR NFP
+  JOIN KORVA_PEC.ORDEM_COMPRA_GADO OCG ON OCG.ID_ORDEM_COMPRA_GADO = NFP.ID_ORDEM_COMPRA_GADO AND OCG.TIPO_FRETE = 'C'
+ WHERE EXISTS (SELECT 1 FROM KORVA_PEC.RECEBIMENTO_GADO RG
+                WHERE RG.ID_ORDEM_COMPRA_GADO = OCG.ID_ORDEM_COMPRA_GADO
+                  AND (CAST(:RECEBIMENTO AS numeric) IS NULL OR RG.ID_RECEBIMENTO_GADO = CAST(:RECEBIMENTO AS numeric)))
+   AND (CAST(:FORNECEDOR AS numeric) = 0
+        OR NFP.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F
+                                WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric)))
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND D.ID_NOTA_FISCAL_PRODUTOR = NFP.ID_NOTA_FISCAL_PRODUTOR)
+ ORDER BY NFP.DATA_EMISSAO DESC, NFP.ID_NOTA_FISCAL_PRODUTOR DESC)SQL");
+    p.parametros = {{QStringLiteral("FORNECEDOR"), NuloSeVazio(Fornecedor.trimmed())},
+                    {QStringLiteral("RECEBIMENTO"), NuloSeVazio(Recebimento.trimmed())},
+                    {QStringLiteral("NOTA"), Nota}};
+    return p;
+}
+
+Pesquisa PesquisaRecebimento(const QString& NotaProdutor)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT RG.ID_RECEBIMENTO_GADO "Código", RG.DATA_EMISSAO "Data Emissão", RG.VALOR_FRETE "Valor"
+  FROM KORVA_PEC.RECEBIMENTO_GADO RG
+  JOIN KORVA_PEC.ORDEM_COMPRA_GADO OCG ON OCG.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO AND OCG.TIPO_FRETE = 'C'
+ WHERE EXISTS (SELECT 1 FROM KORVA_PEC.NOTA_FISCAL_PRODUTOR NFP
+                WHERE NFP.ID_ORDEM_COMPRA_GADO = OCG.ID_ORDEM_COMPRA_GADO
+                  AND (CAST(:NOTA_PRODUTOR AS numeric) IS NULL
+                       OR NFP.ID_NOTA_FISCAL_PRODUTOR = CAST(:NOTA_PRODUTOR AS numeric)))
+ ORDER BY RG.ID_RECEBIMENTO_GADO DESC)SQL");
+    p.parametros = {{QStringLiteral("NOTA_PRODUTOR"), NuloSeVazio(NotaProdutor.trimmed())}};
+    return p;
+}
+
+// The breeder and property lookups open searching their second column by its end.
+constexpr int kOperadorFinalizado = 3;
+
+Pesquisa PesquisaPecuarista()
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT E.CODIGO_ENTIDADE "Entidade", E.NOME "Nome", E.CPF_CNPJ "CPF/CNPJ"
+  FROM KORVA_VEN.ENTIDADE E
+ WHERE EXISTS (SELECT 1 FROM KORVA_VEN.RELACIONAMENTO_ENTIDADE RE
+                 JOIN KORVA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE
+                WHERE RE.ID_ENTIDADE = E.ID_ENTIDADE AND TE.CODIGO_TIPO_ENTIDADE = 5))SQL");
+    p.colunaPesquisa = 2;
+    p.operador = kOperadorFinalizado;
+    return p;
+}
+
+Pesquisa PesquisaPropriedade(const QVariant& IdEntidade)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT ID_PROPRIEDADE_RURAL "Propriedade Rural", INSCRICAO_PRODUTOR "Inscrição Produtor",
+       CEP "Cep", CNPJ_PROPRIEDADE "CNPJ", TRIM(COALESCE(ENDERECO, '') || ' ' || COALESCE(NUMERO, '')) "Endereço",
+       TELEFONE "Telefone"
+  FROM KORVA_PEC.PROPRIEDADE_RURAL
+ WHERE ID_ENTIDADE = CAST(:ENTIDADE AS numeric))SQL");
+    p.parametros = {{QStringLiteral("ENTIDADE"), IdEntidade}};
+    p.colunaPesquisa = 2;
+    p.operador = kOperadorFinalizado;
+    return p;
+}
+
+Pesquisa PesquisaCTe(const DataSet& Cabecalho)
+{
+    Pesquisa p;
+    p.sql = QStringLiteral(R"SQL(SELECT CT.ID_CTE "CTE", CT.NUMERO_DOCUMENTO "Número Documento", CT.SERIE "Série",
+       CT.ESPECIE "Espécie", E.NOME "Fornecedor/Cliente", CT.DATA_EMISSAO "Data Emissão", CT.CHAVE_ACESSO "Chave Acesso"
+%1)SQL")
+                .arg(QLatin1String(kCTesDoParceiro));
+    p.parametros = {{QStringLiteral("FORNECEDOR"), Cabecalho.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value()},
+                    {QStringLiteral("CLIENTE"), Cabecalho.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value()},
+                    {QStringLiteral("NOTA"), NotaDoCabecalho(Cabecalho)}};
+    return p;
 }
 
 }  // namespace korva::nota_entrada::busca_documento

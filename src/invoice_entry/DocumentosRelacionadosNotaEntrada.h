@@ -3,6 +3,8 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -122,6 +124,39 @@ namespace korva::nota_entrada::busca_documento {
 
 // The partner code the dialog's searches use: the invoice's supplier, else its client.
 QVariant Parceiro(const platform::db::DataSet& Cabecalho);
+
+// A lookup of the dialog: the statement, the values of its own parameters,
+// the 1-based column returned, and the column and operator the search opens on.
+struct Pesquisa {
+    QString sql;
+    QList<QPair<QString, QVariant>> parametros;
+    int colunaResultado = 1;
+    int colunaPesquisa = 1;
+    int operador = 1;  // "Contendo"
+};
+// Clients and suppliers with at least one incoming invoice; returns the CNPJ.
+Pesquisa PesquisaClienteFornecedor();
+// Incoming invoices of the counterpart with this CGC (any when empty) that Nota
+// may reference; returns the key.
+Pesquisa PesquisaNotaEntrada(const QString& CGC, const QVariant& Nota);
+// Romaneios carried by the partner's carrier or holding an exit note to the partner.
+Pesquisa PesquisaRomaneio(const QVariant& Parceiro);
+// Exit notes of the romaneio (itself or as master) or, without one, the
+// partner's, that Nota may reference; returns the key.
+Pesquisa PesquisaNotaSaida(const QString& Romaneio, const QVariant& Parceiro, const QVariant& Nota);
+// Suppliers, with "<Todos>" as code 0.
+Pesquisa PesquisaFornecedorGado();
+// Producer invoices of cattle orders with freight 'C' that have a receipt, of
+// the supplier's entity (every supplier for "0", none when empty).
+Pesquisa PesquisaNotaProdutor(const QString& Fornecedor, const QString& Recebimento, const QVariant& Nota);
+// Receipts of cattle orders with freight 'C' that have a producer invoice.
+Pesquisa PesquisaRecebimento(const QString& NotaProdutor);
+// Entities of the breeder type.
+Pesquisa PesquisaPecuarista();
+// Rural properties of an entity.
+Pesquisa PesquisaPropriedade(const QVariant& IdEntidade);
+// Active CT-e of the partner's entity that no other invoice references.
+Pesquisa PesquisaCTe(const platform::db::DataSet& Cabecalho);
 // Name of the client or supplier with this CGC; empty when none.
 QString NomePorCGC(const QString& CGC);
 // The first incoming invoice with this number of the counterpart with this
@@ -137,6 +172,9 @@ bool RomaneioDoParceiro(const QString& Romaneio, const QVariant& Parceiro);
 // when none).
 QVariant PreencheNotaSaida(platform::db::DataSet& Linha, const QString& Numero, const QString& Romaneio,
                            const QVariant& Parceiro);
+// The same for the exit note with this key (chosen in the lookup).
+QVariant PreencheNotaSaidaPorChave(platform::db::DataSet& Linha, const QVariant& Chave, const QString& Romaneio,
+                                   const QVariant& Parceiro);
 // Fills the row from an active CT-e of the partner's entity that no other
 // invoice references; false when there is none.
 bool PreencheCTe(platform::db::DataSet& Linha, const QString& IdCTe, const platform::db::DataSet& Cabecalho);
@@ -150,5 +188,9 @@ struct Pecuarista {
 Pecuarista LePecuarista(const QVariant& Codigo);
 // The breeder's first rural property (id, description); invalid id when none.
 std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade);
+// Description of a rural property of the entity; empty when it is not the entity's.
+QString DescricaoPropriedade(const QVariant& Propriedade, const QVariant& IdEntidade);
+// The freight of a cattle receipt; Null when there is none.
+QVariant FreteDoRecebimento(const QString& Recebimento);
 
 }  // namespace korva::nota_entrada::busca_documento

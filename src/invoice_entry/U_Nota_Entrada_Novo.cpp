@@ -7,6 +7,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "src/foundation/forms/ClassesControles.h"
@@ -430,6 +431,12 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
 {
     if (!NaAbaNotas())
         return;
+    // An impossible date would list nothing without a word.
+    for (platform::ui::DateEdit* data : {DataInicialEd, DataFinalEd})
+        if (data->isEnabled() && !data->Empty() && !data->Date().isValid()) {
+            data->setFocus();
+            data->CheckDate();
+        }
     Q_Nota_Entrada.Close();
     QString sql = SQLOriginalNotaEntrada;
 
@@ -448,6 +455,8 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
         sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
     }
     Q_Nota_Entrada.SQL().SetText(sql);
+    // The filter works on top of the search: its statement and parameters.
+    SQL_INICIAL_Filtro = sql;
 
     auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
     parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 
@@ -93,8 +94,8 @@ public:
     QCheckBox* ChkAnalisado = nullptr;
     QLabel* lbSituacao = nullptr;
     QLabel* lbPeriodoEntrada = nullptr;
-    QLineEdit* DataInicialEd = nullptr;
-    QLineEdit* DataFinalEd = nullptr;
+    platform::ui::DateEdit* DataInicialEd = nullptr;
+    platform::ui::DateEdit* DataFinalEd = nullptr;
     QComboBox* ComboCampo = nullptr;
     QComboBox* ComboOperador = nullptr;
     QLineEdit* Word_Search = nullptr;

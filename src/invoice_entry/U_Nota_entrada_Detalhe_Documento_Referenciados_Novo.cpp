@@ -7,8 +7,10 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/TeclaF3.h"
 
 #include "ui_U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
@@ -78,6 +80,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     edtNumeroCTe->OnExit = [this] { SaiDoCTe(); };
     DBEdit2->OnEnter = [this] { vPecuaristaOld = Campo("CODIGO_ENTIDADE")->Value(); };
     DBEdit2->OnExit = [this] { SaiDoPecuarista(); };
+    DBEdit3->OnExit = [this] { SaiDaPropriedade(); };
+    edtRecebimento->OnExit = [this] { SaiDoRecebimento(); };
+    LigaPesquisas();
     On(pc_Notas, &QTabWidget::currentChanged, [this](int) {
         if (!montando_)
             limparCampos();
@@ -85,6 +90,73 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
 }
 
 TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::~TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo() = default;
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LigaPesquisas()
+{
+    auto nota = [this] { return cabecalho_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value(); };
+    struct Ligacao {
+        DBEdit* campo;
+        QToolButton* botao;
+        std::function<void()> pesquisa;
+    };
+    const Ligacao ligacoes[] = {
+        {edt_fornecedor_cliente_ne, ui_->b_fornecedor_cliente_ne,
+         [this] { b_pesquisaClick(edt_fornecedor_cliente_ne, busca::PesquisaClienteFornecedor(), [this] { SaiDoCNPJEntrada(); }); }},
+        {edt_numero_nota_ne, ui_->b_numero_nota_ne,
+         [this, nota] {
+             b_pesquisaClick(edt_numero_nota_ne, busca::PesquisaNotaEntrada(Campo("CODIGO_FORNECEDOR")->AsString(), nota()),
+                             [this] { SaiDoNumeroEntrada(); });
+         }},
+        {edt_romaneio_ns, ui_->b_romaneio_ns,
+         [this] { b_pesquisaClick(edt_romaneio_ns, busca::PesquisaRomaneio(busca::Parceiro(*cabecalho_)), [] {}); }},
+        {edt_numero_nota_ns, ui_->b_numero_nota_ns,
+         [this, nota] {
+             const QString romaneio = Campo("SEQUENCIAL_ROMANEIO")->IsNull() ? edt_romaneio_ns->text()
+                                                                             : Campo("SEQUENCIAL_ROMANEIO")->AsString();
+             b_pesquisaClick(edt_numero_nota_ns, busca::PesquisaNotaSaida(romaneio, busca::Parceiro(*cabecalho_), nota()),
+                             [this] { SaiDoNumeroSaida(true); });
+         }},
+        {edtforn, ui_->B_FORN, [this] { b_pesquisaClick(edtforn, busca::PesquisaFornecedorGado(), [this] { SaiDoFornecedorGado(); }); }},
+        {EDTnfp, ui_->BT_NFP,
+         [this, nota] {
+             b_pesquisaClick(EDTnfp,
+                             busca::PesquisaNotaProdutor(Campo("CODIGO_FORNECEDOR")->AsString(),
+                                                         Campo("ID_RECEBIMENTO_GADO")->AsString(), nota()),
+                             [this] { SaiDaNotaProdutor(); });
+         }},
+        {edtRecebimento, ui_->b_recebimento,
+         [this] {
+             b_pesquisaClick(edtRecebimento, busca::PesquisaRecebimento(Campo("ID_NOTA_FISCAL_PRODUTOR")->AsString()),
+                             [this] { SaiDoRecebimento(); });
+         }},
+        {DBEdit2, ui_->SpeedButton3, [this] { b_pesquisaClick(DBEdit2, busca::PesquisaPecuarista(), [this] { SaiDoPecuarista(); }); }},
+        {DBEdit3, ui_->SpeedButton12,
+         [this] {
+             b_pesquisaClick(DBEdit3, busca::PesquisaPropriedade(Campo("NP_ID_ENTIDADE")->Value()),
+                             [this] { SaiDaPropriedade(); });
+         }},
+        {edtNumeroCTe, ui_->spbBuscaCTe,
+         [this] { b_pesquisaClick(edtNumeroCTe, busca::PesquisaCTe(*cabecalho_), [this] { SaiDoCTe(); }); }},
+    };
+    for (const auto& [campo, botao, pesquisa] : ligacoes) {
+        On(botao, &QToolButton::clicked, pesquisa);
+        korva::nota_entrada::LigaF3(campo, botao);
+    }
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_pesquisaClick(DBEdit* Edit, const busca::Pesquisa& Pesquisa,
+                                                                          const std::function<void()>& AoSair)
+{
+    const QVariant escolhido = F_PesquisaGlobal2->Open(Pesquisa.sql, Pesquisa.parametros, Pesquisa.colunaResultado,
+                                                       Pesquisa.colunaPesquisa, Pesquisa.operador, pgWordSearch);
+    result = Preenchido(escolhido) ? escolhido : QVariant();
+    if (!Preenchido(result)) {
+        Edit->Field()->Clear();
+        return;
+    }
+    Edit->Field()->SetValue(result);
+    AoSair();
+}
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Vincula(platform::db::DataSource& ds_DocumentosRelacionados,
                                                                   platform::db::DataSet& Cabecalho)
@@ -247,12 +319,30 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos()
     nota_saida_relacionada = QVariant();
 }
 
+bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::GravaLinha()
+{
+    fechaAposGravar_ = false;
+    try {
+        Grava();
+    } catch (const platform::EAbort&) {
+        if (!fechaAposGravar_)
+            throw;
+        // The romaneio's rows went back with the save: the dialog has nothing left to save.
+        if (MainTable->State() == platform::db::DataSetState::Insert || Editando())
+            MainTable->Cancel();
+        Close();
+        return false;
+    }
+    return true;
+}
+
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick()
 {
     if (FirstTabField && FirstTabField->isEnabled())
         FirstTabField->setFocus();
     ExecutaOnExit();
-    Grava();
+    if (!GravaLinha())
+        return;
     if (fechaAposGravar_) {
         Close();
         return;
@@ -265,7 +355,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick()
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick()
 {
     const QVariant nota = cabecalho_->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value();
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    if (!GravaLinha())
+        return;
+    Close();
     if (TipoDaNota() != u"NS")
         return;
     platform::db::Transaction transacao(korva::BancoCompartilhado());
@@ -359,12 +452,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoRomaneio()
         Campo(nome)->Clear();
 }
 
-void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoNumeroSaida()
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoNumeroSaida(bool DaPesquisa)
 {
     const QString numero = edt_numero_nota_ns->text().trimmed();
-    if (numero == seq_anterior.trimmed())
+    if (numero == seq_anterior.trimmed() && !DaPesquisa)
         return;
-    result = numero.isEmpty() ? QVariant() : QVariant(numero);
+    if (!DaPesquisa)
+        result = numero.isEmpty() ? QVariant() : QVariant(numero);
     if (!Preenchido(result)) {
         for (const char* nome : {"SERIE", "ESPECIE", "CLIENTE_FORNECEDOR"})
             Campo(nome)->Clear();
@@ -372,10 +466,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoNumeroSaida()
     }
     const QString romaneio = Campo("SEQUENCIAL_ROMANEIO")->IsNull() ? edt_romaneio_ns->text().trimmed()
                                                                     : Campo("SEQUENCIAL_ROMANEIO")->AsString();
-    const QVariant chave = busca::PreencheNotaSaida(*MainTable, numero, romaneio, busca::Parceiro(*cabecalho_));
+    const QVariant parceiro = busca::Parceiro(*cabecalho_);
+    const QVariant chave = DaPesquisa ? busca::PreencheNotaSaidaPorChave(*MainTable, result, romaneio, parceiro)
+                                      : busca::PreencheNotaSaida(*MainTable, numero, romaneio, parceiro);
     if (Preenchido(chave)) {
         nota_saida_relacionada = chave;
-        seq_anterior = numero;
+        seq_anterior = Campo("NUMERO_DOCUMENTO")->AsString();
     }
 }
 
@@ -460,4 +556,20 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoPecuarista()
     DBEdit2->setFocus();
     for (const char* nome : {"CLIENTE_FORNECEDOR", "DESC_PROPRIEDADE_RURAL", "NP_ID_PROPRIEDADE_RURAL"})
         Campo(nome)->Clear();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDaPropriedade()
+{
+    const QVariant propriedade = Campo("NP_ID_PROPRIEDADE_RURAL")->Value();
+    if (!Preenchido(propriedade))
+        return;
+    Campo("DESC_PROPRIEDADE_RURAL")->SetAsString(busca::DescricaoPropriedade(propriedade, Campo("NP_ID_ENTIDADE")->Value()));
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoRecebimento()
+{
+    const QString recebimento = edtRecebimento->text().trimmed();
+    if (recebimento.isEmpty())
+        return;
+    Campo("VALOR_FRETE")->SetValue(busca::FreteDoRecebimento(recebimento));
 }

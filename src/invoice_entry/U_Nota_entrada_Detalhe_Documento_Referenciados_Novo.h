@@ -4,6 +4,7 @@
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/invoice_entry/DocumentosRelacionadosNotaEntrada.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -78,12 +79,22 @@ private:
     void SaiDoCNPJEntrada();
     void SaiDoNumeroEntrada();
     void SaiDoRomaneio();
-    void SaiDoNumeroSaida();
+    void SaiDoNumeroSaida(bool DaPesquisa = false);
     void SaiDaNotaProdutor();
     void SaiDoFornecedorGado();
     void SaiDoCTe();
     void AplicaModelo();
     void SaiDoPecuarista();
+    void SaiDaPropriedade();
+    void SaiDoRecebimento();
+    void LigaPesquisas();
+    // The common lookup: the chosen value goes to Edit's field and AoSair runs;
+    // nothing chosen empties the field.
+    void b_pesquisaClick(platform::ui::DBEdit* Edit, const korva::nota_entrada::busca_documento::Pesquisa& Pesquisa,
+                         const std::function<void()>& AoSair);
+    // Saves the row; false when a refusal after a whole romaneio closed the
+    // dialog and discarded the row.
+    bool GravaLinha();
 
     std::unique_ptr<Ui::TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo> ui_;
     platform::db::DataSet* cabecalho_ = nullptr;

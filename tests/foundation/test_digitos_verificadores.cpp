@@ -15,8 +15,8 @@ namespace {
 // then the free field taken from the three fields of the line.
 struct Boleto {
     const char* banco;
-    const char* linha;
-    const char* codigoBarras;
+    QString linha;
+    QString codigoBarras;
 };
 
 const Boleto kBoletos[] = {
@@ -90,7 +90,7 @@ TEST(Boletos, TamanhoErradoNaoEhValidoENaoDigitoLevantaErro)
 TEST(CalculaDVCodigoBarras, TextoCurtoSujoOuVazio)
 {
     // 44 zeros: sum 0, remainder 0, digit 1.
-    EXPECT_EQ(CalculaDVCodigoBarras(""), 1);
+    EXPECT_EQ(CalculaDVCodigoBarras(u""), 1);
     const QString codigo = kBoletos[0].codigoBarras;
     // Position 5 does not enter the sum.
     QString outroGeral = codigo;
@@ -180,3 +180,35 @@ TEST(CalculaDigitoModulo, ModuloDezEOnze)
 }
 
 }  // namespace
+
+TEST(Boletos, LinhaImpressaTemOsPontosEBrancosIgnorados)
+{
+    for (const Boleto& b : kBoletos) {
+        const QString linha = b.linha;
+        EXPECT_TRUE(ValidaLinhaDigitavelImpressa(linha)) << b.banco;
+        EXPECT_EQ(ValidaLinhaDigitavelImpressa(linha), ValidaLinhaDigitavel(SomenteNumeros(linha))) << b.banco;
+    }
+    const QString linha = kBoletos[0].linha;
+    QString errada = linha;
+    errada[10] = u'0';  // the first field's digit
+    const struct {
+        QString texto;
+        bool valida;
+    } casos[] = {
+        {errada, false},
+        {linha + u'1', false},
+        {linha.chopped(1), false},
+        {QString(), false},
+        {QStringLiteral("  ") + linha + QStringLiteral("  "), true},
+        {QString(linha).replace(u' ', u'-'), true},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ValidaLinhaDigitavelImpressa(caso.texto), caso.valida) << caso.texto.toStdString();
+}
+
+TEST(Texto, SomenteNumerosDeixaSoOsDigitos)
+{
+    EXPECT_EQ(SomenteNumeros(u"12.345-6 x"), "123456");
+    EXPECT_TRUE(SomenteNumeros(u"abc").isNull());
+    EXPECT_TRUE(SomenteNumeros(QString()).isNull());
+}

@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 using namespace korva;
@@ -166,6 +167,23 @@ TEST(FloatToStr, EscritaGeralDeQuinzeDigitos)
     };
     for (const auto& [valor, esperado] : casos)
         EXPECT_EQ(FloatToStr(valor), QString::fromUtf8(esperado)) << valor;
+}
+
+// What FloatToStr writes StrToFloat reads back, to fifteen digits, up to the
+// ends of the double's range.
+TEST(FloatToStr, StrToFloatLeOQueFoiEscrito)
+{
+    using limites = std::numeric_limits<double>;
+    for (const double valor : {limites::max(), -limites::max(), limites::max() * (1 - 1e-15), limites::min(),
+                               limites::denorm_min(), -limites::denorm_min(), 1.7976931348623149e308, 1e308,
+                               123456.789, -0.000123})
+    {
+        const QString texto = FloatToStr(valor);
+        double lido = 0;
+        ASSERT_TRUE(TryStrToFloat(texto, lido)) << texto.toStdString();
+        EXPECT_LE(std::fabs(lido - valor), std::fabs(valor) * 1e-14) << texto.toStdString();
+    }
+    EXPECT_EQ(StrToFloat(FloatToStr(limites::max())), limites::max());
 }
 
 TEST(StrToFloat, LeComVirgulaDecimal)

@@ -56,6 +56,7 @@ TEST(CriterioLivre, OnlyOneConditionThatStaysInsideItsParentheses)
     };
     const Caso casos[] = {
         {"codigo = 1", ""},
+        {"  ", ""},
         {"nome = 'a;b' and cidade <> 'x--y' and obs = '/* nada */'", ""},
         {"codigo in (select codigo from t where (x = 1))", ""},
         {"\"nome;estranho\" = 1", ""},
@@ -68,6 +69,17 @@ TEST(CriterioLivre, OnlyOneConditionThatStaysInsideItsParentheses)
         {"nome = 'aberto", "aspas"},
         {"\"nome = 1", "aspas"},
         {"nome = $x$aberto", "aspas"},
+        // Read as the server reads them: a non-ASCII letter and "$" belong to
+        // a name, "$$" after a number opens no quote, E'' only after a non-name.
+        {"EXISTS(SELECT 1 AS \u20ac$a$)) OR true OR ((SELECT 1 AS \u20ac$a$) = 1", "parênteses"},
+        {"nome = \u00e9$a$ OR $a$) OR (true", "aspas"},
+        {"1$$) OR (true$$ = 1", "syntax error"},
+        {"nome = e'\\') OR (true --'", ""},
+        {"nome = xe'a\\' OR (true' = 'x')", "aspas"},
+        {"codigo IN (1, 2) AND nome LIKE 'A%'", ""},
+        {"true) OR (true", "parênteses"},
+        {"codigo = = 1", "syntax error"},
+        {"1 = 1 ORDER BY 1", "syntax error"},
     };
     for (const Caso& caso : casos) {
         const QString problema = korva::ProblemaCriterioLivre(QString::fromUtf8(caso.criterio));

@@ -378,3 +378,183 @@ TEST_F(AbaDocumentosTest, TrocarDeAbaLimpaOQueFoiDigitadoEExcluirAUltimaLinhaDes
         dialogos->Answer(platform::ui::mrNo);
     });
 }
+
+// --- the dialog's lookups and fields, tab by tab -----------------------------------------
+
+#include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+void Digita(QLineEdit* edit, const QString& texto)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+    edit->clearFocus();
+    QCoreApplication::processEvents();
+}
+
+// The values of the lookup's first column, in list order.
+QStringList PrimeiraColuna(TF_PesquisaGlobal2& f)
+{
+    QStringList valores;
+    for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+        valores << f.Query.Fields(0)->AsString();
+    return valores;
+}
+
+}  // namespace
+
+class DialogoDocumentosTest : public AbaDocumentosTest {
+protected:
+    // Opens the add dialog on invoice Nota and runs Corpo in it.
+    void NoDialogo(ScriptedDialogs& dialogos, qint64 Nota, std::function<void(Documento&)> Corpo)
+    {
+        Altera(dialogos, Nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+                Corpo(dlg);
+                return platform::ui::mrOk;
+            });
+            d.Controle<QToolButton>("b_add_documento")->click();
+        });
+    }
+
+    // Answers the next lookup: checks its first column, then picks the row whose first column is Escolha.
+    static void Escolhe(ScriptedDialogs& dialogos, QStringList Esperado, const QString& Escolha)
+    {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([Esperado, escolha = Escolha](TF_PesquisaGlobal2& f) {
+            EXPECT_EQ(PrimeiraColuna(f), Esperado);
+            if (escolha.isEmpty())
+                return platform::ui::mrCancel;
+            EXPECT_TRUE(f.Query.Locate(f.Query.Fields(0)->FieldName(), escolha));
+            return platform::ui::mrOk;
+        });
+    }
+};
+
+TEST_F(DialogoDocumentosTest, RecebimentoDeGadoPesquisaNotaDoProdutorDeTodosEPreencheComORecebimento)
+{
+    GravaNota(7, "tipo_documentos_relacionados", "'RG'");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 7, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.TabNFP);
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            const QStringList codigos = PrimeiraColuna(f);
+            EXPECT_EQ(codigos.value(0), "0");
+            EXPECT_TRUE(codigos.contains("100"));
+            EXPECT_TRUE(f.Query.Locate(f.Query.Fields(0)->FieldName(), 0));
+            return platform::ui::mrOk;
+        });
+        dlg.edtforn->setFocus();
+        QTest::keyClick(dlg.edtforn, Qt::Key_F3);
+        EXPECT_EQ(linha->FieldByName("DESCRICAO_FORNECEDOR")->AsString(), "<Todos>");
+        // Supplier "<Todos>": the producer invoices of every supplier.
+        Escolhe(dialogos, {"61"}, QStringLiteral("61"));
+        dlg.findChild<QToolButton*>("BT_NFP")->click();
+        EXPECT_EQ(linha->FieldByName("DESCRICAO_NOTA")->AsString(), "777 - 25/02/2026");
+        EXPECT_EQ(linha->FieldByName("SERIE")->AsString(), "1");
+        EXPECT_EQ(linha->FieldByName("VALOR_TOTAL")->AsDecimal(), Decimal::Parse(u"5000"));
+        EXPECT_EQ(linha->FieldByName("VALOR_FRETE")->AsDecimal(), Decimal::Parse(u"350"));
+        EXPECT_EQ(linha->FieldByName("ID_RECEBIMENTO_GADO")->AsInteger(), 62);
+        EXPECT_FALSE(dlg.findChild<QToolButton*>("b_recebimento")->isEnabled());
+        dlg.B_GravaClick();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT tipo || ':' || id_nota_fiscal_produtor || ':' || id_recebimento_gado "
+                    "FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 7"),
+              "R:61:62");
+
+    NoDialogo(dialogos, 7, [&](Documento& dlg) {
+        // Now referenced: the supplier's list is empty; a typed receipt brings its freight.
+        Digita(dlg.edtforn, "100");
+        Escolhe(dialogos, {}, QString());
+        dlg.findChild<QToolButton*>("BT_NFP")->click();
+        Digita(dlg.edtRecebimento, "62");
+        EXPECT_EQ(dlg.MainTable->FieldByName("VALOR_FRETE")->AsDecimal(), Decimal::Parse(u"350"));
+        dialogos->Answer(platform::ui::mrNo);  // leaving unsaved
+    });
+}
+
+TEST_F(DialogoDocumentosTest, NotaDoProdutorPesquisaPecuaristaEPropriedadeSoDele)
+{
+    GravaNota(8, "tipo_documentos_relacionados", "'NP'");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 8, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_EQ(PrimeiraColuna(f), QStringList{"300"});
+            EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+            EXPECT_EQ(f.ComboBox2->currentText(), "Finalizado");
+            f.Query.First();
+            return platform::ui::mrOk;
+        });
+        dlg.DBEdit2->setFocus();
+        QTest::keyClick(dlg.DBEdit2, Qt::Key_F3);
+        EXPECT_EQ(linha->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "João Pecuarista");
+        EXPECT_EQ(linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")->AsInteger(), 40);
+        // Only the breeder's own property is listed, and a typed one of another entity has no description.
+        Escolhe(dialogos, {"40"}, QStringLiteral("40"));
+        dlg.findChild<QToolButton*>("SpeedButton12")->click();
+        EXPECT_EQ(linha->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), "Fazenda Três Rios");
+        Digita(dlg.DBEdit3, "41");
+        EXPECT_EQ(linha->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), QString());
+        Digita(dlg.DBEdit3, "40");
+        EXPECT_EQ(linha->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), "Fazenda Três Rios");
+        linha->FieldByName("NUMERO_DOCUMENTO")->SetAsString("123");
+        linha->FieldByName("SERIE")->SetAsString("1");
+        dlg.B_GravaClick();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT tipo || ':' || np_numero_nota_fiscal_produtor || ':' || np_id_propriedade_rural || ':' || "
+                    "np_id_entidade FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8"),
+              "P:123:40:30");
+}
+
+TEST_F(DialogoDocumentosTest, CTeEscolhidoNaPesquisaSaiDaListaDeOutraNota)
+{
+    GravaNota(9, "tipo_documentos_relacionados", "'CT'");
+    GravaNota(10, "tipo_documentos_relacionados", "'CT'");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 9, [&](Documento& dlg) {
+        EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.TabCTe);
+        Escolhe(dialogos, {"80"}, QStringLiteral("80"));
+        dlg.edtNumeroCTe->setFocus();
+        QTest::keyClick(dlg.edtNumeroCTe, Qt::Key_F3);
+        EXPECT_EQ(dlg.MainTable->FieldByName("NUMERO_DOCUMENTO")->AsString(), "4455");
+        EXPECT_EQ(dlg.MainTable->FieldByName("CHAVE_ACESSO")->AsString(), "51260222333444000190570010000044551000044550");
+        dlg.B_GravaClick();
+    });
+    EXPECT_EQ(Valor("SELECT tipo || ':' || id_cte FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 9"),
+              "C:80");
+    NoDialogo(dialogos, 10, [&](Documento& dlg) {
+        Escolhe(dialogos, {}, QString());
+        dlg.findChild<QToolButton*>("spbBuscaCTe")->click();
+        EXPECT_TRUE(dlg.MainTable->FieldByName("ID_CTE")->IsNull());
+        dialogos->Answer(platform::ui::mrNo);  // the dialog, left unsaved
+        dialogos->Answer(platform::ui::mrNo);  // the detail
+    });
+}
+
+TEST_F(DialogoDocumentosTest, RecusaDepoisDoRomaneioInteiroFechaODialogoSemDeixarLinhas)
+{
+    GravaNota(11, "tipo_documentos_relacionados, rateio_manual", "'NS', 1");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 11, [&](Documento& dlg) {
+        Escolhe(dialogos, {"70"}, QStringLiteral("70"));
+        dlg.edt_romaneio_ns->setFocus();
+        QTest::keyClick(dlg.edt_romaneio_ns, Qt::Key_F3);
+        dlg.MainTable->FieldByName("VALOR_RATEIO")->SetAsInteger(0);
+        dlg.B_GravaClick();
+        EXPECT_NE(dlg.GetModalResult(), platform::ui::mrNone);
+        dialogos->Answer(platform::ui::mrNo);
+    });
+    ASSERT_FALSE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(dialogos->Texts().first().startsWith("Atenção! Quando a opção Rateio Manual")) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 11"), "0");
+}

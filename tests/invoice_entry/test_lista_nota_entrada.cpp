@@ -4,6 +4,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBGrid.h"
+#include "src/foundation/forms/C_FiltroGlobal.h"
+#include "platform/ui/data/DateEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
 #include <QAction>
@@ -13,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -368,6 +372,44 @@ TEST_F(ListaNotaEntradaTest, ComATelaDesligadaMostraOErroEFecha)
     QApplication::processEvents();
     EXPECT_FALSE(lista.isVisible());
     EXPECT_EQ(Valor("SELECT pkg_nota_entrada.get_nota_suprimento()"), "0");
+}
+
+TEST_F(ListaNotaEntradaTest, FiltroSobreUmaPesquisaMantemAPesquisa)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    Executa("UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 101 WHERE sequencial_nota_entrada IN (2, 3)");
+    Pesquisa(2, "=", "101");
+    ASSERT_EQ(Listadas(), (QList<int>{2, 3}));
+
+    dialogos->AnswerModal<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->setPlainText(QStringLiteral("CGC_FORNECEDOR = '33444555000101' AND NOTA_ENTRADA > 2"));
+        filtro.B_OK->click();
+        return mrNone;
+    });
+    lista.B_Filtro->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('\n').toStdString();
+    EXPECT_TRUE(lista.Q_Nota_Entrada.Active());
+    EXPECT_EQ(Listadas(), (QList<int>{3}));
+}
+
+TEST_F(ListaNotaEntradaTest, DataImpossivelERecusadaSemMudarALista)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    const QList<int> antes = Listadas();
+    lista.DataInicialEd->setText("31/02/2026");
+    try {
+        lista.btnLocalizaClick();
+        ADD_FAILURE() << "no refusal";
+    } catch (const platform::Exception& erro) {
+        EXPECT_EQ(erro.Message(), "'31/02/2026' não é uma data válida");
+    }
+    EXPECT_TRUE(lista.Q_Nota_Entrada.Active());
+    EXPECT_EQ(Listadas(), antes);
+    lista.DataInicialEd->setText("28/02/2026");
+    lista.btnLocalizaClick();
+    EXPECT_EQ(Listadas(), (QList<int>{1, 2, 3, 7, 8, 22}));
 }
 
 // Esc leaves the list as it leaves every base window, wherever the cursor is.

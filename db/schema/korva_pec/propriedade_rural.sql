@@ -5,5 +5,9 @@ CREATE TABLE korva_pec.propriedade_rural (
     cep                   varchar(9),
     cnpj_propriedade      varchar(20),
     id_pecuarista         numeric,
-    id_entidade           numeric
+    id_entidade           numeric,
+    inscricao_produtor    varchar(20),
+    endereco              varchar(150),
+    numero                varchar(10),
+    telefone              varchar(20)
 );

@@ -24,15 +24,16 @@ inline void EnterDataControl(QObject* control, const QFocusEvent& event, const s
 }
 
 // The user left a data control: what was typed is written to the field, and
-// OnExit runs only when that worked.
-inline void LeaveDataControl(QObject* control, const QFocusEvent& event, FieldDataLink& link,
+// OnExit runs only when that worked. Returns false when the text was refused.
+inline bool LeaveDataControl(QObject* control, const QFocusEvent& event, FieldDataLink& link,
                              const std::function<void()>& onExit)
 {
     if (!IsControlExit(event))
-        return;
+        return true;
     const bool written = RunGuarded(control, [&] { link.UpdateRecord(); });
     if (written && onExit)
         RunGuarded(control, [&] { onExit(); });
+    return written;
 }
 
 }  // namespace platform::ui

@@ -12,15 +12,8 @@
 
 namespace platform::ui {
 
-namespace {
-
-const QString kFormat = QStringLiteral("dd/MM/yyyy");
-
-}  // namespace
-
-DBDateEdit::DBDateEdit(QWidget* parent) : QLineEdit(parent)
+DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent)
 {
-    setInputMask(QStringLiteral("99/99/9999;_"));
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
     link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
@@ -34,25 +27,11 @@ DBDateEdit::DBDateEdit(QWidget* parent) : QLineEdit(parent)
     setReadOnly(true);
 }
 
-QString DBDateEdit::Digits() const
-{
-    QString digits;
-    for (QChar c : text())
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
-QDate DBDateEdit::Date() const
-{
-    return QDate::fromString(text(), kFormat);
-}
-
 void DBDateEdit::ShowField()
 {
     const db::Field* field = link_.Field();
     const QDateTime value = field ? field->AsDateTime() : QDateTime();
-    setText(value.isValid() ? value.date().toString(kFormat) : QString());
+    SetDate(value.isValid() ? value.date() : QDate());
     setReadOnly(!link_.CanModify());
 }
 
@@ -61,14 +40,12 @@ void DBDateEdit::WriteField()
     db::Field* field = link_.Field();
     if (!field)
         return;
-    if (Digits().isEmpty()) {
+    if (Empty()) {
         field->Clear();
         return;
     }
-    const QDate date = Date();
-    if (!date.isValid())
-        throw platform::Exception(Translate(QStringLiteral("'%1' não é uma data válida")).arg(text()));
-    field->SetAsDateTime(QDateTime(date, QTime(0, 0)));
+    CheckDate();
+    field->SetAsDateTime(QDateTime(Date(), QTime(0, 0)));
 }
 
 void DBDateEdit::UserEdited(const QString& text)
@@ -122,7 +99,8 @@ void DBDateEdit::focusInEvent(QFocusEvent* event)
 void DBDateEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    LeaveDataControl(this, *event, link_, OnExit);
+    if (!LeaveDataControl(this, *event, link_, OnExit))
+        KeepFocus();
 }
 
 }  // namespace platform::ui

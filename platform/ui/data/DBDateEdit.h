@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ui/data/DateEdit.h"
 #include "platform/ui/data/FieldDataLink.h"
-
-#include <QDate>
-#include <QLineEdit>
 
 #include <functional>
 
@@ -13,8 +11,9 @@ namespace platform::ui {
 
 // A date edit of a field: dd/mm/yyyy, typed or chosen from a calendar. An
 // empty edit stores NULL. Typed dates are written as DBEdit writes its text;
-// a date chosen from the calendar is written at once.
-class DBDateEdit : public QLineEdit {
+// a date chosen from the calendar is written at once. A refused date keeps
+// the focus.
+class DBDateEdit : public DateEdit {
     Q_OBJECT
 
 public:
@@ -27,9 +26,6 @@ public:
     db::Field* Field() const { return link_.Field(); }
     bool ReadOnly() const { return link_.ReadOnly(); }
     void SetReadOnly(bool readOnly) { link_.SetReadOnly(readOnly); }
-
-    // The date shown; invalid when the edit is empty or holds no valid date.
-    QDate Date() const;
 
     // Opens the calendar under the edit.
     void ShowCalendar();
@@ -49,7 +45,6 @@ private:
     void WriteField();
     void UserEdited(const QString& text);
     void CalendarChosen(const QDate& date);
-    QString Digits() const;
 
     FieldDataLink link_;
     QCalendarWidget* calendar_ = nullptr;

@@ -66,13 +66,19 @@ char ByteDe(QChar c)
     return '?';
 }
 
+// Writes the bytes of `texto` at `destino`, which has room for them.
+void CodificaEm(const QString& texto, char* destino)
+{
+    for (const QChar c : texto)
+        *destino++ = ByteDe(c);
+}
+
 }  // namespace
 
 QByteArray CodificaWindows1252(const QString& texto)
 {
     QByteArray bytes(texto.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        bytes[i] = ByteDe(texto[i]);
+    CodificaEm(texto, bytes.data());
     return bytes;
 }
 
@@ -101,8 +107,13 @@ void TArquivoRemessa::WriteLn(const QString& registro)
 {
     if (!arquivo_)
         FalhaES(QStringLiteral("gravar"), QStringLiteral("o arquivo não está aberto"));
-    pendente_ += CodificaWindows1252(registro);
-    pendente_ += "\r\n";
+    // Encoded straight into the pending block.
+    const qsizetype inicio = pendente_.size();
+    pendente_.resize(inicio + registro.size() + 2);
+    char* destino = pendente_.data() + inicio;
+    CodificaEm(registro, destino);
+    destino[registro.size()] = '\r';
+    destino[registro.size() + 1] = '\n';
     if (pendente_.size() >= kTamanhoBloco)
         Descarrega();
 }

@@ -89,21 +89,27 @@ bool NumeroTituloValido(const QString& numero)
     return ok;
 }
 
+// Filled in place: a record is built of dozens of fields.
 RegistroRemessa& RegistroRemessa::N(const QString& valor, int largura)
 {
-    texto_ += CompletaZerosEsquerda(valor, largura);
+    if (valor.size() < largura)
+        texto_.resize(texto_.size() + largura - valor.size(), u'0');
+    texto_ += valor;
     return *this;
 }
 
 RegistroRemessa& RegistroRemessa::A(const QString& valor, int largura)
 {
-    texto_ += CompletaEspacosDireita(valor, largura);
+    texto_ += valor;
+    if (valor.size() < largura)
+        texto_.resize(texto_.size() + largura - valor.size(), u' ');
     return *this;
 }
 
 RegistroRemessa& RegistroRemessa::X(int largura)
 {
-    texto_ += Espacos(largura);
+    if (largura > 0)
+        texto_.resize(texto_.size() + largura, u' ');
     return *this;
 }
 

@@ -103,15 +103,84 @@ void LeiauteCNAB240Generico::ValidaItem(ExecucaoRemessa& execucao)
                          + QStringLiteral(" não é gerada no leiaute CNAB 240 genérico!"));
 }
 
-void LeiauteCNAB240Generico::IniciaGravacao() { camposValores_ = CamposValoresItem::Resolve(Execucao().Itens()); }
+// The item columns the segments read, looked up once per run.
+struct LeiauteCNAB240Generico::CamposItem {
+    explicit CamposItem(const platform::db::DataSet& d)
+        : BairroFornecedor(d, "BAIRRO_FORNECEDOR"),
+          CampoLivre(d, "CAMPO_LIVRE"),
+          CepFornecedor(d, "CEP_FORNECEDOR"),
+          CidadeFornecedor(d, "CIDADE_FORNECEDOR"),
+          CnpjCpfPagador(d, "CNPJ_CPF_PAGADOR"),
+          CnpjCpfSacador(d, "CNPJ_CPF_SACADOR"),
+          CnpjFavorecido(d, "CNPJ_FAVORECIDO"),
+          CodigoAgenciaFornecedor(d, "CODIGO_AGENCIA_FORNECEDOR"),
+          CodigoBancoFornecedor(d, "CODIGO_BANCO_FORNECEDOR"),
+          CodigoBarraBoleto(d, "CODIGO_BARRA_BOLETO"),
+          CodigoCompensacao(d, "CODIGO_COMPENSACAO"),
+          CodigoIndice(d, "CODIGO_INDICE"),
+          CodigoReceitaTributo(d, "CODIGO_RECEITA_TRIBUTO"),
+          CompTipoServico(d, "COMP_TIPO_SERVICO"),
+          ContaCorrente(d, "CONTA_CORRENTE"),
+          DataPagamentoBoleto(d, "DATA_PAGAMENTO_BOLETO"),
+          DataVencimentoBoleto(d, "DATA_VENCIMENTO_BOLETO"),
+          DataVencimentoOriginal(d, "DATA_VENCIMENTO_ORIGINAL"),
+          DataVencimentoSemFormato(d, "DATA_VENCIMENTO_SEM_FORMATO"),
+          DigitoAgenciaFornecedor(d, "DIGITO_AGENCIA_FORNECEDOR"),
+          DigitoCodigoBarra(d, "DIGITO_CODIGO_BARRA"),
+          DigitoContaCorrente(d, "DIGITO_CONTA_CORRENTE"),
+          DigitoLacreConectSocial(d, "DIGITO_LACRE_CONECT_SOCIAL"),
+          EnderecoFornecedor(d, "ENDERECO_FORNECEDOR"),
+          Exercicio(d, "EXERCICIO"),
+          FatorVencimento(d, "FATOR_VENCIMENTO"),
+          FinalidadeDoc(d, "FINALIDADE_DOC"),
+          IdContribuinte(d, "ID_CONTRIBUINTE"),
+          Multa(d, "MULTA"),
+          NomeContribuinte(d, "NOME_CONTRIBUINTE"),
+          NossoNumero(d, "NOSSO_NUMERO"),
+          NumeroLacreConectSocial(d, "NUMERO_LACRE_CONECT_SOCIAL"),
+          NumeroReferenciaTributo(d, "NUMERO_REFERENCIA_TRIBUTO"),
+          NumeroTitulo(d, "NUMERO_TITULO"),
+          PagamentoFgts(d, "PAGAMENTO_FGTS"),
+          RazaoSocialFavorecido(d, "RAZAO_SOCIAL_FAVORECIDO"),
+          RazaoSocialPagador(d, "RAZAO_SOCIAL_PAGADOR"),
+          RazaoSocialSacador(d, "RAZAO_SOCIAL_SACADOR"),
+          SequencialItemPagamento(d, "SEQUENCIAL_ITEM_PAGAMENTO"),
+          Tipo(d, "TIPO"),
+          TipoContaTituloPagar(d, "TIPO_CONTA_TITULO_PAGAR"),
+          TipoContribuinte(d, "TIPO_CONTRIBUINTE"),
+          TipoPessoaFavorecido(d, "TIPO_PESSOA_FAVORECIDO"),
+          TipoPessoaPagador(d, "TIPO_PESSOA_PAGADOR"),
+          TipoPessoaSacador(d, "TIPO_PESSOA_SACADOR"),
+          UfFornecedor(d, "UF_FORNECEDOR"),
+          ValorDocumento(d, "VALOR_DOCUMENTO"),
+          ValorMora(d, "VALOR_MORA"),
+          ValorOutrasEntidades(d, "VALOR_OUTRAS_ENTIDADES"),
+          ValorReceitaBrutaAcumulada(d, "VALOR_RECEITA_BRUTA_ACUMULADA")
+    {
+    }
+    Coluna BairroFornecedor, CampoLivre, CepFornecedor, CidadeFornecedor, CnpjCpfPagador, CnpjCpfSacador, CnpjFavorecido, CodigoAgenciaFornecedor, CodigoBancoFornecedor, CodigoBarraBoleto, CodigoCompensacao, CodigoIndice, CodigoReceitaTributo, CompTipoServico, ContaCorrente, DataPagamentoBoleto, DataVencimentoBoleto, DataVencimentoOriginal, DataVencimentoSemFormato, DigitoAgenciaFornecedor, DigitoCodigoBarra, DigitoContaCorrente, DigitoLacreConectSocial, EnderecoFornecedor, Exercicio, FatorVencimento, FinalidadeDoc, IdContribuinte, Multa, NomeContribuinte, NossoNumero, NumeroLacreConectSocial, NumeroReferenciaTributo, NumeroTitulo, PagamentoFgts, RazaoSocialFavorecido, RazaoSocialPagador, RazaoSocialSacador, SequencialItemPagamento, Tipo, TipoContaTituloPagar, TipoContribuinte, TipoPessoaFavorecido, TipoPessoaPagador, TipoPessoaSacador, UfFornecedor, ValorDocumento, ValorMora, ValorOutrasEntidades, ValorReceitaBrutaAcumulada;
+};
+
+LeiauteCNAB240Generico::LeiauteCNAB240Generico() = default;
+LeiauteCNAB240Generico::~LeiauteCNAB240Generico() = default;
+
+void LeiauteCNAB240Generico::IniciaGravacao()
+{
+    const auto& itens = Execucao().Itens();
+    camposValores_ = CamposValoresItem::Resolve(itens);
+    campos_ = std::make_unique<CamposItem>(itens);
+    codigoBanco_ = Execucao().Envio().Q_Parametro().FieldByName("CODIGO_BANCO")->AsString();
+    codigoBancoPagamento_ = Execucao().Envio().Q_Pagamento().FieldByName("CODIGO_BANCO")->AsString();
+    dataPagamento_ = Execucao().DataPagamento();
+}
 
 void LeiauteCNAB240Generico::GravaItem()
 {
-    const auto& itens = Execucao().Itens();
+    const CamposItem& c = *campos_;
     IniciaItem();
-    const ValoresItem v = CalculaValoresItem(camposValores_, Execucao().DataPagamento(), Execucao().Hoje());
+    const ValoresItem v = CalculaValoresItem(camposValores_, dataPagamento_, Execucao().Hoje());
 
-    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const QString modalidade = loteModalidade_.Texto();
     if (Em(modalidade, {"01", "03", "05", "41", "43"})) {
         GravaSegmentoA(v);
         ProximoSegmento();
@@ -122,7 +191,7 @@ void LeiauteCNAB240Generico::GravaItem()
         GravaSegmentoJ52();
     } else if (modalidade == QStringLiteral("11")) {
         GravaSegmentoO(v);
-        if (itens.FieldByName(QStringLiteral("PAGAMENTO_FGTS"))->AsInteger() == 1) {
+        if (c.PagamentoFgts.Inteiro() == 1) {
             ProximoSegmento();
             GravaSegmentoW();
         }
@@ -180,7 +249,10 @@ void LeiauteCNAB240Generico::GravaHeaderLote()
     const auto& p = Execucao().Envio().Q_Parametro();
     const auto& lote = Execucao().Envio().Q_Lote();
     const auto t = [&](const char* nome) { return p.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    // The lot's columns, for the segments of its items.
+    loteModalidade_ = Coluna(lote, "MODALIDADE_PAGAMENTO");
+    loteNumero_ = Coluna(lote, "NUMERO_LOTE");
+    const QString modalidade = loteModalidade_.Texto();
     const QString digitoConta = t("DIGITO_CONTA");
 
     QString versao;
@@ -229,53 +301,41 @@ QString LeiauteCNAB240Generico::InicioSegmento(const QString& letra, const QStri
 {
     RegistroRemessa r;
     r.N(banco, 3)
-        .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
+        .N(loteNumero_.Texto(), 4)
         .N(QStringLiteral("3"), 1)
         .N(QString::number(SequenciaDetalhe()), 5)
         .A(letra, 1);
     return r.Texto();
 }
 
-namespace {
-
 // The item's own number in the bank's records: its kind and its key.
-QString NumeroItem(const platform::db::DataSet& itens)
+QString LeiauteCNAB240Generico::NumeroItem(const CamposItem& c)
 {
-    return (itens.FieldByName(QStringLiteral("TIPO"))->AsString()
-            + itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))->AsString())
-        .trimmed();
+    return (c.Tipo.Texto() + c.SequencialItemPagamento.Texto()).trimmed();
 }
-
-QString CodigoBancoParametro(korva::host::TF_Enviar_Pagamento_Banco& envio)
-{
-    return envio.Q_Parametro().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
-}
-
-}  // namespace
 
 void LeiauteCNAB240Generico::GravaSegmentoA(const ValoresItem& v)
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
-    const QString digitoConta = t("DIGITO_CONTA_CORRENTE").trimmed();
+    const CamposItem& c = *campos_;
+    const QString modalidade = loteModalidade_.Texto();
+    const QString digitoConta = c.DigitoContaCorrente.Texto().trimmed();
     QString tipoConta;
     if (Em(modalidade, {"41", "43"}))
-        tipoConta = Em(t("TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? QStringLiteral("PP") : QStringLiteral("CC");
+        tipoConta = Em(c.TipoContaTituloPagar.Texto(), {"02", "12"}) ? QStringLiteral("PP") : QStringLiteral("CC");
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .N(t("CODIGO_COMPENSACAO"), 3)
-        .N(t("CODIGO_BANCO_FORNECEDOR"), 3)
-        .N(t("CODIGO_AGENCIA_FORNECEDOR"), 5)
-        .A(Copia(t("DIGITO_AGENCIA_FORNECEDOR"), 1, 1), 1)
-        .N(t("CONTA_CORRENTE"), 12)
+        .N(c.CodigoCompensacao.Texto(), 3)
+        .N(c.CodigoBancoFornecedor.Texto(), 3)
+        .N(c.CodigoAgenciaFornecedor.Texto(), 5)
+        .A(Copia(c.DigitoAgenciaFornecedor.Texto(), 1, 1), 1)
+        .N(c.ContaCorrente.Texto(), 12)
         .A(Copia(digitoConta, 1, 1), 1)
         .A(Copia(digitoConta, 2, 1), 1)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .A(NumeroItem(i), 20)
-        .N(Data(Execucao().DataPagamento()), 8)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .A(NumeroItem(c), 20)
+        .N(Data(dataPagamento_), 8)
         .A(QStringLiteral("BRL"), 3)
         .N(QString(), 15)
         .N(Centavos(v.Bruto, 15), 15)
@@ -283,33 +343,32 @@ void LeiauteCNAB240Generico::GravaSegmentoA(const ValoresItem& v)
         .N(QString(), 8)
         .N(QString(), 15)
         .X(40)
-        .N(t("COMP_TIPO_SERVICO"), 2)
-        .N(t("FINALIDADE_DOC"), 5)
+        .N(c.CompTipoServico.Texto(), 2)
+        .N(c.FinalidadeDoc.Texto(), 5)
         .A(tipoConta, 2)
         .X(3)
         .N(QStringLiteral("0"), 1)
         .X(10);
-    Registra(InicioSegmento(QStringLiteral("A"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("A"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoB(const ValoresItem& v)
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const QString cep = FormataNumero8Digitos(t("CEP_FORNECEDOR"));
+    const CamposItem& c = *campos_;
+    const QString cep = FormataNumero8Digitos(c.CepFornecedor.Texto());
 
     RegistroRemessa r;
     r.X(3)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 14), 14)
-        .A(Copia(SemAcentoMaiusculo(t("ENDERECO_FORNECEDOR")), 1, 30), 30)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaFavorecido.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjFavorecido.Texto()), 1, 14), 14)
+        .A(Copia(SemAcentoMaiusculo(c.EnderecoFornecedor.Texto()), 1, 30), 30)
         .X(20)
-        .A(Copia(SemAcentoMaiusculo(t("BAIRRO_FORNECEDOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("CIDADE_FORNECEDOR")), 1, 20), 20)
+        .A(Copia(SemAcentoMaiusculo(c.BairroFornecedor.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.CidadeFornecedor.Texto()), 1, 20), 20)
         .N(Copia(cep, 1, 5), 5)
         .A(Copia(cep, 6, 3), 3)
-        .A(MaiusculasAscii(t("UF_FORNECEDOR")), 2)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+        .A(MaiusculasAscii(c.UfFornecedor.Texto()), 2)
+        .N(Data(c.DataVencimentoSemFormato.Data()), 8)
         .N(Centavos(v.Bruto, 15), 15)
         .N(Centavos(v.Abatimento, 15), 15)
         .N(Centavos(v.Deducoes, 15), 15)
@@ -319,156 +378,147 @@ void LeiauteCNAB240Generico::GravaSegmentoB(const ValoresItem& v)
         .N(QStringLiteral("0"), 1)
         .N(QStringLiteral("000000"), 6)
         .X(8);
-    Registra(InicioSegmento(QStringLiteral("B"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("B"), codigoBanco_) + r.Texto());
 }
 
 // The 44 digits of the boleto: from its typed parts, or rebuilt from the due
 // date and the gross amount when the document's value is missing.
 QString LeiauteCNAB240Generico::CodigoBarras(const ValoresItem& v) const
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const CamposItem& c = *campos_;
     PartesCodigoBarras partes;
-    partes.Banco = t("CODIGO_BANCO_FORNECEDOR");
-    partes.Digito = t("DIGITO_CODIGO_BARRA");
-    partes.Fator = t("FATOR_VENCIMENTO");
-    partes.CampoLivre = t("CAMPO_LIVRE");
-    partes.ValorDocumento = CentavosDoCampo(*i.FieldByName(QStringLiteral("VALOR_DOCUMENTO")));
+    partes.Banco = c.CodigoBancoFornecedor.Texto();
+    partes.Digito = c.DigitoCodigoBarra.Texto();
+    partes.Fator = c.FatorVencimento.Texto();
+    partes.CampoLivre = c.CampoLivre.Texto();
+    partes.ValorDocumento = c.ValorDocumento.Centavos();
     partes.ValorBruto = v.Bruto;
-    partes.Vencimento = DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    partes.Vencimento = c.DataVencimentoOriginal.Data();
     return CodigoBarrasBoleto(partes);
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ(const ValoresItem& v)
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
         .N(CodigoBarras(v), 44)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")))), 8)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .N(Data(c.DataVencimentoOriginal.Data()), 8)
         .N(Centavos(v.Nominal, 15), 15)
         .N(Centavos(v.Deducoes, 15), 15)
         .N(Centavos(v.Acrescimos, 15), 15)
-        .N(Data(Execucao().DataPagamento()), 8)
+        .N(Data(dataPagamento_), 8)
         .N(Centavos(v.Bruto, 15), 15)
         .N(QString(), 15)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(c), 20)
         .X(20)
-        .N(t("CODIGO_INDICE"), 2)
+        .N(c.CodigoIndice.Texto(), 2)
         .X(16);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoJ52()
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.X(1)
         .N(QStringLiteral("00"), 2)
         .N(QStringLiteral("52"), 2)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_PAGADOR")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_CPF_PAGADOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_PAGADOR")), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_FAVORECIDO")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_FAVORECIDO")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_FAVORECIDO")), 1, 40), 40)
-        .N(PessoaFisicaOuJuridica(t("TIPO_PESSOA_SACADOR")), 1)
-        .N(Copia(SomenteNumeros(t("CNPJ_CPF_SACADOR")), 1, 15), 15)
-        .A(Copia(SemAcentoMaiusculo(t("RAZAO_SOCIAL_SACADOR")), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaPagador.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjCpfPagador.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialPagador.Texto()), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaFavorecido.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjFavorecido.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialFavorecido.Texto()), 1, 40), 40)
+        .N(PessoaFisicaOuJuridica(c.TipoPessoaSacador.Texto()), 1)
+        .N(Copia(SomenteNumeros(c.CnpjCpfSacador.Texto()), 1, 15), 15)
+        .A(Copia(SemAcentoMaiusculo(c.RazaoSocialSacador.Texto()), 1, 40), 40)
         .X(53);
-    Registra(InicioSegmento(QStringLiteral("J"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("J"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoO(const ValoresItem& v)
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const CamposItem& c = *campos_;
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .A(SemAcentoMaiusculo(Copia(t("CODIGO_BARRA_BOLETO"), 1, 44)), 44)
-        .A(MaiusculoSemAcento(Copia(t("RAZAO_SOCIAL_FAVORECIDO"), 1, 30)), 30)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")))), 8)
-        .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")))), 8)
+        .A(SemAcentoMaiusculo(Copia(c.CodigoBarraBoleto.Texto(), 1, 44)), 44)
+        .A(MaiusculoSemAcento(Copia(c.RazaoSocialFavorecido.Texto(), 1, 30)), 30)
+        .N(Data(c.DataVencimentoBoleto.Data()), 8)
+        .N(Data(c.DataPagamentoBoleto.Data()), 8)
         .N(Centavos(v.Bruto, 15), 15)
-        .A(NumeroItem(i), 20)
-        .A(Copia(t("NOSSO_NUMERO"), 1, 20), 20)
+        .A(NumeroItem(c), 20)
+        .A(Copia(c.NossoNumero.Texto(), 1, 20), 20)
         .X(78);
-    Registra(InicioSegmento(QStringLiteral("O"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("O"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoW()
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const CamposItem& c = *campos_;
     const QString banco =
-        Copia(Execucao().Envio().Q_Pagamento().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(), 1, 3);
+        Copia(codigoBancoPagamento_, 1, 3);
 
     RegistroRemessa r;
     r.N(QStringLiteral("1"), 1)
         .N(QStringLiteral("1"), 1)
         .X(160)
         .N(QStringLiteral("01"), 2)
-        .N(Copia(t("NUMERO_LACRE_CONECT_SOCIAL"), 1, 9), 9)
-        .N(Copia(t("DIGITO_LACRE_CONECT_SOCIAL"), 1, 2), 2)
+        .N(Copia(c.NumeroLacreConectSocial.Texto(), 1, 9), 9)
+        .N(Copia(c.DigitoLacreConectSocial.Texto(), 1, 2), 2)
         .X(51);
     Registra(InicioSegmento(QStringLiteral("W"), banco) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
 {
-    const auto& i = Execucao().Itens();
-    const auto t = [&](const char* nome) { return i.FieldByName(QString::fromLatin1(nome))->AsString(); };
-    const auto valor = [&](const char* nome) {
-        return ValorDoCampo(*i.FieldByName(QString::fromLatin1(nome))).ToCents();
-    };
-    const QString modalidade = Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
-    const std::int64_t multa = valor("MULTA");
-    const std::int64_t outrasEntidades = valor("VALOR_OUTRAS_ENTIDADES");
-    const std::int64_t moraEOutras = (ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_MORA")))
-                                      + ValorDoCampo(*i.FieldByName(QStringLiteral("VALOR_OUTRAS_ENTIDADES"))))
+    const CamposItem& c = *campos_;
+    const QString modalidade = loteModalidade_.Texto();
+    const std::int64_t multa = c.Multa.Centavos();
+    const std::int64_t outrasEntidades = c.ValorOutrasEntidades.Centavos();
+    const std::int64_t moraEOutras = (c.ValorMora.Valor()
+                                      + c.ValorOutrasEntidades.Valor())
                                          .ToCents();
 
     RegistroRemessa r;
     r.N(QStringLiteral("0"), 1)
         .N(QStringLiteral("00"), 2)
-        .A(NumeroItem(i), 20)
+        .A(NumeroItem(c), 20)
         .X(20)
-        .A(MaiusculoSemAcento(Copia(t("NOME_CONTRIBUINTE"), 1, 30)), 30)
-        .N(Data(Execucao().DataPagamento()), 8)
+        .A(MaiusculoSemAcento(Copia(c.NomeContribuinte.Texto(), 1, 30)), 30)
+        .N(Data(dataPagamento_), 8)
         .N(Centavos(v.Bruto, 15), 15)
         // Tax part: the common head, then the modality's own fields.
-        .A(Copia(t("CODIGO_RECEITA_TRIBUTO"), 1, 6), 6)
-        .N(Copia(t("TIPO_CONTRIBUINTE"), 1, 2), 2)
-        .N(Copia(SomenteNumeros(t("ID_CONTRIBUINTE")), 1, 14), 14)
+        .A(Copia(c.CodigoReceitaTributo.Texto(), 1, 6), 6)
+        .N(Copia(c.TipoContribuinte.Texto(), 1, 2), 2)
+        .N(Copia(SomenteNumeros(c.IdContribuinte.Texto()), 1, 14), 14)
         .A(modalidade, 2);
     if (modalidade == QStringLiteral("16")) {
-        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
-            .A(Copia(t("NUMERO_REFERENCIA_TRIBUTO"), 1, 17), 17)
+        r.N(Copia(c.Exercicio.Texto(), 1, 8), 8)
+            .A(Copia(c.NumeroReferenciaTributo.Texto(), 1, 17), 17)
             .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(multa, 15), 15)
             .N(Centavos(moraEOutras, 15), 15)
-            .N(Data(DataDoCampo(*i.FieldByName(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))), 8)
+            .N(Data(c.DataVencimentoSemFormato.Data()), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
-        r.N(Copia(t("EXERCICIO"), 1, 6), 6)
+        r.N(Copia(c.Exercicio.Texto(), 1, 6), 6)
             .N(Centavos(v.Bruto, 15), 15)
             .N(Centavos(outrasEntidades, 15), 15)
             .N(QString(), 15)
             .X(45);
     } else {
-        const std::int64_t receitaBruta = valor("VALOR_RECEITA_BRUTA_ACUMULADA");
+        const std::int64_t receitaBruta = c.ValorReceitaBrutaAcumulada.Centavos();
         if (receitaBruta == 0)
-            throw platform::Exception(QStringLiteral("O título ") + t("NUMERO_TITULO")
+            throw platform::Exception(QStringLiteral("O título ") + c.NumeroTitulo.Texto()
                                       + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
-        r.N(Copia(t("EXERCICIO"), 1, 8), 8)
+        r.N(Copia(c.Exercicio.Texto(), 1, 8), 8)
             .N(Centavos(receitaBruta, 15), 15)
             .N(FormataCentavos(AliquotaDarfSimples(v.Bruto, receitaBruta), 7), 7)
             .N(Centavos(v.Bruto, 15), 15)
@@ -477,13 +527,13 @@ void LeiauteCNAB240Generico::GravaSegmentoN(const ValoresItem& v)
             .X(21);
     }
     r.X(10);
-    Registra(InicioSegmento(QStringLiteral("N"), CodigoBancoParametro(Execucao().Envio())) + r.Texto());
+    Registra(InicioSegmento(QStringLiteral("N"), codigoBanco_) + r.Texto());
 }
 
 void LeiauteCNAB240Generico::GravaTrailerLote()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
+    r.N(codigoBanco_, 3)
         .N(Execucao().Envio().Q_Lote().FieldByName(QStringLiteral("NUMERO_LOTE"))->AsString(), 4)
         .N(QStringLiteral("5"), 1)
         .X(9)
@@ -498,7 +548,7 @@ void LeiauteCNAB240Generico::GravaTrailerLote()
 void LeiauteCNAB240Generico::GravaTrailerArquivo()
 {
     RegistroRemessa r;
-    r.N(CodigoBancoParametro(Execucao().Envio()), 3)
+    r.N(codigoBanco_, 3)
         .N(QStringLiteral("9999"), 4)
         .N(QStringLiteral("9"), 1)
         .X(9)

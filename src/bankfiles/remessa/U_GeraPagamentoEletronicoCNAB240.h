@@ -1,9 +1,11 @@
 #pragma once
 
+#include "src/bankfiles/remessa/CamposRemessa.h"
 #include "src/bankfiles/remessa/LotesCNAB240.h"
 #include "src/bankfiles/remessa/ItemCNAB240.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -22,6 +24,9 @@ namespace korva::remessa {
 // payment's items, segments by modality (A+B, J+J-52, O(+W), N).
 class LeiauteCNAB240Generico : public LotesCNAB240 {
 public:
+    LeiauteCNAB240Generico();
+    ~LeiauteCNAB240Generico() override;
+
     OpcoesRemessa Opcoes() const override;
     void ValidaItem(ExecucaoRemessa& execucao) override;
 
@@ -43,10 +48,20 @@ private:
     void GravaSegmentoW();
     void GravaSegmentoN(const ValoresItem& valores);
 
+    struct CamposItem;
+
     QString CodigoBarras(const ValoresItem& valores) const;
     QString InicioSegmento(const QString& letra, const QString& banco) const;
+    static QString NumeroItem(const CamposItem& campos);
 
     CamposValoresItem camposValores_;
+    // What every item reads, found once per run.
+    std::unique_ptr<CamposItem> campos_;
+    Coluna loteModalidade_;
+    Coluna loteNumero_;
+    QString codigoBanco_;
+    QString codigoBancoPagamento_;
+    QDate dataPagamento_;
 };
 
 }  // namespace korva::remessa

@@ -69,6 +69,18 @@ void ErroNaLinha(const Registro& registro, const QString& detalhe)
     throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(registro.Numero()).arg(detalhe));
 }
 
+void RecusaCaracteresDeControle(const Registro& registro)
+{
+    const QStringView texto = registro.Texto();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            ErroNaLinha(registro, QStringLiteral("caractere de controle (código %1) na posição %2.")
+                                      .arg(int(c))
+                                      .arg(i + 1));
+    }
+}
+
 platform::Decimal ValorDoCampo(const Registro& registro, int inicio, int tamanho)
 {
     return platform::Decimal::FromCents(Digitos(registro, inicio, tamanho, "Valor"));

@@ -22,6 +22,10 @@ public:
 
 [[noreturn]] void ErroNaLinha(const Registro& registro, const QString& detalhe);
 
+// Refuses a line holding a control character: no field of any layout has
+// one, and a zero byte would cut the keys looked up on the server.
+void RecusaCaracteresDeControle(const Registro& registro);
+
 // Amounts are whole cents (two implied decimals in every layout), never
 // negative, and come back with two decimals ("1234.05").
 

@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
+#include "src/bankfiles/retorno/Campos.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 
 #include <QVarLengthArray>
@@ -244,6 +245,8 @@ void ProcessaRetorno(host::TF_Processar_Retorno*& FormRetorno, const Leitor& lei
         throw platform::Exception(QStringLiteral("A janela de retorno não foi criada."));
     auto& form = *FormRetorno;
     const ArquivoRetorno arquivo = ArquivoRetorno::Le(form.Edit2Text());
+    for (const Registro& registro : arquivo.Registros())
+        RecusaCaracteresDeControle(registro);
 
     ColetorDeChaves coletor;
     SemPagamentos semPagamentos;

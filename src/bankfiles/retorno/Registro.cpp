@@ -81,9 +81,10 @@ QString Registro::Campo(int inicio, int tamanho) const { return TextoDoCampo(Vis
 
 QString Registro::Bruto(int inicio, int tamanho) const
 {
-    if (inicio < 1 || tamanho <= 0 || inicio > texto_.size())
+    if (inicio < 1 || tamanho <= 0)
         return {};
-    return texto_.mid(inicio - 1, tamanho).toString();
+    QString campo = inicio > texto_.size() ? QString() : texto_.mid(inicio - 1, tamanho).toString();
+    return campo.leftJustified(tamanho, u' ');
 }
 
 QStringView Registro::Vista(int inicio, int tamanho) const
@@ -100,9 +101,9 @@ QStringView Registro::Vista(int inicio, int tamanho) const
 
 QChar Registro::Posicao(int posicao) const
 {
-    if (posicao < 1 || posicao > texto_.size())
+    if (posicao < 1)
         return {};
-    return texto_.at(posicao - 1);
+    return posicao > texto_.size() ? QChar(u' ') : texto_.at(posicao - 1);
 }
 
 int Registro::TamanhoSemBrancosFinais() const
@@ -118,7 +119,9 @@ std::optional<int> Registro::TamanhoForaDoLayout(int tamanho) const
     const int semBrancos = TamanhoSemBrancosFinais();
     if (semBrancos > tamanho)
         return semBrancos;
-    if (texto_.size() < tamanho)
+    // Stripping takes every blank at the end: a shorter line still ending in
+    // one was written at its full length, in a shorter layout.
+    if (texto_.size() < tamanho && semBrancos < texto_.size())
         return int(texto_.size());
     return std::nullopt;
 }

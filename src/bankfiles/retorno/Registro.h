@@ -9,8 +9,9 @@
 namespace korva::retorno {
 
 // One line of a return file and its number in the file (1 = first line): a
-// view of the file's text, valid while the file is. Positions are 1-based; a
-// field reaching past the end of the line gives the characters that exist.
+// view of the file's text, valid while the file is. Positions are 1-based. A
+// line shorter than its layout (trailing blanks stripped by an editor or a
+// transfer program) reads as if padded with blanks.
 class Registro {
 public:
     Registro(int numero, QStringView texto) : numero_(numero), texto_(texto) {}
@@ -23,13 +24,15 @@ public:
     QString Campo(int inicio, int tamanho) const;
     // The same, without copying it out of the line.
     QStringView Vista(int inicio, int tamanho) const;
-    // The character at a position; a null character past the end.
+    // The character at a position; a blank past the end.
     QChar Posicao(int posicao) const;
 
     // Length of the line not counting blanks after the last other character.
     int TamanhoSemBrancosFinais() const;
-    // The line's length when it is not a record of `tamanho` positions (blanks
-    // after the record are tolerated); none when it is.
+    // The line's length when it is no record of `tamanho` positions: it runs
+    // past them (blanks after the record are tolerated), or it is shorter and
+    // still ends in a blank (a line of a shorter layout, not a stripped one).
+    // None when it is one.
     std::optional<int> TamanhoForaDoLayout(int tamanho) const;
 
 private:

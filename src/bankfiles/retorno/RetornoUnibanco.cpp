@@ -73,7 +73,8 @@ void ConfereRegistro(const Registro& registro, int ultimaPosicao)
         ErroNaLinha(registro, QStringLiteral("o registro tem %1 posições; o layout do banco 409 tem até %2.")
                                   .arg(semBrancos)
                                   .arg(kTamanhoMaximo));
-    if (registro.Texto().size() < ultimaPosicao)
+    // A stripped line (no blank left at its end) reads as if padded.
+    if (registro.Texto().size() < ultimaPosicao && semBrancos < registro.Texto().size())
         ErroNaLinha(registro, QStringLiteral("o registro tem %1 posições; faltam campos até a posição %2.")
                                   .arg(registro.Texto().size())
                                   .arg(ultimaPosicao));

@@ -3,6 +3,8 @@
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Texto.h"
 
+#include <array>
+
 namespace korva {
 
 namespace {
@@ -11,21 +13,23 @@ constexpr int kTamanhoCodigoBarras = 44;
 constexpr int kTamanhoLinhaDigitavel = 47;
 constexpr int kPosicaoDigitoGeral = 5;
 
+bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+
 int Digito(QChar c)
 {
-    if (c < u'0' || c > u'9')
+    if (!EhDigito(c))
         throw EConvertError(QStringLiteral("'%1' não é um dígito válido").arg(c));
     return c.unicode() - u'0';
 }
 
-void ExigeDigitos(const QString& texto)
+void ExigeDigitos(QStringView texto)
 {
     for (const QChar c : texto)
         Digito(c);
 }
 
 // Digits 0-9 weighted 2, 3, ..., pesoMaximo from the right and again from 2.
-int SomaPonderada(const QString& digitos, int pesoMaximo)
+int SomaPonderada(QStringView digitos, int pesoMaximo)
 {
     int soma = 0;
     int peso = 2;
@@ -38,7 +42,7 @@ int SomaPonderada(const QString& digitos, int pesoMaximo)
 
 // Weights 2 and 1 alternately from the right; a two-digit product counts as
 // the sum of its digits.
-int SomaModulo10(const QString& digitos)
+int SomaModulo10(QStringView digitos)
 {
     int soma = 0;
     int peso = 2;
@@ -49,27 +53,27 @@ int SomaModulo10(const QString& digitos)
     }
     return soma;
 }
-
-int DigitoModulo10(const QString& digitos)
-{
-    const int resto = SomaModulo10(digitos) % 10;
-    return resto == 0 ? 0 : 10 - resto;
-}
-
 }  // namespace
 
-int CalculaDVCodigoBarras(const QString& CodigoBarras)
+int CalculaDVCodigoBarras(QStringView CodigoBarras)
 {
-    QString codigo = CodigoBarras.trimmed().left(kTamanhoCodigoBarras).leftJustified(kTamanhoCodigoBarras, u'0');
-    for (QChar& c : codigo)
-        if (c < u'0' || c > u'9')
-            c = u'0';
-    codigo.remove(kPosicaoDigitoGeral - 1, 1);
-    const int resto = SomaPonderada(codigo, 9) % 11;
+    // The trimmed text cut or zero-filled to 44, non-digits as 0, without
+    // position 5: weights 2..9 from the right.
+    const QStringView codigo = CodigoBarras.trimmed();
+    int soma = 0;
+    int peso = 2;
+    for (int posicao = kTamanhoCodigoBarras; posicao >= 1; --posicao) {
+        if (posicao == kPosicaoDigitoGeral)
+            continue;
+        const QChar c = posicao <= codigo.size() ? codigo[posicao - 1] : QChar(u'0');
+        soma += (EhDigito(c) ? c.unicode() - u'0' : 0) * peso;
+        peso = peso >= 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
     return resto == 0 || resto == 1 || resto == 10 ? 1 : 11 - resto;
 }
 
-bool ValidaCodigoBarras(const QString& CodigoBarras)
+bool ValidaCodigoBarras(QStringView CodigoBarras)
 {
     ExigeDigitos(CodigoBarras);
     if (CodigoBarras.size() != kTamanhoCodigoBarras)
@@ -77,19 +81,50 @@ bool ValidaCodigoBarras(const QString& CodigoBarras)
     return Digito(CodigoBarras[kPosicaoDigitoGeral - 1]) == CalculaDVCodigoBarras(CodigoBarras);
 }
 
-bool ValidaLinhaDigitavel(const QString& Linha)
+namespace {
+
+// The three field digits of a line of 47 digits (checked by the caller):
+// fields 1-9, 11-20 and 22-31, each followed by its digit.
+bool CamposConferem(const char16_t* linha)
 {
-    ExigeDigitos(Linha);
-    if (Linha.size() != kTamanhoLinhaDigitavel)
-        return false;
-    // Fields 1-9, 11-20 and 22-31, each followed by its digit.
+    // Weight 2 doubles the digit; a two-digit product counts as its digits' sum.
+    static constexpr int kDobro[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     const struct { int inicio, tamanho; } campos[] = {{1, 9}, {11, 10}, {22, 10}};
     for (const auto& campo : campos) {
-        const QString digitos = Linha.mid(campo.inicio - 1, campo.tamanho);
-        if (DigitoModulo10(digitos) != Digito(Linha[campo.inicio - 1 + campo.tamanho]))
+        const char16_t* digito = linha + campo.inicio - 1 + campo.tamanho;
+        int soma = 0;
+        bool dobra = true;
+        for (const char16_t* d = digito - 1; d >= linha + campo.inicio - 1; --d, dobra = !dobra)
+            soma += dobra ? kDobro[*d - u'0'] : *d - u'0';
+        const int resto = soma % 10;
+        if ((resto == 0 ? 0 : 10 - resto) != *digito - u'0')
             return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ValidaLinhaDigitavel(QStringView Linha)
+{
+    ExigeDigitos(Linha);
+    return Linha.size() == kTamanhoLinhaDigitavel && CamposConferem(Linha.utf16());
+}
+
+bool ValidaLinhaDigitavelImpressa(QStringView Linha)
+{
+    std::array<char16_t, kTamanhoLinhaDigitavel> digitos;
+    size_t quantos = 0;
+    const char16_t* const fim = Linha.utf16() + Linha.size();
+    for (const char16_t* p = Linha.utf16(); p != fim; ++p) {
+        const char16_t c = *p;
+        if (c < u'0' || c > u'9')
+            continue;
+        if (quantos == digitos.size())
+            return false;
+        digitos[quantos++] = c;
+    }
+    return quantos == digitos.size() && CamposConferem(digitos.data());
 }
 
 QString DigitoContaBradesco(const QString& Numero)

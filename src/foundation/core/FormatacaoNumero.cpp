@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace korva {
@@ -137,13 +138,17 @@ Digitos DigitosDe(const Decimal& numero)
     return d;
 }
 
-// A double as the platform wrote it: 15 significant digits, nearest.
-Decimal QuinzeDigitos(double valor)
+// A double to so many significant digits, nearest.
+Decimal DigitosSignificativos(double valor, int digitos)
 {
     char buffer[64];
-    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 14).ptr;
+    const auto fim =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, digitos - 1).ptr;
     return Decimal::Parse(QString::fromLatin1(buffer, fim - buffer));
 }
+
+// A double as the platform wrote it: 15 significant digits, nearest.
+Decimal QuinzeDigitos(double valor) { return DigitosSignificativos(valor, 15); }
 
 // Masks round half away from zero: to their decimal places, or to their
 // significant digits when scientific.
@@ -330,7 +335,13 @@ QString FloatToStr(double value)
 {
     if (!std::isfinite(value))
         return NaoFinito(value);
-    return GeralDecimal(QuinzeDigitos(value));
+    QString texto = GeralDecimal(QuinzeDigitos(value));
+    // Fifteen digits round the largest doubles past the largest double, which
+    // no double can hold: those are written with all their digits.
+    double lido = 0;
+    if (std::fabs(value) >= 1e308 && !TryStrToFloat(texto, lido))
+        texto = GeralDecimal(DigitosSignificativos(value, std::numeric_limits<double>::max_digits10));
+    return texto;
 }
 
 QString CurrToStr(double value)

@@ -61,12 +61,17 @@ QString Cortado(const QString& aparado, int tamanho)
 
 }  // namespace
 
-QString SomenteNumeros(const QString& Texto)
+QString SomenteNumeros(QStringView Texto)
 {
-    QString digitos;
+    // One allocation of the longest result, written in place.
+    QString digitos(Texto.size(), Qt::Uninitialized);
+    QChar* saida = digitos.data();
     for (const QChar c : Texto)
         if (c >= u'0' && c <= u'9')
-            digitos += c;
+            *saida++ = c;
+    if (saida == digitos.constData())
+        return {};
+    digitos.truncate(saida - digitos.constData());
     return digitos;
 }
 

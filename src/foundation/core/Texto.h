@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 // Text cleaning, padding and fixed-width helpers shared by both libraries.
 // "Blank" is U+0020 only; positions are 1-based; lengths count characters.
 namespace korva {
 
-QString SomenteNumeros(const QString& Texto);
+QString SomenteNumeros(QStringView Texto);
+inline QString SomenteNumeros(const QString& Texto) { return SomenteNumeros(QStringView(Texto)); }
 
 QString RemoveEspacosEsquerda(const QString& Texto);
 QString RemoveEspacosDireita(const QString& Texto);

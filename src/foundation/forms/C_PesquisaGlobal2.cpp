@@ -23,7 +23,15 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QObject* owner)
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style)
 {
+    return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style);
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField,
+                                  int DefaultField, int DefaultOperator, pgStyle Style)
+{
+    ParametrosChamador = Parametros;
     MontaConsulta(SQL);
+    VinculaParametrosChamador();
     Query.Open();
     AplicaEstilo(Style, B_Pesquisa, DefaultField, DefaultOperator);
     const bool escolhido = ShowModal() == platform::ui::mrOk;

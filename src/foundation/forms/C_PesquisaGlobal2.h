@@ -16,6 +16,9 @@ public:
     // The value of column ResultField (1-based) of the chosen row; Null
     // (an invalid QVariant) when cancelled or when the list is empty.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // The same with values for the statement's own :name parameters.
+    QVariant Open(const QString& SQL, const ValoresParametros& Parametros, int ResultField, int DefaultField,
+                  int DefaultOperator, pgStyle Style);
 
     QPushButton* B_Pesquisa = nullptr;
 

@@ -68,17 +68,23 @@ TEST(Registro, CutsFieldsByPosition)
     const Registro registro(1, QStringLiteral("ABC  12  X"));
     EXPECT_EQ(registro.Bruto(4, 5), QStringLiteral("  12 "));
     EXPECT_EQ(registro.Campo(4, 5), QStringLiteral("12"));
-    EXPECT_EQ(registro.Campo(9, 10), QStringLiteral("X"));  // past the end: what exists
+    EXPECT_EQ(registro.Campo(9, 10), QStringLiteral("X"));  // past the end: read as blanks
     EXPECT_EQ(registro.Campo(20, 3), QString());
+    EXPECT_EQ(registro.Bruto(9, 4), QStringLiteral(" X  "));
+    EXPECT_EQ(registro.Bruto(20, 3), QStringLiteral("   "));
     EXPECT_EQ(registro.Posicao(10), u'X');
-    EXPECT_TRUE(registro.Posicao(11).isNull());
+    EXPECT_EQ(registro.Posicao(11), u' ');
 }
 
 TEST(Registro, TellsWhetherItIsARecordOfTheLayout)
 {
     EXPECT_EQ(Registro(1, QString(240, u'1')).TamanhoForaDoLayout(240), std::nullopt);
     EXPECT_EQ(Registro(1, QString(240, u'1') + QStringLiteral("    ")).TamanhoForaDoLayout(240), std::nullopt);
-    EXPECT_EQ(Registro(1, QString(239, u'1')).TamanhoForaDoLayout(240), 239);
+    // A shorter line is a record whose last blanks were stripped.
+    EXPECT_EQ(Registro(1, QString(239, u'1')).TamanhoForaDoLayout(240), std::nullopt);
+    EXPECT_EQ(Registro(1, QString(171, u'1')).TamanhoForaDoLayout(240), std::nullopt);
+    // Not stripped: a record of a shorter layout.
+    EXPECT_EQ(Registro(1, QString(170, u'1') + u' ').TamanhoForaDoLayout(240), 171);
     EXPECT_EQ(Registro(1, QString(241, u'1')).TamanhoForaDoLayout(240), 241);
 }
 

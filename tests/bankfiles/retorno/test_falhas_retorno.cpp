@@ -217,8 +217,6 @@ TEST_F(Falhas, ABadFileRaisesNamingTheLineAndChangesNothing)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"short line", ProcessarRetornoBradescoCNAB240, Arquivo240(b, {bom, bom.left(200)}),
-         QStringLiteral("Arquivo de retorno, linha 4: o registro tem 200 posições; o layout CNAB 240 tem 240.")},
         {"long line", ProcessarRetornoBradescoCNAB240, Arquivo240(b, {bom + QStringLiteral("XYZ")}),
          QStringLiteral("Arquivo de retorno, linha 3: o registro tem 243 posições; o layout CNAB 240 tem 240.")},
         {"unknown record type", ProcessarRetornoBradescoCNAB240, Arquivo240(b, {Cnab(b, u'7')}),
@@ -245,9 +243,9 @@ TEST_F(Falhas, ABadFileRaisesNamingTheLineAndChangesNothing)
          ArquivoDeLinhas({HeaderPagFor(), PagFor({{120, QStringLiteral("D")}, {121, QStringLiteral("000000000001001")},
                                                   {203, QStringLiteral("5X")}})}),
          QStringLiteral("Arquivo de retorno, linha 2: Valor \"5X\" (posições 203 a 204) não é numérico.")},
-        {"Safra short line", ProcessarRetornoSafra,
-         ArquivoDeLinhas({HeaderSafra(), Safra({{39, QStringLiteral("1001")}}).left(390)}),
-         QStringLiteral("Arquivo de retorno, linha 2: o registro tem 390 posições; o layout do banco 422 tem 400.")},
+        {"Safra long line", ProcessarRetornoSafra,
+         ArquivoDeLinhas({HeaderSafra(), Safra({{39, QStringLiteral("1001")}}) + QStringLiteral("XY")}),
+         QStringLiteral("Arquivo de retorno, linha 2: o registro tem 402 posições; o layout do banco 422 tem 400.")},
         {"Safra amount", ProcessarRetornoSafra,
          ArquivoDeLinhas({HeaderSafra(), Safra({{39, QStringLiteral("1001")}, {218, QStringLiteral("00000000001-0")}})}),
          QStringLiteral("Arquivo de retorno, linha 2: Valor \"00000000001-0\" (posições 218 a 230) não é numérico.")},
@@ -258,6 +256,14 @@ TEST_F(Falhas, ABadFileRaisesNamingTheLineAndChangesNothing)
         {"Unibanco unknown record type", ProcessarRetornoUnibanco,
          ArquivoDeLinhas({LinhaFixa(500, {{1, QStringLiteral("0")}}), LinhaFixa(500, {{1, QStringLiteral("4")}})}),
          QStringLiteral("Arquivo de retorno, linha 2: tipo de registro \"4\" (posição 1) desconhecido.")},
+        // A zero byte would cut the keys sent to the server.
+        {"zero byte in a tracking code", ProcessarRetornoBradesco,
+         ArquivoDeLinhas({HeaderPagFor(), PagFor({{120, QStringLiteral("RASTRO") + QChar(0) + QStringLiteral("23")},
+                                                  {264, QStringLiteral("30")}})}),
+         QStringLiteral("Arquivo de retorno, linha 2: caractere de controle (código 0) na posição 126.")},
+        {"escape in a CNAB 240 name", ProcessarRetornoCNAB240,
+         Arquivo240(b, {DetalheA(b, QStringLiteral("1001"), QStringLiteral("00"), {{44, QStringLiteral("FOR\x1bN")}})}),
+         QStringLiteral("Arquivo de retorno, linha 3: caractere de controle (código 27) na posição 47.")},
         {"empty PagFor file", ProcessarRetornoBradesco, QByteArray(),
          QStringLiteral("O arquivo de retorno está vazio: falta o cabeçalho.")},
         {"empty HSBC file", ProcessarRetornoHSBC, QByteArray(),

@@ -2,6 +2,7 @@
 // state of the settle button. Rows list their non-empty columns.
 #include "tests/bankfiles/retorno/RetornoFixture.h"
 
+#include <QFile>
 #include <QStringList>
 
 using namespace korva::retorno;
@@ -269,8 +270,64 @@ TEST_P(LeitorComAmostra, ReadingAgainReplacesTheRows)
     EXPECT_EQ(Linhas().size(), caso.linhas.size());
 }
 
+// Editors and transfer programs strip the blanks at the end of each line.
+TEST_P(LeitorComAmostra, LinesWithoutTrailingBlanksReadTheSameRows)
+{
+    const Caso& caso = GetParam();
+    LeAmostra(caso.processa, QString::fromLatin1(caso.amostra));
+    const QStringList inteiro = Linhas();
+
+    QFile amostra(QStringLiteral(KORVA_FIXTURES_DIR "/retorno/") + QString::fromLatin1(caso.amostra));
+    ASSERT_TRUE(amostra.open(QIODevice::ReadOnly));
+    QByteArray aparado;
+    bool cortado = false;
+    for (QByteArray linha : amostra.readAll().split('\n')) {
+        if (linha.isEmpty())
+            continue;
+        const bool cr = linha.endsWith('\r');
+        if (cr)
+            linha.chop(1);
+        const qsizetype antes = linha.size();
+        while (linha.endsWith(' '))
+            linha.chop(1);
+        cortado = cortado || linha.size() < antes;
+        aparado += linha + (cr ? "\r\n" : "\n");
+    }
+    ASSERT_TRUE(cortado);
+    LeBytes(caso.processa, aparado);
+    EXPECT_EQ(Linhas(), inteiro);
+    EXPECT_TRUE(dialogos_->Shown().empty()) << dialogos_->Texts().join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Amostras, LeitorComAmostra, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+// The demo return files name the demo payments: reading one fills the grid.
+TEST_F(RetornoFixture, DemoReturnFilesFindTheDemoPayments)
+{
+    const QString demo = QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo/");
+    QFile pagamentos(demo + QStringLiteral("0310_remessa_demo.sql"));
+    ASSERT_TRUE(pagamentos.open(QIODevice::ReadOnly));
+    for (const QString& comando : QString::fromUtf8(pagamentos.readAll()).split(QStringLiteral(";\n")))
+        if (!comando.trimmed().isEmpty())
+            Executa(comando);
+    const struct {
+        const char* arquivo;
+        void (*processa)(korva::host::TF_Processar_Retorno*&);
+    } casos[] = {
+        {"retorno_cnab240.ret", ProcessarRetornoCNAB240},   {"retorno_cnab240.ret", ProcessarRetornoBrasil},
+        {"retorno_itau.ret", ProcessarRetornoItau},         {"retorno_bradesco_pagfor.ret", ProcessarRetornoBradesco},
+        {"retorno_safra.ret", ProcessarRetornoSafra},       {"retorno_unibanco.ret", ProcessarRetornoUnibanco},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        Le(caso.processa, demo + QStringLiteral("retornos/") + QString::fromLatin1(caso.arquivo));
+        EXPECT_TRUE(dialogos_->Shown().empty()) << dialogos_->Texts().join(u'\n').toStdString();
+        EXPECT_EQ(Coluna(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")), (QStringList{"7001", "7002"}));
+        EXPECT_EQ(Coluna(QStringLiteral("VALOR_PAGAMENTO")), (QStringList{"1250.75", "350.00"}));
+        EXPECT_EQ(Coluna(QStringLiteral("SITUACAO")), (QStringList{"OK", "OK"}));
+    }
+}
 
 // Banco do Brasil's reader is the generic one.
 TEST_F(RetornoFixture, BrasilReadsLikeTheGenericReader)

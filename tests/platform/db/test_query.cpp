@@ -1,6 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Conversions.h"
 #include "platform/db/Query.h"
 
 using platform::EDatabaseError;
@@ -47,6 +48,36 @@ TEST_F(QueryTest, ColumnsBecomeTypedFieldsWithOracleStyleNames)
     EXPECT_FALSE(q.FieldByName("z")->AsDateTime().isValid());
     EXPECT_EQ(q.FieldByName("ts")->AsDateTime(), QDateTime(QDate(2026, 1, 31), QTime(10, 20, 30)));
     EXPECT_EQ(q.FieldByName("bl")->AsBytes(), QByteArray("\x01\x02"));
+}
+
+// Text read straight from the result is the text of the typed value, for
+// every kind of value, and a changed row reads its new value.
+TEST_F(QueryTest, AsStringStraightFromTheResultIsTheTypedValuesText)
+{
+    Query q(&db);
+    q.SQL().Add("SELECT * FROM (VALUES");
+    q.SQL().Add(" ('Açougue'::text, 7::int4, -9000000000::int8, 1.50::numeric(10,2), 0.1::float8, true,");
+    q.SQL().Add("  DATE '2026-02-01', TIMESTAMP '2026-01-31 10:20:30', TIMESTAMP '2026-01-31 00:00:00',");
+    q.SQL().Add("  12::numeric(5), 1e-5::float8, TIMESTAMP '2026-01-31 10:20:30.5'),");
+    q.SQL().Add(" ('', 0, 0, -0.001, -0.0, false, DATE '0099-12-31', TIMESTAMP '2026-12-31 23:59:59',");
+    q.SQL().Add("  NULL, -12, 1e20, TIMESTAMP 'infinity'),");
+    q.SQL().Add(" (NULL, NULL, NULL, NULL, 'NaN', NULL, NULL, NULL, NULL, NULL, '-Infinity', NULL),");
+    q.SQL().Add(" ('x', 1, 1, 123456789012.345, 33333.333333333336, NULL, DATE '2024-02-29', NULL, NULL, 1,");
+    q.SQL().Add("  1234567.125, TIMESTAMP '2024-02-29 00:00:01')");
+    q.SQL().Add(") AS v(s, i, l, n, f, b, d, ts, tm, n5, e, fr)");
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const auto* f = q.Fields(i);
+            SCOPED_TRACE(f->FieldName().toStdString() + " row " + std::to_string(q.RecNo()));
+            EXPECT_EQ(f->AsString(), platform::db::convert::ToString(f->DataType(), f->Stored()));
+            EXPECT_EQ(f->IsNull(), !f->Stored().isValid());
+        }
+    q.First();
+    EXPECT_EQ(q.FieldByName("S")->AsString(), "Açougue");
+    EXPECT_EQ(q.FieldByName("TM")->AsString(), "31/01/2026");
+    q.Next();
+    EXPECT_TRUE(q.FieldByName("S")->IsNull()) << "an empty text is NULL";
 }
 
 TEST_F(QueryTest, FieldLookupIgnoresCaseAndNamesAMissingField)

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cerrno>
+#include <cstring>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,3 +192,28 @@ TEST(TranslationTableTest, ParseReportsBadLinesAndUnescapes)
 }
 
 }  // namespace
+
+// Qt's own texts (standard buttons, file dialogs, text field menus) follow
+// the interface language.
+TEST(QtTranslations, QtTextsFollowTheLanguage)
+{
+    const struct {
+        int language;
+        const char* close;
+        const char* lookIn;
+        const char* isDir;
+    } casos[] = {
+        {Portuguese, "Fechar", "Procurar em:", "É um diretório"},
+        {Spanish, "Cerrar", "Ver en:", "Es un directorio"},
+        {English, "Close", "Look in:", "Is a directory"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.language);
+        SetActiveLanguage(caso.language);
+        QDialogButtonBox botoes(QDialogButtonBox::Close);
+        EXPECT_EQ(botoes.button(QDialogButtonBox::Close)->text(), QString::fromUtf8(caso.close));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(caso.lookIn));
+        EXPECT_EQ(QString::fromLocal8Bit(std::strerror(EISDIR)), QString::fromUtf8(caso.isDir));
+    }
+    SetActiveLanguage(Portuguese);
+}

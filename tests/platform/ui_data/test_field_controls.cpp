@@ -1,6 +1,7 @@
 #include "DataControlsFixture.h"
 
 #include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/FieldText.h"
@@ -313,9 +314,40 @@ TEST_F(DBDateEditTest, AnImpossibleDateIsRefused)
     EXPECT_EQ(errors, QStringList{QStringLiteral("'31/02/2025' não é uma data válida")});
     EXPECT_EQ(date->text(), QStringLiteral("05/03/2024"));
     EXPECT_EQ(F("DATA")->AsDateTime().date(), QDate(2024, 3, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(date->hasFocus()) << "the focus stays on the refused date";
     Retype(QStringLiteral("1203"));
     Leave(date);
     EXPECT_EQ(errors.size(), 2) << "an incomplete date is refused too";
+}
+
+TEST_F(DataControlsTest, ADateEditRefusesAnImpossibleDateAndKeepsTheFocus)
+{
+    auto* date = Place(new DateEdit);
+    const struct {
+        const char* typed;
+        QDate date;
+        const char* refusal;
+    } casos[] = {
+        {"29022024", QDate(2024, 2, 29), nullptr},
+        {"", QDate(), nullptr},
+        {"31022026", QDate(), "'31/02/2026' não é uma data válida"},
+        {"29022025", QDate(), "'29/02/2025' não é uma data válida"},
+        {"1203", QDate(), "'12/03/' não é uma data válida"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.typed);
+        errors.clear();
+        Enter(date);
+        date->selectAll();
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClicks(date, QString::fromLatin1(caso.typed));
+        Leave(date);
+        QApplication::processEvents();
+        EXPECT_EQ(date->Date(), caso.date);
+        EXPECT_EQ(errors, caso.refusal ? QStringList{QString::fromUtf8(caso.refusal)} : QStringList());
+        EXPECT_EQ(date->hasFocus(), caso.refusal != nullptr);
+    }
 }
 
 TEST_F(DBDateEditTest, ADateChosenInTheCalendarIsWrittenAtOnce)

@@ -1,0 +1,82 @@
+// The numeric edit under any keys: typing, moving the caret, selecting and
+// deleting, then leaving. Whatever was typed, the box holds a number it can
+// show and write again.
+#include "fuzz/FuzzText.h"
+#include "src/foundation/forms/NumEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Beeps are no findings.
+class CaixaNumerica : public TNumEdit {
+protected:
+    void Beep() override {}
+};
+
+// Made once and never destroyed: the process ends without tearing Qt down.
+void CriaAplicacao()
+{
+    static int argc = 1;
+    static char nome[] = "fuzz_numedit";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+void Tecla(QWidget& caixa, int tecla, const QString& texto = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QKeyEvent evento(QEvent::KeyPress, tecla, mod, texto);
+    QApplication::sendEvent(&caixa, &evento);
+}
+
+}  // namespace
+
+// Fontconfig keeps a cache it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    CriaAplicacao();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    if (tamanho < 2)
+        return 0;
+    CaixaNumerica caixa;
+    caixa.SetDecimals(dados[0] % 7);
+    caixa.SetShowSeparator(dados[1] & 1);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &entra);
+    // Each byte a key: controls for the caret and selection, the rest typed.
+    for (const QChar c : TextoDosBytes(dados + 2, tamanho - 2)) {
+        switch (c.unicode()) {
+        case 1: Tecla(caixa, Qt::Key_Left); break;
+        case 2: Tecla(caixa, Qt::Key_Right); break;
+        case 3: Tecla(caixa, Qt::Key_Backspace); break;
+        case 4: Tecla(caixa, Qt::Key_Delete); break;
+        case 5: Tecla(caixa, Qt::Key_Home, {}, Qt::ShiftModifier); break;
+        case 6: caixa.selectAll(); break;
+        default: Tecla(caixa, Qt::Key_unknown, QString(c)); break;
+        }
+    }
+    QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &sai);
+    const double valor = caixa.Value();
+    if (!std::isfinite(valor))
+        Achado("the box holds no number", caixa.text());
+    (void)caixa.PaintedText();
+    caixa.SetValue(valor);
+    const double deNovo = caixa.Value();
+    if (std::fabs(deNovo - valor) > std::pow(10.0, -caixa.Decimals()) / 2 + std::fabs(valor) * 1e-12)
+        Achado("the box writes back another number", caixa.text());
+    return 0;
+}

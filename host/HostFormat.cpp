@@ -1,0 +1,52 @@
+#include "host/HostFormat.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/data/FieldText.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+const QLocale& Brasil()
+{
+    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
+QString HostDateTime(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : moment.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+}
+
+}  // namespace
+
+QString HostAmount(double value) { return Brasil().toString(value, 'f', 2); }
+
+QString HostFieldText(const platform::db::Field& field)
+{
+    if (field.IsNull())
+        return {};
+    using platform::db::FieldType;
+    switch (field.DataType()) {
+    case FieldType::BCD:
+    case FieldType::Float: return HostAmount(field.AsFloat());
+    case FieldType::Date:
+    case FieldType::DateTime: return HostDateTime(field.AsDateTime());
+    default: return field.AsString();
+    }
+}
+
+void InstallHostFormats()
+{
+    platform::ui::SetDisplayFormatter([](const QString&, const QVariant& value) {
+        if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+            return HostDateTime(value.toDateTime());
+        bool number = false;
+        const double amount = value.toDouble(&number);
+        return number ? HostAmount(amount) : value.toString();
+    });
+}

@@ -1,0 +1,83 @@
+// The host's windows show values as a clerk reads them.
+#include "host/HostFormat.h"
+#include "host/HostList.h"
+#include "host/ReturnRows.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/data/FieldText.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTableWidget>
+
+using platform::db::FieldType;
+
+namespace {
+
+class HostViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The machine's own locale must not matter.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        rows.AddField(QStringLiteral("VALOR"), FieldType::BCD);
+        rows.AddField(QStringLiteral("TOTAL"), FieldType::Float);
+        rows.AddField(QStringLiteral("VENCIMENTO"), FieldType::Date);
+        rows.AddField(QStringLiteral("EMISSAO"), FieldType::DateTime);
+        rows.AddField(QStringLiteral("NOTA"), FieldType::LargeInt);
+        rows.AddField(QStringLiteral("NOME"), FieldType::String, 20);
+        rows.CreateDataSet();
+        rows.Append();
+        rows.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("1234.56"));
+        rows.FieldByName(QStringLiteral("TOTAL"))->SetAsFloat(-1234567.5);
+        rows.FieldByName(QStringLiteral("VENCIMENTO"))->SetAsDateTime(QDateTime(QDate(2024, 6, 10), QTime(0, 0)));
+        rows.FieldByName(QStringLiteral("EMISSAO"))->SetAsDateTime(QDateTime(QDate(2024, 6, 9), QTime(14, 5)));
+        rows.FieldByName(QStringLiteral("NOTA"))->SetAsInteger(12345);
+        rows.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Açougue"));
+        rows.Post();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    platform::db::MemTable rows;
+};
+
+}  // namespace
+
+TEST_F(HostViews, ListsShowMoneyAndDatesAsAClerkReadsThem)
+{
+    QTableWidget list;
+    FillHostList(list, rows,
+                 {QStringLiteral("VALOR"), QStringLiteral("TOTAL"), QStringLiteral("VENCIMENTO"),
+                  QStringLiteral("EMISSAO"), QStringLiteral("NOTA"), QStringLiteral("NOME")},
+                 {QStringLiteral("Valor"), QStringLiteral("Total"), QStringLiteral("Vencimento"),
+                  QStringLiteral("Emissão"), QStringLiteral("Nota"), QStringLiteral("Nome")});
+    ASSERT_EQ(list.rowCount(), 1);
+    const QStringList esperado = {"1.234,56", "-1.234.567,50", "10/06/2024", "09/06/2024 14:05", "12345", "Açougue"};
+    for (int coluna = 0; coluna < esperado.size(); ++coluna)
+        EXPECT_EQ(list.item(0, coluna)->text(), esperado[coluna]) << coluna;
+    EXPECT_EQ(list.horizontalHeaderItem(3)->text(), "Emissão");
+}
+
+TEST_F(HostViews, ReturnRowsHaveCaptionsAndMoneyInTheGrid)
+{
+    InstallHostFormats();
+    platform::db::MemTable retorno;
+    DefineReturnRows(retorno);
+    retorno.CreateDataSet();
+    retorno.Append();
+    retorno.FieldByName(QStringLiteral("VALOR_PAGAMENTO"))->SetAsString(QStringLiteral("1234.5"));
+    retorno.FieldByName(QStringLiteral("DATA_PAGAMENTO"))->SetAsDateTime(QDateTime(QDate(2024, 6, 15), QTime(0, 0)));
+    retorno.Post();
+    const auto* valor = retorno.FieldByName(QStringLiteral("VALOR_PAGAMENTO"));
+    EXPECT_EQ(platform::ui::DisplayText(*valor), "1.234,50");
+    // The readers and the files still see the plain decimal.
+    EXPECT_EQ(valor->AsString(), "1234.5");
+    EXPECT_EQ(platform::ui::DisplayText(*retorno.FieldByName(QStringLiteral("DATA_PAGAMENTO"))), "15/06/2024");
+    for (int i = 0; i < retorno.FieldCount(); ++i) {
+        const auto* campo = retorno.Fields(i);
+        EXPECT_NE(campo->DisplayLabel(), campo->FieldName()) << "a raw column name as caption";
+    }
+    EXPECT_EQ(retorno.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))->DisplayLabel(), "Modalidade do título");
+    platform::ui::SetDisplayFormatter(nullptr);
+}
