@@ -45,8 +45,10 @@ void InstallQtTranslations(int language)
     if (idioma.isEmpty())
         return;
     auto* tradutor = new QTranslator(app);
-    tradutor->setObjectName(kNome);
-    tradutor->setProperty("idioma", idioma);
+    // The translator outlives this library (the host's application owns it):
+    // its texts must not point into the library's constants.
+    tradutor->setObjectName(QString(kNome.constData(), kNome.size()));
+    tradutor->setProperty("idioma", QString(idioma.constData(), idioma.size()));
     if (!tradutor->load(QStringLiteral("qt_") + idioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qWarning("Qt's translations for %s are missing", qPrintable(idioma));
         delete tradutor;

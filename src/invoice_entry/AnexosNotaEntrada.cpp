@@ -1,5 +1,7 @@
 #include "src/invoice_entry/AnexosNotaEntrada.h"
 
+#include "src/foundation/core/ArquivoTemporario.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
@@ -88,28 +90,17 @@ ConteudoAnexo LeAnexo(QChar Tipo, const QVariant& IdAnexo)
             query->FieldByName(QStringLiteral("ARQUIVO"))->AsBytes()};
 }
 
-QString PastaAnexosAbertos() { return QDir(QDir::tempPath()).filePath(QStringLiteral("tarquel_2-anexos")); }
+QString PastaAnexosAbertos() { return PastaTemporariaPrivada(); }
 
 QString CaminhoAnexoAberto(const QString& NomeArquivo)
 {
-    // Names come from other machines too: either separator ends a folder part.
-    QString nome = NomeArquivo;
-    nome.replace(u'\\', u'/');
-    nome = nome.section(u'/', -1).trimmed();
-    if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral(".."))
-        throw platform::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(NomeArquivo));
-    return QDir(PastaAnexosAbertos()).filePath(nome);
+    return QDir(PastaAnexosAbertos()).filePath(NomeArquivoSemPasta(NomeArquivo));
 }
 
 QString AbreAnexo(QChar Tipo, const QVariant& IdAnexo)
 {
     const ConteudoAnexo anexo = LeAnexo(Tipo, IdAnexo);
-    const QString caminho = CaminhoAnexoAberto(anexo.nomeArquivo);
-    if (!QDir().mkpath(PastaAnexosAbertos()))
-        throw platform::Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(PastaAnexosAbertos()));
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(anexo.arquivo) != anexo.arquivo.size() || !arquivo.commit())
-        throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    const QString caminho = GravaArquivoTemporario(anexo.nomeArquivo, anexo.arquivo);
     korva::AbreArquivo(caminho);
     return caminho;
 }

@@ -19,8 +19,10 @@ QString SQLValorAtualizado()
 QString SQLCustoTituloPagar()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
-       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor
+       c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor, c.origem, c.observacao,
+       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico
   FROM korva_fin.custo_titulo_pagar c
+  LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
  WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY c.id_custo_titulo_pagar)SQL");
 }
@@ -42,25 +44,17 @@ QString SQLTotalModalidade()
         "WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR");
 }
 
-QString SQLBaixa()
-{
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ p.data_pagamento AS data, i.cifra AS moeda,
-       p.valor_bruto AS bruto, p.valor_acrescimo AS acrescimos, p.valor_desconto AS descontos,
-       p.valor_pago AS liquido, p.cotacao, 'Aprovado' AS situacao, p.usuario, p.data_criacao
-  FROM korva_fin.pagamento_titulo p
-  LEFT JOIN korva_fin.indice i ON i.codigo_indice = p.moeda_pagamento
- WHERE p.sequencial_titulo_pagar = :sequencial /*FILTRO*/
- ORDER BY p.data_pagamento, p.data_criacao)SQL");
-}
-
 QString SQLHistoricoOcorrencia()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.data,
-       h.codigo_ocorrencia, o.descricao, substr(h.complemento, 1, 250) AS observacao_mostrar, h.usuario
+    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,
+       h.codigo_ocorrencia, o.descricao, o.campo_modificacao, h.complemento, h.observacao,
+       substr(h.observacao, 1, 250) AS observacao_mostrar, h.usuario, h.data_criacao, h.sequencial_nota_entrada,
+       h.origem, l.id_ocorrencia_logistica
   FROM korva_fin.historico_ocorrencia h
   JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
+  LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia
  WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY h.data)SQL");
+ ORDER BY h.data_criacao, h.sequencial_titulo_pagar)SQL");
 }
 
 QString SQLTituloPagarAnexos()

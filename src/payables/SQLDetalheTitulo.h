@@ -11,7 +11,6 @@ QString SQLValorAtualizado();
 QString SQLCustoTituloPagar();
 QString SQLTituloModalidade();
 QString SQLTotalModalidade();
-QString SQLBaixa();
 QString SQLHistoricoOcorrencia();
 QString SQLTituloPagarAnexos();
 QString SQLNotaEntrada();

@@ -20,6 +20,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
+#include "src/payables/HistoricoPagamentoTitulo.h"
 #include "src/payables/RegrasCamposTitulo.h"
 #include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -129,6 +130,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject
     PreparaDatasets();
     VinculaCampos();
     LigaSaidas();
+    LigaComplementos();
     lista_.Regras.SetDetalhe(this);
     MainTable = &lista_.Q_TituloPagar;
 }
@@ -162,7 +164,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
     Q_Custo_Titulo_Pagar.SQL().SetText(korva::titulo_pagar::SQLCustoTituloPagar());
     Q_Titulo_Modalidade.SQL().SetText(korva::titulo_pagar::SQLTituloModalidade());
     Q_Total_Modalidade.SQL().SetText(korva::titulo_pagar::SQLTotalModalidade());
-    Q_Baixa.SQL().SetText(korva::titulo_pagar::SQLBaixa());
+    Q_Baixa.SQL().SetText(korva::titulo_pagar::SQLHistoricoPagamento());
     Q_HistoricoOcorrencia.SQL().SetText(korva::titulo_pagar::SQLHistoricoOcorrencia());
     Q_TituloPagarAnexos.SQL().SetText(korva::titulo_pagar::SQLTituloPagarAnexos());
     Q_NotaEntrada.SQL().SetText(korva::titulo_pagar::SQLNotaEntrada());
@@ -207,8 +209,10 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
              {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
              {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"}});
     Colunas(ui_->GridBaixa, &DS_Baixa,
-            {{"DATA", "Data"}, {"MOEDA", "Moeda"}, {"BRUTO", "Bruto"}, {"ACRESCIMOS", "Acréscimos"},
-             {"DESCONTOS", "Descontos"}, {"LIQUIDO", "Líquido"}, {"COTACAO", "Cotação"}, {"SITUACAO", "Situação"},
+            {{"CONC", "Conc."}, {"DATA", "Data"}, {"TIPO", "Tipo"}, {"MOEDA", "Moeda"}, {"VALOR_BRUTO", "Bruto"},
+             {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"},
+             {"COTACAO", "Cotação"}, {"BANCO", "Banco"}, {"AGENCIA", "Agência"}, {"CONTA", "Conta"},
+             {"SITUACAO", "Situação"}, {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
              {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"}});
     Colunas(ui_->GridOcorrencia, &DS_Ocorrencia,
             {{"DATA", "Data"}, {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"},
@@ -816,7 +820,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDatasets()
         q.ParamByName(QLatin1String(parametro))->SetValue(chave);
         q.Open();
     };
-    abre(Q_Baixa, "sequencial");
+    AbreHistoricoPagamento(Q_Baixa, sql_baixa, chave, korva::RetornaDataServidor().date());
     for (Query* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
                      &Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         abre(*q, "SEQUENCIAL_TITULO_PAGAR");
@@ -1016,6 +1020,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
             return;
         }
     }
+    if (AtivaOuDesativa && !JanelaNotaAberta())
+        Verifica_Rateio();
     ui_->Label3->setText(QStringLiteral("Emissão"));
     HabilitaCamposAoFechar();
     if (Editado())

@@ -3,8 +3,10 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/payables/EstadoControlesTitulo.h"
+#include "src/payables/RegrasCustoTitulo.h"
 #include "src/payables/RegrasTitulo.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 
 class QTabWidget;
 class QToolButton;
+class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -61,6 +64,31 @@ public:
     void RG_OrigemExit();
     // The advance totals of the title (Q_Total), after the list's change.
     void ReabreTotalAdiantamento();
+    // Refuses, by aborting after its message, a title whose stored cost
+    // distribution does not add up to its value.
+    void Verifica_Rateio();
+    // "G&erar Parcelas": the instalment dialog, then the last title made.
+    void b_parcelaClick();
+    // The gross amount settled outside the payment modalities, read apart
+    // from the history the grid and the print show.
+    platform::Decimal TotalBaixasSemModalidade();
+    // "Im&prime": the payment history in the preview.
+    void b_imprimeClick();
+    // The kind of the current occurrence was chosen: the user's right on it,
+    // its description and the complement it starts with.
+    void OcorrenciaEscolhida();
+    // Deletes the current occurrence after the rights and the guards.
+    void ExcluiOcorrencia();
+    // Stores the current attachment row with the file chosen for it (none:
+    // the stored file stays).
+    void GravaAnexo(const QString& arquivoAnexado);
+    // Writes the current attachment's file out and opens it; returns its path.
+    QString AbreAnexo(const std::function<bool(const QString&)>& abre);
+
+    // Created at the first "G&erar Parcelas", released with this window.
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    // The account facts last read for a cost row.
+    korva::titulo_pagar::FatosConta fatosConta;
 
     bool AtivaOuDesativa = false;
     bool v_nota_entrada_fechado = false;
@@ -167,6 +195,14 @@ private:
     void FechamentoECotacao();
     void LigaPesquisas();
     void PageControl1Change();
+    // Instalments, cost-row checks (U_Titulo_Pagar_Detalhe_Complementos.cpp).
+    void LigaComplementos();
+    korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
+    void Q_Custo_Titulo_PagarAfterInsert();
+    void Q_Custo_Titulo_PagarBeforePost();
+    platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
+    platform::db::UpdateSQL Upd_HistoricoOcorrencia;
+    platform::db::UpdateSQL Upd_TituloPagarAnexos;
 
     TF_Titulo_Pagar& lista_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;

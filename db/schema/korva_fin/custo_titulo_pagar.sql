@@ -1,12 +1,17 @@
 -- Cost distribution of a title payable: its value spread over commitments,
--- cost objects and ledger accounts.
+-- cost objects and ledger accounts, one set of rows per title.
 CREATE TABLE korva_fin.custo_titulo_pagar (
     id_custo_titulo_pagar    numeric PRIMARY KEY,
     sequencial_titulo_pagar  numeric NOT NULL,
     codigo_objeto_custo      numeric,
     codigo_empenho           numeric,
     codigo_conta_contabil    varchar(30),
-    valor                    numeric(15,2)
+    -- Unscaled: rows may carry fractions of a cent that only their sum settles.
+    valor                    numeric DEFAULT 0,
+    -- 'A': the row keeps its commitment and cost object.
+    origem                   varchar(1),
+    observacao               varchar(500),
+    id_historico             numeric
 );
 
 CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar;

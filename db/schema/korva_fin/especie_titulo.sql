@@ -2,7 +2,9 @@
 CREATE TABLE korva_fin.especie_titulo (
     sequencial_especie_titulo  numeric PRIMARY KEY,
     codigo_especie             varchar(5) NOT NULL,
-    descricao                  varchar(60)
+    descricao                  varchar(60),
+    -- 1: the title's cost distribution must add up to its value.
+    obrigatorio_rateio_custo_pagar  numeric(1) DEFAULT 0
 );
 
 CREATE UNIQUE INDEX especie_titulo_codigo ON korva_fin.especie_titulo (codigo_especie);

@@ -5,7 +5,15 @@ CREATE TABLE korva_fin.historico_ocorrencia (
     codigo_ocorrencia        numeric NOT NULL,
     complemento              varchar(250),
     data                     timestamp(0),
-    usuario                  varchar(60)
+    usuario                  varchar(60),
+    observacao               varchar(1024),
+    -- Orders the occurrences of a title.
+    data_criacao             timestamp(0),
+    -- Set by the invoices' fixed-day due-date rule ('A', observation "(CVF)...").
+    sequencial_nota_entrada  numeric,
+    origem                   varchar(1)
 );
 
 CREATE INDEX historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
+
+CREATE SEQUENCE korva_fin.sq_historico_ocorrencia;

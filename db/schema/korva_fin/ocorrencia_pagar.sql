@@ -8,5 +8,7 @@ CREATE TABLE korva_fin.ocorrencia_pagar (
     campo_modificacao  varchar(1),
     -- 'A' adds.
     tipo_modificacao   varchar(1),
-    atualiza_titulo    numeric(1)
+    atualiza_titulo    numeric(1),
+    -- 1: the kind takes a complement.
+    complemento        numeric(1) DEFAULT 0
 );

@@ -11,6 +11,8 @@ CREATE TABLE korva_fin.pagamento_titulo (
     moeda_pagamento                 numeric,
     cotacao                         numeric(18,6),
     id_titulo_pagar_modalidade      numeric,
+    codigo_tipo_baixa               numeric,
+    observacao                      varchar(500),
     usuario                         varchar(60),
     data_criacao                    timestamp(0)
 );

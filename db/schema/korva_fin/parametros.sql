@@ -9,5 +9,6 @@ CREATE TABLE korva_fin.parametros (
     dias_vencimento_futuro_pagar    numeric,
     -- Fewest days from issue to due date of a title (0: no limit).
     dias_minimo_vencimento          numeric,
-    ocorrencia_adiantamento         numeric
+    ocorrencia_adiantamento         numeric,
+    id_parametro                    numeric
 );

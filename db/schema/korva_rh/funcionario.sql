@@ -11,7 +11,8 @@ CREATE TABLE korva_rh.funcionario (
     visualizar_titulo_pagar       numeric(1),
     -- Non-zero: may change the cost distribution of approved or visa'd titles.
     alterar_distribuicao          numeric(1),
-    permite_excluir_distrib_fin   numeric(1)
+    permite_excluir_distrib_fin   numeric(1),
+    permite_excluir_ocorrencia    numeric(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

@@ -1,0 +1,17 @@
+-- Titles payable settled by offsetting an invoice.
+CREATE TABLE korva_fin.pagamento_fatura (
+    id_pagamento_fatura      numeric PRIMARY KEY,
+    sequencial_titulo_pagar  numeric NOT NULL,
+    data                     date,
+    codigo_tipo_baixa        numeric,
+    valor_bruto              numeric(15,2),
+    valor_acrescimo          numeric(15,2),
+    valor_desconto           numeric(15,2),
+    valor_pago               numeric(15,2),
+    cotacao                  numeric(18,6),
+    observacao               varchar(500),
+    usuario                  varchar(60),
+    data_criacao             timestamp(0)
+);
+
+CREATE INDEX pagamento_fatura_titulo ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);

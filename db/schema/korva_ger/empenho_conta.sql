@@ -1,0 +1,8 @@
+-- The commitments a company may use on a cost object.
+CREATE TABLE korva_ger.empenho_conta (
+    codigo_empresa       numeric NOT NULL,
+    codigo_empenho       varchar(30) NOT NULL,
+    codigo_objeto_custo  numeric NOT NULL
+);
+
+CREATE INDEX empenho_conta_empenho ON korva_ger.empenho_conta (codigo_empenho, codigo_empresa);

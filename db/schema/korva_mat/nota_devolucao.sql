@@ -1,0 +1,5 @@
+-- Goods-return invoices.
+CREATE TABLE korva_mat.nota_devolucao (
+    sequencial_nota_devolucao  numeric PRIMARY KEY,
+    numero_nota                varchar(20)
+);

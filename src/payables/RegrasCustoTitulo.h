@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The checks a cost row of a title payable passes before it is stored or
+// deleted. Two rule sets: the classic one (commitments allowed per company
+// and cost object) and the unified chart of accounts (the commitment is a
+// ledger account's code, with the cost objects linked to the account).
+// Every refusal shows its message and aborts silently.
+namespace korva::titulo_pagar {
+
+// The title the row belongs to.
+struct TituloDoCusto {
+    QVariant sequencial;
+    QVariant empresa;
+    QVariant empresaLocal;
+    QVariant fornecedor;
+    QVariant notaEntrada;
+    QString numero;
+    QString origem;
+    QDate emissao;
+    QDate vencimento;
+    bool liquidado = false;
+};
+
+// The row being posted.
+struct LinhaCusto {
+    QVariant empenho;
+    QVariant objetoCusto;
+    bool nova = false;
+    QVariant empenhoAnterior;
+    QVariant objetoAnterior;
+    QVariant codigoHistorico;
+};
+
+// What the ledger account of a commitment says about cost objects.
+struct FatosConta {
+    QVariant codigoContaContabil;
+    int possuiCentroCusto = 0;
+    // How many cost objects are linked to the account.
+    int possuiObjetoCusto = 0;
+    QVariant objetoUnico;
+};
+
+// The account whose code is the commitment, of the company or of a company
+// it is a branch of; all zero when there is none.
+FatosConta LeFatosConta(const QVariant& empenho, const QVariant& empresa);
+
+// The account's facts applied to the row: a single linked cost object is
+// filled in, an account without cost centres clears it.
+void AplicaFatosConta(const FatosConta& fatos, LinhaCusto& linha);
+
+// Whether the title's distribution is adjusted on its incoming invoice instead.
+bool DistribuicaoTravadaPelaNota(const TituloDoCusto& titulo);
+
+// Refuses a deletion under the invoice's lock.
+void VerificaExclusaoCusto(const TituloDoCusto& titulo);
+
+struct PlanoContas {
+    // The detail window's flag (steps on the user's rights) and the cost-row
+    // window's (the account checks).
+    bool unificadoDetalhe = false;
+    bool unificadoJanela = false;
+    // The account facts last read by the cost-row window; refreshed here
+    // when the window's flag is set.
+    FatosConta* fatos = nullptr;
+};
+
+// Runs every check in order; may fill or clear the row's cost object.
+// Returns the id of the row's accounting history (Null when none).
+QVariant VerificaCustoAntesDeGravar(const TituloDoCusto& titulo, LinhaCusto& linha, const PlanoContas& plano);
+
+}  // namespace korva::titulo_pagar

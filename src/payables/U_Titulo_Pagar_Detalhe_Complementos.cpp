@@ -1,0 +1,377 @@
+// What hangs on the title detail besides its own fields: the instalments,
+// the distribution total check and the checks of the cost rows.
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/data/RotinasQuery.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "src/payables/AnexosTitulo.h"
+#include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/OcorrenciasTitulo.h"
+#include "src/payables/RateioTitulo.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/payables/U_Titulo_Pagar.h"
+
+#include "ui_U_Titulo_Pagar_Detalhe.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using platform::Decimal;
+using platform::db::DataSetState;
+using platform::db::Query;
+using namespace platform::ui;
+using namespace korva::titulo_pagar;
+
+namespace {
+
+// The detail window as the instalment dialog sees it.
+class ParcelasDoDetalhe final : public DetalheParcelas {
+public:
+    ParcelasDoDetalhe(TF_Titulo_Pagar_Detalhe& detalhe, Query& titulo) : detalhe_(detalhe), titulo_(titulo) {}
+    bool AtivaOuDesativa() const override { return detalhe_.AtivaOuDesativa; }
+    bool TituloPendente() const override
+    {
+        return titulo_.FieldByName("DATA_BAIXA")->IsNull()
+               && (titulo_.State() == DataSetState::Edit || titulo_.State() == DataSetState::Insert);
+    }
+    void Grava() override { detalhe_.Grava(); }
+    void Verifica_Rateio() override { detalhe_.Verifica_Rateio(); }
+
+private:
+    TF_Titulo_Pagar_Detalhe& detalhe_;
+    Query& titulo_;
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::LigaComplementos()
+{
+    Upd_Custo_Titulo_Pagar.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.custo_titulo_pagar
+       (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, observacao, id_historico)
+VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO,
+       coalesce(CAST(:VALOR AS numeric), 0), :OBSERVACAO, :ID_HISTORICO))SQL"));
+    Upd_Custo_Titulo_Pagar.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.custo_titulo_pagar
+   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, codigo_empenho = :CODIGO_EMPENHO,
+       codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, valor = coalesce(CAST(:VALOR AS numeric), 0),
+       observacao = :OBSERVACAO, id_historico = :ID_HISTORICO
+ WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR)SQL"));
+    Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(QStringLiteral(
+        "DELETE /*PRG #4044*/ FROM korva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR"));
+    Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
+    Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
+    Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
+    Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
+    Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
+
+    Upd_HistoricoOcorrencia.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.historico_ocorrencia
+       (id_historico_ocorrencia, codigo_ocorrencia, sequencial_titulo_pagar, data, usuario, complemento, observacao,
+        data_criacao)
+VALUES (:ID_HISTORICO_OCORRENCIA, :CODIGO_OCORRENCIA, :SEQUENCIAL_TITULO_PAGAR, :DATA, :USUARIO, :COMPLEMENTO,
+        :OBSERVACAO, :DATA_CRIACAO))SQL"));
+    Upd_HistoricoOcorrencia.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia
+   SET codigo_ocorrencia = :CODIGO_OCORRENCIA, sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, data = :DATA,
+       usuario = :USUARIO, complemento = :COMPLEMENTO, observacao = :OBSERVACAO
+ WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA)SQL"));
+    Upd_HistoricoOcorrencia.DeleteSQL.SetText(QStringLiteral(
+        "DELETE /*PRG #4044*/ FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA"));
+    Q_HistoricoOcorrencia.UpdateObject = &Upd_HistoricoOcorrencia;
+    Q_HistoricoOcorrencia.SetCachedUpdates(true);
+    Q_HistoricoOcorrencia.AfterInsert = [this](platform::db::DataSet& o) {
+        const QDateTime agora = korva::RetornaDataServidor();
+        o.FieldByName("ID_HISTORICO_OCORRENCIA")
+            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("korva_fin.sq_historico_ocorrencia"))));
+        o.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        o.FieldByName("USUARIO")->SetAsString(korva::RetornaUsuario());
+        o.FieldByName("DATA")->SetAsDateTime(QDateTime(agora.date(), QTime()));
+        o.FieldByName("DATA_CRIACAO")->SetAsDateTime(agora);
+    };
+    Q_HistoricoOcorrencia.BeforePost = [](platform::db::DataSet& o) {
+        VerificaOcorrenciaAntesDeGravar(o.FieldByName("CODIGO_OCORRENCIA")->Value(),
+                                        o.FieldByName("COMPLEMENTO")->AsString());
+    };
+    Q_HistoricoOcorrencia.BeforeDelete = [](platform::db::DataSet& o) {
+        VerificaExclusaoOcorrencia({o.FieldByName("ID_HISTORICO_OCORRENCIA")->Value(),
+                                    o.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                                    o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
+    };
+
+    Upd_TituloPagarAnexos.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.titulo_pagar_anexos
+       (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo)
+VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQUIVO))SQL"));
+    Upd_TituloPagarAnexos.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.titulo_pagar_anexos
+   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
+ WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS)SQL"));
+    Upd_TituloPagarAnexos.DeleteSQL.SetText(QStringLiteral(
+        "DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS"));
+    Q_TituloPagarAnexos.UpdateObject = &Upd_TituloPagarAnexos;
+    Q_TituloPagarAnexos.SetCachedUpdates(true);
+    Q_TituloPagarAnexos.AfterInsert = [this](platform::db::DataSet& a) {
+        a.FieldByName("ID_TITULO_PAGAR_ANEXOS")
+            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_ANEXOS"))));
+        a.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    };
+    Q_TituloPagarAnexos.BeforePost = [](platform::db::DataSet& a) {
+        const QString recusa =
+            RecusaAnexoTitulo(a.FieldByName("NOME_ARQUIVO")->AsString(), a.FieldByName("DESCRICAO")->AsString());
+        if (!recusa.isEmpty()) {
+            MessageDlg(recusa, mtError, {mbOK});
+            platform::Abort();
+        }
+    };
+
+    // Reversals (the movement they generated) in red, the rest in black.
+    ui_->GridBaixa->OnDrawColumnCell = [](const GridCell& celula, CellStyle& estilo) {
+        if (celula.Selected && celula.GridFocused)
+            estilo.Foreground = Qt::white;
+        else
+            estilo.Foreground = celula.FieldValue(QStringLiteral("ESTORNO")).toInt() == 1 ? Qt::red : Qt::black;
+    };
+    Q_Baixa.AfterOpen = [](platform::db::DataSet& baixa) {
+        for (const char* nome :
+             {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "VALOR_ABERTO", "VALOR_LIQUIDADO"})
+            baixa.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    platform::ui::On(ui_->b_del_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia);
+
+    platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
+    platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);
+}
+
+// --- distribution ------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    Query& t = Titulo();
+    const auto divergencia =
+        DivergenciaRateio({AtivaOuDesativa, t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                           t.FieldByName("CODIGO_ESPECIE")->AsString(), t.FieldByName("VALOR")->AsDecimal()});
+    if (!divergencia)
+        return;
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->v_new_sequencial = 0;
+    if (!Editado())
+        t.Edit();
+    MessageDlg(*divergencia, mtError, {mbOK});
+    platform::Abort();
+}
+
+korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() const
+{
+    const Query& t = Titulo();
+    korva::titulo_pagar::TituloDoCusto titulo;
+    titulo.sequencial = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    titulo.empresa = t.FieldByName("CODIGO_EMPRESA")->Value();
+    titulo.empresaLocal = t.FieldByName("CODIGO_EMPRESA_LOCAL")->Value();
+    titulo.fornecedor = t.FieldByName("CODIGO_FORNECEDOR")->Value();
+    titulo.notaEntrada = t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    titulo.numero = t.FieldByName("NUMERO_TITULO")->AsString();
+    titulo.origem = t.FieldByName("ORIGEM")->AsString();
+    titulo.emissao = t.FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    titulo.vencimento = t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+    titulo.liquidado = !t.FieldByName("DATA_BAIXA")->IsNull();
+    return titulo;
+}
+
+// A new row proposes what is still undistributed (the whole value at first).
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
+{
+    Query& custo = Q_Custo_Titulo_Pagar;
+    const QVariant chave = Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    custo.FieldByName("ID_CUSTO_TITULO_PAGAR")
+        ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR"))));
+    custo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(chave);
+    const auto total = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor - sum(c.valor) AS a_distribuir
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+ WHERE t.sequencial_titulo_pagar = :chave
+ GROUP BY t.valor)SQL"),
+                                        {{"chave", chave}});
+    custo.FieldByName("VALOR")->SetAsDecimal(total->IsEmpty() ? Titulo().FieldByName("VALOR")->AsDecimal()
+                                                              : total->Fields(0)->AsDecimal());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
+{
+    Query& custo = Q_Custo_Titulo_Pagar;
+    LinhaCusto linha;
+    linha.empenho = custo.FieldByName("CODIGO_EMPENHO")->Value();
+    linha.objetoCusto = custo.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    linha.nova = custo.State() == DataSetState::Insert;
+    linha.empenhoAnterior = custo.FieldByName("CODIGO_EMPENHO")->OldValue();
+    linha.objetoAnterior = custo.FieldByName("CODIGO_OBJETO_CUSTO")->OldValue();
+    linha.codigoHistorico = custo.FieldByName("CODIGO_HISTORICO")->Value();
+    // The cost-row window keeps no flag of its own here: both read the configuration.
+    const bool unificado = plano_contas_unificado == 1;
+    const QVariant historico = VerificaCustoAntesDeGravar(TituloDoCusto(), linha, {unificado, unificado, &fatosConta});
+    custo.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(linha.objetoCusto);
+    custo.FieldByName("ID_HISTORICO")->SetValue(historico);
+}
+
+// --- instalments ----------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
+{
+    Query& t = Titulo();
+    if (DBEdit7->text().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Valor deve ser digitado !"), mtError, {mbOK});
+        DBEdit7->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (AtivaOuDesativa && t.FieldByName("DATA_BAIXA")->IsNull() && Editado()) {
+        if (lista_.utiliza_devolucao == 1)
+            Gravar(t);
+        else
+            Grava();
+    }
+    if (!F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar = CreateForm<TF_GerarParcelasContasPagar>(this);
+
+    TituloParcelado titulo;
+    titulo.sequencial = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    titulo.valor = t.FieldByName("VALOR")->AsDecimal();
+    titulo.primeiroVencimento = t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date();
+    titulo.empresaLocal = t.FieldByName("CODIGO_EMPRESA_LOCAL")->Value();
+    titulo.razaoSocialLocal = t.FieldByName("RAZAO_SOCIAL_LOCAL")->AsString();
+    titulo.emissao = t.FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    titulo.contrato = lista_.v_CadastroContrato;
+    titulo.valorContrato = Decimal::FromDouble(lista_.v_ValorContrato);
+
+    ParcelasDoDetalhe detalhe(*this, t);
+    F_GerarParcelasContasPagar->Prepara(detalhe, titulo);
+    F_GerarParcelasContasPagar->ShowModal();
+    if (titulo.contrato) {
+        B_SairClick();
+        return;
+    }
+
+    // The last title made (or this one) becomes the row shown.
+    const QVariant chave = F_GerarParcelasContasPagar->v_new_sequencial != 0
+                               ? QVariant(qint64(F_GerarParcelasContasPagar->v_new_sequencial))
+                               : titulo.sequencial;
+    if (Editado())
+        t.Cancel();
+    t.Close();
+    if (!lista_.sql_titulo_pagar.isEmpty())
+        t.SQL().SetText(lista_.sql_titulo_pagar);
+    t.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+    t.ParamByName(QStringLiteral("USUARIO"))->SetAsString(korva::RetornaUsuario());
+    t.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
+    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        t.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+    t.Open();
+    t.Edit();
+    Q_Custo_Titulo_Pagar.Close();
+    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
+    Q_Custo_Titulo_Pagar.Open();
+    PageControl1->setCurrentWidget(ui_->TabSheet1);
+    if (DBDateEdit2->isEnabled())
+        DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    gerou_parcela = 1;
+}
+
+// --- payment history ------------------------------------------------------------------------
+
+Decimal TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade()
+{
+    return korva::titulo_pagar::TotalBaixasSemModalidade(sql_baixa,
+                                                         Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                                                         korva::RetornaDataServidor().date());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
+{
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há Dados para Imprimir! "), mtInformation, {mbOK});
+        return;
+    }
+    const Query& t = Titulo();
+    TituloDoHistorico titulo;
+    titulo.empresa = korva::RetornaValorCampo(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                              QStringLiteral("CODIGO_EMPRESA"), {},
+                                              t.FieldByName("CODIGO_EMPRESA")->Value())
+                         .toString();
+    titulo.numero = t.FieldByName("NUMERO_TITULO")->AsString();
+    titulo.fornecedor = t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString();
+    titulo.vencimento = t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+    titulo.valor = t.FieldByName("VALOR")->AsDecimal();
+    titulo.atualizado = t.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+
+    const auto posicao = Q_Baixa.GetBookmark();
+    RelatorioHistoricoPagamento relatorio(Q_Baixa, titulo);
+    const std::unique_ptr<TF_Preview> preview(Application::Instance().CreateForm<TF_Preview>());
+    preview->Execute(relatorio.Relatorio());
+    Q_Baixa.GotoBookmark(posicao);
+}
+
+// --- occurrences and attachments ------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::OcorrenciaEscolhida()
+{
+    Query& o = Q_HistoricoOcorrencia;
+    const TipoOcorrencia tipo = LeTipoOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
+    if (tipo.existe && !tipo.permitido) {
+        MessageDlg(QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na oocorrencia a pagar: "
+                                  "\"%2\".  Por favor, verifique!")
+                       .arg(korva::RetornaUsuario().trimmed(), tipo.descricao),
+                   mtError, {mbOK});
+        platform::Abort();
+    }
+    if (tipo.existe) {
+        const auto complemento = ComplementoInicial(tipo, {Titulo().FieldByName("NUMERO_TITULO")->AsString(),
+                                                           Titulo().FieldByName("NUMERO_TITULO_BANCO")->AsString()});
+        if (complemento)
+            o.FieldByName("COMPLEMENTO")->SetAsString(*complemento);
+    }
+    o.FieldByName("DESCRICAO")->SetAsString(tipo.descricao);
+}
+
+void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
+{
+    Query& o = Q_HistoricoOcorrencia;
+    if (!o.Active() || o.IsEmpty())
+        return;
+    VerificaDireitoExcluirOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
+    if (o.FieldByName("ID_OCORRENCIA_LOGISTICA")->AsFloat() > 0)
+        VerificaExclusaoOcorrencia({{}, {}, o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
+    if (lista_.utiliza_devolucao == 1) {
+        o.Delete();
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        o.Delete();
+        o.ApplyUpdates();
+        transacao.Commit();
+        o.CommitUpdates();
+    } catch (...) {
+        o.CancelUpdates();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::GravaAnexo(const QString& arquivoAnexado)
+{
+    GravaAnexoTitulo(Q_TituloPagarAnexos, arquivoAnexado);
+}
+
+QString TF_Titulo_Pagar_Detalhe::AbreAnexo(const std::function<bool(const QString&)>& abre)
+{
+    if (!Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return {};
+    return AbreAnexoTitulo(Q_TituloPagarAnexos.FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value(), abre);
+}

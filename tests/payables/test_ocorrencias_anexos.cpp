@@ -1,0 +1,210 @@
+// Occurrences and attachments of a title in its detail window.
+#include "tests/payables/ComplementosFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/payables/AnexosTitulo.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+// Kinds: 1 and 2 change the title, 3 takes no complement, 4 is another
+// user's; the user may delete occurrences.
+const char* const kOcorrencias = R"SQL(
+TRUNCATE korva_fin.historico_ocorrencia, korva_fin.ocorrencia_pagar, korva_fin.ocorrencia_pagar_usuario,
+         korva_fin.ocorrencia_logistica, korva_fin.titulo_pagar_anexos;
+INSERT INTO korva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao,
+    atualiza_titulo, complemento) VALUES
+    (1, 'Prorrogação', 'D', NULL, 1, 1), (2, 'Abatimento', 'N', 'A', 1, 1), (3, 'Aviso', NULL, NULL, 0, 0),
+    (4, 'Troca de número', 'C', 'U', 0, 1);
+INSERT INTO korva_fin.ocorrencia_pagar_usuario VALUES (4, 'OUTRO');
+UPDATE korva_rh.funcionario SET permite_excluir_ocorrencia = 1;
+)SQL";
+
+class OcorrenciasAnexosTest : public teste_titulo_pagar::ComplementosFixture {
+protected:
+    void SetUp() override
+    {
+        ComplementosFixture::SetUp();
+        Executa(QString::fromUtf8(kOcorrencias));
+        Executa(QStringLiteral("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 0"));
+        Titulo(30, QStringLiteral("O-1"), QStringLiteral("100"));
+        lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete lista_;
+        ComplementosFixture::TearDown();
+    }
+
+    void Ocorrencia(int id, int tipo, const char* criacao)
+    {
+        Executa(QStringLiteral("INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                               "sequencial_titulo_pagar, codigo_ocorrencia, complemento, data, usuario, data_criacao) "
+                               "VALUES (%1, 30, %2, 'x', DATE '2024-05-01', 'ANA', TIMESTAMP '%3')")
+                    .arg(id)
+                    .arg(tipo)
+                    .arg(QLatin1String(criacao)));
+    }
+    QString Restantes()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(id_historico_ocorrencia::text, ' ' ORDER BY 1) "
+                                    "FROM korva_fin.historico_ocorrencia"));
+    }
+
+    void NoDetalhe(const std::function<void(TF_Titulo_Pagar_Detalhe&)>& corpo)
+    {
+        auto& q = lista_->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(30);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+        q.Open();
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+            corpo(d);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+
+    static bool VaiPara(platform::db::Query& q, int id)
+    {
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("ID_HISTORICO_OCORRENCIA")->AsInteger() == id)
+                return true;
+        return false;
+    }
+
+    ScriptedDialogs dialogos_;
+    TF_Titulo_Pagar* lista_ = nullptr;
+};
+
+const QString kOrdem = QStringLiteral(
+    "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas "
+    "de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.");
+
+// Title-changing occurrences go newest first; others are not in the way.
+TEST_F(OcorrenciasAnexosTest, OcorrenciasQueAlteramOTituloSaemDaMaisNovaParaAMaisVelha)
+{
+    Ocorrencia(1, 1, "2024-05-01 10:00");
+    Ocorrencia(2, 2, "2024-05-01 11:00");
+    Ocorrencia(3, 3, "2024-05-01 12:00");
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& o = d.Q_HistoricoOcorrencia;
+        ASSERT_TRUE(VaiPara(o, 1));
+        dialogos_->Answer(mrYes);
+        EXPECT_THROW(d.ExcluiOcorrencia(), platform::EAbort);
+        EXPECT_EQ(Restantes(), QStringLiteral("1 2 3"));
+        for (int id : {2, 1}) {
+            ASSERT_TRUE(VaiPara(o, id));
+            dialogos_->Answer(mrYes);
+            d.ExcluiOcorrencia();
+        }
+    });
+    EXPECT_EQ(Restantes(), QStringLiteral("3"));
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("Deseja excluir registro?"), kOrdem, QStringLiteral("Deseja excluir registro?"),
+                           QStringLiteral("Deseja excluir registro?")}));
+}
+
+TEST_F(OcorrenciasAnexosTest, OcorrenciaDeLogisticaNuncaSaiPorAqui)
+{
+    Ocorrencia(5, 3, "2024-05-01 10:00");
+    Executa(QStringLiteral("INSERT INTO korva_fin.ocorrencia_logistica VALUES (77, 5)"));
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(VaiPara(d.Q_HistoricoOcorrencia, 5));
+        EXPECT_THROW(d.ExcluiOcorrencia(), platform::EAbort);
+    });
+    EXPECT_EQ(Restantes(), QStringLiteral("5"));
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (77). "
+                                         "Por favor, efetue a exclusão pela tela de Ocorrência de Logística.")});
+}
+
+// The complement a kind starts with, and what is stored.
+TEST_F(OcorrenciasAnexosTest, ComplementoDoTipoEVerificacaoAoGravar)
+{
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& o = d.Q_HistoricoOcorrencia;
+        o.Append();
+        o.FieldByName("CODIGO_OCORRENCIA")->SetAsInteger(3);
+        d.OcorrenciaEscolhida();
+        EXPECT_EQ(o.FieldByName("COMPLEMENTO")->AsString(), QStringLiteral("."));
+        EXPECT_EQ(o.FieldByName("DESCRICAO")->AsString(), QStringLiteral("Aviso"));
+        o.Post();
+        o.ApplyUpdates();
+        o.CommitUpdates();
+
+        o.Append();
+        o.FieldByName("CODIGO_OCORRENCIA")->SetAsInteger(1);
+        d.OcorrenciaEscolhida();
+        EXPECT_TRUE(o.FieldByName("COMPLEMENTO")->IsNull());
+        EXPECT_THROW(o.Post(), platform::EAbort);
+        o.FieldByName("CODIGO_OCORRENCIA")->SetAsInteger(4);
+        EXPECT_THROW(d.OcorrenciaEscolhida(), platform::EAbort);
+        o.Cancel();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT complemento || ' ' || usuario || ' ' || data_criacao "
+                                   "FROM korva_fin.historico_ocorrencia")),
+              QStringLiteral(". POSTGRES 2024-05-10 10:00:00"));
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("Por Favor informe o Complemento!"),
+                           QStringLiteral("Operação não permitida! Usuário: \"POSTGRES\", não tem permissão na "
+                                          "oocorrencia a pagar: \"Troca de número\".  Por favor, verifique!")}));
+}
+
+TEST_F(OcorrenciasAnexosTest, AnexoGravadoComSeuArquivoEAbertoNaPastaPropria)
+{
+    QTemporaryDir origem;
+    const QString caminho = origem.filePath(QStringLiteral("boleto.pdf"));
+    const QByteArray bytes("%PDF-1.4\0\x01\xff fim", 15);
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(bytes);
+    }
+    QString aberto;
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& a = d.Q_TituloPagarAnexos;
+        a.Append();
+        a.FieldByName("DESCRICAO")->SetAsString(QStringLiteral("Boleto"));
+        EXPECT_THROW(d.GravaAnexo(QString()), platform::EAbort);
+        a.FieldByName("NOME_ARQUIVO")->SetAsString(QStringLiteral("..\\outra/../boleto.pdf"));
+        a.FieldByName("DESCRICAO")->Clear();
+        EXPECT_THROW(d.GravaAnexo(caminho), platform::EAbort);
+        a.FieldByName("DESCRICAO")->SetAsString(QStringLiteral("Boleto"));
+        d.GravaAnexo(caminho);
+
+        // Only the description changes: the stored file stays.
+        a.Edit();
+        a.FieldByName("DESCRICAO")->SetAsString(QStringLiteral("Boleto de maio"));
+        d.GravaAnexo(QString());
+        aberto = d.AbreAnexo([](const QString&) { return true; });
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT descricao || ' ' || length(arquivo) FROM korva_fin.titulo_pagar_anexos")),
+              QStringLiteral("Boleto de maio 15"));
+    const QFileInfo info(aberto);
+    EXPECT_EQ(info.fileName(), QStringLiteral("boleto.pdf"));
+    EXPECT_EQ(info.absolutePath(), korva::titulo_pagar::PastaAnexosTitulo());
+    EXPECT_EQ(QFileInfo(info.absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile lido(aberto);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), bytes);
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."),
+                           QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. "
+                                          "Por favor verifique.")}));
+}
+
+}  // namespace
