@@ -24,11 +24,10 @@ namespace {
 const QString kGrupoFornecedor = QStringLiteral(R"SQL(O.CODIGO_FORNECEDOR IN (
        SELECT F.CODIGO_FORNECEDOR
          FROM KORVA_MAT.FORNECEDOR F
-        WHERE F.CGC_MATRIZ = :FORNECEDOR
-           OR EXISTS (SELECT 1
-                        FROM KORVA_MAT.FORNECEDOR K
-                       WHERE K.CGC = :FORNECEDOR
-                         AND (F.CGC = K.CGC OR F.CGC_MATRIZ = K.CGC_MATRIZ OR F.CGC = K.CGC_MATRIZ)))
+        WHERE F.CGC = :FORNECEDOR
+           OR F.CGC_MATRIZ = :FORNECEDOR
+           OR F.CGC_MATRIZ IN (SELECT K.CGC_MATRIZ FROM KORVA_MAT.FORNECEDOR K WHERE K.CGC = :FORNECEDOR)
+           OR F.CGC IN (SELECT K.CGC_MATRIZ FROM KORVA_MAT.FORNECEDOR K WHERE K.CGC = :FORNECEDOR))
 )SQL");
 
 // Sent, approved, not written off and with an approved item still to receive.
