@@ -247,7 +247,31 @@ void TAbasItensImpostos::ConfiguraItens()
        imprime_obs_base_calculo_icms = :IMPRIME_OBS_BASE_CALCULO_ICMS,
        imprime_obs_valor_icms = :IMPRIME_OBS_VALOR_ICMS,
        sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA,
-       operacao_st_dief = :OPERACAO_ST_DIEF
+       operacao_st_dief = :OPERACAO_ST_DIEF,
+       codigo_base_credito = :CODIGO_BASE_CREDITO,
+       codigo_tipo_credito = :CODIGO_TIPO_CREDITO,
+       credito_presumido_pis_cofins = :CREDITO_PRESUMIDO_PIS_COFINS,
+       id_parametro_imp_ent_icms = :ID_PARAMETRO_IMP_ENT_ICMS,
+       id_parametro_imp_ent_ipi = :ID_PARAMETRO_IMP_ENT_IPI,
+       id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS,
+       modalidade_icms = :MODALIDADE_ICMS,
+       valor_unitario_pauta = :VALOR_UNITARIO_PAUTA,
+       aliquota_desoneracao = nvl(CAST(:ALIQUOTA_DESONERACAO AS numeric), 0),
+       valor_desoneracao = nvl(CAST(:VALOR_DESONERACAO AS numeric), 0),
+       libera_valor_desoneracao = nvl(CAST(:LIBERA_VALOR_DESONERACAO AS numeric), 0),
+       possui_excecao_base_pis_cofins = :POSSUI_EXCECAO_BASE_PIS_COFINS,
+       deduz_icms_base_pis = :DEDUZ_ICMS_BASE_PIS,
+       deduz_icms_base_cofins = :DEDUZ_ICMS_BASE_COFINS,
+       deduz_fecp_base_pis = :DEDUZ_FECP_BASE_PIS,
+       deduz_fecp_base_cofins = :DEDUZ_FECP_BASE_COFINS,
+       difal_valor_combate_pobreza = :DIFAL_VALOR_COMBATE_POBREZA,
+       aliquota_estado_origem = :ALIQUOTA_ESTADO_ORIGEM,
+       prev_possui_contribuicao = :PREV_POSSUI_CONTRIBUICAO,
+       codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
+       codigo_tipo_servico = :CODIGO_TIPO_SERVICO,
+       credita_icms_st = :CREDITA_ICMS_ST,
+       detalhes = :DETALHES,
+       utilizacao = :UTILIZACAO
  WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA)SQL"));
     Upd_Item_Entrada.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.item_entrada
   (sequencial_item_entrada, sequencial_nota_entrada, sequencial_material, codigo_material, codigo_almoxarifado,
@@ -269,7 +293,11 @@ void TAbasItensImpostos::ConfiguraItens()
    liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, aplicacao_direta,
    gerar_ciap_bem, valor_base_ciap_bem, valor_original_ciap_bem, numero_parcela_ciap_bem, imprime_obs_livros,
    imprime_obs_cst_icms_nota, imprime_obs_aliquota_icms, imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_valor_icms,
-   sequencial_nota_saida)
+   sequencial_nota_saida,
+   codigo_base_credito, codigo_tipo_credito, credito_presumido_pis_cofins, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins,
+   modalidade_icms, valor_unitario_pauta, aliquota_desoneracao, valor_desoneracao, libera_valor_desoneracao, possui_excecao_base_pis_cofins,
+   deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis, deduz_fecp_base_cofins, difal_valor_combate_pobreza, aliquota_estado_origem,
+   prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, credita_icms_st, detalhes, utilizacao)
 VALUES
   (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_MATERIAL, :CODIGO_MATERIAL,
    :CODIGO_ALMOXARIFADO, :CODIGO_NATUREZA_OPERACAO, nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0), nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
@@ -294,7 +322,13 @@ VALUES
    nvl(CAST(:LIBERADO_VALOR_IPI_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_PIS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_COFINS_NFE1 AS numeric), 0), nvl(CAST(:LIBERADO_VALOR_ISS1 AS numeric), 0),
    :APLICACAO_DIRETA, :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM,
    :NUMERO_PARCELA_CIAP_BEM, :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS,
-   :IMPRIME_OBS_ALIQUOTA_REDUCAO, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA))SQL"));
+   :IMPRIME_OBS_ALIQUOTA_REDUCAO, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS, :SEQUENCIAL_NOTA_SAIDA,
+   :CODIGO_BASE_CREDITO, :CODIGO_TIPO_CREDITO, :CREDITO_PRESUMIDO_PIS_COFINS, :ID_PARAMETRO_IMP_ENT_ICMS,
+   :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS, :MODALIDADE_ICMS, :VALOR_UNITARIO_PAUTA,
+   nvl(CAST(:ALIQUOTA_DESONERACAO AS numeric), 0), nvl(CAST(:VALOR_DESONERACAO AS numeric), 0), nvl(CAST(:LIBERA_VALOR_DESONERACAO AS numeric), 0), :POSSUI_EXCECAO_BASE_PIS_COFINS,
+   :DEDUZ_ICMS_BASE_PIS, :DEDUZ_ICMS_BASE_COFINS, :DEDUZ_FECP_BASE_PIS, :DEDUZ_FECP_BASE_COFINS,
+   :DIFAL_VALOR_COMBATE_POBREZA, :ALIQUOTA_ESTADO_ORIGEM, :PREV_POSSUI_CONTRIBUICAO, :CODIGO_TIPO_IMPOSTO,
+   :CODIGO_TIPO_SERVICO, :CREDITA_ICMS_ST, :DETALHES, :UTILIZACAO))SQL"));
     Upd_Item_Entrada.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"));
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;

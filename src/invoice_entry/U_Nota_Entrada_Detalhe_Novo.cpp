@@ -22,6 +22,11 @@
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
+#include "src/invoice_entry/ProtocoloPagamento.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "src/foundation/forms/U_Login_Confirmacao.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -29,7 +34,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
@@ -103,6 +112,264 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
     CriaGrupoOrdemCompra();
     LigaConsultaSefaz();
+    LigaFechamento();
+    LigaBaixaDivergencias();
+    LigaConferencia();
+}
+
+namespace {
+
+// The detail window as closing sees it.
+class TelaFechamentoDetalhe : public korva::nota_entrada::TelaFechamento {
+public:
+    explicit TelaFechamentoDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    platform::db::Query& Cabecalho() override { return d_.CabecalhoNota(); }
+    void GravaCabecalho() override { d_.GravaCabecalho(); }
+    void ExibeDivergencias(const QVariant& SequencialNota) override
+    {
+        if (!d_.F_Consulta_Divergencia_Detalhe_Novo)
+            d_.F_Consulta_Divergencia_Detalhe_Novo = CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>(&d_);
+        d_.F_Consulta_Divergencia_Detalhe_Novo->Abre(SequencialNota);
+        d_.F_Consulta_Divergencia_Detalhe_Novo->ShowModal();
+    }
+    void ReabreConferencia() override { d_.AbreConferencia(); }
+    void ReprocessaTributacao() override
+    {
+        if (auto* processar = d_.Controle<QToolButton>("b_gera_tributacao"))
+            processar->click();
+    }
+    void AtualizaCustoMedio() override
+    {
+        korva::nota_entrada::AtualizaCustoMedioItens(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    }
+    void ValidaRegraFinanceira() override {}
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
+{
+    TelaDoFechamento = std::make_unique<TelaFechamentoDetalhe>(*this);
+    Fechamento = std::make_unique<TFechamentoNotaEntrada>(*TelaDoFechamento, Webhook);
+    Ganchos.ValidaNota = [this] { Fechamento->Verifica_Divergencia(); };
+    Ganchos.ConferirNota = [this] { b_conferir_notaClick(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
+{
+    Fechamento->ConferirNota(b_conferir_nota->text() == u"&Fechar Nota");
+    const QChar situacao = Situacao();
+    ativaDesativaTela(situacao != u'F' && situacao != u'C' && situacao != u'R' && situacao != u'O');
+    const bool baixar = situacao == u'D' || situacao == u'V';
+    ui_->b_baixar->setEnabled(baixar);
+    BaixarDivergncias1->setEnabled(baixar);
+}
+
+namespace {
+
+// The detail window as the write-off of divergences sees it.
+class TelaBaixaDetalhe : public korva::nota_entrada::TelaBaixaDivergencias {
+public:
+    explicit TelaBaixaDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    platform::db::Query& Cabecalho() override { return d_.CabecalhoNota(); }
+    void GravaCabecalho() override { d_.GravaCabecalho(); }
+    std::optional<QString> ConfirmaLogin() override
+    {
+        std::unique_ptr<TF_Login_Confirmacao> login(CreateForm<TF_Login_Confirmacao>(&d_));
+        login->ShowModal();
+        if (!login->conectou)
+            return std::nullopt;
+        return login->current_user;
+    }
+    std::optional<QString> PedeJustificativa() override
+    {
+        std::unique_ptr<TF_Consulta_Divergencia_Baixar> dialogo(CreateForm<TF_Consulta_Divergencia_Baixar>(&d_));
+        if (dialogo->ShowModal() != mrOk)
+            return std::nullopt;
+        return dialogo->Memo1->toPlainText();
+    }
+    void VerificaWorkflow() override { d_.verificaWorkflow(); }
+    void AtivaDesativaTela(bool Habilita) override { d_.ativaDesativaTela(Habilita); }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+// The detail window as the analysis sees it.
+class TelaAnaliseDetalhe : public korva::nota_entrada::TelaAnalise {
+public:
+    explicit TelaAnaliseDetalhe(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    QVariant ChaveNota() override { return d_.CabecalhoNota().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(); }
+    void RecarregaCabecalho() override
+    {
+        auto& nota = d_.CabecalhoNota();
+        const QVariant chave = ChaveNota();
+        nota.DisableControls();
+        try {
+            if (nota.State() == platform::db::DataSetState::Edit || nota.State() == platform::db::DataSetState::Insert)
+                nota.Cancel();
+            nota.Close();
+            nota.Open();
+            nota.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave);
+        } catch (...) {
+            nota.EnableControls();
+            throw;
+        }
+        nota.EnableControls();
+    }
+    void HabilitaTelaAnalise(bool Habilita) override { d_.HabilitaTelaAnalise(Habilita); }
+    void AtivaDesativaTela(bool Habilita) override { d_.ativaDesativaTela(Habilita); }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaBaixaDivergencias()
+{
+    TelaDaAnalise = std::make_unique<TelaAnaliseDetalhe>(*this);
+    On(ui_->b_EnviarAnalise, &QToolButton::clicked, [this] { b_EnviarAnaliseClick(); });
+    On(btnProtocolo, &QToolButton::clicked, [this] { btnProtocoloClick(); });
+    TelaDaBaixa = std::make_unique<TelaBaixaDetalhe>(*this);
+    BaixaDivergencias = std::make_unique<korva::nota_entrada::TBaixaDivergencias>(*TelaDaBaixa, Webhook);
+    On(ui_->b_baixar, &QToolButton::clicked, [this] { b_baixarClick(); });
+    On(BaixarDivergncias1, &QAction::triggered, [this] { b_baixarClick(); });
+    On(ui_->b_reabrir, &QToolButton::clicked, [this] { b_reabrirClick(); });
+    On(ReabrirDivergncias1, &QAction::triggered, [this] { b_reabrirClick(); });
+    Ganchos.VerificaWorkflow = [this] { verificaWorkflow(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
+{
+    using korva::nota_entrada::TConferenciaNotaEntrada;
+    ui_->grd_Conferencia->SetDataSource(&Conferencia.DS_Compra);
+    ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
+    ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
+    ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->grd_Workflow->SetDataSource(&Conferencia.DS_Workflow);
+    ui_->grd_Conferencia->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
+    ui_->grd_DivergenciaCompra->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
+    ui_->view_RecepcaoFisica->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDiferenca;
+    On(ui_->pgcConferencia, &QTabWidget::currentChanged, [this](int aba) {
+        Conferencia.MudaSubAba(static_cast<TConferenciaNotaEntrada::SubAba>(aba));
+        if (aba == TConferenciaNotaEntrada::DivergenciasCompra) {
+            ui_->b_EnviarAnalise->setEnabled(!Conferencia.Q_DivergenciaCompra.IsEmpty());
+            ui_->b_EnviarAnalise->setText(Situacao() == u'O' ? QStringLiteral("Desfazer Envio")
+                                                             : QStringLiteral("Enviar para Análise"));
+        }
+    });
+    // Entering the tab reopens its datasets, after the items' and taxes' own work.
+    Ganchos.AtualizaAba = [this, anterior = Ganchos.AtualizaAba](const QString& aba) {
+        if (anterior)
+            anterior(aba);
+        if (aba == u"TabSheetConferencia")
+            AbreConferencia();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
+{
+    const int console = korva::nota_entrada::TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
+    ui_->pgcConferencia->setTabVisible(1, console == 1);
+    ui_->pgcConferencia->setTabVisible(2, console == 1);
+    Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick()
+{
+    korva::nota_entrada::ValidaNotaNoBanco(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
+{
+    const bool enviar = ui_->b_EnviarAnalise->text() != u"Desfazer Envio";
+    if (!korva::nota_entrada::AlternaAnalise(*TelaDaAnalise, enviar))
+        return;
+    ui_->b_EnviarAnalise->setText(enviar ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
+    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+    FecharNota1->setText(QStringLiteral("Fechar Nota"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool Habilita)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo,
+                                                      ui_->tsDivergenciasCompra})
+        w->setEnabled(Habilita);
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* aba = PageControl1->widget(i);
+        if (aba != ui_->TabSheetConferencia && aba != ui_->TabSheetItens)
+            aba->setEnabled(Habilita);
+    }
+    for (QGroupBox* grupo : findChildren<QGroupBox*>())
+        grupo->setEnabled(Habilita);
+    ui_->b_EnviarAnalise->setEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick()
+{
+    korva::nota_entrada::TProtocoloPagamento protocolo;
+    if (!protocolo.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value())) {
+        MessageDlg(QStringLiteral("Não existe Protocolo a ser impresso!"), mtWarning, {mbOK});
+        return;
+    }
+    std::unique_ptr<TF_Preview> preview(CreateForm<TF_Preview>(this));
+    preview->Execute(protocolo.ppProtocolo);
+    protocolo.Fecha();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
+{
+    const bool direta = korva::nota_entrada::FormaBaixarDivergencia(Campo("CODIGO_EMPRESA")->Value()) == 0;
+    ui_->b_reabrir->setVisible(!direta);
+    ui_->pnlWorkflow->setVisible(!direta);
+    ui_->Panel36->setVisible(direta);
+    if (direta) {
+        ui_->b_reabrir->setEnabled(false);
+        ReabrirDivergncias1->setEnabled(false);
+        return;
+    }
+    const QString workflow = Conferencia.AbreWorkflow(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    if (b_conferir_nota->text() != u"&Fechar Nota") {
+        ui_->b_reabrir->setEnabled(false);
+        return;
+    }
+    if (workflow == u"Aprovado")
+        return;
+    TravaPeloWorkflow(workflow == u"Pendente" || workflow == u"Vistado");
+}
+
+// While an approval is awaited only "&Novo", "&Grava", "&Sair" and
+// "Rea&brir Divergências" stay usable; without a request (or after a
+// rejection) the window's usual state comes back.
+void TF_Nota_Entrada_Detalhe_Novo::TravaPeloWorkflow(bool Trava)
+{
+    FecharNota1->setEnabled(!Trava);
+    BaixarDivergncias1->setEnabled(!Trava);
+    ReabrirDivergncias1->setEnabled(Trava);
+    if (Trava) {
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QGroupBox*>(w))
+                w->setEnabled(false);
+        }
+        for (QToolButton* b : ToolBar1->findChildren<QToolButton*>())
+            b->setEnabled(b == B_Novo || b == B_Grava || b == B_Sair);
+        for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
+            b->setEnabled(b == ui_->b_reabrir);
+        return;
+    }
+    ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
+    for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
+        b->setEnabled(b != ui_->b_reabrir);
+    const QChar situacao = Situacao();
+    ui_->b_baixar->setEnabled(situacao == u'D' || (situacao == u'V' && CabecalhoNota().State() != platform::db::DataSetState::Insert));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
@@ -161,6 +428,38 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
     };
 }
 
+namespace {
+
+// What the item form asks of this window.
+class DetalheDoItemNota : public korva::itens_entrada::DetalheDoItem {
+public:
+    explicit DetalheDoItemNota(TF_Nota_Entrada_Detalhe_Novo& detalhe) : detalhe_(detalhe) {}
+
+    platform::db::DataSet& CabecalhoNota() override { return detalhe_.CabecalhoNota(); }
+    QVariant CodigoPaisEmpresa() override { return detalhe_.CodigoPaisEmpresa(); }
+    double DescontoNotaRateado() override
+    {
+        const auto* desconto = detalhe_.CabecalhoNota().FindField(QStringLiteral("DESCONTOS"));
+        auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8"));
+        return edit && edit->isEnabled() && desconto ? desconto->AsFloat() : 0;
+    }
+    void BeforePostItem(platform::db::DataSet& item) override
+    {
+        korva::nota_entrada::BeforePostItemEntrada(item, detalhe_.ContextoItem(),
+                                                   *detalhe_.ItensImpostos->FormularioItem);
+    }
+    bool VerificaRateioItem() override
+    {
+        const auto contexto = detalhe_.ContextoItem();
+        return !contexto.VerificaRateioItem || contexto.VerificaRateioItem();
+    }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& detalhe_;
+};
+
+}  // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
 {
     korva::nota_entrada::ControlesItensImpostos c;
@@ -191,6 +490,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
     c.DBEdit27 = ui_->DBEdit27;
     c.DBEdit29 = ui_->DBEdit29;
     ItensImpostos = std::make_unique<korva::nota_entrada::TAbasItensImpostos>(c, *this);
+    DetalheParaItem = std::make_unique<DetalheDoItemNota>(*this);
+    F_Nota_Entrada_Detalhe_Item_Novo = korva::itens_entrada::CriaFormularioItemEntrada(*DetalheParaItem);
+    ItensImpostos->FormularioItem = F_Nota_Entrada_Detalhe_Item_Novo.get();
     Ganchos.GeraTributacao = [this] { ItensImpostos->GeraTributacaoAusente(); };
     Ganchos.RecalculaImpostoItens = [this] { RecalculaImpostoItens(); };
     ui_->DBEdit8->OnExit = [this] { DBEdit8Exit(); };
@@ -426,6 +728,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
     ItensImpostos->AoExibir();
+    const bool emAnalise = Situacao() == u'O';
+    ui_->b_EnviarAnalise->setText(emAnalise ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
+    if (emAnalise)
+        HabilitaTelaAnalise(false);
 
     Mostra("DBEdit30", korva::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1);
     const bool documento = korva::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;
@@ -545,6 +851,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     ReabrirDivergncias1->setEnabled(false);
     btnProtocolo->setEnabled(e.protocolo);
     Protocolo1->setEnabled(e.protocolo);
+    // An invoice under analysis can always be taken back from it.
+    if (situacao == u'O')
+        ui_->b_EnviarAnalise->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->edtContrato, ui_->btnContrato, ui_->edtParcela, ui_->btnParcela,
                                                       ui_->edtDataVencimento})
         w->setEnabled(e.contrato);

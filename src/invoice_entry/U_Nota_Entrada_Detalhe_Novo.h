@@ -3,12 +3,17 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
-#include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AbasDetalheNota.h"
+#include "src/invoice_entry/AbasItensImpostos.h"
+#include "src/invoice_entry/AnaliseNotaEntrada.h"
+#include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
+#include "src/invoice_entry/ConferenciaNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
+#include "src/invoice_entry/FechamentoNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
+#include "src/invoice_items/DetalheDoItem.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +39,8 @@ class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
 }
+
+class TF_Consulta_Divergencia_Detalhe_Novo;
 
 // What the detail asks of the parts of the register that later work fills
 // in: each call is empty until its part is built.
@@ -125,6 +132,9 @@ public:
     void TravaEmpresa() override;
     void ExibeChaveValidaSefaz(bool Visivel) override;
 
+    // --- DetalheDasAbas -----------------------------------------------------------
+    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
+    void GravaAntesDaAba() override;
     // --- DetalheItensImpostos -----------------------------------------------------
     void GravaCabecalho() override;
     korva::nota_entrada::ContextoItemEntrada ContextoItem() override;
@@ -140,16 +150,15 @@ public:
 
     // The tabs "I&tens" and "Imp&ostos".
     std::unique_ptr<korva::nota_entrada::TAbasItensImpostos> ItensImpostos;
+    // The item form, reached through its interface, and what it asks of this window.
+    std::unique_ptr<korva::itens_entrada::DetalheDoItem> DetalheParaItem;
+    std::unique_ptr<korva::itens_entrada::FormularioItemEntrada> F_Nota_Entrada_Detalhe_Item_Novo;
     // RecalculaImpostoItens and the discount's exit.
     void RecalculaImpostoItens();
     void DBEdit8Exit();
     bool encontrouDivergencia = false;
     // Key of the invoice an XML import has just written.
     double SequenceNotaEntradaImportacao = 0;
-
-    // --- DetalheDasAbas -----------------------------------------------------------
-    platform::db::Query& CabecalhoNota() const override { return *cabecalho_; }
-    void GravaAntesDaAba() override;
 
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
@@ -166,6 +175,27 @@ public:
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
     std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
+
+    // Closing and reopening, and the divergence dialog it shows.
+    std::unique_ptr<korva::nota_entrada::TelaFechamento> TelaDoFechamento;
+    std::unique_ptr<korva::nota_entrada::TFechamentoNotaEntrada> Fechamento;
+    TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+    void b_conferir_notaClick();
+
+    // The write-off of divergences, the workflow lock and the analysis.
+    std::unique_ptr<korva::nota_entrada::TelaBaixaDivergencias> TelaDaBaixa;
+    std::unique_ptr<korva::nota_entrada::TBaixaDivergencias> BaixaDivergencias;
+    void b_baixarClick();
+    void b_reabrirClick();
+    void verificaWorkflow();
+    // The tab "Conferência": its datasets reopened for the invoice.
+    korva::nota_entrada::TConferenciaNotaEntrada Conferencia;
+    void AbreConferencia();
+    void b_EnviarAnaliseClick();
+    void btnProtocoloClick();
+    // Analysis mode: false leaves only the conference and the items usable.
+    void HabilitaTelaAnalise(bool Habilita);
+    std::unique_ptr<korva::nota_entrada::TelaAnalise> TelaDaAnalise;
 
     QToolButton* b_conferir_nota = nullptr;
     QToolButton* btnProtocolo = nullptr;
@@ -215,10 +245,13 @@ private:
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
     void LigaControles();
-    void CriaAbasItensImpostos();
     void CriaGrupoOrdemCompra();
-
     void LigaConsultaSefaz();
+    void LigaFechamento();
+    void LigaBaixaDivergencias();
+    void LigaConferencia();
+    void TravaPeloWorkflow(bool Trava);
+    void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);

@@ -179,6 +179,29 @@ TEST(CalculaDigitoModulo, ModuloDezEOnze)
     EXPECT_EQ(CalculaDigitoModulo("19", 10), 0);
 }
 
+TEST(ValidaCPFCNPJ, DigitosPublicadosComOuSemPontuacao)
+{
+    const struct {
+        const char* documento;
+        bool cpf, cnpj;
+    } casos[] = {
+        {"52998224725", true, false},
+        {"529.982.247-25", true, false},
+        {"52998224724", false, false},   // second digit wrong
+        {"52998224715", false, false},   // first digit wrong
+        {"5299822472", false, false},    // short
+        {"5299822472a", false, false},   // a letter is not ignored
+        {"11222333000181", false, true},
+        {"11.222.333/0001-81", false, true},
+        {"11222333000182", false, false},
+        {"", false, false},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(ValidaCPF(QString::fromUtf8(caso.documento)), caso.cpf) << caso.documento;
+        EXPECT_EQ(ValidaCNPJ(QString::fromUtf8(caso.documento)), caso.cnpj) << caso.documento;
+    }
+}
+
 }  // namespace
 
 TEST(Boletos, LinhaImpressaTemOsPontosEBrancosIgnorados)

@@ -273,6 +273,9 @@ TEST_F(DetalheNotaEntradaTest, NumeroAlteradoGravaUmaAuditoriaNaGravacao)
         lista_ = nullptr;
         ScriptedDialogs dialogos;
         Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            // The save's own rules, apart from closing (which would make it 'F').
+            d.Ganchos.ValidaNota = nullptr;
+            d.Ganchos.ConferirNota = nullptr;
             Campo("NOTA_ENTRADA")->SetAsInteger(c.numero);
             d.B_GravaClick();
             return mrNone;
@@ -319,6 +322,7 @@ TEST_F(DetalheNotaEntradaTest, SolicitanteObrigatorioSemOrdemDeCompra)
     ScriptedDialogs dialogos;
     Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_TRUE(d.Controle("panel_Solicitante")->isVisibleTo(&d));
+        d.Ganchos.ValidaNota = nullptr;
         EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
         EXPECT_EQ(dialogos->Texts(), QStringList{"Informe o solicitante da ordem de compra!"});
         EXPECT_EQ(d.PageControl1->currentIndex(), 0);

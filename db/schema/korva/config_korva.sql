@@ -31,6 +31,12 @@ CREATE TABLE korva.config_korva (
     utiliza_objeto_custo_entrada  numeric(1),
     visualiza_numero_complemento  numeric(1),
     documento_nota_entrada        numeric(1),
+    -- Closing an incoming invoice: 1 checks the NF-e's situation at the tax
+    -- authority first; 2 refuses writing off physical-reception divergences.
+    valida_situacao_ne_fechamento  numeric(1),
+    versao_controle_estoque        numeric(1),
     -- 1: purchases by grid; a saved incoming item keeps its material.
-    compra_grade                  numeric(1)
+    compra_grade                  numeric(1),
+    -- Start of the automatic entry tax rules (empty: off).
+    inicio_imposto_entrada_auto   date
 );

@@ -4,5 +4,7 @@ CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
     codigo_tipo_tributacao      numeric,
     operacao                    varchar(1),
     tributado_aliquota_zero     numeric(1),
-    permite_pessoa_fisica       numeric(1)
+    permite_pessoa_fisica       numeric(1),
+    -- 1: the tax bears on the average cost (its stock cost box defaults on).
+    incide_custo_medio          numeric(1)
 );

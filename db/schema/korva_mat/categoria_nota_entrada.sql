@@ -57,5 +57,7 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     -- Item checks: the category refunds ST, splits each item's cost by
     -- cost object.
     ressarcimento_st               numeric(1),
-    objeto_custo_item_nota_entrada numeric(1)
+    objeto_custo_item_nota_entrada numeric(1),
+    -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
+    possui_regime_especial         numeric(1)
 );

@@ -67,6 +67,7 @@ CREATE TABLE korva_mat.item_entrada (
     valor_pis_nfe                  numeric(15,2),
     valor_cofins_nfe               numeric(15,2),
     credita_pis                    numeric(1),
+    credita_icms_st                numeric(1),
     credita_cofins                 numeric(1),
     -- ISS.
     aliquota_iss                   numeric(7,2),
@@ -111,6 +112,37 @@ CREATE TABLE korva_mat.item_entrada (
     imprime_obs_valor_icms         numeric(15,2),
     sequencial_nota_saida          numeric,
     operacao_st_dief               numeric,
+    -- PIS/COFINS credit base and type, and the presumed credit.
+    codigo_base_credito            numeric,
+    codigo_tipo_credito            numeric,
+    credito_presumido_pis_cofins   numeric(7,2),
+    -- The automatic entry tax rules applied to the item.
+    id_parametro_imp_ent_icms      numeric,
+    id_parametro_imp_ent_ipi       numeric,
+    id_parametro_imp_ent_piscofins numeric,
+    -- 1: the ICMS base is the price list (pauta) amount.
+    modalidade_icms                numeric(1),
+    valor_unitario_pauta           numeric(20,7),
+    -- ICMS relief.
+    aliquota_desoneracao           numeric(7,2),
+    valor_desoneracao              numeric(15,2),
+    libera_valor_desoneracao       numeric(1),
+    -- Deductions from the PIS/COFINS bases of a supplier's injunction, when
+    -- the item has its own (otherwise the company's).
+    possui_excecao_base_pis_cofins numeric(1),
+    deduz_icms_base_pis            numeric(1),
+    deduz_icms_base_cofins         numeric(1),
+    deduz_fecp_base_pis            numeric(1),
+    deduz_fecp_base_cofins         numeric(1),
+    difal_valor_combate_pobreza    numeric(15,2),
+    aliquota_estado_origem         numeric(7,2),
+    -- Social-security retention and the item's tax and service types.
+    prev_possui_contribuicao       numeric(1),
+    codigo_tipo_imposto            numeric,
+    codigo_tipo_servico            numeric,
+    -- Free text of the item and its use code ('C' by default).
+    detalhes                       varchar(255),
+    utilizacao                     varchar(1),
     -- The purchase-order item the item was generated from.
     id_item_compra                 numeric
 );

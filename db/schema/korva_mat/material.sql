@@ -11,6 +11,8 @@ CREATE TABLE korva_mat.material (
     codigo_almoxarifado    numeric,
     id_classificacao_fiscal numeric,
     codigo_produto_importacao varchar(60),
+    -- Difference between invoice and physical reception accepted, in percent.
+    tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
     tipo_material          varchar(1)
 );

@@ -1,5 +1,7 @@
 -- Goods-return invoices.
 CREATE TABLE korva_mat.nota_devolucao (
     sequencial_nota_devolucao  numeric PRIMARY KEY,
-    numero_nota                varchar(20)
+    numero_nota                varchar(20),
+    -- The outgoing note that returns the goods.
+    sequencial_nota_saida      numeric
 );

@@ -74,7 +74,9 @@ CREATE TABLE korva_mat.nota_entrada (
     justificativa_baixa_divergen  varchar(4000),
     id_nota_fiscal                numeric,
     -- Set on invoices written by the accounting interface, which this register may not reopen.
-    importacao_marvessa_api       varchar(60)
+    importacao_marvessa_api       varchar(60),
+    -- When the row was written (inventories compare it at reopening).
+    data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
 
 CREATE INDEX nota_entrada_empresa_entrada ON korva_mat.nota_entrada (codigo_empresa, data_entrada);

@@ -11,5 +11,7 @@ CREATE TABLE korva_mat.nota_saida (
     valor_total            numeric(15,2),
     situacao               varchar(1),
     chave_acesso           varchar(44),
-    sequencial_pedido      numeric
+    sequencial_pedido      numeric,
+    -- Its NF-e.
+    id_nota_fiscal         numeric
 );

@@ -6,5 +6,6 @@ CREATE TABLE korva_mat.observacao_imposto (
     codigo_tipo_imposto           numeric,
     codigo_tipo_tributacao        numeric,
     codigo_empresa                numeric,
-    observacao                    varchar(500)
+    observacao                    varchar(500),
+    aliquota                      numeric(9,4)
 );

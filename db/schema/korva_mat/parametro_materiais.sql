@@ -6,6 +6,9 @@ CREATE TABLE korva_mat.parametro_materiais (
     codigo_grupo_tensao  varchar(2),
     -- 1: the DIFAL of an incoming invoice becomes titles payable.
     gerar_titulo_pagar_difal  numeric(1),
+    -- 1: writing off an invoice's divergences needs a confirmed login of an
+    -- allowed user.
+    permite_baixar_divergencia_ne  numeric(1),
     -- 1: a purchase order's discount becomes the invoice's discount.
     considera_desc_oc_ne      numeric(1)
 );

@@ -1,6 +1,6 @@
 -- Products sold, by the material they are kept as: weights and packaging
--- (APURACAO_QUANTIDADE_EXPEDIDA 0 weighs boxes or pieces by the net weight)
--- and whether the product is a composition.
+-- (APURACAO_QUANTIDADE_EXPEDIDA 0 weighs boxes or pieces by the net weight),
+-- whether the product is a composition, and its fiscal class.
 CREATE TABLE korva_ven.produto (
     sequencial_produto            numeric PRIMARY KEY,
     codigo_material               numeric,
@@ -11,7 +11,8 @@ CREATE TABLE korva_ven.produto (
     embalagem_individual          numeric(15,4),
     embalagem_coletiva            numeric(15,4),
     id_embalagem                  numeric,
-    romaneio_composicao           numeric(1)
+    romaneio_composicao           numeric(1),
+    id_classificacao_fiscal       numeric
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

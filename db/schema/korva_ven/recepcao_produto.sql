@@ -6,5 +6,8 @@ CREATE TABLE korva_ven.recepcao_produto (
     numero_nota_entrada  numeric,
     serie                varchar(5),
     id_entidade          numeric,
-    data_recepcao        date
+    data_recepcao        date,
+    -- When and by whom the reception's process was finished.
+    data_fim_processo    timestamp(0),
+    usuario_fim_processo varchar(60)
 );

@@ -146,6 +146,32 @@ QString Modulo11(const QString& Texto, int PesoMaximo, bool RetornaResto)
     return resto > 1 ? QString::number(11 - resto) : QStringLiteral("0");
 }
 
+namespace {
+
+// The last two digits are Modulo11 of what precedes each, with the weights
+// growing up to pesoMaximo.
+bool ConfereDoisDigitos(const QString& Documento, int tamanho, int pesoMaximo1, int pesoMaximo2)
+{
+    const QString digitos = SomenteNumeros(Documento);
+    if (digitos.size() != tamanho || digitos.size() != Documento.size() - Documento.count(u'.')
+            - Documento.count(u'-') - Documento.count(u'/'))
+        return false;
+    return Modulo11(digitos.left(tamanho - 2), pesoMaximo1, false) == digitos.mid(tamanho - 2, 1)
+        && Modulo11(digitos.left(tamanho - 1), pesoMaximo2, false) == digitos.mid(tamanho - 1, 1);
+}
+
+}  // namespace
+
+bool ValidaCPF(const QString& CPF)
+{
+    return ConfereDoisDigitos(CPF.trimmed(), 11, 10, 11);
+}
+
+bool ValidaCNPJ(const QString& CNPJ)
+{
+    return ConfereDoisDigitos(CNPJ.trimmed(), 14, 9, 9);
+}
+
 int CalculaDigitoModulo(const QString& Numero, int Modulo)
 {
     if (Modulo != 10 && Modulo != 11)

@@ -30,6 +30,11 @@ QString DigitoContaBradesco(const QString& Numero);
 // raises EConvertError.
 QString Modulo11(const QString& Texto, int PesoMaximo, bool RetornaResto);
 
+// The two check digits of a CPF (11 digits) or a CNPJ (14 digits); points,
+// dashes and slashes are ignored, any other length is not valid.
+bool ValidaCPF(const QString& CPF);
+bool ValidaCNPJ(const QString& CNPJ);
+
 // Modulo 10 or 11 over the digits of Numero (other characters skipped).
 int CalculaDigitoModulo(const QString& Numero, int Modulo);
 

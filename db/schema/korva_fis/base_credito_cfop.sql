@@ -1,0 +1,6 @@
+-- Credit bases allowed for each nature of operation (CFOP).
+CREATE TABLE korva_fis.base_credito_cfop (
+    codigo_natureza_operacao  numeric NOT NULL,
+    codigo_base_credito       numeric NOT NULL REFERENCES korva_fis.base_credito_pis_cofins (codigo_credito),
+    PRIMARY KEY (codigo_natureza_operacao, codigo_base_credito)
+);

@@ -1,0 +1,8 @@
+-- Fiscal classes (NCM) with the presumed PIS/COFINS credit (percent of the
+-- rate that may be credited; null: none).
+CREATE TABLE korva_fis.classificacao_fiscal (
+    id_classificacao_fiscal       numeric PRIMARY KEY,
+    codigo_ncm                    varchar(10),
+    descricao                     varchar(200),
+    credito_presumido_pis_cofins  numeric(7,2)
+);

@@ -1,0 +1,10 @@
+-- What a physical reception weighed and counted, per material.
+CREATE TABLE korva_ven.item_recepcao_produto (
+    id_item_recepcao_produto  numeric PRIMARY KEY,
+    id_recepcao_produto       numeric NOT NULL,
+    codigo_material           numeric NOT NULL,
+    quantidade                numeric(15,4),
+    peso                      numeric(15,4)
+);
+
+CREATE INDEX item_recepcao_produto_recepcao ON korva_ven.item_recepcao_produto (id_recepcao_produto);

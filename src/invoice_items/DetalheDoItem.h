@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QVariant>
+
+#include <memory>
+
+
+namespace platform::db {
+class DataSet;
+}
+
+// What the item form needs of the invoice detail that opens it, and how the
+// detail gets the form without knowing its class.
+namespace korva::itens_entrada {
+
+class FormularioItemEntrada;
+
+class DetalheDoItem {
+public:
+    virtual ~DetalheDoItem() = default;
+    // The invoice header (SITUACAO, IMPORTADA, ORIGEM, DATA_ENTRADA, ...).
+    virtual platform::db::DataSet& CabecalhoNota() = 0;
+    virtual QVariant CodigoPaisEmpresa() = 0;
+    // The header discount apportioned to the items: the detail's discount
+    // edit is enabled and holds a value; else 0.
+    virtual double DescontoNotaRateado() = 0;
+    // The detail's completion of an item before it is posted (its own
+    // message and silent abort when it refuses).
+    virtual void BeforePostItem(platform::db::DataSet& item) = 0;
+    // The item's cost split holds (its own message when not); asked before
+    // the changes of an item with cost duties are dropped.
+    virtual bool VerificaRateioItem() = 0;
+};
+
+// The item form "Detalhes Item Entrada", created once with the detail.
+std::unique_ptr<FormularioItemEntrada> CriaFormularioItemEntrada(DetalheDoItem& detalhe);
+
+}  // namespace korva::itens_entrada

@@ -1,0 +1,571 @@
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBCheckBox.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBMemo.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/invoice_items/ChecagensImpostoItem.h"
+#include "src/invoice_items/ConsultaItens.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using platform::db::DataSetState;
+using namespace platform::ui;
+using namespace korva::itens_entrada;
+
+namespace {
+
+constexpr int kPaisIva = 5860;
+constexpr int kPaisBrasil = 55;
+
+bool EmEdicao(const platform::db::DataSet* item)
+{
+    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
+}
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoItem& detalhe)
+    : TF_DetailGrid2(nullptr),
+      detalhe_(detalhe),
+      ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Item_Novo>()),
+      Q_Categoria(&korva::BancoCompartilhado())
+{
+    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Novo"));
+    SetCaption(QStringLiteral("Detalhes Item Entrada"));
+    MontaCorpo(*this, *ui_);
+    Panel1 = ui_->Panel1;
+    pnlCodigo = ui_->pnlCodigo;
+    pnlValores = ui_->pnlValores;
+    DBEdit1 = ui_->DBEdit1;
+    b_fornecedor = ui_->b_fornecedor;
+    DBEdit11 = ui_->DBEdit11;
+    b_almoxarifado = ui_->b_almoxarifado;
+    DBEdit12 = ui_->DBEdit12;
+    DBEdit17 = ui_->DBEdit17;
+    DBEdit21 = ui_->DBEdit21;
+    DBEdit18 = ui_->DBEdit18;
+    DBEdit20 = ui_->DBEdit20;
+    DBEdit38 = ui_->DBEdit38;
+    DBEdit51 = ui_->DBEdit51;
+    DBEdit58 = ui_->DBEdit58;
+    edtIcmsDestacado = ui_->edtIcmsDestacado;
+    btnVisualizaRegrasImpostos = ui_->btnVisualizaRegrasImpostos;
+    GroupBox1 = ui_->GroupBox1;
+    GroupBox2 = ui_->GroupBox2;
+    PageControl4 = ui_->PageControl4;
+    PageControl1 = ui_->PageControl1;
+    tbDifal = ui_->tbDifal;
+    tbIva = ui_->tbIva;
+    chkPossuiRetencao = ui_->chkPossuiRetencao;
+
+    for (auto* edit : findChildren<DBEdit*>()) {
+        edit->SetDataSource(&DS_Item_Entrada);
+        edit->SetDataField(edit->property("dataField").toString());
+    }
+    for (auto* caixa : findChildren<DBCheckBox*>()) {
+        caixa->SetDataSource(&DS_Item_Entrada);
+        caixa->SetDataField(caixa->property("dataField").toString());
+        caixa->SetValueChecked(QStringLiteral("1"));
+        caixa->SetValueUnchecked(QStringLiteral("0"));
+    }
+    ui_->DBMemo1->SetDataSource(&DS_Item_Entrada);
+    ui_->DBMemo1->SetDataField(QStringLiteral("DETALHES"));
+
+    const std::pair<DBCheckBox*, DBEdit*> liberacoes[] = {{ui_->chkLiberadoIcms, ui_->edtValorIcms},
+                                                          {ui_->chkLiberadoIpi, ui_->edtValorIpi},
+                                                          {ui_->chkLiberadoPis, ui_->edtValorPis},
+                                                          {ui_->chkLiberadoCofins, ui_->edtValorCofins}};
+    for (const auto& [caixa, valor] : liberacoes)
+        caixa->OnClick = [caixa, valor] { LiberaCampoImposto(valor, caixa); };
+    ui_->chkLiberadoIss->OnClick = [this] {
+        LiberaCampoValorImposto(ui_->DBEdit58, ui_->edtAliquotaIss, ui_->edtValorIss, ui_->chkLiberadoIss);
+    };
+    On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
+    On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
+
+std::unique_ptr<FormularioItemEntrada> korva::itens_entrada::CriaFormularioItemEntrada(DetalheDoItem& detalhe)
+{
+    return std::unique_ptr<FormularioItemEntrada>(CreateForm<TF_Nota_Entrada_Detalhe_Item_Novo>(detalhe));
+}
+
+// --- opening ----------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)
+{
+    DS_Item_Entrada.SetDataSet(&itens);
+    recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    TF_DetailGrid2::NovoRegistro(itens);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AlteraRegistro(platform::db::Query& itens)
+{
+    DS_Item_Entrada.SetDataSet(&itens);
+    recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    TF_DetailGrid2::AlteraRegistro(itens);
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Item_Novo::Cabecalho(const char* campo) const
+{
+    const auto* f = detalhe_.CabecalhoNota().FindField(QLatin1String(campo));
+    return f ? f->Value() : QVariant();
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoNota() const
+{
+    return Cabecalho("SITUACAO").toString().left(1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria()
+{
+    Q_Categoria.Close();
+    Q_Categoria.SQL().SetText(QStringLiteral(R"SQL(SELECT nvl(solicitar_boletim_ocorrencia, 0) solicitar_boletim_ocorrencia,
+       nvl(nota_complemento, 0) nota_complemento, nvl(importacao, 0) importacao,
+       nvl(nota_transferencia_icms, 0) nota_transferencia_icms, nvl(possui_regime_especial, 0) possui_regime_especial,
+       nvl(utiliza_quantidade_caixa, 0) utiliza_quantidade_caixa, nvl(devolucao, 0) devolucao,
+       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada
+  FROM korva_mat.categoria_nota_entrada
+ WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)SQL"));
+    Q_Categoria.ParamByName(QStringLiteral("sequencial_categoria_entrada"))
+        ->SetValue(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    Q_Categoria.Open();
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::NotaComplemento() const
+{
+    return Q_Categoria.Active() && !Q_Categoria.IsEmpty() ? Q_Categoria.FieldByName("NOTA_COMPLEMENTO")->AsInteger() : 0;
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::NotaTransferenciaIcms() const
+{
+    return Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+               ? Q_Categoria.FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsInteger()
+               : 0;
+}
+
+NotaDoItem TF_Nota_Entrada_Detalhe_Item_Novo::NotaAtual() const
+{
+    NotaDoItem n;
+    n.Situacao = SituacaoNota();
+    n.CreditoCiap = Cabecalho("CREDITO_CIAP").toDouble();
+    n.DescontoNota = detalhe_.DescontoNotaRateado();
+    n.TotalProdutos = Cabecalho("TOTAL_PRODUTOS").toDouble();
+    n.ValorServico = Cabecalho("VALOR_SERVICO").toDouble();
+    n.DespesasAcessorias = Cabecalho("DESPESAS_ACESSORIAS").toDouble();
+    n.CategoriaNotaComplemento = NotaComplemento();
+    n.CodigoFornecedor = Cabecalho("CODIGO_FORNECEDOR");
+    n.CodigoEmpresa = Cabecalho("CODIGO_EMPRESA");
+    n.NotaTransferenciaIcms = NotaTransferenciaIcms();
+    n.PossuiRegimeEspecial = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                                 ? Q_Categoria.FieldByName("POSSUI_REGIME_ESPECIAL")->AsFloat()
+                                 : 0;
+    return n;
+}
+
+// --- show ---------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
+{
+    auto& r = *recalculo_;
+    r.executaVerificaSituacao = false;
+    r.V_CodigoTipoTributacao = r.V_Diferimento = r.V_CodigoTipoReducao = 0;
+    r.V_CodigoSituacaoTributaria.clear();
+    descartando_ = false;
+
+    HabilitaPorNota();
+    MostraAbasPorPais();
+
+    const auto campo = [this](const char* nome) { return MainTable->FieldByName(QLatin1String(nome))->AsString(); };
+    r.sit_trib_Old = r.sit_trib_New = campo("CODIGO_SITUACAO_TRIBUTARIA");
+    r.sitTribIPIOld = r.sitTribIPINew = campo("SITUACAO_TRIBUTARIA_IPI");
+    r.sit_trib_pis_cofins_old = r.sit_trib_pis_cofins_new = campo("SITUACAO_TRIBUTARIA_PIS");
+    r.aliq_New = MainTable->FieldByName("ICMS")->AsFloat();
+    r.NaoConsideraDesconto = MainTable->FieldByName("NAO_CONSIDERA_DESCONTO")->AsInteger() == 1;
+
+    r.V_CodigoTipoTributacao = r.sit_trib_Old.trimmed().isEmpty()
+                                   ? -1
+                                   : MainTable->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+    HabilitaIcmsDestacado(r.V_CodigoTipoTributacao);
+    r.executaVerificaSituacao = true;
+
+    AbreCategoria();
+    if (MainTable->State() == DataSetState::Edit)
+        VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
+
+    FirstTabField = DBEdit1->isEnabled() ? static_cast<QWidget*>(DBEdit1)
+                    : DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11)
+                                            : static_cast<QWidget*>(DBEdit12);
+    if (EmEdicao(MainTable) && MainTable->FieldByName("UTILIZACAO")->AsString().isEmpty())
+        MainTable->FieldByName("UTILIZACAO")->SetAsString(QStringLiteral("C"));
+
+    // The taxation group serves Brazilian invoices and companies of the IVA country.
+    GroupBox1->setVisible(Cabecalho("CODIGO_PAIS").toInt() == kPaisBrasil
+                          || detalhe_.CodigoPaisEmpresa().toInt() == kPaisIva);
+
+    // Closed and pending invoices are read-only.
+    const QString situacao = SituacaoNota();
+    const bool travada = situacao == u"F" || situacao == u"O";
+    if (travada) {
+        korva::HabilitaControles(Panel1, false);
+        korva::HabilitaControles(PageControl1, false);
+    }
+    for (QToolButton* botao : {B_Novo, B_Grava})
+        botao->setEnabled(!travada);
+    for (QAction* item : {Novo1, Grava1})
+        item->setEnabled(!travada);
+
+    AplicaLiberacoes();
+    HabilitaAbaDifal();
+    UsaRegraImpostoAutomatico();
+    recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
+
+    TF_DetailGrid2::FormShow();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPorNota()
+{
+    const QString situacao = SituacaoNota();
+    if (situacao == u"C" || situacao == u"F" || situacao == u"O" || situacao == u"R")
+        return;
+    if (Cabecalho("IMPORTADA").toInt() == 1) {
+        korva::HabilitaControles(pnlCodigo, false);
+        korva::HabilitaControles(pnlValores, false);
+        return;
+    }
+    for (QWidget* painel : {Panel1, static_cast<QWidget*>(PageControl1), pnlCodigo, pnlValores})
+        korva::HabilitaControles(painel, true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraAbasPorPais()
+{
+    const bool iva = detalhe_.CodigoPaisEmpresa().toInt() == kPaisIva;
+    for (QWidget* caixa : {static_cast<QWidget*>(ui_->chkCreditaIcms), static_cast<QWidget*>(ui_->chkCreditaIcmsSt),
+                           static_cast<QWidget*>(ui_->chkCreditaIpi), static_cast<QWidget*>(ui_->chkCreditaPis),
+                           static_cast<QWidget*>(ui_->chkCreditaCofins), static_cast<QWidget*>(ui_->chkCreditaDifal)})
+        caixa->setVisible(!iva);
+    for (QWidget* aba : {ui_->tbIcms, ui_->tbIcmsSt, ui_->tbIpi, ui_->tbPisCofins, ui_->tbIss})
+        PageControl4->setTabVisible(PageControl4->indexOf(aba), !iva);
+    PageControl4->setTabVisible(PageControl4->indexOf(tbIva), iva);
+    PageControl4->setCurrentWidget(iva ? tbIva : ui_->tbIcms);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaLiberacoes()
+{
+    for (DBCheckBox* caixa : {ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis, ui_->chkLiberadoCofins,
+                              ui_->chkLiberadoIss})
+        if (caixa->OnClick)
+            caixa->OnClick();
+}
+
+// --- field states -------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::UsaRegraImpostoAutomatico()
+{
+    vImpostoEntradaAutomatico = korva::itens_entrada::UsaRegraImpostoAutomatico(
+        Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"), Cabecalho("DATA_ENTRADA").toDate());
+    vDataImpostoEntradaAutomatico = vImpostoEntradaAutomatico ? InicioImpostoEntradaAutomatico() : QVariant();
+    if (recalculo_)
+        recalculo_->vImpostoEntradaAutomatico = vImpostoEntradaAutomatico;
+    btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+    if (vImpostoEntradaAutomatico)
+        BloqueiaCamposImpostos();
+}
+
+QList<QWidget*> TF_Nota_Entrada_Detalhe_Item_Novo::CamposImpostos() const
+{
+    return {DBEdit18,
+            DBEdit20,
+            ui_->edtAliquotaIcms,
+            ui_->edtReducaoIcms,
+            ui_->edtIcmsDiferido,
+            ui_->edtDiferencialAliquota,
+            ui_->edtAliquotaIcmsInterno,
+            ui_->edtReducaoIcmsSt,
+            ui_->DbEdtAliquotaAproveitamentoICMSST,
+            ui_->edtAliquotaEstadoOrigem,
+            ui_->DBLCBFormatoICMSST,
+            DBEdit38,
+            ui_->edtAliquotaIpi,
+            ui_->edtBaseCredito,
+            ui_->edtTipoCredito,
+            DBEdit51,
+            ui_->edtAliquotaPis,
+            ui_->edtAliquotaCofins,
+            ui_->edtCreditoPresumido};
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LimpaCamposImpostos()
+{
+    for (QWidget* controle : CamposImpostos()) {
+        if (auto* edit = qobject_cast<DBEdit*>(controle); edit && edit->Field() && EmEdicao(MainTable))
+            edit->Field()->Clear();
+        korva::DefineCor(controle, clBtnFace());
+        controle->setEnabled(false);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaCamposImpostos()
+{
+    for (QWidget* controle : CamposImpostos()) {
+        controle->setEnabled(false);
+        korva::DefineCor(controle, clBtnFace());
+    }
+    for (QWidget* caixa : {static_cast<QWidget*>(ui_->chkCreditaIcms), static_cast<QWidget*>(ui_->chkCreditaIcmsSt),
+                           static_cast<QWidget*>(ui_->chkCreditaIpi), static_cast<QWidget*>(ui_->chkCreditaPis),
+                           static_cast<QWidget*>(ui_->chkCreditaCofins), static_cast<QWidget*>(ui_->chkCreditaDifal)})
+        caixa->setEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int TipoTributacao)
+{
+    const QString situacao = SituacaoNota();
+    const bool fechada = situacao == u"C" || situacao == u"F" || situacao == u"O" || situacao == u"R";
+    const bool habilita = !fechada && TipoTributacao >= 0 && TipoTributacao != 1;
+    edtIcmsDestacado->setEnabled(habilita);
+    edtIcmsDestacado->SetReadOnly(!habilita);
+    korva::DefineCor(edtIcmsDestacado, habilita ? clWindow() : korva::clMenu());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal()
+{
+    const QString cfop = MainTable ? MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() : QString();
+    const bool difal = !cfop.isEmpty() && QStringLiteral("2,3").contains(cfop.front());
+    const int indice = PageControl4->indexOf(tbDifal);
+    PageControl4->setTabEnabled(indice, difal);
+    PageControl4->setTabVisible(indice, difal);
+}
+
+// --- rules reached through the interface ------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins)
+{
+    if (!recalculo_ && MainTable)
+        recalculo_ = std::make_unique<RecalculoImpostoItem>(*MainTable);
+    if (recalculo_)
+        recalculo_->verifica_situacao(NotaAtual(), Icms, Ipi, PisCofins, {});
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::TotalLote(const QVariant& SequencialItemEntrada)
+{
+    return ValorConsulta(QStringLiteral("SELECT nvl(sum(quantidade), 0) FROM korva_mat.lote_validade "
+                                        "WHERE sequencial_item_entrada = :sequencial_item_entrada"),
+                         {{"sequencial_item_entrada", SequencialItemEntrada}})
+        .toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDescontoItem(bool Habilita)
+{
+    for (DBEdit* edit : {DBEdit17, DBEdit21})
+        HabilitaControle(edit, Habilita, korva::clMenu());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TravaMaterial(bool Trava)
+{
+    DBEdit1->setEnabled(!Trava);
+    b_fornecedor->setEnabled(!Trava);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FocaCampo(CampoItem campo)
+{
+    QWidget* alvo = nullptr;
+    switch (campo) {
+    case CampoItem::QuantidadeCompra: alvo = DBEdit12; break;
+    case CampoItem::BaseIcmsSt: alvo = ui_->edtBaseIcmsSt; break;
+    case CampoItem::AliquotaIcmsSt: alvo = ui_->DbEdtAliquotaAproveitamentoICMSST; break;
+    case CampoItem::ValorIcmsSt: alvo = ui_->edtValorIcmsSt; break;
+    case CampoItem::FormatoIcmsSt: alvo = ui_->DBLCBFormatoICMSST; break;
+    case CampoItem::ReducaoIcms: alvo = ui_->edtReducaoIcms; break;
+    case CampoItem::AliquotaIcmsInterno: alvo = ui_->edtAliquotaIcmsInterno; break;
+    default: break;  // the import and remittance fields come with their tabs
+    }
+    if (!alvo)
+        return;
+    for (QWidget* pai = alvo->parentWidget(); pai; pai = pai->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(pai->parentWidget() ? pai->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(pai) >= 0)
+                abas->setCurrentWidget(pai);
+    if (alvo->isEnabled())
+        alvo->setFocus(Qt::OtherFocusReason);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaCFOPEntrada(const QVariant& Natureza)
+{
+    return korva::itens_entrada::ValidaCFOPEntrada(Natureza);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza)
+{
+    return korva::itens_entrada::ValidaBaseCreditoCFOP(MainTable ? MainTable->FindField(QStringLiteral("DESCRICAO_BASE_CREDITO")) : nullptr,
+                                                       Natureza, BaseCredito);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTipoCreditoCFOP(const QVariant& TipoCredito, const QVariant& Natureza)
+{
+    return korva::itens_entrada::ValidaTipoCreditoCFOP(MainTable ? MainTable->FindField(QStringLiteral("DESCRICAO_TIPO_CREDITO")) : nullptr,
+                                                       Natureza, TipoCredito);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTributacaoICMS(const QString& Situacao, const QString& CategoriaEntrada,
+                                                             double NotaTransferenciaIcms)
+{
+    return korva::itens_entrada::ValidaTributacaoICMS(Situacao, true, ui_->edtAliquotaIcms, NotaTransferenciaIcms,
+                                                      ui_->edtValorIcms, nullptr, CategoriaEntrada, 0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTributacaoIPI(const QString& Situacao)
+{
+    return korva::itens_entrada::ValidaTributacaoIPI(Situacao, true, ui_->edtAliquotaIpi, ui_->edtValorIpi, nullptr);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTributacaoPISCOFINS(const QString& Situacao)
+{
+    return korva::itens_entrada::ValidaTributacaoPISCOFINS(Situacao, true, ui_->edtAliquotaPis, ui_->edtValorPis,
+                                                           ui_->edtAliquotaCofins, ui_->edtValorCofins, nullptr,
+                                                           nullptr);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& Fornecedor)
+{
+    return korva::itens_entrada::ValidaPISCOFINSPessoaFisica(Situacao, Fornecedor);
+}
+
+// --- save, discard, close ------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+{
+    if (Marcada(chkPossuiRetencao)
+        && (MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat() == 0
+            || MainTable->FieldByName("CODIGO_TIPO_SERVICO")->AsFloat() == 0)) {
+        MessageDlg(QStringLiteral("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item "
+                                  "da Nota de Entrada!"),
+                   mtWarning, {mbOK});
+        platform::Abort();
+    }
+    Grava();
+    Close();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
+{
+    if (!B_Grava->isEnabled() && MainTable) {
+        descartando_ = true;
+        MainTable->CancelUpdates();
+        if (EmEdicao(MainTable))
+            MainTable->Cancel();
+    }
+    Close();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
+{
+    if (descartando_ || !MainTable || NO_Update)
+        return;
+    if (!MainTable->UpdatesPending() && !EmEdicao(MainTable))
+        return;
+    switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+        Grava();
+        break;
+    case mrNo:
+        if ((MainTable->UpdatesPending() || MainTable->State() == DataSetState::Edit) && TemRateio()
+            && !detalhe_.VerificaRateioItem()) {
+            action = caNone;
+            return;
+        }
+        if (MainTable->State() == DataSetState::Insert && !MainTable->UpdatesPending())
+            MainTable->FieldByName("CODIGO_MATERIAL")->Clear();
+        Cancela();
+        break;
+    default:
+        action = caNone;
+        break;
+    }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::TemRateio() const
+{
+    const int categoria = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                              ? Q_Categoria.FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger()
+                              : 0;
+    return categoria == 1 || MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()
+{
+    const double ciap = MainTable->FieldByName("VALOR_BASE_CIAP_BEM")->AsFloat();
+    const double unitario = MainTable->FieldByName("VALOR_UNITARIO_ITEM")->AsFloat();
+    if (ciap >= unitario) {
+        MessageDlg(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP %1 (Aba Patrimônio) deve ser menor que o "
+                                  "valor unitário do item %2")
+                       .arg(korva::FormatFloat(QStringLiteral("#,##0.00"), ciap),
+                            korva::FormatFloat(QStringLiteral("#,##0.00"), unitario)),
+                   mtError, {mbOK});
+        platform::Abort();
+    }
+    auto antes = std::move(MainTable->BeforePost);
+    auto depois = std::move(MainTable->AfterPost);
+    MainTable->BeforePost = {};
+    MainTable->AfterPost = {};
+    const auto devolve = [&] {
+        MainTable->BeforePost = std::move(antes);
+        MainTable->AfterPost = std::move(depois);
+        if (!EmEdicao(MainTable))
+            MainTable->Edit();
+    };
+    try {
+        detalhe_.BeforePostItem(*MainTable);
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        MainTable->CommitUpdates();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
+{
+    if (!MainTable || MainTable->State() != DataSetState::Insert || !isVisible())
+        return;
+    Grava();
+    MainTable->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
+{
+    const std::pair<QWidget*, QWidget*> focos[] = {{ui_->tbIcms, DBEdit20},
+                                                   {ui_->tbIcmsSt, ui_->DbEdtAliquotaAproveitamentoICMSST},
+                                                   {ui_->tbIpi, DBEdit38},
+                                                   {ui_->tbPisCofins, DBEdit51},
+                                                   {ui_->tbIss, DBEdit58}};
+    for (const auto& [aba, campo] : focos)
+        if (PageControl4->currentWidget() == aba && campo->isEnabled() && campo->isVisible())
+            campo->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
+{
+    const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
+                                                         chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_items/DetalheDoItem.h"
+#include "src/invoice_items/FormularioItemEntrada.h"
+#include "src/invoice_items/RecalculoImpostoItem.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+class QGroupBox;
+class QTabWidget;
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class QToolButton;
+
+namespace Ui {
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+}
+
+namespace platform::ui {
+class DBCheckBox;
+class DBEdit;
+class DBMemo;
+}
+
+// "Detalhes Item Entrada": one item of an incoming invoice, edited on the
+// detail's item dataset. Created once with the detail and shown modally for
+// every item; the detail reaches it through FormularioItemEntrada.
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public korva::itens_entrada::FormularioItemEntrada {
+    Q_OBJECT
+
+public:
+    explicit TF_Nota_Entrada_Detalhe_Item_Novo(korva::itens_entrada::DetalheDoItem& detalhe);
+    ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+    // --- FormularioItemEntrada ---------------------------------------------
+    void NovoRegistro(platform::db::Query& itens) override;
+    void AlteraRegistro(platform::db::Query& itens) override;
+    bool ClickAdiciona() const override { return ClickAdiciona_; }
+    int ControlePatrimonial() const override { return 0; }
+    QString OperacaoControlePatrimonial() const override { return {}; }
+    int NotaComplemento() const override;
+    int NotaTransferenciaIcms() const override;
+    bool IntermediadorExigido() const override { return false; }
+    double TotalLote(const QVariant& SequencialItemEntrada) override;
+    void HabilitaDescontoItem(bool Habilita) override;
+    void TravaMaterial(bool Trava) override;
+    void FocaCampo(korva::itens_entrada::CampoItem campo) override;
+    void ValorUnitario() override {}
+    void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;
+    bool ValidaSomaParcelaCIAPBem() override { return true; }
+    void GerarBem() override {}
+    void AtualizaDadosBemPatrimonio() override {}
+    void ExcluirCiapItem(const QVariant&) override {}
+    void ConfigurarCampoDesconto(const QVariant&, double, const QString&) override {}
+    void NaturezaOperacaoAlterada() override {}
+    bool ValidaCFOPEntrada(const QVariant& Natureza) override;
+    bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) override;
+    bool ValidaTipoCreditoCFOP(const QVariant& TipoCredito, const QVariant& Natureza) override;
+    bool ValidaTributacaoICMS(const QString& Situacao, const QString& CategoriaEntrada,
+                              double NotaTransferenciaIcms) override;
+    bool ValidaTributacaoIPI(const QString& Situacao) override;
+    bool ValidaTributacaoPISCOFINS(const QString& Situacao) override;
+    bool ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& Fornecedor) override;
+
+    // --- commands ------------------------------------------------------------
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    // Stores the item without closing (the asset tabs store it before their
+    // work): the detail completes it, it is posted and applied, and it goes
+    // back to edit whatever happens. No transaction of its own.
+    void GravaItem();
+    void btnVisualizaRegrasImpostosClick();
+    // A lower tab works on a stored item: a new one is saved first and put
+    // back in edit.
+    void PageControl1Change();
+    // The chosen tax tab's first field takes the focus.
+    void PageControl4Change();
+
+    // Field states.
+    void UsaRegraImpostoAutomatico();
+    void LimpaCamposImpostos();
+    void BloqueiaCamposImpostos();
+    void HabilitaIcmsDestacado(int TipoTributacao);
+    void HabilitaAbaDifal();
+
+    // The header and category values of the recalculation, as they stand.
+    korva::itens_entrada::NotaDoItem NotaAtual() const;
+
+    korva::itens_entrada::RecalculoImpostoItem& Recalculo() { return *recalculo_; }
+
+    // The rules viewer, created with the form.
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_RegrasImposto> F_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+    bool vImpostoEntradaAutomatico = false;
+    QVariant vDataImpostoEntradaAutomatico;
+
+    // Controls (the layout's names).
+    QWidget* Panel1 = nullptr;
+    QWidget* pnlCodigo = nullptr;
+    QWidget* pnlValores = nullptr;
+    platform::ui::DBEdit* DBEdit1 = nullptr;      // material
+    QToolButton* b_fornecedor = nullptr;
+    platform::ui::DBEdit* DBEdit11 = nullptr;     // warehouse
+    QToolButton* b_almoxarifado = nullptr;
+    platform::ui::DBEdit* DBEdit12 = nullptr;     // purchase quantity
+    platform::ui::DBEdit* DBEdit17 = nullptr;     // discount %
+    platform::ui::DBEdit* DBEdit21 = nullptr;     // discount value
+    platform::ui::DBEdit* DBEdit18 = nullptr;     // CFOP
+    platform::ui::DBEdit* DBEdit20 = nullptr;     // ICMS CST
+    platform::ui::DBEdit* DBEdit38 = nullptr;     // IPI CST
+    platform::ui::DBEdit* DBEdit51 = nullptr;     // PIS/COFINS CST
+    platform::ui::DBEdit* DBEdit58 = nullptr;     // ISS base
+    platform::ui::DBEdit* edtIcmsDestacado = nullptr;
+    QToolButton* btnVisualizaRegrasImpostos = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QTabWidget* PageControl4 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tbDifal = nullptr;
+    QWidget* tbIva = nullptr;
+    platform::ui::DBCheckBox* chkPossuiRetencao = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
+
+private:
+    QVariant Cabecalho(const char* campo) const;
+    QString SituacaoNota() const;
+    void AbreCategoria();
+    void MostraAbasPorPais();
+    void AplicaLiberacoes();
+    void HabilitaPorNota();
+    QList<QWidget*> CamposImpostos() const;
+    // The category splits item costs by cost object, or the item is of direct application.
+    bool TemRateio() const;
+
+    korva::itens_entrada::DetalheDoItem& detalhe_;
+    std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Novo> ui_;
+    platform::db::DataSource DS_Item_Entrada;
+    platform::db::Query Q_Categoria;
+    std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
+    bool ClickAdiciona_ = false;
+    // "Sair" with saving off discards without the question.
+    bool descartando_ = false;
+};

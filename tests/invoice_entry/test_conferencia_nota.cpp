@@ -1,0 +1,88 @@
+#include "tests/invoice_entry/FechamentoFixture.h"
+
+#include "platform/ui/data/DBGrid.h"
+
+#include <QTabWidget>
+
+namespace teste_nota_entrada {
+namespace {
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+// Invoice 700: material 1 billed above the order (obligatory) and weighed
+// short at the reception; material 2 above the order's price (a warning)
+// and never received: four divergences.
+class ConferenciaTest : public FechamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FechamentoFixture::SetUp();
+        GravaNota(700);
+        Item(700, 1, "12", "10");
+        Item(700, 2, "5", "11", "SC");
+        Ordem(700, 1, "10", "0", "10");
+        Ordem(700, 2, "5", "0", "10");
+        Recepcao(1, "12", "11");
+        Executa("SELECT pkg_nota_entrada.validar_nota(700)");
+    }
+
+    static void EntraNaConferencia(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetConferencia"));
+    }
+};
+
+TEST_F(ConferenciaTest, SemConsoleListaTodasAsDivergenciasEARecepcao)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaConferencia(d);
+        auto* subAbas = d.Controle<QTabWidget>("pgcConferencia");
+        EXPECT_FALSE(subAbas->isTabVisible(1));
+        EXPECT_FALSE(subAbas->isTabVisible(2));
+        auto& compra = d.Conferencia.Q_Compra;
+        EXPECT_EQ(compra.RecordCount(), 4);
+        compra.First();
+        EXPECT_EQ(compra.FieldByName("TIPO")->AsString(), "O");
+        EXPECT_EQ(compra.FieldByName("SITUACAO")->AsString(), "P");
+        auto& recepcao = d.Conferencia.Q_DivergenciaRecepcaoFisica;
+        ASSERT_EQ(recepcao.RecordCount(), 2);
+        recepcao.First();
+        EXPECT_EQ(recepcao.FieldByName("PRODUTO")->AsString(), "1 - Boi gordo");
+        EXPECT_EQ(recepcao.FieldByName("TOLERANCIA_DESC")->AsString(), "    2,00%");
+        EXPECT_EQ(recepcao.FieldByName("DIFERENCA_PESO")->AsFloat(), -1);
+    });
+}
+
+TEST_F(ConferenciaTest, ComConsoleSeparaAsDivergenciasEmResolucaoEResolvidas)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET utiliza_console_divergencia = 1;"
+            "INSERT INTO korva_mat.ocorrencias_compras (id_ocorrencias_compras, descricao) VALUES (1, 'Devolver');"
+            "INSERT INTO korva_mat.nota_entrada_ocorrencia VALUES (10, 'A'), (11, 'R');"
+            "INSERT INTO korva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+            "id_nota_entrada_divergencia, tipo_divergencia, id_ocorrencias_compras, situacao) "
+            "SELECT 100 + n, 9 + n, d.id_nota_entrada_divergencia, 'NO', 1, 'A' FROM (SELECT id_nota_entrada_divergencia, "
+            "row_number() OVER (ORDER BY id_nota_entrada_divergencia) n FROM korva_mat.nota_entrada_divergencia) d "
+            "WHERE n <= 2");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaConferencia(d);
+        auto* subAbas = d.Controle<QTabWidget>("pgcConferencia");
+        EXPECT_TRUE(subAbas->isTabVisible(1));
+        EXPECT_EQ(d.Conferencia.Q_Compra.RecordCount(), 2);
+        subAbas->setCurrentIndex(1);
+        EXPECT_EQ(d.Conferencia.Q_DivergenciaCompra.RecordCount(), 1);
+        EXPECT_EQ(d.Conferencia.Q_DivergenciaCompra.FieldByName("SITUACAO_OCORRENCIA")->AsString(),
+                  "Aguardando Aprovação");
+        EXPECT_TRUE(d.Controle("b_EnviarAnalise")->isEnabled());
+        subAbas->setCurrentIndex(2);
+        ASSERT_EQ(d.Conferencia.Q_ItensOcorencias.RecordCount(), 1);
+        EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("TIPO_DIVERGENCIA")->AsString(),
+                  "Nota Entrada x Ordem Compra");
+        EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("OCORRENCIA")->AsString(), "Devolver");
+    });
+}
+
+}  // namespace
+}  // namespace teste_nota_entrada

@@ -1,0 +1,208 @@
+#include "tests/invoice_entry/FechamentoFixture.h"
+
+#include "src/invoice_entry/FechamentoNotaEntrada.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
+
+#include <QToolButton>
+
+namespace teste_nota_entrada {
+namespace {
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+class FechamentoNotaTest : public FechamentoFixture {
+protected:
+    QString Situacao(qint64 chave)
+    {
+        return Valor(QStringLiteral("SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1")
+                         .arg(chave));
+    }
+};
+
+TEST(SituacaoNaSefaz, TextoAposAUltimaBarra)
+{
+    using korva::nota_entrada::SituacaoNaSefaz;
+    EXPECT_EQ(SituacaoNaSefaz("K|1|CANCELADA"), "CANCELADA");
+    EXPECT_EQ(SituacaoNaSefaz("K|"), "");
+    EXPECT_EQ(SituacaoNaSefaz("SEM RESPOSTA"), "");
+}
+
+struct CasoFechamento {
+    const char* nome;
+    std::function<void(FechamentoNotaTest&)> prepara;
+    const char* situacao;
+    const char* descricao;
+    bool dialogo;
+};
+
+TEST_F(FechamentoNotaTest, FecharNotaDecideASituacao)
+{
+    const CasoFechamento casos[] = {
+        {"sem divergência", [](FechamentoNotaTest& t) { t.Item(700, 1, "10", "10"); }, "F", "FECHADA", false},
+        {"só advertência",
+         [](FechamentoNotaTest& t) {
+             t.Item(700, 1, "10", "11");
+             t.Ordem(700, 1, "10", "0", "10");
+         },
+         "V", "ADVERTÊNCIAS", true},
+        {"obrigatória",
+         [](FechamentoNotaTest& t) {
+             t.Item(700, 1, "11", "11");
+             t.Ordem(700, 1, "10", "0", "10");
+         },
+         "D", "DIVERGÊNCIAS", true},
+        {"importada cujo custo unitário falha",
+         [](FechamentoNotaTest& t) {
+             t.Executa("UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 700");
+             t.Item(700, 1, "0", "10");
+         },
+         "V", "ADVERTÊNCIAS", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_mat.item_ordem_compra, "
+                "korva_mat.ordem_compra_entregue, korva_mat.nota_entrada_divergencia");
+        GravaNota(700);
+        caso.prepara(*this);
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        int linhasNoDialogo = -1;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (caso.dialogo)
+                dialogos->AnswerModal<TF_Consulta_Divergencia_Detalhe_Novo>(
+                    [&](TF_Consulta_Divergencia_Detalhe_Novo& f) {
+                        linhasNoDialogo = f.Q_Compra.RecordCount();
+                        return mrOk;
+                    });
+            d.b_conferir_nota->click();
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("DESCRICAO_SITUACAO")->AsString(), caso.descricao);
+            EXPECT_EQ(d.Controle("b_baixar")->isEnabled(), caso.dialogo);
+            if (QString(caso.situacao) == u"D")
+                dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+        });
+        EXPECT_EQ(Situacao(700), caso.situacao);
+        if (caso.dialogo)
+            EXPECT_GT(linhasNoDialogo, QString(caso.nome).startsWith(u"importada") ? -1 : 0);
+    }
+}
+
+TEST_F(FechamentoNotaTest, ChaveNaoAutorizadaRecusaEAutorizadaManifestaUmaVez)
+{
+    const QString chave = "51260311222333000181550010000007001000007001";
+    GravaNota(700, "chave_acesso_nfe", QStringLiteral("'%1'").arg(chave));
+    Executa("UPDATE korva_mat.nota_entrada SET especie = 'NFE'");
+    Executa("UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 1");
+    Executa(QStringLiteral("INSERT INTO korva_fis.mde_consultaretorno (chave, situacao_nfe) VALUES ('%1', 'Cancelada')")
+                .arg(chave));
+    {
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_EQ(dialogos->Texts().value(0),
+                      QStringLiteral("Nota de Entrada 700, Chave de Acesso %1 não pode ser fechada, pois encontra-se "
+                                     "com a situação na sefaz de: CANCELADA!")
+                          .arg(chave));
+        });
+    }
+    EXPECT_EQ(Situacao(700), "A");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.historico_manifesto"), "0");
+
+    Executa("UPDATE korva_fis.mde_consultaretorno SET situacao_nfe = 'Autorizada'");
+    for (int vez = 0; vez < 2; ++vez) {
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'A'");
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) { d.b_conferir_nota->click(); });
+        EXPECT_EQ(Situacao(700), "F");
+    }
+    EXPECT_EQ(Valor("SELECT string_agg(evento, ',') FROM korva_nfe.historico_manifesto"), "1");
+}
+
+TEST_F(FechamentoNotaTest, SemDataDeEmissaoRecusa)
+{
+    GravaNota(700);
+    Executa("UPDATE korva_mat.nota_entrada SET data_emissao = NULL");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.b_conferir_nota->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{"Data de Emissão deve ser preenchida! "});
+    });
+    EXPECT_EQ(Situacao(700), "A");
+}
+
+TEST_F(FechamentoNotaTest, ReabrirDeixaAbertaEComOperacaoD)
+{
+    GravaNota(700);
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F', usuario_baixa_divergencia = 'X', "
+            "justificativa_baixa_divergen = 'ok'");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_EQ(d.b_conferir_nota->text(), "&Reabrir Nota");
+        d.b_conferir_nota->click();
+        EXPECT_EQ(d.Webhook.Tipo_Operacao, "D");
+        EXPECT_EQ(d.b_conferir_nota->text(), "&Fechar Nota");
+    });
+    EXPECT_EQ(Valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM "
+                    "korva_mat.nota_entrada"),
+              "A-");
+}
+
+struct CasoReabertura {
+    const char* nome;
+    const char* preparo;
+    QString mensagem;
+};
+
+TEST_F(FechamentoNotaTest, ReaberturaRecusada)
+{
+    const CasoReabertura casos[] = {
+        {"apuração ICMS/IPI fechada",
+         "INSERT INTO korva_fis.apuracao_icms VALUES (1, 1, DATE '2026-03-01', DATE '2026-03-31', DATE '2026-04-05')",
+         "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a "
+         "apuração para prosseguir com a reabertura da Nota!"},
+        {"as duas apurações fechadas",
+         "INSERT INTO korva_fis.apuracao_icms VALUES (1, 1, DATE '2026-03-01', DATE '2026-03-31', DATE '2026-04-05');"
+         "INSERT INTO korva_fis.apuracao_pis_cofins VALUES (1, 1, DATE '2026-03-01', DATE '2026-03-31', DATE '2026-04-05')",
+         "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. Por "
+         "favor, reabra as apurações para prosseguir com a reabertura da Nota!"},
+        {"título aprovado sem espécie que pede aprovação",
+         "UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
+         "INSERT INTO korva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador) "
+         "VALUES (1, 0, 0);"
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, situacao_aprovacao) "
+         "VALUES (1, 700, 'A')",
+         "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
+         "aprovação para depois reabrir a nota!"},
+        {"NF-e de devolução viva",
+         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'A');"
+         "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1);"
+         "INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 1); INSERT INTO korva_mat.entrada_nota_devolucao VALUES (700, 1)",
+         "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \nPor favor, "
+         "verifique!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_fis.apuracao_icms, "
+                "korva_fis.apuracao_pis_cofins, korva_fin.parametros, korva_fin.titulo_pagar, korva_nfe.nota_fiscal, "
+                "korva_mat.nota_saida, korva_mat.nota_devolucao, korva_mat.entrada_nota_devolucao; "
+                "UPDATE korva.config_korva SET aprovacao_pagamento = 0");
+        GravaNota(700);
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F'");
+        Item(700, 1, "10", "10");
+        Executa(caso.preparo);
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_EQ(dialogos->Texts(), QStringList{caso.mensagem});
+        });
+        EXPECT_EQ(Situacao(700), "F");
+    }
+}
+
+}  // namespace
+}  // namespace teste_nota_entrada

@@ -1,0 +1,154 @@
+#include "tests/invoice_entry/FechamentoFixture.h"
+
+namespace teste_nota_entrada {
+namespace {
+
+class RotinasFechamento : public FechamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FechamentoFixture::SetUp();
+        GravaNota(700);
+    }
+
+    QStringList Valida()
+    {
+        NaSessao("SELECT pkg_nota_entrada.validar_nota(700)");
+        return Divergencias(700);
+    }
+};
+
+struct CasoValidacao {
+    const char* nome;
+    std::function<void(RotinasFechamento&)> prepara;
+    QStringList esperado;
+};
+
+TEST_F(RotinasFechamento, ValidacaoPorRegra)
+{
+    const CasoValidacao casos[] = {
+        {"sem ordem nem recepção", [](RotinasFechamento& t) { t.Item(700, 1, "100", "10"); }, {}},
+        {"dentro do saldo e do valor",
+         [](RotinasFechamento& t) {
+             t.Item(700, 1, "100", "10");
+             t.Ordem(700, 1, "150", "50", "10");
+         },
+         {}},
+        {"quantidade acima do saldo em aberto",
+         [](RotinasFechamento& t) {
+             t.Item(700, 1, "100.0001", "10");
+             t.Ordem(700, 1, "150", "50", "10");
+         },
+         {"O/NO/P"}},
+        {"valor unitário acima da ordem",
+         [](RotinasFechamento& t) {
+             t.Item(700, 1, "100", "10.01");
+             t.Ordem(700, 1, "150", "0", "10");
+         },
+         {"A/NO/P"}},
+        {"recepção dentro da tolerância de 2%",
+         [](RotinasFechamento& t) {
+             t.Item(700, 1, "1000", "10");
+             t.Recepcao(1, "10", "980");
+         },
+         {}},
+        {"recepção fora da tolerância",
+         [](RotinasFechamento& t) {
+             t.Item(700, 1, "1000", "10");
+             t.Recepcao(1, "10", "979.99");
+         },
+         {"O/RF/P"}},
+        {"peças sem tolerância, recepção a menos",
+         [](RotinasFechamento& t) {
+             t.Item(700, 2, "10", "5", "SC");
+             t.Recepcao(2, "9", "0");
+         },
+         {"O/RF/P"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.item_entrada, korva_mat.item_ordem_compra, korva_mat.ordem_compra_entregue, "
+                "korva_ven.recepcao_produto, korva_ven.item_recepcao_produto, korva_mat.nota_entrada_divergencia");
+        caso.prepara(*this);
+        EXPECT_EQ(Valida(), caso.esperado);
+    }
+}
+
+TEST_F(RotinasFechamento, ValidacaoRecalculaPendentesEGuardaAsEmResolucao)
+{
+    Item(700, 1, "100", "11");
+    Ordem(700, 1, "50", "0", "10");
+    EXPECT_EQ(Valida(), (QStringList{"O/NO/P", "A/NO/P"}));
+    // The console took the quantity divergence up; the value one is mended.
+    Executa("UPDATE korva_mat.nota_entrada_divergencia SET situacao = 'R' WHERE tipo = 'O'");
+    Executa("UPDATE korva_mat.item_entrada SET valor_unitario_item = 10");
+    EXPECT_EQ(Valida(), (QStringList{"O/NO/R"}));
+    EXPECT_EQ(Valida(), (QStringList{"O/NO/R"}));
+}
+
+TEST_F(RotinasFechamento, ComparacaoComRecepcaoSomaAsFontes)
+{
+    Item(700, 1, "1000", "10");
+    Recepcao(1, "6", "600");
+    Recepcao(1, "4", "390");
+    // A closed complement of 20 kg and an adjustment out of 5 kg.
+    GravaNota(701, "nota_complemento, serie_complemento", "700, '1'");
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 701");
+    Item(701, 1, "20", "10");
+    Executa("INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 1, 5, 'S')");
+    EXPECT_EQ(Valor("SELECT concat_ws(';', qtde_recepcao, peso_recepcao, peso_nota, peso_nf_complemento, ajuste_saida, "
+                    "diferenca_peso, fora_tolerancia) FROM pkg_nota_entrada.ppl_divergencia_nota(700)"),
+              "10.0000;990.0000;1000.0000;20.0000;5.0000;-25.0000;1");
+}
+
+TEST_F(RotinasFechamento, SituacaoDaChaveEManifesto)
+{
+    Executa("INSERT INTO korva_fis.mde_consultaretorno (chave, situacao_nfe) VALUES ('K1', 'Cancelada')");
+    EXPECT_EQ(Valor("SELECT pkg_mde.fn_situacao_chave('1', 'NFE', 'K1')"), "K1|CANCELADA");
+    EXPECT_EQ(Valor("SELECT pkg_mde.fn_situacao_chave('1', 'NFE', 'K2')"), "K2|NAO CONSULTADA");
+
+    NaSessao("SELECT set_config('korva.mde_resposta', 'Rejeição: duplicidade de evento', false)");
+    NaSessao("SELECT pkg_mde.manifesto_mde_individual('1', 'NFE', 'K1', '1', '')");
+    EXPECT_EQ(Valor("SELECT evento || '|' || retorno || '|' || data_evento FROM korva_nfe.historico_manifesto "
+                    "WHERE chave = 'K1'"),
+              "1|Rejeição: duplicidade de evento|2026-03-10 10:00:00");
+}
+
+TEST_F(RotinasFechamento, ItensNaObservacaoDosTitulos)
+{
+    Item(700, 1, "10", "1");
+    Item(700, 2, "1", "1", "SC");
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, observacao) VALUES "
+            "(1, 700, 'Pagar no caixa'), (2, NULL, NULL), (3, NULL, NULL); "
+            "INSERT INTO korva_mat.vencimentos_nota VALUES (700, 2)");
+    const char* observacoes =
+        "SELECT string_agg(coalesce(observacao, '-'), ' / ' ORDER BY sequencial_titulo_pagar) FROM korva_fin.titulo_pagar";
+    NaSessao("SELECT pkg_titulo_pagar.concatena_itens_obs_titulo(700)");
+    NaSessao("SELECT pkg_titulo_pagar.concatena_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor(observacoes),
+              "Pagar no caixa [Itens: Boi gordo, Sal mineral] / [Itens: Boi gordo, Sal mineral] / -");
+    NaSessao("SELECT pkg_titulo_pagar.apagar_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor(observacoes), "Pagar no caixa / - / -");
+
+    // A list longer than the column is cut, and can still be taken out.
+    for (int i = 0; i < 150; ++i)
+        Item(700, 1, "1", "1");
+    NaSessao("SELECT pkg_titulo_pagar.concatena_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor("SELECT length(observacao) || right(observacao, 1) FROM korva_fin.titulo_pagar "
+                    "WHERE sequencial_titulo_pagar = 1"),
+              "1024]");
+    NaSessao("SELECT pkg_titulo_pagar.apagar_itens_obs_titulo(700)");
+    EXPECT_EQ(Valor(observacoes), "Pagar no caixa / - / -");
+}
+
+TEST_F(RotinasFechamento, ModoDeReplicacaoDaSessao)
+{
+    EXPECT_EQ(Valor("SELECT pkg_rpl.replication_mode()"), "0");
+    NaSessao("SELECT pkg_rpl.enable_replication_mode()");
+    EXPECT_EQ(Valor("SELECT pkg_rpl.replication_mode()"), "1");
+    NaSessao("SELECT pkg_rpl.disable_replication_mode()");
+    EXPECT_EQ(Valor("SELECT pkg_rpl.replication_mode()"), "0");
+}
+
+}  // namespace
+}  // namespace teste_nota_entrada

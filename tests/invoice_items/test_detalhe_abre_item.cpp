@@ -1,0 +1,91 @@
+// The items tab of the incoming-invoice detail opens the item form on its
+// item dataset.
+#include "tests/invoice_entry/ItensNotaFixture.h"
+
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace teste_nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class DetalheAbreItemTest : public ItensNotaFixture {
+protected:
+    void SetUp() override
+    {
+        ItensNotaFixture::SetUp();
+        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1)");
+        GravaNota(70, "total_produtos", "100");
+        GravaItem(70, 1, "100");
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        ItensNotaFixture::TearDown();
+    }
+
+    TF_Nota_Entrada_Novo* lista_ = nullptr;
+};
+
+TEST_F(DetalheAbreItemTest, ModifyItemOpensTheItemFormOnTheDetailsItems)
+{
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+
+    ScriptedDialogs dialogos;
+    bool abriu = false;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            abriu = true;
+            EXPECT_EQ(item.MainTable, &d.ItensImpostos->Q_Item_Entrada);
+            EXPECT_EQ(item.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(item.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsInteger(), 1);
+            dialogos->Answer(mrNo);
+            item.B_SairClick();
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(abriu);
+}
+
+TEST_F(DetalheAbreItemTest, ItemSavedFromTheFormKeepsItsFormColumns)
+{
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            item.MainTable->FieldByName("DETALHES")->SetAsString("Lote de março");
+            item.MainTable->FieldByName("ALIQUOTA_DESONERACAO")->Clear();
+            item.B_GravaClick();
+            EXPECT_FALSE(item.IsShowingModal());
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT detalhes || ' ' || aliquota_desoneracao FROM korva_mat.item_entrada "
+                    "WHERE sequencial_item_entrada = 1"),
+              "Lote de março 0.00");
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// The item form: its opening on the detail's item dataset, what the invoice
+// and company decide of its fields and tabs, its save, discard and close.
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/invoice_items/ItemFixture.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace korva::itens_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+using Form = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+// The invoice detail as the item form sees it: the header of invoice 7101
+// and the requests the form makes.
+struct DetalheTeste : DetalheDoItem {
+    explicit DetalheTeste(platform::db::Database& banco) : cabecalho(&banco) {}
+
+    platform::db::DataSet& CabecalhoNota() override { return cabecalho; }
+    QVariant CodigoPaisEmpresa() override { return paisEmpresa; }
+    double DescontoNotaRateado() override { return 0; }
+    void BeforePostItem(platform::db::DataSet&) override { ++completados; }
+    bool VerificaRateioItem() override
+    {
+        ++rateiosVerificados;
+        return rateioConfere;
+    }
+
+    platform::db::Query cabecalho;
+    QVariant paisEmpresa = 1058;
+    int completados = 0;
+    int rateiosVerificados = 0;
+    bool rateioConfere = true;
+};
+
+class FormularioItemTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        Sql(QStringLiteral(R"SQL(DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 7101;
+DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7101;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, sequencial_categoria_entrada, situacao, total_produtos,
+    descontos, despesas_acessorias, codigo_empresa, data_entrada, importada)
+    VALUES (7101, 901, 'A', 100.00, 0, 0, 1, '2026-03-10', 0);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+    codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis,
+    valor_mercadoria, valor_unitario_item, quantidade_conversao, icms, base_calculo_icms, valor_icms_nfe, ipi,
+    aliquota_percentual_pis, aliquota_percentual_cofins, valor_base_ciap_bem)
+    VALUES (71011, 7101, 1, 1102, '000', '00', '50', 100.00, 10.00, 10, 12, 100, 12, 0, 1.65, 7.6, 0)
+)SQL"));
+        detalhe_ = std::make_unique<DetalheTeste>(banco_);
+        AbreCabecalho();
+        itens_ = std::make_unique<platform::db::Query>(&banco_);
+        itens_->SQL().SetText(QStringLiteral(R"SQL(SELECT i.*, st.codigo_tipo_tributacao,
+       nvl(i.liberado_valor_icms_nfe, 0) liberado_valor_icms_nfe1, nvl(i.liberado_valor_ipi_nfe, 0) liberado_valor_ipi_nfe1,
+       nvl(i.liberado_valor_pis_nfe, 0) liberado_valor_pis_nfe1, nvl(i.liberado_valor_cofins_nfe, 0) liberado_valor_cofins_nfe1,
+       nvl(i.liberado_valor_iss, 0) liberado_valor_iss1
+  FROM korva_mat.item_entrada i
+  LEFT JOIN korva_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
+ WHERE i.sequencial_nota_entrada = 7101)SQL"));
+        itens_->SetCachedUpdates(true);
+        itens_->Open();
+        form_.reset(CreateForm<Form>(*detalhe_));
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        itens_.reset();
+        detalhe_.reset();
+        ItemFixture::TearDown();
+    }
+
+    void AbreCabecalho(const QString& mudancas = {}, int paisNota = 55)
+    {
+        if (!mudancas.isEmpty())
+            Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = 7101").arg(mudancas));
+        detalhe_->cabecalho.Close();
+        detalhe_->cabecalho.SQL().SetText(
+            QStringLiteral("SELECT n.*, %1 codigo_pais FROM korva_mat.nota_entrada n WHERE sequencial_nota_entrada = 7101")
+                .arg(paisNota));
+        detalhe_->cabecalho.Open();
+    }
+
+    // Opens the existing item; the script acts on the shown form.
+    // The answers follow the form's own (the close question first).
+    void Altera(ScriptedDialogs& dialogs, std::initializer_list<ModalResult> respostas, std::function<void(Form&)> acao)
+    {
+        dialogs->AnswerModal<Form>([acao](Form& f) {
+            acao(f);
+            if (f.IsShowingModal())
+                f.B_SairClick();
+            return mrNone;
+        });
+        for (ModalResult resposta : respostas)
+            dialogs->Answer(resposta);
+        form_->AlteraRegistro(*itens_);
+    }
+
+    static bool AbaVisivel(QTabWidget* abas, const char* nome)
+    {
+        return abas->isTabVisible(abas->indexOf(abas->findChild<QWidget*>(QLatin1String(nome))));
+    }
+
+    std::unique_ptr<DetalheTeste> detalhe_;
+    std::unique_ptr<platform::db::Query> itens_;
+    std::unique_ptr<Form> form_;
+};
+
+TEST_F(FormularioItemTest, NewItemClosedUntouchedAsksAndNoClearsTheMaterialAndCancels)
+{
+    QVariant materialAoCancelar = QStringLiteral("não cancelado");
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+        item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(5);
+    };
+    itens_->BeforeCancel = [&](platform::db::DataSet& item) {
+        materialAoCancelar = item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value();
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    EXPECT_TRUE(materialAoCancelar.isNull());
+    EXPECT_EQ(itens_->RecordCount(), 1);
+    EXPECT_FALSE(itens_->UpdatesPending());
+}
+
+TEST_F(FormularioItemTest, LowerTabSavesANewItemAndKeepsItInEdit)
+{
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetAsInteger(71012);
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsInteger(), 71012);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(itens_->RecordCount(), 2);
+}
+
+TEST_F(FormularioItemTest, DiscardOfAnItemWhoseCostSplitFailsIsRefused)
+{
+    detalhe_->rateioConfere = false;
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo, mrNo}, [&](Form& f) {
+        f.MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(1);
+        f.B_SairClick();
+        EXPECT_TRUE(f.IsShowingModal());
+        detalhe_->rateioConfere = true;
+    });
+    EXPECT_EQ(detalhe_->rateiosVerificados, 2);
+}
+
+TEST_F(FormularioItemTest, DiscardWithoutCostDutiesAsksNothingOfTheSplit)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form&) {});
+    EXPECT_EQ(detalhe_->rateiosVerificados, 0);
+}
+
+TEST_F(FormularioItemTest, CancelOnTheQuestionKeepsTheFormOpen)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrCancel, mrNo}, [](Form& f) {
+        f.B_SairClick();
+        EXPECT_TRUE(f.IsShowingModal());
+    });
+}
+
+struct CasoTravada {
+    const char* situacao;
+    friend void PrintTo(const CasoTravada& c, std::ostream* os) { *os << c.situacao; }
+};
+
+class NotaTravadaTest : public FormularioItemTest, public ::testing::WithParamInterface<CasoTravada> {};
+
+TEST_P(NotaTravadaTest, SaveOffAndSairDiscardsSilently)
+{
+    AbreCabecalho(QStringLiteral("situacao = '%1'").arg(QLatin1String(GetParam().situacao)));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {}, [](Form& f) {
+        EXPECT_FALSE(f.B_Novo->isEnabled());
+        EXPECT_FALSE(f.B_Grava->isEnabled());
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(9);
+        f.B_SairClick();
+        EXPECT_FALSE(f.IsShowingModal());
+    });
+    EXPECT_TRUE(dialogs->Texts().isEmpty());
+    EXPECT_TRUE(itens_->FieldByName("VALOR_FRETE")->IsNull());
+    EXPECT_EQ(itens_->State(), platform::db::DataSetState::Browse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situacoes, NotaTravadaTest, ::testing::Values(CasoTravada{"F"}, CasoTravada{"O"}));
+
+TEST_F(FormularioItemTest, OpenInvoiceKeepsSaveAndNewOn)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_TRUE(f.B_Novo->isEnabled());
+        EXPECT_TRUE(f.B_Grava->isEnabled());
+    });
+}
+
+TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
+{
+    detalhe_->paisEmpresa = 5860;
+    AbreCabecalho({}, 598);
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        for (const char* aba : {"tbIcms", "tbIcmsSt", "tbIpi", "tbPisCofins", "tbIss"})
+            EXPECT_FALSE(AbaVisivel(f.PageControl4, aba)) << aba;
+        EXPECT_TRUE(AbaVisivel(f.PageControl4, "tbIva"));
+        EXPECT_EQ(f.PageControl4->currentWidget(), f.tbIva);
+        EXPECT_TRUE(f.GroupBox1->isVisibleTo(&f));
+    });
+}
+
+TEST_F(FormularioItemTest, ForeignInvoiceOfABrazilianCompanyHasNoTaxationGroup)
+{
+    AbreCabecalho({}, 598);
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) { EXPECT_FALSE(f.GroupBox1->isVisibleTo(&f)); });
+}
+
+TEST_F(FormularioItemTest, BrazilianCompanyHidesTheIvaTab)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_TRUE(AbaVisivel(f.PageControl4, "tbIcms"));
+        EXPECT_FALSE(AbaVisivel(f.PageControl4, "tbIva"));
+    });
+}
+
+struct CasoDifal {
+    const char* cfop;
+    bool visivel;
+    friend void PrintTo(const CasoDifal& c, std::ostream* os) { *os << c.cfop; }
+};
+
+class AbaDifalTest : public FormularioItemTest, public ::testing::WithParamInterface<CasoDifal> {};
+
+TEST_P(AbaDifalTest, DifalTabFollowsTheCfop)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = %1 "
+                           "WHERE sequencial_item_entrada = 71011")
+                .arg(QLatin1String(GetParam().cfop)));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) { EXPECT_EQ(AbaVisivel(f.PageControl4, "tbDifal"), GetParam().visivel); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cfops, AbaDifalTest,
+                         ::testing::Values(CasoDifal{"1102", false}, CasoDifal{"2102", true}, CasoDifal{"3102", true},
+                                           CasoDifal{"NULL", false}));
+
+struct CasoCiap {
+    const char* caso;
+    const char* ciap;
+    const char* unitario;
+    friend void PrintTo(const CasoCiap& c, std::ostream* os) { *os << c.caso; }
+};
+
+class GravaItemCiapTest : public FormularioItemTest, public ::testing::WithParamInterface<CasoCiap> {};
+
+TEST_P(GravaItemCiapTest, CiapUnitIcmsNotBelowTheUnitValueIsRefused)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [&](Form& f) {
+        f.MainTable->FieldByName("VALOR_BASE_CIAP_BEM")->SetAsString(QLatin1String(GetParam().ciap));
+        f.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->SetAsString(QLatin1String(GetParam().unitario));
+        EXPECT_THROW(f.GravaItem(), platform::EAbort);
+        EXPECT_EQ(detalhe_->completados, 0);
+        ASSERT_EQ(dialogs->Texts().size(), 1);
+        EXPECT_TRUE(dialogs->Texts().front().startsWith(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP ")));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GravaItemCiapTest,
+                         ::testing::Values(CasoCiap{"equal", "10", "10"}, CasoCiap{"both zero", "0", "0"},
+                                           CasoCiap{"above", "11", "10"}));
+
+TEST_F(FormularioItemTest, GravaItemStoresTheItemAndGoesBackToEdit)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [&](Form& f) {
+        f.MainTable->FieldByName("VALOR_BASE_CIAP_BEM")->SetAsString(QStringLiteral("2"));
+        f.GravaItem();
+        EXPECT_EQ(detalhe_->completados, 1);
+        EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+    });
+}
+
+TEST_F(FormularioItemTest, RetentionWithoutTaxAndServiceTypesIsRefusedAndTheItemStaysInEdit)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [&](Form& f) {
+        f.MainTable->FieldByName("PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
+        f.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(3);
+        EXPECT_THROW(f.B_GravaClick(), platform::EAbort);
+        EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Atenção! Esta Nota exige que seja informado o Tipo "
+                                                               "Imposto e Tipo Serviço do item da Nota de Entrada!")});
+        EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_TRUE(f.IsShowingModal());
+    });
+}
+
+TEST_F(FormularioItemTest, SaveClosesTheForm)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {}, [&](Form& f) {
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(9);
+        f.B_GravaClick();
+        EXPECT_FALSE(f.IsShowingModal());
+    });
+    EXPECT_EQ(itens_->FieldByName("VALOR_FRETE")->AsInteger(), 9);
+    EXPECT_EQ(itens_->State(), platform::db::DataSetState::Browse);
+}
+
+TEST_F(FormularioItemTest, AutomaticRulesShowTheRulesButtonAndLockTheTaxFields)
+{
+    Sql(QStringLiteral("INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);\n"
+                       "UPDATE korva.config_korva SET inicio_imposto_entrada_auto = '2026-03-10'"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_TRUE(f.vImpostoEntradaAutomatico);
+        EXPECT_TRUE(f.btnVisualizaRegrasImpostos->isVisibleTo(&f));
+        EXPECT_FALSE(f.DBEdit20->isEnabled());
+    });
+}
+
+}  // namespace
