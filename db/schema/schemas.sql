@@ -34,7 +34,7 @@ SELECT korva.cria_esquema(s)
                     'korva_pec', 'korva_coop', 'korva_acad',
                     'pkg_korva', 'pkg_erro', 'pkg_inconsistencia_contabil',
                     'pkg_titulo_pagar', 'pkg_titulo_receber', 'pkg_nota_entrada',
-                    'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada',
+                    'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_ordem_compra',
                     'pkg_conta_corrente_estoque', 'pkg_ocorrencia_pagar', 'pkg_mde', 'pkg_rpl']) AS s;
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

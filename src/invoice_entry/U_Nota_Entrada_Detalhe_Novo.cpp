@@ -18,6 +18,7 @@
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -109,6 +110,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
         AbaDocumentosRelacionadosNotaEntrada::Controles{ui_->b_add_documento, ui_->b_modifica_documento,
                                                         ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
+    CriaGrupoOrdemCompra();
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -368,6 +370,33 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaPeloWorkflow(bool Trava)
         b->setEnabled(b != ui_->b_reabrir);
     const QChar situacao = Situacao();
     ui_->b_baixar->setEnabled(situacao == u'D' || (situacao == u'V' && CabecalhoNota().State() != platform::db::DataSetState::Insert));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
+{
+    auto saida = [](DBEdit* edit) {
+        if (edit->OnExit)
+            edit->OnExit();
+    };
+    GrupoOrdemCompraNotaEntrada::Detalhe detalhe;
+    detalhe.Cabecalho = [this]() -> platform::db::Query& { return *cabecalho_; };
+    detalhe.GravaCabecalho = [this] { GravaCabecalho(); };
+    detalhe.GeraItens = [this] {
+        return GERAR_ITEM_ENTRADA == 1 && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheetItens));
+    };
+    detalhe.ReabreItens = [this] { ItensImpostos->AbreItens(); };
+    detalhe.SaiDoDesconto = [this] { DBEdit8Exit(); };
+    detalhe.SaiDasDespesas = [this, saida] { saida(ui_->DBEdit9); };
+    detalhe.AposVincular = [this, saida] {
+        ItensImpostos->PesoNota();
+        saida(ui_->DBEdit7);
+        saida(ui_->DBEdit29);
+    };
+    OrdensCompra = std::make_unique<GrupoOrdemCompraNotaEntrada>(
+        *this, std::move(detalhe),
+        GrupoOrdemCompraNotaEntrada::Controles{ui_->b_add_ordem, ui_->b_exclui_ordem, ui_->grd_OrdemCompra,
+                                               ui_->DBEdit11, ui_->b_solicitante});
+    Ganchos.GeraItensOrdemCompra = [this] { OrdensCompra->GeraItensDaPagina(); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
@@ -765,6 +794,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     }
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
+    OrdensCompra->Abre();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1336,9 +1366,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                              {{"CHAVE", chave}})
                                    .isValid();
-        if (semItens && GERAR_ITEM_ENTRADA == 1) {
-            if (Situacao() != u'F')
-                salva();
+        // A read-only invoice gets no items made.
+        if (semItens && GERAR_ITEM_ENTRADA == 1 && !SituacaoSomenteLeitura(Situacao())) {
+            salva();
             if (Ganchos.GeraItensOrdemCompra)
                 Ganchos.GeraItensOrdemCompra();
         }

@@ -5,7 +5,13 @@ CREATE TABLE korva_mat.item_compra (
     ano_ordem_compra     numeric NOT NULL,
     numero_ordem_compra  numeric NOT NULL,
     codigo_material      numeric NOT NULL,
-    tipo_aplicacao       varchar(1)
+    tipo_aplicacao       varchar(1),
+    -- 1: approved; pending while the received quantity is below the ordered one.
+    aprovado             numeric(1),
+    quantidade           numeric(15,4),
+    quantidade_recebida  numeric(15,4) DEFAULT 0,
+    valor_unitario       numeric(20,7),
+    valor_total          numeric(15,2)
 );
 
 CREATE INDEX item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);

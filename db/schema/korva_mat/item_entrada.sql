@@ -142,7 +142,9 @@ CREATE TABLE korva_mat.item_entrada (
     codigo_tipo_servico            numeric,
     -- Free text of the item and its use code ('C' by default).
     detalhes                       varchar(255),
-    utilizacao                     varchar(1)
+    utilizacao                     varchar(1),
+    -- The purchase-order item the item was generated from.
+    id_item_compra                 numeric
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);

@@ -12,5 +12,7 @@ CREATE TABLE korva_mat.material (
     id_classificacao_fiscal numeric,
     codigo_produto_importacao varchar(60),
     -- Difference between invoice and physical reception accepted, in percent.
-    tolerancia_recepcao    numeric(7,2)
+    tolerancia_recepcao    numeric(7,2),
+    -- 'S': a service.
+    tipo_material          varchar(1)
 );

@@ -8,5 +8,7 @@ CREATE TABLE korva_mat.parametro_materiais (
     gerar_titulo_pagar_difal  numeric(1),
     -- 1: writing off an invoice's divergences needs a confirmed login of an
     -- allowed user.
-    permite_baixar_divergencia_ne  numeric(1)
+    permite_baixar_divergencia_ne  numeric(1),
+    -- 1: a purchase order's discount becomes the invoice's discount.
+    considera_desc_oc_ne      numeric(1)
 );
