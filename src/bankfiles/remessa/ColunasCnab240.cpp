@@ -3,6 +3,7 @@
 #include "host/host_api.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
+#include "src/foundation/core/Formatacao.h"
 
 namespace korva::remessa {
 
@@ -31,6 +32,48 @@ QString LeiauteCnab240ComColunas::InicioDetalhe(const QString& banco, const QStr
 {
     RegistroRemessa r;
     r.N(banco, 3).N(numeroLote_, 4).N(QStringLiteral("3"), 1).N(QString::number(SequenciaDetalhe()), 5).A(letra, 1);
+    return r.Texto();
+}
+
+QString LeiauteCnab240ComColunas::InicioHeaderLote(const QString& banco, const QString& versaoLote) const
+{
+    RegistroRemessa r;
+    r.A(banco, 3)
+        .N(numeroLote_, 4)
+        .A(QStringLiteral("1"), 1)
+        .A(QStringLiteral("C"), 1)
+        .N(finalidadeLote_, 2)
+        .N(modalidadeLote_, 2)
+        .A(versaoLote, 3)
+        .X(1);
+    return r.Texto();
+}
+
+void LeiauteCnab240ComColunas::GravaTrailerLotePadrao(const QString& banco)
+{
+    RegistroRemessa r;
+    r.A(banco, 3)
+        .N(numeroLote_, 4)
+        .A(QStringLiteral("5"), 1)
+        .X(9)
+        .N(QString::number(RegistrosLote()), 6)
+        .N(FormataCentavos(SomaLote(), 18), 18)
+        .N(QString(), 18)
+        .N(QString(), 6)
+        .X(165)
+        .X(10);
+    Registra(r.Texto());
+}
+
+QString LeiauteCnab240ComColunas::InicioTrailerArquivo(const QString& banco) const
+{
+    RegistroRemessa r;
+    r.A(banco, 3)
+        .A(QStringLiteral("9999"), 4)
+        .A(QStringLiteral("9"), 1)
+        .X(9)
+        .N(QuantidadeLotes(), 6)
+        .N(FloatToStr(QuantidadeRegistros()), 6);
     return r.Texto();
 }
 

@@ -24,6 +24,15 @@ protected:
 
     // Bank, batch, "3", the detail sequence and the segment letter.
     QString InicioDetalhe(const QString& banco, const QString& letra) const;
+    // Positions 1-17 of a batch header: bank, batch, "1", "C", purpose,
+    // modality, the layout's batch version and a blank.
+    QString InicioHeaderLote(const QString& banco, const QString& versaoLote) const;
+    // The batch trailer of both layouts: record count and total, blank
+    // elsewhere.
+    void GravaTrailerLotePadrao(const QString& banco);
+    // Positions 1-29 of the file trailer: bank, "9999", "9", the batch and
+    // record counts.
+    QString InicioTrailerArquivo(const QString& banco) const;
 
 private:
     ColunasItemRemessa item_;

@@ -108,4 +108,12 @@ void LotesCNAB240::FimDoItem(std::int64_t centavosLote, std::int64_t centavosGer
     PublicaContagens();
 }
 
+void LotesCNAB240::RejeitaSemFinalidade(ExecucaoRemessa& execucao, const QString& finalidade, const QString& item)
+{
+    if (finalidade.trimmed().isEmpty())
+        execucao.Rejeita(
+            QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do arquivo!")
+                .arg(item));
+}
+
 }  // namespace korva::remessa

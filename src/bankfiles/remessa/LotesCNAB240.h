@@ -29,6 +29,10 @@ protected:
     virtual void GravaTrailerLote() = 0;
     virtual void GravaTrailerArquivo() = 0;
 
+    // Refuses an item without a purpose (type of service): it would stand in
+    // no batch and be missing from a file still sent.
+    static void RejeitaSemFinalidade(ExecucaoRemessa& execucao, const QString& finalidade, const QString& item);
+
     ExecucaoRemessa& Execucao() const { return *execucao_; }
     void Registra(const QString& registro);
 

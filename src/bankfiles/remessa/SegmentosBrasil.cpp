@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/SegmentosBrasil.h"
 
 #include "platform/db/DataSet.h"
+#include "src/bankfiles/remessa/SegmentoFgts.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Texto.h"
 
@@ -21,17 +22,6 @@ QString Digitos(const Coluna& coluna, int largura) { return Copia(SomenteNumeros
 QString DigitosSemAcento(const Coluna& coluna, int largura)
 {
     return Copia(SomenteNumeros(RemoveAcentos(coluna.Texto())), 1, largura);
-}
-
-QString LetrasENumeros(const QString& texto)
-{
-    QString resultado;
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
-            resultado += c;
-    }
-    return resultado;
 }
 
 QString Data(const Coluna& coluna) { return DataDDMMAAAA(coluna.Data()); }
@@ -186,22 +176,10 @@ void GravaSegmentoO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresIt
 
 void GravaSegmentoW(LoteBrasil& lote, const CamposItemBrasil& i)
 {
-    RegistroRemessa r;
-    r.N(QStringLiteral("1"), 1)
-        .N(QStringLiteral("1"), 1)
-        .X(80)
-        .X(80)
-        .N(QStringLiteral("01"), 2)
-        .A(Copia(i.CodigoReceitaTributo.Texto(), 1, 6), 6)
-        .A(Copia(i.TipoContribuinte.Texto(), 1, 2), 2)
-        .A(Copia(LetrasENumeros(i.IdContribuinte.Texto()), 1, 14), 14)
-        .A(Copia(i.IdFgts.Texto(), 1, 16), 16)
-        .N(Copia(i.NumeroLacre.Texto(), 1, 9), 9)
-        .N(Copia(i.DigitoLacre.Texto(), 1, 2), 2)
-        .X(1)
-        .X(2)
-        .X(10);
-    lote.Grava(lote.InicioSegmento(QStringLiteral("001"), u'W') + r.Texto());
+    const QString corpo = CorpoSegmentoW({i.CodigoReceitaTributo.Texto(), i.TipoContribuinte.Texto(),
+                                          i.IdContribuinte.Texto(), i.IdFgts.Texto(), i.NumeroLacre.Texto(),
+                                          i.DigitoLacre.Texto()});
+    lote.Grava(lote.InicioSegmento(QStringLiteral("001"), u'W') + corpo);
 }
 
 void GravaSegmentosO(LoteBrasil& lote, const CamposItemBrasil& i, const ValoresItem& v)

@@ -17,16 +17,6 @@ QString Digitos(const platform::db::Field* campo, int quantidade)
     return Copia(SomenteNumeros(RemoveAcentos(campo->AsString())), 1, quantidade);
 }
 
-QString SomenteLetrasENumeros(const QString& texto)
-{
-    QString resultado;
-    for (QChar c : texto) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            resultado += c;
-    }
-    return resultado;
-}
-
 // The tax block of positions 111-230 by the batch's modality.
 void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
 {
@@ -140,7 +130,7 @@ QString SegmentoW(const ItemEmGravacao& item)
         .N(QStringLiteral("01"), 2)
         .A(Copia(c.CodigoReceita->AsString(), 1, 6), 6)
         .A(Copia(c.TipoContribuinte->AsString(), 1, 2), 2)
-        .A(Copia(SomenteLetrasENumeros(c.IdContribuinte->AsString()), 1, 14), 14)
+        .A(Copia(ApenasAlfanumericos(c.IdContribuinte->AsString()), 1, 14), 14)
         .A(Copia(c.IdFgts->AsString(), 1, 16), 16)
         .N(Copia(c.NumeroLacre->AsString(), 1, 9), 9)
         .N(Copia(c.DigitoLacre->AsString(), 1, 2), 2)

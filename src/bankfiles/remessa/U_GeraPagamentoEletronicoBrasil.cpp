@@ -86,10 +86,7 @@ void LeiauteBancoDoBrasil::ValidaItem(ExecucaoRemessa& execucao)
     }
     // An item outside every lot, or in a lot without segments, would be
     // missing from a file that is still sent.
-    if (finalidade.isEmpty())
-        execucao.Rejeita(
-            QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do arquivo!")
-                .arg(item));
+    RejeitaSemFinalidade(execucao, finalidade, item);
     if (!modalidade.isEmpty() && !EscritorDaModalidadeBrasil(modalidade))
         execucao.Rejeita(QStringLiteral("Item %1: a modalidade de pagamento %2 não é gerada no arquivo do Banco do "
                                         "Brasil!")

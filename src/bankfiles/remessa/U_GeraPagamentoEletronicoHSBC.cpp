@@ -133,10 +133,7 @@ void LeiauteHSBC::ValidaItem(ExecucaoRemessa& execucao)
     // An item outside every lot would be missing from the file, and a boleto
     // without its check digit would write a short segment J.
     const QString item = c.SequencialItem.Texto();
-    if (c.Finalidade.Texto().trimmed().isEmpty())
-        execucao.Rejeita(
-            QStringLiteral("Item %1 sem a finalidade (tipo de serviço) do pagamento: não entra em nenhum lote do arquivo!")
-                .arg(item));
+    RejeitaSemFinalidade(execucao, c.Finalidade.Texto(), item);
     if (Boleto(modalidade) && c.DigitoCodigoBarra.Texto().isEmpty())
         execucao.Rejeita(QStringLiteral("Item %1 sem o dígito do código de barras!").arg(item));
 }

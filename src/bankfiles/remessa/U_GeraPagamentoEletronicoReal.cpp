@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ItemCNAB240.h"
+#include "src/bankfiles/remessa/SegmentoFgts.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
@@ -169,15 +170,6 @@ void LeiauteReal::GravaHeaderDoLote()
     const int modalidade = ModalidadeLote().toInt();
     const bool tributos = modalidade == 11 || (modalidade >= 16 && modalidade <= 20)
                           || (modalidade >= 22 && modalidade <= 27);
-    RegistroRemessa r;
-    r.A(kBanco, 3)
-        .N(NumeroLote(), 4)
-        .A(QStringLiteral("1"), 1)
-        .A(QStringLiteral("C"), 1)
-        .N(FinalidadeLote(), 2)
-        .N(ModalidadeLote(), 2)
-        .A(tributos ? QStringLiteral("010") : QStringLiteral("030"), 3)
-        .X(1);
     RegistroRemessa fim;
     fim.X(40)
         .A(MaiusculoSemAcento(Copia(p.Endereco.Texto(), 1, 30)), 30)
@@ -189,7 +181,8 @@ void LeiauteReal::GravaHeaderDoLote()
         .A(MaiusculoSemAcento(Copia(p.Uf.Texto(), 1, 2)), 2)
         .X(8)
         .X(10);
-    Registra(r.Texto() + ContaDaEmpresa() + fim.Texto());
+    Registra(InicioHeaderLote(kBanco, tributos ? QStringLiteral("010") : QStringLiteral("030")) + ContaDaEmpresa()
+             + fim.Texto());
 }
 
 void LeiauteReal::GravaSegmentoA(const Valores& v)
@@ -298,22 +291,10 @@ void LeiauteReal::GravaSegmentoO(const Valores& v)
 void LeiauteReal::GravaSegmentoW()
 {
     const ColunasItemRemessa& i = Item();
-    RegistroRemessa r;
-    r.A(QStringLiteral("1"), 1)
-        .A(QStringLiteral("1"), 1)
-        .X(80)
-        .X(80)
-        .A(QStringLiteral("01"), 2)
-        .A(Copia(i.CodigoReceitaTributo.Texto(), 1, 6), 6)
-        .A(Copia(i.TipoContribuinte.Texto(), 1, 2), 2)
-        .A(Copia(ApenasAlfanumericos(i.IdContribuinte.Texto()), 1, 14), 14)
-        .A(Copia(i.IdFgts.Texto(), 1, 16), 16)
-        .N(Copia(i.NumeroLacreConectSocial.Texto(), 1, 9), 9)
-        .N(Copia(i.DigitoLacreConectSocial.Texto(), 1, 2), 2)
-        .X(1)
-        .X(2)
-        .X(10);
-    Registra(InicioDetalhe(kBanco, QStringLiteral("W")) + r.Texto());
+    const QString corpo = CorpoSegmentoW({i.CodigoReceitaTributo.Texto(), i.TipoContribuinte.Texto(),
+                                          i.IdContribuinte.Texto(), i.IdFgts.Texto(),
+                                          i.NumeroLacreConectSocial.Texto(), i.DigitoLacreConectSocial.Texto()});
+    Registra(InicioDetalhe(kBanco, QStringLiteral("W")) + corpo);
 }
 
 void LeiauteReal::GravaSegmentoN(const Valores& v)
@@ -401,34 +382,13 @@ QString LeiauteReal::ParteTributoN(const Valores& v) const
     return r.Texto();
 }
 
-void LeiauteReal::GravaTrailerLote()
-{
-    RegistroRemessa r;
-    r.A(kBanco, 3)
-        .N(NumeroLote(), 4)
-        .A(QStringLiteral("5"), 1)
-        .X(9)
-        .N(QString::number(RegistrosLote()), 6)
-        .N(Centavos(SomaLote(), 18), 18)
-        .N(QString(), 18)
-        .N(QString(), 6)
-        .X(165)
-        .X(10);
-    Registra(r.Texto());
-}
+void LeiauteReal::GravaTrailerLote() { GravaTrailerLotePadrao(kBanco); }
 
 void LeiauteReal::GravaTrailerArquivo()
 {
-    RegistroRemessa r;
-    r.A(kBanco, 3)
-        .A(QStringLiteral("9999"), 4)
-        .A(QStringLiteral("9"), 1)
-        .X(9)
-        .N(QuantidadeLotes(), 6)
-        .N(FloatToStr(QuantidadeRegistros()), 6)
-        .A(QStringLiteral("000000"), 6)
-        .X(205);
-    Registra(r.Texto());
+    RegistroRemessa fim;
+    fim.A(QStringLiteral("000000"), 6).X(205);
+    Registra(InicioTrailerArquivo(kBanco) + fim.Texto());
 }
 
 }  // namespace korva::remessa

@@ -189,15 +189,7 @@ void LeiauteSantander::GravaHeaderDoLote()
     const ColunasParametroRemessa& p = Parametro();
     const Rota& rota = RotaDoLote();
     RegistroRemessa r;
-    r.A(kBanco, 3)
-        .N(NumeroLote(), 4)
-        .A(QStringLiteral("1"), 1)
-        .A(QStringLiteral("C"), 1)
-        .N(FinalidadeLote(), 2)
-        .N(ModalidadeLote(), 2)
-        .A(QString::fromLatin1(rota.versaoLote), 3)
-        .X(1)
-        .N(TipoInscricao(p.TipoInscricaoEmpresa.Texto()), 1)
+    r.N(TipoInscricao(p.TipoInscricaoEmpresa.Texto()), 1)
         .N(Copia(SomenteNumeros(p.CnpjEmpresa.Texto()), 1, 14), 14)
         .N(p.CodigoConvenioSantander.Texto(), 20)
         .N(Copia(p.CodigoAgencia.Texto(), 1, 5), 5)
@@ -216,7 +208,7 @@ void LeiauteSantander::GravaHeaderDoLote()
         .A(MaiusculoSemAcento(Copia(p.Uf.Texto(), 1, 2)), 2)
         .X(8)
         .X(10);
-    Registra(r.Texto());
+    Registra(InicioHeaderLote(kBanco, QString::fromLatin1(rota.versaoLote)) + r.Texto());
 }
 
 void LeiauteSantander::GravaSegmentoA(const Valores& v)
@@ -457,33 +449,11 @@ QString LeiauteSantander::ParteTributoN(const Valores& v) const
     return r.Texto();
 }
 
-void LeiauteSantander::GravaTrailerLote()
-{
-    RegistroRemessa r;
-    r.A(kBanco, 3)
-        .N(NumeroLote(), 4)
-        .A(QStringLiteral("5"), 1)
-        .X(9)
-        .N(QString::number(RegistrosLote()), 6)
-        .N(Centavos(SomaLote(), 18), 18)
-        .N(QString(), 18)
-        .N(QString(), 6)
-        .X(165)
-        .X(10);
-    Registra(r.Texto());
-}
+void LeiauteSantander::GravaTrailerLote() { GravaTrailerLotePadrao(kBanco); }
 
 void LeiauteSantander::GravaTrailerArquivo()
 {
-    RegistroRemessa r;
-    r.A(kBanco, 3)
-        .A(QStringLiteral("9999"), 4)
-        .A(QStringLiteral("9"), 1)
-        .X(9)
-        .N(QuantidadeLotes(), 6)
-        .N(FloatToStr(QuantidadeRegistros()), 6)
-        .X(211);
-    Registra(r.Texto());
+    Registra(InicioTrailerArquivo(kBanco) + Espacos(211));
 }
 
 }  // namespace korva::remessa
