@@ -14,7 +14,7 @@ struct DadosSegmentoW {
     QString DigitoLacre;
 };
 
-// Positions 15-240 of segment W, the same for every bank that writes it; the
+// Positions 15-240 of segment W as banks 001, 237 and 356 write it; the
 // caller puts its own detail start in front.
 QString CorpoSegmentoW(const DadosSegmentoW& dados);
 

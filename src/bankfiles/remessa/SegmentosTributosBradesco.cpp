@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "src/bankfiles/remessa/CamposRemessa.h"
+#include "src/bankfiles/remessa/SegmentoFgts.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Texto.h"
 
@@ -122,22 +123,9 @@ QString SegmentoO(const ItemEmGravacao& item)
 QString SegmentoW(const ItemEmGravacao& item)
 {
     const CamposItem& c = item.Campos;
-    RegistroRemessa r;
-    r.N(QStringLiteral("1"), 1)
-        .N(QStringLiteral("1"), 1)
-        .X(80)
-        .X(80)
-        .N(QStringLiteral("01"), 2)
-        .A(Copia(c.CodigoReceita->AsString(), 1, 6), 6)
-        .A(Copia(c.TipoContribuinte->AsString(), 1, 2), 2)
-        .A(Copia(ApenasAlfanumericos(c.IdContribuinte->AsString()), 1, 14), 14)
-        .A(Copia(c.IdFgts->AsString(), 1, 16), 16)
-        .N(Copia(c.NumeroLacre->AsString(), 1, 9), 9)
-        .N(Copia(c.DigitoLacre->AsString(), 1, 2), 2)
-        .X(1)
-        .X(2)
-        .X(10);
-    return item.Inicio(u'W') + r.Texto();
+    return item.Inicio(u'W')
+           + CorpoSegmentoW({c.CodigoReceita->AsString(), c.TipoContribuinte->AsString(), c.IdContribuinte->AsString(),
+                             c.IdFgts->AsString(), c.NumeroLacre->AsString(), c.DigitoLacre->AsString()});
 }
 
 }  // namespace korva::remessa::bradesco240
