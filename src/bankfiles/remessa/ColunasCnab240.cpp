@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/ColunasCnab240.h"
 
 #include "host/host_api.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/TextoRemessa.h"
 #include "src/foundation/core/Formatacao.h"
@@ -63,6 +64,20 @@ void LeiauteCnab240ComColunas::GravaTrailerLotePadrao(const QString& banco)
         .X(165)
         .X(10);
     Registra(r.Texto());
+}
+
+QString LeiauteCnab240ComColunas::ReceitaEPercentualDarfSimples(std::int64_t valorPago) const
+{
+    const std::int64_t receita = item_.ValorReceitaBrutaAcumulada.Centavos();
+    if (receita == 0)
+        throw platform::Exception(QStringLiteral("O item ") + item_.SequencialItemPagamento.Texto()
+                                  + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
+    const platform::Decimal percentual =
+        platform::Decimal::FromCents(valorPago * 10000)
+            .Divide(platform::Decimal::FromCents(receita), 0, platform::Rounding::HalfAwayFromZero);
+    RegistroRemessa r;
+    r.N(FormataCentavos(receita, 15), 15).N(FormataCentavos(percentual.ToCents() / 100, 7), 7);
+    return r.Texto();
 }
 
 QString LeiauteCnab240ComColunas::InicioTrailerArquivo(const QString& banco) const

@@ -3,6 +3,8 @@
 #include "src/bankfiles/remessa/ColunasRemessa.h"
 #include "src/bankfiles/remessa/LotesCNAB240.h"
 
+#include <cstdint>
+
 namespace korva::remessa {
 
 // The CNAB 240 layouts of banks 033 and 356 on the shared batch frame: the
@@ -30,6 +32,10 @@ protected:
     // The batch trailer of both layouts: record count and total, blank
     // elsewhere.
     void GravaTrailerLotePadrao(const QString& banco);
+    // The DARF Simples fields of segment N: the item's accumulated gross
+    // revenue (15) and the share of it the paid amount is (7, in hundredths
+    // of a percent). An item without the revenue is refused.
+    QString ReceitaEPercentualDarfSimples(std::int64_t valorPago) const;
     // Positions 1-29 of the file trailer: bank, "9999", "9", the batch and
     // record counts.
     QString InicioTrailerArquivo(const QString& banco) const;

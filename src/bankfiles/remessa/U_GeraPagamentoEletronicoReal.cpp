@@ -2,7 +2,6 @@
 
 #include "host/host_api.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/bankfiles/remessa/EstadoRemessa.h"
 #include "src/bankfiles/remessa/ItemCNAB240.h"
@@ -339,15 +338,8 @@ QString LeiauteReal::ParteTributoN(const Valores& v) const
             .N(Data(i.DataVencimentoSemFormato.Data()), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("18")) {
-        const std::int64_t receita = i.ValorReceitaBrutaAcumulada.Centavos();
-        if (receita == 0)
-            throw platform::Exception(QStringLiteral("O item ") + i.SequencialItemPagamento.Texto()
-                                      + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
-        const Decimal percentual = Decimal::FromCents(v.calculado * 10000)
-                                       .Divide(Decimal::FromCents(receita), 0, platform::Rounding::HalfAwayFromZero);
         r.N(Copia(i.Exercicio.Texto(), 1, 8), 8)
-            .N(Centavos(receita, 15), 15)
-            .N(Centavos(percentual.ToCents() / 100, 7), 7)
+            .A(ReceitaEPercentualDarfSimples(v.calculado), 22)
             .N(Centavos(v.calculado, 15), 15)
             .N(Centavos(i.Multa.Centavos(), 15), 15)
             .N(Centavos(i.ValorMora.Centavos(), 15), 15)

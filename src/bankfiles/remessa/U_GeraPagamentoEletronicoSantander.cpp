@@ -400,16 +400,9 @@ QString LeiauteSantander::ParteTributoN(const Valores& v) const
             .N(Data(i.DataVencimentoSemFormato.Data()), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("18")) {
-        const std::int64_t receita = i.ValorReceitaBrutaAcumulada.Centavos();
-        if (receita == 0)
-            throw platform::Exception(QStringLiteral("O item ") + i.SequencialItemPagamento.Texto()
-                                      + QStringLiteral(" não tem a receita bruta acumulada do DARF simples."));
-        const Decimal percentual = Decimal::FromCents(v.calculado * 10000)
-                                       .Divide(Decimal::FromCents(receita), 0, platform::Rounding::HalfAwayFromZero);
         r.A(QStringLiteral("18"), 2)
             .N(Data(Execucao().DataPagamento()), 8)
-            .N(Centavos(receita, 15), 15)
-            .N(Centavos(percentual.ToCents() / 100, 7), 7)
+            .A(ReceitaEPercentualDarfSimples(v.calculado), 22)
             .N(Centavos(v.bruto, 15), 15)
             .N(Centavos(i.Multa.Centavos(), 15), 15)
             .N(Centavos(i.ValorMora.Centavos(), 15), 15)

@@ -166,4 +166,15 @@ TEST_F(LeiauteSantander, RecusasDoLeiaute)
               }));
 }
 
+TEST_F(LeiauteSantander, DarfSimplesLevaReceitaEPercentual)
+{
+    // 1,250.75 paid on 50,030.00 of revenue: 2.50%.
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'18'"}, {"valor_receita_bruta_acumulada", "50030.00"}});
+    const QStringList linhas = GeraComSucesso(kArquivo, 240);
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas[2][13], u'N');
+    EXPECT_EQ(Pos(linhas[2], 133, 134), "18");
+    EXPECT_EQ(Pos(linhas[2], 143, 164), "0000000050030000000250");
+}
+
 }  // namespace
