@@ -25,6 +25,7 @@
 namespace {
 
 using korva::bench::Connect;
+using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
 
@@ -39,12 +40,7 @@ const std::string& ScratchName()
 PGconn* Sessao()
 {
     static PGconn* conn = [] {
-        PGconn* admin = Connect("postgres");
-        const std::string modelo = Env("KORVA_TEMPLATE_DB", "korva_template");
-        Run(admin, "CREATE DATABASE " + ScratchName() + " TEMPLATE " + modelo);
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET search_path = \"$user\", public, oracle");
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET datestyle = 'ISO, DMY'");
-        PQfinish(admin);
+        CreateFromTemplate(ScratchName());
         PGconn* c = Connect(ScratchName());
         Run(c, "INSERT INTO korva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, "
                "nome_arquivo) VALUES (1, 1, 'Laudo', 'laudo.pdf')");

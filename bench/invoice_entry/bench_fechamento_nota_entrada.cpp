@@ -25,6 +25,7 @@
 namespace {
 
 using korva::bench::Connect;
+using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
 
@@ -69,12 +70,7 @@ ANALYZE;
 PGconn* Sessao()
 {
     static PGconn* conn = [] {
-        PGconn* admin = Connect("postgres");
-        const std::string modelo = Env("KORVA_TEMPLATE_DB", "korva_template");
-        Run(admin, "CREATE DATABASE " + ScratchName() + " TEMPLATE " + modelo);
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET search_path = \"$user\", public, oracle");
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET datestyle = 'ISO, DMY'");
-        PQfinish(admin);
+        CreateFromTemplate(ScratchName());
         PGconn* c = Connect(ScratchName());
         Run(c, kDados);
         frame::LibInit();

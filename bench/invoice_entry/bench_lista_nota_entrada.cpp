@@ -30,6 +30,7 @@
 namespace {
 
 using korva::bench::Connect;
+using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
 using korva::bench::ServerConnInfo;
@@ -82,12 +83,7 @@ ANALYZE;
 PGconn* Sessao()
 {
     static PGconn* conn = [] {
-        PGconn* admin = Connect("postgres");
-        const std::string modelo = Env("KORVA_TEMPLATE_DB", "korva_template");
-        Run(admin, "CREATE DATABASE " + ScratchName() + " TEMPLATE " + modelo);
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET search_path = \"$user\", public, oracle");
-        Run(admin, "ALTER DATABASE " + ScratchName() + " SET datestyle = 'ISO, DMY'");
-        PQfinish(admin);
+        CreateFromTemplate(ScratchName());
         PGconn* c = Connect(ScratchName());
         Run(c, kDados);
         Run(c, "SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)");

@@ -1,23 +1,14 @@
 #include "src/invoice_items/ConsultaItens.h"
 
-#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
 std::unique_ptr<platform::db::Query> AbreConsulta(const QString& sql, ValoresSql valores)
 {
-    auto query = std::make_unique<platform::db::Query>(&BancoCompartilhado());
-    query->SQL().SetText(sql);
-    for (const auto& [nome, valor] : valores)
-        query->ParamByName(QLatin1String(nome))->SetValue(valor);
-    query->Open();
-    return query;
+    return korva::sql::Abre(sql, valores);
 }
 
-QVariant ValorConsulta(const QString& sql, ValoresSql valores)
-{
-    const auto query = AbreConsulta(sql, valores);
-    return query->IsEmpty() ? QVariant() : query->Fields(0)->Value();
-}
+QVariant ValorConsulta(const QString& sql, ValoresSql valores) { return korva::sql::Valor(sql, valores); }
 
 }  // namespace korva::itens_entrada

@@ -62,8 +62,6 @@ CamposDetalhe CamposDetalhe::Resolve(const platform::db::DataSet& itens)
 
 namespace {
 
-QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
-
 // Positions 2-47: the payee set on the title, else the supplier.
 void Favorecido(RegistroRemessa& r, const CamposDetalhe& c, bool favorecido)
 {
@@ -182,10 +180,10 @@ QString Detalhe(const CamposDetalhe& c, const ContextoDetalhe& contexto, std::in
         .N(dataDesconto.isEmpty() && deducoes.Sign() > 0 ? c.DataVencimento->AsString() : dataDesconto, 8)
         .N(QStringLiteral("0"), 1)
         .N(boleto ? c.FatorVencimento->AsString() : QString(), 4)
-        .N(Centavos(documento, 10), 10)
-        .N(Centavos(pagamento, 15), 15)
-        .N(Centavos(deducoes.ToCents(), 15), 15)
-        .N(Centavos(acrescimos.ToCents(), 15), 15)
+        .N(FormataCentavos(documento, 10), 10)
+        .N(FormataCentavos(pagamento, 15), 15)
+        .N(FormataCentavos(deducoes.ToCents(), 15), 15)
+        .N(FormataCentavos(acrescimos.ToCents(), 15), 15)
         .N(documentoTipo, 2)
         .N(numeroDocumento ? RemoveAcentos(Copia(NumeroTituloSemSeparadores(c.NumeroTitulo->AsString()), 1, 10))
                            : QString(),

@@ -19,8 +19,6 @@ QString TextoA(const QString& texto, int largura) { return MaiusculoSemAcento(Co
 
 QString Digitos(const QString& texto, int quantidade) { return Copia(SomenteNumeros(texto), 1, quantidade); }
 
-QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
-
 bool EhModalidade(const ItemEmEscrita& item, const char* modalidade)
 {
     return item.Modalidade == QLatin1String(modalidade);
@@ -177,7 +175,7 @@ QString SegmentoA(const ItemEmEscrita& item)
         r.N(T(c.CodigoIspb), 8).N(QStringLiteral("04"), 2).N(QString(), 5);
     else
         r.N(QString(), 15);
-    r.N(Centavos(item.Valores.Bruto, 15), 15)
+    r.N(FormataCentavos(item.Valores.Bruto, 15), 15)
         .X(15)
         .X(5)
         .N(QString(), 8)
@@ -238,11 +236,11 @@ QString SegmentoJ(const ItemEmEscrita& item)
         .A(barras, 44)
         .A(TextoA(T(c.RazaoSocialFavorecido), 30), 30)
         .N(DataDDMMAAAA(DataDoCampo(*c.DataVencimentoSemFormato)), 8)
-        .N(Centavos(v.Documento, 15), 15)
-        .N(Centavos(v.Deducoes, 15), 15)
-        .N(Centavos((ValorDoCampo(*c.ValorMora) + ValorDoCampo(*c.Multa)).ToCents(), 15), 15)
+        .N(FormataCentavos(v.Documento, 15), 15)
+        .N(FormataCentavos(v.Deducoes, 15), 15)
+        .N(FormataCentavos((ValorDoCampo(*c.ValorMora) + ValorDoCampo(*c.Multa)).ToCents(), 15), 15)
         .N(DataDDMMAAAA(item.DataPagamento), 8)
-        .N(Centavos(v.Documento, 15), 15)
+        .N(FormataCentavos(v.Documento, 15), 15)
         .N(QString(), 15)
         .A(TextoA(T(c.SequencialItemPagamento), 20), 20)
         .X(13)
@@ -278,7 +276,7 @@ QString TrailerLoteCredito(const TotaisLote& t)
         .N(QStringLiteral("5"), 1)
         .X(9)
         .N(QString::number(t.Registros), 6)
-        .N(Centavos(t.Total, 18), 18)
+        .N(FormataCentavos(t.Total, 18), 18)
         .N(QString(), 18)
         .X(171)
         .X(10);

@@ -12,7 +12,6 @@ namespace korva::remessa::bradesco240 {
 namespace {
 
 QString Data(const platform::db::Field* campo) { return DataDDMMAAAA(DataDoCampo(*campo)); }
-QString Centavos(std::int64_t centavos, int largura) { return FormataCentavos(centavos, largura); }
 QString Digitos(const platform::db::Field* campo, int quantidade)
 {
     return Copia(SomenteNumeros(RemoveAcentos(campo->AsString())), 1, quantidade);
@@ -36,16 +35,16 @@ void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
         r.A(Copia(modalidade, 1, 2), 2)
             .N(Copia(exercicio, 1, 8), 8)
             .A(Copia(c.NumeroReferencia->AsString(), 1, 17), 17)
-            .N(Centavos(bruto, 15), 15)
-            .N(Centavos(multa, 15), 15)
-            .N(Centavos(moraEOutras, 15), 15)
+            .N(FormataCentavos(bruto, 15), 15)
+            .N(FormataCentavos(multa, 15), 15)
+            .N(FormataCentavos(moraEOutras, 15), 15)
             .N(Data(c.VencimentoSemFormato), 8)
             .X(18);
     } else if (modalidade == QStringLiteral("17")) {
         r.A(Copia(modalidade, 1, 2), 2)
             .N(Copia(exercicio, 1, 6), 6)
-            .N(Centavos(bruto, 15), 15)
-            .N(Centavos(CentavosDoCampo(*c.OutrasEntidades), 15), 15)
+            .N(FormataCentavos(bruto, 15), 15)
+            .N(FormataCentavos(CentavosDoCampo(*c.OutrasEntidades), 15), 15)
             .N(QString(), 15)
             .X(45);
     } else if (modalidade == QStringLiteral("18")) {
@@ -55,19 +54,19 @@ void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
                                           .arg(item.Referencia()));
         r.A(Copia(modalidade, 1, 2), 2)
             .N(Copia(exercicio, 1, 8), 8)
-            .N(Centavos(receitaBruta, 15), 15)
+            .N(FormataCentavos(receitaBruta, 15), 15)
             .N(FormataCentavos(AliquotaDarfSimples(bruto, receitaBruta), 7), 7)
-            .N(Centavos(bruto, 15), 15)
-            .N(Centavos(multa, 15), 15)
-            .N(Centavos(moraEOutras, 15), 15)
+            .N(FormataCentavos(bruto, 15), 15)
+            .N(FormataCentavos(multa, 15), 15)
+            .N(FormataCentavos(moraEOutras, 15), 15)
             .X(21);
     } else if (modalidade == QStringLiteral("21")) {
         r.N(Digitos(c.InscricaoEstadual, 8), 8)
             .N(Digitos(c.NumeroTitulo, 16), 16)
-            .N(Centavos(bruto, 15), 15)
+            .N(FormataCentavos(bruto, 15), 15)
             .N(QString(), 15)
-            .N(Centavos(mora, 15), 15)
-            .N(Centavos(multa, 15), 15)
+            .N(FormataCentavos(mora, 15), 15)
+            .N(FormataCentavos(multa, 15), 15)
             .N(Data(c.VencimentoSemFormato), 8)
             .N(Copia(exercicio, 1, 6), 6);
     } else {
@@ -77,9 +76,9 @@ void BlocoTributo(RegistroRemessa& r, const ItemEmGravacao& item)
             .N(Digitos(c.DividaAtiva, 13), 13)
             .N(Copia(exercicio, 1, 6), 6)
             .N(Digitos(c.ParcelaNotificacao, 13), 13)
-            .N(Centavos(bruto, 15), 15)
-            .N(Centavos(moraEOutras, 14), 14)
-            .N(Centavos(multa, 14), 14)
+            .N(FormataCentavos(bruto, 15), 15)
+            .N(FormataCentavos(moraEOutras, 14), 14)
+            .N(FormataCentavos(multa, 14), 14)
             .X(1);
     }
 }
@@ -96,7 +95,7 @@ QString SegmentoN(const ItemEmGravacao& item)
         .X(20)
         .A(MaiusculoSemAcento(Copia(c.NomeContribuinte->AsString(), 1, 30)), 30)
         .N(DataDDMMAAAA(item.DataPagamento), 8)
-        .N(Centavos(item.Valores.Bruto, 15), 15);
+        .N(FormataCentavos(item.Valores.Bruto, 15), 15);
     BlocoTributo(r, item);
     r.X(10);
     return item.Inicio(u'N') + r.Texto();
@@ -112,7 +111,7 @@ QString SegmentoO(const ItemEmGravacao& item)
         .A(MaiusculoSemAcento(Copia(c.RazaoFavorecido->AsString(), 1, 30)), 30)
         .N(Data(c.VencimentoBoleto), 8)
         .N(Data(c.PagamentoBoleto), 8)
-        .N(Centavos(item.Valores.Bruto, 15), 15)
+        .N(FormataCentavos(item.Valores.Bruto, 15), 15)
         .A(item.Referencia(), 20)
         .A(Copia(c.NossoNumero->AsString(), 1, 20), 20)
         .X(68)
