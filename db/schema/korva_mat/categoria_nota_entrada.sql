@@ -59,5 +59,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     ressarcimento_st               numeric(1),
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
-    possui_regime_especial         numeric(1)
+    possui_regime_especial         numeric(1),
+    -- Fixed assets: CONTROLE_PATRIMONIAL 1 with OPERACAO_CONTROLE_PATRIMONIAL 'A' purchase, 'T' transfer, 'R' back from repair; UTILIZA_DESPESA_VIAGEM 1: items take CT-e trip expenses as cost rows.
+    controle_patrimonial           numeric(1),
+    operacao_controle_patrimonial  varchar(1),
+    utiliza_despesa_viagem         numeric(1)
 );

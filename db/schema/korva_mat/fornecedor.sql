@@ -20,5 +20,7 @@ CREATE TABLE korva_mat.fornecedor (
     fone                           varchar(20),
     nome_fantasia                  varchar(100),
     -- 1: blocked for payments.
-    bloqueado                      numeric(1)
+    bloqueado                      numeric(1),
+    -- 1: contributes to social security on gross revenue.
+    previdencia_sobre_receita_bru  numeric(1)
 );
