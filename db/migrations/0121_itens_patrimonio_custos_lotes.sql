@@ -11,6 +11,9 @@ ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial  varchar(1),
     ADD COLUMN IF NOT EXISTS utiliza_despesa_viagem         numeric(1);
 
+ALTER TABLE korva_mat.material
+    ADD COLUMN IF NOT EXISTS codigo_grupo                   numeric;
+
 ALTER TABLE korva_fis.localizacao_bem
     ADD COLUMN IF NOT EXISTS codigo_objeto_custo            numeric,
     ADD COLUMN IF NOT EXISTS quantidade                     numeric(15,4);
@@ -91,7 +94,7 @@ CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada_bem;
 
 ALTER TABLE korva_mat.item_entrada_bem_ciap
     ADD COLUMN IF NOT EXISTS numero_parcela                 numeric,
-    ADD COLUMN IF NOT EXISTS valor                          numeric(15,3);
+    ADD COLUMN IF NOT EXISTS valor                          numeric(20,7);
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada_bem_ciap;
 
@@ -119,7 +122,8 @@ CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada;
 
 ALTER TABLE korva_ven.produto
     ADD COLUMN IF NOT EXISTS codigo_unidade_medida          varchar(6),
-    ADD COLUMN IF NOT EXISTS quantidade_caixa               numeric(15,4);
+    ADD COLUMN IF NOT EXISTS quantidade_caixa               numeric(15,4),
+    ADD COLUMN IF NOT EXISTS codigo_produto                 varchar(20);
 
 CREATE TABLE korva_fis.reinf_processo (
     id_reinf_processo     numeric PRIMARY KEY,
@@ -229,3 +233,19 @@ CREATE TABLE korva_mat.lote_validade_transferencia (
 );
 
 CREATE INDEX lote_validade_transferencia_item ON korva_mat.lote_validade_transferencia (sequencial_item_entrada);
+
+CREATE TABLE korva_mat.nota_entrada_custo (
+    id_nota_entrada_custo    numeric PRIMARY KEY,
+    sequencial_nota_entrada  numeric NOT NULL,
+    codigo_conta_contabil    numeric,
+    valor                    numeric(15,2)
+);
+
+CREATE INDEX nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
+
+CREATE TABLE korva_mat.grupo_conta_contabil (
+    codigo_grupo           numeric NOT NULL,
+    codigo_empresa         numeric NOT NULL,
+    conta_despesa_estoque  numeric,
+    PRIMARY KEY (codigo_grupo, codigo_empresa)
+);

@@ -14,6 +14,8 @@
 #include "src/invoice_items/ChecagensImpostoItem.h"
 #include "src/invoice_items/ConsultaItens.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/LoteValidadeItem.h"
+#include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
@@ -190,6 +192,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.V_CodigoTipoTributacao = r.V_Diferimento = r.V_CodigoTipoReducao = 0;
     r.V_CodigoSituacaoTributaria.clear();
     descartando_ = false;
+    validaBaseCiap = true;
+    codBemNew = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
 
     HabilitaPorNota();
     MostraAbasPorPais();
@@ -366,10 +370,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, co
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::TotalLote(const QVariant& SequencialItemEntrada)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(sum(quantidade), 0) FROM korva_mat.lote_validade "
-                                        "WHERE sequencial_item_entrada = :sequencial_item_entrada"),
-                         {{"sequencial_item_entrada", SequencialItemEntrada}})
-        .toDouble();
+    return TotalLoteValidade(SequencialItemEntrada).ToDouble();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDescontoItem(bool Habilita)
@@ -568,4 +569,49 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
     const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
     F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
                                                          chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}
+
+// --- assets of the item --------------------------------------------------------
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::ControlePatrimonial() const
+{
+    return ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).Controle;
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::OperacaoControlePatrimonial() const
+{
+    return ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).Operacao;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaSomaParcelaCIAPBem()
+{
+    const bool olha = validaBaseCiap;
+    validaBaseCiap = true;
+    if (!olha || !MainTable || !ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).GeraBens())
+        return true;
+    return ValidaSomaParcelaCiap(*MainTable);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
+{
+    if (!MainTable || !ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).GeraBens())
+        return;
+    const auto vazio = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsString().isEmpty(); };
+    if (vazio("DESCRICAO_BEM") && vazio("ID_CATEGORIA_BEM") && vazio("ID_MARCA_BEM") && vazio("ID_MODELO_BEM")
+        && MainTable->FieldByName("GERAR_CIAP_BEM")->AsInteger() != 1)
+        return;
+    if (codBemNew.isEmpty())
+        codBemNew = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
+    korva::itens_entrada::GerarBem(*MainTable, codBemNew);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDadosBemPatrimonio()
+{
+    if (MainTable)
+        korva::itens_entrada::AtualizaDadosBemPatrimonio(*MainTable, Cabecalho("CODIGO_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExcluirCiapItem(const QVariant& SequencialItemEntrada)
+{
+    ExcluiParcelasCiap(SequencialItemEntrada);
 }

@@ -40,8 +40,8 @@ public:
     void NovoRegistro(platform::db::Query& itens) override;
     void AlteraRegistro(platform::db::Query& itens) override;
     bool ClickAdiciona() const override { return ClickAdiciona_; }
-    int ControlePatrimonial() const override { return 0; }
-    QString OperacaoControlePatrimonial() const override { return {}; }
+    int ControlePatrimonial() const override;
+    QString OperacaoControlePatrimonial() const override;
     int NotaComplemento() const override;
     int NotaTransferenciaIcms() const override;
     bool IntermediadorExigido() const override { return false; }
@@ -51,10 +51,10 @@ public:
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
     void ValorUnitario() override {}
     void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;
-    bool ValidaSomaParcelaCIAPBem() override { return true; }
-    void GerarBem() override {}
-    void AtualizaDadosBemPatrimonio() override {}
-    void ExcluirCiapItem(const QVariant&) override {}
+    bool ValidaSomaParcelaCIAPBem() override;
+    void GerarBem() override;
+    void AtualizaDadosBemPatrimonio() override;
+    void ExcluirCiapItem(const QVariant& SequencialItemEntrada) override;
     void ConfigurarCampoDesconto(const QVariant&, double, const QString&) override {}
     void NaturezaOperacaoAlterada() override {}
     bool ValidaCFOPEntrada(const QVariant& Natureza) override;
@@ -147,4 +147,8 @@ private:
     bool ClickAdiciona_ = false;
     // "Sair" with saving off discards without the question.
     bool descartando_ = false;
+    // The instalment check looks at the instalments once the form was shown.
+    bool validaBaseCiap = false;
+    // The initial asset code as last entered.
+    QString codBemNew;
 };

@@ -3,7 +3,7 @@ CREATE TABLE korva_mat.item_entrada_bem_ciap (
     id_item_entrada_bem_ciap  numeric PRIMARY KEY,
     sequencial_item_entrada  numeric NOT NULL,
     numero_parcela                 numeric,
-    valor                          numeric(15,3)
+    valor                          numeric(20,7)
 );
 
 CREATE INDEX item_entrada_bem_ciap_item ON korva_mat.item_entrada_bem_ciap (sequencial_item_entrada);

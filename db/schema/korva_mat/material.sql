@@ -14,5 +14,7 @@ CREATE TABLE korva_mat.material (
     -- Difference between invoice and physical reception accepted, in percent.
     tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
-    tipo_material          varchar(1)
+    tipo_material          varchar(1),
+    -- The material's group (its accounts by company in GRUPO_CONTA_CONTABIL).
+    codigo_grupo                   numeric
 );
