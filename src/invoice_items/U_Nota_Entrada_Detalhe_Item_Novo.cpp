@@ -17,6 +17,7 @@
 #include "src/invoice_items/LoteValidadeItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
@@ -101,6 +103,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
     On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
+    AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
+    (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -212,6 +216,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.executaVerificaSituacao = true;
 
     AbreCategoria();
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TS_Importacao),
+                                Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1);
+    AbaImportacao->Abre();
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
 

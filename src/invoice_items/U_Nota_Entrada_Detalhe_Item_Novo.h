@@ -14,6 +14,7 @@
 class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TAbaImportacaoItem;
 class QToolButton;
 
 namespace Ui {
@@ -123,6 +124,8 @@ public:
     QWidget* tbDifal = nullptr;
     QWidget* tbIva = nullptr;
     platform::ui::DBCheckBox* chkPossuiRetencao = nullptr;
+    // The item's tabs of their own units.
+    TAbaImportacaoItem* AbaImportacao = nullptr;
 
 protected:
     void FormShow() override;
