@@ -14,6 +14,9 @@ ALTER TABLE korva_mat.categoria_nota_entrada
 ALTER TABLE korva_mat.material
     ADD COLUMN IF NOT EXISTS codigo_grupo                   numeric;
 
+ALTER TABLE korva_fis.filial
+    ADD COLUMN IF NOT EXISTS coligada                       numeric(1);
+
 ALTER TABLE korva_fis.localizacao_bem
     ADD COLUMN IF NOT EXISTS codigo_objeto_custo            numeric,
     ADD COLUMN IF NOT EXISTS quantidade                     numeric(15,4);

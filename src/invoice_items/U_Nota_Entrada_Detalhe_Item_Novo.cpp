@@ -18,6 +18,7 @@
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -105,6 +106,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
     AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
     (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
+    AbaPrevidencia = new TAbaPrevidenciaItem(
+        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+    PageControl1->addTab(AbaPrevidencia, QStringLiteral("Previdência"));
+    chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -219,6 +224,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->TS_Importacao),
                                 Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1);
     AbaImportacao->Abre();
+    AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
 

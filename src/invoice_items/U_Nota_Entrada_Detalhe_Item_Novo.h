@@ -15,6 +15,7 @@ class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class TAbaImportacaoItem;
+class TAbaPrevidenciaItem;
 class QToolButton;
 
 namespace Ui {
@@ -126,6 +127,7 @@ public:
     platform::ui::DBCheckBox* chkPossuiRetencao = nullptr;
     // The item's tabs of their own units.
     TAbaImportacaoItem* AbaImportacao = nullptr;
+    TAbaPrevidenciaItem* AbaPrevidencia = nullptr;
 
 protected:
     void FormShow() override;
