@@ -18,6 +18,7 @@
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
@@ -102,13 +103,22 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     };
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
-    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) {
+        PageControl1Change();
+        if (PageControl1->currentWidget() == ui_->TabLoteValidade)
+            AbaLotes->Entra();
+    });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
     AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
     (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
     AbaPrevidencia = new TAbaPrevidenciaItem(
         DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
     PageControl1->addTab(AbaPrevidencia, QStringLiteral("Previdência"));
+    AbaLotes = new TAbaLoteValidadeItem(DS_Item_Entrada,
+                                        {[this](const char* campo) { return Cabecalho(campo); },
+                                         [this] { Grava(); MainTable->Edit(); }, ClickAdiciona_},
+                                        ui_->TabLoteValidade);
+    (new QVBoxLayout(ui_->TabLoteValidade))->addWidget(AbaLotes);
     chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
 
@@ -225,6 +235,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
                                 Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1);
     AbaImportacao->Abre();
     AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
+    AbaLotes->Abre();
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade),
+                                AbaLotes->UsaLotes() && SituacaoNota() != u"O");
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
 
@@ -493,6 +506,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 {
     if (descartando_ || !MainTable || NO_Update)
         return;
+    if (!AbaLotes->ConfereNoFechamento()) {
+        if (!EmEdicao(MainTable))
+            MainTable->Edit();
+        action = caNone;
+        return;
+    }
     if (!MainTable->UpdatesPending() && !EmEdicao(MainTable))
         return;
     switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel)) {

@@ -15,6 +15,7 @@ class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class TAbaImportacaoItem;
+class TAbaLoteValidadeItem;
 class TAbaPrevidenciaItem;
 class QToolButton;
 
@@ -128,6 +129,7 @@ public:
     // The item's tabs of their own units.
     TAbaImportacaoItem* AbaImportacao = nullptr;
     TAbaPrevidenciaItem* AbaPrevidencia = nullptr;
+    TAbaLoteValidadeItem* AbaLotes = nullptr;
 
 protected:
     void FormShow() override;
