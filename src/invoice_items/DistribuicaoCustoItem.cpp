@@ -169,6 +169,15 @@ int NotaReferenciada(const QVariant& SequencialNotaEntrada)
 
 bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const DataSet& item, const QVariant& CodigoEmpresa)
 {
+    const bool valida = ContaFinanceiraValida(CodigoEmpenho, item, CodigoEmpresa);
+    if (!valida)
+        Erro(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                            "É necessário configurá-la no cadastro de Plano de Contas! "));
+    return valida;
+}
+
+bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, const QVariant& CodigoEmpresa)
+{
     const QVariant nota = Val(item, "SEQUENCIAL_NOTA_ENTRADA");
     const bool valida = korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1
   FROM korva_ger.empenho e
@@ -200,9 +209,6 @@ bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const DataSet& item, c
                                             {"referenciada", NotaReferenciada(nota)},
                                             {"nota", nota},
                                             {"codigo_material", Val(item, "CODIGO_MATERIAL")}});
-    if (!valida)
-        Erro(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
-                            "É necessário configurá-la no cadastro de Plano de Contas! "));
     return valida;
 }
 

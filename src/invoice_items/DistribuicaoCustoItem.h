@@ -70,6 +70,9 @@ int NotaReferenciada(const QVariant& SequencialNotaEntrada);
 // Contábil inválida, ...".
 bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
                            const QVariant& CodigoEmpresa);
+// The same test without a message.
+bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
+                           const QVariant& CodigoEmpresa);
 
 // Asset of a row, when the category asks for one: present and not written
 // off, and its cost object not tied to a written-off asset.

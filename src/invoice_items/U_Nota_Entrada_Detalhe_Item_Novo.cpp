@@ -17,6 +17,7 @@
 #include "src/invoice_items/LoteValidadeItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
@@ -119,6 +120,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
                                          [this] { Grava(); MainTable->Edit(); }, ClickAdiciona_},
                                         ui_->TabLoteValidade);
     (new QVBoxLayout(ui_->TabLoteValidade))->addWidget(AbaLotes);
+    AbaCusto = new TAbaDistribuicaoCustoItem(DS_Item_Entrada,
+                                             {[this](const char* campo) { return Cabecalho(campo); },
+                                              [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); }},
+                                             ui_->TabSheet2);
+    (new QVBoxLayout(ui_->TabSheet2))->addWidget(AbaCusto);
     chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
 
@@ -236,6 +242,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AbaImportacao->Abre();
     AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
     AbaLotes->Abre();
+    AbaCusto->Abre();
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade),
                                 AbaLotes->UsaLotes() && SituacaoNota() != u"O");
     if (MainTable->State() == DataSetState::Edit)

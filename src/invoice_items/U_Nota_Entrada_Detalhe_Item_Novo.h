@@ -15,6 +15,7 @@ class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class TAbaImportacaoItem;
+class TAbaDistribuicaoCustoItem;
 class TAbaLoteValidadeItem;
 class TAbaPrevidenciaItem;
 class QToolButton;
@@ -130,6 +131,7 @@ public:
     TAbaImportacaoItem* AbaImportacao = nullptr;
     TAbaPrevidenciaItem* AbaPrevidencia = nullptr;
     TAbaLoteValidadeItem* AbaLotes = nullptr;
+    TAbaDistribuicaoCustoItem* AbaCusto = nullptr;
 
 protected:
     void FormShow() override;
