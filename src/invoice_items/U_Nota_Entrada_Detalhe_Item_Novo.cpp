@@ -20,6 +20,7 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
@@ -125,6 +126,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
                                               [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); }},
                                              ui_->TabSheet2);
     (new QVBoxLayout(ui_->TabSheet2))->addWidget(AbaCusto);
+    AbaPatrimonio = new TAbaPatrimonioItem(
+        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+    ui_->grid78->addWidget(AbaPatrimonio, 1, 0, 1, 2);
     chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
 
@@ -218,7 +222,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.V_CodigoSituacaoTributaria.clear();
     descartando_ = false;
     validaBaseCiap = true;
-    codBemNew = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
 
     HabilitaPorNota();
     MostraAbasPorPais();
@@ -243,6 +246,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
     AbaLotes->Abre();
     AbaCusto->Abre();
+    AbaPatrimonio->Abre();
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabSheet1), ControlePatrimonial() == 1);
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade),
                                 AbaLotes->UsaLotes() && SituacaoNota() != u"O");
     if (MainTable->State() == DataSetState::Edit)
@@ -639,9 +644,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
     if (vazio("DESCRICAO_BEM") && vazio("ID_CATEGORIA_BEM") && vazio("ID_MARCA_BEM") && vazio("ID_MODELO_BEM")
         && MainTable->FieldByName("GERAR_CIAP_BEM")->AsInteger() != 1)
         return;
-    if (codBemNew.isEmpty())
-        codBemNew = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
-    korva::itens_entrada::GerarBem(*MainTable, codBemNew);
+    QString& codigo = AbaPatrimonio->codBemNew;
+    if (codigo.isEmpty())
+        codigo = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
+    korva::itens_entrada::GerarBem(*MainTable, codigo);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDadosBemPatrimonio()

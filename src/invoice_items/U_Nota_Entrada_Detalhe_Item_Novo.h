@@ -15,6 +15,7 @@ class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class TAbaImportacaoItem;
+class TAbaPatrimonioItem;
 class TAbaDistribuicaoCustoItem;
 class TAbaLoteValidadeItem;
 class TAbaPrevidenciaItem;
@@ -132,6 +133,7 @@ public:
     TAbaPrevidenciaItem* AbaPrevidencia = nullptr;
     TAbaLoteValidadeItem* AbaLotes = nullptr;
     TAbaDistribuicaoCustoItem* AbaCusto = nullptr;
+    TAbaPatrimonioItem* AbaPatrimonio = nullptr;
 
 protected:
     void FormShow() override;
@@ -158,6 +160,4 @@ private:
     bool descartando_ = false;
     // The instalment check looks at the instalments once the form was shown.
     bool validaBaseCiap = false;
-    // The initial asset code as last entered.
-    QString codBemNew;
 };
