@@ -143,6 +143,11 @@ public:
         korva::nota_entrada::AtualizaCustoMedioItens(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     }
     void ValidaRegraFinanceira() override {}
+    bool BoletimOcorrenciaVisivel() override
+    {
+        auto* grupo = d_.Controle("GroupBox6");
+        return grupo && grupo->isVisibleTo(&d_);
+    }
 
 private:
     TF_Nota_Entrada_Detalhe_Novo& d_;

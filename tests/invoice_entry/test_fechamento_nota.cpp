@@ -150,6 +150,94 @@ TEST_F(FechamentoNotaTest, ReabrirDeixaAbertaEComOperacaoD)
               "A-");
 }
 
+// Invoice 700 came back through bulletin 1 (sales order 10, outgoing invoice
+// 5): batch 1 is open, batch 2 was finished before, batch 3 belongs to
+// another bulletin.
+inline const char* const kBoletinsDevolucao = R"SQL(
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700), (2, 10, 'I', NULL);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (5, 10);
+)SQL";
+inline const char* const kLotesDevolucao = R"SQL(
+TRUNCATE korva_ven.lote_devolucao;
+INSERT INTO korva_ven.lote_devolucao VALUES (1, 1, 5, NULL, NULL),
+    (2, 1, 5, TIMESTAMP '2026-01-05 08:00:00', 'JOAO'), (3, 2, 5, NULL, NULL);
+)SQL";
+
+class LotesDevolucaoTest : public FechamentoNotaTest {
+protected:
+    void SetUp() override
+    {
+        FechamentoNotaTest::SetUp();
+        GravaNota(700);
+        Item(700, 1, "10", "10");
+        Executa(kBoletinsDevolucao);
+        Executa(kLotesDevolucao);
+    }
+    void TearDown() override
+    {
+        Executa("DROP TRIGGER IF EXISTS teste_falha_gravacao ON korva_mat.nota_entrada");
+        FechamentoNotaTest::TearDown();
+    }
+    // "id:date:user" of every batch, in id order.
+    QString Lotes()
+    {
+        return Valor("SELECT string_agg(id_lote_devolucao || ':' || coalesce(to_char(data_fim_processo, "
+                     "'YYYY-MM-DD HH24:MI'), '-') || ':' || coalesce(usuario_fim_processo, '-'), ' ' ORDER BY "
+                     "id_lote_devolucao) FROM korva_ven.lote_devolucao");
+    }
+    void Conferir()
+    {
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) { d.b_conferir_nota->click(); });
+        delete lista_;
+        lista_ = nullptr;
+    }
+};
+
+TEST_F(LotesDevolucaoTest, FecharFinalizaOsLotesDosBoletinsEReabrirLimpa)
+{
+    Conferir();
+    EXPECT_EQ(Situacao(700), "F");
+    EXPECT_EQ(Lotes(), "1:2026-03-10 10:00:POSTGRES 2:2026-03-10 10:00:POSTGRES 3:-:-");
+    Conferir();
+    EXPECT_EQ(Situacao(700), "A");
+    EXPECT_EQ(Lotes(), "1:-:- 2:-:- 3:-:-");
+}
+
+TEST_F(LotesDevolucaoTest, GravacaoFinalQueFalhaDevolveOsLotes)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacaoInicial;
+        const char* recusada;  // the situation the failing save is refused with
+    };
+    const Caso casos[] = {{"fechar", "A", "F"}, {"reabrir", "F", "A"}};
+    Executa(R"SQL(CREATE OR REPLACE FUNCTION korva_mat.teste_falha_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.situacao = current_setting('teste.recusada', true) THEN RAISE EXCEPTION 'falha na gravação'; END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER teste_falha_gravacao BEFORE UPDATE ON korva_mat.nota_entrada
+    FOR EACH ROW EXECUTE FUNCTION korva_mat.teste_falha_gravacao())SQL");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1'").arg(caso.situacaoInicial));
+        NaSessao(QStringLiteral("SELECT set_config('teste.recusada', '%1', false)").arg(caso.recusada));
+        Executa(kLotesDevolucao);
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_TRUE(dialogos->Texts().join(' ').contains("falha na gravação")) << dialogos->Texts().join('|').toStdString();
+            EXPECT_EQ(d.Webhook.EnviaWebHooks, "N");
+        });
+        delete lista_;
+        lista_ = nullptr;
+        EXPECT_EQ(Situacao(700), caso.situacaoInicial);
+        EXPECT_EQ(Lotes(), "1:-:- 2:2026-01-05 08:00:JOAO 3:-:-");
+    }
+}
+
 struct CasoReabertura {
     const char* nome;
     const char* preparo;
