@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -111,6 +112,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
                                                         ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
     CriaGrupoOrdemCompra();
+    CriaGrupoBoletim();
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -142,7 +144,7 @@ public:
     {
         korva::nota_entrada::AtualizaCustoMedioItens(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     }
-    void ValidaRegraFinanceira() override {}
+    void ValidaRegraFinanceira() override { d_.Boletins->ValidaRegraFinanceira(); }
     bool BoletimOcorrenciaVisivel() override
     {
         auto* grupo = d_.Controle("GroupBox6");
@@ -402,6 +404,48 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
         GrupoOrdemCompraNotaEntrada::Controles{ui_->b_add_ordem, ui_->b_exclui_ordem, ui_->grd_OrdemCompra,
                                                ui_->DBEdit11, ui_->b_solicitante});
     Ganchos.GeraItensOrdemCompra = [this] { OrdensCompra->GeraItensDaPagina(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoBoletim()
+{
+    TGrupoBoletimOcorrencia::Detalhe detalhe;
+    detalhe.Cabecalho = [this]() -> platform::db::Query& { return *cabecalho_; };
+    detalhe.GravaCabecalho = [this] { GravaCabecalho(); };
+    detalhe.SaiDoParceiro = [this] { DBEdit1Exit(); };
+    detalhe.Pesquisa = [](const QString& sql, const QVariant& empresa, const QVariant& cliente, const QVariant& cgc) {
+        return F_PesquisaGlobal5->Open(sql,
+                                       {{QStringLiteral("EMPRESA"), empresa},
+                                        {QStringLiteral("CLIENTE"), cliente},
+                                        {QStringLiteral("CGC"), cgc}},
+                                       1, 1, 1, pgWordSearch, {});
+    };
+    detalhe.AtualizaNota = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+        ItensImpostos->PesoNota();
+        ItensImpostos->AbreItens();
+    };
+    detalhe.SaiDosProdutos = [this] {
+        if (ui_->DBEdit7->hasFocus())
+            ui_->DBEdit29->setFocus();
+    };
+    Boletins = std::make_unique<TGrupoBoletimOcorrencia>(
+        std::move(detalhe), TGrupoBoletimOcorrencia::Controles{ui_->SpeedButton8, ui_->SpeedButton9,
+                                                               ui_->view_BoletimOcorrencia, ui_->GRB_RegraFinanceira,
+                                                               ui_->cxDB_RegraFinanceira});
+    ui_->DBDateEdit1->OnExit = [this, anterior = ui_->DBDateEdit1->OnExit] {
+        if (anterior)
+            anterior();
+        ExibeRegraFinanceira();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira()
+{
+    Mostra("GRB_RegraFinanceira",
+           Categoria.boletimOcorrencia
+               && RegraFinanceiraVisivel(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")),
+                                         Campo("DATA_ENTRADA")->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
@@ -672,6 +716,9 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS
         } else if (auto* memo = qobject_cast<DBMemo*>(controle)) {
             memo->SetDataSource(&DS_Nota_Entrada);
             memo->SetDataField(campo);
+        } else if (auto* radio = qobject_cast<DBRadioGroup*>(controle)) {
+            radio->SetDataSource(&DS_Nota_Entrada);
+            radio->SetDataField(campo);
         }
     }
 }
@@ -800,6 +847,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     OrdensCompra->Abre();
+    Boletins->Abre();
+    Boletins->AjustaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1219,7 +1268,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     MostraAba(PageControl1, "TabSheetEquipamento", e.abaHistoricoBem);
     MostraAba(PageControl1, "TabInvoice", e.abaInvoices);
     Mostra("GroupBox6", e.boletimOcorrencia);
-    Mostra("GRB_RegraFinanceira", false);
+    ExibeRegraFinanceira();
+    Boletins->v_atualiza_boletim =
+        ValorConsulta(QStringLiteral("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
+                                     "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                      {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
+            .toInt()
+        == 0;
     Mostra("GroupBox1", e.ordemCompra);
     Mostra("gbOrdemAbastecimento", e.ordemAbastecimento);
     Mostra("grbContratoDespesas", e.contratoDespesas);
