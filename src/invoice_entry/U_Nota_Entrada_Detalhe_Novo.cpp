@@ -24,6 +24,7 @@
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 #include "src/invoice_entry/ProtocoloPagamento.h"
+#include "src/invoice_entry/RecepcaoProdutoNotaEntrada.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
@@ -666,6 +667,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
+    ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
     ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
     ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
     // Totals: the total follows products, freight and expenses; the items' taxes follow too.
@@ -686,7 +689,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
         {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
         {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
-        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento},
+        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento}, {ui_->DBEdit16, ui_->SpeedButton7},
     };
     for (const auto& [campo, botao] : lupas)
         OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
@@ -1123,6 +1126,27 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
     const QVariant escolhida =
         F_PesquisaGlobal5->Open(sql, {{QStringLiteral("PARCEIRO"), parceiro}}, 1, 2, 1, pgWordSearch, {});
     AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { VerificaPropriedadeRural(*cabecalho_); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click()
+{
+    const QVariant escolhida = F_PesquisaGlobal5->Open(
+        SQLPesquisaRecepcao(),
+        {{QStringLiteral("EMPRESA"), Campo("CODIGO_EMPRESA")->Value()},
+         {QStringLiteral("FORNECEDOR"), Campo("CODIGO_FORNECEDOR")->Value()}},
+        1, 1, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_RECEPCAO_PRODUTO", [this] { DBEdit16Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit()
+{
+    if (RecepcaoPermitida(*cabecalho_))
+        return;
+    MessageDlg(QStringLiteral("Recepção do Produto não informada no Sistema!"), mtWarning, {mbOK});
+    PoeEmEdicao();
+    Campo("ID_RECEPCAO_PRODUTO")->Clear();
+    ui_->DBEdit16->setFocus();
+    platform::Abort();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()

@@ -108,6 +108,9 @@ public:
     void b_empresaClick();
     void B_ModeloDocumentoClick();
     void b_propriedadeClick();
+    // "Recepção Produto": the lookup and the check of the reception.
+    void SpeedButton7Click();
+    void DBEdit16Exit();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
