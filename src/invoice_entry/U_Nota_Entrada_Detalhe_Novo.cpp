@@ -258,6 +258,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
     ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
     ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->view_RecepcaoFisicaDet->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
+    TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica, *ui_->view_RecepcaoFisicaDet);
+    ui_->memoComoResolver->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->memoComoResolver->SetDataField(QStringLiteral("COMO_RESOLVER"));
     ui_->grd_Workflow->SetDataSource(&Conferencia.DS_Workflow);
     ui_->grd_Conferencia->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
     ui_->grd_DivergenciaCompra->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
@@ -285,6 +289,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
     ui_->pgcConferencia->setTabVisible(1, console == 1);
     ui_->pgcConferencia->setTabVisible(2, console == 1);
     Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
+    ui_->view_RecepcaoFisica->resizeColumnsToContents();
+    ui_->view_RecepcaoFisicaDet->resizeColumnsToContents();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }
