@@ -34,7 +34,7 @@ public:
     // The financial rule of the header (refuses by itself).
     virtual void ValidaRegraFinanceira() = 0;
     // The group "Boletim Ocorrência" is shown (the category asks for bulletins).
-    virtual bool BoletimOcorrenciaVisivel() = 0;
+    virtual bool BoletimOcorrenciaVisivel() { return false; }
 };
 
 // Recomputes the invoice's divergences in the database.
