@@ -179,6 +179,27 @@ TEST_F(BoletinsOcorrenciaTest, PedidoPagoComCartaoFixaReembolso)
     });
 }
 
+TEST_F(BoletinsOcorrenciaTest, FecharPedeARegraFinanceiraComBoletins)
+{
+    Executa("UPDATE korva.config_korva SET inicio_nova_dev_financeira = DATE '2026-03-01'; "
+            "UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 700, nota_entrada = 1 "
+            "WHERE id_boletim_ocorrencia_dev = 1");
+    for (const char* regra : {"", "C"}) {
+        SCOPED_TRACE(regra);
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = 'A', data_emissao = DATE '2026-02-28', "
+                               "regra_financeira_devolucao = NULLIF('%1', '')")
+                    .arg(regra));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) { d.b_conferir_nota->click(); });
+        const bool recusada = *regra == 0;
+        EXPECT_EQ(dialogos->Texts().contains("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"),
+                  recusada);
+        EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_entrada"), recusada ? "A" : "F");
+    }
+}
+
 TEST(RegraFinanceira, VisivelDesdeOInicioDaNovaDevolucao)
 {
     using korva::nota_entrada::RegraFinanceiraVisivel;
