@@ -70,3 +70,22 @@ ALTER TABLE korva_mat.fornecedor
     ADD COLUMN IF NOT EXISTS digito_agencia         varchar(2),
     ADD COLUMN IF NOT EXISTS conta_corrente         varchar(20),
     ADD COLUMN IF NOT EXISTS digito_conta_corrente  varchar(2);
+
+CREATE TABLE IF NOT EXISTS korva_ven.item_lote_devolucao (
+    id_item_lote_devolucao  numeric PRIMARY KEY,
+    id_lote_devolucao       numeric NOT NULL,
+    codigo_material         numeric NOT NULL,
+    quantidade              numeric(15,4),
+    peso                    numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS item_lote_devolucao_lote ON korva_ven.item_lote_devolucao (id_lote_devolucao);
+
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_devolucao (
+    sequencial_item_nota_devolucao  numeric PRIMARY KEY,
+    sequencial_nota_devolucao       numeric NOT NULL,
+    sequencial_nota_entrada         numeric NOT NULL,
+    codigo_material                 numeric NOT NULL,
+    quantidade                      numeric(15,4),
+    peso                            numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS item_nota_devolucao_nota ON korva_mat.item_nota_devolucao (sequencial_nota_entrada);

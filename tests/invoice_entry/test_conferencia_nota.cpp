@@ -94,7 +94,13 @@ TEST_F(ConferenciaTest, FontesDaRecepcaoPorProdutoComFormatosEBandas)
 TRUNCATE korva_ven.produto, korva_ven.composicao;
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 1), (3, 3);
 INSERT INTO korva_ven.composicao VALUES (1, 1, 3, 2);
-INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 2, 1, 'E'))SQL");
+INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 2, 1, 'E');
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, situacao) VALUES (5, 10, 'I');
+INSERT INTO korva_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, sequencial_nota_saida)
+    VALUES (7, 1, 5);
+INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 7, 1, 1, 0.5))SQL");
     Recepcao(3, "2", "4.5");
     GravaNota(701, "nota_complemento, serie_complemento", "700, '1'");
     Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 701");
@@ -114,8 +120,8 @@ INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 2, 1, 'E'))S
             return l;
         };
         ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 1));
-        EXPECT_EQ(linhas(), (QStringList{"NF Compl. 701/1/0,000/2,000/0,00", "Recepção 900/1/11,000/0,000/0,00",
-                                         "Recepção 900/3/4,500/0,000/0,00"}));
+        EXPECT_EQ(linhas(), (QStringList{"Lote Devolução 7/1/0,500/0,000/0,00", "NF Compl. 701/1/0,000/2,000/0,00",
+                                         "Recepção 900/1/11,000/0,000/0,00", "Recepção 900/3/4,500/0,000/0,00"}));
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_NOTA")), "12,0000");
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("QTDE_NOTA")), "12,00");
         ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 2));
