@@ -134,6 +134,9 @@ SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,
     modifica->setVisible(false);
     auto* exclui = new QAction(QStringLiteral("Exclui"), grade);
     exclui->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    // The grid's own keys: other grids of the window use the same ones.
+    for (QAction* item : {adiciona, modifica, exclui})
+        item->setShortcutContext(Qt::WidgetShortcut);
     grade->addActions({adiciona, modifica, exclui});
     platform::ui::On(adiciona, &QAction::triggered, [this] { controles_.adiciona->click(); });
     platform::ui::On(exclui, &QAction::triggered, [this] { SpeedButton9Click(); });
