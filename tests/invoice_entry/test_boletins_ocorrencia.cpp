@@ -156,6 +156,36 @@ CREATE TRIGGER teste_falha_boletim BEFORE UPDATE ON korva_ven.boletim_ocorrencia
     EXPECT_EQ(Vinculos(), "1:700:1 2:-:0 3:-:0");
 }
 
+TEST_F(BoletinsOcorrenciaTest, ExcluirRespondidoNaoOuQueFalhaMantemOVinculo)
+{
+    Executa(R"SQL(CREATE OR REPLACE FUNCTION korva_ven.teste_falha_boletim() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.sequencial_nota_entrada IS NULL AND current_setting('teste.bloqueia', true) = '1' THEN
+        RAISE EXCEPTION 'desvínculo bloqueado';
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER teste_falha_boletim BEFORE UPDATE ON korva_ven.boletim_ocorrencia_dev
+    FOR EACH ROW EXECUTE FUNCTION korva_ven.teste_falha_boletim())SQL");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Escolhe(dialogos, 1);
+        d.Controle<QToolButton>("SpeedButton8")->click();
+        dialogos->Answer(mrNo);
+        d.Controle<QToolButton>("SpeedButton9")->click();
+        EXPECT_EQ(Vinculos(), "1:700:1 2:-:0 3:-:0");
+        NaSessao("SELECT set_config('teste.bloqueia', '1', false)");
+        dialogos->Answer(mrYes);
+        d.Controle<QToolButton>("SpeedButton9")->click();
+        NaSessao("SELECT set_config('teste.bloqueia', '0', false)");
+        EXPECT_EQ(Totais(d), "1007.52/1007.52");
+        d.CabecalhoNota().Cancel();
+    });
+    EXPECT_TRUE(dialogos->Texts().last().startsWith("Problemas ao excluir o B.O.! "));
+    EXPECT_TRUE(dialogos->Texts().last().contains("desvínculo bloqueado"));
+    EXPECT_EQ(Vinculos(), "1:700:1 2:-:0 3:-:0");
+}
+
 TEST_F(BoletinsOcorrenciaTest, PedidoPagoComCartaoFixaReembolso)
 {
     Executa("UPDATE korva.config_korva SET inicio_nova_dev_financeira = DATE '2026-03-01'");
