@@ -117,6 +117,29 @@ TipoImpostoPrevidencia AplicaTipoImpostoPrevidencia(DataSet& item, const QVarian
     return {true, tipo->FieldByName(QStringLiteral("PERMITIR_ALIQUOTAS_DIVERSAS"))->AsInteger() != 0};
 }
 
+bool AplicaTipoServicoPrevidencia(DataSet& item)
+{
+    const auto descreve = [&item](const QVariant& texto) {
+        if (auto* f = item.FindField(QStringLiteral("DESCRICAO_TIPO_SERVICO")))
+            f->SetValue(texto);
+    };
+    const QString codigo = item.FieldByName(QStringLiteral("CODIGO_TIPO_SERVICO"))->AsString().trimmed();
+    if (codigo.isEmpty()) {
+        descreve(QVariant());
+        return true;
+    }
+    const QVariant descricao = ValorConsulta(QStringLiteral("SELECT descricao FROM korva_fis.v_reinf_classificacao_servicos "
+                                                            "WHERE codigo = CAST(:codigo AS numeric)"),
+                                             {{"codigo", codigo}});
+    descreve(descricao);
+    if (descricao.isNull()) {
+        platform::ui::MessageDlg(QStringLiteral("Código tipo serviço informado não foi encontrado."),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return false;
+    }
+    return true;
+}
+
 void PreencheBasePrevidencia(DataSet& item)
 {
     if (Dec(item, "PREV_BASE_CALCULO") != Decimal())

@@ -38,6 +38,12 @@ struct TipoImpostoPrevidencia {
 TipoImpostoPrevidencia AplicaTipoImpostoPrevidencia(platform::db::DataSet& item, const QVariant& CategoriaEntrada,
                                                     const QVariant& CodigoFornecedor);
 
+// The service type typed into the item (CODIGO_TIPO_SERVICO): its
+// description from the REINF classification; an unknown code clears it with
+// the warning "Código tipo serviço informado não foi encontrado.". Whether
+// the code was found (an empty code counts as found).
+bool AplicaTipoServicoPrevidencia(platform::db::DataSet& item);
+
 // The base filled when the contribution box is ticked on an item whose base
 // is 0: goods value plus accessory expenses, less the invoice discount unless
 // the item ignores discounts in its taxes.

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -91,6 +92,19 @@ TAbaPrevidenciaItem::TAbaPrevidenciaItem(platform::db::DataSource& DS_Item_Entra
         edtTipoImpostoExit();
     });
     korva::itens_entrada::LigaF3(edtTipoImposto, ui_->btnTipoImposto);
+    ui_->edtTipoServico->OnExit = [this] { edtTipoServicoExit(); };
+    On(ui_->btnTipoServico, &QToolButton::clicked, [this] {
+        ui_->edtTipoServico->setFocus();
+        const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT codigo AS "Código", descricao AS "Descrição"
+  FROM korva_fis.v_reinf_classificacao_servicos)SQL"),
+                                                        1, 2, 1, pgWordSearch);
+        if (codigo.isNull() || !Item())
+            return;
+        Item()->Edit();
+        Item()->FieldByName(QStringLiteral("CODIGO_TIPO_SERVICO"))->SetValue(codigo);
+        edtTipoServicoExit();
+    });
+    korva::itens_entrada::LigaF3(ui_->edtTipoServico, ui_->btnTipoServico);
 }
 
 TAbaPrevidenciaItem::~TAbaPrevidenciaItem() = default;
@@ -159,6 +173,22 @@ void TAbaPrevidenciaItem::edtTipoImpostoExit()
         return;
     }
     AliquotasEditaveis(tipo.PermiteAliquotasDiversas);
+}
+
+void TAbaPrevidenciaItem::edtTipoServicoExit()
+{
+    if (!Item())
+        return;
+    const bool encontrado = AplicaTipoServicoPrevidencia(*Item());
+    const auto* descricao = Item()->FindField(QStringLiteral("DESCRICAO_TIPO_SERVICO"));
+    ui_->lblDescricaoTipoServico->setText(
+        descricao ? descricao->AsString()
+                  : korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.v_reinf_classificacao_servicos "
+                                                     "WHERE codigo = CAST(:codigo AS numeric)"),
+                                      {{"codigo", Item()->FieldByName(QStringLiteral("CODIGO_TIPO_SERVICO"))->AsString()}})
+                        .toString());
+    if (!encontrado)
+        ui_->edtTipoServico->setFocus();
 }
 
 void TAbaPrevidenciaItem::chkLiberaRetencaoClick(bool Principal)

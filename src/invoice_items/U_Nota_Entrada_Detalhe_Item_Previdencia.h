@@ -41,6 +41,7 @@ public:
     void HabilitaPrevidencia(bool Habilita);
 
     void edtTipoImpostoExit();
+    void edtTipoServicoExit();
     void chkLiberaRetencaoClick(bool Principal);
     // Opens the process list of a kind and takes its total into the item.
     void AbreProcessosPrevidencia(bool Principal);

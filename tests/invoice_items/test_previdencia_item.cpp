@@ -129,6 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTipo{"type allowed only for another category", 8112, 901, 8101, false, ""},
                       CasoTipo{"type without social-security withholding", 8113, 901, 8101, false, ""}));
 
+TEST_F(PrevidenciaTest, ServiceTypeIsOfTheReinfClassification)
+{
+    Linha(QStringLiteral("100000003::numeric codigo_tipo_servico, 'x'::varchar(120) descricao_tipo_servico"));
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(AplicaTipoServicoPrevidencia(*linha_));
+    EXPECT_EQ(Campo("DESCRICAO_TIPO_SERVICO")->AsString(), QStringLiteral("Construção civil"));
+    Campo("CODIGO_TIPO_SERVICO")->SetAsInteger(999);
+    EXPECT_FALSE(AplicaTipoServicoPrevidencia(*linha_));
+    EXPECT_TRUE(Campo("DESCRICAO_TIPO_SERVICO")->IsNull());
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Código tipo serviço informado não foi encontrado.")});
+    Campo("CODIGO_TIPO_SERVICO")->Clear();
+    EXPECT_TRUE(AplicaTipoServicoPrevidencia(*linha_));
+    EXPECT_EQ(dialogs->Texts().size(), 1);
+}
+
 TEST_F(PrevidenciaTest, TickedBoxFillsAnEmptyBaseLessTheDiscountUnlessIgnored)
 {
     Define("PREV_BASE_CALCULO", "0");
