@@ -176,6 +176,15 @@ void TAbaDistribuicaoCustoItem::Abre()
 {
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     Panel5->setVisible(plano_contas_unificado == 1);
+    // Trip expenses are for categories that use them.
+    btnDespesa->setEnabled(
+        korva::sql::Valor(QStringLiteral(R"SQL(SELECT nvl(c.utiliza_despesa_viagem, 0)
+  FROM korva_mat.nota_entrada n
+  JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = :nota)SQL"),
+                          {{"nota", formulario_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA")}})
+            .toInt()
+        == 1);
     cxGridDistribuicao->Columns()[2]->Title().SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                                                       : QStringLiteral("Empenho"));
     AbreLinhas();

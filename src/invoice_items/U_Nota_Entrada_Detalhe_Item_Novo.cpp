@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using platform::db::DataSetState;
@@ -240,16 +241,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.executaVerificaSituacao = true;
 
     AbreCategoria();
-    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TS_Importacao),
-                                Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1);
-    AbaImportacao->Abre();
-    AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
-    AbaLotes->Abre();
-    AbaCusto->Abre();
-    AbaPatrimonio->Abre();
-    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabSheet1), ControlePatrimonial() == 1);
-    PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade),
-                                AbaLotes->UsaLotes() && SituacaoNota() != u"O");
+    AbreAbasDoItem();
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
 
@@ -613,6 +605,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
     const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
     F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
                                                          chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}
+
+// --- the item's tabs -------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAbasDoItem()
+{
+    AbaImportacao->Abre();
+    AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
+    AbaLotes->Abre();
+    AbaCusto->Abre();
+    AbaPatrimonio->Abre();
+    // Showing the tabs is no page change (that would store a new item).
+    const QSignalBlocker semTroca(PageControl1);
+    const std::pair<QWidget*, bool> abas[] = {
+        {ui_->TS_Importacao, Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1},
+        {ui_->TabLoteValidade, AbaLotes->UsaLotes() && SituacaoNota() != u"O"},
+        {ui_->TabSheet2, TemRateio()},
+        {ui_->TabSheet1, ControlePatrimonial() == 1}};
+    for (const auto& [aba, visivel] : abas)
+        PageControl1->setTabVisible(PageControl1->indexOf(aba), visivel);
 }
 
 // --- assets of the item --------------------------------------------------------

@@ -146,6 +146,8 @@ private:
     void MostraAbasPorPais();
     void AplicaLiberacoes();
     void HabilitaPorNota();
+    // The lower tabs opened on the item and shown as the invoice allows.
+    void AbreAbasDoItem();
     QList<QWidget*> CamposImpostos() const;
     // The category splits item costs by cost object, or the item is of direct application.
     bool TemRateio() const;

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 using platform::Decimal;
@@ -101,6 +102,7 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     On(bGerarParcelas, &QToolButton::clicked, [this] { bGerarParcelasClick(); });
     On(ui_->btnAdicionaLocalizacao, &QToolButton::clicked, [this] { btnAdicionaLocalizacaoClick(); });
     On(ui_->btnExcluiLocalizacao, &QToolButton::clicked, [this] { btnExcluiLocalizacaoClick(); });
+    On(ui_->pcPatrimonio, &QTabWidget::currentChanged, [this](int) { pcPatrimonioChange(); });
 
     Q_SeriePlaca.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ row_number() OVER (ORDER BY s.id_item_entrada_bem) seq,
        s.id_item_entrada_bem, s.sequencial_item_entrada, s.id_bem, s.numero_serie, s.numero_placa_registro, b.codigo_bem
@@ -218,6 +220,22 @@ void TAbaPatrimonioItem::Abre()
     MostraCiap(cbGerarCIAP->isChecked() && gera);
     for (auto* lista : {&Q_SeriePlaca, &Q_Localizacao_Bem, &Q_CiapBem})
         AbreLista(*lista);
+}
+
+void TAbaPatrimonioItem::pcPatrimonioChange()
+{
+    const bool fechada = formulario_.Cabecalho("SITUACAO").toString() == u"F";
+    if (ui_->pcPatrimonio->currentWidget() == ui_->tsSeriePlaca) {
+        AbreLista(Q_SeriePlaca);
+        // The assets are made when the item is stored.
+        if (Q_SeriePlaca.IsEmpty() && ItemEmEdicao() && formulario_.GravaItem) {
+            formulario_.GravaItem();
+            AbreLista(Q_SeriePlaca);
+        }
+        ui_->grdSeriePlaca->SetReadOnly(fechada);
+    } else if (ui_->pcPatrimonio->currentWidget() == ui_->tsCiap) {
+        ui_->grdCiap->Columns()[3]->SetReadOnly(fechada || Operacao != u"T");
+    }
 }
 
 void TAbaPatrimonioItem::DBEdit34Enter()

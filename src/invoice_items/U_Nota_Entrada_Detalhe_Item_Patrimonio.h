@@ -46,6 +46,9 @@ public:
     // the lists opened.
     void Abre();
 
+    // Inner page change: the serial rows (stored item first when none), the
+    // instalment values editable for a transfer only.
+    void pcPatrimonioChange();
     void DBEdit34Enter();
     void DBEdit34Exit();
     void DBEdit22Exit();
