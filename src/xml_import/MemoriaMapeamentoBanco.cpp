@@ -31,10 +31,19 @@ constexpr const char* kSQLIpi = R"SQL(SELECT CODIGO_SITUACAO_IPI_PARA
  WHERE CODIGO_SITUACAO_IPI_DE = :DE
    AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
 
-constexpr const char* kSQLPisCofins = R"SQL(SELECT CODIGO_ST_PIS_COFINS_PARA
-  FROM KORVA_MAT.DEPARA_ST_PIS_COFINS
- WHERE CODIGO_ST_PIS_COFINS_DE = :DE
-   AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)SQL";
+// The company's default rates of the mapped situation: non-cumulative when its
+// incidence is 1 (or not given), else cumulative.
+constexpr const char* kSQLPisCofins = R"SQL(SELECT D.CODIGO_ST_PIS_COFINS_PARA,
+       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQUOTA_PIS_NAO_CUMULATIVO
+            ELSE S.ALIQUOTA_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,
+       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN S.ALIQUOTA_COFINS_NAO_CUMULATIVO
+            ELSE S.ALIQUOTA_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT
+  FROM KORVA_MAT.DEPARA_ST_PIS_COFINS D
+  LEFT JOIN KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_TRIBUTARIA = D.CODIGO_ST_PIS_COFINS_PARA
+  LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+ WHERE D.CODIGO_ST_PIS_COFINS_DE = :DE
+   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+ LIMIT 1)SQL";
 
 constexpr const char* kSQLParametroCTe = R"SQL(SELECT P.MATERIAL_DESCRICAO_DE, P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA, P.CST_ICMS, P.ALIQUOTA_ICMS,
        P.CST_IPI, P.ALIQUOTA_IPI, P.CST_PIS_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, M.ID_CLASSIFICACAO_FISCAL
@@ -132,12 +141,19 @@ std::optional<QString> MemoriaMapeamentoBanco::SituacaoIpi(const QString& cstTre
     return Para(QString::fromUtf8(kSQLIpi), cstTresDigitos, categoria);
 }
 
-std::optional<PisCofinsMemoria> MemoriaMapeamentoBanco::SituacaoPisCofins(const QString& cst, qint64 categoria, qint64)
+std::optional<PisCofinsMemoria> MemoriaMapeamentoBanco::SituacaoPisCofins(const QString& cst, qint64 categoria,
+                                                                          qint64 codigoEmpresa)
 {
-    const auto para = Para(QString::fromUtf8(kSQLPisCofins), cst, categoria);
-    if (!para)
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QString::fromUtf8(kSQLPisCofins));
+    q.ParamByName(QStringLiteral("DE"))->SetAsString(cst);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
         return std::nullopt;
-    return PisCofinsMemoria{*para, {}, {}};
+    return PisCofinsMemoria{Texto(q, "CODIGO_ST_PIS_COFINS_PARA"), DecimalOuVazio(q, "ALIQ_PIS_DEFAULT"),
+                            DecimalOuVazio(q, "ALIQ_COFINS_DEFAULT")};
 }
 
 std::optional<ParametroCTe> MemoriaMapeamentoBanco::ParametroFrete(qint64 categoria, const QString& descricao)

@@ -12,8 +12,11 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
+#include "src/xml_import/FonteTitulosCargaBanco.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -133,8 +136,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
 {
     if (!documento)
         throw platform::Exception(QStringLiteral("O documento XML não foi carregado."));
-    if (!servicos.titulos)
-        throw platform::Exception(QStringLiteral("A importação não recebeu os títulos a pagar do fornecedor."));
     Confere = false;
     edt_CategoriaEntrada->clear();
     edt_DataEmi->clear();
@@ -151,7 +152,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     if (!dadosBanco_)
         dadosBanco_ = std::make_unique<FonteDadosCargaBanco>();
     FonteDadosCarga& dados = servicos.dados ? *servicos.dados : *dadosBanco_;
-    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, *servicos.titulos, *this);
+    // No advance is set aside yet: the picker fills the list as titles are taken.
+    korva::LimpaClausulaIn(1);
+    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, Titulos(), *this);
     codigo_fornecedor = carga.fornecedor.codigoFornecedor;
     L_Remetente->setText(carga.fornecedor.nome);
     L_Documento->setText(carga.cabecalho.numeroNota);
@@ -169,6 +172,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     Confere = true;
     MostraPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
+}
+
+FonteTitulosCarga& TF_Nota_Entrada_DE_PARA_Produtos::Titulos()
+{
+    if (servicos.titulos)
+        return *servicos.titulos;
+    if (!titulosBanco_)
+        titulosBanco_ = std::make_unique<FonteTitulosCargaBanco>();
+    return *titulosBanco_;
+}
+
+RegrasImpostoEntrada& TF_Nota_Entrada_DE_PARA_Produtos::Regras()
+{
+    if (servicos.regras)
+        return *servicos.regras;
+    if (!regrasItens_)
+        regrasItens_ = std::make_unique<RegrasImpostoEntradaItens>();
+    return *regrasItens_;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::AdicionaAdiantamento()
@@ -206,7 +227,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraPreenchimento()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaImpostoEntradaAutomatico()
 {
-    vImpostoEntradaAutomatico = servicos.regras && DataEntrada().isValid() && RegrasEmVigor(*servicos.regras, DataEntrada());
+    vImpostoEntradaAutomatico = DataEntrada().isValid() && RegrasEmVigor(Regras(), DataEntrada());
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
     HabilitaDesabilitaColunasImpostoAuto();
 }
@@ -237,8 +258,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     if (codigo == 0)
         return;
     old_Categoria = static_cast<double>(codigo);
-    if (!servicos.regras)
-        throw platform::Exception(QStringLiteral("A importação não recebeu as regras de impostos de entrada."));
     const auto categoria = LeCategoriaEntrada(korva::BancoCompartilhado(), codigo);
     if (!categoria)
         throw platform::Exception(QStringLiteral("Categoria de entrada não encontrada."));
@@ -258,7 +277,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     contexto.fornecedor = carga.fornecedor;
     mapeamento = {};
     try {
-        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, *servicos.regras,
+        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, Regras(),
                     servicos.material ? *servicos.material : materialBanco, mapeamento);
     } catch (...) {
         // The rows mapped before the failure stay.

@@ -29,7 +29,9 @@ class DBGrid;
 
 namespace korva::xml {
 class FonteDadosCargaBanco;
+class FonteTitulosCargaBanco;
 class MemoriaMapeamentoBanco;
+class RegrasImpostoEntradaItens;
 }  // namespace korva::xml
 
 // The import of a supplier's NF-e or CT-e: one code base for the window of
@@ -44,9 +46,9 @@ public:
     TF_Nota_Entrada_DE_PARA_Produtos(korva::xml::VersaoImportacao versao, QObject* owner);
     ~TF_Nota_Entrada_DE_PARA_Produtos() override;
 
-    // What the window reads beyond the shared connection. The payables side
-    // (advances, carrier parcels) and the automatic entry tax rules belong to
-    // other subsystems, which hand them over; the load refuses to run without.
+    // Overrides of what the window reads (tests). Left empty, the load and the
+    // mapping use the shared connection and the item subsystem's automatic
+    // entry tax rules.
     struct Servicos {
         korva::xml::FonteTitulosCarga* titulos = nullptr;
         korva::xml::RegrasImpostoEntrada* regras = nullptr;
@@ -124,7 +126,12 @@ private:
 
     korva::xml::VersaoImportacao versao_;
     std::unique_ptr<Ui::TF_Nota_Entrada_DE_PARA_Produtos> ui_;
+    korva::xml::FonteTitulosCarga& Titulos();
+    korva::xml::RegrasImpostoEntrada& Regras();
+
     std::unique_ptr<korva::xml::FonteDadosCargaBanco> dadosBanco_;
+    std::unique_ptr<korva::xml::FonteTitulosCargaBanco> titulosBanco_;
+    std::unique_ptr<korva::xml::RegrasImpostoEntradaItens> regrasItens_;
     std::unique_ptr<korva::xml::MemoriaMapeamentoBanco> memoriaBanco_;
     platform::db::DataSource DS_Itens{&RxMemoryData};
     platform::db::DataSource DS_Titulos{&RxMTitulos};

@@ -1,11 +1,13 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
+#include "tests/xml_import/ScriptSql.h"
 #include "tests/xml_import/AmostrasXml.h"
 
 using namespace korva::xml;
@@ -124,6 +126,46 @@ TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
     janela_->RxMTitulos.Next();
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsDecimal(), Decimal::Parse(u"247.28"));
+}
+
+TEST_F(JanelaImportacaoTest, WithoutOverridesTheItemSubsystemsRulesDecide)
+{
+    janela_->servicos.regras = nullptr;
+    janela_->servicos.titulos = nullptr;
+    korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
+DELETE FROM korva_fis.parametro_imp_ent_icms;
+DELETE FROM korva_fis.parametro_imp_ent_ipi;
+DELETE FROM korva_fis.parametro_imp_ent_piscofins;
+INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2024-01-01';
+INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
+  uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota) VALUES (9311, 9302, 'SP', 'MT', 2102, '000', 7);
+INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada,
+  codigo_situacao_tributaria, aliquota) VALUES (9312, 9302, '03', 0);
+)SQL"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+                           "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) "
+                           "VALUES (9313, 9302, '50', 1.65, 7.6)"));
+    Carrega(Amostra(kNFeEmitenteCpf), "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
+    EXPECT_TRUE(janela_->vImpostoEntradaAutomatico);
+    EXPECT_THROW(janela_->edt_CategoriaEntradaExit(), platform::Exception) << "the blocked material of the third item";
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 2);
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2102")) << "the rule, not the category memory's 2101";
+    EXPECT_EQ(Campo("IcmsPara"), QStringLiteral("000"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(7));
+    EXPECT_EQ(Campo("id_parametro_imp_ent_ICMS"), QStringLiteral("9311"));
+    EXPECT_EQ(Campo("IpiPara"), QStringLiteral("03"));
+    EXPECT_EQ(Campo("CofinsPara"), QStringLiteral("50"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaCofins")->AsDecimal(), Decimal::Parse(u"7.6"));
+    EXPECT_TRUE(janela_->btnVisualizaRegrasImpostos->isVisibleTo(janela_));
+
+    janela_->edt_Data->setText(QStringLiteral("31/12/2023"));
+    janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
+    EXPECT_FALSE(janela_->vImpostoEntradaAutomatico) << "an entry before the rules' start";
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
