@@ -50,3 +50,10 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_excecao_uf_cfop (
     uf                            varchar(2) NOT NULL,
     PRIMARY KEY (sequencial_categoria_entrada, uf)
 );
+
+CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
+    id_boletim_ocorrencia_dev  numeric NOT NULL REFERENCES korva_ven.boletim_ocorrencia_dev,
+    sequencial_produto         numeric NOT NULL,
+    quantidade                 numeric(15,4),
+    PRIMARY KEY (id_boletim_ocorrencia_dev, sequencial_produto)
+);
