@@ -57,3 +57,13 @@ CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
     quantidade                 numeric(15,4),
     PRIMARY KEY (id_boletim_ocorrencia_dev, sequencial_produto)
 );
+
+-- Warehouse and application of an imported item from its purchase orders.
+ALTER TABLE korva_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1);
+CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
+    id_solicitacao_compra  numeric PRIMARY KEY,
+    id_item_compra         numeric,
+    tipo                   numeric(1),
+    codigo_almoxarifado    numeric
+);
+CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON korva_mat.solicitacao_compra (id_item_compra);

@@ -30,18 +30,30 @@ struct Coluna {
     const char* campo;
     const char* titulo;
     bool regraAutomatica = false;  // decided by the automatic entry tax rules
+    bool editavel = false;         // the user corrects it in the grid
 };
 
 const Coluna kColunasItens[] = {
     {"ProdutoDe", "Código"}, {"ProdutoDescricao", "Descrição"}, {"ProdutoQtde", "Qtde"},
     {"ProdutoUnitario", "Unitário"}, {"ProdutoValor", "Valor Bruto"}, {"ProdutoValorLiquido", "Valor Líquido"},
-    {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código"}, {"DescricaoProdutoPara", "Descrição"},
-    {"UnidadeMaterial", "Und"}, {"FatorConversao", "Fator"}, {"UnidadeEstoque", "Und Estoque"},
-    {"AplicacaoDireta", "Ap.D"}, {"CodigoAlmoxarifado", "Almox"}, {"CfopDe", "DE", true}, {"CfopPara", "PARA", true},
-    {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true}, {"ReducaoIcms", "% Redução"},
-    {"AliquotaIcms", "Alíq.ICMS", true}, {"IpiDe", "DE", true}, {"IpiPara", "PARA", true},
-    {"AliquotaIPI", "Alíq.IPI", true}, {"CofinsDe", "DE", true}, {"CofinsPara", "PARA", true},
-    {"AliquotaPis", "Alíq.PIS", true}, {"AliquotaCofins", "Alíq.COF", true},
+    {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código", false, true}, {"DescricaoProdutoPara", "Descrição"},
+    {"UnidadeMaterial", "Und", false, true}, {"QuantidadeCompra", "Qtde Compra"}, {"FatorConversao", "Fator"},
+    {"UnidadeEstoque", "Und Estoque"}, {"QuantidadeConvertida", "Qtde Estoque"}, {"AplicacaoDireta", "Ap.D", false, true},
+    {"CodigoAlmoxarifado", "Almox", false, true}, {"AgruparMaterial", "Agrupar Qtde*", false, true},
+    {"CfopDe", "DE", true}, {"CfopPara", "PARA", true, true}, {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true, true},
+    {"ReducaoIcms", "% Redução", false, true}, {"AliquotaIcms", "Alíq.ICMS", true, true}, {"IpiDe", "DE", true},
+    {"IpiPara", "PARA", true, true}, {"AliquotaIPI", "Alíq.IPI", true, true}, {"CofinsDe", "DE", true},
+    {"CofinsPara", "PARA", true, true}, {"AliquotaPis", "Alíq.PIS", true, true},
+    {"AliquotaCofins", "Alíq.COF", true, true},
+};
+
+// Display formats of the item and title values.
+const std::pair<const char*, const char*> kFormatosItens[] = {
+    {"ProdutoQtde", "#,###,##0.00"},         {"ProdutoUnitario", "###,###,###,##0.00"},
+    {"ProdutoValor", "###,###,###,##0.00"},  {"ProdutoValorLiquido", "###,###,###,##0.00"},
+    {"QuantidadeCompra", "#,0.000"},         {"QuantidadeConvertida", "#,0.000"},
+    {"AliquotaIcms", ",00.00"},              {"AliquotaIPI", ",00.00"},
+    {"AliquotaPis", ",00.00"},               {"AliquotaCofins", ",00.00"},
 };
 
 const Coluna kColunasTitulos[] = {
@@ -61,7 +73,24 @@ void Colunas(DBGrid& grade, const Coluna (&colunas)[N])
         auto* coluna = grade.Columns().Add();
         coluna->SetFieldName(QString::fromLatin1(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
+        coluna->SetReadOnly(!c.editavel);
     }
+}
+
+// The completion a row's material gets, written back into the current row.
+void GravaMaterial(platform::db::MemTable& t, const LinhaImportacao& l)
+{
+    t.FieldByName("DescricaoProdutoPara")->SetAsString(l.descricaoProdutoPara);
+    t.FieldByName("UnidadeEstoque")->SetAsString(l.unidadeEstoque);
+    t.FieldByName("UnidadeMaterial")->SetAsString(l.unidadeMaterial);
+    if (l.fatorConversao)
+        t.FieldByName("FatorConversao")->SetAsDecimal(*l.fatorConversao);
+    if (l.aplicacaoDireta)
+        t.FieldByName("AplicacaoDireta")->SetAsInteger(*l.aplicacaoDireta);
+    if (l.codigoAlmoxarifado)
+        t.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(*l.codigoAlmoxarifado);
+    else
+        t.FieldByName("CodigoAlmoxarifado")->Clear();
 }
 
 }  // namespace
@@ -92,6 +121,17 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     DefineTabelaItens(RxMemoryData);
     DefineTabelaTitulos(RxMTitulos);
     DefineTabelaDocumentos(RxMemoryDocRelacionados);
+    DefineTabelaDistribuicaoCusto(RxMDistribuicaoCusto);
+    DefineTabelaOrdensCompra(RxMemoryOrdemCompra);
+    DefineTabelaBoletins(RxMemoryBO);
+    DefineTabelaOrdensAnimais(RxMemoryOcAnimais);
+    for (const auto& [campo, formato] : kFormatosItens)
+        RxMemoryData.FieldByName(campo)->DisplayFormat = QString::fromLatin1(formato);
+    RxMTitulos.FieldByName("Valor")->DisplayFormat = QStringLiteral("###,###,###,##0.00");
+    RxMemoryData.FieldByName("ProdutoPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            rxmDataProdutoChange();
+    };
     cxGrid1->SetDataSource(&DS_Itens);
     cxGrid2->SetDataSource(&DS_Titulos);
     cxGridDocumentos->SetDataSource(&DS_Documentos);
@@ -146,6 +186,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     btnPreview->setVisible(nfe);
     grpDocReferenciados->setVisible(!nfe);
     RxMemoryData.EmptyTable();
+    RxMDistribuicaoCusto.EmptyTable();
+    RxMemoryOrdemCompra.EmptyTable();
+    RxMemoryBO.EmptyTable();
+    RxMemoryOcAnimais.EmptyTable();
     mapeamento = {};
     old_Categoria = 0;
 
@@ -265,7 +309,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
 
     if (!memoriaBanco_)
         memoriaBanco_ = std::make_unique<MemoriaMapeamentoBanco>(korva::BancoCompartilhado());
-    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa);
+    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    if (TipoDocumento == QLatin1String("NFe"))
+        calcula_qtd = categoria->informarQtdeAuxiliar;
     ContextoMapeamento contexto;
     contexto.versao = versao_;
     contexto.categoria = *categoria;
@@ -281,11 +327,104 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
                     servicos.material ? *servicos.material : materialBanco, mapeamento);
     } catch (...) {
         // The rows mapped before the failure stay.
-        PreencheItens(RxMemoryData, mapeamento.linhas);
+        PreencheMapeamento();
         throw;
     }
-    PreencheItens(RxMemoryData, mapeamento.linhas);
+    PreencheMapeamento();
     btnVisualizaRegrasImpostos->setVisible(mapeamento.mostraRegras);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
+{
+    preenchendo_ = true;
+    try {
+        PreencheItens(RxMemoryData, mapeamento.linhas);
+        AcrescentaOrdensCompra(RxMemoryOrdemCompra, mapeamento.ordensCompra);
+    } catch (...) {
+        preenchendo_ = false;
+        throw;
+    }
+    preenchendo_ = false;
+}
+
+QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraListadas() const
+{
+    QStringList ordens;
+    auto& tabela = const_cast<platform::db::MemTable&>(RxMemoryOrdemCompra);
+    if (tabela.IsEmpty())
+        return ordens;
+    const int atual = tabela.RecNo();
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+        const auto* ano = tabela.FieldByName("ANO_ORDEM_COMPRA");
+        if (!ano->IsNull())
+            ordens << ano->AsString() + QLatin1Char('/') + tabela.FieldByName("NUMERO_ORDEM_COMPRA")->AsString();
+    }
+    tabela.SetRecNo(atual);
+    return ordens;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
+{
+    LinhaImportacao linha;
+    linha.produtoPara = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    linha.unidadeMedida = RxMemoryData.FieldByName("UnidadeMedida")->AsString();
+    ResolucaoMaterialBanco material(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    material.DefineOrdensCompra(OrdensCompraListadas());
+    if (RxMemoryData.State() == platform::db::DataSetState::Browse)
+        RxMemoryData.Edit();
+    preenchendo_ = true;
+    try {
+        if (servicos.material)
+            servicos.material->Completa(linha);
+        else
+            material.Completa(linha);
+    } catch (...) {
+        RxMemoryData.FieldByName("ProdutoPara")->Clear();
+        RxMemoryData.FieldByName("DescricaoProdutoPara")->Clear();
+        preenchendo_ = false;
+        throw;
+    }
+    ordemCompraDireta = material.ordemCompraDireta();
+    GravaMaterial(RxMemoryData, linha);
+    preenchendo_ = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
+{
+    if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+        return;
+    CompletaLinhaAtual();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
+{
+    if (RxMemoryData.IsEmpty() || RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+        return;
+    const int atual = RxMemoryData.RecNo();
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+            continue;
+        try {
+            CompletaLinhaAtual();
+        } catch (const platform::Exception& e) {
+            platform::ui::MessageBox(e.Message(), QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
+        }
+        RxMemoryData.Post();
+    }
+    RxMemoryData.SetRecNo(atual);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade)
+{
+    ValidaUnidadeMedida(korva::BancoCompartilhado(), unidade);
+}
+
+platform::Decimal TF_Nota_Entrada_DE_PARA_Produtos::retornaQtd(const QString& codigoMaterial,
+                                                               const platform::Decimal& produtoQtde,
+                                                               const platform::Decimal& qtdeConvertida,
+                                                               const QString& unidade)
+{
+    return RetornaQtd(korva::BancoCompartilhado(), calcula_qtd, codigoMaterial, produtoQtde, qtdeConvertida, unidade);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QObject* owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -88,9 +89,30 @@ public:
     void edt_CategoriaEntradaExit();
     void buscaDeParaCategoria();
 
+    // The material of the current row was set: name, units, factor, warehouse
+    // and direct application. A material not available empties the row's
+    // material and raises "Material não existe ou está bloqueado!".
+    void rxmDataProdutoChange();
+    // Completes every row that has a material (after the orders change).
+    void CarregaProdutoPara();
+    // Raises when the unit is not registered (the save's check of each item).
+    void validaUnidadeMedida(const QString& unidade);
+    // The auxiliary quantity the save writes for an item.
+    platform::Decimal retornaQtd(const QString& codigoMaterial, const platform::Decimal& produtoQtde,
+                                 const platform::Decimal& qtdeConvertida, const QString& unidade);
+    // The orders listed for the invoice, "year/number" each.
+    QStringList OrdensCompraListadas() const;
+
+    int calcula_qtd = 0;
+    int ordemCompraDireta = 0;
+
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;
     platform::db::MemTable RxMemoryDocRelacionados;
+    platform::db::MemTable RxMDistribuicaoCusto;
+    platform::db::MemTable RxMemoryOrdemCompra;
+    platform::db::MemTable RxMemoryBO;
+    platform::db::MemTable RxMemoryOcAnimais;
 
     QLabel* L_Remetente = nullptr;
     QLabel* L_Documento = nullptr;
@@ -123,6 +145,10 @@ private:
     qint64 CategoriaDigitada() const;
     void MostraPreenchimento();
     void MontaColunas();
+    void CompletaLinhaAtual();
+    void PreencheMapeamento();
+
+    bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
 
     korva::xml::VersaoImportacao versao_;
     std::unique_ptr<Ui::TF_Nota_Entrada_DE_PARA_Produtos> ui_;

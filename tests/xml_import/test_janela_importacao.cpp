@@ -168,6 +168,44 @@ INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencia
     EXPECT_FALSE(janela_->vImpostoEntradaAutomatico) << "an entry before the rules' start";
 }
 
+TEST_F(JanelaImportacaoTest, AMaterialTypedInTheGridCompletesItsRow)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('CX', 'Caixa') ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'CX', 10)"));
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
+                "<qCom>2</qCom><vUnCom>50</vUnCom><vProd>100</vProd><xPed>4501</xPed></prod><imposto/></det>"),
+            "NFE");
+    EXPECT_EQ(janela_->RxMDistribuicaoCusto.RecordCount(), 0);
+    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
+    EXPECT_EQ(janela_->RxMemoryOcAnimais.RecordCount(), 0);
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    EXPECT_TRUE(Campo("ProdutoPara").isEmpty()) << "an unknown supplier code";
+    ASSERT_EQ(janela_->RxMemoryOrdemCompra.RecordCount(), 1) << "the item's order number";
+    EXPECT_EQ(janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), QStringLiteral("4501"));
+
+    janela_->RxMemoryData.Edit();
+    janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9303"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("UnidadeEstoque"), QStringLiteral("KG"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(10));
+    janela_->RxMemoryData.Post();
+
+    janela_->RxMemoryData.Edit();
+    try {
+        janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9304"));
+        ADD_FAILURE() << "a blocked material";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
+    }
+    EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
+    EXPECT_TRUE(Campo("DescricaoProdutoPara").isEmpty());
+}
+
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
 {
     janela_->XMLDocument1 = Amostra(kCTeRodoviario);
