@@ -1,6 +1,8 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
 #include "src/xml_import/FonteTitulosCargaBanco.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
@@ -140,6 +144,12 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {
         edt_CategoriaEntradaExit();
         return false;
+    });
+    platform::ui::OnEvent(cxGrid1, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        PesquisaColunaItens();
+        return true;
     });
     platform::ui::OnEvent(edt_Data, QEvent::FocusOut, [this](QEvent&) {
         HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -387,6 +397,68 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
     ordemCompraDireta = material.ordemCompraDireta();
     GravaMaterial(RxMemoryData, linha);
     preenchendo_ = false;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+{
+    static const int kTipos[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
+    if (std::find(std::begin(kTipos), std::end(kTipos), Tipo) == std::end(kTipos))
+        return {};
+    auto campoAtual = [](platform::db::MemTable& tabela, const char* campo) {
+        return tabela.IsEmpty() ? QString() : tabela.FieldByName(campo)->AsString();
+    };
+    EstadoPesquisa estado;
+    estado.versaoNova = versao_ == VersaoImportacao::V3;
+    estado.ordensCompra = OrdensCompraListadas();
+    estado.documentoNFe = TipoDocumento == QLatin1String("NFe");
+    estado.cfopDe = campoAtual(RxMemoryData, "CfopDe");
+    estado.cnpjEmitente = CNPJEmitente;
+    estado.codigoEmpresa = CodigoEmpresa;
+    estado.codigoMaterial = campoAtual(RxMemoryData, "ProdutoPara");
+    estado.solicitaBoletim = solicita_boletim_ocorrencia == 1;
+    estado.idBoletim = campoAtual(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV").toLongLong();
+    estado.ufOrigem = carga.fornecedor.uf;
+    estado.ufDestinatario = carga.ufDestinatario;
+    estado.excecaoInterestadual =
+        CategoriaDigitada() > 0 && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+    estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
+    const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
+    if (!consulta)
+        return {};
+    std::unique_ptr<TF_PesquisaGlobal5> local;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        local.reset(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
+        pesquisa = local.get();
+    }
+    const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
+    const QVariant escolhido =
+        pesquisa->Open(consulta->sql, consulta->parametros, 1, consulta->colunaPadrao, contendo, pgWordSearch, {});
+    return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
+{
+    static const std::pair<const char*, int> kColunas[] = {
+        {"ProdutoPara", 0}, {"CfopPara", 1},        {"IcmsPara", 2},        {"IpiPara", 3},
+        {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7},
+    };
+    const platform::db::Field* campo = cxGrid1->SelectedField();
+    if (!campo || RxMemoryData.IsEmpty())
+        return;
+    for (const auto& [nome, tipo] : kColunas) {
+        if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
+            continue;
+        const int coluna = cxGrid1->SelectedIndex();
+        if (coluna >= 0 && coluna < cxGrid1->Columns().Count() && cxGrid1->Columns()[coluna]->ReadOnly())
+            return;
+        const QString codigo = MontaSQLPesquisa(tipo);
+        if (codigo.isEmpty())
+            return;
+        RxMemoryData.Edit();
+        RxMemoryData.FieldByName(nome)->SetAsString(codigo);
+        return;
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()

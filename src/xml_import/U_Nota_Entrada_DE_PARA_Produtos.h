@@ -102,9 +102,16 @@ public:
                                  const platform::Decimal& qtdeConvertida, const QString& unidade);
     // The orders listed for the invoice, "year/number" each.
     QStringList OrdensCompraListadas() const;
+    // The lookup of a grid column's kind (0 material ... 9 cost object): the
+    // code chosen, empty when cancelled or for a kind the window has not.
+    QString MontaSQLPesquisa(int Tipo);
+    // F3 on an item column with a lookup: the chosen code goes into the cell
+    // and through the column's own checks.
+    void PesquisaColunaItens();
 
     int calcula_qtd = 0;
     int ordemCompraDireta = 0;
+    int solicita_boletim_ocorrencia = 0;
 
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;

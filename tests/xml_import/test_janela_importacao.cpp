@@ -1,10 +1,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/xml_import/ScriptSql.h"
@@ -204,6 +207,39 @@ TEST_F(JanelaImportacaoTest, AMaterialTypedInTheGridCompletesItsRow)
     }
     EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
     EXPECT_TRUE(Campo("DescricaoProdutoPara").isEmpty());
+}
+
+TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
+{
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
+            "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_TRUE(janela_->MontaSQLPesquisa(8).isEmpty()) << "a kind without a list opens nothing";
+    EXPECT_TRUE(janela_->MontaSQLPesquisa(11).isEmpty());
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        QStringList codigos;
+        for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+            codigos << f.Query.Fields(0)->AsString();
+        EXPECT_TRUE(codigos.contains(QStringLiteral("9303")));
+        EXPECT_FALSE(codigos.contains(QStringLiteral("9304"))) << "a blocked material";
+        f.Query.Locate(QStringLiteral("Código Material"), 9303);
+        return platform::ui::mrOk;
+    });
+    int coluna = 0;
+    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("ProdutoPara"))
+        ++coluna;
+    janela_->cxGrid1->SetSelectedIndex(coluna);
+    janela_->cxGrid1->setFocus();
+    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
