@@ -11,7 +11,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/db/Query.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -135,6 +137,14 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     RxMemoryData.FieldByName("ProdutoPara")->OnChange = [this](platform::db::Field&) {
         if (!preenchendo_)
             rxmDataProdutoChange();
+    };
+    RxMemoryData.FieldByName("IcmsPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            RxMemoryDataIcmsParaChange();
+    };
+    RxMemoryData.FieldByName("CofinsPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            RxMemoryDataCofinsParaChange();
     };
     cxGrid1->SetDataSource(&DS_Itens);
     cxGrid2->SetDataSource(&DS_Titulos);
@@ -459,6 +469,62 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
         return;
     }
+}
+
+platform::ui::GridColumn* TF_Nota_Entrada_DE_PARA_Produtos::ColunaItens(const char* campo) const
+{
+    for (int i = 0; i < cxGrid1->Columns().Count(); ++i) {
+        if (cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+            return cxGrid1->Columns()[i];
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Whether a situation of the table is taxed (tax type 1).
+bool SituacaoTributada(const char* tabela, const QString& codigo)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO FROM %1 WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO")
+                        .arg(QLatin1String(tabela)));
+    q.ParamByName(QStringLiteral("CODIGO"))->SetAsString(codigo);
+    q.Open();
+    return !q.IsEmpty() && q.Fields(0)->AsString() == QLatin1String("1");
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaChange()
+{
+    auto* coluna = ColunaItens("AliquotaIcms");
+    if (TipoDocumento == QLatin1String("NFe")) {
+        coluna->SetReadOnly(true);
+        return;
+    }
+    const bool tributada =
+        SituacaoTributada("KORVA_FIS.SITUACAO_TRIBUTARIA", RxMemoryData.FieldByName("IcmsPara")->AsString());
+    if (!tributada)
+        RxMemoryData.FieldByName("AliquotaIcms")->SetAsDecimal(platform::Decimal());
+    coluna->SetReadOnly(!tributada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaChange()
+{
+    if (TipoDocumento == QLatin1String("NFe")) {
+        // The company's default rates, once applied, stay open to correction.
+        ColunaItens("AliquotaPis")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
+        ColunaItens("AliquotaCofins")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
+        return;
+    }
+    const bool tributada = SituacaoTributada("KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
+                                             RxMemoryData.FieldByName("CofinsPara")->AsString());
+    if (!tributada) {
+        RxMemoryData.FieldByName("AliquotaCofins")->SetAsDecimal(platform::Decimal());
+        RxMemoryData.FieldByName("AliquotaPis")->SetAsDecimal(platform::Decimal());
+    }
+    ColunaItens("AliquotaPis")->SetReadOnly(!tributada);
+    ColunaItens("AliquotaCofins")->SetReadOnly(!tributada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()

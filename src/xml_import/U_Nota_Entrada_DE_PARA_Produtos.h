@@ -26,6 +26,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos;
 
 namespace platform::ui {
 class DBGrid;
+class GridColumn;
 }
 
 namespace korva::xml {
@@ -93,6 +94,10 @@ public:
     // and direct application. A material not available empties the row's
     // material and raises "Material não existe ou está bloqueado!".
     void rxmDataProdutoChange();
+    // A new ICMS or PIS/COFINS situation: its rate columns are typed only when
+    // the situation is taxed (CT-e; an NF-e's ICMS rate is the document's).
+    void RxMemoryDataIcmsParaChange();
+    void RxMemoryDataCofinsParaChange();
     // Completes every row that has a material (after the orders change).
     void CarregaProdutoPara();
     // Raises when the unit is not registered (the save's check of each item).
@@ -153,6 +158,7 @@ private:
     void MostraPreenchimento();
     void MontaColunas();
     void CompletaLinhaAtual();
+    platform::ui::GridColumn* ColunaItens(const char* campo) const;
     void PreencheMapeamento();
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user

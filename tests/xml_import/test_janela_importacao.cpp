@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -240,6 +241,45 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
     QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
     EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+}
+
+TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) "
+                           "VALUES ('T01', 1), ('N01', 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
+                           "codigo_tipo_tributacao) VALUES ('T1', 1), ('N1', 3)"));
+    Carrega(CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
+                "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
+            "CTE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    auto coluna = [&](const char* campo) {
+        for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
+            if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+                return janela_->cxGrid1->Columns()[i];
+        return static_cast<platform::ui::GridColumn*>(nullptr);
+    };
+    auto& itens = janela_->RxMemoryData;
+    EXPECT_EQ(itens.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(12));
+
+    itens.Edit();
+    itens.FieldByName("IcmsPara")->SetAsString(QStringLiteral("N01"));
+    EXPECT_EQ(itens.FieldByName("AliquotaIcms")->AsDecimal(), Decimal()) << "not taxed: the rate goes";
+    EXPECT_TRUE(coluna("AliquotaIcms")->ReadOnly());
+    itens.FieldByName("IcmsPara")->SetAsString(QStringLiteral("T01"));
+    EXPECT_FALSE(coluna("AliquotaIcms")->ReadOnly());
+
+    itens.FieldByName("AliquotaPis")->SetAsDecimal(Decimal::Parse(u"1.65"));
+    itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("N1"));
+    EXPECT_EQ(itens.FieldByName("AliquotaPis")->AsDecimal(), Decimal());
+    EXPECT_TRUE(coluna("AliquotaPis")->ReadOnly());
+    EXPECT_TRUE(coluna("AliquotaCofins")->ReadOnly());
+    itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("T1"));
+    EXPECT_FALSE(coluna("AliquotaCofins")->ReadOnly());
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
