@@ -67,3 +67,34 @@ CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
     codigo_almoxarifado    numeric
 );
 CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON korva_mat.solicitacao_compra (id_item_compra);
+
+-- Accounts of a material's group and the storage remittances an import returns.
+ALTER TABLE korva_mat.material
+    ADD COLUMN IF NOT EXISTS codigo_familia numeric,
+    ADD COLUMN IF NOT EXISTS codigo_grupo numeric;
+ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric;
+CREATE TABLE IF NOT EXISTS korva_mat.grupo (
+    codigo_familia                numeric NOT NULL,
+    codigo_grupo                  numeric NOT NULL,
+    descricao                     varchar(100),
+    codigo_empenho                varchar(30),
+    permite_todas_contas_consumo  numeric(1) DEFAULT 0,
+    PRIMARY KEY (codigo_familia, codigo_grupo)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
+    codigo_familia  numeric NOT NULL,
+    codigo_grupo    numeric NOT NULL,
+    codigo_empenho  varchar(30) NOT NULL,
+    PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido (
+    sequencial_categoria_pedido  numeric PRIMARY KEY,
+    descricao                    varchar(100),
+    remessa_armazenagem          numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS korva_ven.item_saida_produto (
+    sequencial_nota_saida  numeric NOT NULL,
+    sequencial_produto     numeric NOT NULL,
+    quantidade             numeric(15,4),
+    PRIMARY KEY (sequencial_nota_saida, sequencial_produto)
+);

@@ -101,6 +101,45 @@ constexpr const char* kSQLObjetosCusto = R"SQL(SELECT O.CODIGO_OBJETO_CUSTO "Có
                       AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
  ORDER BY 1)SQL";
 
+// Active expense or investment accounts of the material's group: its own
+// account; without one, the accounts listed for the group; any account when
+// the group allows all.
+constexpr const char* kSQLContasContabeis = R"SQL(SELECT E.CODIGO_EMPENHO "Conta Contábil", E.DESCRICAO "Descrição"
+  FROM KORVA_GER.EMPENHO E
+  JOIN KORVA_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+ WHERE E.ATIVO = 1
+   AND GE.TIPO IN ('D', 'I')
+   AND EXISTS (SELECT 1
+                 FROM KORVA_MAT.MATERIAL M
+                 JOIN KORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                WHERE CAST(M.CODIGO_MATERIAL AS TEXT) = :CODIGO_MATERIAL
+                  AND (G.PERMITE_TODAS_CONTAS_CONSUMO = 1
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO = E.CODIGO_EMPENHO)
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO IS NULL
+                           AND EXISTS (SELECT 1
+                                         FROM KORVA_MAT.GRUPO_OBJETO_EMPENHO GO
+                                        WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                                          AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                                          AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO))))
+ ORDER BY 1)SQL";
+
+// Storage remittances to the supplier's own entity that carried the material.
+constexpr const char* kSQLNotasRemessa = R"SQL(SELECT DISTINCT NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
+  FROM KORVA_MAT.NOTA_SAIDA NS
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE NS.SITUACAO = 'I'
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND EXISTS (SELECT 1
+                 FROM KORVA_VEN.ITEM_SAIDA_PRODUTO I
+                 JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                  AND CAST(PR.CODIGO_MATERIAL AS TEXT) = :CODIGO_MATERIAL)
+ ORDER BY 2)SQL";
+
 constexpr const char* kSQLAlmoxarifados = R"SQL(SELECT A.CODIGO_ALMOXARIFADO "Código", A.NOME "Descrição"
   FROM KORVA_MAT.V_ALMOXARIFADO A
  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -170,8 +209,15 @@ std::optional<ConsultaPesquisa> MontaConsultaPesquisa(TipoPesquisa tipo, const E
         return Consulta(kSQLFornecedores);
     case TipoPesquisa::UnidadeMaterial:
         return Consulta(kSQLUnidades, {{QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
+    case TipoPesquisa::ContaContabil:
+        return Consulta(kSQLContasContabeis, {{QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
     case TipoPesquisa::ObjetoCusto:
         return Consulta(kSQLObjetosCusto, {{QStringLiteral("CODIGO_CONTA_CONTABIL"), estado.contaContabil}});
+    case TipoPesquisa::NotaRemessa:
+        if (!estado.versaoNova)
+            return std::nullopt;
+        return Consulta(kSQLNotasRemessa, {{QStringLiteral("CODIGO_FORNECEDOR"), estado.codigoFornecedor},
+                                           {QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
     }
     return std::nullopt;
 }

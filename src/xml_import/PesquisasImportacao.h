@@ -28,7 +28,9 @@ enum class TipoPesquisa {
     Almoxarifado = 5,
     Fornecedor = 6,
     UnidadeMaterial = 7,
+    ContaContabil = 8,
     ObjetoCusto = 9,
+    NotaRemessa = 10,
 };
 
 // The import window's state a lookup reads.
@@ -49,6 +51,7 @@ struct EstadoPesquisa {
     QString ufOrigem, ufDestinatario;
     bool excecaoInterestadual = false;
     QString contaContabil;    // of the current cost-split row
+    qint64 codigoFornecedor = 0;
 };
 
 // The statement of a lookup kind; none for a kind this window has not.

@@ -43,7 +43,7 @@ const Coluna kColunasItens[] = {
     {"ProdutoDe", "Código"}, {"ProdutoDescricao", "Descrição"}, {"ProdutoQtde", "Qtde"},
     {"ProdutoUnitario", "Unitário"}, {"ProdutoValor", "Valor Bruto"}, {"ProdutoValorLiquido", "Valor Líquido"},
     {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código", false, true}, {"DescricaoProdutoPara", "Descrição"},
-    {"UnidadeMaterial", "Und", false, true}, {"QuantidadeCompra", "Qtde Compra"}, {"FatorConversao", "Fator"},
+    {"NotaRemessa", "Nota Remessa", false, true}, {"UnidadeMaterial", "Und", false, true}, {"QuantidadeCompra", "Qtde Compra"}, {"FatorConversao", "Fator"},
     {"UnidadeEstoque", "Und Estoque"}, {"QuantidadeConvertida", "Qtde Estoque"}, {"AplicacaoDireta", "Ap.D", false, true},
     {"CodigoAlmoxarifado", "Almox", false, true}, {"AgruparMaterial", "Agrupar Qtde*", false, true},
     {"CfopDe", "DE", true}, {"CfopPara", "PARA", true, true}, {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true, true},
@@ -411,8 +411,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
 
 QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
 {
-    static const int kTipos[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
-    if (std::find(std::begin(kTipos), std::end(kTipos), Tipo) == std::end(kTipos))
+    if (Tipo < 0 || Tipo > 10)
         return {};
     auto campoAtual = [](platform::db::MemTable& tabela, const char* campo) {
         return tabela.IsEmpty() ? QString() : tabela.FieldByName(campo)->AsString();
@@ -432,6 +431,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
     estado.excecaoInterestadual =
         CategoriaDigitada() > 0 && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
     estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
+    estado.codigoFornecedor = codigo_fornecedor;
     const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
     if (!consulta)
         return {};
@@ -451,7 +451,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
 {
     static const std::pair<const char*, int> kColunas[] = {
         {"ProdutoPara", 0}, {"CfopPara", 1},        {"IcmsPara", 2},        {"IpiPara", 3},
-        {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7},
+        {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7}, {"NotaRemessa", 10},
     };
     const platform::db::Field* campo = cxGrid1->SelectedField();
     if (!campo || RxMemoryData.IsEmpty())
@@ -576,5 +576,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     : TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao::V2, owner)
 {
     SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    ColunaItens("NotaRemessa")->SetVisible(false);  // the older window returns no remittances
     SetCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
 }

@@ -147,6 +147,7 @@ public:
 
 protected:
     void FormShow() override;
+    platform::ui::GridColumn* ColunaItens(const char* campo) const;
 
 private:
     bool AdicionaAdiantamento() override;
@@ -158,7 +159,6 @@ private:
     void MostraPreenchimento();
     void MontaColunas();
     void CompletaLinhaAtual();
-    platform::ui::GridColumn* ColunaItens(const char* campo) const;
     void PreencheMapeamento();
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user

@@ -222,7 +222,7 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
     ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
 
     platform::ui::testing::ScriptedDialogs dialogos;
-    EXPECT_TRUE(janela_->MontaSQLPesquisa(8).isEmpty()) << "a kind without a list opens nothing";
+    EXPECT_TRUE(janela_->MontaSQLPesquisa(-1).isEmpty()) << "a kind without a list opens nothing";
     EXPECT_TRUE(janela_->MontaSQLPesquisa(11).isEmpty());
     dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
         QStringList codigos;

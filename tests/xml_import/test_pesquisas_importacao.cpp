@@ -182,3 +182,55 @@ TEST_F(PesquisasImportacaoTest, CostObjectsOfTheUserAndTheAccount)
     estado.contaContabil = QStringLiteral("7051");
     EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::ObjetoCusto, estado)), (QStringList{"7042", "7043"}));
 }
+
+TEST_F(PesquisasImportacaoTest, AccountsOfTheMaterialsGroup)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ger.grupo_empenho VALUES (7060, 'DESPESA', 'D'), (7061, 'RECEITA', 'R')"));
+    Executa(QStringLiteral("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_grupo_empenho) VALUES "
+                           "('3.1', 'CONSUMO', 1, 7060), ('3.2', 'MANUTENCAO', 1, 7060), ('3.3', 'INATIVA', 0, 7060), "
+                           "('4.1', 'RECEITA', 1, 7061)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, codigo_empenho, "
+                           "permite_todas_contas_consumo) VALUES (1, 1, '3.1', 0), (1, 2, NULL, 0), (1, 3, '3.1', 1)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.grupo_objeto_empenho VALUES (1, 2, '3.2'), (1, 2, '4.1')"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET codigo_familia = 1, codigo_grupo = codigo_material "
+                           "WHERE codigo_material IN (1, 2, 3)"));
+    struct Caso {
+        const char* material;
+        QStringList contas;
+    } const casos[] = {
+        {"1", {"3.1"}},                  // the group's own account
+        {"2", {"3.2"}},                  // the group's list, an income account left out
+        {"3", {"3.1", "3.2"}},           // every active expense account
+        {"4", {}},                       // no group
+    };
+    for (const Caso& c : casos) {
+        EstadoPesquisa estado;
+        estado.codigoMaterial = QString::fromLatin1(c.material);
+        EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::ContaContabil, estado)), c.contas) << c.material;
+    }
+}
+
+TEST_F(PesquisasImportacaoTest, StorageRemittancesToTheSupplierWithTheMaterial)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj) VALUES (7070, '70700000000170')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, id_entidade) VALUES (7071, '70700000000170', 7070)"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (7072, 7070), (7073, 9999)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.categoria_pedido VALUES (7074, 'ARMAZENAGEM', 1), (7075, 'VENDA', 0)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) VALUES "
+                           "(7080, 7074), (7081, 7075)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7090, 1), (7091, 2)"));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, data_saida, codigo_cliente, situacao, "
+        "sequencial_pedido) VALUES (7100, 501, '2024-02-02', 7072, 'I', 7080), (7101, 500, '2024-01-01', 7072, 'I', 7080), "
+        "(7102, 502, '2024-01-03', 7072, 'C', 7080), (7103, 503, '2024-01-04', 7072, 'I', 7081), "
+        "(7104, 504, '2024-01-05', 7073, 'I', 7080), (7105, 505, '2024-01-06', 7072, 'I', 7080)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto) VALUES "
+                           "(7100, 7090), (7101, 7090), (7102, 7090), (7103, 7090), (7104, 7090), (7105, 7091)"));
+    EstadoPesquisa estado;
+    estado.codigoFornecedor = 7071;
+    estado.codigoMaterial = QStringLiteral("1");
+    EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::NotaRemessa, estado)), (QStringList{"500", "501"}))
+        << "issued, a storage order, to the supplier's entity, with the material; by date";
+    estado.versaoNova = false;
+    EXPECT_FALSE(MontaConsultaPesquisa(TipoPesquisa::NotaRemessa, estado));
+}
