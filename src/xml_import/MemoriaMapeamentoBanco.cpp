@@ -331,6 +331,20 @@ void ResolucaoMaterialBanco::DasOrdens(LinhaImportacao& linha, qint64 material)
     linha.codigoAlmoxarifado = almoxarifado ? almoxarifado : Valor(platform::Decimal());
 }
 
+std::optional<platform::Decimal> FatorConversao(platform::db::Database& banco, const QString& codigoMaterial,
+                                                const QString& unidade)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT FATOR
+  FROM KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL
+ WHERE CAST(CODIGO_MATERIAL AS TEXT) = :CODIGO_MATERIAL
+   AND CODIGO_UNIDADE_MEDIDA = :UNIDADE)SQL"));
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsString(codigoMaterial);
+    q.ParamByName(QStringLiteral("UNIDADE"))->SetAsString(unidade);
+    q.Open();
+    return q.IsEmpty() ? std::nullopt : std::optional<platform::Decimal>(q.Fields(0)->AsDecimal());
+}
+
 platform::Decimal RetornaQtd(platform::db::Database& banco, int calculaQtd, const QString& codigoMaterial,
                              const platform::Decimal& produtoQtde, const platform::Decimal& qtdeConvertida,
                              const QString& unidade)

@@ -56,6 +56,11 @@ private:
     int ordemCompraDireta_ = 0;
 };
 
+// Stock units one unit of the measure holds for the material; none without a
+// conversion.
+std::optional<platform::Decimal> FatorConversao(platform::db::Database& banco, const QString& codigoMaterial,
+                                                const QString& unidade);
+
 // The auxiliary quantity of an item the save writes: the document quantity in
 // the purchase unit, unless the category has the user give it (then the
 // converted quantity as it stands).

@@ -467,6 +467,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
             return;
         RxMemoryData.Edit();
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
+        if (tipo == 7) {
+            // The unit taken in brings its factor.
+            const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+            const QString unidade = versao_ == VersaoImportacao::V3 ? codigo.toUpper() : codigo;
+            if (!material.isEmpty())
+                if (const auto fator = FatorConversao(korva::BancoCompartilhado(), material, unidade))
+                    RxMemoryData.FieldByName("FatorConversao")->SetAsDecimal(*fator);
+        }
         return;
     }
 }

@@ -241,6 +241,20 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
     QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
     EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+
+    // The unit the item is taken in brings its factor.
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('FD', 'Fardo') ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'FD', 25)"));
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        EXPECT_EQ(f.Query.RecordCount(), 1) << "the units the material converts from";
+        return platform::ui::mrOk;
+    });
+    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("UnidadeMaterial"))
+        ++coluna;
+    janela_->cxGrid1->SetSelectedIndex(coluna);
+    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("FD"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(25));
 }
 
 TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
