@@ -296,6 +296,55 @@ TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
     EXPECT_FALSE(coluna("AliquotaCofins")->ReadOnly());
 }
 
+TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDropsBlockedMaterials)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.almoxarifado VALUES (9320, 'CENTRAL', 1), (9321, 'OBRA', 1)"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET codigo_almoxarifado = 9320 WHERE codigo_material = 9303"));
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>30.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>1208</cProd><xProd>A</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"
+                "<det nItem=\"2\"><prod><cProd>NOVO</cProd><xProd>B</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"
+                "<det nItem=\"3\"><prod><cProd>1208</cProd><xProd>C</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
+            "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 3);
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9320);
+
+    // An order by purchase request sends the material to another warehouse.
+    Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_ordem_compra, "
+                           "numero_ordem_compra, direta) VALUES (9330, 2024, 31, 0)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+                           "codigo_material) VALUES (9331, 2024, 31, 9303)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.solicitacao_compra VALUES (9332, 9331, 2, 9321)"));
+    janela_->RxMemoryOrdemCompra.Append();
+    janela_->RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+    janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("31"));
+    janela_->RxMemoryOrdemCompra.Post();
+    EXPECT_EQ(janela_->OrdensCompraListadas(), QStringList{QStringLiteral("2024/31")});
+
+    janela_->RxMemoryData.SetRecNo(3);
+    janela_->CarregaProdutoPara();
+    EXPECT_EQ(janela_->RxMemoryData.RecNo(), 3) << "the current row comes back";
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9321);
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger(), 1);
+
+    // The material blocked since: its rows lose it, with one box each; the
+    // unmapped row shows nothing.
+    Executa(QStringLiteral("UPDATE korva_mat.material SET situacao = 'B' WHERE codigo_material = 9303"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    janela_->CarregaProdutoPara();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Material não existe ou está bloqueado!"),
+                                              QStringLiteral("Material não existe ou está bloqueado!")}));
+    for (janela_->RxMemoryData.First(); !janela_->RxMemoryData.Eof(); janela_->RxMemoryData.Next())
+        EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
+}
+
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
 {
     janela_->XMLDocument1 = Amostra(kCTeRodoviario);
