@@ -313,7 +313,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
         return;
     HabilitaDesabilitaImpostoEntradaAutomatico();
     buscaDeParaCategoria();
+    geraTitulosAutomaticos();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
+{
+    if (!documento || TipoDocumento != QLatin1String("CTe"))
+        return;
+    RefazTitulosCTe(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, CategoriaDigitada()}, Titulos(), carga);
+    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
+    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
+    PreencheTitulos(RxMTitulos, carga.titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()

@@ -89,6 +89,8 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     void edt_CategoriaEntradaExit();
     void buscaDeParaCategoria();
+    // A CT-e's titles again from the carrier's rule for the category.
+    void geraTitulosAutomaticos();
 
     // The material of the current row was set: name, units, factor, warehouse
     // and direct application. A material not available empties the row's

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -343,6 +344,38 @@ TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDrops
                                               QStringLiteral("Material não existe ou está bloqueado!")}));
     for (janela_->RxMemoryData.First(); !janela_->RxMemoryData.Eof(); janela_->RxMemoryData.Next())
         EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
+}
+
+TEST_F(JanelaImportacaoTest, TheCategoryBringsTheCarriersInstalmentsOfACTe)
+{
+    janela_->servicos.titulos = nullptr;
+    korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
+UPDATE korva_mat.categoria_nota_entrada SET frete = 1 WHERE sequencial_categoria_entrada = 9302;
+INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1;
+INSERT INTO korva_ven.transp_parametros_regras VALUES (9340, 'TRINTA TRINTA QUARENTA', 'S');
+INSERT INTO korva_ven.transp_parametros_parcelas VALUES (9340, 1, 30, 30), (9340, 2, 30, 60), (9340, 3, 40, 90);
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+  VALUES (9341, 'Alimentos Ltda.', 9301, 9340);
+)SQL"));
+    Carrega(CTe("<ide><CFOP>6353</CFOP><nCT>88</nCT><dhEmi>2024-02-01T10:00:00-03:00</dhEmi></ide>"
+                "<emit><CNPJ>34128745000152</CNPJ></emit><vPrest><vTPrest>1000.00</vTPrest></vPrest>"
+                "<imp><ICMS><ICMS00><CST>00</CST><vBC>1000.00</vBC><pICMS>12.00</pICMS><vICMS>120.00</vICMS></ICMS00>"
+                "</ICMS></imp><infCTeNorm><cobr><fat><nFat>88</nFat><vOrig>1000.00</vOrig></fat></cobr></infCTeNorm>"),
+            "CTE");
+    ASSERT_EQ(janela_->RxMTitulos.RecordCount(), 1) << "before the category: the document's invoice";
+    EXPECT_TRUE(janela_->sbInserirTitulo->isEnabled());
+
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    QStringList titulos;
+    for (janela_->RxMTitulos.First(); !janela_->RxMTitulos.Eof(); janela_->RxMTitulos.Next())
+        titulos << janela_->RxMTitulos.FieldByName("Valor")->AsDecimal().ToString() + QLatin1Char('|')
+                       + janela_->RxMTitulos.FieldByName("Aprovado")->AsString() + QLatin1Char('|')
+                       + janela_->RxMTitulos.FieldByName("DataVencimento")->AsString();
+    EXPECT_EQ(titulos, (QStringList{"300.00|1|02/03/2024", "300.00|0|01/04/2024", "400.00|0|01/05/2024"}));
+    EXPECT_FALSE(janela_->sbInserirTitulo->isEnabled()) << "the rule's titles are not edited by hand";
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
