@@ -52,7 +52,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_excecao_uf_cfop (
 );
 
 CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
-    id_boletim_ocorrencia_dev  numeric NOT NULL REFERENCES korva_ven.boletim_ocorrencia_dev,
+    id_boletim_ocorrencia_dev  numeric NOT NULL,
     sequencial_produto         numeric NOT NULL,
     quantidade                 numeric(15,4),
     PRIMARY KEY (id_boletim_ocorrencia_dev, sequencial_produto)
