@@ -564,7 +564,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
         try {
             CompletaLinhaAtual();
         } catch (const platform::Exception& e) {
-            platform::ui::MessageBox(e.Message(), QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
+            // The older window names the document first.
+            const QString texto =
+                versao_ == VersaoImportacao::V2 ? carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();
+            platform::ui::MessageBox(texto, QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
         }
         RxMemoryData.Post();
     }
