@@ -95,7 +95,13 @@ constexpr const char* kSQLDadosMaterial = R"SQL(SELECT M.NOME, M.CODIGO_UNIDADE_
                 M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
   FROM KORVA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND M.SITUACAO = 'D')SQL";
+   AND M.SITUACAO = 'D'
+   AND (CAST(:ID_BOLETIM_OCORRENCIA_DEV AS NUMERIC) IS NULL
+        OR EXISTS (SELECT 1
+                     FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B
+                     JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = B.SEQUENCIAL_PRODUTO
+                    WHERE B.ID_BOLETIM_OCORRENCIA_DEV = CAST(:ID_BOLETIM_OCORRENCIA_DEV AS NUMERIC)
+                      AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL)))SQL";
 
 // The listed orders travel as one bound value, a line per order.
 constexpr const char* kSQLOrdemDireta = R"SQL(SELECT O.DIRETA
@@ -277,6 +283,8 @@ void ResolucaoMaterialBanco::Completa(LinhaImportacao& linha)
         q.ParamByName(QStringLiteral("UNIDADE_DOCUMENTO"))->SetAsString(linha.unidadeMedida);
         q.ParamByName(QStringLiteral("UNIDADE_FATOR"))->SetAsString(unidadeFator);
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(codigoEmpresa_);
+        if (boletim_ > 0)
+            q.ParamByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsInteger(boletim_);
         q.Open();
     }
     if (!numero || q.IsEmpty()) {

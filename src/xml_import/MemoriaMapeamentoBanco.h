@@ -39,6 +39,8 @@ public:
 
     // The orders listed for the invoice, "year/number" each.
     void DefineOrdensCompra(const QStringList& ordens) { ordens_ = ordens; }
+    // The bulletin the category asks for: only its products are taken (0: any).
+    void DefineBoletim(qint64 boletim) { boletim_ = boletim; }
 
     void Completa(LinhaImportacao& linha) override;
 
@@ -53,6 +55,7 @@ private:
     qint64 codigoEmpresa_;
     VersaoImportacao versao_;
     QStringList ordens_;
+    qint64 boletim_ = 0;
     int ordemCompraDireta_ = 0;
 };
 

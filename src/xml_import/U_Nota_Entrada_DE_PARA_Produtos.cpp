@@ -401,6 +401,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
     linha.unidadeMedida = RxMemoryData.FieldByName("UnidadeMedida")->AsString();
     ResolucaoMaterialBanco material(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
     material.DefineOrdensCompra(OrdensCompraListadas());
+    if (solicita_boletim_ocorrencia == 1 && !RxMemoryBO.IsEmpty())
+        material.DefineBoletim(RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsLargeInt());
     if (RxMemoryData.State() == platform::db::DataSetState::Browse)
         RxMemoryData.Edit();
     preenchendo_ = true;

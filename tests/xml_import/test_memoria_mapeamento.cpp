@@ -234,3 +234,23 @@ TEST_F(MemoriaMapeamentoBancoTest, AuxiliaryQuantityIsInThePurchaseUnitUnlessThe
         << "a unit without conversion keeps the quantity";
     EXPECT_EQ(RetornaQtd(banco_, 1, QStringLiteral("1"), qtde, convertida, QStringLiteral("CX")), convertida);
 }
+
+TEST_F(MemoriaMapeamentoBancoTest, ABulletinTakesOnlyItsProducts)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev) VALUES (8300)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (8301, 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto) "
+                           "VALUES (8300, 8301)"));
+    ResolucaoMaterialBanco resolucao(banco_, 1);
+    resolucao.DefineBoletim(8300);
+    LinhaImportacao doBoletim;
+    doBoletim.produtoPara = QStringLiteral("2");
+    EXPECT_NO_THROW(resolucao.Completa(doBoletim));
+    LinhaImportacao fora;
+    fora.produtoPara = QStringLiteral("1");
+    EXPECT_THROW(resolucao.Completa(fora), platform::Exception);
+    EXPECT_TRUE(fora.produtoPara.isEmpty());
+    resolucao.DefineBoletim(0);
+    fora.produtoPara = QStringLiteral("1");
+    EXPECT_NO_THROW(resolucao.Completa(fora)) << "no bulletin: any available material";
+}
