@@ -11,9 +11,6 @@ ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial  varchar(1),
     ADD COLUMN IF NOT EXISTS utiliza_despesa_viagem         numeric(1);
 
-ALTER TABLE korva_mat.material
-    ADD COLUMN IF NOT EXISTS codigo_grupo                   numeric;
-
 ALTER TABLE korva_fis.filial
     ADD COLUMN IF NOT EXISTS coligada                       numeric(1);
 

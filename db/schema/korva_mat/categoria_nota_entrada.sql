@@ -60,6 +60,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
     possui_regime_especial         numeric(1),
+    -- 1: the category may carry interstate freight inside the states of
+    -- CATEGORIA_EXCECAO_UF_CFOP.
+    permitir_transp_interestadual  numeric(1),
     -- Fixed assets: CONTROLE_PATRIMONIAL 1 with OPERACAO_CONTROLE_PATRIMONIAL 'A' purchase, 'T' transfer, 'R' back from repair; UTILIZA_DESPESA_VIAGEM 1: items take CT-e trip expenses as cost rows.
     controle_patrimonial           numeric(1),
     operacao_controle_patrimonial  varchar(1),

@@ -15,6 +15,7 @@ CREATE TABLE korva_mat.material (
     tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
     tipo_material          varchar(1),
-    -- The material's group (its accounts by company in GRUPO_CONTA_CONTABIL).
-    codigo_grupo                   numeric
+    -- The family and group the material is classed in (KORVA_MAT.GRUPO).
+    codigo_familia         numeric,
+    codigo_grupo           numeric
 );
