@@ -212,6 +212,48 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, c
     return valida;
 }
 
+QString SqlEmpenhosDoUsuario()
+{
+    return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código Empenho"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE e.ativo = 1
+   AND e.tipo_empenho_financeiro = 1
+   AND g.tipo IN ('D', 'I')
+   AND (CAST(:codigo_empenho AS varchar) IS NULL OR e.codigo_empenho = CAST(:codigo_empenho AS varchar))
+   AND EXISTS (SELECT 1
+                 FROM korva_ger.empenho_conta ec
+                 JOIN korva_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = ec.codigo_objeto_custo
+                 JOIN korva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
+                WHERE ec.codigo_empenho = e.codigo_empenho
+                  AND ec.codigo_empresa = :codigo_empresa
+                  AND upper(f.username) = korva.usuario()))SQL");
+}
+
+QString SqlObjetosCustoDoUsuario()
+{
+    return QStringLiteral(R"SQL(SELECT o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
+  FROM korva_ger.objeto_custo o
+ WHERE o.ativo = 1
+   AND (CAST(:codigo_objeto_custo AS numeric) IS NULL OR o.codigo_objeto_custo = CAST(:codigo_objeto_custo AS numeric))
+   AND EXISTS (SELECT 1
+                 FROM korva_ger.objeto_custo_funcionario ocf
+                 JOIN korva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
+                WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo
+                  AND upper(f.username) = korva.usuario())
+   AND (CAST(:plano_contas_unificado AS integer) <> 0
+        OR EXISTS (SELECT 1 FROM korva_ger.empenho_conta ec
+                    WHERE ec.codigo_objeto_custo = o.codigo_objeto_custo
+                      AND ec.codigo_empenho = :codigo_empenho
+                      AND ec.codigo_empresa = :codigo_empresa))
+   AND (CAST(:plano_contas_unificado AS integer) = 0 OR CAST(:objetos_da_conta AS integer) <= 1
+        OR EXISTS (SELECT 1
+                     FROM korva_fis.conta_contabil cc
+                     JOIN korva_fis.conta_contabil_objeto_custo x ON x.codigo_conta_contabil = cc.codigo_conta_contabil
+                    WHERE cc.conta = :codigo_empenho
+                      AND x.codigo_objeto_custo = o.codigo_objeto_custo)))SQL");
+}
+
 bool ValidaBemDaLinha(DataSet& linha, const QString& CodigoBem)
 {
     const QVariant idBem = CodigoBem.trimmed().isEmpty()

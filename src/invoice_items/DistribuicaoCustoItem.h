@@ -74,6 +74,18 @@ bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const platform::db::Da
 bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
                            const QVariant& CodigoEmpresa);
 
+// The commitments a row may take outside the unified chart: active financial
+// commitments of a cost group budgeted (for the company) to a cost object of
+// the logged-in user's employee. Parameters :codigo_empresa and, for one
+// code, :codigo_empenho (null lists all, for the lookup).
+QString SqlEmpenhosDoUsuario();
+// The cost objects a row may take: active, of the user's employee; outside
+// the unified chart budgeted for the row's commitment in the company; with
+// an account allowing several, among the account's. Parameters
+// :codigo_empresa, :codigo_empenho, :plano_contas_unificado, :objetos_da_conta
+// (how many the account allows) and, for one code, :codigo_objeto_custo.
+QString SqlObjetosCustoDoUsuario();
+
 // Asset of a row, when the category asks for one: present and not written
 // off, and its cost object not tied to a written-off asset.
 bool ValidaBemDaLinha(platform::db::DataSet& linha, const QString& CodigoBem);

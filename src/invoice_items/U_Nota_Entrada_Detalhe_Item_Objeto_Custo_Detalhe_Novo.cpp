@@ -7,7 +7,10 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/invoice_items/TeclaF3Item.h"
+#include "platform/ui/EventRouting.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 
@@ -39,6 +42,67 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     for (DBEdit* valor : {DBEdit3, ui_->edtQuantidadeComb, ui_->edtKMAtual})
         valor->OnExit = [this] { Atualiza_Valores(); };
+    On(ui_->b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
+    On(b_objeto_custo, &QToolButton::clicked, [this] { b_objeto_custoClick(); });
+    korva::itens_entrada::LigaF3(DBEdit2, ui_->b_empenho);
+    korva::itens_entrada::LigaF3(DBEdit1, b_objeto_custo);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
+{
+    if (!MainTable)
+        return;
+    DBEdit2->setFocus();
+    const QVariant empresa = contexto_.Cabecalho("CODIGO_EMPRESA");
+    const QVariant codigo =
+        plano_contas_unificado == 1
+            ? F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
+ WHERE e.ativo = 1
+   AND e.tipo_empenho_financeiro = 1
+   AND g.tipo IN ('D', 'I')
+   AND (cc.codigo_empresa = :codigo_empresa
+        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                  WHERE f.codigo_empresa_filial = :codigo_empresa))
+   AND NOT EXISTS (SELECT 1 FROM korva_fis.conta_contabil filha
+                    WHERE filha.codigo_conta_pai = cc.codigo_conta_contabil))SQL"),
+                                      {{QStringLiteral("codigo_empresa"), empresa}}, 2, 1, 1, pgWordSearch)
+            : F_PesquisaGlobal2->Open(SqlEmpenhosDoUsuario(),
+                                      {{QStringLiteral("codigo_empenho"), QVariant()},
+                                       {QStringLiteral("codigo_empresa"), empresa}},
+                                      2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetValue(codigo);
+    DBEdit2Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick()
+{
+    if (!MainTable || !b_objeto_custo->isEnabled())
+        return;
+    DBEdit1->setFocus();
+    const QVariant codigoEmpenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    ContaCusto conta;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(codigoEmpenho);
+        conta = ContaContabilDaLinha(codigoEmpenho, contexto_.Cabecalho("CODIGO_EMPRESA"));
+    }
+    const QVariant codigo = F_PesquisaGlobal2->Open(SqlObjetosCustoDoUsuario(),
+                                                    {{QStringLiteral("codigo_objeto_custo"), QVariant()},
+                                                     {QStringLiteral("codigo_empenho"), codigoEmpenho},
+                                                     {QStringLiteral("codigo_empresa"), contexto_.Cabecalho("CODIGO_EMPRESA")},
+                                                     {QStringLiteral("plano_contas_unificado"), plano_contas_unificado},
+                                                     {QStringLiteral("objetos_da_conta"), conta.PossuiObjetoCusto}},
+                                                    2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(codigo);
+    DBEdit1Exit();
 }
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() = default;
@@ -140,11 +204,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
         existe = contexto_.Item && contexto_.Item()
                  && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"));
     } else {
-        existe = korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1
-  FROM korva_ger.empenho e
-  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
- WHERE e.codigo_empenho = :codigo AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND g.tipo IN ('D', 'I'))SQL"),
-                                    {{"codigo", codigo}});
+        existe = korva::sql::Existe(SqlEmpenhosDoUsuario(),
+                                    {{"codigo_empenho", codigo}, {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")}});
     }
     if (!existe) {
         MessageDlg(plano_contas_unificado == 1
@@ -169,10 +230,17 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit()
 {
     if (!MainTable || !DBEdit1->isEnabled() || DBEdit1->ReadOnly() || DBEdit1->text().trimmed().isEmpty())
         return;
+    const QVariant codigoEmpenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    const ContaCusto conta = plano_contas_unificado == 1
+                                 ? ContaContabilDaLinha(codigoEmpenho, contexto_.Cabecalho("CODIGO_EMPRESA"))
+                                 : ContaCusto();
     const QVariant descricao = korva::sql::Valor(
-        QStringLiteral("SELECT descricao FROM korva_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:codigo AS numeric) "
-                       "AND ativo = 1"),
-        {{"codigo", MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsString()}});
+        SqlObjetosCustoDoUsuario(),
+        {{"codigo_objeto_custo", MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsString()},
+         {"codigo_empenho", codigoEmpenho},
+         {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")},
+         {"plano_contas_unificado", plano_contas_unificado},
+         {"objetos_da_conta", conta.PossuiObjetoCusto}});
     if (descricao.isNull()) {
         MessageDlg(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"),
                    mtWarning, {mbOK});

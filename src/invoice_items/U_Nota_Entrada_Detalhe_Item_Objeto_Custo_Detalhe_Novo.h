@@ -48,6 +48,8 @@ public:
     void B_NovoClick() override;
     void Atualiza_Valores();
     void verifica_conta_contabil(const QVariant& CodigoEmpenho);
+    void b_empenhoClick();
+    void b_objeto_custoClick();
     void DBEdit2Exit();
     void DBEdit1Exit();
 

@@ -168,6 +168,52 @@ INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, seque
     EXPECT_EQ(NotaReferenciada(8310), 0);
 }
 
+TEST_F(DistribuicaoTest, CommitmentsAndCostObjectsAreThoseOfTheUsersEmployee)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username) VALUES (8380, 'Operador', korva.usuario());
+INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) VALUES (8380, 8321), (8380, 8322);
+INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (8381, 'Despesas', 'D');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) VALUES
+    ('E1', 'Do funcionário', 1, 1, 8381), ('E2', 'De outro objeto', 1, 1, 8381), ('E3', 'Inativo', 0, 1, 8381);
+INSERT INTO korva_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo) VALUES
+    (1, 'E1', 8321), (1, 'E2', 8323), (1, 'E3', 8321), (2, 'E1', 8322)
+)SQL"));
+    const auto empenhos = [this](const QVariant& codigo) {
+        platform::db::Query q(&banco_);
+        q.SQL().SetText(SqlEmpenhosDoUsuario());
+        q.ParamByName(QStringLiteral("codigo_empenho"))->SetValue(codigo);
+        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(1);
+        q.Open();
+        QStringList codigos;
+        for (q.First(); !q.Eof(); q.Next())
+            codigos << q.Fields(1)->AsString();
+        return codigos;
+    };
+    EXPECT_EQ(empenhos(QVariant()), QStringList{QStringLiteral("E1")});
+    EXPECT_EQ(empenhos(QStringLiteral("E2")), QStringList());
+
+    const auto objetos = [this](const char* empenho, int unificado, int daConta) {
+        platform::db::Query q(&banco_);
+        q.SQL().SetText(SqlObjetosCustoDoUsuario() + QStringLiteral(" ORDER BY 2"));
+        q.ParamByName(QStringLiteral("codigo_objeto_custo"))->Clear();
+        q.ParamByName(QStringLiteral("codigo_empenho"))->SetValue(QString::fromLatin1(empenho));
+        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(1);
+        q.ParamByName(QStringLiteral("plano_contas_unificado"))->SetValue(unificado);
+        q.ParamByName(QStringLiteral("objetos_da_conta"))->SetValue(daConta);
+        q.Open();
+        QStringList codigos;
+        for (q.First(); !q.Eof(); q.Next())
+            codigos << q.Fields(1)->AsString();
+        return codigos;
+    };
+    // Budgeted for the commitment in the company.
+    EXPECT_EQ(objetos("E1", 0, 0), QStringList{QStringLiteral("8321")});
+    // Unified chart: the employee's, among the account's when it allows several.
+    EXPECT_EQ(objetos("3.1.02", 1, 2), QStringList{QStringLiteral("8321")});
+    EXPECT_EQ(objetos("3.1.02", 1, 1), (QStringList{QStringLiteral("8321"), QStringLiteral("8322")}));
+}
+
 // --- trip expenses --------------------------------------------------------------
 
 class DespesaViagemTest : public DistribuicaoTest {
