@@ -19,6 +19,7 @@
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
+#include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -111,6 +112,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
                                                         ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
     CriaGrupoOrdemCompra();
+    CriaGruposDocumentos();
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -398,6 +400,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
                                                ui_->DBEdit11, ui_->b_solicitante});
     Ganchos.GeraItensOrdemCompra = [this] { OrdensCompra->GeraItensDaPagina(); };
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
+{
+    OrdensAnimais = std::make_unique<GrupoOrdensAnimaisAbastecimento>(
+        GrupoOrdensAnimaisAbastecimento::Detalhe{[this]() -> platform::db::Query& { return *cabecalho_; },
+                                                 [this] { GravaCabecalho(); }, &valida_ordem_compra_animais},
+        GrupoOrdensAnimaisAbastecimento::Controles{ui_->btnAdicionaOc, ui_->btnExcluiOc, ui_->grd_OrdemCompraAnimais,
+                                                   ui_->btnAdicionaOrdemAbastecimento, ui_->btnExcluiOrdemAbastecimento,
+                                                   ui_->grd_OrdemAbastecimento});
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::SemOrdensCompraAnimais() const { return OrdensAnimais->SemOrdensAnimais(); }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
 {
@@ -795,6 +809,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     OrdensCompra->Abre();
+    OrdensAnimais->Abre();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());

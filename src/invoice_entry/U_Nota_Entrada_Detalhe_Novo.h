@@ -35,6 +35,7 @@ namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
+class GrupoOrdensAnimaisAbastecimento;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -120,7 +121,7 @@ public:
     int PlanoContasUnificado() const override { return plano_contas_unificado; }
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
-    bool SemOrdensCompraAnimais() const override { return true; }
+    bool SemOrdensCompraAnimais() const override;
     void VerificaContaContabil(const QVariant&) override {}
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
@@ -171,6 +172,8 @@ public:
     std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
+    // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
+    std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
@@ -246,6 +249,7 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaGrupoOrdemCompra();
+    void CriaGruposDocumentos();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();
