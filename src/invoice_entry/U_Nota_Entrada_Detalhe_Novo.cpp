@@ -20,6 +20,7 @@
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
+#include "src/invoice_entry/TransporteNotaEntrada.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -409,6 +410,19 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
         GrupoOrdensAnimaisAbastecimento::Controles{ui_->btnAdicionaOc, ui_->btnExcluiOc, ui_->grd_OrdemCompraAnimais,
                                                    ui_->btnAdicionaOrdemAbastecimento, ui_->btnExcluiOrdemAbastecimento,
                                                    ui_->grd_OrdemAbastecimento});
+    TransporteNotaEntrada::Detalhe transporte{
+        [this]() -> platform::db::Query& { return *cabecalho_; }, [this] { GravaCabecalho(); },
+        [this] { return PageControl2->isTabVisible(PageControl2->indexOf(ui_->tbsTransporte)); },
+        [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; }};
+    Transporte = std::make_unique<TransporteNotaEntrada>(
+        *this, std::move(transporte),
+        TransporteNotaEntrada::Controles{ui_->b_add_frete,     ui_->b_exclui_frete,   ui_->grd_Frete,
+                                         ui_->DBEdit17,        ui_->b_modalidade,     ui_->DBEdit13,
+                                         ui_->b_transportadora, ui_->DBLookupComboBox2, ui_->Label18,
+                                         ui_->DBEdit14,        ui_->DBEdit15,         ui_->DBEdit19,
+                                         ui_->btnCidadeOrigem, ui_->DBEdit22,         ui_->btnCidadeDestino,
+                                         ui_->gbCartaFrete,    ui_->grd_CartaFrete});
+    Ganchos.BuscaTransportadoraCTe = [this] { Transporte->BuscaTransportadoraCTe(); };
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::SemOrdensCompraAnimais() const { return OrdensAnimais->SemOrdensAnimais(); }
@@ -810,6 +824,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AbaDocumentos->Abre();
     OrdensCompra->Abre();
     OrdensAnimais->Abre();
+    Transporte->Abre();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());

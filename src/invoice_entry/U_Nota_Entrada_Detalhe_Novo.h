@@ -36,6 +36,7 @@ class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
 class GrupoOrdensAnimaisAbastecimento;
+class TransporteNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -174,6 +175,8 @@ public:
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
     // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
     std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
+    // The tabs "Rateio de Frete" and "Transporte" and the group "Carta Frete".
+    std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
