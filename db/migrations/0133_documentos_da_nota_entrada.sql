@@ -114,3 +114,10 @@ ALTER TABLE korva_ven.entidade ADD COLUMN nome_fantasia varchar(100);
 ALTER TABLE korva.config_korva
     ADD COLUMN inicio_fechamento_comissao timestamp(0),
     ADD COLUMN ini_fechamento_comissao_compra timestamp(0);
+
+ALTER TABLE korva_mat.item_compra
+    ADD COLUMN frete numeric(15,2),
+    ADD COLUMN valor_icms_st numeric(15,2),
+    ADD COLUMN valor_ipi numeric(15,2),
+    ADD COLUMN desconto_valor numeric(15,2),
+    ADD COLUMN acrescimo_valor numeric(15,2);

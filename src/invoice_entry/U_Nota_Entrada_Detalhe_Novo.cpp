@@ -21,6 +21,8 @@
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
+#include "src/invoice_entry/InvoicesNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -423,6 +425,34 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
                                          ui_->btnCidadeOrigem, ui_->DBEdit22,         ui_->btnCidadeDestino,
                                          ui_->gbCartaFrete,    ui_->grd_CartaFrete});
     Ganchos.BuscaTransportadoraCTe = [this] { Transporte->BuscaTransportadoraCTe(); };
+
+    Invoices = std::make_unique<AbaInvoicesNotaEntrada>(
+        AbaInvoicesNotaEntrada::Detalhe{[this]() -> platform::db::Query& { return *cabecalho_; },
+                                        [this] { GravaCabecalho(); },
+                                        [this] { return PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice)); }},
+        AbaInvoicesNotaEntrada::Controles{ui_->b_add_invoice, ui_->b_exclui_invoice, ui_->b_pesquisa_invoice,
+                                          ui_->grd_Invoice, ui_->lblTotalInvoice});
+    HistoricoOrdemCompra = std::make_unique<HistoricoOC>(ui_->b_Historico_OC);
+    On(ui_->b_Historico_OC, &QToolButton::clicked, [this] {
+        HistoricoOrdemCompra->b_Historico_OCClick(this, Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                                                  ItensImpostos->Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->Value());
+    });
+    ItensImpostos->Q_Item_Entrada.AfterScroll = [this, antes = ItensImpostos->Q_Item_Entrada.AfterScroll](
+                                                    platform::db::DataSet& d) {
+        if (antes)
+            antes(d);
+        HabilitaHistoricoOC();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaHistoricoOC()
+{
+    if (!cabecalho_ || !ItensImpostos->Q_Item_Entrada.Active() || ItensImpostos->Q_Item_Entrada.IsEmpty()) {
+        ui_->b_Historico_OC->setVisible(false);
+        return;
+    }
+    HistoricoOrdemCompra->HabilitaHistoricoOC(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                                              ItensImpostos->Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->Value());
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::SemOrdensCompraAnimais() const { return OrdensAnimais->SemOrdensAnimais(); }
@@ -825,6 +855,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     OrdensCompra->Abre();
     OrdensAnimais->Abre();
     Transporte->Abre();
+    Invoices->Abre();
+    HabilitaHistoricoOC();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());

@@ -37,6 +37,8 @@ class AbaDocumentosRelacionadosNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
 class GrupoOrdensAnimaisAbastecimento;
 class TransporteNotaEntrada;
+class AbaInvoicesNotaEntrada;
+class HistoricoOC;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -177,6 +179,10 @@ public:
     std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
     // The tabs "Rateio de Frete" and "Transporte" and the group "Carta Frete".
     std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
+    // The tab "Invoices" and the items' "Histórico OC".
+    std::unique_ptr<korva::nota_entrada::AbaInvoicesNotaEntrada> Invoices;
+    std::unique_ptr<korva::nota_entrada::HistoricoOC> HistoricoOrdemCompra;
+    void HabilitaHistoricoOC();
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
