@@ -22,6 +22,7 @@
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
 #include "src/invoice_entry/InvoicesNotaEntrada.h"
+#include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
@@ -443,6 +444,23 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
             antes(d);
         HabilitaHistoricoOC();
     };
+
+    ContratoComissao = std::make_unique<ContratoComissaoNotaEntrada>(
+        ContratoComissaoNotaEntrada::Detalhe{
+            [this]() -> platform::db::Query& { return *cabecalho_; },
+            [this] {
+                return ContratoComissaoNotaEntrada::Categoria{contrato_despesa, Categoria.validaComissao,
+                                                              Categoria.validaComissaoCompra,
+                                                              Categoria.validaFechamentoFreteCompra};
+            },
+            [this] {
+                if (ui_->DBEdit31->OnExit)
+                    ui_->DBEdit31->OnExit();
+            }},
+        ContratoComissaoNotaEntrada::Controles{ui_->edtContrato, ui_->btnContrato, ui_->edtParcela, ui_->btnParcela,
+                                               ui_->edtDataVencimento, ui_->DBEditContaCorrenteAgente,
+                                               ui_->btnContaCorrenteAgente, ui_->DBEditContaCorrenteEntidade,
+                                               ui_->btnContaCorrenteEntidade, ui_->DBEdit31, ui_->b_moeda, ui_->DBEdit1});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaHistoricoOC()

@@ -39,6 +39,7 @@ class GrupoOrdensAnimaisAbastecimento;
 class TransporteNotaEntrada;
 class AbaInvoicesNotaEntrada;
 class HistoricoOC;
+class ContratoComissaoNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -183,6 +184,8 @@ public:
     std::unique_ptr<korva::nota_entrada::AbaInvoicesNotaEntrada> Invoices;
     std::unique_ptr<korva::nota_entrada::HistoricoOC> HistoricoOrdemCompra;
     void HabilitaHistoricoOC();
+    // "Contrato Despesas", the commission closings and the currency lookup.
+    std::unique_ptr<korva::nota_entrada::ContratoComissaoNotaEntrada> ContratoComissao;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
