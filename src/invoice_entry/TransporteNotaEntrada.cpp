@@ -271,6 +271,66 @@ void TransporteNotaEntrada::DBEditCidadeExit(bool Origem)
     c.FieldByName(Origem ? "CID_ORIG_DESC" : "CID_DEST_DESC")->SetValue(Vazio(nome) ? QVariant(QString()) : nome);
 }
 
+void TransporteNotaEntrada::Trava(bool travado)
+{
+    for (QWidget* w : {controles_.painelTransporte, controles_.painelCidades, static_cast<QWidget*>(controles_.tipoFrete),
+                       static_cast<QWidget*>(controles_.modalidade), static_cast<QWidget*>(controles_.pesquisaModalidade)})
+        w->setEnabled(!travado);
+}
+
+void TransporteNotaEntrada::ConfiguraTransporteModelo()
+{
+    if (!detalhe_.AbaTransporteVisivel())
+        return;
+    platform::db::Query& c = Cabecalho();
+    const QString modelo = c.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
+    if (modelo != u"57" && modelo != u"63" && modelo != u"67") {
+        Trava(false);
+        return;
+    }
+    if (!CabecalhoEmEdicao())
+        return;
+    Trava(true);
+    const QVariant categoria = c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    auto padrao = AbreConsulta(QStringLiteral(R"SQL(SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+  LEFT JOIN KORVA_MAT.MODALIDADE_TRANSPORTE M ON M.ID_MODALIDADE_TRANSPORTE = C.ID_MODALIDADE_TRANSPORTE
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND (C.TIPO_FRETE IS NOT NULL OR C.ID_MODALIDADE_TRANSPORTE IS NOT NULL))SQL"),
+                               {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    const QString situacao = c.FieldByName("SITUACAO")->AsString();
+    if (padrao->IsEmpty()) {
+        Trava(situacao == u"F");
+        return;
+    }
+    const auto [modeloAntes, categoriaAntes] = detalhe_.ModeloCategoriaAoExibir();
+    // What the user typed stays while neither category nor model changed.
+    const bool mudou = modelo != modeloAntes || categoria.toString() != categoriaAntes.toString();
+    const QVariant tipoFrete = padrao->FieldByName("TIPO_FRETE")->Value();
+    if (!Vazio(tipoFrete) && mudou)
+        c.FieldByName("TIPO_FRETE")->SetValue(tipoFrete);
+    const bool freteLivre = Vazio(tipoFrete);
+    if (!Vazio(padrao->FieldByName("ID_MODALIDADE_TRANSPORTE")->Value())) {
+        if (mudou) {
+            // The category names the modality by key; the edit holds its code.
+            c.FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->SetValue(padrao->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->Value());
+            controles_.modalidade->setText(padrao->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString());
+            DBEdit17Exit();
+        }
+        if (!situacao.startsWith(u'C') && !situacao.startsWith(u'F') && !situacao.startsWith(u'R')) {
+            controles_.painelTransporte->setEnabled(true);
+            controles_.painelCidades->setEnabled(true);
+        }
+        controles_.modalidade->setEnabled(freteLivre);
+        controles_.pesquisaModalidade->setEnabled(freteLivre);
+    } else {
+        controles_.painelTransporte->setEnabled(true);
+        controles_.modalidade->setEnabled(true);
+        controles_.pesquisaModalidade->setEnabled(true);
+    }
+    controles_.tipoFrete->setEnabled(freteLivre);
+}
+
 void TransporteNotaEntrada::BuscaTransportadoraCTe()
 {
     platform::db::Query& c = Cabecalho();

@@ -45,6 +45,8 @@ public:
         QToolButton* pesquisaCidadeOrigem;
         platform::ui::DBEdit* cidadeDestino;  // DBEdit22
         QToolButton* pesquisaCidadeDestino;
+        QWidget* painelTransporte;
+        QWidget* painelCidades;
         // Freight letter.
         QGroupBox* cartaFrete;
         platform::ui::DBGrid* gradeCartaFrete;
@@ -57,6 +59,8 @@ public:
         std::function<bool()> AbaTransporteVisivel;
         // Partner codes when the window was shown.
         std::function<std::pair<QVariant, QVariant>()> ParceiroAoExibir;
+        // Document model and category when the window was shown.
+        std::function<std::pair<QString, QVariant>()> ModeloCategoriaAoExibir;
     };
 
     TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, const Controles& controles);
@@ -77,6 +81,9 @@ public:
     // The carrier of a CT-e is its partner when that partner is a carrier.
     void BuscaTransportadoraCTe();
     void ExibePlacaVeiculo(bool Visible);
+    // Transport documents (models 57, 63, 67) take freight type and transport
+    // modality from the entry category, which then locks them.
+    void ConfiguraTransporteModelo();
 
     platform::db::Query Q_Frete_Nota;
     platform::db::DataSource DS_Frete_Nota{&Q_Frete_Nota};
@@ -90,6 +97,7 @@ public:
 private:
     platform::db::Query& Cabecalho() const { return detalhe_.Cabecalho(); }
     bool CabecalhoEmEdicao() const;
+    void Trava(bool travado);
     void AplicaEscolha(const QVariant& escolha, const char* coluna, const std::function<void()>& saida);
 
     Detalhe detalhe_;

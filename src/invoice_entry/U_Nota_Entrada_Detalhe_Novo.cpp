@@ -416,7 +416,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
     TransporteNotaEntrada::Detalhe transporte{
         [this]() -> platform::db::Query& { return *cabecalho_; }, [this] { GravaCabecalho(); },
         [this] { return PageControl2->isTabVisible(PageControl2->indexOf(ui_->tbsTransporte)); },
-        [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; }};
+        [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; },
+        [this] { return std::pair{v_codigo_modelo_documento_old, v_sequencial_categoria_entrada_old}; }};
     Transporte = std::make_unique<TransporteNotaEntrada>(
         *this, std::move(transporte),
         TransporteNotaEntrada::Controles{ui_->b_add_frete,     ui_->b_exclui_frete,   ui_->grd_Frete,
@@ -424,7 +425,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
                                          ui_->b_transportadora, ui_->DBLookupComboBox2, ui_->Label18,
                                          ui_->DBEdit14,        ui_->DBEdit15,         ui_->DBEdit19,
                                          ui_->btnCidadeOrigem, ui_->DBEdit22,         ui_->btnCidadeDestino,
-                                         ui_->gbCartaFrete,    ui_->grd_CartaFrete});
+                                         ui_->PnlTransporte,   ui_->PnlCidades,       ui_->gbCartaFrete,
+                                         ui_->grd_CartaFrete});
     Ganchos.BuscaTransportadoraCTe = [this] { Transporte->BuscaTransportadoraCTe(); };
 
     Invoices = std::make_unique<AbaInvoicesNotaEntrada>(
@@ -1262,6 +1264,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
     ExibeChaveAcesso();
     AplicaExibicaoCategoria();
+    // Inside the show the old category is not known yet.
+    if (V_Carrega_CPF_CNPJ)
+        Transporte->ConfiguraTransporteModelo();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
 
@@ -1349,6 +1354,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     }
     if (Ganchos.BuscaTransportadoraCTe)
         Ganchos.BuscaTransportadoraCTe();
+    Transporte->ConfiguraTransporteModelo();
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
 }
 

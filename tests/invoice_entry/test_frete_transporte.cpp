@@ -193,3 +193,29 @@ TEST_F(FretesNotaTest, TransportadoraEModalidadeDigitadas)
         c.Cancel();
     });
 }
+
+TEST_F(FretesNotaTest, CTeTomaFreteEModalidadeDaCategoria)
+{
+    Executa("INSERT INTO korva_mat.modalidade_transporte VALUES (7, 'R', 'Rodoviário', 1);"
+            "UPDATE korva_mat.categoria_nota_entrada SET tipo_frete = '2', id_modalidade_transporte = 7 "
+            "WHERE sequencial_categoria_entrada = 8;"
+            "UPDATE korva_mat.nota_entrada SET id_modelo_documento_efd = 3, tipo_frete = 'C' "
+            "WHERE sequencial_nota_entrada = 10");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte")), true);
+        auto& c = d.CabecalhoNota();
+        c.Edit();
+        // The same category keeps what was typed.
+        d.Transporte->ConfiguraTransporteModelo();
+        EXPECT_EQ(c.FieldByName("TIPO_FRETE")->AsString(), QStringLiteral("C"));
+        // Another category brings its freight type and modality, and locks the freight type.
+        c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(8);
+        d.Transporte->ConfiguraTransporteModelo();
+        EXPECT_EQ(c.FieldByName("TIPO_FRETE")->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(c.FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger(), 7);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_MODALIDADE_TRANSP")->AsString(), QStringLiteral("Rodoviário"));
+        EXPECT_FALSE(d.Controle("DBLookupComboBox2")->isEnabled());
+        c.Cancel();
+    });
+}
