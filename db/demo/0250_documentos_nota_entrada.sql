@@ -117,6 +117,11 @@ INSERT INTO korva_mat.nota_entrada
      5103403, 7901, 'Frete do lote de gado')
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
 
+-- New links never take the demo keys.
+SELECT setval('korva_mat.sq_nota_entrada_ord_comp_gado', greatest(8000, nextval('korva_mat.sq_nota_entrada_ord_comp_gado')));
+SELECT setval('korva_mat.sq_nota_entrada_invoice', greatest(8000, nextval('korva_mat.sq_nota_entrada_invoice')));
+SELECT setval('korva_mat.sq_frete_nota_entrada', greatest(8000, nextval('korva_mat.sq_frete_nota_entrada')));
+
 INSERT INTO korva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada,
         id_ordem_compra_gado) VALUES (7901, 790001, 7901)
 ON CONFLICT (id_nota_entrada_ord_comp_gado) DO NOTHING;
@@ -126,7 +131,3 @@ ON CONFLICT (id_nota_entrada_invoice) DO NOTHING;
 INSERT INTO korva_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada)
     VALUES (7901, 790006, 790001)
 ON CONFLICT (sequencial_frete_nota_entrada) DO NOTHING;
-
-SELECT setval('korva_mat.sq_nota_entrada_ord_comp_gado', greatest(8000, nextval('korva_mat.sq_nota_entrada_ord_comp_gado')));
-SELECT setval('korva_mat.sq_nota_entrada_invoice', greatest(8000, nextval('korva_mat.sq_nota_entrada_invoice')));
-SELECT setval('korva_mat.sq_frete_nota_entrada', greatest(8000, nextval('korva_mat.sq_frete_nota_entrada')));
