@@ -8,6 +8,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
 #include <QLabel>
@@ -82,6 +83,9 @@ VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
     platform::ui::On(controles_.adiciona, &QToolButton::clicked, [this] { b_add_invoiceClick(); });
     platform::ui::On(controles_.exclui, &QToolButton::clicked, [this] { b_exclui_invoiceClick(); });
     platform::ui::On(controles_.pesquisa, &QToolButton::clicked, [this] { PesquisaInvoice(); });
+    // F3 in the grid looks the export invoice of the current row up.
+    LigaF3(grade, controles_.pesquisa);
+    controles_.pesquisa->setToolTip(QStringLiteral("Número Invoice (F3)"));
 }
 
 AbaInvoicesNotaEntrada::~AbaInvoicesNotaEntrada() { Q_NotaEntradaInvoice.UpdateObject = nullptr; }
