@@ -7,6 +7,11 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/FreteNotaEntrada.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
+
+#include "platform/ui/data/DBEdit.h"
+
+#include <QToolButton>
 
 #include <QTabWidget>
 
@@ -218,4 +223,26 @@ TEST_F(FretesNotaTest, CTeTomaFreteEModalidadeDaCategoria)
         EXPECT_FALSE(d.Controle("DBLookupComboBox2")->isEnabled());
         c.Cancel();
     });
+}
+
+TEST_F(FretesNotaTest, SubformLigaANotaPeloFornecedorENumero)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& s) {
+            EXPECT_FALSE(s.b_Nota->isEnabled());
+            s.MainTable->FieldByName("CODIGO_FORNECEDOR")->SetValue(103);
+            s.DBEdit1Exit();
+            EXPECT_TRUE(s.b_Nota->isEnabled());
+            EXPECT_EQ(s.MainTable->FieldByName("RAZAO_SOCIAL")->AsString(), QStringLiteral("Transportes Goiás"));
+            s.DBEdit2->setText(QStringLiteral("556"));
+            dialogos->Answer(platform::ui::mrYes);  // entered on another day
+            s.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.Transporte->B_Adiciona_NotaClick();
+        ASSERT_EQ(d.Transporte->Q_Frete_Nota.RecordCount(), 1);
+        EXPECT_EQ(d.Transporte->Q_Frete_Nota.FieldByName("NOTA_ENTRADA")->AsInteger(), 556);
+    });
+    EXPECT_EQ(Ligadas(), QStringLiteral("22"));
 }
