@@ -186,7 +186,6 @@ ContratoComissaoNotaEntrada::ContratoComissaoNotaEntrada(Detalhe detalhe, const 
     LigaF3(controles_.parcela, controles_.pesquisaParcela);
     LigaF3(controles_.fechamentoVenda, controles_.pesquisaFechamentoVenda);
     LigaF3(controles_.fechamentoCompra, controles_.pesquisaFechamentoCompra);
-    controles_.pesquisaMoeda->setToolTip(QString());
 }
 
 bool ContratoComissaoNotaEntrada::SituacaoEditavel() const
