@@ -41,5 +41,7 @@ CREATE TABLE korva.config_korva (
     inicio_imposto_entrada_auto   date,
     -- Start of the commission closings an invoice may settle.
     inicio_fechamento_comissao    timestamp(0),
-    ini_fechamento_comissao_compra timestamp(0)
+    ini_fechamento_comissao_compra timestamp(0),
+    -- Returns entered from this date on choose their financial rule.
+    inicio_nova_dev_financeira    date
 );
