@@ -43,5 +43,7 @@ CREATE TABLE korva.config_korva (
     inicio_fechamento_comissao    timestamp(0),
     ini_fechamento_comissao_compra timestamp(0),
     -- Returns entered from this date on choose their financial rule.
-    inicio_nova_dev_financeira    date
+    inicio_nova_dev_financeira    date,
+    -- 1: freight titles of a CT-e follow the carrier's instalment rule.
+    utiliza_fechamento_fin_frete  numeric(1)
 );

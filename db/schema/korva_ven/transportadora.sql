@@ -4,5 +4,7 @@ CREATE TABLE korva_ven.transportadora (
     razao_social               varchar(150),
     id_entidade                numeric,
     placa_veiculo              varchar(10),
-    uf_placa                   varchar(2)
+    uf_placa                   varchar(2),
+    -- The carrier's rule of freight instalments.
+    id_transp_parametros_regras  numeric
 );
