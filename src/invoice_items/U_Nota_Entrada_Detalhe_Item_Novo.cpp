@@ -625,6 +625,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAbasDoItem()
         {ui_->TabSheet1, ControlePatrimonial() == 1}};
     for (const auto& [aba, visivel] : abas)
         PageControl1->setTabVisible(PageControl1->indexOf(aba), visivel);
+    // Each item starts on the first tab it has.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->isTabVisible(i)) {
+            PageControl1->setCurrentIndex(i);
+            break;
+        }
 }
 
 // --- assets of the item --------------------------------------------------------
