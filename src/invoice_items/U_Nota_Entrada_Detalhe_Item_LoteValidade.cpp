@@ -151,7 +151,10 @@ void TAbaLoteValidadeItem::Abre()
     formulario_.ClickAdiciona = false;
     TagLotes = 0;
     // An invoice from a return keeps its lots; only the expiry date changes.
-    if (formulario_.Cabecalho("ORIGEM").toString() == u"R")
+    const bool retorno = formulario_.Cabecalho("ORIGEM").toString() == u"R";
+    for (int i = 0; i < DBGrid2->Columns().Count(); ++i)
+        DBGrid2->Columns()[i]->SetReadOnly(i < 3 || (retorno && i != static_cast<int>(ColunaLote::Validade)));
+    if (retorno)
         Upd_LoteValidade.ModifySQL.SetText(QStringLiteral(
             "UPDATE korva_mat.lote_validade SET data_validade = :data_validade WHERE id_lote_validade = :OLD_id_lote_validade"));
     else

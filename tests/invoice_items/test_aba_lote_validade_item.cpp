@@ -57,6 +57,20 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     std::unique_ptr<TAbaLoteValidadeItem> aba_;
 };
 
+TEST_F(AbaLoteTest, InvoiceFromAReturnChangesOnlyTheExpiryDate)
+{
+    auto retorno = std::make_unique<TAbaLoteValidadeItem>(
+        fonte_, TAbaLoteValidadeItem::Formulario{[](const char* campo) {
+                                                     return QString::fromLatin1(campo) == u"ORIGEM" ? QVariant(QStringLiteral("R"))
+                                                                                                  : QVariant();
+                                                 },
+                                                 [] {}, clickAdiciona_});
+    retorno->Abre();
+    for (int coluna = 0; coluna < retorno->DBGrid2->Columns().Count(); ++coluna)
+        EXPECT_EQ(retorno->DBGrid2->Columns()[coluna]->ReadOnly(), coluna != 5) << coluna;
+    EXPECT_FALSE(aba_->DBGrid2->Columns()[4]->ReadOnly());
+}
+
 TEST_F(AbaLoteTest, GridAloneCannotInsertALot)
 {
     EXPECT_THROW(aba_->Q_LoteValidade.Insert(), platform::EAbort);
