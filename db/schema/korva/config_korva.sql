@@ -38,5 +38,9 @@ CREATE TABLE korva.config_korva (
     -- 1: purchases by grid; a saved incoming item keeps its material.
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
-    inicio_imposto_entrada_auto   date
+    inicio_imposto_entrada_auto   date,
+    -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
+    imprime_recibo_pagar          varchar(10),
+    -- 1: payments in foreign currency are kept on an international account.
+    conta_moeda_internacional     numeric(1) DEFAULT 0
 );
