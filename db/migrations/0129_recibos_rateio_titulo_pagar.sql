@@ -5,6 +5,10 @@ ALTER TABLE korva.config_korva
     ADD COLUMN imprime_recibo_pagar      varchar(10),
     ADD COLUMN conta_moeda_internacional numeric(1) DEFAULT 0;
 
+ALTER TABLE korva_fis.empresa
+    ADD COLUMN fone               varchar(20),
+    ADD COLUMN inscricao_estadual varchar(20);
+
 ALTER TABLE korva_ger.empenho_conta ADD COLUMN codigo_conta_contabil numeric;
 
 CREATE UNLOGGED TABLE korva_fin.temp_transacao_titulo_pagar_dados (

@@ -20,5 +20,8 @@ CREATE TABLE korva_fis.empresa (
     cidade                  varchar(60),
     cep                     varchar(10),
     -- The company's currency index.
-    codigo_indice           numeric
+    codigo_indice           numeric,
+    -- What the payment receipts print of the company.
+    fone                    varchar(20),
+    inscricao_estadual      varchar(20)
 );
