@@ -17,6 +17,7 @@
 class QTabWidget;
 class QToolButton;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -85,6 +86,21 @@ public:
     // Writes the current attachment's file out and opens it; returns its path.
     QString AbreAnexo(const std::function<bool(const QString&)>& abre);
 
+    // The cost tab's commands: a new row, the current row changed or deleted.
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    // The totals of the stored distribution into the cost tab's labels;
+    // returns them as shown ("Distribuído", "A Distribuir").
+    std::pair<QString, QString> ReabreTotalCusto();
+    // "Aplicar": the distribution rebuilt from the apportionment table typed.
+    void btnAplicaTabelaClick();
+    korva::titulo_pagar::TituloDoCusto TituloDoCustoAtual() const;
+    // The list was opened by the goods-return assistant.
+    bool EmDevolucao() const;
+
+    // Created at first use, released with this window.
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
     // Created at the first "G&erar Parcelas", released with this window.
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
     // The account facts last read for a cost row.

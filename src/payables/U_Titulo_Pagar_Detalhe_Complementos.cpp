@@ -20,6 +20,7 @@
 #include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
@@ -146,6 +147,13 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
     };
     platform::ui::On(ui_->b_del_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia);
 
+    platform::ui::On(ui_->b_adiciona, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_adicionaClick);
+    platform::ui::On(ui_->b_modifica, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
+    platform::ui::On(ui_->b_exclui, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_excluiClick);
+    platform::ui::On(ui_->GridCusto, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
+    platform::ui::On(ui_->btnAplicaTabela, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick);
+    Q_Custo_Titulo_Pagar.AfterScroll = [this](platform::db::DataSet&) { ReabreTotalCusto(); };
+
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);
 }
@@ -167,6 +175,10 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     MessageDlg(*divergencia, mtError, {mbOK});
     platform::Abort();
 }
+
+bool TF_Titulo_Pagar_Detalhe::EmDevolucao() const { return lista_.utiliza_devolucao == 1; }
+
+korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCustoAtual() const { return TituloDoCusto(); }
 
 korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() const
 {
@@ -193,14 +205,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
     custo.FieldByName("ID_CUSTO_TITULO_PAGAR")
         ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR"))));
     custo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(chave);
-    const auto total = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor - sum(c.valor) AS a_distribuir
-  FROM korva_fin.titulo_pagar t
-  JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
- WHERE t.sequencial_titulo_pagar = :chave
- GROUP BY t.valor)SQL"),
-                                        {{"chave", chave}});
-    custo.FieldByName("VALOR")->SetAsDecimal(total->IsEmpty() ? Titulo().FieldByName("VALOR")->AsDecimal()
-                                                              : total->Fields(0)->AsDecimal());
+    const auto totais = TotaisDoRateio(chave);
+    custo.FieldByName("VALOR")->SetAsDecimal(totais ? totais->aDistribuir : Titulo().FieldByName("VALOR")->AsDecimal());
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
@@ -218,6 +224,124 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
     const QVariant historico = VerificaCustoAntesDeGravar(TituloDoCusto(), linha, {unificado, unificado, &fatosConta});
     custo.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(linha.objetoCusto);
     custo.FieldByName("ID_HISTORICO")->SetValue(historico);
+}
+
+// The cost-row window, made at its first use.
+static TF_Titulo_Pagar_Detalhe_Custo& JanelaCusto(TF_Titulo_Pagar_Detalhe& d)
+{
+    if (!d.F_Titulo_Pagar_Detalhe_Custo) {
+        d.F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(&d);
+        TF_Titulo_Pagar_Detalhe_Custo::Detalhe ligacao;
+        ligacao.Titulo = [&d] { return d.TituloDoCustoAtual(); };
+        ligacao.Devolucao = [&d] { return d.EmDevolucao(); };
+        ligacao.NotaFechada = [&d] { return d.v_nota_entrada_fechado; };
+        ligacao.Totais = [&d] { return d.ReabreTotalCusto(); };
+        ligacao.fatos = &d.fatosConta;
+        d.F_Titulo_Pagar_Detalhe_Custo->Vincula(d.DS_Custo, std::move(ligacao));
+    }
+    return *d.F_Titulo_Pagar_Detalhe_Custo;
+}
+
+std::pair<QString, QString> TF_Titulo_Pagar_Detalhe::ReabreTotalCusto()
+{
+    const auto totais = TotaisDoRateio(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    const QString mascara = QStringLiteral("##,###,##0.00");
+    const Decimal valor = Titulo().FieldByName("VALOR")->AsDecimal();
+    // Nothing distributed yet: the whole value is still to distribute.
+    const QString distribuido = totais ? korva::FormatFloat(mascara, totais->distribuido) : QString();
+    const QString aDistribuir = korva::FormatFloat(mascara, totais ? totais->aDistribuir : valor);
+    ui_->lblValorTitulo->setText(korva::FormatFloat(mascara, valor));
+    ui_->lblDistribuido->setText(distribuido);
+    ui_->lblADistribuir->setText(aDistribuir);
+    return {distribuido, aDistribuir};
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick()
+{
+    PermiteAlterarDistribuicao(0);
+    Query& t = Titulo();
+    const bool soNavegando = !Editado();
+    if (!(soNavegando && t.FieldByName("VALOR")->Value() == t.FieldByName("VALOR")->OldValue())) {
+        // The rows must refer to a stored title.
+        Gravar(t);
+        if (EmDevolucao()) {
+            Q_Custo_Titulo_Pagar.Append();
+            JanelaCusto(*this).ShowModal();
+        } else {
+            if (!Editado())
+                t.Edit();
+            JanelaCusto(*this).NovoRegistro(Q_Custo_Titulo_Pagar);
+        }
+    }
+    if (!Editado())
+        t.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick()
+{
+    if (!ui_->b_modifica->isEnabled() || !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty())
+        return;
+    PermiteAlterarDistribuicao(1);
+    Query& t = Titulo();
+    if (t.State() == DataSetState::Insert || t.FieldByName("VALOR")->Value() != t.FieldByName("VALOR")->OldValue()) {
+        Gravar(t);
+        Q_Custo_Titulo_Pagar.Edit();
+    }
+    if (EmDevolucao()) {
+        Q_Custo_Titulo_Pagar.Edit();
+        JanelaCusto(*this).ShowModal();
+    } else {
+        JanelaCusto(*this).AlteraRegistro(Q_Custo_Titulo_Pagar);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick()
+{
+    if (!Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty())
+        return;
+    PermiteAlterarDistribuicao(2);
+    if (EmDevolucao())
+        Q_Custo_Titulo_Pagar.Delete();
+    else
+        JanelaCusto(*this).ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    const auto totais = TotaisDoRateio(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    ReabreTotalCusto();
+    const std::optional<Decimal> falta =
+        totais ? (totais->aDistribuir > Decimal(0) ? std::optional<Decimal>(totais->aDistribuir) : std::nullopt)
+               : std::optional<Decimal>(Titulo().FieldByName("VALOR")->AsDecimal());
+    if (falta)
+        MessageDlg(QStringLiteral("Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!")
+                       .arg(korva::FormatFloat(QStringLiteral("0.##"), *falta)),
+                   mtWarning, {mbOK});
+}
+
+void TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick()
+{
+    Query& t = Titulo();
+    const bool semMudanca = t.State() != DataSetState::Insert
+                            && t.FieldByName("VALOR")->Value() == t.FieldByName("VALOR")->OldValue()
+                            && (t.State() != DataSetState::Edit || !t.FieldByName("DATA_BAIXA")->IsNull());
+    if (!semMudanca) {
+        if (EmDevolucao())
+            Gravar(t);
+        else
+            Grava();
+        if (!Editado())
+            t.Edit();
+    }
+    const QString id = ui_->edtTabelaRateio->text().trimmed();
+    if (id.isEmpty())
+        return;
+    const QString descricao = korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_ger.tabela_rateio "
+                                                               "WHERE id_tabela_rateio = CAST(:id AS numeric)"),
+                                                {{"id", id}})
+                                  .toString();
+    if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela %1?").arg(descricao),
+                   mtConfirmation, mbYesNo)
+        != mrYes)
+        return;
+    IncluiTabelaRateio(id, t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    korva::ReabreQuery(Q_Custo_Titulo_Pagar);
 }
 
 // --- instalments ----------------------------------------------------------------------------
