@@ -18,6 +18,8 @@ class QTabWidget;
 class QToolButton;
 class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -99,8 +101,20 @@ public:
     // The list was opened by the goods-return assistant.
     bool EmDevolucao() const;
 
+    // "Ocorrências": a new occurrence through its window (the title stored first).
+    void b_add_ocorrenciaClick();
+    // "Anexos": a new, the current changed or deleted attachment.
+    void b_add_anexoClick();
+    void b_mod_anexoClick();
+    void b_del_anexoClick();
+    // "Nota Entrada": the invoice's files and its titles.
+    void btnAnexosNotaClick();
+    void btnVencimentosClick();
+
     // Created at first use, released with this window.
     TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
     // Created at the first "G&erar Parcelas", released with this window.
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
     // The account facts last read for a cost row.

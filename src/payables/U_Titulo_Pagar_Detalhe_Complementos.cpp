@@ -20,7 +20,13 @@
 #include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
@@ -146,6 +152,38 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
             baixa.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
     platform::ui::On(ui_->b_del_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia);
+    platform::ui::On(ui_->b_add_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick);
+    // A click on the description shows the occurrence's observation.
+    platform::ui::On(ui_->GridOcorrencia, &QAbstractItemView::clicked, [this](const QModelIndex& indice) {
+        const auto& colunas = ui_->GridOcorrencia->Columns();
+        const GridColumn* coluna = indice.column() < colunas.Count() ? colunas.Items(indice.column()) : nullptr;
+        if (!coluna || coluna->FieldName() != QLatin1String("DESCRICAO"))
+            return;
+        const QString observacao = Q_HistoricoOcorrencia.FieldByName("OBSERVACAO_MOSTRAR")->AsString();
+        if (observacao.trimmed().isEmpty())
+            return;
+        const std::unique_ptr<TF_Titulo_Pagar_Ocorrencia> janela(CreateForm<TF_Titulo_Pagar_Ocorrencia>());
+        janela->Memo1->setPlainText(observacao);
+        janela->ShowModal();
+    });
+    platform::ui::On(ui_->b_add_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_add_anexoClick);
+    platform::ui::On(ui_->b_mod_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_mod_anexoClick);
+    platform::ui::On(ui_->GridAnexos, &QAbstractItemView::doubleClicked, [this] { b_mod_anexoClick(); });
+    platform::ui::On(ui_->b_del_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_del_anexoClick);
+    // "Arquivo" is a link to the stored file.
+    platform::ui::On(ui_->GridAnexos, &QAbstractItemView::clicked, [this](const QModelIndex& indice) {
+        const auto& colunas = ui_->GridAnexos->Columns();
+        const GridColumn* coluna = indice.column() < colunas.Count() ? colunas.Items(indice.column()) : nullptr;
+        if (coluna && coluna->FieldName() == QLatin1String("NOME_ARQUIVO"))
+            AbreAnexo([](const QString& caminho) { return korva::Shell().Abre(caminho); });
+    });
+    // Modify and delete need a row.
+    Q_TituloPagarAnexos.AfterOpen = [this](platform::db::DataSet& a) {
+        ui_->b_mod_anexo->setEnabled(!a.IsEmpty());
+        ui_->b_del_anexo->setEnabled(!a.IsEmpty());
+    };
+    platform::ui::On(ui_->btnAnexosNota, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAnexosNotaClick);
+    platform::ui::On(ui_->btnVencimentos, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnVencimentosClick);
 
     platform::ui::On(ui_->b_adiciona, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_adicionaClick);
     platform::ui::On(ui_->b_modifica, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
@@ -486,6 +524,108 @@ void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
         o.CancelUpdates();
         throw;
     }
+}
+
+// The title is stored first when it is new or an open title being changed,
+// so that what hangs on it refers to a stored title; then back to edit.
+static void GravaAntesDosComplementos(TF_Titulo_Pagar_Detalhe& d, Query& t, bool soSeNovo)
+{
+    const bool novo = t.State() == DataSetState::Insert;
+    const bool abertoEditado = t.State() == DataSetState::Edit && t.FieldByName("DATA_BAIXA")->IsNull();
+    if (!(novo || (!soSeNovo && abertoEditado)))
+        return;
+    if (d.EmDevolucao())
+        d.Gravar(t);
+    else
+        d.Grava();
+    if (t.State() == DataSetState::Browse)
+        t.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick()
+{
+    Query& t = Titulo();
+    GravaAntesDosComplementos(*this, t, false);
+    if (!F_Titulo_Pagar_Detalhe_Ocorrencia) {
+        F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this);
+        F_Titulo_Pagar_Detalhe_Ocorrencia->Vincula(DS_Ocorrencia, [this] { OcorrenciaEscolhida(); });
+    }
+    F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
+    // An occurrence may have changed the title.
+    RecarregaTitulo();
+    if (!Editado())
+        t.Edit();
+    korva::ReabreQuery(Q_HistoricoOcorrencia);
+}
+
+static TF_Titulo_Pagar_Detalhe_Anexos& JanelaAnexos(TF_Titulo_Pagar_Detalhe& d)
+{
+    if (!d.F_Titulo_Pagar_Detalhe_Anexos) {
+        d.F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(&d);
+        d.F_Titulo_Pagar_Detalhe_Anexos->Vincula(d.DS_Anexos, [&d](const QString& arquivo) { d.GravaAnexo(arquivo); });
+    }
+    return *d.F_Titulo_Pagar_Detalhe_Anexos;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_anexoClick()
+{
+    Query& t = Titulo();
+    if (!ui_->b_add_anexo->isEnabled() || !Editado())
+        return;
+    GravaAntesDosComplementos(*this, t, true);
+    if (EmDevolucao()) {
+        Q_TituloPagarAnexos.Insert();
+        JanelaAnexos(*this).ShowModal();
+    } else {
+        JanelaAnexos(*this).NovoRegistro(Q_TituloPagarAnexos);
+    }
+    if (!v_nota_entrada_fechado && !Editado())
+        t.Edit();
+    korva::ReabreQuery(Q_TituloPagarAnexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_mod_anexoClick()
+{
+    if (!ui_->b_mod_anexo->isEnabled() || !Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return;
+    GravaAntesDosComplementos(*this, Titulo(), true);
+    if (EmDevolucao()) {
+        Q_TituloPagarAnexos.Edit();
+        JanelaAnexos(*this).ShowModal();
+    } else {
+        JanelaAnexos(*this).AlteraRegistro(Q_TituloPagarAnexos);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_del_anexoClick()
+{
+    if (!Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return;
+    if (EmDevolucao())
+        Q_TituloPagarAnexos.Delete();
+    else
+        JanelaAnexos(*this).ExcluiRegistro(Q_TituloPagarAnexos, true, 0);
+    korva::ReabreQuery(Q_TituloPagarAnexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::btnAnexosNotaClick()
+{
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty())
+        return;
+    const std::unique_ptr<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> janela(
+        CreateForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>());
+    if (janela->Abre(Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
+        janela->ShowModal();
+}
+
+void TF_Titulo_Pagar_Detalhe::btnVencimentosClick()
+{
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger() < 1)
+        return;
+    const std::unique_ptr<TF_Titulo_Pagar_Vencimentos_Notas_Entrada> janela(
+        CreateForm<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>());
+    janela->pb_Sequencial_Nota_Entrada = Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger();
+    janela->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::GravaAnexo(const QString& arquivoAnexado)
