@@ -75,6 +75,9 @@ public:
     // The gross amount settled outside the payment modalities, read apart
     // from the history the grid and the print show.
     platform::Decimal TotalBaixasSemModalidade();
+    // The panels under the payment history: captions and rows by currency,
+    // the quotation and foreign panels only for a foreign title.
+    void PaineisPorMoeda();
     // "Im&prime": the payment history in the preview.
     void b_imprimeClick();
     // The kind of the current occurrence was chosen: the user's right on it,

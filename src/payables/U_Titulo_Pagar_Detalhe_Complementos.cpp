@@ -17,6 +17,7 @@
 #include "src/foundation/forms/U_Preview.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/PaineisHistorico.h"
 #include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
@@ -451,6 +452,51 @@ Decimal TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade()
     return korva::titulo_pagar::TotalBaixasSemModalidade(sql_baixa,
                                                          Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
                                                          korva::RetornaDataServidor().date());
+}
+
+void TF_Titulo_Pagar_Detalhe::PaineisPorMoeda()
+{
+    Query& t = Titulo();
+    const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    const PaineisHistorico paineis = MontaPaineisHistorico(LeMoedasDoHistorico(chave));
+    ui_->gbNacional->setTitle(paineis.tituloNacional);
+    ui_->gbEstrangeira->setTitle(paineis.tituloEstrangeiro);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->gbCotacao, ui_->gbEstrangeira})
+        w->setVisible(paineis.mostraEstrangeiro);
+    ui_->gbNacional->setMaximumWidth(paineis.mostraEstrangeiro ? 260 : QWIDGETSIZE_MAX);
+    ui_->lblLiquidado1->setText(paineis.rotuloLiquidado1);
+    ui_->lblLiquidado2->setText(paineis.rotuloLiquidado2);
+    // A hidden row takes no room, so "Em Aberto" moves up.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lblLiquidado1, ui_->valLiquidado1})
+        w->setVisible(paineis.mostraLiquidado1);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lblLiquidado2, ui_->valLiquidado2})
+        w->setVisible(paineis.mostraLiquidado2);
+
+    const QString mascara = QStringLiteral(",0.00");
+    auto valor = [&t, &mascara](const char* campo) {
+        const platform::db::Field* f = t.FindField(QLatin1String(campo));
+        return f && !f->IsNull() ? korva::FormatFloat(mascara, f->AsDecimal()) : QString();
+    };
+    ui_->valOriginal->setText(valor("VALOR_TITULO"));
+    ui_->valAtualizado->setText(valor("VALOR_ATUALIZADO"));
+    ui_->valCambio->setText(valor("VALOR_CAMBIO"));
+    ui_->valCotacaoHoje->setText(valor("COTACAO_HOJE"));
+    ui_->valTotalEstrangeiro->setText(valor("VALOR_TOTAL"));
+    ui_->valAtualizadoEstrangeiro->setText(valor("VALOR_ATUALIZADO_DOLAR"));
+    ui_->valLiquidoEstrangeiro->setText(valor("VALOR_LIQUIDO_DOLAR"));
+    ui_->valEmAberto->setText(Q_Baixa.Active() && !Q_Baixa.IsEmpty()
+                                  ? korva::FormatFloat(mascara, Q_Baixa.FieldByName("VALOR_ABERTO")->AsDecimal())
+                                  : valor("VALOR_ATUALIZADO"));
+    const auto moedas = korva::sql::Abre(SQLConfigKorvaHistorico(), {{"sequencial", chave}});
+    const auto resumo = korva::sql::Abre(
+        SQLResumoHistorico(), {{"sequencial", chave},
+                               {"moeda_internacional1", moedas->IsEmpty() ? QVariant() : moedas->FieldByName("MOEDA_INTERNACIONAL1")->Value()},
+                               {"moeda_internacional2", moedas->IsEmpty() ? QVariant() : moedas->FieldByName("MOEDA_INTERNACIONAL2")->Value()}});
+    if (!resumo->IsEmpty()) {
+        ui_->valLiquidadoN->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO_N")->AsDecimal()));
+        ui_->valLiquidado1->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO1_E")->AsDecimal()));
+        ui_->valLiquidado2->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO2_E")->AsDecimal()));
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
