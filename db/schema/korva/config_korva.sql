@@ -39,6 +39,8 @@ CREATE TABLE korva.config_korva (
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
     inicio_imposto_entrada_auto   date,
+    -- Returns entered from this date on choose their financial rule.
+    inicio_nova_dev_financeira    date,
     -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
     imprime_recibo_pagar          varchar(10),
     -- 1: payments in foreign currency are kept on an international account.
