@@ -89,4 +89,12 @@ bool ObjetoCustoPermitido(const QVariant& objeto, const QVariant& empenho, const
 QString ContaDoObjetoCusto(const QVariant& empenho, const QVariant& empresa, const QVariant& objeto,
                            bool soComEmpenhoConta);
 
+// The lookups of the cost-row window (parameters :empresa, and for the cost
+// objects :empenho, :modo and :conta, see PesquisaObjetoCusto).
+QString SQLPesquisaEmpenho(bool unificado);
+QString SQLPesquisaObjetoCusto();
+// The :modo of the cost-object lookup and check: 0 classic, 1 unified against
+// the account's several cost objects, 2 unified with no more to check.
+int ModoObjetoCusto(bool unificado, const FatosConta& fatos);
+
 }  // namespace korva::titulo_pagar

@@ -10,7 +10,9 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "platform/ui/EventRouting.h"
 #include "src/foundation/forms/RotinasControles.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe_Custo.h"
@@ -59,6 +61,81 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(QObject* owner)
     DBEdit3->OnExit = [this] { DBEdit3Exit(); };
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     DBEdit4->OnExit = [this] { DBEdit4Exit(); };
+    // F3 in an edit runs its lookup (the cost object's and history's only while enabled).
+    const std::pair<DBEdit*, QToolButton*> pesquisas[] = {{DBEdit3, b_empenho}, {DBEdit2, b_objeto},
+                                                           {DBEdit4, btn_historico}};
+    for (const auto& [edit, botao] : pesquisas) {
+        auto* f3 = new QAction(QStringLiteral("F3"), edit);
+        f3->setShortcut(QKeySequence(Qt::Key_F3));
+        f3->setShortcutContext(Qt::WidgetShortcut);
+        edit->addAction(f3);
+        On(f3, &QAction::triggered, [b = botao] {
+            if (b->isEnabled())
+                b->click();
+        });
+    }
+    On(b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
+    On(b_objeto, &QToolButton::clicked, [this] { b_objetoClick(); });
+    On(btn_historico, &QToolButton::clicked, [this] { btn_historicoClick(); });
+}
+
+namespace {
+
+// Writes a lookup's choice into the row's field and leaves the edit.
+void Escolhido(Query& custo, DBEdit* edit, const char* campo, const QVariant& escolhido)
+{
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    if (custo.State() == DataSetState::Browse)
+        custo.Edit();
+    custo.FieldByName(QLatin1String(campo))->SetValue(escolhido);
+    edit->OnExit();
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick()
+{
+    const QVariant escolhido = F_PesquisaGlobal2->Open(SQLPesquisaEmpenho(plano_contas_unificado == 1),
+                                                       {{QStringLiteral("empresa"), detalhe_.Titulo().empresa}}, 2, 1,
+                                                       1, pgWordSearch);
+    Escolhido(Custo(), DBEdit3, "CODIGO_EMPENHO", escolhido);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick()
+{
+    const QVariant empenho = Custo().FieldByName("CODIGO_EMPENHO")->Value();
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado)
+        verifica_conta_contabil(empenho);
+    const FatosConta fatos = detalhe_.fatos ? *detalhe_.fatos : FatosConta{};
+    const QVariant escolhido = F_PesquisaGlobal2->Open(
+        SQLPesquisaObjetoCusto(),
+        {{QStringLiteral("modo"), ModoObjetoCusto(unificado, fatos)},
+         {QStringLiteral("empenho"), empenho.toString().trimmed()},
+         {QStringLiteral("empresa"), detalhe_.Titulo().empresa},
+         {QStringLiteral("conta"), fatos.codigoContaContabil.isNull() ? QVariant(0) : fatos.codigoContaContabil}},
+        2, 1, 1, pgWordSearch);
+    Escolhido(Custo(), DBEdit2, "CODIGO_OBJETO_CUSTO", escolhido);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick()
+{
+    const QVariant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT /*PRG #6101*/ codigo_historico AS \"Código\", descricao AS \"Descrição\" "
+                       "FROM korva_fis.historico ORDER BY descricao"),
+        1, 2, 3, pgWordSearch);
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    Query& custo = Custo();
+    if (custo.State() == DataSetState::Browse)
+        custo.Edit();
+    custo.FieldByName("CODIGO_HISTORICO")->SetValue(escolhido);
+    custo.FieldByName("ID_HISTORICO")
+        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT id_historico FROM korva_fis.historico "
+                                                    "WHERE codigo_historico = CAST(:codigo AS numeric)"),
+                                     {{"codigo", escolhido}}));
+    DBEdit4->OnExit();
 }
 
 TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() = default;

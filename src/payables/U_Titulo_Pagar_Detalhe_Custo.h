@@ -52,6 +52,10 @@ public:
     void DBEdit3Exit();
     void DBEdit2Exit();
     void DBEdit4Exit();
+    // The lookups: a chosen value goes to the row and the edit's exit runs.
+    void b_empenhoClick();
+    void b_objetoClick();
+    void btn_historicoClick();
     // Refreshes the account facts of the commitment and applies them to the row.
     void verifica_conta_contabil(const QVariant& codigo_empenho);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -167,6 +169,34 @@ TEST_F(JanelaCustoTest, TabelaDeRateioSubstituiAsLinhas)
     EXPECT_TRUE(dialogos_->Texts().contains(
         QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela Rateio administrativo?")));
     EXPECT_EQ(CustosDe(10), QStringLiteral("66.67 33.33"));
+}
+
+// The lookups offer only what the user may type; a choice fills the row
+// and runs the edit's exit.
+TEST_F(JanelaCustoTest, PesquisasOferecemSoOPermitido)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            dialogos_->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+                // Commitment 8 has no cost object of the user.
+                EXPECT_EQ(p.Query.RecordCount(), 1);
+                return mrOk;
+            });
+            c.b_empenho->click();
+            EXPECT_EQ(c.DBText2->text(), QStringLiteral("(7) Manutenção"));
+            dialogos_->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+                // Cost object 4 is not the user's.
+                EXPECT_EQ(p.Query.RecordCount(), 1);
+                return mrOk;
+            });
+            c.b_objeto->click();
+            EXPECT_EQ(c.L_Conta_Contabil->text(), QStringLiteral("3.1.1 - Despesas gerais"));
+            dialogos_->Answer(mrNo);
+            return mrCancel;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_adiciona"))->click();
+    });
 }
 
 }  // namespace
