@@ -70,6 +70,9 @@ public:
     // Refuses, by aborting after its message, a title whose stored cost
     // distribution does not add up to its value.
     void Verifica_Rateio();
+    // A title of an incoming invoice gets its distribution rebuilt from the
+    // invoice's (pkg_nota_entrada_custo.gera_custo_titulo_pagar).
+    void GeraCustoTituloPagar() override;
     // "G&erar Parcelas": the instalment dialog, then the last title made.
     void b_parcelaClick();
     // The gross amount settled outside the payment modalities, read apart
@@ -233,6 +236,7 @@ private:
     korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();
+    bool gerandoCusto_ = false;
     platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
     platform::db::UpdateSQL Upd_HistoricoOcorrencia;
     platform::db::UpdateSQL Upd_TituloPagarAnexos;

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/core/Formatacao.h"
@@ -81,6 +82,7 @@ VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODI
     Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
     Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
     Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
+    Q_Custo_Titulo_Pagar.AfterPost = [this](platform::db::DataSet&) { GeraCustoTituloPagar(); };
     Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
     Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
 
@@ -234,6 +236,55 @@ korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() cons
     titulo.vencimento = t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
     titulo.liquidado = !t.FieldByName("DATA_BAIXA")->IsNull();
     return titulo;
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    Query& t = Titulo();
+    if (gerandoCusto_ || !t.Active() || t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
+        return;
+    // A value being typed reaches the row first.
+    if (DBEdit7->hasFocus())
+        dbMultaPerc->setFocus(Qt::OtherFocusReason);
+    const bool semLinhas = !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty();
+    const bool valorMudou = t.FieldByName("VALOR")->Value() != t.FieldByName("VALOR")->OldValue();
+    if (!semLinhas && !valorMudou)
+        return;
+    const QDate inicio = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")).toDate();
+    if (!inicio.isValid() || inicio > t.FieldByName("DATA_EMISSAO")->AsDateTime().date())
+        return;
+    // A posted row still waiting in the cache would be lost by the rebuild.
+    if (Q_Custo_Titulo_Pagar.Active() && Q_Custo_Titulo_Pagar.UpdatesPending())
+        return;
+    gerandoCusto_ = true;
+    try {
+        const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+        if (t.State() == DataSetState::Edit) {
+            korva::sql::Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = :valor "
+                                               "WHERE sequencial_titulo_pagar = :chave"),
+                                {{"valor", t.FieldByName("VALOR")->Value()}, {"chave", chave}});
+            Gravar(t);
+        }
+        // The invoice's routine replaces the rows and commits the connection.
+        Query gera(&Data_Base());
+        gera.EndsWithCommit = true;
+        gera.SQL().SetText(QStringLiteral(
+            "CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
+            "CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:DATA_VENCIMENTO AS date))"));
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetValue(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
+        const QDate vencimento = DBDateEdit3->Date().isValid() ? DBDateEdit3->Date()
+                                                               : t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+        gera.ParamByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(vencimento.startOfDay());
+        gera.ExecSQL();
+        Q_Custo_Titulo_Pagar.Close();
+        Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
+        Q_Custo_Titulo_Pagar.Open();
+    } catch (...) {
+        gerandoCusto_ = false;
+        throw;
+    }
+    gerandoCusto_ = false;
 }
 
 // A new row proposes what is still undistributed (the whole value at first).

@@ -199,4 +199,33 @@ TEST_F(JanelaCustoTest, PesquisasOferecemSoOPermitido)
     });
 }
 
+// A title of an incoming invoice asks the invoice's routine for its rows once
+// the configuration's start date is reached; before it, nothing is asked.
+TEST_F(JanelaCustoTest, TituloDaNotaPedeORateioDaNota)
+{
+    // The invoice's routine belongs to the invoice's cost distribution; this
+    // one only records the call.
+    Executa(QStringLiteral(R"SQL(
+CREATE SCHEMA IF NOT EXISTS pkg_nota_entrada_custo;
+CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,
+                                                                          p_vencimento date)
+LANGUAGE sql AS $$
+    INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                              valor, observacao)
+    VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), p_titulo, 7, 300, p_nota || ' ' || p_vencimento)
+$$;)SQL"));
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"), QStringLiteral("sequencial_nota_entrada = 55"));
+    Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2024-06-01'"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) { d.GeraCustoTituloPagar(); });
+    EXPECT_EQ(CustosDe(10), QString());
+
+    Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2024-05-01'"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.GeraCustoTituloPagar();
+        EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("55 2024-06-10"));
+}
+
 }  // namespace
