@@ -6,11 +6,13 @@
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payables/OcorrenciasTitulo.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPalette>
 #include <QToolButton>
@@ -32,6 +34,16 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(QObject* 
     b_ocorrencia = ui_->b_ocorrencia;
     DBText1->SetReadOnly(true);
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    On(b_ocorrencia, &QToolButton::clicked, [this] { b_ocorrenciaClick(); });
+    // F3 in the kind runs the lookup while it is enabled.
+    auto* f3 = new QAction(QStringLiteral("F3"), DBEdit1);
+    f3->setShortcut(QKeySequence(Qt::Key_F3));
+    f3->setShortcutContext(Qt::WidgetShortcut);
+    DBEdit1->addAction(f3);
+    On(f3, &QAction::triggered, [this] {
+        if (b_ocorrencia->isEnabled())
+            b_ocorrencia->click();
+    });
     // The complement box is not bound: what is typed goes to the row as typed.
     On(edtComplemento, &QLineEdit::textChanged, [this] {
         if (!MainTable || MainTable->State() == platform::db::DataSetState::Browse)
@@ -99,6 +111,24 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
         if (tipo.campoModificacao == QLatin1String("G"))
             HabilitaComplemento(false);
     }
+}
+
+void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick()
+{
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT descricao "Descrição", codigo_ocorrencia "Código"
+  FROM korva_fin.ocorrencia_pagar
+ WHERE upper(descricao) LIKE :WordSearch
+   AND pkg_ocorrencia_pagar.permissao_usuario(codigo_ocorrencia) = 1
+ ORDER BY descricao)SQL"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    if (MainTable->State() == platform::db::DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName("CODIGO_OCORRENCIA")->SetValue(escolhido);
+    DBEdit1Exit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick()

@@ -38,6 +38,8 @@ public:
     void B_NovoClick() override;
     // Leaving the kind: its rules, then how the complement is typed.
     void DBEdit1Exit();
+    // The kinds the user may use, by a word of their description.
+    void b_ocorrenciaClick();
 
     platform::ui::DBDateEdit* DBDateEdit1 = nullptr;
     platform::ui::DBEdit* DBEdit1 = nullptr;   // kind

@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
@@ -16,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <QFile>
 #include <QFileInfo>
@@ -236,10 +238,15 @@ TEST_F(OcorrenciasAnexosTest, OcorrenciaPelaJanela)
             return mrOk;
         });
         adiciona->click();
-        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([this](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
             EXPECT_TRUE(o.edtComplemento->text().isEmpty());
-            o.DBEdit1->Field()->SetAsInteger(3);
-            o.DBEdit1->OnExit();
+            // The lookup leaves out kind 4, another user's.
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.Query.RecordCount(), 4);
+                p.Query.Locate(QStringLiteral("Código"), 3, {});
+                return mrOk;
+            });
+            o.b_ocorrencia->click();
             EXPECT_FALSE(o.edtComplemento->isEnabled());
             o.B_GravaClick();
             return mrOk;
