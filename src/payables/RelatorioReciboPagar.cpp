@@ -213,9 +213,12 @@ void RelatorioReciboPagar::MontaVias(int copias, bool vencimentos)
         Label* observacoes = nullptr;
         if (layoutC) {
             Fixo(banda, QStringLiteral("Através das formas de pagamento:"), 0, topo, true);
-            Fixo(banda, QStringLiteral("Observações:"), 100, topo, true);
-            formas = &Texto(banda, 0, topo + 4, 95, 17);
-            observacoes = &Texto(banda, 100, topo + 4, 90, 17);
+            Fixo(banda, QStringLiteral("Observações:"), 125, topo, true);
+            // Four lines each, in a smaller type so that a description keeps to one line.
+            formas = &Texto(banda, 0, topo + 4, 122, 17);
+            observacoes = &Texto(banda, 125, topo + 4, 65, 17);
+            formas->SetFontSize(7);
+            observacoes->SetFontSize(7);
             topo += 22;
         }
         Texto(banda, 0, topo + 2, 190, 9)

@@ -280,4 +280,35 @@ TEST_F(ReciboTest, LeiauteAUmReciboPorTitulo)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 
+// Six payments on the date: C lists the first four in each copy, D every one.
+TEST_F(ReciboTest, LeiauteCListaQuatroPagamentosEDTodos)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie,
+    documento, valor)
+SELECT 10 + n, 1, DATE '2024-05-10', 'TED', 'X' || n, 1 FROM generate_series(1, 5) n;
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
+    sequencial_movimento_bancario, data_pagamento, valor_pago, moeda_pagamento, codigo_tipo_baixa, data_criacao)
+SELECT 10 + n, 70, 10 + n, DATE '2024-05-10', 1, 1, 1, TIMESTAMP '2024-05-10 10:00' + n * INTERVAL '1 minute'
+  FROM generate_series(1, 5) n;)SQL"));
+    const QString pagamento = QStringLiteral("Pagamento bancário Nº ");
+    const struct {
+        LayoutRecibo layout;
+        const char* configuracao;
+        int linhas;
+    } casos[] = {{LayoutRecibo::C, "LAYOUT_C", 2 * 4 + 2 * 1}, {LayoutRecibo::D, "LAYOUT_D", 6 + 1}};
+    for (const auto& caso : casos) {
+        // The configured layout keeps to the titles paid on the date.
+        Leiaute(caso.configuracao);
+        const QString texto = Imprime([&](TF_Titulo_Pagar_DataPagamento& d) {
+            d.data_pagamento->SetDate(QDate(2024, 5, 10));
+            d.Imprime(caso.layout);
+        });
+        EXPECT_EQ(texto.count(pagamento), caso.linhas) << int(caso.layout) << "\n" << texto.toStdString();
+        // Several payments of a title name their amounts; the second one settled it.
+        EXPECT_TRUE(texto.contains(QStringLiteral("R$980,00"))) << int(caso.layout);
+        EXPECT_TRUE(texto.contains(QStringLiteral("referente ao pagamento final do(s):"))) << int(caso.layout);
+    }
+}
+
 }  // namespace
