@@ -200,13 +200,13 @@ void RelatorioReciboPagar::MontaVias(int copias, bool vencimentos)
         auto& extenso = Texto(banda, 0, y + 45, 190, 9);
         auto& frase = Texto(banda, 0, y + 54);
         Fixo(banda, QStringLiteral("Título(s):"), 0, y + 59, true);
-        Campo(banda, "NUMERO_TITULO", 25, y + 59, 165, 5);
+        Campo(banda, "NUMERO_TITULO", 28, y + 59, 162, 5);
         Fixo(banda, QStringLiteral("Emissão(ões):"), 0, y + 64, true);
-        Campo(banda, "EMISSAO", 25, y + 64, 165, 5);
+        Campo(banda, "EMISSAO", 28, y + 64, 162, 5);
         double topo = y + 69;
         if (vencimentos) {
             Fixo(banda, QStringLiteral("Vencimento(s):"), 0, topo, true);
-            Campo(banda, "VENCIMENTO", 25, topo, 165, 5);
+            Campo(banda, "VENCIMENTO", 28, topo, 162, 5);
             topo += 5;
         }
         Label* formas = nullptr;
@@ -284,9 +284,9 @@ void RelatorioReciboPagar::MontaLayoutD()
     auto& extenso = Texto(cabecalho, 0, 45, 190, 9);
     auto& frase = Texto(cabecalho, 0, 54);
     Fixo(cabecalho, QStringLiteral("Título(s):"), 0, 59, true);
-    Campo(cabecalho, "NUMERO_TITULO", 25, 59, 165, 5);
+    Campo(cabecalho, "NUMERO_TITULO", 28, 59, 162, 5);
     Fixo(cabecalho, QStringLiteral("Emissão(ões):"), 0, 64, true);
-    Campo(cabecalho, "EMISSAO", 25, 64, 165, 5);
+    Campo(cabecalho, "EMISSAO", 28, 64, 162, 5);
     cabecalho.SetBeforePrint([this, &valor, &declaracao, &extenso, &frase](bool&) {
         atual_ = TextosDaLinha();
         const QString figura = Dinheiro(atual_.valor);
@@ -350,7 +350,7 @@ void RelatorioReciboPagar::MontaLayoutF()
         Fixo(banda, QStringLiteral("Título(s):"), 0, y + 57, true);
         Campo(banda, "NUMERO_TITULO", 30, y + 57, 160, 5);
         Fixo(banda, QStringLiteral("Data de Emissão:"), 0, y + 62, true);
-        Campo(banda, "EMISSAO", 30, y + 62, 160, 5);
+        Campo(banda, "EMISSAO", 34, y + 62, 156, 5);
         Fixo(banda, QStringLiteral("Através das formas de Pagamento:"), 0, y + 67, true);
         auto& formas = Texto(banda, 0, y + 71, 190, 22);
         Fixo(banda, QStringLiteral("Observação:"), 0, y + 94, true);
@@ -367,7 +367,7 @@ void RelatorioReciboPagar::MontaLayoutF()
         Campo(banda, "ENDERECO_FORNECEDOR", 0, y + 128);
         Campo(banda, "CIDADE_FORNECEDOR", 100, y + 128);
         Fixo(banda, QStringLiteral("CPF/CNPJ:"), 140, y + 128, true);
-        Campo(banda, "CGC", 158, y + 128);
+        Campo(banda, "CGC", 161, y + 128);
         atualiza.push_back([this, &valor, &declaracao, &extenso, &formas] {
             const QString figura = Dinheiro(atual_.valor);
             valor.SetCaption(QStringLiteral("R$ ") + figura);
