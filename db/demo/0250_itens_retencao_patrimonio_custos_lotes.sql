@@ -126,9 +126,12 @@ ON CONFLICT (codigo_empenho) DO NOTHING;
 
 INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (7385, 'Metade frota, metade desossa')
 ON CONFLICT (id_tabela_rateio) DO NOTHING;
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
+VALUES ('7386', 'Manutenção da frota', 1, 1, 7382), ('7387', 'Manutenção da desossa', 1, 1, 7382)
+ON CONFLICT (codigo_empenho) DO NOTHING;
 INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,
                                           codigo_objeto_custo, percentual) VALUES
-    (7386, 7385, '3.2.01.008', 7380, 50), (7387, 7385, '3.2.01.008', 7381, 50)
+    (7386, 7385, 7386, 7380, 50), (7387, 7385, 7387, 7381, 50)
 ON CONFLICT (id_tabela_rateio_item) DO NOTHING;
 
 -- Trip expenses the CPRB carrier charged: two free, one of another company's account.

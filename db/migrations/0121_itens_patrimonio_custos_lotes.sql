@@ -4,7 +4,6 @@
 SELECT korva.cria_esquema('pkg_item_entrada_bem_ciap');
 SELECT korva.cria_esquema('pkg_lote_validade');
 SELECT korva.cria_esquema('pkg_conta_corrente_produto');
-SELECT korva.cria_esquema('pkg_tabela_rateio_item');
 
 ALTER TABLE korva_mat.categoria_nota_entrada
     ADD COLUMN IF NOT EXISTS controle_patrimonial           numeric(1),
@@ -134,11 +133,6 @@ CREATE TABLE korva_fis.reinf_processo (
     fim_validade          date
 );
 
-CREATE TABLE korva_ger.tabela_rateio (
-    id_tabela_rateio  numeric PRIMARY KEY,
-    descricao         varchar(100)
-);
-
 CREATE TABLE korva_fis.bem (
     id_bem                       numeric PRIMARY KEY,
     codigo_bem                   numeric NOT NULL,
@@ -203,14 +197,6 @@ CREATE TABLE korva_fis.reinf_processo_suspensao (
     codigo_suspensao             varchar(14),
     codigo_indicativo_suspensao  varchar(2),
     data_decisao                 date
-);
-
-CREATE TABLE korva_ger.tabela_rateio_item (
-    id_tabela_rateio_item  numeric PRIMARY KEY,
-    id_tabela_rateio       numeric NOT NULL REFERENCES korva_ger.tabela_rateio,
-    codigo_empenho         varchar(30),
-    codigo_objeto_custo    numeric,
-    percentual             numeric(9,4) NOT NULL
 );
 
 CREATE TABLE korva_mat.item_entrada_processo (

@@ -147,14 +147,14 @@ TEST_F(DistribuicaoTest, ApportionmentTableSplitsWhatIsLeftWithTheRestOnTheLast)
     Sql(QStringLiteral(R"SQL(
 INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (8340, 'Três partes');
 INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, percentual) VALUES
-    (1, 8340, 'A', 33.33), (2, 8340, 'B', 33.33), (3, 8340, 'C', 33.34);
+    (1, 8340, 1, 33.33), (2, 8340, 2, 33.33), (3, 8340, 3, 33.34);
 DELETE FROM korva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 8312;
 UPDATE korva_mat.item_entrada SET valor_total = 100.01, valor_frete = 0 WHERE sequencial_item_entrada = 8311;
 CALL pkg_tabela_rateio_item.incluir_distribuicao_entrada(8340, 5, 77, 8310)
 )SQL"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_empenho || '=' || valor, ' ' ORDER BY codigo_empenho) "
                                    "FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 8310")),
-              QStringLiteral("A=33.33 B=33.33 C=33.35"));
+              QStringLiteral("1=33.33 2=33.33 3=33.35"));
 }
 
 TEST_F(DistribuicaoTest, ReferencedNotesIndicator)

@@ -30,7 +30,7 @@ BEGIN
         (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
          codigo_empenho, codigo_objeto_custo, valor)
     SELECT nextval('korva_mat.sq_objeto_custo_item_entrada'), p_sequencial_nota_entrada, p_codigo_material,
-           p_codigo_almoxarifado, t.codigo_empenho, t.codigo_objeto_custo,
+           p_codigo_almoxarifado, CAST(t.codigo_empenho AS varchar), t.codigo_objeto_custo,
            CASE WHEN t.id_tabela_rateio_item = v_ultimo
                 THEN v_saldo - coalesce((SELECT sum(round(v_saldo * o.percentual / 100, 2))
                                            FROM korva_ger.tabela_rateio_item o
