@@ -14,6 +14,7 @@
 #include "ui_U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QToolButton>
 
@@ -107,6 +108,11 @@ VALUES (:id_lote_validade, :sequencial_item_entrada, :sequencial_produto, :quant
                 b->click();
         });
     }
+    On(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged,
+       [this](const QModelIndex& atual, const QModelIndex& anterior) {
+           if (anterior.isValid() && atual.column() != anterior.column())
+               DBGrid2ColExit(anterior.column());
+       });
     On(b_AdicionaLote, &QToolButton::clicked, [this] { b_AdicionaLoteClick(); });
     On(b_ModificaLote, &QToolButton::clicked, [this] { b_ModificaLoteClick(); });
     On(b_ExcluiLote, &QToolButton::clicked, [this] { b_ExcluiLoteClick(); });
@@ -251,6 +257,26 @@ void TAbaLoteValidadeItem::AdicionaLoteDoProduto(const QVariant& SequencialProdu
     if (Q_LoteValidade.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), SequencialProduto, {}))
         Q_LoteValidade.Edit();
     DBGrid2->setFocus();
+}
+
+void TAbaLoteValidadeItem::DBGrid2ColExit(int Coluna)
+{
+    if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty())
+        return;
+    const bool editando = Q_LoteValidade.State() == DataSetState::Edit;
+    const bool emEdicao = editando || Q_LoteValidade.State() == DataSetState::Insert;
+    if (Coluna == static_cast<int>(ColunaLote::LoteFabrica) || Coluna == 9) {
+        if (Q_LoteValidade.FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull())
+            Q_LoteValidade.Delete();
+        else if (emEdicao)
+            Q_LoteValidade.Post();
+        return;
+    }
+    if ((Coluna == static_cast<int>(ColunaLote::Quantidade) || Coluna == static_cast<int>(ColunaLote::Validade)) && editando
+        && !Q_LoteValidade.FieldByName(QStringLiteral("DATA_VALIDADE"))->IsNull()
+        && !Q_LoteValidade.FieldByName(QStringLiteral("QUANTIDADE"))->IsNull()
+        && !Q_LoteValidade.FieldByName(QStringLiteral("NUMERO_LOTE_FABRICA"))->IsNull())
+        Q_LoteValidade.Post();
 }
 
 void TAbaLoteValidadeItem::b_ModificaLoteClick()

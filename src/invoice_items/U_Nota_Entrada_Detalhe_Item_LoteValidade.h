@@ -55,6 +55,9 @@ public:
     void b_AdicionaLoteClick();
     void b_ModificaLoteClick();
     void b_ExcluiLoteClick();
+    // Leaving a grid column: a lot without product is dropped when its last
+    // columns are left, a complete lot is posted when its quantity or date is.
+    void DBGrid2ColExit(int Coluna);
     // A product chosen for a new lot: an empty lot of it is stored at once.
     void AdicionaLoteDoProduto(const QVariant& SequencialProduto);
 

@@ -71,6 +71,21 @@ TEST_F(AbaLoteTest, InvoiceFromAReturnChangesOnlyTheExpiryDate)
     EXPECT_FALSE(aba_->DBGrid2->Columns()[4]->ReadOnly());
 }
 
+TEST_F(AbaLoteTest, LeavingQuantityPostsACompleteLot)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, "
+                           "sequencial_produto, quantidade, data_validade, numero_lote_fabrica) VALUES "
+                           "(8840, 8820, 8811, 2, DATE '2027-01-31', 'B')"));
+    aba_->Abre();
+    aba_->b_ModificaLoteClick();
+    Lote("QUANTIDADE")->SetAsInteger(3);
+    aba_->DBGrid2ColExit(2);  // another column: nothing yet
+    EXPECT_EQ(aba_->Q_LoteValidade.State(), platform::db::DataSetState::Edit);
+    aba_->DBGrid2ColExit(4);
+    EXPECT_EQ(aba_->Q_LoteValidade.State(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(Lotes(), QStringLiteral("3.0000/B"));
+}
+
 TEST_F(AbaLoteTest, GridAloneCannotInsertALot)
 {
     EXPECT_THROW(aba_->Q_LoteValidade.Insert(), platform::EAbort);
