@@ -300,4 +300,30 @@ bool ValidaSomaLocalizacao(const Decimal& Soma, const Decimal& QuantidadeCompra)
     return true;
 }
 
+void DistribuiBensNasLocalizacoes(const QVariant& SequencialItemEntrada)
+{
+    const auto localizacoes = korva::sql::Abre(QStringLiteral(R"SQL(SELECT l.codigo_objeto_custo, l.quantidade
+  FROM korva_fis.localizacao_bem l
+  JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = l.codigo_objeto_custo
+ WHERE l.sequencial_item_entrada = :item
+ ORDER BY l.id_localizacao_bem)SQL"),
+                                               {{"item", SequencialItemEntrada}});
+    const auto bens = korva::sql::Abre(
+        QStringLiteral("SELECT id_bem FROM korva_fis.bem WHERE sequencial_item_entrada = :item ORDER BY id_bem"),
+        {{"item", SequencialItemEntrada}});
+    bens->First();
+    for (localizacoes->First(); !localizacoes->Eof() && !bens->Eof(); localizacoes->Next()) {
+        const Decimal quantidade = localizacoes->FieldByName(QStringLiteral("QUANTIDADE"))->AsDecimal();
+        int tomados = 0;
+        while (!bens->Eof()) {
+            korva::sql::Executa(QStringLiteral("UPDATE korva_fis.bem SET codigo_objeto_custo = :objeto WHERE id_bem = :id"),
+                                {{"objeto", localizacoes->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value()},
+                                 {"id", bens->FieldByName(QStringLiteral("ID_BEM"))->Value()}});
+            bens->Next();
+            if (Decimal(++tomados) == quantidade)
+                break;
+        }
+    }
+}
+
 }  // namespace korva::itens_entrada

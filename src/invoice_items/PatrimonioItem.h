@@ -84,4 +84,9 @@ platform::Decimal SomaLocalizacaoBem(const QVariant& SequencialItemEntrada);
 // The locations may not hold more than the purchase quantity (error box).
 bool ValidaSomaLocalizacao(const platform::Decimal& Soma, const platform::Decimal& QuantidadeCompra);
 
+// The item's assets handed out over its locations in order: each location
+// takes the next assets until it has its quantity (at least one), each
+// taken asset getting the location's cost object at once.
+void DistribuiBensNasLocalizacoes(const QVariant& SequencialItemEntrada);
+
 }  // namespace korva::itens_entrada

@@ -510,6 +510,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 {
     if (descartando_ || !MainTable || NO_Update)
         return;
+    if (!ValidaSomaParcelaCIAPBem()
+        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1))
+            && !AbaPatrimonio->ConfereLocalizacoesNoFechamento())) {
+        action = caNone;
+        return;
+    }
     if (!AbaLotes->ConfereNoFechamento()) {
         if (!EmEdicao(MainTable))
             MainTable->Edit();

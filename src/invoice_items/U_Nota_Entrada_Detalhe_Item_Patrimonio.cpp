@@ -405,6 +405,22 @@ void TAbaPatrimonioItem::bGerarParcelasClick()
     AbreLista(Q_CiapBem);
 }
 
+bool TAbaPatrimonioItem::ConfereLocalizacoesNoFechamento()
+{
+    if (!Item())
+        return true;
+    const auto* compra = Item()->FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO"));
+    if (!compra->IsNull() && SomaLocalizacaoBem(ChaveItem()) != compra->AsDecimal()
+        && MessageDlg(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá "
+                                     "ser igual a quantidade Compra do Item da Nota! Deseja continuar?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes)
+        return false;
+    DistribuiBensNasLocalizacoes(ChaveItem());
+    AbreLista(Q_Localizacao_Bem);
+    return true;
+}
+
 void TAbaPatrimonioItem::btnAdicionaLocalizacaoClick()
 {
     if (Item() && Item()->State() == DataSetState::Edit && formulario_.GravaItem)

@@ -59,6 +59,10 @@ public:
     void cbNumeroParcelaChange();
     void bGerarParcelasClick();
     void btnAdicionaLocalizacaoClick();
+    // Closing the form: locations that do not add up to the purchase
+    // quantity are confirmed; the assets then take their locations' cost
+    // objects. False keeps the form open.
+    bool ConfereLocalizacoesNoFechamento();
     void btnExcluiLocalizacaoClick();
 
     // The code last entered (used when the item's assets are made).

@@ -368,7 +368,8 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
     VALUES (1, 'Com lote', 'UN', 'S') ON CONFLICT (codigo_material) DO UPDATE SET utiliza_lote_validade = 'S'
 )SQL"));
     AbreCabecalho(QStringLiteral("sequencial_categoria_entrada = 8990"));
-    Altera(dialogs, {mrNo}, [](Form& f) {
+    // Closing confirms locations that do not cover the purchase quantity.
+    Altera(dialogs, {mrYes, mrNo}, [](Form& f) {
         for (const char* aba : {"TabSheet2", "TabLoteValidade", "TabSheet1", "TS_Importacao"})
             EXPECT_TRUE(AbaVisivel(f.PageControl1, aba)) << aba;
         EXPECT_EQ(f.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));

@@ -286,6 +286,22 @@ TEST_F(PatrimonioTest, LocationsMayNotPassThePurchaseQuantity)
     EXPECT_EQ(SomaLocalizacaoBem(8290), Decimal::Parse(u"3.5"));
 }
 
+TEST_F(PatrimonioTest, AssetsTakeTheCostObjectsOfTheirLocationsInOrder)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8291, 'Abate', 1), (8292, 'Desossa', 1);
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, sequencial_item_entrada) VALUES
+    (8293, 1, 8294), (8295, 2, 8294), (8296, 3, 8294), (8297, 4, 8294);
+INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+    VALUES (1, 8294, 8291, 3), (2, 8294, 8292, 0)
+)SQL"));
+    DistribuiBensNasLocalizacoes(8294);
+    // Three to the first; the second takes one although it asks for none.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(nvl(codigo_objeto_custo::text, '-'), ',' ORDER BY id_bem) "
+                                   "FROM korva_fis.bem WHERE sequencial_item_entrada = 8294")),
+              QStringLiteral("8291,8291,8291,8292"));
+}
+
 TEST_F(PatrimonioTest, CategoryTellsWhetherTheItemMakesAssets)
 {
     EXPECT_TRUE(ControlePatrimonioDaCategoria(8201).GeraBens());
