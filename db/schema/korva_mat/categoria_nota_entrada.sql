@@ -59,5 +59,7 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     ressarcimento_st               numeric(1),
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
-    possui_regime_especial         numeric(1)
+    possui_regime_especial         numeric(1),
+    -- 1: a freight category (its CFOP is not checked against the states).
+    eh_frete                       numeric(1)
 );

@@ -14,5 +14,7 @@ CREATE TABLE korva_mat.material (
     -- Difference between invoice and physical reception accepted, in percent.
     tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
-    tipo_material          varchar(1)
+    tipo_material          varchar(1),
+    -- 1: the IPI enters the ICMS base of the material's items.
+    destaca_ipi_base_calculo_icms numeric(1)
 );
