@@ -71,3 +71,19 @@ CREATE TABLE korva_mat.categoria_ajustes_efd (
     codigo_ajuste                 varchar(10),
     id_historico_icms             numeric
 );
+
+ALTER TABLE korva_ven.pedido
+    ADD COLUMN sequencial_categoria_pedido  numeric;
+
+CREATE TABLE korva_ven.categoria_pedido (
+    sequencial_categoria_pedido  numeric PRIMARY KEY,
+    descricao                    varchar(100),
+    remessa_armazenagem          numeric(1)
+);
+
+CREATE TABLE korva_ven.item_saida_produto (
+    id_item_saida_produto  numeric PRIMARY KEY,
+    sequencial_nota_saida  numeric NOT NULL,
+    sequencial_produto     numeric NOT NULL,
+    quantidade             numeric(15,4)
+);

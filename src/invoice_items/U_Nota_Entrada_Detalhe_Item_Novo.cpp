@@ -99,6 +99,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
     On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
+    LigaValoresMaterialDifal();
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -199,6 +200,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.sitTribIPIOld = r.sitTribIPINew = campo("SITUACAO_TRIBUTARIA_IPI");
     r.sit_trib_pis_cofins_old = r.sit_trib_pis_cofins_new = campo("SITUACAO_TRIBUTARIA_PIS");
     r.aliq_New = MainTable->FieldByName("ICMS")->AsFloat();
+    materialAnterior_ = MainTable->FieldByName("CODIGO_MATERIAL")->Value();
+    cfopAnterior_ = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+    pisCofinsAnterior_ = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value();
     r.NaoConsideraDesconto = MainTable->FieldByName("NAO_CONSIDERA_DESCONTO")->AsInteger() == 1;
 
     r.V_CodigoTipoTributacao = r.sit_trib_Old.trimmed().isEmpty()

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_items/DadosNotaItem.h"
 #include "src/invoice_items/DetalheDoItem.h"
 #include "src/invoice_items/FormularioItemEntrada.h"
 #include "src/invoice_items/RecalculoImpostoItem.h"
@@ -49,7 +50,7 @@ public:
     void HabilitaDescontoItem(bool Habilita) override;
     void TravaMaterial(bool Trava) override;
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
-    void ValorUnitario() override {}
+    void ValorUnitario() override;
     void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;
     bool ValidaSomaParcelaCIAPBem() override { return true; }
     void GerarBem() override {}
@@ -86,6 +87,21 @@ public:
     void BloqueiaCamposImpostos();
     void HabilitaIcmsDestacado(int TipoTributacao);
     void HabilitaAbaDifal();
+
+    // Quantities and values, material entry, CFOP and PIS/COFINS codes,
+    // ICMS relief and DIFAL (their handlers live in their own unit).
+    void LigaValoresMaterialDifal();
+    void DBEdit1Exit();
+    void DBEdit12Exit();
+    void ValorExit();
+    void DBEdit16Exit();
+    void DBEdit18Exit();
+    void DBEdit51Exit();
+    void Edt_AliquotaDesoneracaoExit();
+    void AliquotaDifalExit();
+    void btnCalcularDifalClick();
+    // The invoice of the item as stored.
+    korva::itens_entrada::DadosNotaItem DadosNota() const;
 
     // The header and category values of the recalculation, as they stand.
     korva::itens_entrada::NotaDoItem NotaAtual() const;
@@ -145,6 +161,10 @@ private:
     platform::db::Query Q_Categoria;
     std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
     bool ClickAdiciona_ = false;
+    void AplicaRegrasMaterial();
+    void RefazImpostos();
+    // Values remembered on entering their edits.
+    QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;
     // "Sair" with saving off discards without the question.
     bool descartando_ = false;
 };

@@ -1,0 +1,295 @@
+// "Detalhes Item Entrada": quantities and values, the material typed, the
+// CFOP and PIS/COFINS codes, the ICMS relief and the DIFAL tab. The rules
+// are in their units; these handlers pass the item and its invoice to them.
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBCheckBox.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/invoice_items/ChecagensImpostoItem.h"
+#include "src/invoice_items/ConsultaItens.h"
+#include "src/invoice_items/DesoneracaoItem.h"
+#include "src/invoice_items/DifalItem.h"
+#include "src/invoice_items/EntradaMaterialItem.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/NaturezaOperacaoItem.h"
+#include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/ValoresItem.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+
+using platform::db::DataSetState;
+using namespace platform::ui;
+using namespace korva::itens_entrada;
+
+namespace {
+
+bool EmEdicao(const platform::db::DataSet* item)
+{
+    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
+}
+
+bool Editavel(const DBEdit* edit)
+{
+    return edit->isEnabled() && !edit->ReadOnly();
+}
+
+// Leaves the edit refused: the focus goes back to it.
+[[noreturn]] void Recusa(QWidget* edit)
+{
+    if (edit->isEnabled())
+        edit->setFocus(Qt::OtherFocusReason);
+    platform::Abort();
+}
+
+// What the missing-rules window tells of the invoice and the item.
+TF_MsgRegraNaoLocalizada::Dados DadosRegraNaoLocalizada(const DadosNotaItem& nota, const platform::db::DataSet& item)
+{
+    const auto nomes = AbreConsulta(QStringLiteral(R"SQL(SELECT
+       (SELECT descricao FROM korva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = :categoria) categoria,
+       (SELECT nome FROM korva_mat.material WHERE codigo_material = :material) material,
+       (SELECT codigo_ncm FROM korva_fis.classificacao_fiscal WHERE id_classificacao_fiscal = :ncm) ncm,
+       (SELECT razao_social FROM korva_mat.fornecedor WHERE codigo_fornecedor = :fornecedor) fornecedor)SQL"),
+                                    {{"categoria", nota.Categoria},
+                                     {"material", item.FieldByName("CODIGO_MATERIAL")->Value()},
+                                     {"ncm", item.FieldByName("ID_CLASSIFICACAO_FISCAL")->Value()},
+                                     {"fornecedor", nota.CodigoFornecedor}});
+    TF_MsgRegraNaoLocalizada::Dados d;
+    d.DataEntrada = nota.DataEntrada;
+    d.CodigoCategoria = nota.Categoria;
+    d.NomeCategoria = nomes->FieldByName("CATEGORIA")->AsString();
+    d.CodigoProduto = item.FieldByName("CODIGO_MATERIAL")->Value();
+    d.NomeProduto = nomes->FieldByName("MATERIAL")->AsString();
+    d.UfOrigem = nota.UfClienteFornecedor;
+    d.UfDestino = nota.UfEmpresa;
+    d.Ncm = nomes->FieldByName("NCM")->AsString();
+    d.NaturezaEstabelecimento = nota.NaturezaEstabelecimento;
+    d.Enquadramento = nota.Enquadramento;
+    d.CodigoFornecedor = nota.CodigoFornecedor;
+    d.NomeFornecedor = nomes->FieldByName("FORNECEDOR")->AsString();
+    return d;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
+{
+    DBEdit1->OnEnter = [this] { materialAnterior_ = MainTable ? MainTable->FieldByName("CODIGO_MATERIAL")->Value() : QVariant(); };
+    DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    DBEdit12->OnExit = [this] { DBEdit12Exit(); };
+    for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, DBEdit21, ui_->DBEdit22, ui_->DBEdit15})
+        edit->OnExit = [this, edit] {
+            if (Editavel(edit))
+                ValorExit();
+        };
+    ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
+    DBEdit18->OnEnter = [this] { cfopAnterior_ = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value(); };
+    DBEdit18->OnExit = [this] { DBEdit18Exit(); };
+    DBEdit51->OnEnter = [this] { pisCofinsAnterior_ = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value(); };
+    DBEdit51->OnExit = [this] { DBEdit51Exit(); };
+    ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
+    for (DBEdit* edit : {ui_->edtAliquotaIcmsInterno, ui_->edtAliquotaEstadoOrigem, ui_->edtBaseDiferencial})
+        edit->OnExit = [this] { AliquotaDifalExit(); };
+    On(ui_->btnCalcularDifal, &QPushButton::clicked, [this] { btnCalcularDifalClick(); });
+}
+
+DadosNotaItem TF_Nota_Entrada_Detalhe_Item_Novo::DadosNota() const
+{
+    return LeDadosNotaItem(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    NotaCusto nota;
+    nota.SequencialNotaEntrada = Cabecalho("SEQUENCIAL_NOTA_ENTRADA");
+    nota.CodigoEmpresa = Cabecalho("CODIGO_EMPRESA");
+    nota.CodigoFornecedor = Cabecalho("CODIGO_FORNECEDOR");
+    nota.CodigoCliente = Cabecalho("CODIGO_CLIENTE");
+    nota.Categoria = Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA");
+    const auto dec = [this](const char* campo) {
+        const QVariant v = Cabecalho(campo);
+        return v.isNull() ? platform::Decimal() : platform::Decimal::Parse(v.toString());
+    };
+    nota.TotalProdutos = dec("TOTAL_PRODUTOS");
+    nota.Descontos = dec("DESCONTOS");
+    nota.DespesasAcessorias = dec("DESPESAS_ACESSORIAS");
+    nota.Frete = dec("FRETE");
+    DifalItem difal(*MainTable, DadosNota());
+    Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
+}
+
+// Every tax value follows the changed value (the release boxes untick).
+void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos()
+{
+    for (DBCheckBox* caixa : {ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis, ui_->chkLiberadoCofins,
+                              ui_->chkLiberadoIss})
+        if (Marcada(caixa))
+            caixa->setChecked(false);
+    AtualizacoesImposto tudo;
+    tudo.atualiza_base = tudo.atualiza_valor_imposto = tudo.atualiza_base_ipi = tudo.atualiza_valor_ipi = true;
+    tudo.atualiza_base_pis_cofins = tudo.atualiza_base_iss = tudo.atualiza_valor_pis = tudo.atualiza_valor_cofins = true;
+    tudo.atualiza_valor_iss = true;
+    if (recalculo_)
+        recalculo_->verifica_situacao(NotaAtual(), MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                                      MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                                      MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), tudo);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
+{
+    if (!Editavel(DBEdit12) || !EmEdicao(MainTable))
+        return;
+    const auto fator = FatorConversaoCompra(MainTable->FieldByName("CODIGO_MATERIAL")->Value(),
+                                            MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    MainTable->FieldByName("QUANTIDADE_UND")
+        ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
+    ValorExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    if (!Valor_Total_Item(*MainTable) && DBEdit21->isEnabled())
+        DBEdit21->setFocus(Qt::OtherFocusReason);
+    Valor_Total(*MainTable);
+    ValorUnitario();
+    RefazImpostos();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
+{
+    if (!Editavel(ui_->DBEdit16) || !EmEdicao(MainTable))
+        return;
+    Valor_Total(*MainTable);
+    ValorUnitario();
+    Valor_Unitario_Item(*MainTable);
+    RefazImpostos();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
+{
+    if (!EmEdicao(MainTable) || DBEdit1->text().trimmed().isEmpty())
+        return;
+    const QVariant material = MainTable->FieldByName("CODIGO_MATERIAL")->Value();
+    const bool alterado = material.toString() != materialAnterior_.toString();
+    if (alterado) {
+        if (!ValidaMaterial(material))
+            Recusa(DBEdit1);
+        const DadosNotaItem nota = DadosNota();
+        PreencheDadosMaterial(*MainTable);
+        PropoeUnidadeCompra(*MainTable, nota);
+        if (!PropoeAlmoxarifado(*MainTable, nota))
+            Recusa(DBEdit1);
+        materialAnterior_ = material;
+    }
+    AplicaRegrasMaterial();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
+{
+    UsaRegraImpostoAutomatico();
+    const DadosNotaItem nota = DadosNota();
+    if (vImpostoEntradaAutomatico) {
+        const RegrasAplicadas regras = AplicaRegrasImposto(*MainTable, nota);
+        if (!regras.Completas()) {
+            std::unique_ptr<TF_MsgRegraNaoLocalizada> aviso(
+                CreateForm<TF_MsgRegraNaoLocalizada>(DadosRegraNaoLocalizada(nota, *MainTable), this));
+            aviso->ChamaTela(regras.FaltaICMS, regras.FaltaIPI, regras.FaltaPISCOFINS);
+            aviso.reset();
+            LimpaCamposImpostos();
+            if (DBEdit1->isEnabled())
+                DBEdit1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // A rule's value cannot be changed; what no rule decided stays open.
+        for (QWidget* controle : CamposImpostos()) {
+            const auto* edit = qobject_cast<DBEdit*>(controle);
+            const bool regra = edit && regras.CamposBloqueados.contains(edit->property("dataField").toString());
+            HabilitaControle(controle, !regra, clBtnFace());
+        }
+        for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
+                                  ui_->chkCreditaCofins, ui_->chkCreditaDifal})
+            caixa->setEnabled(!regras.CamposBloqueados.contains(caixa->property("dataField").toString()));
+        RefazImpostos();
+    }
+    ValorUnitario();
+    DifalItem(*MainTable, nota).CalculaDiferencialAliquotaItem();
+    HabilitaAbaDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    const auto fim = qScopeGuard([this] { HabilitaAbaDifal(); });
+    if (DBEdit18->text().trimmed().isEmpty()) {
+        MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Clear();
+        platform::Abort();
+    }
+    const bool alterado = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() != cfopAnterior_.toString();
+    if (!ValidaNaturezaOperacaoItem(*MainTable, DadosNota(), detalhe_.CodigoPaisEmpresa().toInt(), alterado))
+        Recusa(DBEdit18);
+    cfopAnterior_ = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+    ValorUnitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
+{
+    if (!EmEdicao(MainTable) || DBEdit51->text().trimmed().isEmpty())
+        return;
+    const QString codigo = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+    const bool alterado = codigo != pisCofinsAnterior_.toString();
+    MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    if (!korva::itens_entrada::ValidaTributacaoPISCOFINS(codigo, false, ui_->edtAliquotaPis, ui_->edtValorPis,
+                                                         ui_->edtAliquotaCofins, ui_->edtValorCofins,
+                                                         ui_->chkLiberadoPis, ui_->chkLiberadoCofins)) {
+        PageControl4->setCurrentWidget(ui_->tbPisCofins);
+        Recusa(DBEdit51);
+    }
+    AplicaSituacaoPisCofins(*MainTable, DadosNota(), alterado);
+    pisCofinsAnterior_ = codigo;
+    AtualizacoesImposto a;
+    a.atualiza_base_pis_cofins = alterado;
+    a.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
+    a.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
+    if (recalculo_)
+        recalculo_->verifica_situacao(NotaAtual(), MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                                      MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), codigo, a);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
+{
+    if (!EmEdicao(MainTable) || !recalculo_)
+        return;
+    auto& r = *recalculo_;
+    CalculaDesoneracaoICMS(*MainTable, DadosNota(),
+                           {r.V_CodigoSituacaoTributaria.isEmpty()
+                                ? MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()
+                                : r.V_CodigoSituacaoTributaria,
+                            r.V_Diferimento, r.V_CodigoTipoReducao, r.V_CodigoTipoTributacao});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaDifalExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    DifalItem difal(*MainTable, DadosNota());
+    difal.CalculaDiferencialAliquotaItem();
+    difal.RecalculaDifal(Marcada(ui_->chkLiberaBaseDifal));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalcularDifalClick()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    if (!DifalItem(*MainTable, DadosNota()).CalculaPartilhaDifal() && ui_->edtDifalAliquotaDestino->isEnabled())
+        ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
+}
