@@ -96,7 +96,8 @@ SELECT cf.forma_calculo_difal, 9, 0
   JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = m.id_classificacao_fiscal
  WHERE m.codigo_material = :material AND nvl(cf.possui_excecao_regra_difal, 0) = 1
 UNION ALL
-SELECT f.forma_calculo_difal, 10, 0 FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = :fornecedor
+SELECT f.forma_calculo_difal, 10, 0 FROM korva_mat.fornecedor f
+ WHERE f.codigo_fornecedor = :fornecedor AND f.forma_calculo_difal IS NOT NULL
 ) fontes
  ORDER BY ordem, desempate
  LIMIT 1)SQL"),

@@ -19,8 +19,8 @@ namespace korva::itens_entrada {
 
 // The calculation form: the most specific entry ICMS rule in force (only
 // while the automatic rules are on), else the NCM's exception, else the
-// supplier's; "U" when none has one. A source that has a row but no form
-// gives the empty text.
+// supplier's; "U" when none has one. A rule or an NCM exception without a
+// form gives the empty text.
 QString RetornaFormaCalculoDifal(const QString& Cst, const QString& UfOrigem, const QString& UfDestino,
                                  const QVariant& Fornecedor, const QVariant& Material, const QVariant& Categoria,
                                  int Natureza, int Enquadramento, const QVariant& IdClassificacaoFiscal,

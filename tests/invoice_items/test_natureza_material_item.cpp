@@ -284,13 +284,26 @@ TEST_F(RegrasMaterialTest, EveryRuleFoundFillsAndLocksItsFields)
     EXPECT_TRUE(r.CamposBloqueados.contains(QStringLiteral("CREDITA_IPI")));
 }
 
-TEST_F(RegrasMaterialTest, TheSuppliersEntityChoosesTheIpiAndPisCofinsRules)
+TEST_F(RegrasMaterialTest, TheSuppliersEntityChoosesTheIpiRule)
 {
-    // Another entity finds neither: only those two are reported missing.
-    const RegrasAplicadas r = AplicaRegrasImposto(*linha_, NotaSpMt(7251));
+    // Another supplier's rule of the same NCM, with a lower key, serves only
+    // when the supplier has none of its own.
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+                           "id_entidade, id_classificacao_fiscal, codigo_situacao_tributaria, aliquota) "
+                           "VALUES (7200, 901, 7251, 72, '03', 0)"));
+    AplicaRegrasImposto(*linha_, NotaSpMt(7250));
+    EXPECT_EQ(Campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("00"));
+    AplicaRegrasImposto(*linha_, NotaSpMt(7252));
+    EXPECT_EQ(Campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("03"));
+}
+
+TEST_F(RegrasMaterialTest, OnlyTheMissingRuleIsReported)
+{
+    Executa(QStringLiteral("DELETE FROM korva_fis.parametro_imp_ent_ipi"));
+    const RegrasAplicadas r = AplicaRegrasImposto(*linha_, NotaSpMt(7250));
     EXPECT_FALSE(r.FaltaICMS);
     EXPECT_TRUE(r.FaltaIPI);
-    EXPECT_TRUE(r.FaltaPISCOFINS);
+    EXPECT_FALSE(r.FaltaPISCOFINS);
 }
 
 class RemessaTest : public ItemFixture {
