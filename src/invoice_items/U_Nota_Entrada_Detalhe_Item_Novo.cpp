@@ -115,6 +115,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)
 {
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    ConfiguraRecalculo();
     TF_DetailGrid2::NovoRegistro(itens);
 }
 
@@ -122,6 +123,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AlteraRegistro(platform::db::Query& iten
 {
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    ConfiguraRecalculo();
     TF_DetailGrid2::AlteraRegistro(itens);
 }
 
@@ -362,8 +364,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins)
 {
-    if (!recalculo_ && MainTable)
+    if (!recalculo_ && MainTable) {
         recalculo_ = std::make_unique<RecalculoImpostoItem>(*MainTable);
+        ConfiguraRecalculo();
+    }
     if (recalculo_)
         recalculo_->verifica_situacao(NotaAtual(), Icms, Ipi, PisCofins, {});
 }

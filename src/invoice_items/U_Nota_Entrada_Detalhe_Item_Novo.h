@@ -9,6 +9,7 @@
 #include "src/invoice_items/RecalculoImpostoItem.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <memory>
 
@@ -98,6 +99,11 @@ public:
     void DBEdit18Exit();
     void DBEdit51Exit();
     void Edt_AliquotaDesoneracaoExit();
+    void DBEdit20Exit();
+    void DBEdit38Exit();
+    void ReducaoIcmsExit();
+    void AliquotaIcmsExit();
+    void AliquotaIpiExit();
     void AliquotaDifalExit();
     void btnCalcularDifalClick();
     // The invoice of the item as stored.
@@ -162,6 +168,13 @@ private:
     std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
     bool ClickAdiciona_ = false;
     void AplicaRegrasMaterial();
+    // The recalculation reaches the item's DIFAL and average cost.
+    void ConfiguraRecalculo();
+    void CalculaDesoneracao();
+    void VerificaSituacaoCom(const korva::itens_entrada::AtualizacoesImposto& atualiza);
+    // The edit's value on entering differs from the one it leaves with.
+    bool Alterado(const QWidget* edit) const;
+    QHash<const QWidget*, QString> valoresEntrada_;
     void RefazImpostos();
     // Values remembered on entering their edits.
     QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;

@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
 #include "src/invoice_items/ConsultaItens.h"
@@ -92,7 +93,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit18->OnExit = [this] { DBEdit18Exit(); };
     DBEdit51->OnEnter = [this] { pisCofinsAnterior_ = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value(); };
     DBEdit51->OnExit = [this] { DBEdit51Exit(); };
+    // Each tax edit remembers its value on entering; its exit compares.
+    for (DBEdit* edit : {DBEdit20, DBEdit38, ui_->edtReducaoIcms, ui_->edtAliquotaIcms, ui_->edtAliquotaIpi,
+                         ui_->Edt_AliquotaDesoneracao})
+        edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
+    DBEdit20->OnExit = [this] { DBEdit20Exit(); };
+    DBEdit38->OnExit = [this] { DBEdit38Exit(); };
+    ui_->edtReducaoIcms->OnExit = [this] { ReducaoIcmsExit(); };
+    ui_->edtAliquotaIcms->OnExit = [this] { AliquotaIcmsExit(); };
+    ui_->edtAliquotaIpi->OnExit = [this] { AliquotaIpiExit(); };
+    // A stock cost box changes the average cost at once.
+    for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
+                              ui_->chkCreditaCofins, ui_->chkCreditaDifal})
+        caixa->OnClick = [this] { ValorUnitario(); };
     for (DBEdit* edit : {ui_->edtAliquotaIcmsInterno, ui_->edtAliquotaEstadoOrigem, ui_->edtBaseDiferencial})
         edit->OnExit = [this] { AliquotaDifalExit(); };
     On(ui_->btnCalcularDifal, &QPushButton::clicked, [this] { btnCalcularDifalClick(); });
@@ -265,9 +279,36 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
                                       MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), codigo, a);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraRecalculo()
 {
-    if (!EmEdicao(MainTable) || !recalculo_)
+    recalculo_->RecalculaDifal = [this] {
+        if (MainTable)
+            DifalItem(*MainTable, DadosNota()).RecalculaDifal(Marcada(ui_->chkLiberaBaseDifal));
+    };
+    recalculo_->CreditoAlterado = [this] { ValorUnitario(); };
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::Alterado(const QWidget* edit) const
+{
+    const auto* e = static_cast<const DBEdit*>(edit);
+    const QString agora = e->Field() ? e->Field()->AsString() : QString();
+    // An empty field counts as 0: clearing a value is a change, leaving 0 empty is not.
+    const auto normal = [](const QString& t) { return t.isEmpty() ? QStringLiteral("0") : t; };
+    return normal(agora) != normal(valoresEntrada_.value(edit));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacaoCom(const AtualizacoesImposto& atualiza)
+{
+    if (!recalculo_)
+        return;
+    recalculo_->verifica_situacao(NotaAtual(), MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                                  MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                                  MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), atualiza);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracao()
+{
+    if (!recalculo_)
         return;
     auto& r = *recalculo_;
     CalculaDesoneracaoICMS(*MainTable, DadosNota(),
@@ -275,6 +316,130 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
                                 ? MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()
                                 : r.V_CodigoSituacaoTributaria,
                             r.V_Diferimento, r.V_CodigoTipoReducao, r.V_CodigoTipoTributacao});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    const bool alterado = Alterado(ui_->Edt_AliquotaDesoneracao);
+    if (alterado && Marcada(ui_->chkLiberadaValorDesoneracao))
+        ui_->chkLiberadaValorDesoneracao->setChecked(false);
+    AtualizacoesImposto a;
+    a.atualiza_valor_desoneracao = !Marcada(ui_->chkLiberadaValorDesoneracao);
+    VerificaSituacaoCom(a);
+    if (alterado)
+        CalculaDesoneracao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    if (DBEdit20->text().trimmed().isEmpty()) {
+        if (auto* d = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA")))
+            d->Clear();
+        return;
+    }
+    const QString cst = MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+    const bool alterado = Alterado(DBEdit20);
+    if (alterado && Marcada(ui_->chkLiberadoIcms))
+        ui_->chkLiberadoIcms->setChecked(false);
+    const NotaDoItem nota = NotaAtual();
+    const bool especial = (nota.NotaTransferenciaIcms == 1 || nota.PossuiRegimeEspecial == 1) && cst == u"090";
+    if (especial) {
+        if (!vImpostoEntradaAutomatico)
+            HabilitaControle(ui_->edtAliquotaIcms, true, korva::clMenu());
+        HabilitaControle(ui_->edtBaseIcms, true, korva::clMenu());
+    } else if (!korva::itens_entrada::ValidaTributacaoICMS(cst, false, ui_->edtAliquotaIcms, nota.NotaTransferenciaIcms,
+                                                           ui_->edtValorIcms, ui_->chkLiberadoIcms,
+                                                           Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toString(),
+                                                           nota.PossuiRegimeEspecial)) {
+        if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
+            PageControl4->setCurrentWidget(ui_->tbIcms);
+            DBEdit20->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const auto tipo = AbreConsulta(QStringLiteral("SELECT descricao, nvl(codigo_tipo_tributacao, 0) codigo_tipo_tributacao "
+                                                  "FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
+                                   {{"cst", cst}});
+    if (auto* d = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA")))
+        d->SetValue(tipo->IsEmpty() ? QVariant() : tipo->FieldByName("DESCRICAO")->Value());
+    if (recalculo_)
+        recalculo_->V_CodigoTipoTributacao = tipo->IsEmpty() ? 0 : tipo->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+    if (alterado)
+        MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsInteger(0);
+    AtualizacoesImposto a;
+    a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
+    VerificaSituacaoCom(a);
+    ValorUnitario();
+    DifalItem(*MainTable, DadosNota()).CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal));
+    if (recalculo_)
+        HabilitaIcmsDestacado(recalculo_->V_CodigoTipoTributacao);
+    valoresEntrada_[DBEdit20] = cst;
+    if (alterado)
+        CalculaDesoneracao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit()
+{
+    if (!EmEdicao(MainTable) || DBEdit38->text().trimmed().isEmpty())
+        return;
+    const bool alterado = Alterado(DBEdit38);
+    if (alterado && Marcada(ui_->chkLiberadoIpi))
+        ui_->chkLiberadoIpi->setChecked(false);
+    if (!korva::itens_entrada::ValidaTributacaoIPI(MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), false,
+                                                   ui_->edtAliquotaIpi, ui_->edtValorIpi, ui_->chkLiberadoIpi)) {
+        if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
+            PageControl4->setCurrentWidget(ui_->tbIpi);
+            DBEdit38->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    AtualizacoesImposto a;
+    a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);
+    a.atualiza_base_ipi = alterado;
+    VerificaSituacaoCom(a);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReducaoIcmsExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    const bool alterado = Alterado(ui_->edtReducaoIcms);
+    if (alterado && Marcada(ui_->chkLiberadoIcms))
+        ui_->chkLiberadoIcms->setChecked(false);
+    AtualizacoesImposto a;
+    a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
+    a.atualiza_base = true;
+    VerificaSituacaoCom(a);
+    if (alterado)
+        CalculaDesoneracao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIcmsExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    ValorUnitario();
+    if (Alterado(ui_->edtAliquotaIcms) && Marcada(ui_->chkLiberadoIcms))
+        ui_->chkLiberadoIcms->setChecked(false);
+    AtualizacoesImposto a;
+    a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
+    VerificaSituacaoCom(a);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIpiExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    if (Alterado(ui_->edtAliquotaIpi) && Marcada(ui_->chkLiberadoIpi))
+        ui_->chkLiberadoIpi->setChecked(false);
+    AtualizacoesImposto a;
+    a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);
+    VerificaSituacaoCom(a);
+    ValorUnitario();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaDifalExit()

@@ -479,4 +479,24 @@ TEST_F(FormularioItemTest, DifalTabComputesTheSplit)
     });
 }
 
+TEST_F(FormularioItemTest, PurchaseQuantityExitDerivesStockQuantityGoodsValueAndTotal)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator) "
+                           "VALUES (1, 'CX', 12)"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome)); };
+        campo("CODIGO_UNIDADE_MEDIDA")->SetAsString(QStringLiteral("CX"));
+        campo("QUANTIDADE_CONVERSAO")->SetAsInteger(3);
+        campo("VALOR_UNITARIO_ITEM")->SetAsDecimal(D("3.335"));
+        campo("VALOR_IPI")->SetAsDecimal(D("1.00"));
+        f.DBEdit12Exit();
+        EXPECT_EQ(campo("QUANTIDADE_UND")->AsDecimal(), D("36"));
+        EXPECT_EQ(campo("VALOR_MERCADORIA")->AsDecimal(), D("10.01"));
+        EXPECT_EQ(campo("VALOR_TOTAL")->AsDecimal(), D("11.01"));
+        // The stock cost over the stock quantity.
+        EXPECT_GT(campo("VALOR_UNITARIO")->AsDecimal(), platform::Decimal());
+    });
+}
+
 }  // namespace
