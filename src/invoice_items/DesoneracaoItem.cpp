@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
+#include "src/invoice_items/CamposItem.h"
 #include "src/invoice_items/ConsultaItens.h"
 
 namespace korva::itens_entrada {
@@ -12,21 +13,9 @@ using platform::Decimal;
 using platform::Rounding;
 using platform::db::DataSet;
 
+using namespace campos;
+
 namespace {
-
-constexpr int kEscala = 10;
-const Decimal kCem(100);
-
-Decimal Dec(const DataSet& d, const char* campo)
-{
-    const auto* f = d.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? Decimal() : f->AsDecimal();
-}
-
-Decimal Div(const Decimal& a, const Decimal& b)
-{
-    return a.Divide(b, kEscala, Rounding::HalfEven);
-}
 
 class Desoneracao {
 public:

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/ArredondamentoItem.h"
+#include "src/invoice_items/CamposItem.h"
 #include "src/invoice_items/ConsultaItens.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 
@@ -14,29 +15,13 @@ using platform::Rounding;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
-namespace {
+using namespace campos;
 
-constexpr int kEscala = 12;
-const Decimal kCem(100);
+namespace {
 
 platform::db::Field* F(const DataSet& item, const char* campo)
 {
     return item.FieldByName(QLatin1String(campo));
-}
-
-Decimal Dec(const DataSet& item, const char* campo)
-{
-    return F(item, campo)->IsNull() ? Decimal() : F(item, campo)->AsDecimal();
-}
-
-void Grava(const DataSet& item, const char* campo, const Decimal& valor)
-{
-    F(item, campo)->SetAsDecimal(valor);
-}
-
-Decimal Div(const Decimal& a, const Decimal& b)
-{
-    return a.Divide(b, kEscala, Rounding::HalfEven);
 }
 
 // Two places, halves to the even neighbour (RedondaValores).

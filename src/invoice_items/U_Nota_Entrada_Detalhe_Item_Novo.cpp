@@ -243,6 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     HabilitaAbaDifal();
     UsaRegraImpostoAutomatico();
     recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
+    MostraDifal();
 
     TF_DetailGrid2::FormShow();
 }

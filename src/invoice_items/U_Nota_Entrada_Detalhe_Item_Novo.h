@@ -106,6 +106,9 @@ public:
     void AliquotaIpiExit();
     void AliquotaDifalExit();
     void btnCalcularDifalClick();
+    void chkLiberaBaseDifalClick();
+    // On showing: the DIFAL rate from the item's rates and its box.
+    void MostraDifal();
     // The invoice of the item as stored.
     korva::itens_entrada::DadosNotaItem DadosNota() const;
 

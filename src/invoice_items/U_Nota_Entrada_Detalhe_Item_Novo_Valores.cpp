@@ -110,6 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     for (DBEdit* edit : {ui_->edtAliquotaIcmsInterno, ui_->edtAliquotaEstadoOrigem, ui_->edtBaseDiferencial})
         edit->OnExit = [this] { AliquotaDifalExit(); };
     On(ui_->btnCalcularDifal, &QPushButton::clicked, [this] { btnCalcularDifalClick(); });
+    ui_->chkLiberaBaseDifal->OnClick = [this] { chkLiberaBaseDifalClick(); };
 }
 
 DadosNotaItem TF_Nota_Entrada_Detalhe_Item_Novo::DadosNota() const
@@ -202,6 +203,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         PropoeUnidadeCompra(*MainTable, nota);
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);
+        // A service is of direct application.
+        if (nota.Transferencia == 0) {
+            if (ValorConsulta(QStringLiteral("SELECT tipo_material FROM korva_mat.material WHERE codigo_material = :material"),
+                              {{"material", material}})
+                    .toString()
+                == u"S")
+                MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(1);
+            ui_->chkAplicacaoDireta->setEnabled(MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger() != 1);
+        }
         materialAnterior_ = material;
     }
     AplicaRegrasMaterial();
@@ -455,6 +465,36 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalcularDifalClick()
 {
     if (!EmEdicao(MainTable))
         return;
-    if (!DifalItem(*MainTable, DadosNota()).CalculaPartilhaDifal() && ui_->edtDifalAliquotaDestino->isEnabled())
-        ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
+    if (!DifalItem(*MainTable, DadosNota()).CalculaPartilhaDifal()) {
+        if (ui_->edtDifalAliquotaDestino->isEnabled())
+            ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The poverty fund leaves the PIS/COFINS bases of a supplier's injunction.
+    if (FornecedorLiminarExcluiICMSBasePIS(Cabecalho("CODIGO_FORNECEDOR")) == 1
+        && MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsDecimal() > platform::Decimal()) {
+        AtualizacoesImposto a;
+        a.atualiza_base_pis_cofins = true;
+        a.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
+        a.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
+        VerificaSituacaoCom(a);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaBaseDifalClick()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    if (!Marcada(ui_->chkLiberaBaseDifal) && ui_->edtBaseDiferencial->isEnabled())
+        DifalItem(*MainTable, DadosNota()).CalculaDifalItem(false);
+    LiberaCampoImposto(ui_->edtBaseDiferencial, ui_->chkLiberaBaseDifal);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDifal()
+{
+    HabilitaControle(ui_->edtValorDiferencial, false, clInactiveBorder());
+    if (ui_->chkLiberaBaseDifal->OnClick)
+        ui_->chkLiberaBaseDifal->OnClick();
+    if (EmEdicao(MainTable))
+        DifalItem(*MainTable, DadosNota()).CalculaDiferencialAliquotaItem();
 }

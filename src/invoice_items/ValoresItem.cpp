@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/ArredondamentoItem.h"
+#include "src/invoice_items/CamposItem.h"
 #include "src/invoice_items/ConsultaItens.h"
 
 #include <QSet>
@@ -15,32 +16,9 @@ using platform::Rounding;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
+using namespace campos;
+
 namespace {
-
-constexpr int kEscala = 10;
-const Decimal kCem(100);
-
-Decimal Dec(const DataSet& d, const char* campo)
-{
-    const auto* f = d.FindField(QLatin1String(campo));
-    return !f || f->IsNull() ? Decimal() : f->AsDecimal();
-}
-
-int Int(const DataSet& d, const char* campo)
-{
-    const auto* f = d.FindField(QLatin1String(campo));
-    return f ? f->AsInteger() : 0;
-}
-
-void Grava(DataSet& d, const char* campo, const Decimal& valor)
-{
-    d.FieldByName(QLatin1String(campo))->SetAsDecimal(valor);
-}
-
-Decimal Div(const Decimal& a, const Decimal& b)
-{
-    return a.Divide(b, kEscala, Rounding::HalfEven);
-}
 
 // "0.00": halves away from zero.
 Decimal R2(const Decimal& v)
