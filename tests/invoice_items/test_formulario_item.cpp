@@ -445,6 +445,23 @@ TEST_F(MaterialFormularioTest, OnlyTheMissingIpiRuleIsReportedAndTheTaxFieldsCle
     EXPECT_FALSE(pis);
 }
 
+TEST_F(MaterialFormularioTest, LeavingTheSameMaterialAppliesTheRulesForTheSuppliersEntity)
+{
+    Ipi();
+    // Another supplier's IPI rule of the same NCM, with a lower key, would win without the entity.
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+                           "id_entidade, id_classificacao_fiscal, codigo_situacao_tributaria, aliquota) "
+                           "VALUES (7200, 901, 7299, 72, '03', 0)"));
+    ScriptedDialogs dialogs;
+    DigitaMaterial(dialogs, [](Form& f) {
+        f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->Clear();
+        f.DBEdit1Exit();
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("00"));
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+}
+
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
 {
     ScriptedDialogs dialogs;
