@@ -93,6 +93,8 @@ public:
     // ICMS relief and DIFAL (their handlers live in their own unit).
     void LigaValoresMaterialDifal();
     void DBEdit1Exit();
+    // Material lookup: a chosen material goes through the material's exit.
+    void b_fornecedorClick();
     void DBEdit12Exit();
     void ValorExit();
     void DBEdit16Exit();

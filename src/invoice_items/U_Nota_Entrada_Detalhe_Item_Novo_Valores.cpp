@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
@@ -23,6 +24,7 @@
 
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
@@ -82,6 +84,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
 {
     DBEdit1->OnEnter = [this] { materialAnterior_ = MainTable ? MainTable->FieldByName("CODIGO_MATERIAL")->Value() : QVariant(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    On(b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, DBEdit21, ui_->DBEdit22, ui_->DBEdit15})
         edit->OnExit = [this, edit] {
@@ -215,6 +218,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         materialAnterior_ = material;
     }
     AplicaRegrasMaterial();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
+{
+    if (!EmEdicao(MainTable) || !F_PesquisaGlobal2)
+        return;
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
+       p.sequencial_produto AS "Código Produto",
+       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
+  FROM korva_mat.material m
+  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+ ORDER BY m.nome)SQL"),
+                                                    2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    auto* material = MainTable->FieldByName("CODIGO_MATERIAL");
+    if (!material->ReadOnly)
+        material->SetValue(codigo);
+    DBEdit1Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()

@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -460,6 +461,31 @@ TEST_F(MaterialFormularioTest, LeavingTheSameMaterialAppliesTheRulesForTheSuppli
     });
     dialogs->Answer(mrNo);
     form_->NovoRegistro(*itens_);
+}
+
+TEST_F(MaterialFormularioTest, MaterialPickedInTheLookupGoesThroughTheMaterialsExit)
+{
+    Ipi();
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.b_fornecedor->click();
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_MATERIAL")->AsInteger(), 7202);
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2102);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            if (p.Query.Fields(1)->AsInteger() == 7202)
+                break;
+        return mrOk;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    F_PesquisaGlobal2 = anterior;
 }
 
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
