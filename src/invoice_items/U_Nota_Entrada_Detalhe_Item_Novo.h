@@ -57,7 +57,8 @@ public:
     void GerarBem() override {}
     void AtualizaDadosBemPatrimonio() override {}
     void ExcluirCiapItem(const QVariant&) override {}
-    void ConfigurarCampoDesconto(const QVariant&, double, const QString&) override {}
+    void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, double DescontoItem,
+                                 const QString& GravarValor) override;
     void NaturezaOperacaoAlterada() override {}
     bool ValidaCFOPEntrada(const QVariant& Natureza) override;
     bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) override;
@@ -98,6 +99,7 @@ public:
     void DBEdit12Exit();
     void ValorExit();
     void DBEdit16Exit();
+    void DBEdit21Exit();
     void DBEdit18Exit();
     void DBEdit51Exit();
     void Edt_AliquotaDesoneracaoExit();

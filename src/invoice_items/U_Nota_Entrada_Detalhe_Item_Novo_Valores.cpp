@@ -86,7 +86,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     On(b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
-    for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, DBEdit21, ui_->DBEdit22, ui_->DBEdit15})
+    DBEdit21->OnEnter = [this] { valoresEntrada_[DBEdit21] = DBEdit21->Field() ? DBEdit21->Field()->AsString() : QString(); };
+    DBEdit21->OnExit = [this] { DBEdit21Exit(); };
+    for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, ui_->DBEdit22, ui_->DBEdit15})
         edit->OnExit = [this, edit] {
             if (Editavel(edit))
                 ValorExit();
@@ -180,6 +182,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit()
     Valor_Total(*MainTable);
     ValorUnitario();
     RefazImpostos();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada,
+                                                                double DescontoItem, const QString& GravarValor)
+{
+    const platform::Decimal total = SomaDescontosItens(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"), SequencialItemEntrada)
+                                    + platform::Decimal::FromDouble(DescontoItem);
+    detalhe_.HabilitaDescontoNota(total.IsZero());
+    auto& cabecalho = detalhe_.CabecalhoNota();
+    if (GravarValor == u"S" && (cabecalho.State() == DataSetState::Edit || cabecalho.State() == DataSetState::Insert))
+        cabecalho.FieldByName("DESCONTOS")->SetAsDecimal(total);
+}
+
+// The item discounts add up to the invoice's.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit21Exit()
+{
+    if (!Editavel(DBEdit21) || !EmEdicao(MainTable) || !Alterado(DBEdit21))
+        return;
+    ConfigurarCampoDesconto(MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
+                            MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), QStringLiteral("S"));
+    ValorExit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()

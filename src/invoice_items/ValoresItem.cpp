@@ -142,6 +142,17 @@ void Valor_Total(DataSet& item)
     Grava(item, "VALOR_TOTAL", Dec(item, "VALOR_MERCADORIA") + Dec(item, "VALOR_IPI") + Dec(item, "VALOR_ICMS_ST"));
 }
 
+Decimal SomaDescontosItens(const QVariant& SequencialNotaEntrada, const QVariant& SequencialItemEntrada)
+{
+    const QVariant soma = ValorConsulta(QStringLiteral(R"SQL(SELECT nvl(sum(nvl(valor_desconto_item, 0)), 0)
+  FROM korva_mat.item_entrada
+ WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+   AND (nvl(CAST(:sequencial_item_entrada AS numeric), 0) = 0 OR sequencial_item_entrada <> :sequencial_item_entrada))SQL"),
+                                        {{"sequencial_nota_entrada", SequencialNotaEntrada},
+                                         {"sequencial_item_entrada", SequencialItemEntrada}});
+    return soma.isNull() ? Decimal() : Decimal::Parse(soma.toString());
+}
+
 Decimal FatorConversaoCompra(const QVariant& CodigoMaterial, const QVariant& Unidade)
 {
     const QVariant fator = ValorConsulta(QStringLiteral("SELECT korva_mat.f_fator_conversao_compra("

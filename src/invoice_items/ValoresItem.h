@@ -28,6 +28,10 @@ bool Valor_Unitario_Item(platform::db::DataSet& item);
 // VALOR_TOTAL := goods value + IPI value + ICMS-ST value.
 void Valor_Total(platform::db::DataSet& item);
 
+// The discounts of the invoice's stored items, without the given item
+// (every item when it is 0 or empty).
+platform::Decimal SomaDescontosItens(const QVariant& SequencialNotaEntrada, const QVariant& SequencialItemEntrada);
+
 // Stock units per purchase unit of a material (1 without a conversion).
 platform::Decimal FatorConversaoCompra(const QVariant& CodigoMaterial, const QVariant& Unidade);
 

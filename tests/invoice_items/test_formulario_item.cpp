@@ -542,4 +542,17 @@ TEST_F(FormularioItemTest, PurchaseQuantityExitDerivesStockQuantityGoodsValueAnd
     });
 }
 
+TEST_F(FormularioItemTest, ItemDiscountBecomesTheInvoicesDiscount)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+                           "codigo_material, valor_desconto_item) VALUES (71012, 7101, 2, 3.00)"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [this](Form& f) {
+        detalhe_->cabecalho.Edit();
+        f.ConfigurarCampoDesconto(71011, 4.5, QStringLiteral("S"));
+        EXPECT_EQ(detalhe_->cabecalho.FieldByName("DESCONTOS")->AsDecimal(), D("7.50"));
+        detalhe_->cabecalho.Cancel();
+    });
+}
+
 }  // namespace

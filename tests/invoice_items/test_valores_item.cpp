@@ -238,4 +238,14 @@ TEST_F(CustoMedioTest, ConversionFactorOfThePurchaseUnit)
     EXPECT_EQ(FatorConversaoCompra(5, QStringLiteral("KG")), D("1"));
 }
 
+TEST_F(CustoMedioTest, DiscountsOfTheStoredItemsWithoutTheOneBeingEdited)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET valor_desconto_item = 5 WHERE sequencial_item_entrada = 72011"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+                           "codigo_material, valor_desconto_item) VALUES (72012, 7201, 6, 2.50), (72013, 7201, 7, NULL)"));
+    EXPECT_EQ(SomaDescontosItens(7201, 0), D("7.50"));
+    EXPECT_EQ(SomaDescontosItens(7201, 72011), D("2.50"));
+    EXPECT_EQ(SomaDescontosItens(7299, 0), Decimal());
+}
+
 }  // namespace
