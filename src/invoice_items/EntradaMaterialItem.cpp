@@ -197,6 +197,22 @@ RegrasAplicadas AplicaRegrasImposto(DataSet& item, const DadosNotaItem& nota)
     return r;
 }
 
+MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, const QString& CodigoMaterialFornecedor)
+{
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT m.codigo_material, m.nome
+  FROM korva_mat.material m
+  JOIN korva_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material
+ WHERE mf.codigo_fornecedor = :fornecedor AND mf.codigo_material_fornecedor = :codigo
+ ORDER BY m.codigo_material)SQL"),
+                                {{"fornecedor", CodigoFornecedor}, {"codigo", CodigoMaterialFornecedor}});
+    if (q->IsEmpty()) {
+        MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), platform::ui::mtError,
+                   {platform::ui::mbOK});
+        return {};
+    }
+    return {q->FieldByName("CODIGO_MATERIAL")->Value(), q->FieldByName("NOME")->AsString()};
+}
+
 QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMaterial, const DadosNotaItem& nota)
 {
     const QVariant sequencial = ValorConsulta(QStringLiteral(R"SQL(SELECT min(ns.sequencial_nota_saida)

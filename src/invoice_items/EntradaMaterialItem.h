@@ -49,6 +49,14 @@ struct RegrasAplicadas {
 // empty leaves the item's field as it is.
 RegrasAplicadas AplicaRegrasImposto(platform::db::DataSet& item, const DadosNotaItem& nota);
 
+// The material the invoice's supplier calls by this code: its key and name;
+// Null (after "Código Material Fornecedor não Cadastrado !") when none.
+struct MaterialFornecedor {
+    QVariant CodigoMaterial;
+    QString Nome;
+};
+MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, const QString& CodigoMaterialFornecedor);
+
 // The outgoing storage remittance with this number, issued to the
 // supplier's entity, pending ("I") and carrying the item's material; Null
 // (after the information box) when there is none.

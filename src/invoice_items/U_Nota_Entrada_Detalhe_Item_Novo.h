@@ -96,6 +96,8 @@ public:
     void DBEdit1Exit();
     // Material lookup: a chosen material goes through the material's exit.
     void b_fornecedorClick();
+    // The supplier's own code finds the material (without the automatic rules).
+    void Edit1Exit();
     void DBEdit12Exit();
     void ValorExit();
     void DBEdit16Exit();

@@ -85,6 +85,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit1->OnEnter = [this] { materialAnterior_ = MainTable ? MainTable->FieldByName("CODIGO_MATERIAL")->Value() : QVariant(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     On(b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
+    OnEvent(ui_->Edit1, QEvent::FocusOut, [this](QEvent&) {
+        Edit1Exit();
+        return false;
+    });
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     DBEdit21->OnEnter = [this] { valoresEntrada_[DBEdit21] = DBEdit21->Field() ? DBEdit21->Field()->AsString() : QString(); };
     DBEdit21->OnExit = [this] { DBEdit21Exit(); };
@@ -261,6 +265,39 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     if (!material->ReadOnly)
         material->SetValue(codigo);
     DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
+{
+    const QString codigo = ui_->Edit1->text().trimmed();
+    if (codigo.isEmpty() || !EmEdicao(MainTable))
+        return;
+    auto* material = MainTable->FieldByName("CODIGO_MATERIAL");
+    const MaterialFornecedor achado = LocalizaMaterialFornecedor(Cabecalho("CODIGO_FORNECEDOR"), codigo);
+    if (achado.CodigoMaterial.isNull()) {
+        if (DBEdit1->isEnabled())
+            DBEdit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!material->ReadOnly) {
+        material->SetValue(achado.CodigoMaterial);
+        if (auto* nome = MainTable->FindField(QStringLiteral("NOME_MATERIAL")))
+            nome->SetAsString(achado.Nome);
+    }
+    if (auto* f = MainTable->FindField(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")))
+        f->SetAsString(codigo);
+    QWidget* proximo = ui_->DBEdit19->isVisible() ? static_cast<QWidget*>(ui_->DBEdit19) : DBEdit12;
+    if (proximo->isEnabled())
+        proximo->setFocus(Qt::OtherFocusReason);
+    const DadosNotaItem nota = DadosNota();
+    PropoeUnidadeCompra(*MainTable, nota);
+    if (MainTable->State() == DataSetState::Insert && !achado.CodigoMaterial.isNull()) {
+        const QVariant almoxarifado = ValorConsulta(
+            QStringLiteral("SELECT codigo_almoxarifado FROM korva_mat.material WHERE codigo_material = :material"),
+            {{"material", achado.CodigoMaterial}});
+        MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
+    }
+    materialAnterior_ = material->Value();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()

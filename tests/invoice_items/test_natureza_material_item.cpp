@@ -225,6 +225,18 @@ TEST_F(MaterialTest, DefaultWarehouseOfTheCompanyWinsAndNoneIsRefused)
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Este material não possui almoxarifado !")});
 }
 
+TEST_F(MaterialTest, SuppliersOwnCodeFindsTheMaterial)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, "
+                           "codigo_material) VALUES (7250, 'PCH-01', 7202), (7251, 'PCH-01', 7201)"));
+    const MaterialFornecedor achado = LocalizaMaterialFornecedor(7250, QStringLiteral("PCH-01"));
+    EXPECT_EQ(achado.CodigoMaterial.toInt(), 7202);
+    EXPECT_EQ(achado.Nome, QStringLiteral("Picanha"));
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(LocalizaMaterialFornecedor(7252, QStringLiteral("PCH-01")).CodigoMaterial.isNull());
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Código Material Fornecedor não Cadastrado !")});
+}
+
 // One rule per tax for category 901 from SP to MT and NCM 72; the IPI and
 // PIS/COFINS rules only for the supplier's entity 7250.
 class RegrasMaterialTest : public MaterialTest {
