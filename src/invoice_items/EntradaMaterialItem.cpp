@@ -197,6 +197,49 @@ RegrasAplicadas AplicaRegrasImposto(DataSet& item, const DadosNotaItem& nota)
     return r;
 }
 
+bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada)
+{
+    return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_mat.item_compra ic
+  JOIN korva_mat.v_ordem_compra_entregue oc
+    ON oc.numero_ordem_compra = ic.numero_ordem_compra AND oc.ano_ordem_compra = ic.ano_ordem_compra
+ WHERE ic.codigo_material = :material AND ic.aprovado = 1 AND oc.sequencial_nota_entrada = :nota
+ LIMIT 1)SQL"),
+                          {{"material", CodigoMaterial}, {"nota", SequencialNotaEntrada}})
+                .isNull();
+}
+
+bool ValidaAplicacaoDireta(DataSet& item, bool& Habilita)
+{
+    const auto q = AbreConsulta(QStringLiteral("SELECT nvl(aplicacao_direta, 0) aplicacao_direta, tipo_material "
+                                               "FROM korva_mat.material WHERE codigo_material = :material"),
+                                {{"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
+    if (q->IsEmpty())
+        return true;
+    const QString tipo = q->FieldByName("TIPO_MATERIAL")->AsString();
+    auto* aplicacao = item.FieldByName("APLICACAO_DIRETA");
+    if (tipo == u"P" && aplicacao->AsInteger() == 1) {
+        MessageDlg(QStringLiteral("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um "
+                                  "produto e Aplicação Direta somente é permitido para Material e Serviço. Por favor "
+                                  "verifique."),
+                   platform::ui::mtError, {platform::ui::mbOK});
+        aplicacao->SetAsInteger(0);
+        return false;
+    }
+    const bool edicao = item.State() == DataSetState::Edit || item.State() == DataSetState::Insert;
+    if (tipo == u"M" && edicao
+        && !ExisteItemCompraAprovado(item.FieldByName("CODIGO_MATERIAL")->Value(),
+                                     item.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value())) {
+        if (q->FieldByName("APLICACAO_DIRETA")->AsInteger() == 1) {
+            aplicacao->SetAsInteger(1);
+            Habilita = false;
+        } else {
+            Habilita = true;
+        }
+    }
+    return true;
+}
+
 MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, const QString& CodigoMaterialFornecedor)
 {
     const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT m.codigo_material, m.nome

@@ -49,6 +49,16 @@ struct RegrasAplicadas {
 // empty leaves the item's field as it is.
 RegrasAplicadas AplicaRegrasImposto(platform::db::DataSet& item, const DadosNotaItem& nota);
 
+// Some approved purchase item of the material belongs to an order the
+// invoice delivered.
+bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada);
+
+// "Aplicação Direta" by the material's type: a product may not take it
+// (error box, the item's flag cleared, false); a material not bought on an
+// approved order takes the material's own flag, which then cannot be
+// unticked. Returns whether the box stays enabled through Habilita.
+bool ValidaAplicacaoDireta(platform::db::DataSet& item, bool& Habilita);
+
 // The material the invoice's supplier calls by this code: its key and name;
 // Null (after "Código Material Fornecedor não Cadastrado !") when none.
 struct MaterialFornecedor {

@@ -327,6 +327,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
             caixa->setEnabled(!regras.CamposBloqueados.contains(caixa->property("dataField").toString()));
         RefazImpostos();
     }
+    bool habilita = ui_->chkAplicacaoDireta->isEnabled();
+    const bool aceita = ValidaAplicacaoDireta(*MainTable, habilita);
+    ui_->chkAplicacaoDireta->setEnabled(habilita);
+    if (!aceita)
+        platform::Abort();
     ValorUnitario();
     DifalItem(*MainTable, nota).CalculaDiferencialAliquotaItem();
     HabilitaAbaDifal();

@@ -237,6 +237,26 @@ TEST_F(MaterialTest, SuppliersOwnCodeFindsTheMaterial)
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Código Material Fornecedor não Cadastrado !")});
 }
 
+TEST_F(MaterialTest, DirectApplicationByTheMaterialsType)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.material SET tipo_material = 'P' WHERE codigo_material = 7201"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET tipo_material = 'M', aplicacao_direta = 1 WHERE codigo_material = 7202"));
+    Linha(QStringLiteral("7201::numeric codigo_material, 720001::numeric sequencial_nota_entrada, "
+                         "1::numeric(1) aplicacao_direta"));
+    bool habilita = true;
+    {
+        ScriptedDialogs dialogs;
+        EXPECT_FALSE(ValidaAplicacaoDireta(*linha_, habilita));
+        EXPECT_EQ(dialogs->Texts().size(), 1);
+        EXPECT_EQ(Campo("APLICACAO_DIRETA")->AsInteger(), 0);
+    }
+    // A material of direct application, not bought on an approved order: ticked and locked.
+    Campo("CODIGO_MATERIAL")->SetAsInteger(7202);
+    EXPECT_TRUE(ValidaAplicacaoDireta(*linha_, habilita));
+    EXPECT_EQ(Campo("APLICACAO_DIRETA")->AsInteger(), 1);
+    EXPECT_FALSE(habilita);
+}
+
 // One rule per tax for category 901 from SP to MT and NCM 72; the IPI and
 // PIS/COFINS rules only for the supplier's entity 7250.
 class RegrasMaterialTest : public MaterialTest {
