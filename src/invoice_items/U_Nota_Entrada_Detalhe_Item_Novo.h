@@ -99,7 +99,7 @@ public:
     // The supplier's own code finds the material (without the automatic rules).
     void Edit1Exit();
     void DBEdit12Exit();
-    void ValorExit();
+    void ValorExit(platform::ui::DBEdit* edit);
     void DBEdit16Exit();
     void DBEdit21Exit();
     void DBEdit18Exit();
@@ -184,7 +184,7 @@ private:
     // The edit's value on entering differs from the one it leaves with.
     bool Alterado(const QWidget* edit) const;
     QHash<const QWidget*, QString> valoresEntrada_;
-    void RefazImpostos();
+    void RefazImpostos(bool alterado, bool soIcmsIpi = false);
     // Values remembered on entering their edits.
     QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;
     // "Sair" with saving off discards without the question.

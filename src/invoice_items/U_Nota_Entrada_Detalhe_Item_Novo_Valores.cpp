@@ -92,10 +92,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     DBEdit21->OnEnter = [this] { valoresEntrada_[DBEdit21] = DBEdit21->Field() ? DBEdit21->Field()->AsString() : QString(); };
     DBEdit21->OnExit = [this] { DBEdit21Exit(); };
+    for (DBEdit* edit : {DBEdit12, ui_->DBEdit14, DBEdit17, ui_->DBEdit22, ui_->DBEdit15, ui_->DBEdit16})
+        edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, ui_->DBEdit22, ui_->DBEdit15})
         edit->OnExit = [this, edit] {
             if (Editavel(edit))
-                ValorExit();
+                ValorExit(edit);
         };
     ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
     DBEdit18->OnEnter = [this] { cfopAnterior_ = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value(); };
@@ -149,21 +151,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
     Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
 }
 
-// Every tax value follows the changed value (the release boxes untick).
-void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos()
+// The taxes after a value changed: the release boxes untick (so every
+// value follows) and the bases that depend on the value are recomputed;
+// without a change the typed values stay.
+void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos(bool alterado, bool soIcmsIpi)
 {
-    for (DBCheckBox* caixa : {ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis, ui_->chkLiberadoCofins,
-                              ui_->chkLiberadoIss})
-        if (Marcada(caixa))
-            caixa->setChecked(false);
-    AtualizacoesImposto tudo;
-    tudo.atualiza_base = tudo.atualiza_valor_imposto = tudo.atualiza_base_ipi = tudo.atualiza_valor_ipi = true;
-    tudo.atualiza_base_pis_cofins = tudo.atualiza_base_iss = tudo.atualiza_valor_pis = tudo.atualiza_valor_cofins = true;
-    tudo.atualiza_valor_iss = true;
-    if (recalculo_)
-        recalculo_->verifica_situacao(NotaAtual(), MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
-                                      MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(),
-                                      MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), tudo);
+    const QList<DBCheckBox*> caixas = soIcmsIpi ? QList<DBCheckBox*>{ui_->chkLiberadoIcms, ui_->chkLiberadoIpi}
+                                                : QList<DBCheckBox*>{ui_->chkLiberadoIcms, ui_->chkLiberadoIpi,
+                                                                     ui_->chkLiberadoCofins, ui_->chkLiberadoPis,
+                                                                     ui_->chkLiberadoIss};
+    if (alterado)
+        for (DBCheckBox* caixa : caixas)
+            if (Marcada(caixa))
+                caixa->setChecked(false);
+    AtualizacoesImposto a;
+    a.atualiza_base = true;
+    a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
+    a.atualiza_base_ipi = alterado;
+    a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);
+    if (!soIcmsIpi) {
+        a.atualiza_base_pis_cofins = a.atualiza_base_iss = alterado;
+        a.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
+        a.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
+        a.atualiza_valor_iss = !Marcada(ui_->chkLiberadoIss);
+    }
+    VerificaSituacaoCom(a);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
@@ -174,18 +186,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
                                             MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     MainTable->FieldByName("QUANTIDADE_UND")
         ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
-    ValorExit();
+    ValorExit(DBEdit12);
+    valoresEntrada_[DBEdit12] = MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsString();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit()
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit(DBEdit* edit)
 {
     if (!EmEdicao(MainTable))
         return;
+    const bool alterado = Alterado(edit);
+    if (edit == ui_->DBEdit15) {
+        // The IPI value only moves the ICMS and IPI figures.
+        Valor_Total(*MainTable);
+        ValorUnitario();
+        RefazImpostos(alterado, true);
+        return;
+    }
     if (!Valor_Total_Item(*MainTable) && DBEdit21->isEnabled())
         DBEdit21->setFocus(Qt::OtherFocusReason);
     Valor_Total(*MainTable);
     ValorUnitario();
-    RefazImpostos();
+    if (alterado && edit == ui_->DBEdit14 && Marcada(ui_->chkLiberadaValorDesoneracao))
+        ui_->chkLiberadaValorDesoneracao->setChecked(false);
+    RefazImpostos(alterado);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada,
@@ -206,7 +229,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit21Exit()
         return;
     ConfigurarCampoDesconto(MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
                             MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), QStringLiteral("S"));
-    ValorExit();
+    ValorExit(DBEdit21);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
@@ -214,9 +237,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
     if (!Editavel(ui_->DBEdit16) || !EmEdicao(MainTable))
         return;
     Valor_Total(*MainTable);
-    ValorUnitario();
-    Valor_Unitario_Item(*MainTable);
-    RefazImpostos();
+    // On a category that moves stock a goods value gives the unit value.
+    if (Q_Categoria.Active() && !Q_Categoria.IsEmpty() && Q_Categoria.FieldByName("ESTOQUE")->AsInteger() == 1) {
+        ValorUnitario();
+        Valor_Unitario_Item(*MainTable);
+    }
+    RefazImpostos(Alterado(ui_->DBEdit16));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
@@ -325,7 +351,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
         for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
                                   ui_->chkCreditaCofins, ui_->chkCreditaDifal})
             caixa->setEnabled(!regras.CamposBloqueados.contains(caixa->property("dataField").toString()));
-        RefazImpostos();
+        RefazImpostos(true);
     }
     bool habilita = ui_->chkAplicacaoDireta->isEnabled();
     const bool aceita = ValidaAplicacaoDireta(*MainTable, habilita);
