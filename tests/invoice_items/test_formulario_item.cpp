@@ -9,6 +9,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -552,6 +553,28 @@ TEST_F(FormularioItemTest, ItemDiscountBecomesTheInvoicesDiscount)
         f.ConfigurarCampoDesconto(71011, 4.5, QStringLiteral("S"));
         EXPECT_EQ(detalhe_->cabecalho.FieldByName("DESCONTOS")->AsDecimal(), D("7.50"));
         detalhe_->cabecalho.Cancel();
+    });
+}
+
+TEST_F(FormularioItemTest, ReleasedIcmsValueSurvivesAnUnchangedValueButNotAChangedOne)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET liberado_valor_icms_nfe = 1, valor_icms_nfe = 9 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* frete = f.findChild<DBEdit*>(QStringLiteral("DBEdit22"));
+        auto* caixa = f.findChild<QCheckBox*>(QStringLiteral("chkLiberadoIcms"));
+        ASSERT_TRUE(caixa->isChecked());
+        frete->OnEnter();
+        frete->OnExit();
+        EXPECT_TRUE(caixa->isChecked());
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsInteger(), 9);
+        frete->OnEnter();
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(5);
+        frete->OnExit();
+        EXPECT_FALSE(caixa->isChecked());
     });
 }
 
