@@ -6,7 +6,6 @@
 #include "src/invoice_items/ArredondamentoItem.h"
 #include "src/invoice_items/CamposItem.h"
 #include "src/invoice_items/ConsultaItens.h"
-#include "src/invoice_items/RegraImpostoEntrada.h"
 
 namespace korva::itens_entrada {
 

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace korva::itens_entrada {
 
 using platform::Decimal;
