@@ -145,7 +145,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria()
        nvl(nota_complemento, 0) nota_complemento, nvl(importacao, 0) importacao,
        nvl(nota_transferencia_icms, 0) nota_transferencia_icms, nvl(possui_regime_especial, 0) possui_regime_especial,
        nvl(utiliza_quantidade_caixa, 0) utiliza_quantidade_caixa, nvl(devolucao, 0) devolucao,
-       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada, nvl(estoque, 0) estoque
+       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada, nvl(estoque, 0) estoque,
+       nvl(realizar_apontamento_ret_rem, 0) realizar_apontamento_ret_rem
   FROM korva_mat.categoria_nota_entrada
  WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)SQL"));
     Q_Categoria.ParamByName(QStringLiteral("sequencial_categoria_entrada"))
@@ -244,6 +245,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     UsaRegraImpostoAutomatico();
     recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
     MostraDifal();
+    AjustaPaineisCodigo();
 
     TF_DetailGrid2::FormShow();
 }

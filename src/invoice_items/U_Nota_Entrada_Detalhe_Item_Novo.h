@@ -98,6 +98,11 @@ public:
     void b_fornecedorClick();
     // The supplier's own code finds the material (without the automatic rules).
     void Edit1Exit();
+    // The storage remittance the item returns, by its number.
+    void edtNotaRemessaExit();
+    void btnNotaRemessaClick();
+    // The code row: the remittance only on categories that record returns of remittances.
+    void AjustaPaineisCodigo();
     void DBEdit12Exit();
     void ValorExit(platform::ui::DBEdit* edit);
     void DBEdit16Exit();

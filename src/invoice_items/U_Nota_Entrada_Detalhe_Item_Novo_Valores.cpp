@@ -89,6 +89,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
         Edit1Exit();
         return false;
     });
+    OnEvent(ui_->edtNotaRemessa, QEvent::FocusOut, [this](QEvent&) {
+        edtNotaRemessaExit();
+        return false;
+    });
+    On(ui_->btnNotaRemessa, &QToolButton::clicked, [this] { btnNotaRemessaClick(); });
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     DBEdit21->OnEnter = [this] { valoresEntrada_[DBEdit21] = DBEdit21->Field() ? DBEdit21->Field()->AsString() : QString(); };
     DBEdit21->OnExit = [this] { DBEdit21Exit(); };
@@ -324,6 +329,61 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
         MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
     }
     materialAnterior_ = material->Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaPaineisCodigo()
+{
+    const bool remessa = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                         && Q_Categoria.FieldByName("REALIZAR_APONTAMENTO_RET_REM")->AsInteger() == 1;
+    ui_->pnlNotaSaida->setVisible(remessa);
+    const QVariant chave = MainTable ? MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value() : QVariant();
+    ui_->edtNotaRemessa->setText(
+        chave.isNull() ? QString()
+                       : ValorConsulta(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :chave"),
+                                       {{"chave", chave}})
+                             .toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    auto* chave = MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA");
+    const QString numero = ui_->edtNotaRemessa->text().trimmed();
+    if (numero.isEmpty()) {
+        chave->Clear();
+        return;
+    }
+    const QVariant achada =
+        LocalizaNotaRemessa(numero, MainTable->FieldByName("CODIGO_MATERIAL")->Value(), DadosNota());
+    chave->SetValue(achada);
+    if (achada.isNull())
+        Recusa(ui_->edtNotaRemessa);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick()
+{
+    if (!EmEdicao(MainTable) || !F_PesquisaGlobal2)
+        return;
+    ui_->edtNotaRemessa->setFocus(Qt::OtherFocusReason);
+    const QVariant numero = F_PesquisaGlobal2->Open(
+        QStringLiteral(R"SQL(SELECT DISTINCT ns.nota_saida AS "Nota Saída", ns.data_saida AS "Data Saída"
+  FROM korva_mat.nota_saida ns
+  JOIN korva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
+  JOIN korva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+  JOIN korva_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
+  JOIN korva_mat.fornecedor f ON f.id_entidade = c.id_entidade
+ WHERE ns.situacao = 'I' AND cp.remessa_armazenagem = 1 AND f.codigo_fornecedor = :fornecedor
+   AND EXISTS (SELECT 1 FROM korva_ven.item_saida_produto i
+                 JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+                WHERE i.sequencial_nota_saida = ns.sequencial_nota_saida AND pr.codigo_material = :material)
+ ORDER BY ns.data_saida)SQL"),
+        {{"fornecedor", Cabecalho("CODIGO_FORNECEDOR")}, {"material", MainTable->FieldByName("CODIGO_MATERIAL")->Value()}},
+        1, 1, 1, pgWordSearch);
+    if (numero.isNull())
+        return;
+    ui_->edtNotaRemessa->setText(numero.toString());
+    edtNotaRemessaExit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()

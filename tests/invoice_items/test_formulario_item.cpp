@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -576,6 +577,36 @@ TEST_F(FormularioItemTest, ReleasedIcmsValueSurvivesAnUnchangedValueButNotAChang
         frete->OnExit();
         EXPECT_FALSE(caixa->isChecked());
     });
+}
+
+TEST_F(FormularioItemTest, RemittanceNumberFindsTheSuppliersPendingStorageRemittance)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE sequencial_categoria_entrada = 901;
+INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (7250, 'Armazém'), (7251, 'Outro');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (7250, 'Armazém', 7250);
+UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7250 WHERE sequencial_nota_entrada = 7101;
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (7250, 7250), (7251, 7251);
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, remessa_armazenagem) VALUES (7201, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) VALUES (7201, 7201);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7201, 1);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, situacao, sequencial_pedido) VALUES
+    (7201, 720101, 7250, 'I', 7201), (7202, 720102, 7251, 'I', 7201);
+INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES
+    (7201, 7201, 7201), (7202, 7202, 7201)
+)SQL"));
+    AbreCabecalho();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* numero = f.findChild<QLineEdit*>(QStringLiteral("edtNotaRemessa"));
+        EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("pnlNotaSaida"))->isVisibleTo(&f));
+        numero->setText(QStringLiteral("720102"));
+        EXPECT_THROW(f.edtNotaRemessaExit(), platform::EAbort);
+        EXPECT_TRUE(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+        numero->setText(QStringLiteral("720101"));
+        f.edtNotaRemessaExit();
+        EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 7201);
+    });
+    EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."));
 }
 
 }  // namespace
