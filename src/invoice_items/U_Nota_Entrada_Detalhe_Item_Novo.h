@@ -115,6 +115,9 @@ public:
     void ReducaoIcmsExit();
     void AliquotaIcmsExit();
     void AliquotaIpiExit();
+    // The bases, rates and values of the tax tabs: a change unticks their
+    // release boxes and the values that depend on them follow.
+    void LigaCamposImposto();
     void AliquotaDifalExit();
     void btnCalcularDifalClick();
     void chkLiberaBaseDifalClick();

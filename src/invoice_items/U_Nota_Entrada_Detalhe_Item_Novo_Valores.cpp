@@ -119,6 +119,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     ui_->edtReducaoIcms->OnExit = [this] { ReducaoIcmsExit(); };
     ui_->edtAliquotaIcms->OnExit = [this] { AliquotaIcmsExit(); };
     ui_->edtAliquotaIpi->OnExit = [this] { AliquotaIpiExit(); };
+    LigaCamposImposto();
     // A stock cost box changes the average cost at once.
     for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
                               ui_->chkCreditaCofins, ui_->chkCreditaDifal})
@@ -461,6 +462,91 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
     if (recalculo_)
         recalculo_->verifica_situacao(NotaAtual(), MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
                                       MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), codigo, a);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaCamposImposto()
+{
+    using Flags = std::function<void(AtualizacoesImposto&, bool alterado)>;
+    struct Campo {
+        DBEdit* edit;
+        QList<DBCheckBox*> desmarca;
+        Flags flags;
+    };
+    DBCheckBox* icms = ui_->chkLiberadoIcms;
+    DBCheckBox* ipi = ui_->chkLiberadoIpi;
+    DBCheckBox* pis = ui_->chkLiberadoPis;
+    DBCheckBox* cofins = ui_->chkLiberadoCofins;
+    DBCheckBox* iss = ui_->chkLiberadoIss;
+    const auto pisCofins = [pis, cofins](AtualizacoesImposto& a, bool) {
+        a.atualiza_valor_pis = !Marcada(pis);
+        a.atualiza_valor_cofins = !Marcada(cofins);
+    };
+    const QList<Campo> campos{
+        {ui_->edtBaseIcms, {icms, pis, cofins},
+         [icms](AtualizacoesImposto& a, bool alterado) {
+             a.atualiza_valor_imposto = !Marcada(icms);
+             a.atualiza_base_pis_cofins = a.atualiza_valor_pis = a.atualiza_valor_cofins = alterado;
+         }},
+        {ui_->edtBaseIpi, {ipi}, [ipi](AtualizacoesImposto& a, bool) { a.atualiza_valor_ipi = !Marcada(ipi); }},
+        {ui_->edtBasePis, {pis, cofins}, pisCofins},
+        {ui_->edtBaseCofins, {cofins}, pisCofins},
+        {ui_->edtAliquotaPis, {pis}, [pis](AtualizacoesImposto& a, bool) { a.atualiza_valor_pis = !Marcada(pis); }},
+        {ui_->edtAliquotaCofins, {cofins},
+         [cofins](AtualizacoesImposto& a, bool) { a.atualiza_valor_cofins = !Marcada(cofins); }},
+        {DBEdit58, {iss}, [iss](AtualizacoesImposto& a, bool) { a.atualiza_valor_iss = !Marcada(iss); }},
+        {ui_->edtAliquotaIss, {iss}, [iss](AtualizacoesImposto& a, bool) { a.atualiza_valor_iss = !Marcada(iss); }},
+    };
+    for (const Campo& c : campos) {
+        c.edit->OnEnter = [this, e = c.edit] { valoresEntrada_[e] = e->Field() ? e->Field()->AsString() : QString(); };
+        c.edit->OnExit = [this, c] {
+            if (!EmEdicao(MainTable))
+                return;
+            const bool alterado = Alterado(c.edit);
+            if (alterado)
+                for (DBCheckBox* caixa : c.desmarca)
+                    if (Marcada(caixa))
+                        caixa->setChecked(false);
+            AtualizacoesImposto a;
+            c.flags(a, alterado);
+            VerificaSituacaoCom(a);
+            if (c.edit == ui_->edtBaseIcms)
+                DifalItem(*MainTable, DadosNota()).CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal));
+            if (c.edit == ui_->edtAliquotaPis || c.edit == ui_->edtAliquotaCofins)
+                ValorUnitario();
+        };
+    }
+    // The highlighted ICMS moves the PIS/COFINS bases of an injunction.
+    edtIcmsDestacado->OnEnter = [this] {
+        valoresEntrada_[edtIcmsDestacado] = edtIcmsDestacado->Field() ? edtIcmsDestacado->Field()->AsString() : QString();
+    };
+    edtIcmsDestacado->OnExit = [this, pisCofins] {
+        if (!EmEdicao(MainTable) || !Alterado(edtIcmsDestacado))
+            return;
+        AtualizacoesImposto a;
+        a.atualiza_base_pis_cofins = true;
+        pisCofins(a, true);
+        VerificaSituacaoCom(a);
+    };
+    // The credit base and type must be linked to the CFOP.
+    for (DBEdit* credito : {ui_->edtBaseCredito, ui_->edtTipoCredito})
+        credito->OnExit = [this, credito] {
+            if (!EmEdicao(MainTable))
+                return;
+            const bool base = credito == ui_->edtBaseCredito;
+            auto* descricao = MainTable->FindField(base ? QStringLiteral("DESCRICAO_BASE_CREDITO")
+                                                        : QStringLiteral("DESCRICAO_TIPO_CREDITO"));
+            if (credito->text().trimmed().isEmpty()) {
+                if (descricao)
+                    descricao->Clear();
+                return;
+            }
+            const QVariant natureza = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+            const QVariant codigo = credito->Field()->Value();
+            const bool aceito = base ? korva::itens_entrada::ValidaBaseCreditoCFOP(descricao, natureza, codigo)
+                                     : korva::itens_entrada::ValidaTipoCreditoCFOP(descricao, natureza, codigo);
+            if (!aceito)
+                Recusa(credito);
+        };
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraRecalculo()

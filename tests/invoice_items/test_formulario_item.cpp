@@ -609,4 +609,23 @@ INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
     EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."));
 }
 
+TEST_F(FormularioItemTest, ChangedIcmsBaseUnticksTheIcmsPisAndCofinsValues)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1, "
+                           "liberado_valor_ipi_nfe = 1 WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* base = f.findChild<DBEdit*>(QStringLiteral("edtBaseIcms"));
+        const auto marcada = [&f](const char* nome) { return f.findChild<QCheckBox*>(QLatin1String(nome))->isChecked(); };
+        base->OnEnter();
+        f.MainTable->FieldByName("BASE_CALCULO_ICMS")->SetAsInteger(80);
+        base->OnExit();
+        EXPECT_FALSE(marcada("chkLiberadoIcms"));
+        EXPECT_FALSE(marcada("chkLiberadoPis"));
+        EXPECT_TRUE(marcada("chkLiberadoIpi"));
+    });
+}
+
 }  // namespace
