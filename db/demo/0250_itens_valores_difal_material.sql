@@ -64,8 +64,8 @@ INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_c
 ON CONFLICT DO NOTHING;
 
 UPDATE korva_fis.situacao_tributaria_pis_cofins
-   SET aliq_pis_nao_cumulativo = 1.65, aliq_cofins_nao_cumulativo = 7.6, aliq_pis_cumulativo = 0.65,
-       aliq_cofins_cumulativo = 3
+   SET aliquota_pis_nao_cumulativo = 1.65, aliquota_cofins_nao_cumulativo = 7.6, aliquota_pis_cumulativo = 0.65,
+       aliquota_cofins_cumulativo = 3
  WHERE codigo_situacao_tributaria IN ('50', '56');
 
 INSERT INTO korva_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio) VALUES
@@ -136,6 +136,6 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   codigo_cliente, valor_total, situacao, sequencial_pedido) VALUES
     (7200, 720101, 1, '1', 'NFE', korva.agora()::date - 10, 7200, 500.00, 'I', 7200)
 ON CONFLICT (sequencial_nota_saida) DO NOTHING;
-INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade)
-VALUES (7200, 7200, 7200, 1000)
-ON CONFLICT (id_item_saida_produto) DO NOTHING;
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, quantidade)
+VALUES (7200, 7200, 1000)
+ON CONFLICT DO NOTHING;

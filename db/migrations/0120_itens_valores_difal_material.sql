@@ -27,14 +27,9 @@ ALTER TABLE korva_mat.fornecedor
     ADD COLUMN orgao_publico                  numeric(1);
 
 ALTER TABLE korva_fis.empresa
-    ADD COLUMN exige_beneficio_fiscal_icms  numeric(1),
-    ADD COLUMN incidencia_trib_pis_cofins   numeric(1);
+    ADD COLUMN exige_beneficio_fiscal_icms  numeric(1);
 
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
-    ADD COLUMN aliq_pis_nao_cumulativo     numeric(7,4),
-    ADD COLUMN aliq_cofins_nao_cumulativo  numeric(7,4),
-    ADD COLUMN aliq_pis_cumulativo         numeric(7,4),
-    ADD COLUMN aliq_cofins_cumulativo      numeric(7,4),
     ADD COLUMN possui_excecao_base_pis_cofins numeric(1),
     ADD COLUMN deduz_icms_base_pis         numeric(1),
     ADD COLUMN deduz_icms_base_cofins      numeric(1),
@@ -72,18 +67,3 @@ CREATE TABLE korva_mat.categoria_ajustes_efd (
     id_historico_icms             numeric
 );
 
-ALTER TABLE korva_ven.pedido
-    ADD COLUMN sequencial_categoria_pedido  numeric;
-
-CREATE TABLE korva_ven.categoria_pedido (
-    sequencial_categoria_pedido  numeric PRIMARY KEY,
-    descricao                    varchar(100),
-    remessa_armazenagem          numeric(1)
-);
-
-CREATE TABLE korva_ven.item_saida_produto (
-    id_item_saida_produto  numeric PRIMARY KEY,
-    sequencial_nota_saida  numeric NOT NULL,
-    sequencial_produto     numeric NOT NULL,
-    quantidade             numeric(15,4)
-);

@@ -106,9 +106,10 @@ bool ValidaNaturezaOperacaoItem(DataSet& item, const DadosNotaItem& nota, int Pa
 bool AplicaSituacaoPisCofins(DataSet& item, const DadosNotaItem& nota, bool CodigoAlterado)
 {
     const auto q = AbreConsulta(QStringLiteral(R"SQL(/*PRG #1757*/ SELECT s.codigo_tipo_tributacao, nvl(s.incide_custo_medio, 0) incide_custo_medio,
-       CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliq_pis_nao_cumulativo ELSE s.aliq_pis_cumulativo END
+       CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliquota_pis_nao_cumulativo ELSE s.aliquota_pis_cumulativo END
            aliq_pis_default,
-       CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliq_cofins_nao_cumulativo ELSE s.aliq_cofins_cumulativo END
+       CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliquota_cofins_nao_cumulativo
+            ELSE s.aliquota_cofins_cumulativo END
            aliq_cofins_default,
        nvl(s.possui_excecao_base_pis_cofins, 0) possui_excecao_base_pis_cofins,
        nvl(s.deduz_icms_base_pis, 0) deduz_icms_base_pis, nvl(s.deduz_icms_base_cofins, 0) deduz_icms_base_cofins,

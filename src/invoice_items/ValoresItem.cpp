@@ -158,8 +158,7 @@ Decimal SomaDescontosItens(const QVariant& SequencialNotaEntrada, const QVariant
 Decimal FatorConversaoCompra(const QVariant& CodigoMaterial, const QVariant& Unidade)
 {
     const QVariant fator = ValorConsulta(QStringLiteral("SELECT korva_mat.f_fator_conversao_compra("
-                                                        "cod_material => CAST(:cod_material AS numeric), "
-                                                        "unidade => CAST(:unidade AS varchar))"),
+                                                        "CAST(:cod_material AS numeric), CAST(:unidade AS varchar))"),
                                          {{"cod_material", CodigoMaterial.toLongLong()}, {"unidade", Unidade}});
     return fator.isNull() ? Decimal(1) : Decimal::Parse(fator.toString());
 }

@@ -591,8 +591,8 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) VA
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7201, 1);
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, situacao, sequencial_pedido) VALUES
     (7201, 720101, 7250, 'I', 7201), (7202, 720102, 7251, 'I', 7201);
-INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES
-    (7201, 7201, 7201), (7202, 7202, 7201)
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto) VALUES
+    (7201, 7201), (7202, 7201)
 )SQL"));
     AbreCabecalho();
     ScriptedDialogs dialogs;

@@ -112,8 +112,8 @@ protected:
     void SetUp() override
     {
         ItemFixture::SetUp();
-        Sql(QStringLiteral(R"SQL(UPDATE korva_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo = 1.65,
-    aliq_cofins_nao_cumulativo = 7.6, aliq_pis_cumulativo = 0.65, aliq_cofins_cumulativo = 3, incide_custo_medio = 1,
+        Sql(QStringLiteral(R"SQL(UPDATE korva_fis.situacao_tributaria_pis_cofins SET aliquota_pis_nao_cumulativo = 1.65,
+    aliquota_cofins_nao_cumulativo = 7.6, aliquota_pis_cumulativo = 0.65, aliquota_cofins_cumulativo = 3, incide_custo_medio = 1,
     possui_excecao_base_pis_cofins = 1, deduz_icms_base_pis = 1 WHERE codigo_situacao_tributaria = '50';
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, incidencia_trib_pis_cofins) VALUES (72, 'Não cumulativa', NULL),
     (73, 'Cumulativa', 2)
@@ -353,8 +353,8 @@ INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7201
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, situacao, sequencial_pedido) VALUES
     (7201, 720101, 7250, 'I', 7201), (7202, 720102, 7251, 'I', 7201), (7203, 720103, 7250, 'C', 7201),
     (7204, 720104, 7250, 'I', 7202);
-INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES
-    (7201, 7201, 7201), (7202, 7202, 7201), (7203, 7203, 7201), (7204, 7204, 7201)
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto) VALUES
+    (7201, 7201), (7202, 7201), (7203, 7201), (7204, 7201)
 )SQL"));
     }
 };

@@ -7,12 +7,14 @@ CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
     permite_pessoa_fisica       numeric(1),
     -- 1: the tax bears on the average cost (its stock cost box defaults on).
     incide_custo_medio          numeric(1),
-    -- Default rates by incidence, and the exception to the company's
-    -- deductions from the PIS/COFINS bases of an injunction.
-    aliq_pis_nao_cumulativo     numeric(7,4),
-    aliq_cofins_nao_cumulativo  numeric(7,4),
-    aliq_pis_cumulativo         numeric(7,4),
-    aliq_cofins_cumulativo      numeric(7,4),
+    descricao                   varchar(150),
+    -- Default rates of the situation, by the company's incidence.
+    aliquota_pis_nao_cumulativo     numeric(7,4),
+    aliquota_cofins_nao_cumulativo  numeric(7,4),
+    aliquota_pis_cumulativo         numeric(7,4),
+    aliquota_cofins_cumulativo      numeric(7,4),
+    -- The exception to the company's deductions from the PIS/COFINS bases
+    -- of an injunction.
     possui_excecao_base_pis_cofins numeric(1),
     deduz_icms_base_pis         numeric(1),
     deduz_icms_base_cofins      numeric(1),

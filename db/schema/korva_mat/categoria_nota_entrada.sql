@@ -61,5 +61,8 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
     possui_regime_especial         numeric(1),
     -- 1: a freight category (its CFOP is not checked against the states).
-    eh_frete                       numeric(1)
+    eh_frete                       numeric(1),
+    -- 1: the category may carry interstate freight inside the states of
+    -- CATEGORIA_EXCECAO_UF_CFOP.
+    permitir_transp_interestadual  numeric(1)
 );
