@@ -62,6 +62,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     possui_regime_especial         numeric(1),
     -- 1: a freight category (its CFOP is not checked against the states).
     eh_frete                       numeric(1),
+    -- Transport defaults of the category's invoices.
+    tipo_frete                     varchar(1),
+    id_modalidade_transporte       numeric,
     -- 1: the category may carry interstate freight inside the states of
     -- CATEGORIA_EXCECAO_UF_CFOP.
     permitir_transp_interestadual  numeric(1)
