@@ -20,5 +20,7 @@ CREATE TABLE korva_mat.fornecedor (
     fone                           varchar(20),
     nome_fantasia                  varchar(100),
     -- 1: blocked for payments.
-    bloqueado                      numeric(1)
+    bloqueado                      numeric(1),
+    -- The supplier's default commitment.
+    codigo_empenho                 varchar(30)
 );

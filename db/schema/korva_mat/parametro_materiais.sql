@@ -10,5 +10,8 @@ CREATE TABLE korva_mat.parametro_materiais (
     -- allowed user.
     permite_baixar_divergencia_ne  numeric(1),
     -- 1: a purchase order's discount becomes the invoice's discount.
-    considera_desc_oc_ne      numeric(1)
+    considera_desc_oc_ne      numeric(1),
+    -- Suffix the invoice's titles payable add to their number.
+    complemento_titulo        varchar(10),
+    sequencial_especie_default  numeric
 );

@@ -1,0 +1,108 @@
+-- Titles payable, advances and offsets, cost distribution and equipment history of an incoming invoice.
+SELECT korva.cria_esquema('pkg_nota_entrada_custo');
+SELECT korva.cria_esquema('pkg_adiantamento_fornecedor');
+SELECT korva.cria_esquema('pkg_tabela_rateio_item');
+
+CREATE TABLE korva_mat.nota_entrada_custo (
+    id_nota_entrada_custo    numeric PRIMARY KEY,
+    sequencial_nota_entrada  numeric NOT NULL,
+    codigo_empenho           varchar(30),
+    codigo_objeto_custo      numeric,
+    codigo_conta_contabil    numeric,
+    valor                    numeric(15,2),
+    origem                   varchar(1) DEFAULT 'M'
+);
+
+CREATE SEQUENCE korva_mat.sq_nota_entrada_custo;
+CREATE INDEX nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
+
+CREATE SEQUENCE korva_mat.sq_nota_entrada_compensacao;
+CREATE TABLE korva_mat.nota_entrada_compensacao (
+    id_nota_entrada_compensacao  numeric PRIMARY KEY DEFAULT nextval('korva_mat.sq_nota_entrada_compensacao'),
+    sequencial_nota_entrada      numeric NOT NULL,
+    sequencial_titulo_receber    numeric NOT NULL,
+    sequencial_titulo_pagar      numeric,
+    id_transacao_liquidacao      numeric
+);
+
+CREATE INDEX nota_entrada_compensacao_nota ON korva_mat.nota_entrada_compensacao (sequencial_nota_entrada);
+
+CREATE TABLE korva_mat.historico_nota_equipamento (
+    id_historico_nota_equipamento  numeric PRIMARY KEY,
+    id_bem                         numeric NOT NULL,
+    sequencial_nota_entrada        numeric NOT NULL,
+    observacoes                    varchar(512)
+);
+
+CREATE SEQUENCE korva_mat.sq_historico_nota_equipamento;
+CREATE INDEX historico_nota_equipamento_nota ON korva_mat.historico_nota_equipamento (sequencial_nota_entrada);
+
+CREATE TABLE korva_fis.bem (
+    id_bem          numeric PRIMARY KEY,
+    codigo_bem      numeric,
+    descricao       varchar(150),
+    codigo_empresa  numeric
+);
+
+CREATE TABLE korva_fin.adiantamento_fornecedor (
+    id_adiantamento_fornecedor  numeric PRIMARY KEY,
+    sequencial_titulo_pagar     numeric,
+    -- What the supplier has already given back of the advance.
+    valor_ressarcido            numeric(15,2) DEFAULT 0
+);
+
+CREATE INDEX adiantamento_fornecedor_titulo ON korva_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
+
+CREATE TABLE korva_fin.adiantamento_resarcimento (
+    id_adiantamento_fornecedor  numeric NOT NULL,
+    sequencial_titulo_receber   numeric NOT NULL,
+    PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
+);
+
+CREATE TABLE korva_ven.transp_parametros_parcelas (
+    id_transp_parametros_regras  numeric NOT NULL,
+    numero                       numeric NOT NULL,
+    percentual                   numeric(9,4),
+    dias_vencimento              numeric,
+    PRIMARY KEY (id_transp_parametros_regras, numero)
+);
+
+CREATE TABLE korva_fis.tipo_imposto_titulo (
+    codigo_tipo_imposto  numeric NOT NULL,
+    codigo_empresa       numeric NOT NULL,
+    codigo_fornecedor    numeric,
+    dias_vencimento      numeric,
+    PRIMARY KEY (codigo_tipo_imposto, codigo_empresa)
+);
+
+CREATE TABLE korva_ger.tabela_rateio (
+    id_tabela_rateio  numeric PRIMARY KEY,
+    descricao         varchar(100)
+);
+
+CREATE TABLE korva_ger.tabela_rateio_item (
+    id_tabela_rateio     numeric NOT NULL REFERENCES korva_ger.tabela_rateio,
+    codigo_empenho       varchar(30) NOT NULL,
+    codigo_objeto_custo  numeric,
+    codigo_conta_contabil numeric,
+    percentual           numeric(9,4) NOT NULL
+);
+
+ALTER TABLE korva_mat.vencimentos_nota ADD COLUMN valor_pago numeric(15,2);
+ALTER TABLE korva_ven.transportadora
+    ADD COLUMN id_transp_parametros_regras numeric,
+    ADD COLUMN criterio_aprovacao_parcelas varchar(1) DEFAULT 'T';
+ALTER TABLE korva_fis.tipo_imposto
+    ADD COLUMN gera_titulo_pagar numeric(1) DEFAULT 0,
+    ADD COLUMN considera_valor_financeiro numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.parametros ADD COLUMN utiliza_compensacao_financeira numeric(1) DEFAULT 0;
+ALTER TABLE korva_mat.objeto_custo_item_entrada
+    ADD COLUMN codigo_empenho varchar(30),
+    ADD COLUMN quantidade_os_manutencao numeric(15,4);
+ALTER TABLE korva_mat.parametro_materiais
+    ADD COLUMN complemento_titulo varchar(10),
+    ADD COLUMN sequencial_especie_default numeric;
+ALTER TABLE korva_fin.titulo_receber
+    ADD COLUMN codigo_empenho varchar(30),
+    ADD COLUMN codigo_indice numeric;
+ALTER TABLE korva_mat.fornecedor ADD COLUMN codigo_empenho varchar(30);
