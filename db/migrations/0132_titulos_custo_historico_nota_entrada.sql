@@ -106,3 +106,6 @@ ALTER TABLE korva_fin.titulo_receber
     ADD COLUMN codigo_empenho varchar(30),
     ADD COLUMN codigo_indice numeric;
 ALTER TABLE korva_mat.fornecedor ADD COLUMN codigo_empenho varchar(30);
+ALTER TABLE korva.config_korva
+    ADD COLUMN utiliza_fechamento_fin_frete numeric(1) DEFAULT 0,
+    ADD COLUMN insere_titulo_automatico_nf numeric(1) DEFAULT 0;

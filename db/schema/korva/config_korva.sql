@@ -38,5 +38,9 @@ CREATE TABLE korva.config_korva (
     -- 1: purchases by grid; a saved incoming item keeps its material.
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
-    inicio_imposto_entrada_auto   date
+    inicio_imposto_entrada_auto   date,
+    -- 1: freight invoices of carriers with an instalment plan get their titles at once.
+    utiliza_fechamento_fin_frete  numeric(1) DEFAULT 0,
+    -- 1: the title an invoice proposes is stored without the titles window.
+    insere_titulo_automatico_nf   numeric(1) DEFAULT 0
 );
