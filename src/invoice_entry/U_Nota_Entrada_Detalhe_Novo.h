@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -34,6 +35,9 @@ class DBEdit;
 namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
+class DetalheFinanceiroNota;
+class TAbaFinanceiroNotaEntrada;
+class TAbaHistoricoBemNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
@@ -169,6 +173,15 @@ public:
     korva::nota_entrada::ExibicaoCategoria Categoria;
     std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
     std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
+    // The tabs "Fin&anceiro" and "Histórico do Bem", and the titles-payable
+    // windows they open on the invoice's titles.
+    korva::nota_entrada::TAbaFinanceiroNotaEntrada* AbaFinanceiro = nullptr;
+    korva::nota_entrada::TAbaHistoricoBemNotaEntrada* AbaHistoricoBem = nullptr;
+    std::unique_ptr<korva::nota_entrada::DetalheFinanceiroNota> DetalheParaFinanceiro;
+    // The item split of the current item (item form and item save).
+    bool Verifica_RateioItem();
+    QVariant IncluiTituloManual(const platform::Decimal& Valor, const QVariant& Favorecido, const QVariant& EmpresaLocal);
+    void AlteraTituloPagar(const QVariant& Titulo);
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
     // The access key's check at the tax authority, its panel and TimerSefaz.
@@ -246,6 +259,8 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaGrupoOrdemCompra();
+    void LigaFinanceiro();
+    void AbreFinanceiro();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();
