@@ -4,6 +4,7 @@
 
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -19,6 +20,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QToolButton>
 

@@ -47,11 +47,20 @@ protected:
         Executa(QString::fromUtf8(kDadosFinanceiro));
     }
 
+    // An invoice stored as the list reads it, then changed by the assignments.
+    void GravaNotaCom(qint64 chave, const QString& atribuicoes)
+    {
+        GravaNota(chave);
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = %2")
+                    .arg(atribuicoes)
+                    .arg(chave));
+    }
+
     // A freight invoice of the carrier (supplier 103).
     void GravaNotaFrete(qint64 chave, const char* total)
     {
-        GravaNota(chave, QStringLiteral("sequencial_categoria_entrada, codigo_fornecedor, valor_total"),
-                  QStringLiteral("20, 103, %1").arg(QLatin1String(total)));
+        GravaNotaCom(chave, QStringLiteral("sequencial_categoria_entrada = 20, codigo_fornecedor = 103, valor_total = %1")
+                                .arg(QLatin1String(total)));
     }
 
     void GravaTitulo(qint64 chave, const QString& origem, const char* valor, const QString& extras = {})
@@ -264,7 +273,7 @@ TEST_F(FinanceiroNotaTest, AdiantamentosOferecidosComOQueAindaEstaAberto)
 {
     Executa("UPDATE korva_mat.fornecedor SET cgc_matriz = '22333444000190' WHERE codigo_fornecedor = 103;"
             "INSERT INTO korva_fis.filial VALUES (1, 3)");
-    GravaNota(780020, QStringLiteral("valor_total"), QStringLiteral("5000"));
+    GravaNotaCom(780020, QStringLiteral("valor_total = 5000"));
     GravaNota(780021);
     const QString baixa = QStringLiteral("data_baixa=DATE '2026-02-01'");
     GravaTitulo(7820, QStringLiteral("A"), "1000", baixa);   // 600 taken by another invoice
@@ -325,7 +334,7 @@ TEST_F(FinanceiroNotaTest, CompensacoesSoSeVinculamATituloQueExiste)
 
 TEST_F(FinanceiroNotaTest, NovaDistribuicaoSemSaldoERecusada)
 {
-    GravaNota(780040, QStringLiteral("valor_total"), QStringLiteral("1000"));
+    GravaNotaCom(780040, QStringLiteral("valor_total = 1000"));
     EXPECT_TRUE(RecusaNovaDistribuicao(LeTotaisDistribuicao(780040)).isEmpty());
     EXPECT_EQ(LeTotaisDistribuicao(780040).aDistribuir, D("1000"));
     Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
@@ -334,7 +343,7 @@ TEST_F(FinanceiroNotaTest, NovaDistribuicaoSemSaldoERecusada)
     EXPECT_EQ(totais.distribuido, D("1000"));
     EXPECT_EQ(RecusaNovaDistribuicao(totais), QStringLiteral("Não há mais Saldo a ser Distribuído!!!"));
     // An invoice of total 0 without rows may still take one.
-    GravaNota(780041, QStringLiteral("valor_total"), QStringLiteral("0"));
+    GravaNotaCom(780041, QStringLiteral("valor_total = 0"));
     EXPECT_TRUE(RecusaNovaDistribuicao(LeTotaisDistribuicao(780041)).isEmpty());
 
     EXPECT_TRUE(RecusaAlteracaoOrigemItem(780040, QStringLiteral("4.1"), QStringLiteral("M")).isEmpty());
@@ -409,7 +418,7 @@ TEST(RateioItem, DivergenciaSeComparaPeloTextoFormatado)
 
 TEST_F(FinanceiroNotaTest, ItensDivergentesDaNotaEMensagem)
 {
-    GravaNota(780050, QStringLiteral("sequencial_categoria_entrada"), QStringLiteral("21"));
+    GravaNotaCom(780050, QStringLiteral("sequencial_categoria_entrada = 21"));
     Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
             "codigo_almoxarifado, valor_total) VALUES (1, 780050, 501, 1, 100), (2, 780050, 502, 1, 80), "
             "(3, 780050, 503, 1, 0);"
@@ -426,16 +435,16 @@ TEST_F(FinanceiroNotaTest, ItensDivergentesDaNotaEMensagem)
 
 TEST_F(FinanceiroNotaTest, GeracaoDoFreteCopiaADistribuicaoDasNotasTransportadasEGuardaAsDigitadas)
 {
-    GravaNota(780060, QStringLiteral("valor_total"), QStringLiteral("1000"));
+    GravaNotaCom(780060, QStringLiteral("valor_total = 1000"));
     GravaNotaFrete(780061, "90");
     Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
             "nota_entrada_relacionada) VALUES (1, 780061, 780060);"
             "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
-            "valor, origem) VALUES (1, 780060, '4.1', 333.33, 'M'), (2, 780060, '4.2', 666.67, 'M'), "
-            "(3, 780061, '4.9', 30, 'M')");
+            "valor, origem) VALUES (9001, 780060, '4.1', 333.33, 'M'), (9002, 780060, '4.2', 666.67, 'M'), "
+            "(9003, 780061, '4.9', 30, 'M')");
     NaSessao("CALL pkg_nota_entrada_custo.gera_custo_nota_frete(780061)");
     NaSessao("CALL pkg_nota_entrada_custo.gera_custo_nota_frete(780061)");
-    EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || valor || ' ' || origem, '; ' ORDER BY id_nota_entrada_custo) "
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || valor || ' ' || origem, '; ' ORDER BY origem DESC, id_nota_entrada_custo) "
                     "FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780061"),
               QStringLiteral("4.9 30.00 M; 4.1 20.00 A; 4.2 40.00 A"));
 }
