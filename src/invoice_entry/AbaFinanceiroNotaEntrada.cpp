@@ -173,7 +173,7 @@ void TAbaFinanceiroNotaEntrada::Liga(DetalheFinanceiroNota& Detalhe)
     OfereceCompensacoes = [this] { return OfereceCompensacoesPadrao(); };
 
     F_Nota_Entrada_Detalhe_Custo_Novo = CreateForm<TF_Nota_Entrada_Detalhe_Custo_Novo>(this);
-    F_Nota_Entrada_Detalhe_Custo_Novo->Vincula(DS_DistribuicaoCusto, Cabecalho());
+    F_Nota_Entrada_Detalhe_Custo_Novo->Vincula(DS_DistribuicaoCusto, Detalhe);
 }
 
 void TAbaFinanceiroNotaEntrada::MontaGrades()

@@ -83,7 +83,7 @@ void TAbaHistoricoBemNotaEntrada::Liga(DetalheDasAbas& Detalhe)
     On(b_ExcluiHistorico, &QToolButton::clicked, [this] { b_ExcluiHistoricoClick(); });
 
     F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = CreateForm<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(this);
-    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->Vincula(DS_HistoricoEquip, detalhe_->CabecalhoNota());
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->Vincula(DS_HistoricoEquip, Detalhe);
 }
 
 void TAbaHistoricoBemNotaEntrada::Abre()

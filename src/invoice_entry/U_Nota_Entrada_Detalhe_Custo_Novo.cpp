@@ -29,9 +29,9 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* 
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::~TF_Nota_Entrada_Detalhe_Custo_Novo() = default;
 
-void TF_Nota_Entrada_Detalhe_Custo_Novo::Vincula(platform::db::DataSource& DS, platform::db::Query& Cabecalho)
+void TF_Nota_Entrada_Detalhe_Custo_Novo::Vincula(platform::db::DataSource& DS, korva::nota_entrada::DetalheDasAbas& Detalhe)
 {
-    cabecalho_ = &Cabecalho;
+    detalhe_ = &Detalhe;
     const std::pair<DBEdit*, const char*> campos[] = {
         {ui_->DBEdit2, "CODIGO_EMPENHO"},       {ui_->DBTextEmpenho, "DESCRICAO_EMPENHO"},
         {ui_->DBEdit1, "CODIGO_OBJETO_CUSTO"},  {ui_->DBTextObjetoCusto, "DESCRICAO_OBJETO_CUSTO"},
@@ -58,13 +58,13 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil()
 {
-    if (!MainTable || !cabecalho_)
+    if (!MainTable || !detalhe_)
         return;
-    const QString situacao = cabecalho_->FieldByName("SITUACAO")->AsString();
+    const QString situacao = Cabecalho().FieldByName("SITUACAO")->AsString();
     if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R'))
         return;
     const auto regra = korva::nota_entrada::RegraDaConta(MainTable->FieldByName("CODIGO_EMPENHO")->Value(),
-                                                         cabecalho_->FieldByName("CODIGO_EMPRESA")->Value());
+                                                         Cabecalho().FieldByName("CODIGO_EMPRESA")->Value());
     if (!regra.encontrada)
         return;
     if (regra.objetoImposto) {

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     ~TF_Nota_Entrada_Detalhe_Custo_Novo() override;
 
     // Binds the controls to the distribution rows; the header gives company and situation.
-    void Vincula(platform::db::DataSource& DS_DistribuicaoCusto, platform::db::Query& Cabecalho);
+    void Vincula(platform::db::DataSource& DS_DistribuicaoCusto, korva::nota_entrada::DetalheDasAbas& Detalhe);
 
     // The account's rules for the row's commitment (unified chart).
     void verifica_conta_contabil();
@@ -47,5 +48,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Custo_Novo> ui_;
-    platform::db::Query* cabecalho_ = nullptr;
+    platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
+    korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
 };

@@ -35,7 +35,7 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Hist
         F_PesquisaGlobal->Query.SQL().SetText(korva::nota_entrada::SQLBensDaNota()
                                               + QStringLiteral("\n   AND B.DESCRICAO LIKE :WordSearch"));
         F_PesquisaGlobal->Query.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-            ->SetValue(cabecalho_->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+            ->SetValue(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
         F_PesquisaGlobal->ResultField = 1;
         F_PesquisaGlobal->WordSearch = true;
         const QVariant escolhido = F_PesquisaGlobal->Open();
@@ -48,9 +48,9 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Hist
 
 TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::~TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo() = default;
 
-void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::Vincula(platform::db::DataSource& DS, platform::db::Query& Cabecalho)
+void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::Vincula(platform::db::DataSource& DS, korva::nota_entrada::DetalheDasAbas& Detalhe)
 {
-    cabecalho_ = &Cabecalho;
+    detalhe_ = &Detalhe;
     DBEdit1->SetDataSource(&DS);
     DBEdit1->SetDataField(QStringLiteral("CODIGO_BEM"));
     ui_->DBTextBem->SetDataSource(&DS);
@@ -63,7 +63,7 @@ void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::FocaBem() { DBEdit1->se
 
 void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::DBEdit1Exit()
 {
-    const auto bem = korva::nota_entrada::ProcuraBemDaNota(cabecalho_->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+    const auto bem = korva::nota_entrada::ProcuraBemDaNota(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value(),
                                                            DBEdit1->text());
     if (!bem) {
         MessageDlg(QString::fromUtf8(korva::nota_entrada::kBemInvalidoCodigo), mtInformation, {mbOK});

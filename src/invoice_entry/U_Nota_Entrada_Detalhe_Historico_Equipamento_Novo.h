@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
 
 #include <memory>
 
@@ -27,7 +28,7 @@ public:
     explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(QObject* owner = nullptr);
     ~TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo() override;
 
-    void Vincula(platform::db::DataSource& DS_HistoricoEquip, platform::db::Query& Cabecalho);
+    void Vincula(platform::db::DataSource& DS_HistoricoEquip, korva::nota_entrada::DetalheDasAbas& Detalhe);
     // Leaving the asset code: the asset must be one the invoice charged.
     void DBEdit1Exit();
     void FocaBem();
@@ -38,5 +39,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo> ui_;
-    platform::db::Query* cabecalho_ = nullptr;
+    platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
+    korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
 };

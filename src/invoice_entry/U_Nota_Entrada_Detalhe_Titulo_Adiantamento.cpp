@@ -61,6 +61,8 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Abre(const QVariant& Nota, con
     Q_Titulo_Adiantamento.ParamByName(QStringLiteral("CGC_FORNECEDOR"))->SetValue(CgcFornecedor);
     Q_Titulo_Adiantamento.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(Empresa);
     Q_Titulo_Adiantamento.Open();
+    // The cursor's row is not a choice: rows are picked by the user.
+    DBGrid1->clearSelection();
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click()
@@ -78,6 +80,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click()
     const auto relendo = [this] {
         Q_Titulo_Adiantamento.Close();
         Q_Titulo_Adiantamento.Open();
+        DBGrid1->clearSelection();
         if (AoVincular)
             AoVincular();
     };
