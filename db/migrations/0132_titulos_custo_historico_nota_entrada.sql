@@ -109,3 +109,6 @@ ALTER TABLE korva_mat.fornecedor ADD COLUMN codigo_empenho varchar(30);
 ALTER TABLE korva.config_korva
     ADD COLUMN utiliza_fechamento_fin_frete numeric(1) DEFAULT 0,
     ADD COLUMN insere_titulo_automatico_nf numeric(1) DEFAULT 0;
+CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
+CREATE INDEX pagamento_tit_com_adiantamento_adiantamento
+    ON korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);

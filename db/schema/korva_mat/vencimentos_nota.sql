@@ -6,3 +6,6 @@ CREATE TABLE korva_mat.vencimentos_nota (
     -- The part of the title this invoice takes (advances and contract titles).
     valor_pago               numeric(15,2)
 );
+
+-- The parts other invoices took of a title.
+CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
