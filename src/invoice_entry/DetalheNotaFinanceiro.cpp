@@ -2,7 +2,9 @@
 // detail, and what they ask of the window and of the titles-payable windows.
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/BancoCompartilhado.h"
@@ -115,6 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         return IncluiTituloManual(Valor, Favorecido, EmpresaLocal);
     };
     AbaFinanceiro->AlteraTitulo = [this](const QVariant& Titulo) { AlteraTituloPagar(Titulo); };
+    LigaContabil();
     Ganchos.PossuiTitulos = [this] { return AbaFinanceiro->PossuiTitulos(); };
     Ganchos.GeraCustoFrete = [this] {
         platform::db::Query bloco(&korva::BancoCompartilhado());
@@ -131,6 +134,59 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         if (aba == u"TabSheetEquipamento")
             AbaHistoricoBem->Abre();
     };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaContabil()
+{
+    auto recusa = [this](const QString& texto, QWidget* campo) {
+        platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
+        campo->setFocus();
+        platform::Abort();
+    };
+    ui_->DBEditEmpenho->OnExit = [this, recusa] {
+        if (!EmEdicao())
+            return;
+        const QString codigo = ui_->DBEditEmpenho->text();
+        Campo("DESCRICAO_EMPENHO")
+            ->SetValue(korva::sql::Valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO"),
+                                         {{"CODIGO", codigo}}));
+        if (codigo.isEmpty())
+            return;
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        if (unificado)
+            VerificaContaContabil(codigo);
+        const QString texto = korva::nota_entrada::RecusaEmpenhoCabecalho(codigo, unificado);
+        if (!texto.isEmpty())
+            recusa(texto, ui_->DBEditEmpenho);
+    };
+    ui_->DBEditObjetoCusto->OnExit = [this, recusa] {
+        if (!EmEdicao())
+            return;
+        const QString codigo = ui_->DBEditObjetoCusto->text();
+        Campo("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(korva::sql::Valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_GER.OBJETO_CUSTO "
+                                                        "WHERE CAST(CODIGO_OBJETO_CUSTO AS TEXT) = :CODIGO"),
+                                         {{"CODIGO", codigo}}));
+        const QString texto = korva::nota_entrada::RecusaObjetoCustoCabecalho(codigo);
+        if (!texto.isEmpty())
+            recusa(texto, ui_->DBEditObjetoCusto);
+    };
+}
+
+// The header's account decides its cost object in the unified chart.
+void TF_Nota_Entrada_Detalhe_Novo::VerificaContaContabil(const QVariant& codigoEmpenho)
+{
+    const QString situacao = Campo("SITUACAO")->AsString();
+    const auto regra = korva::nota_entrada::RegraDaConta(codigoEmpenho, Campo("CODIGO_EMPRESA")->Value());
+    if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R') || !regra.encontrada)
+        return;
+    if (regra.objetoImposto) {
+        PoeEmEdicao();
+        Campo("CODIGO_OBJETO_CUSTO")->SetValue(*regra.objetoImposto);
+        Campo("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(regra.objetoImposto->isNull() ? QVariant() : QVariant(regra.descricaoObjetoUnico));
+    }
+    ui_->DBEditObjetoCusto->setEnabled(!regra.objetoTravado && situacao != u"F");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreFinanceiro()

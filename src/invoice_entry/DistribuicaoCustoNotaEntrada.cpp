@@ -228,6 +228,37 @@ QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVaria
     return {};
 }
 
+QString RecusaEmpenhoCabecalho(const QString& Codigo, bool Unificado)
+{
+    if (Codigo.trimmed().isEmpty())
+        return {};
+    const auto q = sql::Abre(QStringLiteral("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM KORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO"),
+                             {{"CODIGO", Codigo.trimmed()}});
+    if (q->IsEmpty())
+        return {};
+    if (q->FieldByName("ATIVO")->AsInteger() == 0)
+        return Unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!");
+    if (q->FieldByName("TIPO_EMPENHO_FINANCEIRO")->AsInteger() == 0)
+        return Unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!")
+                         : QStringLiteral("Empenho não ativado para Financeiro!!");
+    return {};
+}
+
+QString RecusaObjetoCustoCabecalho(const QString& Codigo)
+{
+    if (Codigo.trimmed().isEmpty())
+        return {};
+    bool numero = false;
+    const double codigo = Codigo.trimmed().toDouble(&numero);
+    const QVariant ativo = numero ? sql::Valor(QStringLiteral("SELECT NVL(ATIVO, 0) FROM KORVA_GER.OBJETO_CUSTO "
+                                                              "WHERE CODIGO_OBJETO_CUSTO = :CODIGO"),
+                                               {{"CODIGO", codigo}})
+                                  : QVariant();
+    if (ativo.isNull() || ativo.toInt() == 0)
+        return QStringLiteral("Objeto de Custo não esta Ativo!!");
+    return {};
+}
+
 // --- item split -------------------------------------------------------------------
 
 QString TextoRateio(const Decimal& Valor) { return FormatFloat(kFormatoRateio, Valor); }

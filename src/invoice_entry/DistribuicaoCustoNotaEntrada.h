@@ -65,6 +65,12 @@ RegraContaObjeto RegraDaConta(const QVariant& CodigoEmpenho, const QVariant& Emp
 QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVariant& Empresa, const QString& Usuario,
                                 bool Unificado);
 
+// The header's default commitment and cost object (tab "Contábil"): the
+// refusal on leaving each code, empty when it passes. A code without a row
+// passes for the commitment, not for the cost object.
+QString RecusaEmpenhoCabecalho(const QString& Codigo, bool Unificado);
+QString RecusaObjetoCustoCabecalho(const QString& Codigo);
+
 // --- item split -------------------------------------------------------------------
 
 // One item as its split is checked.

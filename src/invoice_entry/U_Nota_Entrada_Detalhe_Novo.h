@@ -125,7 +125,7 @@ public:
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
     bool SemOrdensCompraAnimais() const override { return true; }
-    void VerificaContaContabil(const QVariant&) override {}
+    void VerificaContaContabil(const QVariant& codigoEmpenho) override;
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
     void FocaModeloDocumento() override;
@@ -260,6 +260,7 @@ private:
     void LigaControles();
     void CriaGrupoOrdemCompra();
     void LigaFinanceiro();
+    void LigaContabil();
     void AbreFinanceiro();
     void LigaConsultaSefaz();
     void LigaFechamento();

@@ -449,6 +449,33 @@ TEST_F(FinanceiroNotaTest, GeracaoDoFreteCopiaADistribuicaoDasNotasTransportadas
               QStringLiteral("4.9 30.00 M; 4.1 20.00 A; 4.2 40.00 A"));
 }
 
+TEST_F(FinanceiroNotaTest, EmpenhoEObjetoDeCustoDoCabecalho)
+{
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES "
+            "('5.1', 'Ativo', 1, 1), ('5.2', 'Inativo', 0, 1), ('5.3', 'Não financeiro', 1, 0);"
+            "INSERT INTO korva_ger.objeto_custo VALUES (7, 'Abate', 1), (8, 'Antigo', 0)");
+    struct Caso {
+        const char* codigo;
+        bool unificado;
+        const char* recusa;
+    } empenhos[] = {
+        {"5.1", false, ""},
+        {"5.2", false, "Empenho Desativado!!"},
+        {"5.2", true, "Conta Contábil Desativada!!"},
+        {"5.3", false, "Empenho não ativado para Financeiro!!"},
+        {"5.3", true, "Conta Contábil não ativada para Financeiro!!"},
+        {"9.9", false, ""},  // no row: passes
+        {"", true, ""},
+    };
+    for (const auto& c : empenhos)
+        EXPECT_EQ(RecusaEmpenhoCabecalho(QString::fromUtf8(c.codigo), c.unificado), QString::fromUtf8(c.recusa)) << c.codigo;
+    for (const char* codigo : {"8", "99", "x"})
+        EXPECT_EQ(RecusaObjetoCustoCabecalho(QString::fromUtf8(codigo)), QStringLiteral("Objeto de Custo não esta Ativo!!"))
+            << codigo;
+    EXPECT_TRUE(RecusaObjetoCustoCabecalho(QStringLiteral("7")).isEmpty());
+    EXPECT_TRUE(RecusaObjetoCustoCabecalho(QString()).isEmpty());
+}
+
 // --- equipment history ---------------------------------------------------------------------------
 
 TEST_F(FinanceiroNotaTest, BemSoValeQuandoLancadoNosItensDaNota)
