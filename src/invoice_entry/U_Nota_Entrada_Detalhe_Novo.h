@@ -8,6 +8,7 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AnaliseNotaEntrada.h"
 #include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
+#include "src/invoice_entry/BoletinsOcorrenciaNotaEntrada.h"
 #include "src/invoice_entry/ConferenciaNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -111,6 +112,9 @@ public:
     void b_empresaClick();
     void B_ModeloDocumentoClick();
     void b_propriedadeClick();
+    // "Recepção Produto": the lookup and the check of the reception.
+    void SpeedButton7Click();
+    void DBEdit16Exit();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
@@ -189,6 +193,11 @@ public:
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
     std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
 
+    // The group "Boletim Ocorrência" and its financial rule.
+    std::unique_ptr<korva::nota_entrada::TGrupoBoletimOcorrencia> Boletins;
+    // "Regra Financeira" shown for returns entered since INICIO_NOVA_DEV_FINANCEIRA.
+    void ExibeRegraFinanceira();
+
     // Closing and reopening, and the divergence dialog it shows.
     std::unique_ptr<korva::nota_entrada::TelaFechamento> TelaDoFechamento;
     std::unique_ptr<korva::nota_entrada::TFechamentoNotaEntrada> Fechamento;
@@ -259,6 +268,7 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaGrupoOrdemCompra();
+    void CriaGrupoBoletim();
     void LigaFinanceiro();
     void LigaContabil();
     void AbreFinanceiro();
