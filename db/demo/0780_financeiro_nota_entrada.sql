@@ -57,6 +57,7 @@ INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota
       FROM (VALUES (0, 6000.00, 10, 'M'), (1, 4000.00, 20, 'A')) AS d (n, v, o, origem)
       CROSS JOIN LATERAL (SELECT min(codigo_empenho) codigo_empenho FROM korva_ger.empenho) e
 ON CONFLICT DO NOTHING;
+SELECT setval('korva_mat.sq_nota_entrada_compensacao', greatest(7900, nextval('korva_mat.sq_nota_entrada_compensacao')));
 SELECT setval('korva_mat.sq_nota_entrada_custo', greatest(7900, nextval('korva_mat.sq_nota_entrada_custo')));
 SELECT setval('korva_mat.sq_historico_nota_equipamento', greatest(7900, nextval('korva_mat.sq_historico_nota_equipamento')));
 
@@ -101,4 +102,3 @@ INSERT INTO korva_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, seq
                                                 sequencial_titulo_receber, sequencial_titulo_pagar)
 VALUES (7800, 780001, 7800, 7800)
 ON CONFLICT DO NOTHING;
-SELECT setval('korva_mat.sq_nota_entrada_compensacao', greatest(7900, nextval('korva_mat.sq_nota_entrada_compensacao')));

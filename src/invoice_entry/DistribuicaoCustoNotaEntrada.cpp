@@ -369,9 +369,9 @@ ResultadoRateioItem VerificaRateioDoItem(const platform::db::DataSet& Item, cons
     if (conversao == quantidade || Contexto.exigeOsAplicacaoDireta != 1 || Contexto.situacao == u"F")
         return r;
     r.aceito = false;
-    r.erro = QStringLiteral("A quantidade ( ") + quantidade.ToString()
+    r.erro = QStringLiteral("A quantidade ( ") + FloatToStr(quantidade.ToDouble())
              + QStringLiteral(" ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( ")
-             + conversao.ToString() + QStringLiteral(" ) ! Por Favor verifique!");
+             + FloatToStr(conversao.ToDouble()) + QStringLiteral(" ) ! Por Favor verifique!");
     return r;
 }
 

@@ -433,6 +433,51 @@ TEST_F(FinanceiroNotaTest, ItensDivergentesDaNotaEMensagem)
     EXPECT_TRUE(MensagemDivergenciaRateio({}).isEmpty());
 }
 
+TEST_F(FinanceiroNotaTest, RateioDoItemNoFormularioDoItem)
+{
+    GravaNota(780052);
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "codigo_almoxarifado, valor_total, valor_mercadoria, quantidade_conversao) VALUES "
+            "(1, 780052, 601, 1, 0, 0, 1), (2, 780052, 602, 1, 100, 100, 3), (3, 780052, 603, 1, 50, 50, 2);"
+            "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES "
+            "(1, 780052, 601, 1, 12.5, 0), (2, 780052, 602, 1, 99, 0), (3, 780052, 603, 1, 50, 1.5)");
+    struct Caso {
+        int item;
+        bool xmlNaTela;
+        bool importada;
+        int exigeOs;
+        const char* situacao;
+        bool aceito;
+        const char* aviso;
+        const char* erro;
+    } casos[] = {
+        {1, false, false, 0, "A", true, "O total do rateio custo ( 12,50 ) não confere com o \r\nvalor da nota ( 0,00 ) !", ""},
+        {2, false, false, 0, "A", true, "O total do rateio custo ( 99,00 ) não confere com o \r\nvalor da nota ( 100,00 ) !", ""},
+        {2, true, true, 0, "A", true, "O total do rateio custo ( 99,00 ) não confere com o \r\nvalor da nota ( 100,00 ) !", ""},
+        // The import's dialog on screen: the item form stays open without a message.
+        {2, true, false, 0, "A", false, "", ""},
+        {3, false, false, 0, "A", true, "", ""},
+        {3, false, false, 1, "A", false, "",
+         "A quantidade ( 1,5 ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( 2 ) ! Por Favor verifique!"},
+        {3, false, false, 1, "F", true, "", ""},
+    };
+    for (const auto& c : casos) {
+        const auto item = korva::sql::Abre(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :ITEM"),
+                                           {{"ITEM", c.item}});
+        ContextoRateioItem contexto;
+        contexto.dialogoXmlNaTela = c.xmlNaTela;
+        contexto.notaImportadaXml = c.importada;
+        contexto.exigeOsAplicacaoDireta = c.exigeOs;
+        contexto.situacao = QString::fromUtf8(c.situacao);
+        const ResultadoRateioItem r = VerificaRateioDoItem(*item, contexto);
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(r.aceito, c.aceito);
+        EXPECT_EQ(r.aviso, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(r.erro, QString::fromUtf8(c.erro));
+    }
+}
+
 TEST_F(FinanceiroNotaTest, GeracaoDoFreteCopiaADistribuicaoDasNotasTransportadasEGuardaAsDigitadas)
 {
     GravaNotaCom(780060, QStringLiteral("valor_total = 1000"));
