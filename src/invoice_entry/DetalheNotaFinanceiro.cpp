@@ -240,6 +240,11 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
     t.FieldByName("VALOR")->SetAsDecimal(Valor);
     t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
     t.FieldByName("CODIGO_INDICE")->SetValue(c.FieldByName("CODIGO_INDICE")->Value());
+    if (auto* indice = t.FindField(QStringLiteral("DESCRICAO_INDICE")))
+        indice->SetValue(c.FieldByName("DESCRICAO_INDICE")->Value());
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR"),
+                                     {{"FORNECEDOR", Favorecido}}));
     const QVariant complemento = korva::sql::Valor(
         QStringLiteral("SELECT COMPLEMENTO_TITULO FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA"),
         {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}});

@@ -12,7 +12,9 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -337,6 +339,73 @@ TEST_F(AbaFinanceiroTest, HistoricoDoBemRecusaBemForaDaNotaEMostra40DepoisDeAdic
     EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Bem Inválido! Não existe lançamento para o mesmo nesta nota !")), 2);
     EXPECT_EQ(Valor("SELECT id_bem || ' ' || observacoes FROM korva_mat.historico_nota_equipamento"),
               QStringLiteral("1 ") + nota);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbaFinanceiroTest, TituloManualNaJanelaDeTitulosLevaAsCompensacoesEscolhidas)
+{
+    GravaNotaCom(780110, QStringLiteral("total_produtos = 100"));
+    Executa("UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1;"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES ('9.1', 'Vendas', 1) "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, "
+            "valor, data_vencimento, codigo_empenho, codigo_indice) VALUES (81, 1, 100, 'R1', 30, DATE '2026-04-01', '9.1', 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780110, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->Answer(platform::ui::mrYes);
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& p) {
+            p.b_MarcarTodos->click();
+            p.btnAdiciona->click();
+            return platform::ui::mrOk;
+        });
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR")->AsDecimal(), platform::Decimal(100));
+            EXPECT_EQ(t.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 780110);
+            t.MainTable->FieldByName("DATA_VENCIMENTO")->SetValue(QDate(2026, 4, 10));
+            t.MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(QDate(2026, 4, 10));
+            t.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.AbaFinanceiro->b_add_vencimento->click();
+        EXPECT_EQ(d.AbaFinanceiro->Q_Titulo_Pagar.RecordCount(), 1) << dialogos->Texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(dialogos->Texts().first(), QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT valor || ' ' || origem || ' ' || numero_titulo FROM korva_fin.titulo_pagar "
+                    "WHERE sequencial_nota_entrada = 780110"),
+              QStringLiteral("100.00 M 780110F"));
+    EXPECT_EQ(Valor("SELECT c.sequencial_titulo_receber FROM korva_mat.nota_entrada_compensacao c "
+                    "JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar"),
+              QStringLiteral("81"));
+}
+
+TEST_F(AbaFinanceiroTest, EntrarNoFinanceiroGeraADistribuicaoDoRateioDosItensSoComOCustoEmUso)
+{
+    GravaNotaCom(780111, QStringLiteral("valor_total = 100"));
+    Executa("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) VALUES "
+            "(1, 780111, 501, 1, '4.1', 7, 60), (2, 780111, 502, 1, '4.1', 7, 40)");
+    for (const char* data : {"2026-03-02", "2026-03-01"}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '%1'").arg(QLatin1String(data)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        bool visivel = false;
+        Altera(dialogos, 780111, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EntraNaAba(d, "TabSheetCusto");
+            visivel = d.AbaFinanceiro->GrCusto->isVisibleTo(d.AbaFinanceiro);
+        });
+        const bool emUso = QLatin1String(data) == QLatin1String("2026-03-01");
+        EXPECT_EQ(visivel, emUso) << data;
+        EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || codigo_objeto_custo || ' ' || valor || ' ' || origem, '; ') "
+                        "FROM korva_mat.nota_entrada_custo"),
+                  emUso ? QStringLiteral("4.1 7 100.00 A") : QString())
+            << data;
+    }
 }
 
 }  // namespace
