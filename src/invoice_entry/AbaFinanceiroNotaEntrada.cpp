@@ -13,7 +13,9 @@
 #include "src/invoice_entry/AdiantamentosNotaEntrada.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
 #include "platform/db/Transaction.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
+#include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
@@ -161,6 +163,19 @@ void TAbaFinanceiroNotaEntrada::Liga(DetalheFinanceiroNota& Detalhe)
     On(b_ExcluiCusto, &QToolButton::clicked, [this] { b_ExcluiCustoClick(); });
     On(ui_->SpeedButton3, &QToolButton::clicked, [this] { SpeedButton3Click(); });
     On(Edit2, &QLineEdit::editingFinished, [this] { Edit2Exit(); });
+    LigaF3(Edit2, ui_->SpeedButton2);
+    On(ui_->SpeedButton2, &QToolButton::clicked, [this] {
+        F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT ID_TABELA_RATEIO "Tabela", DESCRICAO "Descrição"
+  FROM KORVA_GER.TABELA_RATEIO
+ ORDER BY ID_TABELA_RATEIO)SQL"));
+        F_PesquisaGlobal->ResultField = 1;
+        F_PesquisaGlobal->WordSearch = false;
+        const QVariant escolhida = F_PesquisaGlobal->Open();
+        if (!escolhida.isValid() || escolhida.isNull())
+            return;
+        Edit2->setText(escolhida.toString());
+        Edit2Exit();
+    });
     On(grd_Titulos, &QAbstractItemView::doubleClicked, [this](const QModelIndex&) {
         if (b_modifica_vencimento->isEnabled())
             b_modifica_vencimento->click();

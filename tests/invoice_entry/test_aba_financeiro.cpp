@@ -203,9 +203,16 @@ TEST_F(AbaFinanceiroTest, TituloManualLevaORestanteMenosORetidoENadaQuandoORetid
 TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
 {
     GravaNota(780104);
-    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, origem, valor, "
-            "sequencial_nota_entrada, sequencial_tributacao_entrada, data_vencimento) "
-            "VALUES (7860, 100, 'M', 10, 780104, 1, DATE '2026-03-20'), (7861, 100, 'M', 90, 780104, NULL, DATE '2026-03-25')");
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local, "
+            "codigo_fornecedor, origem, valor, sequencial_nota_entrada, sequencial_tributacao_entrada, data_emissao, "
+            "data_vencimento, data_vencimento_original, sequencial_especie_titulo, codigo_indice, usuario_criacao, "
+            "situacao_aprovacao, tipo_desconto) VALUES "
+            "(7860, 'I1', 1, 1, 100, 'M', 10, 780104, 1, DATE '2026-03-01', DATE '2026-03-20', DATE '2026-03-20', 1, 1, "
+            "'POSTGRES', 'N', 'P'), "
+            "(7861, 'T1', 1, 1, 100, 'M', 90, 780104, NULL, DATE '2026-03-01', DATE '2026-03-25', DATE '2026-03-25', 1, 1, "
+            "'POSTGRES', 'N', 'P');"
+            "INSERT INTO korva_rh.funcionario (username, visualizar_titulo_pagar, codigo_funcionario) "
+            "VALUES ('POSTGRES', 1, 1), ('postgres', 1, 2)");
     ScriptedDialogs dialogos;
     Altera(dialogos, 780104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EntraNaAba(d, "TabSheetCusto");
@@ -214,6 +221,15 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
         EXPECT_TRUE(aba.b_modifica_vencimento->isEnabled());
         EXPECT_FALSE(aba.b_exclui_vencimento->isEnabled());
         aba.b_exclui_vencimento->click();
+        // Modifying opens the titles window on that title.
+        QVariant aberto;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+            aberto = t.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+            return platform::ui::mrCancel;
+        });
+        aba.b_modifica_vencimento->click();
+        EXPECT_EQ(aberto.toInt(), 7860) << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(aba.flag, QStringLiteral("Modifica"));
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
         EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
     });
