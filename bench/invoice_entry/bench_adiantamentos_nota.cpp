@@ -52,8 +52,12 @@ SELECT g, 'T-' || g, 1, 201 + g % 1800, CASE WHEN g % 2 = 0 THEN 'A' ELSE 'M' EN
 INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)
 SELECT 900000 + g, g, CASE WHEN g % 10 = 0 THEN 1000 + g % 500 ELSE 400 END
   FROM generate_series(1, 10000) g WHERE g % 3 = 0 OR g % 10 = 0;
-INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_ressarcido)
-SELECT g, g, CASE WHEN g % 7 = 0 THEN 50 ELSE 0 END FROM generate_series(1, 10000, 2) g;
+INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_adiantamento)
+SELECT g, g, 1000 + g % 500 FROM generate_series(1, 10000, 2) g;
+-- A seventh of them was partly paid back through a settled receivable.
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, valor, data_baixa)
+SELECT g, 1 + g % 200, 50, DATE '2026-02-01' FROM generate_series(1, 10000, 14) g;
+INSERT INTO korva_fin.adiantamento_resarcimento SELECT g, g FROM generate_series(1, 10000, 14) g;
 ANALYZE;
 )SQL";
 

@@ -16,11 +16,13 @@ INSERT INTO korva_mat.categoria_nota_entrada
     (7801, 'Frete com parcelas da transportadora', 1, 0, 0, 0, 1, 0, 'N', 1, 0, 0)
 ON CONFLICT (sequencial_categoria_entrada) DO NOTHING;
 
-UPDATE korva_ven.transportadora SET id_transp_parametros_regras = 7800, criterio_aprovacao_parcelas = 'S'
- WHERE id_entidade = 1004;
-INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
-                                      criterio_aprovacao_parcelas)
-    SELECT 7800, 'Transportadora Pantanal Ltda', 1004, 7800, 'S'
+INSERT INTO korva_ven.transp_parametros_regras (id_transp_parametros_regras, descricao, criterio_aprovacao_parcelas)
+    VALUES (7800, 'Frete em duas parcelas: 30 % e 70 %', 'S')
+ON CONFLICT DO NOTHING;
+UPDATE korva_ven.transportadora SET id_transp_parametros_regras = 7800
+ WHERE id_entidade = 1004 AND id_transp_parametros_regras IS NULL;
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+    SELECT 7800, 'Transportadora Pantanal Ltda', 1004, 7800
      WHERE NOT EXISTS (SELECT 1 FROM korva_ven.transportadora WHERE id_entidade = 1004);
 INSERT INTO korva_ven.transp_parametros_parcelas VALUES (7800, 1, 30, 15), (7800, 2, 70, 45)
 ON CONFLICT DO NOTHING;
@@ -87,8 +89,8 @@ UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 780001
    AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 7801);
 UPDATE korva_mat.vencimentos_nota SET valor_pago = 4000.00
  WHERE sequencial_nota_entrada = 780001 AND sequencial_titulo_pagar = 7801;
-INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_ressarcido)
-VALUES (7801, 7801, 0), (7802, 7802, 0)
+INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, sequencial_titulo_pagar, valor_adiantamento)
+VALUES (7801, 7801, 5000.00), (7802, 7802, 1500.00)
 ON CONFLICT DO NOTHING;
 
 -- A receivable of the supplier (who also buys from the company) offset against the invoice's title.

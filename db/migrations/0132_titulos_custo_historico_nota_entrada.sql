@@ -1,6 +1,5 @@
 -- Titles payable, advances and offsets, cost distribution and equipment history of an incoming invoice.
 SELECT korva.cria_esquema('pkg_nota_entrada_custo');
-SELECT korva.cria_esquema('pkg_adiantamento_fornecedor');
 SELECT korva.cria_esquema('pkg_tabela_rateio_item');
 
 CREATE TABLE korva_mat.nota_entrada_custo (
@@ -44,28 +43,8 @@ CREATE TABLE korva_fis.bem (
     codigo_empresa  numeric
 );
 
-CREATE TABLE korva_fin.adiantamento_fornecedor (
-    id_adiantamento_fornecedor  numeric PRIMARY KEY,
-    sequencial_titulo_pagar     numeric,
-    -- What the supplier has already given back of the advance.
-    valor_ressarcido            numeric(15,2) DEFAULT 0
-);
 
-CREATE INDEX adiantamento_fornecedor_titulo ON korva_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
 
-CREATE TABLE korva_fin.adiantamento_resarcimento (
-    id_adiantamento_fornecedor  numeric NOT NULL,
-    sequencial_titulo_receber   numeric NOT NULL,
-    PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
-);
-
-CREATE TABLE korva_ven.transp_parametros_parcelas (
-    id_transp_parametros_regras  numeric NOT NULL,
-    numero                       numeric NOT NULL,
-    percentual                   numeric(9,4),
-    dias_vencimento              numeric,
-    PRIMARY KEY (id_transp_parametros_regras, numero)
-);
 
 CREATE TABLE korva_fis.tipo_imposto_titulo (
     codigo_tipo_imposto  numeric NOT NULL,
@@ -88,10 +67,6 @@ CREATE TABLE korva_ger.tabela_rateio_item (
     percentual           numeric(9,4) NOT NULL
 );
 
-ALTER TABLE korva_mat.vencimentos_nota ADD COLUMN valor_pago numeric(15,2);
-ALTER TABLE korva_ven.transportadora
-    ADD COLUMN id_transp_parametros_regras numeric,
-    ADD COLUMN criterio_aprovacao_parcelas varchar(1) DEFAULT 'T';
 ALTER TABLE korva_fis.tipo_imposto
     ADD COLUMN gera_titulo_pagar numeric(1) DEFAULT 0,
     ADD COLUMN considera_valor_financeiro numeric(1) DEFAULT 0;
@@ -106,9 +81,7 @@ ALTER TABLE korva_fin.titulo_receber
     ADD COLUMN codigo_empenho varchar(30),
     ADD COLUMN codigo_indice numeric;
 ALTER TABLE korva_mat.fornecedor ADD COLUMN codigo_empenho varchar(30);
-ALTER TABLE korva.config_korva
-    ADD COLUMN utiliza_fechamento_fin_frete numeric(1) DEFAULT 0,
-    ADD COLUMN insere_titulo_automatico_nf numeric(1) DEFAULT 0;
+ALTER TABLE korva.config_korva ADD COLUMN insere_titulo_automatico_nf numeric(1) DEFAULT 0;
 CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 CREATE INDEX pagamento_tit_com_adiantamento_adiantamento
     ON korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);

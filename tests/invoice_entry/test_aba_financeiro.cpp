@@ -28,7 +28,7 @@ namespace {
 const char kDadosAba[] = R"SQL(
 TRUNCATE korva_fin.titulo_pagar, korva_mat.vencimentos_nota, korva_fin.custo_titulo_pagar, korva_mat.nota_entrada_custo,
          korva_mat.nota_entrada_compensacao, korva_fin.titulo_receber, korva_ven.transportadora,
-         korva_ven.transp_parametros_parcelas, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
+         korva_ven.transp_parametros_parcelas, korva_ven.transp_parametros_regras, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
          korva_mat.tributacao_entrada, korva_fin.especie_titulo CASCADE;
 TRUNCATE korva_mat.objeto_custo_item_entrada, korva_fis.bem, korva_mat.historico_nota_equipamento, korva_fin.parametros;
 UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1, data_sistema_custo_ne = NULL;
@@ -41,8 +41,10 @@ INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie)
 INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'POSTGRES');
 INSERT INTO korva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 0);
 INSERT INTO korva_mat.parametro_materiais (codigo_empresa, complemento_titulo, sequencial_especie_default) VALUES (1, 'F', 1);
-INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
-                                      criterio_aprovacao_parcelas) VALUES (1, 'Transportes Goiás', 13, 5, 'S');
+INSERT INTO korva_ven.transp_parametros_regras (id_transp_parametros_regras, descricao, criterio_aprovacao_parcelas)
+    VALUES (5, '30/70', 'S');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+    VALUES (1, 'Transportes Goiás', 13, 5);
 INSERT INTO korva_ven.transp_parametros_parcelas VALUES (5, 1, 30, 10), (5, 2, 70, 40);
 )SQL";
 

@@ -22,7 +22,7 @@ Decimal D(const char* texto) { return Decimal::Parse(QString::fromUtf8(texto)); 
 const char kDadosFinanceiro[] = R"SQL(
 TRUNCATE korva_fin.titulo_pagar, korva_mat.vencimentos_nota, korva_fin.custo_titulo_pagar, korva_mat.nota_entrada_custo,
          korva_mat.nota_entrada_compensacao, korva_fin.titulo_receber, korva_ven.transportadora,
-         korva_ven.transp_parametros_parcelas, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
+         korva_ven.transp_parametros_parcelas, korva_ven.transp_parametros_regras, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
          korva_mat.tributacao_entrada, korva_fin.especie_titulo CASCADE;
 TRUNCATE korva_fin.adiantamento_fornecedor, korva_fin.pagamento_tit_com_adiantamento, korva_mat.objeto_custo_item_entrada,
          korva_fis.bem, korva_mat.historico_nota_equipamento, korva_rh.funcionario, korva_fis.filial,
@@ -34,8 +34,10 @@ INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
 INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie) VALUES (1, 'DUP');
 INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'POSTGRES');
 INSERT INTO korva_mat.parametro_materiais (codigo_empresa, complemento_titulo, sequencial_especie_default) VALUES (1, 'F', 1);
-INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
-                                      criterio_aprovacao_parcelas) VALUES (1, 'Transportes Goiás', 13, 5, 'S');
+INSERT INTO korva_ven.transp_parametros_regras (id_transp_parametros_regras, descricao, criterio_aprovacao_parcelas)
+    VALUES (5, '30/70', 'S');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+    VALUES (1, 'Transportes Goiás', 13, 5);
 INSERT INTO korva_ven.transp_parametros_parcelas VALUES (5, 1, 30, 10), (5, 2, 70, 40);
 )SQL";
 

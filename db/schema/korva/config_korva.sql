@@ -41,8 +41,8 @@ CREATE TABLE korva.config_korva (
     inicio_imposto_entrada_auto   date,
     -- Returns entered from this date on choose their financial rule.
     inicio_nova_dev_financeira    date,
-    -- 1: freight invoices of carriers with an instalment plan get their titles at once.
-    utiliza_fechamento_fin_frete  numeric(1) DEFAULT 0,
+    -- 1: freight titles of a CT-e follow the carrier's instalment rule.
+    utiliza_fechamento_fin_frete  numeric(1),
     -- 1: the title an invoice proposes is stored without the titles window.
     insere_titulo_automatico_nf   numeric(1) DEFAULT 0
 );

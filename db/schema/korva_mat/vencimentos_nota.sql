@@ -2,9 +2,9 @@
 CREATE TABLE korva_mat.vencimentos_nota (
     sequencial_nota_entrada  numeric NOT NULL,
     sequencial_titulo_pagar  numeric NOT NULL,
-    PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar),
-    -- The part of the title this invoice takes (advances and contract titles).
-    valor_pago               numeric(15,2)
+    -- The part of the title this invoice consumes.
+    valor_pago               numeric(15,2),
+    PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
 
 -- The parts other invoices took of a title.
