@@ -24,7 +24,7 @@ TRUNCATE korva_fin.titulo_pagar, korva_mat.vencimentos_nota, korva_fin.custo_tit
          korva_mat.nota_entrada_compensacao, korva_fin.titulo_receber, korva_ven.transportadora,
          korva_ven.transp_parametros_parcelas, korva_ven.transp_parametros_regras, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
          korva_mat.tributacao_entrada, korva_fin.especie_titulo CASCADE;
-TRUNCATE korva_fin.adiantamento_fornecedor, korva_fin.pagamento_tit_com_adiantamento, korva_mat.objeto_custo_item_entrada,
+TRUNCATE korva_fin.adiantamento_fornecedor, korva_fin.adiantamento_resarcimento, korva_fin.pagamento_tit_com_adiantamento, korva_mat.objeto_custo_item_entrada,
          korva_fis.bem, korva_mat.historico_nota_equipamento, korva_rh.funcionario, korva_fis.filial,
          korva_ven.relacionamento_entidade, korva_ven.tipo_entidade, korva_ger.grupo_empenho;
 UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1;
