@@ -40,6 +40,11 @@ class DetalheFinanceiroNota;
 class TAbaFinanceiroNotaEntrada;
 class TAbaHistoricoBemNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
+class GrupoOrdensAnimaisAbastecimento;
+class TransporteNotaEntrada;
+class AbaInvoicesNotaEntrada;
+class HistoricoOC;
+class ContratoComissaoNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -128,7 +133,7 @@ public:
     int PlanoContasUnificado() const override { return plano_contas_unificado; }
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
-    bool SemOrdensCompraAnimais() const override { return true; }
+    bool SemOrdensCompraAnimais() const override;
     void VerificaContaContabil(const QVariant& codigoEmpenho) override;
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
@@ -188,6 +193,16 @@ public:
     void AlteraTituloPagar(const QVariant& Titulo);
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
+    // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
+    std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
+    // The tabs "Rateio de Frete" and "Transporte" and the group "Carta Frete".
+    std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
+    // The tab "Invoices" and the items' "Histórico OC".
+    std::unique_ptr<korva::nota_entrada::AbaInvoicesNotaEntrada> Invoices;
+    std::unique_ptr<korva::nota_entrada::HistoricoOC> HistoricoOrdemCompra;
+    void HabilitaHistoricoOC();
+    // "Contrato Despesas", the commission closings and the currency lookup.
+    std::unique_ptr<korva::nota_entrada::ContratoComissaoNotaEntrada> ContratoComissao;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
@@ -269,6 +284,7 @@ private:
     void LigaControles();
     void CriaGrupoOrdemCompra();
     void CriaGrupoBoletim();
+    void CriaGruposDocumentos();
     void LigaFinanceiro();
     void LigaContabil();
     void AbreFinanceiro();
