@@ -416,7 +416,9 @@ void TAbaFinanceiroNotaEntrada::b_exclui_vencimentoClick()
         AbreTitulos();
     } else if (origem != u"A" && origem != u"T") {
         const QVariant tributacao = Q_Titulo_Pagar.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
-        if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
+        if (TituloVisivel && !TituloVisivel(titulo)) {
+            MessageDlg(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"), mtInformation, {mbOK});
+        } else if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
             platform::db::Transaction transacao(BancoCompartilhado());
             Q_Titulo_Pagar.Delete();
             Q_Titulo_Pagar.ApplyUpdates();

@@ -87,6 +87,8 @@ public:
         IncluiTituloManual;
     // Opens the titles-payable windows on a title to change it.
     std::function<void(const QVariant& Titulo)> AlteraTitulo;
+    // Whether the user sees the title in the titles-payable list (may delete it).
+    std::function<bool(const QVariant& Titulo)> TituloVisivel;
 
     QString flag;
     QString InsereDataVencimentoTitulo;

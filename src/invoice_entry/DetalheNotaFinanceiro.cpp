@@ -117,6 +117,11 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         return IncluiTituloManual(Valor, Favorecido, EmpresaLocal);
     };
     AbaFinanceiro->AlteraTitulo = [this](const QVariant& Titulo) { AlteraTituloPagar(Titulo); };
+    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) {
+        std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
+        AbreListaNaChave(*lista, Titulo);
+        return !lista->Q_TituloPagar.IsEmpty();
+    };
     LigaContabil();
     Ganchos.PossuiTitulos = [this] { return AbaFinanceiro->PossuiTitulos(); };
     Ganchos.GeraCustoFrete = [this] {

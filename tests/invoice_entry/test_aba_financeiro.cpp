@@ -234,8 +234,20 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
         EXPECT_EQ(aba.flag, QStringLiteral("Modifica"));
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
         EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        // A title the user does not see in the titles list is not deleted.
+        Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 0;"
+                "UPDATE korva_fin.titulo_pagar SET usuario_criacao = 'OUTRO'");
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(Titulos(780104), 2);
+        Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1");
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_exclui_vencimento->click();
     });
-    EXPECT_EQ(Titulos(780104), 2);
+    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 2),
+              (QStringList{QStringLiteral("Usuário não possui direitos para excluir este vencimento !"),
+                           QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Titulos(780104), 1);
 }
 
 TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
