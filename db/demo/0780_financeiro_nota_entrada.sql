@@ -64,8 +64,9 @@ SELECT setval('korva_mat.sq_nota_entrada_custo', greatest(7900, nextval('korva_m
 SELECT setval('korva_mat.sq_historico_nota_equipamento', greatest(7900, nextval('korva_mat.sq_historico_nota_equipamento')));
 
 INSERT INTO korva_ger.tabela_rateio VALUES (7800, 'Manutenção: abate e desossa') ON CONFLICT DO NOTHING;
-INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual)
-    SELECT 7800, e.codigo_empenho, o, p
+INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo,
+                                          percentual)
+    SELECT 7800 + o, 7800, e.codigo_empenho::numeric, o, p
       FROM (VALUES (10, 60), (20, 40)) AS d (o, p)
       CROSS JOIN LATERAL (SELECT min(codigo_empenho) codigo_empenho FROM korva_ger.empenho) e
      WHERE NOT EXISTS (SELECT 1 FROM korva_ger.tabela_rateio_item WHERE id_tabela_rateio = 7800);

@@ -1,6 +1,5 @@
 -- Titles payable, advances and offsets, cost distribution and equipment history of an incoming invoice.
 SELECT korva.cria_esquema('pkg_nota_entrada_custo');
-SELECT korva.cria_esquema('pkg_tabela_rateio_item');
 
 CREATE TABLE korva_mat.nota_entrada_custo (
     id_nota_entrada_custo    numeric PRIMARY KEY,
@@ -52,19 +51,6 @@ CREATE TABLE korva_fis.tipo_imposto_titulo (
     codigo_fornecedor    numeric,
     dias_vencimento      numeric,
     PRIMARY KEY (codigo_tipo_imposto, codigo_empresa)
-);
-
-CREATE TABLE korva_ger.tabela_rateio (
-    id_tabela_rateio  numeric PRIMARY KEY,
-    descricao         varchar(100)
-);
-
-CREATE TABLE korva_ger.tabela_rateio_item (
-    id_tabela_rateio     numeric NOT NULL REFERENCES korva_ger.tabela_rateio,
-    codigo_empenho       varchar(30) NOT NULL,
-    codigo_objeto_custo  numeric,
-    codigo_conta_contabil numeric,
-    percentual           numeric(9,4) NOT NULL
 );
 
 ALTER TABLE korva_fis.tipo_imposto

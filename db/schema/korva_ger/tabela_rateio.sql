@@ -1,5 +1,5 @@
--- Apportionment tables: a ready split of an amount by commitment and cost object.
+-- Apportionment tables: a named split of a value over commitments and cost objects.
 CREATE TABLE korva_ger.tabela_rateio (
     id_tabela_rateio  numeric PRIMARY KEY,
-    descricao         varchar(100)
+    descricao         varchar(150)
 );

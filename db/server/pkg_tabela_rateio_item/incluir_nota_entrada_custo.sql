@@ -27,7 +27,7 @@ BEGIN
     END IF;
     FOR r IN SELECT i.* FROM korva_ger.tabela_rateio_item i
               WHERE i.id_tabela_rateio = p_id_tabela_rateio
-              ORDER BY i.codigo_empenho, i.codigo_objeto_custo LOOP
+              ORDER BY i.codigo_empenho, i.codigo_objeto_custo, i.id_tabela_rateio_item LOOP
         v_linha := v_linha + 1;
         IF v_linha = v_linhas THEN
             v_parte := v_saldo - v_distribuido;
@@ -37,8 +37,8 @@ BEGIN
         END IF;
         INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
                                                   codigo_objeto_custo, codigo_conta_contabil, valor, origem)
-        VALUES (nextval('korva_mat.sq_nota_entrada_custo'), p_sequencial_nota_entrada, r.codigo_empenho,
-                r.codigo_objeto_custo, r.codigo_conta_contabil, v_parte, 'M');
+        VALUES (nextval('korva_mat.sq_nota_entrada_custo'), p_sequencial_nota_entrada, r.codigo_empenho::varchar,
+                r.codigo_objeto_custo, NULL, v_parte, 'M');
     END LOOP;
 END
 $$;
