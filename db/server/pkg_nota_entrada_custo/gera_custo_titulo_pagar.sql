@@ -44,3 +44,12 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- The titles window passes the title's due date too; the split does not depend on it.
+CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,
+                                                                          p_vencimento date)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota, p_titulo);
+END
+$$;
