@@ -110,11 +110,9 @@ ALTER TABLE korva_mat.lote_validade
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_lote_validade;
 
 ALTER TABLE korva_mat.objeto_custo_item_entrada
-    ADD COLUMN IF NOT EXISTS codigo_empenho                 varchar(30),
     ADD COLUMN IF NOT EXISTS quantidade_combustivel         numeric(15,2),
     ADD COLUMN IF NOT EXISTS km_atual                       numeric(15),
     ADD COLUMN IF NOT EXISTS num_os_manutencao_industrial   numeric,
-    ADD COLUMN IF NOT EXISTS quantidade_os_manutencao       numeric(15,2),
     ADD COLUMN IF NOT EXISTS num_os_frotas                  numeric;
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada;
@@ -133,41 +131,36 @@ CREATE TABLE korva_fis.reinf_processo (
     fim_validade          date
 );
 
-CREATE TABLE korva_fis.bem (
-    id_bem                       numeric PRIMARY KEY,
-    codigo_bem                   numeric NOT NULL,
-    codigo_empresa               numeric,
-    sequencial_item_entrada      numeric,
-    descricao                    varchar(200),
-    complemento                  varchar(2000),
-    id_categoria                 numeric,
-    id_marca_bem                 numeric,
-    id_modelo_bem                numeric,
-    numero_serie                 varchar(60),
-    valor_aquisicao              numeric(20,7),
-    valor_base_depreciacao       numeric(20,7),
-    valor_depreciacao_acumulada  numeric(15,2),
-    vida_util                    numeric(9,4),
-    taxa_depreciacao             numeric(9,4),
-    codigo_objeto_custo          numeric,
-    id_local                     numeric,
-    responsavel                  varchar(100),
-    observacao_local             varchar(500),
-    valor_base_ciap              numeric(15,3),
-    credita_pis                  numeric(1),
-    aliquota_pis                 numeric(9,4),
-    credita_cofins               numeric(1),
-    aliquota_cofins              numeric(9,4),
-    numero_parcela_ciap          numeric,
-    valor_original_ciap          numeric(15,2),
-    id_agregado                  numeric,
-    data_baixa                   date
-);
+ALTER TABLE korva_fis.bem
+    ADD COLUMN IF NOT EXISTS sequencial_item_entrada      numeric,
+    ADD COLUMN IF NOT EXISTS complemento                  varchar(2000),
+    ADD COLUMN IF NOT EXISTS id_categoria                 numeric,
+    ADD COLUMN IF NOT EXISTS id_marca_bem                 numeric,
+    ADD COLUMN IF NOT EXISTS id_modelo_bem                numeric,
+    ADD COLUMN IF NOT EXISTS numero_serie                 varchar(60),
+    ADD COLUMN IF NOT EXISTS valor_aquisicao              numeric(20,7),
+    ADD COLUMN IF NOT EXISTS valor_base_depreciacao       numeric(20,7),
+    ADD COLUMN IF NOT EXISTS valor_depreciacao_acumulada  numeric(15,2),
+    ADD COLUMN IF NOT EXISTS vida_util                    numeric(9,4),
+    ADD COLUMN IF NOT EXISTS taxa_depreciacao             numeric(9,4),
+    ADD COLUMN IF NOT EXISTS codigo_objeto_custo          numeric,
+    ADD COLUMN IF NOT EXISTS id_local                     numeric,
+    ADD COLUMN IF NOT EXISTS responsavel                  varchar(100),
+    ADD COLUMN IF NOT EXISTS observacao_local             varchar(500),
+    ADD COLUMN IF NOT EXISTS valor_base_ciap              numeric(15,3),
+    ADD COLUMN IF NOT EXISTS credita_pis                  numeric(1),
+    ADD COLUMN IF NOT EXISTS aliquota_pis                 numeric(9,4),
+    ADD COLUMN IF NOT EXISTS credita_cofins               numeric(1),
+    ADD COLUMN IF NOT EXISTS aliquota_cofins              numeric(9,4),
+    ADD COLUMN IF NOT EXISTS numero_parcela_ciap          numeric,
+    ADD COLUMN IF NOT EXISTS valor_original_ciap          numeric(15,2),
+    ADD COLUMN IF NOT EXISTS id_agregado                  numeric,
+    ADD COLUMN IF NOT EXISTS data_baixa                   date;
 
-CREATE INDEX bem_codigo ON korva_fis.bem (codigo_bem);
-CREATE INDEX bem_item ON korva_fis.bem (sequencial_item_entrada);
+CREATE INDEX IF NOT EXISTS bem_codigo ON korva_fis.bem (codigo_bem);
+CREATE INDEX IF NOT EXISTS bem_item ON korva_fis.bem (sequencial_item_entrada);
 
-CREATE SEQUENCE korva_fis.sq_bem;
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_bem;
 
 CREATE TABLE korva_fis.categoria (
     id_categoria          numeric PRIMARY KEY,
@@ -219,15 +212,6 @@ CREATE TABLE korva_mat.lote_validade_transferencia (
 );
 
 CREATE INDEX lote_validade_transferencia_item ON korva_mat.lote_validade_transferencia (sequencial_item_entrada);
-
-CREATE TABLE korva_mat.nota_entrada_custo (
-    id_nota_entrada_custo    numeric PRIMARY KEY,
-    sequencial_nota_entrada  numeric NOT NULL,
-    codigo_conta_contabil    numeric,
-    valor                    numeric(15,2)
-);
-
-CREATE INDEX nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
 
 CREATE TABLE korva_mat.grupo_conta_contabil (
     codigo_grupo           numeric NOT NULL,

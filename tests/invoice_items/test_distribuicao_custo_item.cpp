@@ -161,10 +161,12 @@ TEST_F(DistribuicaoTest, ReferencedNotesIndicator)
 {
     Sql(QStringLiteral(R"SQL(
 INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,
-    nota_entrada_relacionada, nota_saida_relacionada) VALUES (1, 8350, 'E', 8310, NULL), (2, 8351, 'S', NULL, 4)
+    nota_entrada_relacionada) VALUES (1, 8350, 'E', 8310), (2, 8351, 'E', 8352);
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor)
+    VALUES (1, 8310, 8331, 10)
 )SQL"));
-    EXPECT_EQ(NotaReferenciada(8350), 1);
-    EXPECT_EQ(NotaReferenciada(8351), 2);
+    EXPECT_EQ(NotaReferenciada(8350), 1);  // referenced invoices with a distribution
+    EXPECT_EQ(NotaReferenciada(8351), 2);  // referenced invoices without one
     EXPECT_EQ(NotaReferenciada(8310), 0);
 }
 

@@ -2,10 +2,10 @@
 -- asset in; DATA_BAIXA set once written off.
 CREATE TABLE korva_fis.bem (
     id_bem                       numeric PRIMARY KEY,
-    codigo_bem                   numeric NOT NULL,
+    codigo_bem                   numeric,
+    descricao                    varchar(150),
     codigo_empresa               numeric,
     sequencial_item_entrada      numeric,
-    descricao                    varchar(200),
     complemento                  varchar(2000),
     id_categoria                 numeric,
     id_marca_bem                 numeric,

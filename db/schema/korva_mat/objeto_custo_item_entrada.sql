@@ -7,11 +7,11 @@ CREATE TABLE korva_mat.objeto_custo_item_entrada (
     codigo_objeto_custo           numeric,
     id_bem                        numeric,
     valor                         numeric(15,2),
-    codigo_empenho                 varchar(30),
+    codigo_empenho                varchar(30),
+    quantidade_os_manutencao      numeric(15,4),
     quantidade_combustivel         numeric(15,2),
     km_atual                       numeric(15),
     num_os_manutencao_industrial   numeric,
-    quantidade_os_manutencao       numeric(15,2),
     num_os_frotas                  numeric
 );
 
