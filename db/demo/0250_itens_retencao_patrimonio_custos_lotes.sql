@@ -109,7 +109,7 @@ INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALU
 ON CONFLICT (codigo_grupo_empenho) DO NOTHING;
 
 INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)
-VALUES (7383, 1, '3.2.01.007', 'Fretes sobre compras', 1), (7384, 1, '3.2.01.008', 'Insumos veterinários', 1)
+VALUES (7383, 1, '73830', 'Fretes sobre compras', 1), (7384, 1, '73840', 'Insumos veterinários', 1)
 ON CONFLICT (codigo_conta_contabil) DO NOTHING;
 
 INSERT INTO korva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)
@@ -120,8 +120,8 @@ SELECT v.conta, v.objeto
 
 INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,
                                codigo_conta_contabil) VALUES
-    ('3.2.01.007', 'Fretes sobre compras', 1, 1, 7382, 7383),
-    ('3.2.01.008', 'Insumos veterinários', 1, 1, 7382, 7384)
+    ('73830', 'Fretes sobre compras', 1, 1, 7382, 7383),
+    ('73840', 'Insumos veterinários', 1, 1, 7382, 7384)
 ON CONFLICT (codigo_empenho) DO NOTHING;
 
 INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (7385, 'Metade frota, metade desossa')
@@ -136,7 +136,7 @@ ON CONFLICT (id_tabela_rateio_item) DO NOTHING;
 
 -- Trip expenses the CPRB carrier charged: two free, one of another company's account.
 INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
-VALUES (7388, 2, '3.2.01.007', 'Fretes sobre compras (outra empresa)')
+VALUES (7388, 2, '73830', 'Fretes sobre compras (outra empresa)')
 ON CONFLICT (codigo_conta_contabil) DO NOTHING;
 
 INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor,
