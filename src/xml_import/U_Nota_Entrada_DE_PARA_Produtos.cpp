@@ -24,6 +24,8 @@
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
+#include "src/xml_import/CategoriaImportacao.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
 
@@ -50,7 +52,7 @@ const Coluna kColunasItens[] = {
     {"ReducaoIcms", "% Redução", false, true}, {"AliquotaIcms", "Alíq.ICMS", true, true}, {"IpiDe", "DE", true},
     {"IpiPara", "PARA", true, true}, {"AliquotaIPI", "Alíq.IPI", true, true}, {"CofinsDe", "DE", true},
     {"CofinsPara", "PARA", true, true}, {"AliquotaPis", "Alíq.PIS", true, true},
-    {"AliquotaCofins", "Alíq.COF", true, true},
+    {"AliquotaCofins", "Alíq.COF", true, true}, {"QtdeCxPc", "Qtde Cx/Pç", false, true},
 };
 
 // Display formats of the item and title values.
@@ -123,6 +125,14 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     sbExcluirTitulo = ui_->sbExcluirTitulo;
     grpDocReferenciados = ui_->grpDocReferenciados;
     pnlDocRefNaoEncontrado = ui_->pnlDocRefNaoEncontrado;
+    GBOrdemCompra = ui_->GBOrdemCompra;
+    GBBoletim = ui_->GBBoletim;
+    GBRegraFinanceira = ui_->GBRegraFinanceira;
+    GBContrato = ui_->GBContrato;
+    GBOcAnimais = ui_->GBOcAnimais;
+    GBDistribuicao = ui_->GBDistribuicao;
+    b_add_ordem = ui_->b_add_ordem;
+    b_exclui_ordem = ui_->b_exclui_ordem;
 
     DefineTabelaItens(RxMemoryData);
     DefineTabelaTitulos(RxMTitulos);
@@ -149,7 +159,17 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     cxGrid1->SetDataSource(&DS_Itens);
     cxGrid2->SetDataSource(&DS_Titulos);
     cxGridDocumentos->SetDataSource(&DS_Documentos);
+    ui_->cxGridOrdem->SetDataSource(&DS_OrdemCompra);
+    ui_->cxGridBoletim->SetDataSource(&DS_Boletins);
+    ui_->cxGridOcAnimais->SetDataSource(&DS_OcAnimais);
+    ui_->cxGridDistribuicao->SetDataSource(&DS_Distribuicao);
     MontaColunas();
+    ColunaItens("QtdeCxPc")->SetVisible(false);
+    for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
+        painel->setVisible(false);
+    LigaChecagensGrade();
+    connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
+    RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {
         edt_CategoriaEntradaExit();
@@ -308,13 +328,97 @@ void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaColunasImpostoAuto()
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
 {
     const qint64 categoria = CategoriaDigitada();
-    MostraPreenchimento();
-    if (categoria == 0 || !DataEntrada().isValid() || !Confere || old_Categoria != 0)
+    MostraPreenchimento();  // also when the mapping below fails
+    vRealizaApontamentoRetornoNotaRemessa = 0;
+    vIdModalidadeTransporte = 0;
+    vCategoriaServico = 0;
+    const auto configuracao =
+        categoria > 0 ? LeConfiguracaoCategoria(korva::BancoCompartilhado(), categoria) : std::nullopt;
+    L_Categoria->setText(configuracao ? configuracao->descricao : QString());
+    // The items are mapped once, by the first category given after the load.
+    const bool mapeia = categoria > 0 && old_Categoria == 0 && DataEntrada().isValid() && Confere;
+    if (versao_ == VersaoImportacao::V2) {
+        if (categoria > 0 && !configuracao && old_Categoria == 0) {
+            edt_CategoriaEntrada->setFocus();
+            RecusaValor({}, carga.cabecalho.numeroNota + QStringLiteral(" - Categoria de entrada não cadastrada"),
+                        QStringLiteral(".:: Informação ::."));
+        }
+        if (mapeia) {
+            SeqCategoriaEntrada = categoria;
+            HabilitaDesabilitaImpostoEntradaAutomatico();
+            buscaDeParaCategoria();
+        }
+        if (categoria > 0 && configuracao)
+            geraTitulosAutomaticos();
+        MostraPreenchimento();
+        HabilitaDesabilitaImpostoEntradaAutomatico();
         return;
+    }
+    if (categoria > 0) {
+        if (categoria != static_cast<qint64>(old_Categoria))
+            permiteAlterarAliqPISCOFINS = false;
+        if (!configuracao) {
+            edt_CategoriaEntrada->setFocus();
+            throw platform::Exception(QStringLiteral("Categoria de entrada não cadastrada"));
+        }
+        ColunaItens("QtdeCxPc")->SetVisible(configuracao->utilizaQuantidadeCaixa);
+        SeqCategoriaEntrada = categoria;
+        if (mapeia) {
+            HabilitaDesabilitaImpostoEntradaAutomatico();
+            buscaDeParaCategoria();
+        }
+        vRealizaApontamentoRetornoNotaRemessa = configuracao->realizarApontamentoRetRem;
+        vCategoriaServico = configuracao->servicos;
+        vIdModalidadeTransporte = configuracao->idModalidadeTransporte.value_or(0);
+        vPermiteTrasporteInterestadual = configuracao->permitirTranspInterestadual;
+        const bool quantidadesEditaveis = configuracao->devolucao || configuracao->notaComplemento;
+        ColunaItens("QuantidadeConvertida")->SetReadOnly(!quantidadesEditaveis);
+        ColunaItens("QuantidadeCompra")->SetReadOnly(!quantidadesEditaveis);
+        geraTitulosAutomaticos();
+    }
+    ExibeColunaNotaRemessa();
+    if (!RxMemoryData.IsEmpty()) {
+        const QString icmsDe = RxMemoryData.FieldByName("IcmsDe")->AsString();
+        ColunaItens("ReducaoIcms")->SetVisible(ReducaoIcmsPermitida(korva::BancoCompartilhado(), icmsDe));
+        if (configuracao) {
+            // The orders the mapping has just taken from the items stay.
+            if (!mapeia)
+                LimpaDadosCategoria();
+            ConfiguraPaineisCategoria(*configuracao);
+        }
+    }
+    MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
-    buscaDeParaCategoria();
-    geraTitulosAutomaticos();
-    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
+{
+    RxMemoryOrdemCompra.EmptyTable();
+    RxMemoryBO.EmptyTable();
+    RxMemoryOcAnimais.EmptyTable();
+    solicita_boletim_ocorrencia = 0;
+    contrato_despesa = 0;
+    ordem_compra_animais = 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfiguraPaineisCategoria(const ConfiguracaoCategoria& categoria)
+{
+    const PaineisCategoria paineis =
+        DecidePaineisCategoria(categoria, TipoDocumento == QLatin1String("NFe"), RegraFinanceiraAtiva());
+    GBOrdemCompra->setVisible(paineis.ordemCompra);
+    GBBoletim->setVisible(paineis.boletim);
+    GBRegraFinanceira->setVisible(paineis.regraFinanceira);
+    GBContrato->setVisible(paineis.contrato);
+    GBOcAnimais->setVisible(paineis.ordemCompraAnimais);
+    solicita_boletim_ocorrencia = paineis.solicita_boletim_ocorrencia;
+    contrato_despesa = paineis.contrato_despesa;
+    ordem_compra_animais = paineis.ordem_compra_animais;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
+{
+    return korva::xml::RegraFinanceiraAtiva(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")).toDate(),
+                                            DataEntrada());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
@@ -422,10 +526,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
     preenchendo_ = false;
 }
 
-QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+EstadoPesquisa TF_Nota_Entrada_DE_PARA_Produtos::EstadoPesquisaAtual()
 {
-    if (Tipo < 0 || Tipo > 10)
-        return {};
     auto campoAtual = [](platform::db::MemTable& tabela, const char* campo) {
         return tabela.IsEmpty() ? QString() : tabela.FieldByName(campo)->AsString();
     };
@@ -441,10 +543,18 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
     estado.idBoletim = campoAtual(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV").toLongLong();
     estado.ufOrigem = carga.fornecedor.uf;
     estado.ufDestinatario = carga.ufDestinatario;
-    estado.excecaoInterestadual =
-        CategoriaDigitada() > 0 && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+    estado.excecaoInterestadual = CategoriaDigitada() > 0
+        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
     estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
     estado.codigoFornecedor = codigo_fornecedor;
+    return estado;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+{
+    if (Tipo < 0 || Tipo > 10)
+        return {};
+    const EstadoPesquisa estado = EstadoPesquisaAtual();
     const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
     if (!consulta)
         return {};

@@ -12,6 +12,9 @@
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/xml_import/CargaImportacao.h"
 #include "src/xml_import/MapeamentoItens.h"
+#include "src/xml_import/CategoriaImportacao.h"
+#include "src/xml_import/ChecagensGradeImportacao.h"
+#include "src/xml_import/PesquisasImportacao.h"
 
 class QGroupBox;
 class QLabel;
@@ -119,6 +122,43 @@ public:
     int calcula_qtd = 0;
     int ordemCompraDireta = 0;
     int solicita_boletim_ocorrencia = 0;
+    int contrato_despesa = 0;
+    int ordem_compra_animais = 0;
+
+    // Run unattended (the Multi CT-e import): a check that would show a box
+    // raises its text instead.
+    bool ModoMultiCTe = false;
+    // Taken from the entry category at its exit.
+    qint64 SeqCategoriaEntrada = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0;
+    int vCategoriaServico = 0;
+    qint64 vIdModalidadeTransporte = 0;
+    int vPermiteTrasporteInterestadual = 0;
+    bool permiteAlterarAliqPISCOFINS = false;
+
+    // Checks of the PARA values written into the item rows; quiet until the
+    // load is done (Confere).
+    void RxMemoryDataCfopParaValidate();
+    void ValidaDirecaoCFOP();
+    void RxMemoryDataIcmsParaValidate();
+    void RxMemoryDataIpiParaValidate();
+    void RxMemoryDataCofinsParaValidate();
+    void RxMemoryDataIpiParaChange();
+    void ReducaoIcmsValidate();
+    void RxMemoryDataNotaRemessaValidate();
+    void RxMemoryDataUnidadeMaterialValidate();
+    void RxMemoryDataFatorConversaoChange();
+    void AtualizaFatorConversao(const QString& codigoMaterial, const QString& unidade);
+    // False, with its message, when the material has no stock record there.
+    bool VerificaAlmoxarifadoMaterial(const platform::Decimal& codigoMaterial,
+                                      const platform::Decimal& codigoAlmoxarifado);
+    void ExibeColunaNotaRemessa();
+    void btnVisualizaRegrasImpostosClick();
+
+    // The side panels of the category: emptied, then set for the new one.
+    void LimpaDadosCategoria();
+    void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
+    bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;
@@ -146,6 +186,14 @@ public:
     QToolButton* sbExcluirTitulo = nullptr;
     QGroupBox* grpDocReferenciados = nullptr;
     QLabel* pnlDocRefNaoEncontrado = nullptr;
+    QGroupBox* GBOrdemCompra = nullptr;
+    QGroupBox* GBBoletim = nullptr;
+    QGroupBox* GBRegraFinanceira = nullptr;
+    QGroupBox* GBContrato = nullptr;
+    QGroupBox* GBOcAnimais = nullptr;
+    QGroupBox* GBDistribuicao = nullptr;
+    QToolButton* b_add_ordem = nullptr;
+    QToolButton* b_exclui_ordem = nullptr;
 
 protected:
     void FormShow() override;
@@ -162,6 +210,14 @@ private:
     void MontaColunas();
     void CompletaLinhaAtual();
     void PreencheMapeamento();
+    void LigaChecagensGrade();
+    korva::xml::EstadoPesquisa EstadoPesquisaAtual();
+    bool ExcecaoInterestadualCategoria();
+    // A refused PARA value: the newer window raises the text, the older one
+    // shows it in a box (warning, or information with a caption) and stops.
+    [[noreturn]] void RecusaValor(const QString& texto, const QString& textoCaixa, const QString& tituloCaixa = {});
+    void MostraDistribuicao();
+    void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
 
@@ -177,6 +233,10 @@ private:
     platform::db::DataSource DS_Itens{&RxMemoryData};
     platform::db::DataSource DS_Titulos{&RxMTitulos};
     platform::db::DataSource DS_Documentos{&RxMemoryDocRelacionados};
+    platform::db::DataSource DS_OrdemCompra{&RxMemoryOrdemCompra};
+    platform::db::DataSource DS_Boletins{&RxMemoryBO};
+    platform::db::DataSource DS_OcAnimais{&RxMemoryOcAnimais};
+    platform::db::DataSource DS_Distribuicao{&RxMDistribuicaoCusto};
 };
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Nota_Entrada_DE_PARA_Produtos {

@@ -40,5 +40,8 @@ CREATE TABLE korva.config_korva (
     -- Start of the automatic entry tax rules (empty: off).
     inicio_imposto_entrada_auto   date,
     -- 1: freight titles of a CT-e follow the carrier's instalment rule.
-    utiliza_fechamento_fin_frete  numeric(1)
+    utiliza_fechamento_fin_frete  numeric(1),
+    -- Start of the financial rule of returns with an occurrence bulletin
+    -- (empty: never).
+    inicio_nova_dev_financeira    date
 );
