@@ -25,6 +25,7 @@
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "src/xml_import/CategoriaImportacao.h"
+#include "src/xml_import/OrdensCompraImportacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -67,6 +68,11 @@ const std::pair<const char*, const char*> kFormatosItens[] = {
 const Coluna kColunasTitulos[] = {
     {"Fornecedor", "Fornecedor"}, {"RazaoSocial", "Razão Social"}, {"NumeroDuplicata", "Duplicata"},
     {"Valor", "Valor"}, {"DataVencimento", "Vencimento"}, {"AdiantamentoDescricao", "Observação"},
+};
+
+const Coluna kColunasOrdens[] = {
+    {"ANO_ORDEM_COMPRA", "Ano"}, {"NUMERO_ORDEM_COMPRA", "Número"}, {"CODIGO_EMPENHO", "Conta Contábil"},
+    {"PRAZO_PAGAMENTO", "Prazo Pagamento"},
 };
 
 const Coluna kColunasDocumentos[] = {
@@ -160,6 +166,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     cxGrid2->SetDataSource(&DS_Titulos);
     cxGridDocumentos->SetDataSource(&DS_Documentos);
     ui_->cxGridOrdem->SetDataSource(&DS_OrdemCompra);
+    Colunas(*ui_->cxGridOrdem, kColunasOrdens);
+    connect(b_add_ordem, &QToolButton::clicked, this, [this] { b_add_ordemClick(); });
+    connect(b_exclui_ordem, &QToolButton::clicked, this, [this] { b_exclui_ordemClick(); });
     ui_->cxGridBoletim->SetDataSource(&DS_Boletins);
     ui_->cxGridOcAnimais->SetDataSource(&DS_OcAnimais);
     ui_->cxGridDistribuicao->SetDataSource(&DS_Distribuicao);
@@ -558,6 +567,12 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
     const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
     if (!consulta)
         return {};
+    return AbrePesquisa(*consulta, 1, true);
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& consulta, int colunaResultado,
+                                                      bool buscaPorPalavra)
+{
     std::unique_ptr<TF_PesquisaGlobal5> local;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
     if (!pesquisa) {
@@ -565,9 +580,38 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
         pesquisa = local.get();
     }
     const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
-    const QVariant escolhido =
-        pesquisa->Open(consulta->sql, consulta->parametros, 1, consulta->colunaPadrao, contendo, pgWordSearch, {});
+    const QVariant escolhido = pesquisa->Open(consulta.sql, consulta.parametros, colunaResultado, consulta.colunaPadrao,
+                                              contendo, buscaPorPalavra ? pgWordSearch : pgSingle, {});
     return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_add_ordemClick()
+{
+    const QString escolhida =
+        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+    if (escolhida.isEmpty())
+        return;
+    if (const auto ordem = LeOrdemCompra(korva::BancoCompartilhado(), escolhida)) {
+        RxMemoryOrdemCompra.Append();
+        RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsDecimal(ordem->ano);
+        RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(ordem->numero);
+        if (ordem->codigoEmpenho)
+            RxMemoryOrdemCompra.FieldByName("CODIGO_EMPENHO")->SetAsDecimal(*ordem->codigoEmpenho);
+        RxMemoryOrdemCompra.FieldByName("PRAZO_PAGAMENTO")->SetAsString(ordem->prazoPagamento);
+        RxMemoryOrdemCompra.Post();
+    }
+    // Warehouse and direct application follow the orders.
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_exclui_ordemClick()
+{
+    if (RxMemoryOrdemCompra.IsEmpty())
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("Confirma exclusão do registro selecionado?"), platform::ui::mtConfirmation,
+                                 platform::ui::mbYesNo)
+        == platform::ui::mrYes)
+        RxMemoryOrdemCompra.Delete();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
@@ -577,7 +621,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7}, {"NotaRemessa", 10},
     };
     const platform::db::Field* campo = cxGrid1->SelectedField();
-    if (!campo || RxMemoryData.IsEmpty())
+    // A CT-e's values and those of the automatic rules are not picked by key.
+    if (!campo || RxMemoryData.IsEmpty() || TipoDocumento != QLatin1String("NFe") || vImpostoEntradaAutomatico)
         return;
     for (const auto& [nome, tipo] : kColunas) {
         if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
@@ -588,7 +633,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         const QString codigo = MontaSQLPesquisa(tipo);
         if (codigo.isEmpty())
             return;
-        RxMemoryData.Edit();
+        if (RxMemoryData.State() == platform::db::DataSetState::Browse)
+            RxMemoryData.Edit();
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
         if (tipo == 7) {
             // The unit taken in brings its factor.

@@ -156,6 +156,11 @@ public:
     void btnVisualizaRegrasImpostosClick();
 
     // The side panels of the category: emptied, then set for the new one.
+    // The order panel: an open order of the supplier's group added, the
+    // current one removed after confirmation.
+    void b_add_ordemClick();
+    void b_exclui_ordemClick();
+
     void LimpaDadosCategoria();
     void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
     bool RegraFinanceiraAtiva();
@@ -217,6 +222,7 @@ private:
     // shows it in a box (warning, or information with a caption) and stops.
     [[noreturn]] void RecusaValor(const QString& texto, const QString& textoCaixa, const QString& tituloCaixa = {});
     void MostraDistribuicao();
+    QString AbrePesquisa(const korva::xml::ConsultaPesquisa& consulta, int colunaResultado, bool buscaPorPalavra);
     void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user

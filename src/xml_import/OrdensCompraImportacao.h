@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+#include "src/xml_import/PesquisasImportacao.h"
+
+namespace korva::xml {
+
+// The open purchase orders the issuer's supplier group may deliver to the
+// company: approved and sent, not written off, with approved items still to
+// receive; values in the order's index at the entry date (an index worth 0
+// or unknown counts as 1). The chosen row gives its "Documento".
+ConsultaPesquisa ConsultaOrdensAbertas(const QString& cnpjEmitente, qint64 codigoEmpresa, const QDate& dataEntrada);
+
+// An order row of the import: year, number, account and payment terms.
+struct OrdemCompraImportacao {
+    platform::Decimal ano;
+    QString numero;
+    std::optional<platform::Decimal> codigoEmpenho;
+    QString prazoPagamento;  // the quoted condition, else the order's own terms; 40 characters
+};
+
+// The order of the key "year/number"; none when there is no such order.
+std::optional<OrdemCompraImportacao> LeOrdemCompra(platform::db::Database& banco, const QString& chave);
+
+// The category requires a purchase order (its flag is exactly 1).
+bool VerificaOrdemCompraObrigatoria(platform::db::Database& banco, qint64 categoria);
+
+}  // namespace korva::xml
