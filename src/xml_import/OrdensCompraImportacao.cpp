@@ -95,4 +95,69 @@ bool VerificaOrdemCompraObrigatoria(platform::db::Database& banco, qint64 catego
     return !q.IsEmpty() && !q.Fields(0)->IsNull() && q.Fields(0)->AsDecimal() == platform::Decimal(1);
 }
 
+bool SolicitacaoAplicacaoDireta(platform::db::Database& banco, const QStringList& ordens, qint64 codigoMaterial,
+                                qint64 codigoFornecedor)
+{
+    if (ordens.isEmpty())
+        return false;
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_MAT.ORDEM_COMPRA O
+  JOIN KORVA_MAT.ITEM_COMPRA I ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+  JOIN KORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+ WHERE S.TIPO = 2
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = ANY (STRING_TO_ARRAY(:ORDENS_COMPRA, CHR(10)))
+   AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"));
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigoMaterial);
+    q.ParamByName(QStringLiteral("ORDENS_COMPRA"))->SetAsString(ordens.join(QLatin1Char('\n')));
+    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsInteger(codigoFornecedor);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+std::vector<RateioOrdemCompra> LeRateioOrdensCompra(platform::db::Database& banco, const QStringList& ordens,
+                                                    qint64 codigoMaterial)
+{
+    std::vector<RateioOrdemCompra> rateios;
+    if (ordens.isEmpty())
+        return rateios;
+    // The listed orders travel as one bound value, a line per order.
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,
+       O.DESCRICAO DESC_OBJETO_CUSTO,
+       SUM(I.VALOR_TOTAL) / NULLIF(SUM(SUM(I.VALOR_TOTAL)) OVER (), 0) RATEIO
+  FROM KORVA_MAT.ITEM_COMPRA I
+  LEFT JOIN KORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+  LEFT JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = S.CODIGO_EMPENHO
+  LEFT JOIN KORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO
+ WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY (STRING_TO_ARRAY(:ORDENS_COMPRA, CHR(10)))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ GROUP BY I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO
+ ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO)SQL"));
+    q.ParamByName(QStringLiteral("ORDENS_COMPRA"))->SetAsString(ordens.join(QLatin1Char('\n')));
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigoMaterial);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        RateioOrdemCompra r;
+        r.codigoEmpenho = q.Fields(0)->AsString();
+        r.descricaoEmpenho = q.Fields(1)->AsString();
+        if (!q.Fields(2)->IsNull() && q.Fields(2)->AsDecimal().Sign() > 0)
+            r.codigoObjetoCusto = q.Fields(2)->AsDecimal();
+        r.descricaoObjetoCusto = q.Fields(3)->AsString();
+        r.rateio = q.Fields(4)->AsDecimal();
+        rateios.push_back(r);
+    }
+    return rateios;
+}
+
+platform::Decimal ValorRateado(const platform::Decimal& rateio, const ValoresItemRateio& valores, bool versaoNova)
+{
+    auto parte = [&rateio](const platform::Decimal& termo) { return (rateio * termo).Round(2, platform::Rounding::HalfEven); };
+    platform::Decimal valor = parte(valores.produto) - parte(valores.desconto) + parte(valores.despesas) + parte(valores.frete);
+    if (versaoNova)
+        valor = valor + parte(valores.ipi) + parte(valores.icmsStRetido);
+    return valor;
+}
+
 }  // namespace korva::xml

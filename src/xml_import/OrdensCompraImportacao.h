@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <optional>
 
 #include "platform/core/Decimal.h"
@@ -29,5 +31,29 @@ std::optional<OrdemCompraImportacao> LeOrdemCompra(platform::db::Database& banco
 
 // The category requires a purchase order (its flag is exactly 1).
 bool VerificaOrdemCompraObrigatoria(platform::db::Database& banco, qint64 categoria);
+
+// Whether a listed order of the supplier came from a purchase request of
+// direct application for the material.
+bool SolicitacaoAplicacaoDireta(platform::db::Database& banco, const QStringList& ordens, qint64 codigoMaterial,
+                                qint64 codigoFornecedor);
+
+// One share of a direct-application material's cost among the accounts and
+// cost objects of the listed orders' requests.
+struct RateioOrdemCompra {
+    QString codigoEmpenho, descricaoEmpenho;
+    std::optional<platform::Decimal> codigoObjetoCusto;  // only above 0
+    QString descricaoObjetoCusto;
+    platform::Decimal rateio;  // share of the material's order total
+};
+std::vector<RateioOrdemCompra> LeRateioOrdensCompra(platform::db::Database& banco, const QStringList& ordens,
+                                                    qint64 codigoMaterial);
+
+// The values of an item row a share is taken of.
+struct ValoresItemRateio {
+    platform::Decimal produto, desconto, despesas, frete, ipi, icmsStRetido;
+};
+// Each term's share rounded to cents (halves to even) before the sum; the
+// older window leaves IPI and retained ICMS-ST out.
+platform::Decimal ValorRateado(const platform::Decimal& rateio, const ValoresItemRateio& valores, bool versaoNova);
 
 }  // namespace korva::xml

@@ -636,6 +636,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         if (RxMemoryData.State() == platform::db::DataSetState::Browse)
             RxMemoryData.Edit();
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
+        if (tipo == 0)
+            MaterialEscolhido();
         if (tipo == 7) {
             // The unit taken in brings its factor.
             const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
@@ -721,6 +723,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
             continue;
         try {
             CompletaLinhaAtual();
+            if (RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
+                RateiaCustoOrdemCompra(RxMemoryData.FieldByName("ProdutoPara")->AsString().toLongLong());
         } catch (const platform::Exception& e) {
             // The older window names the document first.
             const QString texto =

@@ -153,6 +153,9 @@ public:
     bool VerificaAlmoxarifadoMaterial(const platform::Decimal& codigoMaterial,
                                       const platform::Decimal& codigoAlmoxarifado);
     void ExibeColunaNotaRemessa();
+    // The cost split of a direct-application material from the listed
+    // orders' requests; a split already made is kept.
+    void RateiaCustoOrdemCompra(qint64 codigoMaterial);
     void btnVisualizaRegrasImpostosClick();
 
     // The side panels of the category: emptied, then set for the new one.
@@ -222,6 +225,8 @@ private:
     // shows it in a box (warning, or information with a caption) and stops.
     [[noreturn]] void RecusaValor(const QString& texto, const QString& textoCaixa, const QString& tituloCaixa = {});
     void MostraDistribuicao();
+    // After a material is picked for the row: direct application from the orders' requests, its split.
+    void MaterialEscolhido();
     QString AbrePesquisa(const korva::xml::ConsultaPesquisa& consulta, int colunaResultado, bool buscaPorPalavra);
     void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 

@@ -13,6 +13,7 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "src/xml_import/OrdensCompraImportacao.h"
 
 using namespace korva::xml;
 using platform::db::Field;
@@ -249,6 +250,51 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnVisualizaRegrasImpostosClick()
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto regras;
     regras.ChamaTela(chave("id_parametro_imp_ent_ICMS"), chave("id_parametro_imp_ent_IPI"),
                      chave("id_parametro_imp_ent_PISCOFINS"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
+{
+    const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    bool numero = false;
+    const qint64 codigo = material.toLongLong(&numero);
+    if (!numero)
+        return;
+    const QStringList ordens = OrdensCompraListadas();
+    auto* direta = RxMemoryData.FieldByName("AplicacaoDireta");
+    if (direta->AsInteger() == 0 && SolicitacaoAplicacaoDireta(korva::BancoCompartilhado(), ordens, codigo, carga.fornecedor.codigoFornecedor))
+        direta->SetAsInteger(1);
+    if (direta->AsInteger() == 1 && !ordens.isEmpty())
+        RateiaCustoOrdemCompra(codigo);
+    MostraDistribuicao();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMaterial)
+{
+    const QString material = QString::number(codigoMaterial);
+    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(material));
+    RxMDistribuicaoCusto.SetFiltered(true);
+    if (!RxMDistribuicaoCusto.IsEmpty())
+        return;  // a split already made is kept
+    auto valor = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsDecimal(); };
+    const ValoresItemRateio valores{valor("ProdutoValor"), valor("DescontoItem"), valor("DespesasAcessorias"),
+                                    valor("ValorFrete"), valor("ValorIPI"), valor("VALOR_ICMS_ST_RETIDO")};
+    for (const RateioOrdemCompra& r : LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial)) {
+        RxMDistribuicaoCusto.Append();
+        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(platform::Decimal());
+        RxMDistribuicaoCusto.FieldByName("id_item")->SetAsInteger(RxMemoryData.FieldByName("id_item")->AsLargeInt());
+        RxMDistribuicaoCusto.FieldByName("ProdutoPara")->SetAsString(material);
+        if (!RxMemoryData.FieldByName("CodigoAlmoxarifado")->IsNull())
+            RxMDistribuicaoCusto.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(valor("CodigoAlmoxarifado"));
+        if (const auto conta = platform::Decimal::TryParse(r.codigoEmpenho.trimmed()))
+            RxMDistribuicaoCusto.FieldByName("CodigoContaContabil")->SetAsDecimal(*conta);
+        RxMDistribuicaoCusto.FieldByName("ContaContabil")->SetAsString(r.descricaoEmpenho);
+        if (r.codigoObjetoCusto)
+            RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto")->SetAsString(r.codigoObjetoCusto->ToString());
+        RxMDistribuicaoCusto.FieldByName("ObjetoCusto")->SetAsString(r.descricaoObjetoCusto);
+        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(
+            ValorRateado(r.rateio, valores, versao_ == VersaoImportacao::V3));
+        RxMDistribuicaoCusto.Post();
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::MostraDistribuicao()

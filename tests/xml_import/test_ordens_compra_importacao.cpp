@@ -136,3 +136,77 @@ TEST_F(OrdensCompraImportacaoTest, TheOrderPanelAddsAChosenOrderAndRemovesAfterC
     EXPECT_EQ(janela->RxMemoryOrdemCompra.RecordCount(), 0);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Confirma exclusão do registro selecionado?"));
 }
+
+TEST(ValorRateado, EachTermsShareIsRoundedToCentsBeforeTheSum)
+{
+    const Decimal terco = Decimal(1).Divide(Decimal(3), 20, platform::Rounding::HalfEven);
+    const ValoresItemRateio valores{Decimal(100), Decimal::Parse(u"0.05"), Decimal(0), Decimal::Parse(u"10.01"),
+                                    Decimal::Parse(u"5"), Decimal::Parse(u"1")};
+    // 33.33 - 0.02 + 0 + 3.34 (+ 1.67 + 0.33)
+    EXPECT_EQ(ValorRateado(terco, valores, true), Decimal::Parse(u"38.65"));
+    EXPECT_EQ(ValorRateado(terco, valores, false), Decimal::Parse(u"36.65")) << "the older window: no IPI nor ST";
+}
+
+TEST_F(OrdensCompraImportacaoTest, ADirectApplicationMaterialIsSplitByTheRequestsOfTheListedOrders)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome) VALUES (9502, '11000000000200', 'FILIAL');
+UPDATE korva_mat.fornecedor SET id_entidade = 9502 WHERE codigo_fornecedor = 9502;
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES ('3101', 'MANUTENCAO'), ('3102', 'LIMPEZA');
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (11, 'ABATE');
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, aprovado,
+  quantidade, quantidade_recebida, valor_unitario, valor_total) VALUES
+  (9511, 2024, 2, 9501, 1, 20, 0, 10, 200), (9512, 2024, 2, 9501, 1, 20, 0, 10, 200);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_empenho, codigo_objeto_custo) VALUES
+  (9502, 9502, 2, '3101', 11), (9511, 9511, 2, '3102', NULL), (9512, 9512, 1, NULL, 0);
+)SQL"));
+    TitulosVazios titulos;
+    RegrasDesligadas regras;
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+    janela->servicos.titulos = &titulos;
+    janela->servicos.regras = &regras;
+    janela->CodigoEmpresa = 1;
+    janela->XMLDocument1 = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
+                               "<total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>"
+                               "<det nItem=\"1\"><prod><cProd>P</cProd><xProd>PARAFUSO</xProd><CFOP>5102</CFOP>"
+                               "<uCom>UN</uCom><qCom>1</qCom><vUnCom>100</vUnCom><vProd>100</vProd></prod><imposto/></det>");
+    janela->ExecutaWS(QStringLiteral("NFE"));
+    janela->CarregaDadosNotaFiscal();
+    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9501, 'C')"));
+    janela->edt_CategoriaEntrada->setText(QStringLiteral("9501"));
+    janela->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela->RxMemoryData.RecordCount(), 1);
+
+    auto& rateio = janela->RxMDistribuicaoCusto;
+    janela->RateiaCustoOrdemCompra(9501);
+    EXPECT_EQ(rateio.RecordCount(), 0) << "no order listed, no split";
+
+    auto& ordens = janela->RxMemoryOrdemCompra;
+    ordens.Append();
+    ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+    ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("2"));
+    ordens.Post();
+    EXPECT_TRUE(SolicitacaoAplicacaoDireta(banco_, janela->OrdensCompraListadas(), 9501, 9502));
+    EXPECT_FALSE(SolicitacaoAplicacaoDireta(banco_, janela->OrdensCompraListadas(), 9501, 9501)) << "another supplier's";
+
+    janela->RateiaCustoOrdemCompra(9501);
+    ASSERT_EQ(rateio.RecordCount(), 3) << "three combinations of account and cost object";
+    QStringList linhas;
+    for (rateio.First(); !rateio.Eof(); rateio.Next())
+        linhas << rateio.FieldByName("CodigoContaContabil")->AsString() + QLatin1Char('|')
+                + rateio.FieldByName("CodigoObjetoCusto")->AsString() + QLatin1Char('|')
+                + rateio.FieldByName("Valor")->AsDecimal().ToString();
+    EXPECT_EQ(linhas, (QStringList{"3101|11|33.33", "3102||33.33", "||33.33"}))
+        << "an object of 0 is left empty; the thirds need not add up";
+
+    rateio.First();
+    rateio.Edit();
+    rateio.FieldByName("Valor")->SetAsDecimal(Decimal(50));
+    rateio.Post();
+    janela->RateiaCustoOrdemCompra(9501);
+    EXPECT_EQ(rateio.RecordCount(), 3);
+    rateio.First();
+    EXPECT_EQ(rateio.FieldByName("Valor")->AsDecimal(), Decimal(50)) << "an existing split is kept";
+}
