@@ -7,6 +7,7 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AnaliseNotaEntrada.h"
 #include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
+#include "src/invoice_entry/BoletinsOcorrenciaNotaEntrada.h"
 #include "src/invoice_entry/ConferenciaNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -35,6 +36,11 @@ namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
+class GrupoOrdensAnimaisAbastecimento;
+class TransporteNotaEntrada;
+class AbaInvoicesNotaEntrada;
+class HistoricoOC;
+class ContratoComissaoNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -107,6 +113,9 @@ public:
     void b_empresaClick();
     void B_ModeloDocumentoClick();
     void b_propriedadeClick();
+    // "Recepção Produto": the lookup and the check of the reception.
+    void SpeedButton7Click();
+    void DBEdit16Exit();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
@@ -120,7 +129,7 @@ public:
     int PlanoContasUnificado() const override { return plano_contas_unificado; }
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
-    bool SemOrdensCompraAnimais() const override { return true; }
+    bool SemOrdensCompraAnimais() const override;
     void VerificaContaContabil(const QVariant&) override {}
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
@@ -171,10 +180,25 @@ public:
     std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
+    // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
+    std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
+    // The tabs "Rateio de Frete" and "Transporte" and the group "Carta Frete".
+    std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
+    // The tab "Invoices" and the items' "Histórico OC".
+    std::unique_ptr<korva::nota_entrada::AbaInvoicesNotaEntrada> Invoices;
+    std::unique_ptr<korva::nota_entrada::HistoricoOC> HistoricoOrdemCompra;
+    void HabilitaHistoricoOC();
+    // "Contrato Despesas", the commission closings and the currency lookup.
+    std::unique_ptr<korva::nota_entrada::ContratoComissaoNotaEntrada> ContratoComissao;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
     std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
+
+    // The group "Boletim Ocorrência" and its financial rule.
+    std::unique_ptr<korva::nota_entrada::TGrupoBoletimOcorrencia> Boletins;
+    // "Regra Financeira" shown for returns entered since INICIO_NOVA_DEV_FINANCEIRA.
+    void ExibeRegraFinanceira();
 
     // Closing and reopening, and the divergence dialog it shows.
     std::unique_ptr<korva::nota_entrada::TelaFechamento> TelaDoFechamento;
@@ -246,6 +270,8 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaGrupoOrdemCompra();
+    void CriaGrupoBoletim();
+    void CriaGruposDocumentos();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();

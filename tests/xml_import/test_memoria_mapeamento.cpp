@@ -239,8 +239,9 @@ TEST_F(MemoriaMapeamentoBancoTest, ABulletinTakesOnlyItsProducts)
 {
     Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev) VALUES (8300)"));
     Executa(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (8301, 2)"));
-    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto) "
-                           "VALUES (8300, 8301)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item "
+                           "(id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto) "
+                           "VALUES (1, 8300, 8301)"));
     ResolucaoMaterialBanco resolucao(banco_, 1);
     resolucao.DefineBoletim(8300);
     LinhaImportacao doBoletim;

@@ -154,8 +154,9 @@ TEST_F(PesquisasImportacaoTest, ABulletinNarrowsTheMaterialsToItsProducts)
 {
     Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev) VALUES (7020)"));
     Executa(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7021, 4), (7022, 3)"));
-    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto) "
-                           "VALUES (7020, 7021), (7020, 7022)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item "
+                           "(id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto) "
+                           "VALUES (1, 7020, 7021), (2, 7020, 7022)"));
     EstadoPesquisa estado;
     estado.solicitaBoletim = true;
     estado.idBoletim = 7020;

@@ -20,5 +20,12 @@ CREATE TABLE korva_mat.fornecedor (
     fone                           varchar(20),
     nome_fantasia                  varchar(100),
     -- 1: blocked for payments.
-    bloqueado                      numeric(1)
+    bloqueado                      numeric(1),
+    -- The salesman and the bank account payments go to.
+    nome_vendedor                  varchar(100),
+    codigo_banco                   numeric,
+    codigo_agencia                 varchar(10),
+    digito_agencia                 varchar(2),
+    conta_corrente                 varchar(20),
+    digito_conta_corrente          varchar(2)
 );

@@ -51,13 +51,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_excecao_uf_cfop (
     PRIMARY KEY (sequencial_categoria_entrada, uf)
 );
 
-CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
-    id_boletim_ocorrencia_dev  numeric NOT NULL,
-    sequencial_produto         numeric NOT NULL,
-    quantidade                 numeric(15,4),
-    PRIMARY KEY (id_boletim_ocorrencia_dev, sequencial_produto)
-);
-
 -- Warehouse and application of an imported item from its purchase orders.
 ALTER TABLE korva_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1);
 CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
