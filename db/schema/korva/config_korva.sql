@@ -45,8 +45,5 @@ CREATE TABLE korva.config_korva (
     -- Returns entered from this date on choose their financial rule.
     inicio_nova_dev_financeira    date,
     -- 1: freight titles of a CT-e follow the carrier's instalment rule.
-    utiliza_fechamento_fin_frete  numeric(1),
-    -- Start of the financial rule of returns with an occurrence bulletin
-    -- (empty: never).
-    inicio_nova_dev_financeira    date
+    utiliza_fechamento_fin_frete  numeric(1)
 );

@@ -65,12 +65,5 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     id_modalidade_transporte       numeric,
     -- 1: the category may carry interstate freight inside the states of
     -- CATEGORIA_EXCECAO_UF_CFOP.
-    permitir_transp_interestadual  numeric(1),
-    -- Import of a supplier's document: the transport mode the category
-    -- records, the freight commitment and cost object its CT-e items take,
-    -- and whether the referenced document gives the account.
-    id_modalidade_transporte       numeric,
-    empenho_frete                  numeric,
-    objeto_custo_frete             numeric,
-    obter_conta_doc_referenciado   numeric(1)
+    permitir_transp_interestadual  numeric(1)
 );
