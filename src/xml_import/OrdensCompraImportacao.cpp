@@ -85,6 +85,31 @@ std::optional<OrdemCompraImportacao> LeOrdemCompra(platform::db::Database& banco
     return ordem;
 }
 
+QString RetornaNumeroOrdem(platform::db::Database& banco, const QString& ordem)
+{
+    auto numero = [](const QString& texto) {
+        return platform::Decimal::TryParse(texto.trimmed()).value_or(platform::Decimal());
+    };
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral("SELECT O.NUMERO_ORDEM FROM KORVA_MAT.ORDEM_COMPRA O "
+                                   "WHERE O.ANO_ORDEM_COMPRA = :ANO AND O.NUMERO_ORDEM_COMPRA = :NUMERO"));
+    q.ParamByName(QStringLiteral("ANO"))->SetAsDecimal(numero(ordem.left(4)));
+    q.ParamByName(QStringLiteral("NUMERO"))->SetAsDecimal(numero(ordem.mid(5)));
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
+
+QStringList ConsolidaOrdens(const QStringList& lista, const QStringList& numerosDosItens)
+{
+    QStringList ordens;
+    for (const QString& linha : lista + numerosDosItens) {
+        const QString ordem = linha.trimmed();
+        if (!ordem.isEmpty() && !ordens.contains(ordem))
+            ordens << ordem;
+    }
+    return ordens;
+}
+
 bool VerificaOrdemCompraObrigatoria(platform::db::Database& banco, qint64 categoria)
 {
     platform::db::Query q(&banco);

@@ -29,6 +29,14 @@ struct OrdemCompraImportacao {
 // The order of the key "year/number"; none when there is no such order.
 std::optional<OrdemCompraImportacao> LeOrdemCompra(platform::db::Database& banco, const QString& chave);
 
+// The document number of the order written "year/number" (characters 1 to 4
+// and 6 on); empty when there is no such order.
+QString RetornaNumeroOrdem(platform::db::Database& banco, const QString& ordem);
+
+// The older window's order list merged with the orders its items name, each
+// order once.
+QStringList ConsolidaOrdens(const QStringList& lista, const QStringList& numerosDosItens);
+
 // The category requires a purchase order (its flag is exactly 1).
 bool VerificaOrdemCompraObrigatoria(platform::db::Database& banco, qint64 categoria);
 

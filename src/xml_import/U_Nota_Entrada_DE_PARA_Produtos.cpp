@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -169,6 +170,15 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     Colunas(*ui_->cxGridOrdem, kColunasOrdens);
     connect(b_add_ordem, &QToolButton::clicked, this, [this] { b_add_ordemClick(); });
     connect(b_exclui_ordem, &QToolButton::clicked, this, [this] { b_exclui_ordemClick(); });
+    Memo_OrdemCompra = ui_->Memo_OrdemCompra;
+    connect(ui_->B_OrdemCompra, &QPushButton::clicked, this, [this] { B_OrdemCompraClick(); });
+    connect(ui_->B_LimpaOC, &QPushButton::clicked, this, [this] { B_LimpaOCClick(); });
+    // The older window keeps its orders as a list of document numbers, not a grid.
+    const bool listaOrdens = versao_ == VersaoImportacao::V2;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cxGridOrdem, b_add_ordem, b_exclui_ordem})
+        w->setVisible(!listaOrdens);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->B_OrdemCompra, ui_->B_LimpaOC, Memo_OrdemCompra})
+        w->setVisible(listaOrdens);
     ui_->cxGridBoletim->SetDataSource(&DS_Boletins);
     ui_->cxGridOcAnimais->SetDataSource(&DS_OcAnimais);
     ui_->cxGridDistribuicao->SetDataSource(&DS_Distribuicao);
@@ -356,6 +366,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
             SeqCategoriaEntrada = categoria;
             HabilitaDesabilitaImpostoEntradaAutomatico();
             buscaDeParaCategoria();
+            ConsolidaOrdensCompra();
         }
         if (categoria > 0 && configuracao)
             geraTitulosAutomaticos();
@@ -493,6 +504,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraListadas() const
 {
+    if (versao_ == VersaoImportacao::V2)
+        return Memo_OrdemCompra->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList ordens;
     auto& tabela = const_cast<platform::db::MemTable&>(RxMemoryOrdemCompra);
     if (tabela.IsEmpty())
@@ -601,6 +614,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos::b_add_ordemClick()
         RxMemoryOrdemCompra.Post();
     }
     // Warehouse and direct application follow the orders.
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick()
+{
+    const QString escolhida =
+        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+    if (escolhida.isEmpty())
+        return;
+    Memo_OrdemCompra->appendPlainText(escolhida);
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick()
+{
+    Memo_OrdemCompra->clear();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConsolidaOrdensCompra()
+{
+    if (RxMemoryOrdemCompra.IsEmpty())
+        return;
+    QStringList dosItens;
+    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
+        const QString numero =
+            RetornaNumeroOrdem(korva::BancoCompartilhado(), RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString());
+        if (!numero.isEmpty())
+            dosItens << numero;
+    }
+    RxMemoryOrdemCompra.First();
+    Memo_OrdemCompra->setPlainText(ConsolidaOrdens(OrdensCompraListadas(), dosItens).join(QLatin1Char('\n')));
     CarregaProdutoPara();
 }
 

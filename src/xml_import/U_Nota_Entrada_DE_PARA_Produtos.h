@@ -19,6 +19,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -163,6 +164,13 @@ public:
     // current one removed after confirmation.
     void b_add_ordemClick();
     void b_exclui_ordemClick();
+
+    // The older window's order list: an order added by its document number,
+    // the list emptied, merged with the orders the items name.
+    void B_OrdemCompraClick();
+    void B_LimpaOCClick();
+    void ConsolidaOrdensCompra();
+    QPlainTextEdit* Memo_OrdemCompra = nullptr;
 
     void LimpaDadosCategoria();
     void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);

@@ -210,3 +210,47 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
     rateio.First();
     EXPECT_EQ(rateio.FieldByName("Valor")->AsDecimal(), Decimal(50)) << "an existing split is kept";
 }
+
+TEST_F(OrdensCompraImportacaoTest, TheOlderWindowsListKeepsAnOrderAddedTwiceOnceAfterTheMerge)
+{
+    EXPECT_EQ(RetornaNumeroOrdem(banco_, QStringLiteral("2024/3")), QStringLiteral("2024/3"));
+    EXPECT_TRUE(RetornaNumeroOrdem(banco_, QStringLiteral("2024/99")).isEmpty());
+    EXPECT_TRUE(RetornaNumeroOrdem(banco_, QStringLiteral("abc")).isEmpty()) << "no year and number";
+
+    Executa(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome) VALUES (9502, '11000000000200', 'FILIAL')"));
+    Executa(QStringLiteral("UPDATE korva_mat.fornecedor SET id_entidade = 9502 WHERE codigo_fornecedor = 9502"));
+    TitulosVazios titulos;
+    RegrasDesligadas regras;
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> janela(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    janela->servicos.titulos = &titulos;
+    janela->servicos.regras = &regras;
+    janela->CodigoEmpresa = 1;
+    janela->XMLDocument1 = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
+                               "<total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>"
+                               "<det nItem=\"1\"><prod><cProd>P</cProd><xProd>PARAFUSO</xProd><CFOP>5102</CFOP>"
+                               "<uCom>UN</uCom><qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd><xPed>2024/2</xPed></prod>"
+                               "<imposto/></det>");
+    janela->ExecutaWS(QStringLiteral("NFE"));
+    janela->CarregaDadosNotaFiscal();
+    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+
+    platform::ui::testing::ScriptedDialogs dialogos;
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+            f.Query.Locate(QStringLiteral("Documento"), QStringLiteral("2024/3"));
+            return platform::ui::mrOk;
+        });
+        janela->B_OrdemCompraClick();
+    }
+    EXPECT_EQ(janela->OrdensCompraListadas(), (QStringList{"2024/3", "2024/3"})) << "listed twice until the merge";
+
+    Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9501, 'C')"));
+    janela->edt_CategoriaEntrada->setText(QStringLiteral("9501"));
+    janela->edt_CategoriaEntradaExit();
+    EXPECT_EQ(janela->OrdensCompraListadas(), (QStringList{"2024/3", "2024/2"}))
+        << "each order once, with the one the item names";
+
+    janela->B_LimpaOCClick();
+    EXPECT_TRUE(janela->OrdensCompraListadas().isEmpty());
+}
