@@ -171,6 +171,16 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     connect(b_add_ordem, &QToolButton::clicked, this, [this] { b_add_ordemClick(); });
     connect(b_exclui_ordem, &QToolButton::clicked, this, [this] { b_exclui_ordemClick(); });
     Memo_OrdemCompra = ui_->Memo_OrdemCompra;
+    b_Pesquisa = ui_->b_Pesquisa;
+    connect(b_Pesquisa, &QToolButton::clicked, this, [this] { b_PesquisaClick(); });
+    platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        b_Pesquisa->click();
+        return true;
+    });
+    connect(edt_CategoriaEntrada, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
+    connect(edt_Data, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
     connect(ui_->B_OrdemCompra, &QPushButton::clicked, this, [this] { B_OrdemCompraClick(); });
     connect(ui_->B_LimpaOC, &QPushButton::clicked, this, [this] { B_LimpaOCClick(); });
     // The older window keeps its orders as a list of document numbers, not a grid.
@@ -222,6 +232,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
     HabilitaDesabilitaImpostoEntradaAutomatico();
     CarregaDadosNotaFiscal();
     pnlDocRefNaoEncontrado->setVisible(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormClose(platform::ui::CloseAction& action)
+{
+    // Each import makes a window of its own; the newer one frees itself.
+    if (versao_ == VersaoImportacao::V3)
+        action = platform::ui::caFree;
+    TF_DetailGrid5::FormClose(action);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick()
+{
+    const QString categoria = AbrePesquisa(
+        {QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\" "
+                        "FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY DESCRICAO"),
+         {},
+         2},
+        1, true);
+    if (categoria.isEmpty())
+        return;
+    edt_CategoriaEntrada->setText(categoria);
+    edt_CategoriaEntradaExit();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const QString& sEspecie)

@@ -172,6 +172,11 @@ public:
     void ConsolidaOrdensCompra();
     QPlainTextEdit* Memo_OrdemCompra = nullptr;
 
+    // The category picked from the lookup goes into the edit and is taken
+    // as if the edit were left.
+    void b_PesquisaClick();
+    QToolButton* b_Pesquisa = nullptr;
+
     void LimpaDadosCategoria();
     void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
     bool RegraFinanceiraAtiva();
@@ -213,6 +218,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
     platform::ui::GridColumn* ColunaItens(const char* campo) const;
 
 private:

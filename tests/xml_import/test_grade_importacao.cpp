@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -7,6 +9,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/CategoriaImportacao.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -450,4 +453,41 @@ TEST_F(GradeImportacaoTest, TheOlderWindowNamesTheDocumentOfAnUnknownCategory)
     EXPECT_THROW(janela_->edt_CategoriaEntradaExit(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("123 - Categoria de entrada não cadastrada")});
     EXPECT_EQ(janela_->old_Categoria, 0);
+}
+
+TEST_F(GradeImportacaoTest, TheReductionColumnFollowsTheSuppliersIcmsSituation)
+{
+    const struct {
+        const char* icmsDe;
+        bool visivel;
+    } casos[] = {{"020", true}, {"20", true}, {"000", false}, {"040", false}, {"", false}, {"XYZ", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ReducaoIcmsPermitida(banco_, QString::fromLatin1(c.icmsDe)), c.visivel) << c.icmsDe;
+}
+
+TEST_F(GradeImportacaoTest, TheCategoryLookupTakesTheChosenCategoryAndTheNewerWindowFreesItselfOnClose)
+{
+    Abre(NFe(kNotaUmItem));
+    janela_->RxMemoryData.Post();
+    janela_->edt_CategoriaEntrada->clear();
+    EXPECT_FALSE(janela_->lbPreenchimento->isHidden()) << "the hint follows the typing";
+
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        f.Query.Locate(QStringLiteral("Código"), 9403);
+        return platform::ui::mrOk;
+    });
+    janela_->b_PesquisaClick();
+    EXPECT_EQ(janela_->edt_CategoriaEntrada->text(), QStringLiteral("9403"));
+    EXPECT_EQ(janela_->L_Categoria->text(), QStringLiteral("Retorno de remessa"));
+    EXPECT_EQ(janela_->vRealizaApontamentoRetornoNotaRemessa, 1);
+    EXPECT_TRUE(janela_->lbPreenchimento->isHidden());
+
+    QPointer<TF_Nota_Entrada_DE_PARA_Produtos> janela = janela_;
+    janela_ = nullptr;
+    janela->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+    if (janela)
+        delete janela.data();
 }
