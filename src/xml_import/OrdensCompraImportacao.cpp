@@ -185,4 +185,18 @@ platform::Decimal ValorRateado(const platform::Decimal& rateio, const ValoresIte
     return valor;
 }
 
+bool BoletimPedidoCartao(platform::db::Database& banco, qint64 sequencialNotaEntrada)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+  JOIN KORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND E.TIPO = 'CT')SQL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(sequencialNotaEntrada);
+    q.Open();
+    return !q.IsEmpty();
+}
+
 }  // namespace korva::xml

@@ -64,4 +64,8 @@ struct ValoresItemRateio {
 // older window leaves IPI and retained ICMS-ST out.
 platform::Decimal ValorRateado(const platform::Decimal& rateio, const ValoresItemRateio& valores, bool versaoNova);
 
+// Whether a bulletin of the incoming invoice belongs to a sales order
+// collected by card.
+bool BoletimPedidoCartao(platform::db::Database& banco, qint64 sequencialNotaEntrada);
+
 }  // namespace korva::xml

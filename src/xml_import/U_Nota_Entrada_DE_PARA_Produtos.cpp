@@ -714,14 +714,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
         if (tipo == 0)
             MaterialEscolhido();
-        if (tipo == 7) {
-            // The unit taken in brings its factor.
-            const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
-            const QString unidade = versao_ == VersaoImportacao::V3 ? codigo.toUpper() : codigo;
-            if (!material.isEmpty())
-                if (const auto fator = FatorConversao(korva::BancoCompartilhado(), material, unidade))
-                    RxMemoryData.FieldByName("FatorConversao")->SetAsDecimal(*fator);
-        }
+        // The unit taken in brings its factor.
+        if (tipo == 7 && !RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+            AtualizaFatorConversao(RxMemoryData.FieldByName("ProdutoPara")->AsString(), codigo);
+        // A tax code, unit or remittance taken in is kept; the warehouse stays in edit.
+        if (tipo != 0 && tipo != 5 && RxMemoryData.State() != platform::db::DataSetState::Browse)
+            RxMemoryData.Post();
         return;
     }
 }
@@ -787,6 +785,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
     if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
         return;
     CompletaLinhaAtual();
+    MostraDistribuicao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
@@ -802,6 +801,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
             if (RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
                 RateiaCustoOrdemCompra(RxMemoryData.FieldByName("ProdutoPara")->AsString().toLongLong());
         } catch (const platform::Exception& e) {
+            if (ModoMultiCTe)
+                throw;
             // The older window names the document first.
             const QString texto =
                 versao_ == VersaoImportacao::V2 ? carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();

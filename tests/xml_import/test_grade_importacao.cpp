@@ -491,3 +491,20 @@ TEST_F(GradeImportacaoTest, TheCategoryLookupTakesTheChosenCategoryAndTheNewerWi
     if (janela)
         delete janela.data();
 }
+
+TEST_F(GradeImportacaoTest, UnattendedABlockedMaterialStopsTheCompletionOfTheRows)
+{
+    Abre(NFe(kNotaUmItem));
+    Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
+    janela_->RxMemoryData.Post();
+    Executa(QStringLiteral("UPDATE korva_mat.material SET situacao = 'B' WHERE codigo_material = 9403"));
+    janela_->ModoMultiCTe = true;
+    platform::ui::testing::ScriptedDialogs dialogos;
+    try {
+        janela_->CarregaProdutoPara();
+        ADD_FAILURE() << "the blocked material";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
+    }
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}

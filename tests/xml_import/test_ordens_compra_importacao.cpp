@@ -254,3 +254,16 @@ TEST_F(OrdensCompraImportacaoTest, TheOlderWindowsListKeepsAnOrderAddedTwiceOnce
     janela->B_LimpaOCClick();
     EXPECT_TRUE(janela->OrdensCompraListadas().isEmpty());
 }
+
+TEST_F(OrdensCompraImportacaoTest, ABulletinOfACardPaidOrderIsTold)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9501, 'CARTAO', 'CT'), (9502, 'BOLETO', 'BL');
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (9501, 9501), (9502, 9502);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada) VALUES
+  (9501, 9502, 70), (9502, 9501, 71), (9503, 9502, 71);
+)SQL"));
+    EXPECT_FALSE(BoletimPedidoCartao(banco_, 70));
+    EXPECT_TRUE(BoletimPedidoCartao(banco_, 71)) << "one of its bulletins is enough";
+    EXPECT_FALSE(BoletimPedidoCartao(banco_, 72));
+}
