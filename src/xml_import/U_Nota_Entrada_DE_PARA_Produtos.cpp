@@ -408,7 +408,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
     }
     if (categoria > 0) {
         if (categoria != static_cast<qint64>(old_Categoria))
-            permiteAlterarAliqPISCOFINS = false;
+            mapeamento.permiteAlterarAliquotaPisCofins = false;
         if (!configuracao) {
             edt_CategoriaEntrada->setFocus();
             throw platform::Exception(QStringLiteral("Categoria de entrada não cadastrada"));

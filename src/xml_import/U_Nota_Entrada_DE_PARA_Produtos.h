@@ -135,7 +135,6 @@ public:
     int vCategoriaServico = 0;
     qint64 vIdModalidadeTransporte = 0;
     int vPermiteTrasporteInterestadual = 0;
-    bool permiteAlterarAliqPISCOFINS = false;
 
     // Checks of the PARA values written into the item rows; quiet until the
     // load is done (Confere).

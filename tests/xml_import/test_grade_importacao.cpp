@@ -508,3 +508,20 @@ TEST_F(GradeImportacaoTest, UnattendedABlockedMaterialStopsTheCompletionOfTheRow
     }
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
+
+TEST_F(GradeImportacaoTest, F3OnACTeOpensNoLookup)
+{
+    Abre(CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+             "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
+             "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
+         "CTE");
+    janela_->RxMemoryData.Post();
+    const QString antes = Campo("CfopPara")->AsString();
+    platform::ui::testing::ScriptedDialogs dialogos;  // nothing scripted: a lookup shown would fail
+    for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
+        if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String("CfopPara"))
+            janela_->cxGrid1->SetSelectedIndex(i);
+    EXPECT_NO_THROW(janela_->PesquisaColunaItens());
+    EXPECT_EQ(Campo("CfopPara")->AsString(), antes);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
