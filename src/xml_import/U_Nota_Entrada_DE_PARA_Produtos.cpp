@@ -76,6 +76,11 @@ const Coluna kColunasOrdens[] = {
     {"PRAZO_PAGAMENTO", "Prazo Pagamento"},
 };
 
+const Coluna kColunasDistribuicao[] = {
+    {"CodigoContaContabil", "Conta Contábil"}, {"ContaContabil", "Descrição"}, {"CodigoObjetoCusto", "Objeto Custo"},
+    {"ObjetoCusto", "Descrição"}, {"Valor", "Valor"},
+};
+
 const Coluna kColunasDocumentos[] = {
     {"Nota", "Nota"}, {"serie", "Série"}, {"especie", "Espécie"}, {"Mod", "Modelo"},
     {"DataEmissao", "Emissão"}, {"chaveacesso", "Chave de Acesso"}, {"Valor", "Valor"},
@@ -192,6 +197,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     ui_->cxGridBoletim->SetDataSource(&DS_Boletins);
     ui_->cxGridOcAnimais->SetDataSource(&DS_OcAnimais);
     ui_->cxGridDistribuicao->SetDataSource(&DS_Distribuicao);
+    Colunas(*ui_->cxGridDistribuicao, kColunasDistribuicao);
     MontaColunas();
     ColunaItens("QtdeCxPc")->SetVisible(false);
     for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
