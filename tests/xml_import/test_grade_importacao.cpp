@@ -10,6 +10,7 @@
 #include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/xml_import/CategoriaImportacao.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -524,4 +525,24 @@ TEST_F(GradeImportacaoTest, F3OnACTeOpensNoLookup)
     EXPECT_NO_THROW(janela_->PesquisaColunaItens());
     EXPECT_EQ(Campo("CfopPara")->AsString(), antes);
     EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(GradeImportacaoTest, TheRulesButtonShowsTheRowsThreeRules)
+{
+    Abre(NFe(kNotaUmItem));
+    Campo("id_parametro_imp_ent_ICMS")->SetAsInteger(11);
+    Campo("id_parametro_imp_ent_IPI")->SetAsInteger(12);
+    Campo("id_parametro_imp_ent_PISCOFINS")->SetAsInteger(13);
+    janela_->RxMemoryData.Post();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    bool mostrou = false;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&mostrou](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) {
+        mostrou = true;
+        EXPECT_EQ(f.Q_ICMS.ParamByName(QStringLiteral("id_parametro_imp_ent_icms"))->AsInteger(), 11);
+        EXPECT_EQ(f.Q_IPI.ParamByName(QStringLiteral("id_parametro_imp_ent_ipi"))->AsInteger(), 12);
+        EXPECT_EQ(f.Q_PISCOFINS.ParamByName(QStringLiteral("id_parametro_imp_ent_piscofins"))->AsInteger(), 13);
+        return platform::ui::mrOk;
+    });
+    janela_->btnVisualizaRegrasImpostosClick();
+    EXPECT_TRUE(mostrou);
 }
