@@ -36,10 +36,9 @@ public:
     // The sub-tab shown: the filter of Q_Compra and the dataset it lists.
     void MudaSubAba(SubAba Aba);
 
-    // The reception grids: the comparison's bands and columns ("Pç" for
-    // pieces, "Kg" for weights under their band's name), and the sources of
-    // the product shown.
-    static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao, platform::ui::DBGrid& Fontes);
+    // The reception grid: the comparison's bands over its columns ("Pç" for
+    // pieces, "Kg" for weights), and under each product its sources.
+    static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao);
 
     // Divergences drawn red when obligatory.
     static void CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo);
@@ -50,8 +49,7 @@ public:
     platform::db::Query Q_DivergenciaCompra;
     platform::db::Query Q_ItensOcorencias;
     platform::db::Query Q_DivergenciaRecepcaoFisica;
-    // The sources of every product of the comparison; filtered to the
-    // product of the comparison's current row.
+    // The sources of every product of the comparison, by CODIGO_MATERIAL_PAI.
     platform::db::Query Q_DivergenciaRecepcaoFisicaDet;
     platform::db::Query qryWorkflow;
     platform::db::DataSource DS_Compra;
@@ -62,8 +60,6 @@ public:
     platform::db::DataSource DS_Workflow;
 
 private:
-    void FiltraFontes();
-
     QVariant chave_;
     int console_ = 0;
 };
