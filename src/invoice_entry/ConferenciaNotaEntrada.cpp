@@ -254,6 +254,33 @@ void TConferenciaNotaEntrada::MontaColunasRecepcao(platform::ui::DBGrid& Compara
     fontes.SetLink(QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL_PAI"));
 }
 
+void TConferenciaNotaEntrada::DisposicaoRecepcao(platform::ui::DBGrid& Comparacao, bool DevolucaoBoletim,
+                                                 bool RecepcaoMaterial, int LarguraProduto)
+{
+    auto& colunas = Comparacao.Columns();
+    auto coluna = [&](const char* campo) { return colunas.ColumnByFieldName(QLatin1String(campo)); };
+    auto banda = [&](const char* nome) {
+        for (int i = 0; i < Comparacao.Bands().Count(); ++i)
+            if (Comparacao.Bands().Caption(i) == QString::fromUtf8(nome))
+                return i;
+        return -1;
+    };
+    auto* tolerancia = coluna("TOLERANCIA_DESC");
+    Comparacao.Bands().SetVisible(banda("NF Saída"), DevolucaoBoletim);
+    Comparacao.Bands().SetVisible(banda("NF Compl."), !DevolucaoBoletim);
+    Comparacao.Bands().SetVisible(banda("NF Dev."), !DevolucaoBoletim);
+    tolerancia->SetVisible(!DevolucaoBoletim);
+    coluna("DESCRICAO_MATERIAL")->SetWidth(DevolucaoBoletim ? tolerancia->Width() + LarguraProduto : LarguraProduto);
+    // Quantities by material are kept in the weight columns.
+    for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+        if (RecepcaoMaterial)
+            coluna(campo)->SetVisible(false);
+        else if (Comparacao.Bands().Visible(Comparacao.Bands().BandOfColumn(coluna(campo)->Index())))
+            coluna(campo)->SetVisible(true);
+    for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+        coluna(campo)->Title().SetCaption(RecepcaoMaterial ? QStringLiteral("Quantidade") : QStringLiteral("Kg"));
+}
+
 void TConferenciaNotaEntrada::CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo)
 {
     if (Celula.Selected) {

@@ -39,6 +39,13 @@ public:
     // The reception grid: the comparison's bands over its columns ("Pç" for
     // pieces, "Kg" for weights), and under each product its sources.
     static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao);
+    // What the reception grid shows for the invoice's category: the returns of
+    // a bulletin show the outgoing note instead of the complement and return
+    // notes (and no tolerance); a reception by material shows its quantities
+    // under the weight columns, captioned "Quantidade".
+    static constexpr int LarguraColuna = 193;  // the product column
+    static void DisposicaoRecepcao(platform::ui::DBGrid& Comparacao, bool DevolucaoBoletim, bool RecepcaoMaterial,
+                                   int LarguraProduto);
 
     // Divergences drawn red when obligatory.
     static void CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo);
@@ -58,6 +65,8 @@ public:
     platform::db::DataSource DS_DivergenciaRecepcaoFisica;
     platform::db::DataSource DS_DivergenciaRecepcaoFisicaDet;
     platform::db::DataSource DS_Workflow;
+    // POSSUI_RECEPCAO_MATERIAL of the invoice's category, as last applied.
+    bool RecepcaoMaterial = false;
 
 private:
     QVariant chave_;

@@ -287,14 +287,18 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
 {
-    const int console = korva::nota_entrada::TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
+    using korva::nota_entrada::TConferenciaNotaEntrada;
+    const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    const int console = TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
     ui_->pgcConferencia->setTabVisible(1, console == 1);
     ui_->pgcConferencia->setTabVisible(2, console == 1);
-    Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
     auto* recepcao = ui_->view_RecepcaoFisica;
-    recepcao->resizeColumnsToContents();
+    TConferenciaNotaEntrada::DisposicaoRecepcao(*recepcao, solicita_boletim_ocorrencia == 1,
+                                                Conferencia.RecepcaoMaterial, TConferenciaNotaEntrada::LarguraColuna);
     // The sources level shows only for invoices with composed products.
-    recepcao->DetailLevel().SetVisible(korva::nota_entrada::ExistemItensCompostos(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()));
+    recepcao->DetailLevel().SetVisible(korva::nota_entrada::ExistemItensCompostos(chave));
+    Conferencia.Abre(chave, console);
+    recepcao->resizeColumnsToContents();
     recepcao->DetailLevel().FullExpand();
     Conferencia.Q_DivergenciaRecepcaoFisica.First();
 }
@@ -1328,6 +1332,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit2, ui_->DBEdit3, ui_->DBEdit4, ui_->DBEdit25, ui_->DBEdit30})
         w->setEnabled(!e.numeracaoPropria);
     Mostra("grpRecepcaoFisica", e.recepcaoFisica);
+    Conferencia.RecepcaoMaterial = e.recepcaoFisica && e.recepcaoMaterial;
     Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     if (e.validaComissao) {
         Mostra("PnlContaCorrente", true);

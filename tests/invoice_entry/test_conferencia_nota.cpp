@@ -147,5 +147,39 @@ INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 7, 1, 1, 0.5))SQL");
     });
 }
 
+// Returns of a bulletin show the outgoing note and no tolerance; a reception
+// by material keeps its quantities in the weight columns.
+TEST(DisposicaoRecepcao, BandasEColunasPelaCategoria)
+{
+    struct Caso {
+        bool boletim;
+        bool material;
+        QStringList visiveis;
+        QStringList ocultas;
+        const char* tituloPeso;
+    };
+    const Caso casos[] = {
+        {false, false, {"TOLERANCIA_DESC", "QTDE_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "QTDE_NOTA"},
+         {"QUANTIDADE_SAIDA", "PESO_SAIDA"}, "Kg"},
+        {true, false, {"QUANTIDADE_SAIDA", "PESO_SAIDA", "QTDE_NOTA"},
+         {"TOLERANCIA_DESC", "QTDE_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO"}, "Kg"},
+        {false, true, {"PESO_NOTA", "PESO_NF_COMPLEMENTO", "TOLERANCIA_DESC"},
+         {"QTDE_NOTA", "QTDE_RECEPCAO", "DIFERENCA_QTDE", "QUANTIDADE_SAIDA"}, "Quantidade"},
+    };
+    DBGrid grade;
+    korva::nota_entrada::TConferenciaNotaEntrada::MontaColunasRecepcao(grade);
+    grade.Columns().ColumnByFieldName("TOLERANCIA_DESC")->SetWidth(60);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "boletim " << c.boletim << ", material " << c.material);
+        korva::nota_entrada::TConferenciaNotaEntrada::DisposicaoRecepcao(grade, c.boletim, c.material, 193);
+        for (const QString& campo : c.visiveis)
+            EXPECT_TRUE(grade.Columns().ColumnByFieldName(campo)->Visible()) << campo.toStdString();
+        for (const QString& campo : c.ocultas)
+            EXPECT_FALSE(grade.Columns().ColumnByFieldName(campo)->Visible()) << campo.toStdString();
+        EXPECT_EQ(grade.Columns().ColumnByFieldName("DIFERENCA_PESO")->Title().Caption(), c.tituloPeso);
+        EXPECT_EQ(grade.Columns().ColumnByFieldName("DESCRICAO_MATERIAL")->Width(), c.boletim ? 253 : 193);
+    }
+}
+
 }  // namespace
 }  // namespace teste_nota_entrada

@@ -10,6 +10,8 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -26,6 +28,7 @@ QString KeyText(const QVariant& v)
 }
 
 const int kChildRows = 6;  // child rows shown before the child view scrolls
+const int kIndent = 16;    // child rows start under the expand mark's right
 
 }  // namespace
 
@@ -222,7 +225,7 @@ void GridDetailLevel::Place()
 {
     for (auto& [row, view] : views_) {
         const int y = grid_.rowViewportPosition(row);
-        view->setGeometry(0, y + RowHeight(), grid_.viewport()->width(), view->height());
+        view->setGeometry(kIndent, y + RowHeight(), std::max(0, grid_.viewport()->width() - kIndent), view->height());
         view->setVisible(!grid_.isRowHidden(row));
     }
 }
