@@ -73,20 +73,9 @@ TConferenciaNotaEntrada::TConferenciaNotaEntrada()
        LPAD(REPLACE(TO_CHAR(NVL(P.TOLERANCIA, 0), 'FM999999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC
   FROM PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:CHAVE) P
  ORDER BY P.CODIGO_MATERIAL)SQL"));
-    // Per product and source; a source row belongs to the composed product of
-    // the invoice that holds it (the largest code), else to the product itself.
-    Q_DivergenciaRecepcaoFisicaDet.SQL().SetText(QStringLiteral(R"SQL(WITH ITENS AS (
-    SELECT DISTINCT CODIGO_MATERIAL FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-), COM_PAI AS (
-    SELECT F.*, M.NOME DESCRICAO_MATERIAL,
-           COALESCE((SELECT MAX(I.CODIGO_MATERIAL)
-                       FROM ITENS I
-                       JOIN KORVA_VEN.PRODUTO PP ON PP.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-                       JOIN KORVA_VEN.COMPOSICAO CO ON CO.SEQUENCIAL_PRODUTO = PP.SEQUENCIAL_PRODUTO
-                       JOIN KORVA_VEN.PRODUTO PC ON PC.SEQUENCIAL_PRODUTO = CO.SEQUENCIAL_PRODUTO_COMPOE
-                      WHERE PC.CODIGO_MATERIAL = F.CODIGO_MATERIAL),
-                    (SELECT I.CODIGO_MATERIAL FROM ITENS I WHERE I.CODIGO_MATERIAL = F.CODIGO_MATERIAL))
-               CODIGO_MATERIAL_PAI
+    // Per product and source, under the product of the invoice it counts for.
+    Q_DivergenciaRecepcaoFisicaDet.SQL().SetText(QStringLiteral(R"SQL(WITH COM_PAI AS (
+    SELECT F.*, M.NOME DESCRICAO_MATERIAL
       FROM PKG_NOTA_ENTRADA.FONTES_RECEPCAO_NOTA(:CHAVE) F
       LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = F.CODIGO_MATERIAL
      WHERE F.TIPO_FONTE NOT IN ('N', 'S')

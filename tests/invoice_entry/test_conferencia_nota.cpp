@@ -125,7 +125,10 @@ INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 7, 1, 1, 0.5))SQL");
         EXPECT_EQ(linhas("1"), (QStringList{"Lote Devolução 7/1/0,500/0,000/0,00", "NF Compl. 701/1/0,000/2,000/0,00",
                                             "Recepção 900/1/11,000/0,000/0,00", "Recepção 900/3/4,500/0,000/0,00"}));
         EXPECT_EQ(linhas("2"), QStringList{"Ajuste de estoque/2/0,000/0,000/1,00"});
+        // The component's reception counts for the composed product.
+        EXPECT_FALSE(comparacao.Locate("CODIGO_MATERIAL", 3));
         ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 1));
+        EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_RECEPCAO")), "16,0000");
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_NOTA")), "12,0000");
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("QTDE_NOTA")), "12,00");
 

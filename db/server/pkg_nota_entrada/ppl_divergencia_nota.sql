@@ -16,7 +16,8 @@ RETURNS TABLE (codigo_material numeric, descricao_material varchar, tolerancia n
 LANGUAGE sql STABLE AS $$
     WITH somas AS (
         -- The outgoing note is shown beside the others and enters no difference.
-        SELECT f.codigo_material,
+        -- A component's rows count for the composed product that holds it.
+        SELECT coalesce(f.codigo_material_pai, f.codigo_material) codigo_material,
                sum(f.qtde_nota) qn, sum(f.peso_nota) pn, sum(f.qtde_recepcao) qr, sum(f.peso_recepcao) pr,
                sum(f.qtde_refaturamento) qrf, sum(f.peso_refaturamento) prf,
                sum(f.qtde_nf_complemento) qc, sum(f.peso_nf_complemento) pc,
@@ -25,7 +26,7 @@ LANGUAGE sql STABLE AS $$
                sum(f.qtde_nf_devolucao) qd, sum(f.peso_nf_devolucao) pd,
                sum(f.quantidade_saida) qs, sum(f.peso_saida) ps
           FROM pkg_nota_entrada.fontes_recepcao_nota(p_sequencial_nota) f
-         GROUP BY f.codigo_material
+         GROUP BY coalesce(f.codigo_material_pai, f.codigo_material)
         HAVING bool_or(f.tipo_fonte <> 'S')
     ), diferencas AS (
         SELECT s.*, m.nome, coalesce(m.tolerancia_recepcao, 0) tol, m.codigo_unidade_medida und,
