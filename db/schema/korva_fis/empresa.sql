@@ -20,5 +20,10 @@ CREATE TABLE korva_fis.empresa (
     cidade                  varchar(60),
     cep                     varchar(10),
     -- The company's currency index.
-    codigo_indice           numeric
+    codigo_indice           numeric,
+    -- PIS/COFINS incidence: 1 (or empty) non-cumulative, else cumulative.
+    incidencia_trib_pis_cofins  numeric(1),
+    -- What the payment receipts print of the company.
+    fone                    varchar(20),
+    inscricao_estadual      varchar(20)
 );
