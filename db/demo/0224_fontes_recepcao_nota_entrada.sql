@@ -81,4 +81,9 @@ INSERT INTO korva_ven.item_recepcao_produto_venda (id_item_recepcao_produto_vend
     (7410, 7410, 7410, 741020, 1, 120), (7411, 7410, 7410, 741021, 1, 118), (7412, 7410, 7411, 741022, 1, 55)
 ON CONFLICT (id_item_recepcao_produto_venda) DO NOTHING;
 
-SELECT pkg_nota_entrada.validar_nota(n) FROM (VALUES (741001), (741002)) AS v (n);
+DO $$
+BEGIN
+    PERFORM pkg_nota_entrada.validar_nota(741001);
+    PERFORM pkg_nota_entrada.validar_nota(741002);
+END
+$$;

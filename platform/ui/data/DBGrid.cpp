@@ -363,7 +363,8 @@ bool DBGrid::OnExpander(const QPoint& pos, int& row) const
 void DBGrid::keyPressEvent(QKeyEvent* event)
 {
     const int row = model_->CurrentRow();
-    if (detail_ && row >= 0 && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus) &&
+    if (detail_ && detail_->ChildRowCount(row) > 0 &&
+        (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus) &&
         state() != QAbstractItemView::EditingState) {
         if (event->key() == Qt::Key_Plus)
             detail_->Expand(row);

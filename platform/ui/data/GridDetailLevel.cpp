@@ -108,7 +108,7 @@ bool GridDetailLevel::Matches(int detailRow, const QVariant& key) const
 
 int GridDetailLevel::ChildRowCount(int row) const
 {
-    if (row < 0 || row >= grid_.Model()->rowCount())
+    if (!visible_ || row < 0 || row >= grid_.Model()->rowCount())
         return 0;
     // Counted once per change of either dataset: painting asks for every row.
     if (!countsValid_) {

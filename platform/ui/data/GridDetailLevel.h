@@ -40,6 +40,7 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
+    // 0 while the level is hidden.
     int ChildRowCount(int row) const;
     bool Expanded(int row) const { return views_.count(row) > 0; }
     // False (and nothing changes) for a row without child rows.

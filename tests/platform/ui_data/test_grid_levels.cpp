@@ -116,6 +116,13 @@ TEST_F(GridDetailTest, ExpandedRowsShowTheirChildRowsUnderTheirCells)
     EXPECT_EQ(grid->rowHeight(0), nivel->RowHeight());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mark);
     EXPECT_TRUE(nivel->Expanded(0));
+
+    // '-' and '+' on the current row.
+    table.Last();
+    QTest::keyClick(grid, Qt::Key_Minus);
+    EXPECT_FALSE(nivel->Expanded(2));
+    QTest::keyClick(grid, Qt::Key_Plus);
+    EXPECT_TRUE(nivel->Expanded(2));
 }
 
 TEST_F(GridDetailTest, NewRowsOrChildRowsOrAHiddenLevelCollapse)
