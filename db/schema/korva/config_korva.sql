@@ -45,5 +45,11 @@ CREATE TABLE korva.config_korva (
     -- Returns entered from this date on choose their financial rule.
     inicio_nova_dev_financeira    date,
     -- 1: freight titles of a CT-e follow the carrier's instalment rule.
-    utiliza_fechamento_fin_frete  numeric(1)
+    utiliza_fechamento_fin_frete  numeric(1),
+    -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
+    imprime_recibo_pagar          varchar(10),
+    -- 1: payments in foreign currency are kept on an international account.
+    conta_moeda_internacional     numeric(1) DEFAULT 0,
+    -- 1: the title an invoice proposes is stored without the titles window.
+    insere_titulo_automatico_nf   numeric(1) DEFAULT 0
 );
