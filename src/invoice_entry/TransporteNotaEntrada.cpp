@@ -326,11 +326,9 @@ void TransporteNotaEntrada::Libera()
     // The descriptions beside the codes are shown, never typed.
     for (QWidget* texto : paineis_.textos)
         DefineSomenteLeitura(texto, true);
-    for (QWidget* painel : {paineis_.transporte, paineis_.cidades, paineis_.modalidadeFrete})
-        painel->setEnabled(true);
-    const bool modalidades = paineis_.modalidadeFrete->isEnabled();
-    for (QWidget* w : {paineis_.modalidadeTransporte, paineis_.rotuloModalidadeFrete, paineis_.rotuloModalidadeTransporte})
-        w->setEnabled(modalidades);
+    for (QWidget* w : {paineis_.transporte, paineis_.cidades, paineis_.modalidadeFrete, paineis_.modalidadeTransporte,
+                       paineis_.rotuloModalidadeFrete, paineis_.rotuloModalidadeTransporte})
+        w->setEnabled(true);
     for (QWidget* rotulo : paineis_.rotulos)
         rotulo->setEnabled(true);
     for (QWidget* campo : paineis_.campos)
