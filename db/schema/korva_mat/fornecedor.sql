@@ -32,5 +32,9 @@ CREATE TABLE korva_mat.fornecedor (
     codigo_agencia                 varchar(10),
     digito_agencia                 varchar(2),
     conta_corrente                 varchar(20),
-    digito_conta_corrente          varchar(2)
+    digito_conta_corrente          varchar(2),
+    -- The supplier's default commitment.
+    codigo_empenho                 varchar(30),
+    -- 1: contributes to social security on gross revenue.
+    previdencia_sobre_receita_bru  numeric(1)
 );
