@@ -272,6 +272,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);
         DBEdit11Exit();
+        AplicaDescontoAutomaticoCusto(*MainTable, nota);
         // A service is of direct application.
         if (nota.Transferencia == 0) {
             if (ValorConsulta(QStringLiteral("SELECT tipo_material FROM korva_mat.material WHERE codigo_material = :material"),
