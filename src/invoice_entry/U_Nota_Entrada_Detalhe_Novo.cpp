@@ -14,6 +14,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
@@ -28,6 +29,8 @@
 #include "src/invoice_entry/InvoicesNotaEntrada.h"
 #include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
+#include "src/invoice_entry/VerificacaoItemEntrada.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -599,6 +602,16 @@ public:
     {
         const auto contexto = detalhe_.ContextoItem();
         return !contexto.VerificaRateioItem || contexto.VerificaRateioItem();
+    }
+    void HabilitaDescontoNota(bool Habilita) override
+    {
+        if (auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8")))
+            korva::itens_entrada::HabilitaControle(edit, Habilita, korva::clMenu());
+    }
+    QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
+                               const QVariant& CodigoMaterial) override
+    {
+        return korva::nota_entrada::ValidaAlmoxarifado(CodigoAlmoxarifado, CodigoEmpresa, CodigoMaterial);
     }
 
 private:

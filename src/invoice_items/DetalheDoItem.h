@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariant>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     virtual bool VerificaRateioItem() = 0;
     // The header's discount edit is typed only while no item has a discount.
     virtual void HabilitaDescontoNota(bool /*Habilita*/) {}
+    // The warehouse's name when the company may use it for the material;
+    // otherwise the detail shows why and the empty text comes back.
+    virtual QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
+                                       const QVariant& CodigoMaterial) = 0;
 };
 
 // The item form "Detalhes Item Entrada", created once with the detail.

@@ -111,6 +111,28 @@ void PropoeUnidadeCompra(DataSet& item, const DadosNotaItem& nota)
     }
 }
 
+void AplicaDescontoAutomaticoCusto(DataSet& item, const DadosNotaItem& nota)
+{
+    if (item.State() != DataSetState::Insert)
+        return;
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT pm.desconto_automatico_custo, pm.percentual_desconto_custo,
+       p.substituicao_pis_cofins
+  FROM korva_mat.material m
+  JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+                          AND p.codigo_unidade_medida = m.codigo_unidade_medida
+  JOIN korva_mat.parametro_materiais pm ON pm.codigo_empresa = :empresa
+ WHERE m.codigo_material = :material
+ ORDER BY p.sequencial_produto)SQL"),
+                                {{"empresa", nota.CodigoEmpresa}, {"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
+    if (q->IsEmpty() || q->FieldByName("DESCONTO_AUTOMATICO_CUSTO")->AsInteger() != 1)
+        return;
+    auto* percentual = item.FieldByName("PERCENTUAL_DESCONTO");
+    if (q->FieldByName("SUBSTITUICAO_PIS_COFINS")->AsInteger() != 0)
+        percentual->SetAsInteger(0);
+    else
+        percentual->SetValue(q->FieldByName("PERCENTUAL_DESCONTO_CUSTO")->Value());
+}
+
 bool PropoeAlmoxarifado(DataSet& item, const DadosNotaItem& nota)
 {
     const QVariant material = item.FieldByName("CODIGO_MATERIAL")->Value();

@@ -34,6 +34,10 @@ void PropoeUnidadeCompra(platform::db::DataSet& item, const DadosNotaItem& nota)
 // "Este material não possui almoxarifado !" when there is none.
 bool PropoeAlmoxarifado(platform::db::DataSet& item, const DadosNotaItem& nota);
 
+// A new item's cost discount when the company discounts costs by itself:
+// its percentage, or 0 for a product with PIS/COFINS by substitution.
+void AplicaDescontoAutomaticoCusto(platform::db::DataSet& item, const DadosNotaItem& nota);
+
 // The rules applied to an item: which were missing and which item columns
 // a rule filled (their fields are locked until the next material).
 struct RegrasAplicadas {

@@ -101,6 +101,9 @@ public:
     void DBEdit1Exit();
     // Material lookup: a chosen material goes through the material's exit.
     void b_fornecedorClick();
+    // The warehouse typed or picked: its name, once the detail accepts it.
+    void DBEdit11Exit();
+    void b_almoxarifadoClick();
     // The supplier's own code finds the material (without the automatic rules).
     void Edit1Exit();
     // The storage remittance the item returns, by its number.

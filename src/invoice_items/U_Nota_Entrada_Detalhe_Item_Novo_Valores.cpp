@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -23,6 +24,7 @@
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -85,6 +87,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit1->OnEnter = [this] { materialAnterior_ = MainTable ? MainTable->FieldByName("CODIGO_MATERIAL")->Value() : QVariant(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     On(b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
+    DBEdit11->OnExit = [this] { DBEdit11Exit(); };
+    On(b_almoxarifado, &QToolButton::clicked, [this] { b_almoxarifadoClick(); });
     OnEvent(ui_->Edit1, QEvent::FocusOut, [this](QEvent&) {
         Edit1Exit();
         return false;
@@ -115,6 +119,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
         edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
     DBEdit20->OnExit = [this] { DBEdit20Exit(); };
+    // The ICMS CST takes digits only.
+    DBEdit20->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), DBEdit20));
     DBEdit38->OnExit = [this] { DBEdit38Exit(); };
     ui_->edtReducaoIcms->OnExit = [this] { ReducaoIcmsExit(); };
     ui_->edtAliquotaIcms->OnExit = [this] { AliquotaIcmsExit(); };
@@ -265,6 +271,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         PropoeUnidadeCompra(*MainTable, nota);
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);
+        DBEdit11Exit();
+        AplicaDescontoAutomaticoCusto(*MainTable, nota);
         // A service is of direct application.
         if (nota.Transferencia == 0) {
             if (ValorConsulta(QStringLiteral("SELECT tipo_material FROM korva_mat.material WHERE codigo_material = :material"),
@@ -297,6 +305,49 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     if (!material->ReadOnly)
         material->SetValue(codigo);
     DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit()
+{
+    if (!Editavel(DBEdit11) || !EmEdicao(MainTable))
+        return;
+    // A new item is of the invoice's company; a stored one keeps its own.
+    const auto* empresaItem = MainTable->FindField(QStringLiteral("CODIGO_EMPRESA"));
+    const QVariant empresa = MainTable->State() == DataSetState::Insert || !empresaItem
+                                 ? Cabecalho("CODIGO_EMPRESA")
+                                 : empresaItem->Value();
+    const QVariant almoxarifado = MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Value();
+    QString nome;
+    if (almoxarifado.toDouble() > 0) {
+        nome = detalhe_.ValidaAlmoxarifado(almoxarifado, empresa, MainTable->FieldByName("CODIGO_MATERIAL")->Value());
+        if (nome.isEmpty())
+            platform::Abort();
+    }
+    if (auto* f = MainTable->FindField(QStringLiteral("NOME_ALMOXARIFADO")))
+        f->SetAsString(nome);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick()
+{
+    if (!EmEdicao(MainTable) || !F_PesquisaGlobal)
+        return;
+    DBEdit11->setFocus(Qt::OtherFocusReason);
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(R"SQL(SELECT a.nome "Nome", a.codigo_almoxarifado "Código"
+  FROM korva_mat.v_almoxarifado a
+ WHERE a.codigo_empresa = :empresa
+   AND EXISTS (SELECT 1 FROM korva_mat.estoque e
+                WHERE e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = :material
+                  AND e.ativo = 1)
+ ORDER BY a.nome)SQL"));
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(Cabecalho("CODIGO_EMPRESA"));
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("material"))->SetValue(MainTable->FieldByName("CODIGO_MATERIAL")->Value());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull() || codigo.toString().isEmpty())
+        return;
+    MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(codigo);
+    DBEdit11Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()

@@ -2,6 +2,7 @@
 // item dataset.
 #include "tests/invoice_entry/ItensNotaFixture.h"
 
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
@@ -86,6 +87,45 @@ TEST_F(DetalheAbreItemTest, ItemSavedFromTheFormKeepsItsFormColumns)
     EXPECT_EQ(Valor("SELECT detalhes || ' ' || aliquota_desoneracao FROM korva_mat.item_entrada "
                     "WHERE sequencial_item_entrada = 1"),
               "Lote de março 0.00");
+}
+
+// An item discount makes the invoice's discount the items' sum: the header's
+// edit is locked while any item has one and freed when the last is cleared.
+TEST_F(DetalheAbreItemTest, ItemDiscountLocksTheHeaderDiscountEdit)
+{
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+
+    ScriptedDialogs dialogos;
+    bool comDesconto = true;
+    bool semDesconto = false;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* descontoNota = d.Controle<QWidget>("DBEdit8");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            auto desconto = [&](const char* valor) {
+                item.DBEdit21->OnEnter();
+                item.MainTable->FieldByName("VALOR_DESCONTO_ITEM")->SetAsString(QString::fromLatin1(valor));
+                item.DBEdit21->OnExit();
+            };
+            item.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->SetAsString(QStringLiteral("1"));
+            desconto("5");
+            comDesconto = descontoNota->isEnabled();
+            desconto("0");
+            semDesconto = descontoNota->isEnabled();
+            dialogos->Answer(mrNo);
+            item.B_SairClick();
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        dialogos->Answer(mrNo);  // the header's discount changed: not saved
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_FALSE(comDesconto);
+    EXPECT_TRUE(semDesconto);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QValidator>
 #include <QToolButton>
 
 using namespace korva::itens_entrada;
@@ -38,12 +39,20 @@ struct DetalheTeste : DetalheDoItem {
         ++rateiosVerificados;
         return rateioConfere;
     }
+    QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
+                               const QVariant&) override
+    {
+        almoxarifadosValidados << QStringLiteral("%1/%2").arg(CodigoAlmoxarifado.toString(), CodigoEmpresa.toString());
+        return nomeAlmoxarifado;
+    }
 
     platform::db::Query cabecalho;
     QVariant paisEmpresa = 1058;
     int completados = 0;
     int rateiosVerificados = 0;
     bool rateioConfere = true;
+    QStringList almoxarifadosValidados;  // warehouse/company asked
+    QString nomeAlmoxarifado = QStringLiteral("Câmara");
 };
 
 class FormularioItemTest : public ItemFixture {
@@ -68,7 +77,8 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
         itens_->SQL().SetText(QStringLiteral(R"SQL(SELECT i.*, st.codigo_tipo_tributacao,
        nvl(i.liberado_valor_icms_nfe, 0) liberado_valor_icms_nfe1, nvl(i.liberado_valor_ipi_nfe, 0) liberado_valor_ipi_nfe1,
        nvl(i.liberado_valor_pis_nfe, 0) liberado_valor_pis_nfe1, nvl(i.liberado_valor_cofins_nfe, 0) liberado_valor_cofins_nfe1,
-       nvl(i.liberado_valor_iss, 0) liberado_valor_iss1
+       nvl(i.liberado_valor_iss, 0) liberado_valor_iss1,
+       (SELECT a.nome FROM korva_mat.almoxarifado a WHERE a.codigo_almoxarifado = i.codigo_almoxarifado) nome_almoxarifado
   FROM korva_mat.item_entrada i
   LEFT JOIN korva_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
  WHERE i.sequencial_nota_entrada = 7101)SQL"));
@@ -490,6 +500,29 @@ TEST_F(MaterialFormularioTest, MaterialPickedInTheLookupGoesThroughTheMaterialsE
     F_PesquisaGlobal2 = anterior;
 }
 
+// The proposed warehouse goes through the detail's check with the invoice's
+// company; a warehouse the detail refuses stops the exit.
+TEST_F(MaterialFormularioTest, WarehouseIsCheckedByTheDetailAndNamed)
+{
+    Ipi();
+    ScriptedDialogs dialogs;
+    DigitaMaterial(dialogs, [this](Form& f) {
+        EXPECT_EQ(detalhe_->almoxarifadosValidados, QStringList{QStringLiteral("7211/1")});
+        EXPECT_EQ(f.MainTable->FieldByName("NOME_ALMOXARIFADO")->AsString(), QStringLiteral("Câmara"));
+        detalhe_->nomeAlmoxarifado.clear();
+        f.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetAsInteger(7212);
+        EXPECT_THROW(f.DBEdit11Exit(), platform::EAbort);
+        EXPECT_EQ(detalhe_->almoxarifadosValidados.last(), QStringLiteral("7212/1"));
+        // An emptied warehouse asks nothing and clears the name.
+        f.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Clear();
+        f.DBEdit11Exit();
+        EXPECT_EQ(detalhe_->almoxarifadosValidados.size(), 2);
+        EXPECT_TRUE(f.MainTable->FieldByName("NOME_ALMOXARIFADO")->AsString().isEmpty());
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+}
+
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
 {
     ScriptedDialogs dialogs;
@@ -502,6 +535,23 @@ TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
     dialogs->Answer(mrNo);
     form_->NovoRegistro(*itens_);
     EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Código Informado não é um material cadastrado!"));
+}
+
+TEST_F(FormularioItemTest, IcmsCstTakesOnlyDigits)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [&](Form& f) {
+        const QValidator* validador = f.DBEdit20->validator();
+        ASSERT_NE(validador, nullptr);
+        for (const char* recusado : {"0a", "4-", " 40", "04,0"}) {
+            QString texto = QString::fromLatin1(recusado);
+            int posicao = 0;
+            EXPECT_EQ(validador->validate(texto, posicao), QValidator::Invalid) << recusado;
+        }
+        QString texto = QStringLiteral("040");
+        int posicao = 0;
+        EXPECT_EQ(validador->validate(texto, posicao), QValidator::Acceptable);
+    });
 }
 
 TEST_F(FormularioItemTest, DifalTabComputesTheSplit)

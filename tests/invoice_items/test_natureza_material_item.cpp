@@ -225,6 +225,44 @@ TEST_F(MaterialTest, DefaultWarehouseOfTheCompanyWinsAndNoneIsRefused)
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Este material não possui almoxarifado !")});
 }
 
+// The company's cost discount reaches a new item through the product kept in
+// the material's unit; substituted PIS/COFINS gives none.
+TEST_F(MaterialTest, AutomaticCostDiscountOfTheCompany)
+{
+    struct Caso {
+        const char* caso;
+        int automatico;
+        int substituicao;
+        const char* unidadeProduto;
+        const char* esperado;  // "" = untouched
+    };
+    const Caso casos[] = {
+        {"discount on", 1, 0, "KG7", "2.5"},
+        {"substituted PIS/COFINS", 1, 1, "KG7", "0"},
+        {"discount off", 0, 0, "KG7", ""},
+        {"product of another unit", 1, 0, "CX7", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QStringLiteral(R"SQL(DELETE FROM korva_ven.produto WHERE sequencial_produto = 7260;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, codigo_unidade_medida, substituicao_pis_cofins)
+    VALUES (7260, 7202, '%1', %2);
+INSERT INTO korva_mat.parametro_materiais (codigo_empresa, desconto_automatico_custo, percentual_desconto_custo)
+    VALUES (1, %3, 2.5)
+    ON CONFLICT (codigo_empresa) DO UPDATE SET desconto_automatico_custo = EXCLUDED.desconto_automatico_custo,
+                                               percentual_desconto_custo = EXCLUDED.percentual_desconto_custo)SQL")
+                .arg(QLatin1String(c.unidadeProduto))
+                .arg(c.substituicao)
+                .arg(c.automatico));
+        Linha(QStringLiteral("7202::numeric codigo_material, NULL::numeric(7,2) percentual_desconto"));
+        linha_->Cancel();
+        linha_->Insert();
+        Campo("CODIGO_MATERIAL")->SetAsInteger(7202);
+        AplicaDescontoAutomaticoCusto(*linha_, Nota());
+        EXPECT_EQ(Campo("PERCENTUAL_DESCONTO")->AsString(), QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST_F(MaterialTest, SuppliersOwnCodeFindsTheMaterial)
 {
     Executa(QStringLiteral("INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, "

@@ -16,7 +16,9 @@ CREATE TABLE korva_ven.produto (
     -- The packing's unit and how many units a box holds.
     codigo_unidade_medida          varchar(6),
     quantidade_caixa               numeric(15,4),
-    codigo_produto                 varchar(20)
+    codigo_produto                 varchar(20),
+    -- 1: PIS/COFINS by substitution; the item's automatic cost discount is 0.
+    substituicao_pis_cofins        numeric(1)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);
