@@ -13,7 +13,10 @@
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/invoice_entry/ConsultasDistribuicaoNota.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/payables/RegrasTitulo.h"
@@ -176,6 +179,31 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaContabil()
         if (!texto.isEmpty())
             recusa(texto, ui_->DBEditObjetoCusto);
     };
+    // The lookups return the code into the header and run the edit's exit check.
+    auto escolhe = [this](platform::ui::DBEdit* edit, const char* campo, const QVariant& valor) {
+        if (!valor.isValid() || valor.isNull())
+            return;
+        PoeEmEdicao();
+        Campo(campo)->SetValue(valor);
+        edit->OnExit();
+    };
+    QObject::connect(ui_->b_empenho, &QToolButton::clicked, this, [this, escolhe] {
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        const auto p = korva::nota_entrada::PesquisaEmpenhoCabecalho(Campo("CODIGO_EMPRESA")->Value(), unificado);
+        escolhe(ui_->DBEditEmpenho, "CODIGO_EMPENHO", F_PesquisaGlobal2->Open(p.sql, p.valores, 2, 1, 1, pgWordSearch));
+    });
+    QObject::connect(ui_->b_objeto_custo, &QToolButton::clicked, this, [this, escolhe] {
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        korva::nota_entrada::RegraContaObjeto conta;
+        if (unificado) {
+            VerificaContaContabil(Campo("CODIGO_EMPENHO")->Value());
+            conta = korva::nota_entrada::RegraDaConta(Campo("CODIGO_EMPENHO")->Value(), Campo("CODIGO_EMPRESA")->Value());
+        }
+        const auto p = korva::nota_entrada::PesquisaObjetoCabecalho(unificado, conta);
+        escolhe(ui_->DBEditObjetoCusto, "CODIGO_OBJETO_CUSTO", F_PesquisaGlobal2->Open(p.sql, p.valores, 2, 1, 1, pgWordSearch));
+    });
+    korva::nota_entrada::LigaF3(ui_->DBEditEmpenho, ui_->b_empenho);
+    korva::nota_entrada::LigaF3(ui_->DBEditObjetoCusto, ui_->b_objeto_custo);
 }
 
 // The header's account decides its cost object in the unified chart.
