@@ -17,6 +17,7 @@
 #include "src/invoice_entry/ConsultasDistribuicaoNota.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
 #include "src/invoice_entry/TeclaF3.h"
+#include "src/invoice_entry/VencimentoSugeridoNota.h"
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/payables/RegrasTitulo.h"
@@ -243,6 +244,22 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
     return AbaFinanceiro->Verifica_RateioItem(item);
 }
 
+namespace {
+
+// Sales orders of the invoice's occurrence bulletins, which suggest a manual title's due date.
+QList<QVariant> PedidosDosBoletins(const QVariant& Nota)
+{
+    const auto q = korva::sql::Abre(QStringLiteral("SELECT DISTINCT SEQUENCIAL_PEDIDO FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV "
+                                                   "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND SEQUENCIAL_PEDIDO IS NOT NULL"),
+                                    {{"NOTA", Nota}});
+    QList<QVariant> pedidos;
+    for (q->First(); !q->Eof(); q->Next())
+        pedidos << q->Fields(0)->Value();
+    return pedidos;
+}
+
+}  // namespace
+
 QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decimal& Valor, const QVariant& Favorecido,
                                                           const QVariant& EmpresaLocal)
 {
@@ -253,8 +270,19 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
                                                       "WHERE CODIGO_EMPRESA = :EMPRESA"),
                                        {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}})
                          .toInt();
-    const QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
-    AbaFinanceiro->InsereDataVencimentoTitulo.clear();
+    const QVariant nota = c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    const QString sugestao = korva::nota_entrada::VencimentoSugeridoDaNota(
+        nota, PedidosDosBoletins(nota),
+        korva::sql::Existe(QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                           {{"NOTA", nota}}));
+    const QDate hoje = korva::RetornaDataServidor().date();
+    QDate vencimento = korva::nota_entrada::VencimentoComSugestao(dias > 0 ? entrada.addDays(dias) : entrada, sugestao, hoje);
+    AbaFinanceiro->InsereDataVencimentoTitulo = sugestao.isEmpty() ? QString() : QStringLiteral("S");
+    const auto taxaDesconto = korva::nota_entrada::TaxaDescontoContratual(nota, c.FieldByName("CODIGO_EMPRESA")->Value());
+    const platform::Decimal desconto =
+        taxaDesconto ? (c.FieldByName("VALOR_TOTAL")->AsDecimal() * *taxaDesconto)
+                           .Divide(platform::Decimal::FromUnscaled(100, 0), 2, platform::Rounding::HalfEven)
+                     : platform::Decimal();
 
     std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
     AbreListaNaChave(*lista, 1);
@@ -273,6 +301,14 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
     t.FieldByName("VALOR")->SetAsDecimal(Valor);
     t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
     t.FieldByName("CODIGO_INDICE")->SetValue(c.FieldByName("CODIGO_INDICE")->Value());
+    if (desconto > platform::Decimal()) {
+        t.FieldByName("DESCONTO")->SetAsDecimal(*taxaDesconto);
+        if (hoje > vencimento)
+            vencimento = hoje;
+        t.FieldByName("DATA_DESCONTO")->SetValue(vencimento);
+        if (auto* tipo = t.FindField(QStringLiteral("DESC_TIPO_DESCONTO")))
+            tipo->SetAsString(QStringLiteral("%"));
+    }
     if (auto* indice = t.FindField(QStringLiteral("DESCRICAO_INDICE")))
         indice->SetValue(c.FieldByName("DESCRICAO_INDICE")->Value());
     t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
