@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using platform::Decimal;
 
 namespace korva::nota_entrada {
@@ -262,6 +264,14 @@ QString RecusaObjetoCustoCabecalho(const QString& Codigo)
     if (ativo.isNull() || ativo.toInt() == 0)
         return QStringLiteral("Objeto de Custo não esta Ativo!!");
     return {};
+}
+
+int AlturaGrupoCusto(const MedidasGrupoCusto& m)
+{
+    const int altura = m.linhas > 0 ? m.cabecalhoGrade + m.painelInferior + m.painelSuperior + m.linhaGrupo
+                                          + std::min(m.linhas, 10) * m.linhaDados - 2
+                                    : m.alturaAba / (m.compensadosVisiveis ? 3 : 2);
+    return std::max(altura, 115);
 }
 
 // --- item split -------------------------------------------------------------------

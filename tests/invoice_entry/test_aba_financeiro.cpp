@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <memory>
+
 using namespace teste_nota_entrada;
 using namespace korva::nota_entrada;
 using platform::ui::testing::ScriptedDialogs;
@@ -332,6 +334,30 @@ TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVin
     delete picker;
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar || '=' || valor_pago, ',') FROM korva_mat.vencimentos_nota"),
               QStringLiteral("7870=100.00"));
+}
+
+TEST_F(AbaFinanceiroTest, TituloDaColunaOrdenaOsAdiantamentos)
+{
+    GravaNotaCom(780109, QStringLiteral("valor_total = 5000"));
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+            "origem, valor, data_vencimento, data_baixa) VALUES "
+            "(7872, 1, 100, 'AD-1', 'A', 300, DATE '2026-01-10', DATE '2026-01-10'), "
+            "(7873, 1, 100, 'AD-2', 'A', 200, DATE '2026-01-20', DATE '2026-01-20')");
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> picker(
+        platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr));
+    picker->Abre(780109, QStringLiteral("22333444000190"), 1);
+    auto& q = picker->Q_Titulo_Adiantamento;
+    auto primeiro = [&] {
+        q.First();
+        return q.FieldByName("NUMERO_TITULO")->AsString();
+    };
+    for (const auto& [campo, esperado] : {std::pair{"VALOR", "AD-2"}, std::pair{"NUMERO_TITULO", "AD-1"},
+                                          std::pair{"DATA_VENCIMENTO", "AD-1"}, std::pair{"VALOR_ABERTO", "AD-2"}}) {
+        picker->DBGrid1->OnTitleClick(*picker->DBGrid1->Columns().ColumnByFieldName(QLatin1String(campo)));
+        EXPECT_EQ(primeiro(), QLatin1String(esperado)) << campo;
+        // The supplier and company parameters stay bound after reordering.
+        EXPECT_EQ(q.RecordCount(), 2) << campo;
+    }
 }
 
 // --- equipment history -----------------------------------------------------------------------------------

@@ -129,3 +129,39 @@ TEST_F(ContasDistribuicaoTest, ChavesVaoComoValores)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AlturaGrupoCusto, CabeAteDezLinhasOuUmaParteDaAba)
+{
+    struct Caso {
+        int alturaAba;
+        bool compensados;
+        int linhas;
+        int altura;
+    };
+    // Header 20, top 30, bottom 25, group row 15, rows 18: fixed part 20+30+25+15-2 = 88.
+    const Caso casos[] = {
+        {600, false, 0, 300},  // no rows: half the tab
+        {600, true, 0, 200},   // a third when the offsets are shown
+        {601, true, 0, 200},   // truncated
+        {200, false, 0, 115},  // never below 115
+        {600, false, 1, 115},  // 88 + 18 is raised to 115
+        {600, false, 3, 142},  // 88 + 3 x 18
+        {600, false, 25, 268}, // at most 10 rows
+    };
+    for (const auto& c : casos) {
+        MedidasGrupoCusto m;
+        m.alturaAba = c.alturaAba;
+        m.compensadosVisiveis = c.compensados;
+        m.linhas = c.linhas;
+        m.cabecalhoGrade = 20;
+        m.painelSuperior = 30;
+        m.painelInferior = 25;
+        m.linhaGrupo = 15;
+        m.linhaDados = 18;
+        EXPECT_EQ(AlturaGrupoCusto(m), c.altura) << c.alturaAba << ' ' << c.linhas;
+    }
+}
+
+}  // namespace
