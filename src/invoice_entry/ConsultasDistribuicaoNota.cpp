@@ -28,7 +28,7 @@ const char kRestricaoReferenciada[] = R"SQL((CAST(:referenciada AS integer) NOT 
                                                  ON gc.codigo_familia = m.codigo_familia
                                                 AND gc.codigo_grupo = m.codigo_grupo
                                                 AND gc.codigo_empresa = CAST(:empresa AS numeric)
-                                              WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric))))SQL";
+                                              WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric)))))SQL";
 
 // Active financial commitments of an expense or non-operating group offered
 // to the row: unified, being a permitted account; separate, linked for the

@@ -13,6 +13,7 @@
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/ConsultasDistribuicaoNota.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
@@ -188,12 +189,12 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaContabil()
         Campo(campo)->SetValue(valor);
         edit->OnExit();
     };
-    QObject::connect(ui_->b_empenho, &QToolButton::clicked, this, [this, escolhe] {
+    platform::ui::On(ui_->b_empenho, &QToolButton::clicked, [this, escolhe] {
         const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
         const auto p = korva::nota_entrada::PesquisaEmpenhoCabecalho(Campo("CODIGO_EMPRESA")->Value(), unificado);
         escolhe(ui_->DBEditEmpenho, "CODIGO_EMPENHO", F_PesquisaGlobal2->Open(p.sql, p.valores, 2, 1, 1, pgWordSearch));
     });
-    QObject::connect(ui_->b_objeto_custo, &QToolButton::clicked, this, [this, escolhe] {
+    platform::ui::On(ui_->b_objeto_custo, &QToolButton::clicked, [this, escolhe] {
         const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
         korva::nota_entrada::RegraContaObjeto conta;
         if (unificado) {

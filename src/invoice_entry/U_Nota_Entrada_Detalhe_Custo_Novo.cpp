@@ -32,9 +32,9 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* 
     b_empenho = ui_->b_empenho;
     b_ContaContabil = ui_->b_ContaContabil;
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
-    QObject::connect(b_empenho, &QToolButton::clicked, this, [this] { b_empenhoClick(); });
-    QObject::connect(b_ObjetoCusto, &QToolButton::clicked, this, [this] { b_ObjetoCustoClick(); });
-    QObject::connect(b_ContaContabil, &QToolButton::clicked, this, [this] { b_ContaContabilClick(); });
+    On(b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
+    On(b_ObjetoCusto, &QToolButton::clicked, [this] { b_ObjetoCustoClick(); });
+    On(b_ContaContabil, &QToolButton::clicked, [this] { b_ContaContabilClick(); });
     korva::nota_entrada::LigaF3(DBEdit2, b_empenho);
     korva::nota_entrada::LigaF3(DBEdit1, b_ObjetoCusto);
     korva::nota_entrada::LigaF3(DBEdit3, b_ContaContabil);

@@ -15,7 +15,7 @@ namespace {
 
 // Company 1's leaf accounts 3.1.01, 3.1.02 and 3.9.01 (3.9 is their parent,
 // 3.1.03 inactive, 5.1.01 of another company); each account is also an
-// active financial commitment of an expense group.
+// financial commitment of an expense group, active as the account is.
 //   7850 references nothing;
 //   7852 references 7853, distributed to 3.1.02;
 //   7854 references 7855 (no distribution); its item's group spends stock on 3.1.01.
@@ -32,12 +32,14 @@ INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
     (7855, 2, '5.1.01', 'Outra empresa', NULL, 0, '5.1.01', 1);
 INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (7850, 'Despesas', 'D');
 INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
-    SELECT conta, descricao, 1, 1, 7850 FROM korva_fis.conta_contabil;
+    SELECT conta, descricao, ativa, 1, 7850 FROM korva_fis.conta_contabil;
 INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada)
     VALUES (7852, 7852, 7853), (7854, 7854, 7855);
 INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
                                           codigo_conta_contabil, valor, origem)
     VALUES (7853, 7853, '3.1.02', 7851, 100, 'M');
+DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 7854;
+DELETE FROM korva_mat.material WHERE codigo_material = 7854;
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_familia, codigo_grupo) VALUES (7854, 'Parafuso', 78, 54);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material)
     VALUES (7854, 7854, 7854);

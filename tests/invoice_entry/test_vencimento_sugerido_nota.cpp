@@ -18,7 +18,7 @@ namespace {
 const char kDocumentos[] = R"SQL(
 TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_ven.boletim_ocorrencia_dev_item, korva_ven.item_pedido,
          korva_mat.ordem_compra_entregue, korva_mat.ordem_compra, korva_mat.pagamento_compra, korva_mat.forma_pagamento,
-         korva_ven.parcela_condicao, korva_ven.condicao_pagamento CASCADE;
+         korva_ven.parcela_condicao, korva_ven.condicao_pagamento, korva_ven.pedido CASCADE;
 INSERT INTO korva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao) VALUES (7862, '15/30');
 INSERT INTO korva_ven.parcela_condicao VALUES (7862, 1, 30), (7862, 2, 15);
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_condicao_pagamento) VALUES (7861, 7862);
