@@ -25,8 +25,7 @@ const char kRestricaoReferenciada[] = R"SQL((CAST(:referenciada AS integer) NOT 
                                                FROM korva_mat.item_entrada i
                                                JOIN korva_mat.material m ON m.codigo_material = i.codigo_material
                                                JOIN korva_mat.grupo_conta_contabil gc
-                                                 ON gc.codigo_familia = m.codigo_familia
-                                                AND gc.codigo_grupo = m.codigo_grupo
+                                                 ON gc.codigo_grupo = m.codigo_grupo
                                                 AND gc.codigo_empresa = CAST(:empresa AS numeric)
                                               WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric)))))SQL";
 

@@ -43,8 +43,8 @@ DELETE FROM korva_mat.material WHERE codigo_material = 7854;
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_familia, codigo_grupo) VALUES (7854, 'Parafuso', 78, 54);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material)
     VALUES (7854, 7854, 7854);
-INSERT INTO korva_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_despesa_estoque)
-    VALUES (1, 78, 54, 7850), (2, 78, 54, 7851);
+INSERT INTO korva_mat.grupo_conta_contabil (codigo_empresa, codigo_grupo, conta_despesa_estoque)
+    VALUES (1, 54, 7850), (2, 54, 7851);
 )SQL";
 
 class ContasDistribuicaoTest : public teste_nota_entrada::NotaEntradaFixture {

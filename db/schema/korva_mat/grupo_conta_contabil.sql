@@ -1,9 +1,8 @@
--- Ledger accounts of a material group for a company; stock purchases of
--- the group are charged to CONTA_DESPESA_ESTOQUE.
+-- Ledger accounts of a material group in a company; CONTA_DESPESA_ESTOQUE:
+-- where stock taken as expense goes.
 CREATE TABLE korva_mat.grupo_conta_contabil (
-    codigo_empresa         numeric NOT NULL,
-    codigo_familia         numeric NOT NULL,
     codigo_grupo           numeric NOT NULL,
+    codigo_empresa         numeric NOT NULL,
     conta_despesa_estoque  numeric,
-    PRIMARY KEY (codigo_empresa, codigo_familia, codigo_grupo)
+    PRIMARY KEY (codigo_grupo, codigo_empresa)
 );
