@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
@@ -358,6 +359,44 @@ TEST_F(AbaFinanceiroTest, TituloDaColunaOrdenaOsAdiantamentos)
         // The supplier and company parameters stay bound after reordering.
         EXPECT_EQ(q.RecordCount(), 2) << campo;
     }
+}
+
+// Unified chart: the header's commitment lookup offers the commitments that
+// are accounts of the invoice's company, and the pick goes through the
+// edit's exit check.
+TEST_F(AbaFinanceiroTest, LupaDoEmpenhoDoCabecalhoOfereceContasDaEmpresa)
+{
+    GravaNotaCom(780110, QStringLiteral("valor_total = 10"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+            "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (7880, 7881);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo) VALUES (7880, 1, '7.1', 'Conta da empresa', 1), (7881, 2, '7.2', 'Conta de outra', 1);"
+            "DELETE FROM korva_ger.empenho WHERE codigo_empenho IN ('7.1', '7.2');"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) "
+            "VALUES ('7.1', 'Conta da empresa', 1, 1), ('7.2', 'Conta de outra', 1, 1)");
+    ScriptedDialogs dialogos;
+    QStringList oferecidos;
+    QString escolhido;
+    Altera(dialogos, 780110, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.Fields(1)->AsString();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), QStringLiteral("7.1")));
+            return platform::ui::mrOk;
+        });
+        QToolButton* lupa = nullptr;
+        for (auto* b : d.findChildren<QToolButton*>(QStringLiteral("b_empenho")))
+            if (b->window() == &d)
+                lupa = b;
+        ASSERT_NE(lupa, nullptr);
+        lupa->click();
+        escolhido = Lista().Q_Nota_Entrada.FieldByName("CODIGO_EMPENHO")->AsString();
+        Lista().Q_Nota_Entrada.Cancel();
+    });
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("7.1"))) << oferecidos.join(u',').toStdString();
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("7.2")));
+    EXPECT_EQ(escolhido, QStringLiteral("7.1"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 0");
 }
 
 // --- equipment history -----------------------------------------------------------------------------------
