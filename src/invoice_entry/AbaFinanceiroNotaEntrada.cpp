@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QToolButton>
 
 using platform::Decimal;
@@ -131,7 +132,10 @@ void TAbaFinanceiroNotaEntrada::Liga(DetalheFinanceiroNota& Detalhe)
                     "MORA_DIARIA"});
     };
     Q_Titulo_Pagar.AfterScroll = [this](DataSet&) { AposRolarTitulos(); };
-    Q_DistribuicaoCusto.AfterOpen = [](DataSet& q) { Formata(q, {"VALOR"}); };
+    Q_DistribuicaoCusto.AfterOpen = [this](DataSet& q) {
+        Formata(q, {"VALOR"});
+        DimensionaGrupoCusto(q.RecordCount());
+    };
     Q_DistribuicaoCusto.AfterInsert = [this](DataSet& q) {
         q.FieldByName("ID_NOTA_ENTRADA_CUSTO")->SetValue(qint64(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_CUSTO"))));
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(Chave());
@@ -211,6 +215,20 @@ void TAbaFinanceiroNotaEntrada::MontaGrades()
                               {"NUMERO_TITULO", "Título"}, {"VALOR_ABERTO", "Valor Aberto"}, {"VALOR", "Valor"},
                               {"MORA_DIARIA", "Mora Diária"}, {"MULTA", "Multa"}, {"CIFRA", "Moeda"},
                               {"VALOR_COMPENSADO", "Valor Compensado"}});
+}
+
+void TAbaFinanceiroNotaEntrada::DimensionaGrupoCusto(int Linhas)
+{
+    MedidasGrupoCusto m;
+    m.alturaAba = height();
+    m.compensadosVisiveis = GrCompensados->isVisibleTo(this);
+    m.linhas = Linhas;
+    m.cabecalhoGrade = grd_Custo->horizontalHeader()->height();
+    m.painelSuperior = ui_->pnDistribuicaoFinanceiraTopo->height();
+    m.painelInferior = ui_->layoutTotaisCusto->sizeHint().height();
+    m.linhaGrupo = GrCusto->height() - GrCusto->contentsRect().height();
+    m.linhaDados = grd_Custo->verticalHeader()->defaultSectionSize();
+    GrCusto->setFixedHeight(AlturaGrupoCusto(m));
 }
 
 // --- opening ------------------------------------------------------------------------------

@@ -125,6 +125,8 @@ private:
     void MontaGrades();
     void AposRolarTitulos();
     void AtualizaTotais();
+    // The distribution group fits its rows (see AlturaGrupoCusto).
+    void DimensionaGrupoCusto(int Linhas);
     void PortaoDosTitulos();
     void AdicionaTitulo();
     void OfereceAdiantamentosPadrao();

@@ -13,7 +13,12 @@
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/invoice_entry/ConsultasDistribuicaoNota.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/invoice_entry/TeclaF3.h"
+#include "src/invoice_entry/VencimentoSugeridoNota.h"
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/payables/RegrasTitulo.h"
@@ -176,6 +181,31 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaContabil()
         if (!texto.isEmpty())
             recusa(texto, ui_->DBEditObjetoCusto);
     };
+    // The lookups return the code into the header and run the edit's exit check.
+    auto escolhe = [this](platform::ui::DBEdit* edit, const char* campo, const QVariant& valor) {
+        if (!valor.isValid() || valor.isNull())
+            return;
+        PoeEmEdicao();
+        Campo(campo)->SetValue(valor);
+        edit->OnExit();
+    };
+    platform::ui::On(ui_->b_empenho, &QToolButton::clicked, [this, escolhe] {
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        const auto p = korva::nota_entrada::PesquisaEmpenhoCabecalho(Campo("CODIGO_EMPRESA")->Value(), unificado);
+        escolhe(ui_->DBEditEmpenho, "CODIGO_EMPENHO", F_PesquisaGlobal2->Open(p.sql, p.valores, 2, 1, 1, pgWordSearch));
+    });
+    platform::ui::On(ui_->b_objeto_custo, &QToolButton::clicked, [this, escolhe] {
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        korva::nota_entrada::RegraContaObjeto conta;
+        if (unificado) {
+            VerificaContaContabil(Campo("CODIGO_EMPENHO")->Value());
+            conta = korva::nota_entrada::RegraDaConta(Campo("CODIGO_EMPENHO")->Value(), Campo("CODIGO_EMPRESA")->Value());
+        }
+        const auto p = korva::nota_entrada::PesquisaObjetoCabecalho(unificado, conta);
+        escolhe(ui_->DBEditObjetoCusto, "CODIGO_OBJETO_CUSTO", F_PesquisaGlobal2->Open(p.sql, p.valores, 2, 1, 1, pgWordSearch));
+    });
+    korva::nota_entrada::LigaF3(ui_->DBEditEmpenho, ui_->b_empenho);
+    korva::nota_entrada::LigaF3(ui_->DBEditObjetoCusto, ui_->b_objeto_custo);
 }
 
 // The header's account decides its cost object in the unified chart.
@@ -215,6 +245,22 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
     return AbaFinanceiro->Verifica_RateioItem(item);
 }
 
+namespace {
+
+// Sales orders of the invoice's occurrence bulletins, which suggest a manual title's due date.
+QList<QVariant> PedidosDosBoletins(const QVariant& Nota)
+{
+    const auto q = korva::sql::Abre(QStringLiteral("SELECT DISTINCT SEQUENCIAL_PEDIDO FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV "
+                                                   "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND SEQUENCIAL_PEDIDO IS NOT NULL"),
+                                    {{"NOTA", Nota}});
+    QList<QVariant> pedidos;
+    for (q->First(); !q->Eof(); q->Next())
+        pedidos << q->Fields(0)->Value();
+    return pedidos;
+}
+
+}  // namespace
+
 QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decimal& Valor, const QVariant& Favorecido,
                                                           const QVariant& EmpresaLocal)
 {
@@ -225,8 +271,19 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
                                                       "WHERE CODIGO_EMPRESA = :EMPRESA"),
                                        {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}})
                          .toInt();
-    const QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
-    AbaFinanceiro->InsereDataVencimentoTitulo.clear();
+    const QVariant nota = c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    const QString sugestao = korva::nota_entrada::VencimentoSugeridoDaNota(
+        nota, PedidosDosBoletins(nota),
+        korva::sql::Existe(QStringLiteral("SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                           {{"NOTA", nota}}));
+    const QDate hoje = korva::RetornaDataServidor().date();
+    QDate vencimento = korva::nota_entrada::VencimentoComSugestao(dias > 0 ? entrada.addDays(dias) : entrada, sugestao, hoje);
+    AbaFinanceiro->InsereDataVencimentoTitulo = sugestao.isEmpty() ? QString() : QStringLiteral("S");
+    const auto taxaDesconto = korva::nota_entrada::TaxaDescontoContratual(nota, c.FieldByName("CODIGO_EMPRESA")->Value());
+    const platform::Decimal desconto =
+        taxaDesconto ? (c.FieldByName("VALOR_TOTAL")->AsDecimal() * *taxaDesconto)
+                           .Divide(platform::Decimal::FromUnscaled(100, 0), 2, platform::Rounding::HalfEven)
+                     : platform::Decimal();
 
     std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
     AbreListaNaChave(*lista, 1);
@@ -245,6 +302,14 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
     t.FieldByName("VALOR")->SetAsDecimal(Valor);
     t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
     t.FieldByName("CODIGO_INDICE")->SetValue(c.FieldByName("CODIGO_INDICE")->Value());
+    if (desconto > platform::Decimal()) {
+        t.FieldByName("DESCONTO")->SetAsDecimal(*taxaDesconto);
+        if (hoje > vencimento)
+            vencimento = hoje;
+        t.FieldByName("DATA_DESCONTO")->SetValue(vencimento);
+        if (auto* tipo = t.FindField(QStringLiteral("DESC_TIPO_DESCONTO")))
+            tipo->SetAsString(QStringLiteral("%"));
+    }
     if (auto* indice = t.FindField(QStringLiteral("DESCRICAO_INDICE")))
         indice->SetValue(c.FieldByName("DESCRICAO_INDICE")->Value());
     t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")

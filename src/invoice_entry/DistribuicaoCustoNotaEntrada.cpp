@@ -1,10 +1,14 @@
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
 
+#include "src/invoice_entry/ConsultasDistribuicaoNota.h"
+
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 using platform::Decimal;
 
@@ -177,6 +181,7 @@ RegraContaObjeto RegraDaConta(const QVariant& CodigoEmpenho, const QVariant& Emp
 QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVariant& Empresa, const QString& Usuario,
                                 bool Unificado)
 {
+    const QVariant Nota = Linha.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value();
     const QVariant empenho = Linha.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
     const QVariant objeto = Linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value();
     const bool temEmpenho = !empenho.isNull() && !empenho.toString().isEmpty();
@@ -220,8 +225,10 @@ QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVaria
  WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1
    AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
    AND (CC.CODIGO_EMPRESA = :EMPRESA
-        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)))SQL"),
-                                         {{"EMPENHO", empenho.toString()}, {"EMPRESA", Empresa}});
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+   AND %1)SQL").arg(CondicaoContaReferenciada()),
+                                         {{"EMPENHO", empenho.toString()}, {"EMPRESA", Empresa}, {"NOTA", Nota},
+                                          {"REFERENCIADA", RestricaoNotasReferenciadas(Nota)}});
     if (!contaValida)
         return QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
                               "É necessário configurá-la no cadastro de Plano de Contas! ");
@@ -257,6 +264,14 @@ QString RecusaObjetoCustoCabecalho(const QString& Codigo)
     if (ativo.isNull() || ativo.toInt() == 0)
         return QStringLiteral("Objeto de Custo não esta Ativo!!");
     return {};
+}
+
+int AlturaGrupoCusto(const MedidasGrupoCusto& m)
+{
+    const int altura = m.linhas > 0 ? m.cabecalhoGrade + m.painelInferior + m.painelSuperior + m.linhaGrupo
+                                          + std::min(m.linhas, 10) * m.linhaDados - 2
+                                    : m.alturaAba / (m.compensadosVisiveis ? 3 : 2);
+    return std::max(altura, 115);
 }
 
 // --- item split -------------------------------------------------------------------

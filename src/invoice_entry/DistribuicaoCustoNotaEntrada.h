@@ -71,6 +71,22 @@ QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVaria
 QString RecusaEmpenhoCabecalho(const QString& Codigo, bool Unificado);
 QString RecusaObjetoCustoCabecalho(const QString& Codigo);
 
+// Height of the distribution group: with rows, room for up to 10 of them
+// under the grid's header between the top and bottom panels; without rows, a
+// share of the tab (a third when the offsets group is shown, else half).
+// Never below 115 pixels.
+struct MedidasGrupoCusto {
+    int alturaAba = 0;
+    bool compensadosVisiveis = false;
+    int linhas = 0;
+    int cabecalhoGrade = 0;
+    int painelSuperior = 0;
+    int painelInferior = 0;
+    int linhaGrupo = 0;
+    int linhaDados = 0;
+};
+int AlturaGrupoCusto(const MedidasGrupoCusto& Medidas);
+
 // --- item split -------------------------------------------------------------------
 
 // One item as its split is checked.

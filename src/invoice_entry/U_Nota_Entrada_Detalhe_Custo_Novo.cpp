@@ -1,10 +1,15 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/invoice_entry/ConsultasDistribuicaoNota.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/invoice_entry/TeclaF3.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Custo_Novo.h"
 
@@ -24,7 +29,15 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* 
     DBEdit3 = ui_->DBEdit3;
     DBEdit4 = ui_->DBEdit4;
     b_ObjetoCusto = ui_->b_ObjetoCusto;
+    b_empenho = ui_->b_empenho;
+    b_ContaContabil = ui_->b_ContaContabil;
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    On(b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
+    On(b_ObjetoCusto, &QToolButton::clicked, [this] { b_ObjetoCustoClick(); });
+    On(b_ContaContabil, &QToolButton::clicked, [this] { b_ContaContabilClick(); });
+    korva::nota_entrada::LigaF3(DBEdit2, b_empenho);
+    korva::nota_entrada::LigaF3(DBEdit1, b_ObjetoCusto);
+    korva::nota_entrada::LigaF3(DBEdit3, b_ContaContabil);
 }
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::~TF_Nota_Entrada_Detalhe_Custo_Novo() = default;
@@ -77,12 +90,79 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil()
     b_ObjetoCusto->setEnabled(!regra.objetoTravado);
 }
 
+namespace {
+
+korva::nota_entrada::ContextoPesquisaDistribuicao ContextoDe(platform::db::Query& Cabecalho, bool Unificado)
+{
+    korva::nota_entrada::ContextoPesquisaDistribuicao c;
+    c.empresa = Cabecalho.FieldByName("CODIGO_EMPRESA")->Value();
+    c.nota = Cabecalho.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    c.unificado = Unificado;
+    c.referenciada = korva::nota_entrada::RestricaoNotasReferenciadas(c.nota);
+    return c;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::Escolhido(DBEdit* Edit, const char* Campo, const QVariant& Valor)
+{
+    if (!Valor.isValid() || Valor.isNull() || !MainTable)
+        return;
+    if (MainTable->State() == platform::db::DataSetState::Browse)
+        MainTable->Edit();
+    MainTable->FieldByName(QLatin1String(Campo))->SetValue(Valor);
+    if (Edit->OnExit)
+        Edit->OnExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
+{
+    if (!detalhe_)
+        return;
+    const auto pesquisa = korva::nota_entrada::PesquisaEmpenhoDistribuicao(ContextoDe(Cabecalho(), plano_contas_unificado == 1));
+    Escolhido(DBEdit2, "CODIGO_EMPENHO", F_PesquisaGlobal2->Open(pesquisa.sql, pesquisa.valores, 2, 1, 1, pgWordSearch));
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick()
+{
+    if (!detalhe_ || !MainTable)
+        return;
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado)
+        verifica_conta_contabil();
+    const QVariant empenho = MainTable->FieldByName("CODIGO_EMPENHO")->Value();
+    const auto conta = unificado ? korva::nota_entrada::RegraDaConta(empenho, Cabecalho().FieldByName("CODIGO_EMPRESA")->Value())
+                                 : korva::nota_entrada::RegraContaObjeto{};
+    const auto pesquisa =
+        korva::nota_entrada::PesquisaObjetoDistribuicao(ContextoDe(Cabecalho(), unificado), empenho, conta);
+    Escolhido(DBEdit1, "CODIGO_OBJETO_CUSTO", F_PesquisaGlobal2->Open(pesquisa.sql, pesquisa.valores, 2, 1, 1, pgWordSearch));
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
+{
+    if (!detalhe_)
+        return;
+    const auto pesquisa = korva::nota_entrada::PesquisaContaDistribuicao(ContextoDe(Cabecalho(), plano_contas_unificado == 1));
+    Escolhido(DBEdit3, "CONTA", F_PesquisaGlobal2->Open(pesquisa.sql, pesquisa.valores, 1, 3, 1, pgWordSearch));
+}
+
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
 {
     if (!vchecaFormShow || !MainTable || DBEdit2->text().isEmpty())
         return;
-    if (plano_contas_unificado == 1)
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado)
         verifica_conta_contabil();
+    if (!korva::nota_entrada::EmpenhoDistribuicaoPermitido(ContextoDe(Cabecalho(), unificado), DBEdit2->text())) {
+        platform::ui::MessageDlg(
+            unificado ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+                                       "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
+                      : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode "
+                                       "não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
+            platform::ui::mtWarning, {platform::ui::mbOK});
+        DBEdit2->setFocus();
+        platform::Abort();
+    }
     const QVariant descricao = korva::RetornaValorCampo(QStringLiteral("KORVA_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
                                                         QStringLiteral("CODIGO_EMPENHO"), QString(), DBEdit2->text());
     MainTable->FieldByName("DESCRICAO_EMPENHO")->SetValue(descricao);

@@ -34,6 +34,10 @@ public:
     // The account's rules for the row's commitment (unified chart).
     void verifica_conta_contabil();
     void DBEdit2Exit();
+    // Lookups of the three codes; a pick is written to the row and its exit check runs.
+    void b_empenhoClick();
+    void b_ObjetoCustoClick();
+    void b_ContaContabilClick();
 
     int plano_contas_unificado = 0;
     bool vchecaFormShow = false;
@@ -42,6 +46,8 @@ public:
     platform::ui::DBEdit* DBEdit3 = nullptr;  // account
     platform::ui::DBEdit* DBEdit4 = nullptr;  // value
     QToolButton* b_ObjetoCusto = nullptr;
+    QToolButton* b_empenho = nullptr;
+    QToolButton* b_ContaContabil = nullptr;
 
 protected:
     void FormShow() override;
@@ -50,4 +56,5 @@ private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Custo_Novo> ui_;
     platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
     korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
+    void Escolhido(platform::ui::DBEdit* Edit, const char* Campo, const QVariant& Valor);
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_entry/AdiantamentosNotaEntrada.h"
 
@@ -48,6 +49,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    DBGrid1->OnTitleClick = [this](GridColumn& coluna) { OrdenaPorColuna(DBGrid1, coluna); };
     On(SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
 }
 

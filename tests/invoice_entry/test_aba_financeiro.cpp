@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
@@ -18,6 +19,8 @@
 #include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace teste_nota_entrada;
 using namespace korva::nota_entrada;
@@ -332,6 +335,68 @@ TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVin
     delete picker;
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar || '=' || valor_pago, ',') FROM korva_mat.vencimentos_nota"),
               QStringLiteral("7870=100.00"));
+}
+
+TEST_F(AbaFinanceiroTest, TituloDaColunaOrdenaOsAdiantamentos)
+{
+    GravaNotaCom(780109, QStringLiteral("valor_total = 5000"));
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+            "origem, valor, data_vencimento, data_baixa) VALUES "
+            "(7872, 1, 100, 'AD-1', 'A', 300, DATE '2026-01-10', DATE '2026-01-10'), "
+            "(7873, 1, 100, 'AD-2', 'A', 200, DATE '2026-01-20', DATE '2026-01-20')");
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> picker(
+        platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr));
+    picker->Abre(780109, QStringLiteral("22333444000190"), 1);
+    auto& q = picker->Q_Titulo_Adiantamento;
+    auto primeiro = [&] {
+        q.First();
+        return q.FieldByName("NUMERO_TITULO")->AsString();
+    };
+    for (const auto& [campo, esperado] : {std::pair{"VALOR", "AD-2"}, std::pair{"NUMERO_TITULO", "AD-1"},
+                                          std::pair{"DATA_VENCIMENTO", "AD-1"}, std::pair{"VALOR_ABERTO", "AD-2"}}) {
+        picker->DBGrid1->OnTitleClick(*picker->DBGrid1->Columns().ColumnByFieldName(QLatin1String(campo)));
+        EXPECT_EQ(primeiro(), QLatin1String(esperado)) << campo;
+        // The supplier and company parameters stay bound after reordering.
+        EXPECT_EQ(q.RecordCount(), 2) << campo;
+    }
+}
+
+// Unified chart: the header's commitment lookup offers the commitments that
+// are accounts of the invoice's company, and the pick goes through the
+// edit's exit check.
+TEST_F(AbaFinanceiroTest, LupaDoEmpenhoDoCabecalhoOfereceContasDaEmpresa)
+{
+    GravaNotaCom(780110, QStringLiteral("valor_total = 10"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+            "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (7880, 7881);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo) VALUES (7880, 1, '7.1', 'Conta da empresa', 1), (7881, 2, '7.2', 'Conta de outra', 1);"
+            "DELETE FROM korva_ger.empenho WHERE codigo_empenho IN ('7.1', '7.2');"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) "
+            "VALUES ('7.1', 'Conta da empresa', 1, 1), ('7.2', 'Conta de outra', 1, 1)");
+    ScriptedDialogs dialogos;
+    QStringList oferecidos;
+    QString escolhido;
+    Altera(dialogos, 780110, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.Fields(1)->AsString();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), QStringLiteral("7.1")));
+            return platform::ui::mrOk;
+        });
+        QToolButton* lupa = nullptr;
+        for (auto* b : d.findChildren<QToolButton*>(QStringLiteral("b_empenho")))
+            if (b->window() == &d)
+                lupa = b;
+        ASSERT_NE(lupa, nullptr);
+        lupa->click();
+        escolhido = Lista().Q_Nota_Entrada.FieldByName("CODIGO_EMPENHO")->AsString();
+        Lista().Q_Nota_Entrada.Cancel();
+    });
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("7.1"))) << oferecidos.join(u',').toStdString();
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("7.2")));
+    EXPECT_EQ(escolhido, QStringLiteral("7.1"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 0");
 }
 
 // --- equipment history -----------------------------------------------------------------------------------

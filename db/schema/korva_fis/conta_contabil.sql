@@ -5,5 +5,8 @@ CREATE TABLE korva_fis.conta_contabil (
     conta                  varchar(30),
     descricao              varchar(150),
     codigo_conta_pai       numeric,
-    possui_centro_custo    numeric(1)
+    possui_centro_custo    numeric(1),
+    -- Position in the chart as shown to users; lists are ordered by it.
+    classificacao          varchar(40),
+    ativa                  numeric(1) DEFAULT 1
 );

@@ -20,5 +20,7 @@ CREATE TABLE korva_ven.parametros (
     -- Layout of the NF-e ('3.10', '4.00').
     versao_xml_nfe                  varchar(10),
     -- Above 0: a weight loss of a returned sale is checked against the reception.
-    limite_quebra_peso              numeric(15,4)
+    limite_quebra_peso              numeric(15,4),
+    -- 1: a manual title of a returned sale takes the commercial agreement's discount.
+    gera_desc_tit_acordo_comercial  numeric(1) DEFAULT 0
 );

@@ -1,0 +1,5 @@
+-- Payment conditions of sales orders.
+CREATE TABLE korva_ven.condicao_pagamento (
+    codigo_condicao_pagamento  numeric PRIMARY KEY,
+    descricao                  varchar(100)
+);
