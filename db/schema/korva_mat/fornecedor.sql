@@ -20,5 +20,15 @@ CREATE TABLE korva_mat.fornecedor (
     fone                           varchar(20),
     nome_fantasia                  varchar(100),
     -- 1: blocked for payments.
-    bloqueado                      numeric(1)
+    bloqueado                      numeric(1),
+    -- The supplier's own account, proposed for a new payment modality, and
+    -- its PIX key ("01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random).
+    codigo_banco                   varchar(3),
+    codigo_agencia                 varchar(10),
+    digito_agencia                 varchar(2),
+    conta_corrente_fornecedor      varchar(20),
+    digito_conta_corrente          varchar(2),
+    tipo_conta                     varchar(2),
+    tipo_chave                     varchar(3),
+    chave_pix                      varchar(100)
 );
