@@ -647,6 +647,79 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaRegrasDaLinha()
         linha.FieldByName(QStringLiteral("TIPO_CONTA"))
             ->SetAsString(TipoContaNovaModalidade(ColunaDoFornecedor(QStringLiteral("TIPO_CONTA"))));
     };
+    q.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaAntesDeGravar(); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
+{
+    Query& q = Linha();
+    Query& titulo = Titulo();
+    const auto texto = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna))->AsString(); };
+    const auto data = [&q](const char* coluna) {
+        platform::db::Field* campo = q.FieldByName(QLatin1String(coluna));
+        return campo->IsNull() ? QDate() : campo->AsDateTime().date();
+    };
+    const auto valorDoTitulo = [&titulo](const char* coluna) {
+        platform::db::Field* campo = titulo.FindField(QLatin1String(coluna));
+        return campo ? campo->AsDecimal() : Decimal();
+    };
+    LinhaModalidade linha;
+    linha.bancoPagador = int(q.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsInteger());
+    linha.modalidade = texto("MODALIDADE_PAGAMENTO");
+    linha.finalidadeDoc = texto("FINALIDADE_DOC");
+    linha.tipoChave = texto("TIPO_CHAVE");
+    linha.chavePix = texto("CHAVE_PIX");
+    linha.tipoConta = texto("TIPO_CONTA");
+    linha.pixQrcode = texto("PIX_QRCODE");
+    linha.razaoSocialFavorecido = texto("RAZAO_SOCIAL_FAVORECIDO");
+    linha.cnpjCpfFavorecido = texto("CNPJ_CPF_FAVORECIDO");
+    linha.tipoPessoaFavorecido = texto("TIPO_PESSOA_FAVORECIDO");
+    linha.bancoFornecedor = texto("CODIGO_BANCO_FORNECEDOR");
+    linha.agenciaFornecedor = texto("CODIGO_AGENCIA_FORNECEDOR");
+    linha.digitoAgenciaFornecedor = texto("DIGITO_AGENCIA_FORNECEDOR");
+    linha.contaFornecedor = texto("CONTA_CORRENTE_FORNECEDOR");
+    linha.digitoContaFornecedor = texto("DIGITO_CONTA_FORNECEDOR");
+    linha.codigoBarraBoleto = texto("CODIGO_BARRA_BOLETO");
+    linha.vencimentoBoleto = data("DATA_VENCIMENTO_BOLETO");
+    linha.pagamentoBoleto = data("DATA_PAGAMENTO_BOLETO");
+    linha.codigoBanco = texto("CODIGO_BANCO");
+    linha.numeroReferenciaTributo = texto("NUMERO_REFERENCIA_TRIBUTO");
+    linha.codigoParametroPagInss = texto("CODIGO_PARAMETRO_PAG_INSS");
+    linha.descricaoParametroPagInss = texto("DESCRICAO_PARAMETRO_PAG_INSS");
+    linha.idParametroPagamentoInss = texto("ID_PARAMETRO_PAGAMENTO_INSS");
+    linha.valor = q.FieldByName(QStringLiteral("VALOR"))->AsDecimal();
+    linha.valorDocumento = q.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))->AsDecimal();
+
+    ContextoGravacaoModalidade contexto;
+    contexto.validarCnpjCpf = korva::RetornaConfig(QStringLiteral("validar_cnpj_cpf")).toInt() == 1;
+    contexto.editando = q.State() == DataSetState::Edit;
+    contexto.valorAnterior = q.FieldByName(QStringLiteral("VALOR"))->OldValue().isNull()
+                                 ? Decimal()
+                                 : Decimal::Parse(q.FieldByName(QStringLiteral("VALOR"))->OldValue().toString());
+    contexto.totais = TotaisModalidadeDoTitulo(titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsInteger());
+    contexto.bradescoCnab240 = BradescoCnab240();
+    const TituloDaModalidade valores{valorDoTitulo("VALOR"), valorDoTitulo("VALOR_ABERTO"),
+                                     valorDoTitulo("VALOR_ATUALIZADO"), valorDoTitulo("VALOR_LIQUIDO")};
+    if (const TalvezRecusa recusa = ConfereModalidadeAntesDeGravar(linha, valores, contexto)) {
+        MostraRecusa(*recusa);
+        platform::Abort();
+    }
+    // What the checks derived goes back into the row.
+    LinhaDoDataSet destino(q);
+    const std::pair<const char*, const QString*> derivadas[] = {
+        {"TIPO_CONTA", &linha.tipoConta},
+        {"DIGITO_AGENCIA_FORNECEDOR", &linha.digitoAgenciaFornecedor},
+        {"DIGITO_CONTA_FORNECEDOR", &linha.digitoContaFornecedor},
+        {"CODIGO_BARRA_BOLETO", &linha.codigoBarraBoleto},
+        {"CODIGO_BANCO", &linha.codigoBanco},
+        {"NUMERO_REFERENCIA_TRIBUTO", &linha.numeroReferenciaTributo},
+        {"CODIGO_PARAMETRO_PAG_INSS", &linha.codigoParametroPagInss},
+        {"DESCRICAO_PARAMETRO_PAG_INSS", &linha.descricaoParametroPagInss},
+        {"ID_PARAMETRO_PAGAMENTO_INSS", &linha.idParametroPagamentoInss},
+    };
+    for (const auto& [coluna, valor] : derivadas)
+        if (destino.Texto(QLatin1String(coluna)) != *valor)
+            destino.Escreve(QLatin1String(coluna), *valor);
 }
 
 // --- PIX key editors -------------------------------------------------------------------

@@ -96,6 +96,8 @@ private:
     void LimpaContaDePix();
     void ColocaEmLeitura(bool somenteLeitura);
     void LigaRegrasDaLinha();
+    // The rules of the title's rows before one is posted; a refusal aborts.
+    void ConfereLinhaAntesDeGravar();
     void MostraLedsLeitor(bool conectado);
     QString ColunaDoFornecedor(const QString& coluna) const;
 

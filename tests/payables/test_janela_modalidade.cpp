@@ -1,0 +1,274 @@
+// The payment modality window opened from the title detail, and its serial
+// bar-code reader fed through a pseudo-terminal.
+#include "tests/payables/ComplementosFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/data/DBComboBox.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/RotinasControles.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+using namespace platform::ui;
+using korva::titulo_pagar::LeitorCodigoBarra;
+using korva::titulo_pagar::ParametroLeitor;
+using platform::ui::testing::ScriptedDialogs;
+
+// A pseudo-terminal: the reader opens the slave, the test writes to the master.
+class Pty {
+public:
+    Pty()
+    {
+        char nome[128] = {};
+        if (openpty(&mestre_, &escravo_, nome, nullptr, nullptr) == 0)
+            caminho_ = QString::fromLocal8Bit(nome);
+    }
+    ~Pty()
+    {
+        if (mestre_ >= 0)
+            ::close(mestre_);
+        if (escravo_ >= 0)
+            ::close(escravo_);
+    }
+    const QString& Caminho() const { return caminho_; }
+    void Envia(const QByteArray& dados) { ASSERT_EQ(::write(mestre_, dados.constData(), dados.size()), dados.size()); }
+
+private:
+    int mestre_ = -1;
+    int escravo_ = -1;
+    QString caminho_;
+};
+
+const QString kCodigoBarra = QStringLiteral("23791100000000123451234567890123456789012345");
+
+class JanelaModalidadeTest : public teste_titulo_pagar::ComplementosFixture {
+protected:
+    void SetUp() override
+    {
+        ComplementosFixture::SetUp();
+        Executa(QStringLiteral(
+            "TRUNCATE korva_fin.titulo_pagar_modalidade, korva_pcp.parametro_balanca;"
+            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES "
+            "  (237, 'Banco Bradesco', 'CNAB 240'), (1, 'Banco do Brasil', 'CNAB 240'), (104, 'Caixa', NULL);"
+            "UPDATE korva_mat.fornecedor SET codigo_banco = '341', codigo_agencia = '1234', "
+            "  conta_corrente_fornecedor = '98765', digito_conta_corrente = '4', tipo_chave = '02', "
+            "  chave_pix = 'PAGAR@FAZENDA.COM.BR' WHERE codigo_fornecedor = 100"));
+        // A species without a required cost distribution, so the detail closes freely.
+        Titulo(10, QStringLiteral("M-1"), QStringLiteral("1000"), QStringLiteral("sequencial_especie_titulo = 2"));
+        lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
+        auto& q = lista_->Q_TituloPagar;
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(10);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+        q.Open();
+    }
+    void TearDown() override
+    {
+        delete lista_;
+        ComplementosFixture::TearDown();
+    }
+
+    // The workstation's reader on `porta`.
+    void LeitorNaEstacao(const QString& porta)
+    {
+        Executa(QStringLiteral("INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
+                               "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                               "controle_fluxo_leitor) VALUES (%1, '%2', '%3', 9600, 8, '1', 'Nenhum', 'Nenhum')")
+                    .arg(korva::RetornaEmpresa().toInt())
+                    .arg(korva::RetornaNomeMaquina().toUpper(), porta));
+    }
+
+    // Opens the title and, from its "Modalidade Pagamento" tab, a new row.
+    void NovaModalidade(ScriptedDialogs& dialogos,
+                        const std::function<ModalResult(TF_Titulo_Pagar_Detalhe_Modalidade&)>& janela)
+    {
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
+            d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+            return mrCancel;
+        });
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela);
+        lista_->B_AlteraClick();
+    }
+
+    static void Banco(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* banco)
+    {
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsString(QLatin1String(banco));
+        m.DBEdit2Exit();
+    }
+
+    // Leaves the window without saving.
+    static ModalResult Desiste()
+    {
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.Cancel();
+        return mrCancel;
+    }
+
+    static QString AbaVisivel(TF_Titulo_Pagar_Detalhe_Modalidade& m)
+    {
+        QStringList visiveis;
+        for (int i = 0; i < m.PageControl1->count(); ++i)
+            if (m.PageControl1->isTabVisible(i))
+                visiveis << m.PageControl1->widget(i)->objectName();
+        return visiveis.join(u',');
+    }
+
+    TF_Titulo_Pagar* lista_ = nullptr;
+};
+
+TEST_F(JanelaModalidadeTest, PixDoBradescoGravaALinhaComAChaveDoFornecedor)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "237");
+        EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradescoCNAB240"));
+        auto* forma = m.findChild<DBComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+        forma->setCurrentIndex(18);
+        emit forma->activated(18);
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "SELECT concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, valor, "
+                  "tipo_chave, chave_pix, coalesce(codigo_banco_fornecedor, '-'), tipo_conta, finalidade_doc, "
+                  "sequencial_titulo_pagar) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("237|45|Pix Transferência|1000.00|02|PAGAR@FAZENDA.COM.BR|-|01|01|10"));
+}
+
+TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "237");
+        EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradesco"));
+        Banco(m, "1");
+        EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBrasil"));
+        Banco(m, "104");
+        EXPECT_EQ(AbaVisivel(m), QString());
+        return Desiste();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+}
+
+TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "VALUES (1, 10, 600, '01', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        EXPECT_EQ(linha.FieldByName("VALOR")->AsString(), QStringLiteral("400.00"));
+        Banco(m, "1");
+        linha.FieldByName("VALOR")->SetAsString(QStringLiteral("400.01"));
+        EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O valor a pagar não pode ser maior que o valor do título!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("1"));
+}
+
+TEST(LeitorCodigoBarra, PacotesTerminamEmCrLf)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.Caminho().isEmpty());
+    LeitorCodigoBarra leitor;
+    QSignalSpy conexao(&leitor, &LeitorCodigoBarra::Conexao);
+    ParametroLeitor parametro{pty.Caminho(), 19200, 7, QStringLiteral("2"), QStringLiteral("Par"), QStringLiteral("Nenhum")};
+    ASSERT_TRUE(leitor.Abre(parametro));
+    EXPECT_EQ(leitor.Porta().baudRate(), 19200);
+    EXPECT_EQ(leitor.Porta().dataBits(), QSerialPort::Data7);
+    EXPECT_EQ(leitor.Porta().parity(), QSerialPort::EvenParity);
+    EXPECT_EQ(conexao.count(), 1);
+
+    QSignalSpy pacotes(&leitor, &LeitorCodigoBarra::Pacote);
+    pty.Envia("  " + kCodigoBarra.toLatin1().left(20));
+    pty.Envia(kCodigoBarra.toLatin1().mid(20) + " \r\n8360000\r");
+    QTRY_COMPARE(pacotes.count(), 1);
+    EXPECT_EQ(pacotes[0][0].toString(), kCodigoBarra);
+    pty.Envia("0001\r\n");
+    QTRY_COMPARE(pacotes.count(), 2);
+    EXPECT_EQ(pacotes[1][0].toString(), QStringLiteral("8360000\r0001"));
+
+    leitor.Fecha();
+    EXPECT_EQ(conexao.count(), 2);
+    EXPECT_FALSE(leitor.Abre(ParametroLeitor{QStringLiteral("/dev/nao-existe")}));
+}
+
+TEST(LeitorCodigoBarra, ValoresForaDaListaMantemAPorta)
+{
+    QSerialPort porta;
+    porta.setBaudRate(9600);
+    porta.setDataBits(QSerialPort::Data8);
+    porta.setFlowControl(QSerialPort::HardwareControl);
+    korva::titulo_pagar::AjustaPorta(porta, {QStringLiteral("/dev/x"), 1200, 9, QStringLiteral("1.5"),
+                                             QStringLiteral("Qualquer"), QStringLiteral("Qualquer")});
+    EXPECT_EQ(porta.baudRate(), 9600);
+    EXPECT_EQ(porta.dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(porta.stopBits(), QSerialPort::OneAndHalfStop);
+    EXPECT_EQ(porta.parity(), QSerialPort::SpaceParity);
+    EXPECT_EQ(porta.flowControl(), QSerialPort::HardwareControl);
+}
+
+TEST_F(JanelaModalidadeTest, CodigoLidoVaiParaAEntradaDoBancoPagador)
+{
+    Pty pty;
+    LeitorNaEstacao(pty.Caminho());
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&pty](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_TRUE(m.ComPortLeitor.Conectado());
+        Banco(m, "237");
+        pty.Envia(kCodigoBarra.toLatin1() + "\r\n");
+        EXPECT_TRUE(QTest::qWaitFor([&m] { return m.EditCodigoBarra(237)->text() == kCodigoBarra; }));
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("11"));
+        pty.Envia("836000000015\r\n");
+        EXPECT_TRUE(QTest::qWaitFor([&m] { return m.EditCodigoBarraConta(237)->text() == u"836000000015"; }));
+        EXPECT_EQ(m.EditCodigoBarra(237)->text(), kCodigoBarra);
+        Banco(m, "104");
+        pty.Envia(kCodigoBarra.toLatin1() + "\r\n");
+        QTest::qWait(200);
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!")});
+}
+
+TEST_F(JanelaModalidadeTest, SemParametroDaEstacaoNaoAbreOLeitorNemAvisa)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_FALSE(m.ComPortLeitor.Conectado());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+
+    LeitorNaEstacao(QStringLiteral("/dev/nao-existe"));
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_FALSE(m.ComPortLeitor.Conectado());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
+                                         "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
+}
+
+}  // namespace
