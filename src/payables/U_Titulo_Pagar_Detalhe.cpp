@@ -638,12 +638,23 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades()
 {
     auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
     const auto apos = [this] { korva::ReabreQuery(Q_Titulo_Modalidade); };
+    // In the goods-return mode the row is put in edit here and the window only shown.
     connect(ui_->SpeedButton1, &QPushButton::clicked, this, [janela, apos, this] {
-        janela->NovoRegistro(Q_Titulo_Modalidade);
+        if (lista_.utiliza_devolucao == 1) {
+            Q_Titulo_Modalidade.Insert();
+            janela->ShowModal();
+        } else {
+            janela->NovoRegistro(Q_Titulo_Modalidade);
+        }
         apos();
     });
     connect(ui_->SpeedButton2, &QPushButton::clicked, this, [janela, apos, this] {
-        janela->AlteraRegistro(Q_Titulo_Modalidade);
+        if (lista_.utiliza_devolucao == 1) {
+            Q_Titulo_Modalidade.Edit();
+            janela->ShowModal();
+        } else {
+            janela->AlteraRegistro(Q_Titulo_Modalidade);
+        }
         apos();
     });
     connect(ui_->SpeedButton3, &QPushButton::clicked, this, [janela, apos, this] {

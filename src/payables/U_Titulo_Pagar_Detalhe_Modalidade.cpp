@@ -15,6 +15,7 @@
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/RegrasModalidade.h"
+#include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -519,6 +521,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
 {
     MainTable = &Linha();
     TF_DetailGrid2::FormShow();
+    B_Novo->setEnabled(!ModoDevolucao());
+    for (QWidget* controle : std::initializer_list<QWidget*>{PageControl1, DBEdit2, ui_->btnPesquisaBanco,
+                                                              ui_->btnCadastraBanco, B_Leitor})
+        controle->setEnabled(true);
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
     MostraTabBanco();
@@ -579,27 +585,53 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContaDePix()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ColocaEmLeitura(bool somenteLeitura)
 {
-    PageControl1->setEnabled(!somenteLeitura);
+    if (!somenteLeitura)
+        return;
+    PageControl1->setEnabled(false);
     for (QWidget* controle : std::initializer_list<QWidget*>{DBEdit2, ui_->btnPesquisaBanco, ui_->btnCadastraBanco,
                                                               B_Novo, B_Grava, B_AtualizaCadForn, B_Leitor})
-        controle->setEnabled(!somenteLeitura);
-    if (!somenteLeitura)
-        B_Novo->setEnabled(true);
+        controle->setEnabled(false);
 }
 
 // --- save -----------------------------------------------------------------------------
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereChavePix()
+{
+    QString chave = ui_->DBM_chave_pix->toPlainText();
+    if (const TalvezRecusa recusa = SaidaChavePix(
+            TipoChavePixDoCodigo(Linha().FieldByName(QStringLiteral("TIPO_CHAVE"))->AsString()), chave)) {
+        MostraRecusa(*recusa);
+        platform::Abort();
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 {
-    if (Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString() == u"45" && BancoPagador() == 237) {
-        QString chave = ui_->DBM_chave_pix->toPlainText();
-        if (const TalvezRecusa recusa = SaidaChavePix(
-                TipoChavePixDoCodigo(Linha().FieldByName(QStringLiteral("TIPO_CHAVE"))->AsString()), chave)) {
-            MostraRecusa(*recusa);
-            platform::Abort();
-        }
+    if (Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString() == u"45")
+        ConfereChavePix();
+    if (!ModoDevolucao()) {
+        TF_DetailGrid2::B_GravaClick();
+        return;
     }
-    TF_DetailGrid2::B_GravaClick();
+    // Goods-return mode: the row is stored at once, outside a transaction.
+    ConfereChavePix();
+    try {
+        Linha().Post();
+        Linha().ApplyUpdates();
+        Linha().CommitUpdates();
+    } catch (const platform::EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        Linha().Edit();
+        platform::ui::MessageDlg(QString::fromUtf8(erro.what()), platform::ui::mtError, {platform::ui::mbOK});
+        return;
+    }
+    Close();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::ModoDevolucao() const
+{
+    return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
@@ -648,6 +680,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaRegrasDaLinha()
             ->SetAsString(TipoContaNovaModalidade(ColunaDoFornecedor(QStringLiteral("TIPO_CONTA"))));
     };
     q.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaAntesDeGravar(); };
+    q.AfterOpen = [this](platform::db::DataSet&) { AtualizaSaldoModalidades(); };
+}
+
+// What the rows leave to launch decides whether another can be added; the
+// payee of the title can change only while it has no rows.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaSaldoModalidades()
+{
+    Query& q = Linha();
+    Query& titulo = Titulo();
+    if (!titulo.Active() || titulo.IsEmpty())
+        return;
+    const Decimal disponivel = detalhe_.CalculaValorLiquidoTitulo() - detalhe_.TotalBaixasSemModalidade();
+    Decimal lancado;
+    if (!q.IsEmpty())
+        lancado = q.FieldByName(QStringLiteral("VALOR_TOTAL_LANCADO"))->AsDecimal() -
+                  q.FieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO"))->AsDecimal();
+    const SaldoModalidades saldo =
+        CalculaSaldoModalidades(disponivel, lancado, !q.IsEmpty(), detalhe_.v_nota_entrada_fechado,
+                                !titulo.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull());
+    detalhe_.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->setEnabled(saldo.adicionaHabilitado);
+    for (const char* favorecido : {"edtFavorecido", "btnFavorecido"})
+        if (auto* controle = detalhe_.findChild<QWidget*>(QLatin1String(favorecido)))
+            controle->setEnabled(q.IsEmpty());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()

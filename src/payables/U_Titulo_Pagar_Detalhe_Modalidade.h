@@ -98,6 +98,11 @@ private:
     void LigaRegrasDaLinha();
     // The rules of the title's rows before one is posted; a refusal aborts.
     void ConfereLinhaAntesDeGravar();
+    void AtualizaSaldoModalidades();
+    // The key check of the PIX page; a refusal aborts.
+    void ConfereChavePix();
+    // The title list runs for a goods return.
+    bool ModoDevolucao() const;
     void MostraLedsLeitor(bool conectado);
     QString ColunaDoFornecedor(const QString& coluna) const;
 

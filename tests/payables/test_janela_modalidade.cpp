@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -64,7 +66,7 @@ protected:
     {
         ComplementosFixture::SetUp();
         Executa(QStringLiteral(
-            "TRUNCATE korva_fin.titulo_pagar_modalidade, korva_pcp.parametro_balanca;"
+            "TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.item_pagamento_eletronico, korva_pcp.parametro_balanca;"
             "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES "
             "  (237, 'Banco Bradesco', 'CNAB 240'), (1, 'Banco do Brasil', 'CNAB 240'), (104, 'Caixa', NULL);"
             "UPDATE korva_mat.fornecedor SET codigo_banco = '341', codigo_agencia = '1234', "
@@ -98,14 +100,18 @@ protected:
     }
 
     // Opens the title and, from its "Modalidade Pagamento" tab, a new row.
+    // `fechamento`: the answer to the detail's own question on closing, if it asks.
     void NovaModalidade(ScriptedDialogs& dialogos,
-                        const std::function<ModalResult(TF_Titulo_Pagar_Detalhe_Modalidade&)>& janela)
+                        const std::function<ModalResult(TF_Titulo_Pagar_Detalhe_Modalidade&)>& janela,
+                        ModalResult fechamento = mrNone)
     {
         dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
             d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
             return mrCancel;
         });
         dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela);
+        if (fechamento != mrNone)
+            dialogos->Answer(fechamento);
         lista_->B_AlteraClick();
     }
 
@@ -154,6 +160,43 @@ TEST_F(JanelaModalidadeTest, PixDoBradescoGravaALinhaComAChaveDoFornecedor)
               QStringLiteral("237|45|Pix Transferência|1000.00|02|PAGAR@FAZENDA.COM.BR|-|01|01|10"));
 }
 
+TEST_F(JanelaModalidadeTest, ChavePixInvalidaNaoGrava)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "237");
+        auto* forma = m.findChild<DBComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+        forma->setCurrentIndex(18);
+        emit forma->activated(18);
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        linha.FieldByName("TIPO_CHAVE")->SetAsString(QStringLiteral("03"));
+        linha.FieldByName("CHAVE_PIX")->SetAsString(QStringLiteral("1234567890"));
+        EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+}
+
+TEST_F(JanelaModalidadeTest, DevolucaoGravaALinhaSemOBotaoNovo)
+{
+    lista_->utiliza_devolucao = 1;
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_FALSE(m.B_Novo->isEnabled());
+        Banco(m, "1");
+        auto* forma = m.findChild<DBComboBox*>(QStringLiteral("dbFormaLancamento"));
+        forma->setCurrentIndex(2);
+        emit forma->activated(2);
+        m.B_GravaClick();
+        return mrOk;
+    }, mrNo);  // the title itself is left unsaved
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, "
+                                   "descricao_modalidade, finalidade_doc) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("1|03|DOC/TED - Documento de Crédito|20"));
+}
+
 TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
 {
     Executa(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
@@ -186,6 +229,55 @@ TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("O valor a pagar não pode ser maior que o valor do título!")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("1"));
+}
+
+TEST_F(JanelaModalidadeTest, SicoobTomaOCodigoDaListaDoBanco)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
+        "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
+        "  (756, 'M', '01', 'Crédito em Conta Corrente'), (756, 'M', '16', 'Tributo - DARF Normal'),"
+        "  (756, 'M', '31', 'Pagamento de Títulos de Outros Bancos'), (41, 'M', '99', 'Outro banco')"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "756");
+        auto* lista = m.findChild<DBComboBox*>(QStringLiteral("DBLkC_ModalidadeSicoob"));
+        EXPECT_EQ(lista->Items(), (QStringList{QStringLiteral("Crédito em Conta Corrente"),
+                                               QStringLiteral("Pagamento de Títulos de Outros Bancos"),
+                                               QStringLiteral("Tributo - DARF Normal")}));
+        lista->setCurrentIndex(2);
+        emit lista->activated(2);
+        auto* paginas = m.findChild<QTabWidget*>(QStringLiteral("pgcTbSSicoob"));
+        EXPECT_EQ(paginas->currentWidget()->objectName(), QStringLiteral("TbSTributoSicoob"));
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, "
+                                   "descricao_modalidade, codigo_banco) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("756|16|Tributo - DARF Normal|756"));
+}
+
+TEST_F(JanelaModalidadeTest, AdicionaSoEnquantoFaltaLancar)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "VALUES (1, 10, 600, '01', 1), (2, 10, 400, '01', 1)"));
+    const auto adiciona = [this] {
+        ScriptedDialogs dialogos;
+        bool habilitado = false;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&habilitado](TF_Titulo_Pagar_Detalhe& d) {
+            korva::ReabreQuery(d.Q_Titulo_Modalidade);
+            habilitado = d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->isEnabled();
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        return habilitado;
+    };
+    EXPECT_FALSE(adiciona());
+    // A rejected electronic payment no longer covers its part.
+    Executa(QStringLiteral("INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                           "sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) VALUES (1, 10, 2, 'R')"));
+    EXPECT_TRUE(adiciona());
 }
 
 TEST(LeitorCodigoBarra, PacotesTerminamEmCrLf)
