@@ -307,6 +307,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFormasLancamento()
             combo->SetItems(textos);
             combo->SetDataField(QStringLiteral("DESCRICAO_MODALIDADE"));
         }
+        // The two old lists change only with the mouse.
+        if (QLatin1String(nome) == u"DBComboBox1" || QLatin1String(nome) == u"DBComboBox2")
+            combo->installEventFilter(this);
         const int bancoDoSeletor = banco;
         connect(combo, &QComboBox::activated, this,
                 [this, bancoDoSeletor](int posicao) { EscolheFormaLancamento(bancoDoSeletor, posicao); });
@@ -827,6 +830,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress &&
+        (objeto->objectName() == u"DBComboBox1" || objeto->objectName() == u"DBComboBox2"))
+        return true;
     auto* memo = qobject_cast<DBMemo*>(objeto);
     if (memo && evento->type() == QEvent::KeyPress && editoresPix_.contains(memo)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
