@@ -11,7 +11,9 @@
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
+#include "src/payables/CodigoBarraArrecadacao.h"
 #include "src/payables/ConfiguracaoModalidadeBanco.h"
+#include "src/payables/CorteCodigoBarra.h"
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/RegrasModalidade.h"
@@ -20,6 +22,7 @@
 
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,23 +55,29 @@ struct TabBanco {
     const char* paginas;        // the page control of the tab's sub-pages
     const char* codigoBarra;    // the boleto entry
     const char* codigoBarraConta;  // the bill entry; nullptr: none
+    const char* leiaute;        // the boleto entry's " Tipo Lay-Out " group
 };
 
 // Bank 237 has two tabs; its layout chooses (see TabDoBanco).
 const TabBanco kTabs[] = {
-    {1, "TabBrasil", "pgcTabBrasil", "edtCodBarBB", nullptr},
-    {33, "TabSantander", "pgcTabSantander", "edtCodBarSantander", "edtCodBarraSantanderCtaTriComCodigoBarra"},
-    {41, "tabBanrisul", "pgctabBanrisul", "edtBanrisulCodBarraTT", "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
-    {237, "TabBradesco", "pgcTabBradesco", "ed_Codigo_Barra", nullptr},
-    {237, "TabBradescoCNAB240", "pgcTabBradescoCNAB240", "edtCodBarBradesco", "edtCodBarraBradescoCtaTriComCodigoBarra"},
-    {341, "TabItau", "pgcTabItau", "edtCodBarItau", nullptr},
-    {356, "TabReal", "pgcTabReal", "edtCodBarReal", nullptr},
-    {399, "TabHSBC", "pgcTabHSBC", "edtCodBarHSBC", nullptr},
-    {409, "TabUnibanco", "pgcTabUnibanco", "edtCodBarUnb", nullptr},
-    {422, "tabSafra", "pgctabSafra", "edtSafraCodBarraTT", nullptr},
-    {637, "tabSofisa", "pgctabSofisa", "edtSofisaCodBarraTT", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
-    {745, "TabCitibank", "pgcTabCitibank", "edtCodBarCtb", nullptr},
-    {756, "TbSSicoob", "pgcTbSSicoob", "EdtCodBarraSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+    {1, "TabBrasil", "pgcTabBrasil", "edtCodBarBB", nullptr, "rgTipoLayoutBB"},
+    {33, "TabSantander", "pgcTabSantander", "edtCodBarSantander", "edtCodBarraSantanderCtaTriComCodigoBarra",
+     "rgTipoLayoutSantander"},
+    {41, "tabBanrisul", "pgctabBanrisul", "edtBanrisulCodBarraTT", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+     "rgpBanrisulTipoLayout"},
+    {237, "TabBradesco", "pgcTabBradesco", "ed_Codigo_Barra", nullptr, "rg_Linha_Barra"},
+    {237, "TabBradescoCNAB240", "pgcTabBradescoCNAB240", "edtCodBarBradesco", "edtCodBarraBradescoCtaTriComCodigoBarra",
+     "rgTipoLayoutBradesco"},
+    {341, "TabItau", "pgcTabItau", "edtCodBarItau", nullptr, "rgTipoLayoutItau"},
+    {356, "TabReal", "pgcTabReal", "edtCodBarReal", nullptr, "rgTipoLayoutReal"},
+    {399, "TabHSBC", "pgcTabHSBC", "edtCodBarHSBC", nullptr, "rgTipoLayoutHSBC"},
+    {409, "TabUnibanco", "pgcTabUnibanco", "edtCodBarUnb", nullptr, "rgTipoLayoutUnb"},
+    {422, "tabSafra", "pgctabSafra", "edtSafraCodBarraTT", nullptr, "rgpSafraTipoLayout"},
+    {637, "tabSofisa", "pgctabSofisa", "edtSofisaCodBarraTT", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     "rgpSofisaTipoLayout"},
+    {745, "TabCitibank", "pgcTabCitibank", "edtCodBarCtb", nullptr, "rgTipoLayoutCtb"},
+    {756, "TbSSicoob", "pgcTbSSicoob", "EdtCodBarraSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+     "RdGTipoLayoutSicoob"},
 };
 
 // The launch-form selector of each tab.
@@ -223,6 +232,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
         "ORDER BY descricao_modalidade"));
 
     VinculaCampos();
+    LigaEntradasCodigoBarra();
     LigaFormasLancamento();
     LigaEditoresPix();
     LigaRegrasDaLinha();
@@ -518,6 +528,106 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
     MostraTabBanco();
 }
 
+// --- bar-code entries ------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntradasCodigoBarra()
+{
+    for (const TabBanco& tab : kTabs) {
+        auto* boleto = findChild<QLineEdit*>(QLatin1String(tab.codigoBarra));
+        connect(boleto, &QLineEdit::returnPressed, this, [this, boleto] {
+            const QString texto = BancoPagador() == 745 ? boleto->text().trimmed() : boleto->text();
+            if (!texto.isEmpty() && texto != u"!")
+                SetarCodBarraBoleto();
+        });
+        boleto->installEventFilter(this);
+        if (tab.codigoBarraConta)
+            findChild<QLineEdit*>(QLatin1String(tab.codigoBarraConta))->installEventFilter(this);
+    }
+}
+
+LeiauteBoleto TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteDoBanco(int banco) const
+{
+    const TabBanco* tab = TabPorNome(TabDoBanco(banco));
+    return tab && findChild<QComboBox*>(QLatin1String(tab->leiaute))->currentIndex() == 1 ? LeiauteBoleto::LinhaDigitavel
+                                                                                           : LeiauteBoleto::CodigoBarra;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
+{
+    const int banco = BancoPagador();
+    QLineEdit* edit = EditCodigoBarra(banco);
+    if (!edit || edit->text().isEmpty() || edit->text() == u"!" || !Editando())
+        return;
+    const LeiauteBoleto leiaute = LeiauteDoBanco(banco);
+    const QList<CampoLeiauteBoleto> campos =
+        CamposLeiauteBoleto(int(Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsInteger()), leiaute);
+    QSet<QString> numericas;
+    for (const CampoLeiauteBoleto& campo : campos)
+        if (platform::db::Field* f = Linha().FindField(campo.nomeCampo);
+            f && (f->DataType() == platform::db::FieldType::Float || f->DataType() == platform::db::FieldType::BCD))
+            numericas.insert(campo.nomeCampo);
+    const CorteBoleto corte = CortaCodigoBarra(edit->text(), leiaute, campos, numericas);
+    if (corte.recusa) {
+        MostraRecusa(*corte.recusa);
+        return;
+    }
+    for (const ValorCortado& valor : corte.valores) {
+        platform::db::Field* campo = Linha().FindField(valor.nomeCampo);
+        if (!campo)
+            continue;
+        if (valor.numero)
+            campo->SetAsDecimal(*valor.numero);
+        else if (valor.texto.isEmpty())
+            campo->Clear();
+        else
+            campo->SetAsString(valor.texto);
+    }
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraBoleto(QLineEdit* edit)
+{
+    const int banco = BancoPagador();
+    const QString texto = edit->text();
+    const QString modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    const LeiauteBoleto leiaute = LeiauteDoBanco(banco);
+    if (const TalvezRecusa recusa = VerificaSaidaBoleto(banco, BradescoCnab240(), modalidade, texto, leiaute)) {
+        MostraRecusa(*recusa);
+        return false;
+    }
+    if (banco == 33 && !texto.isEmpty() && ModalidadeValidaBoleto(banco, false, modalidade) && Editando())
+        Linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+            ->SetAsString(leiaute == LeiauteBoleto::LinhaDigitavel ? ConverteLinhaDigitavelCodigoBarra(texto) : texto);
+    if (leiaute == LeiauteBoleto::LinhaDigitavel && !texto.isEmpty() && texto != u"!")
+        SetarCodBarraBoleto();
+    return true;
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraConta(QLineEdit* edit)
+{
+    const QString texto = edit->text();
+    if (texto.isEmpty() || !Editando())
+        return true;
+    TCodBarFEBRABAN conta;
+    const QDate emissao = Titulo().FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime().date();
+    if (const TalvezRecusa recusa = ValidaCodigoBarra(texto, emissao, conta)) {
+        MostraRecusa(*recusa);
+        return false;
+    }
+    Query& q = Linha();
+    q.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->SetAsString(conta.codigoBarra);
+    if (conta.DataVencimento.isValid())
+        q.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO"))->SetAsDateTime(QDateTime(conta.DataVencimento, QTime()));
+    const QString blocos[] = {conta.linhaDigitavelBloco1, conta.linhaDigitavelBloco2, conta.linhaDigitavelBloco3,
+                              conta.linhaDigitavelBloco4};
+    for (int i = 0; i < 4; ++i)
+        q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1))->SetAsString(blocos[i]);
+    q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO"))->SetAsString(conta.LinhaDigitavel());
+    q.FieldByName(QStringLiteral("VALOR"))->SetAsDecimal(conta.Valor);
+    if (BancoPagador() == 33)
+        q.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))->SetAsDecimal(conta.Valor);
+    return true;
+}
+
 // --- showing --------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
@@ -531,9 +641,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
     MostraTabBanco();
-    for (const TabBanco& tab : kTabs)
-        if (tab.banco != 41 && tab.banco != 422 && tab.banco != 637 && tab.banco != 756)
-            findChild<QLineEdit*>(QLatin1String(tab.codigoBarra))->clear();
+    for (const TabBanco& tab : kTabs) {
+        if (BancoDeLista(tab.banco))
+            continue;
+        findChild<QLineEdit*>(QLatin1String(tab.codigoBarra))->clear();
+        findChild<QComboBox*>(QLatin1String(tab.leiaute))->setCurrentIndex(0);
+    }
+    ui_->RdGTipoLayoutSicoob->setCurrentIndex(0);
     SetaModalidadeBB();
     ConfiguraModalidade();
     if (LinhaNova())
@@ -833,6 +947,15 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* ev
     if (evento->type() == QEvent::KeyPress &&
         (objeto->objectName() == u"DBComboBox1" || objeto->objectName() == u"DBComboBox2"))
         return true;
+    if (auto* edit = qobject_cast<QLineEdit*>(objeto); edit && evento->type() == QEvent::FocusOut && Linha().Active()) {
+        // A refused text keeps the focus; nothing is thrown through the event loop.
+        const int banco = BancoPagador();
+        const bool aceito = edit == EditCodigoBarra(banco)        ? SaidaCodigoBarraBoleto(edit)
+                            : edit == EditCodigoBarraConta(banco) ? SaidaCodigoBarraConta(edit)
+                                                                  : true;
+        if (!aceito)
+            QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(); }, Qt::QueuedConnection);
+    }
     auto* memo = qobject_cast<DBMemo*>(objeto);
     if (memo && evento->type() == QEvent::KeyPress && editoresPix_.contains(memo)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -4,6 +4,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/payables/ChavePix.h"
+#include "src/payables/CodigoBarraBoleto.h"
 #include "src/payables/LeitorCodigoBarra.h"
 
 #include <QHash>
@@ -55,6 +56,12 @@ public:
     void ConfiguraLeitor();
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString& texto);
+    // Cuts the paying bank's boleto text into the row by the layout of
+    // ID_TIPO_CODBAR; a short text is refused and nothing changes.
+    void SetarCodBarraBoleto();
+    // The exits of the boleto and bill entries; false: refused (shown).
+    bool SaidaCodigoBarraBoleto(QLineEdit* edit);
+    bool SaidaCodigoBarraConta(QLineEdit* edit);
     // The paying bank was typed: its name and layout, then its tab.
     void DBEdit2Exit();
 
@@ -90,6 +97,8 @@ private:
     void MostraPagina(int banco, const QString& pagina, const QString& titulo = {});
     void VinculaCampos();
     void LigaFormasLancamento();
+    void LigaEntradasCodigoBarra();
+    korva::titulo_pagar::LeiauteBoleto LeiauteDoBanco(int banco) const;
     void EscolheFormaLancamento(int banco, int posicao);
     void LigaEditoresPix();
     void PreencheContaDoFornecedor();

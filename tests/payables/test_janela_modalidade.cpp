@@ -280,6 +280,60 @@ TEST_F(JanelaModalidadeTest, AdicionaSoEnquantoFaltaLancar)
     EXPECT_TRUE(adiciona());
 }
 
+TEST_F(JanelaModalidadeTest, EnterCortaOBoletoPeloLeiauteDoFavorecido)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco', 1);"
+        "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, nome_campo, "
+        "  descricao, posicao, tamanho, tipo) VALUES (1, 1, 1, 'VALOR_DOCUMENTO', 'Valor', 10, 10, 0),"
+        "  (2, 1, 2, 'NOSSO_NUMERO', 'Nosso número', 26, 11, 0), (3, 1, 3, 'CAMPO_LIVRE', 'Livre', 20, 25, 0)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        edit->setText(kCodigoBarra.left(40));
+        emit edit->returnPressed();
+        EXPECT_TRUE(linha.FieldByName("NOSSO_NUMERO")->IsNull());
+        edit->setText(kCodigoBarra);
+        emit edit->returnPressed();
+        EXPECT_EQ(linha.FieldByName("VALOR_DOCUMENTO")->AsString(), QStringLiteral("123.45"));
+        EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), kCodigoBarra.mid(25, 11));
+        EXPECT_EQ(linha.FieldByName("CAMPO_LIVRE")->AsString(), kCodigoBarra.mid(19, 25));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+                                         "parametrização desse banco!\rExistem campos parametrizados que vão até a "
+                                         "posição 44 e o código de barras informado possui apenas 40 posições.")});
+}
+
+TEST_F(JanelaModalidadeTest, SaidaDaContaPreencheBlocosValorEVencimento)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        QLineEdit* conta = m.EditCodigoBarraConta(237);
+        conta->setText(QStringLiteral("85850000001234512342027011512345678901234560"));
+        EXPECT_FALSE(m.SaidaCodigoBarraConta(conta));
+        conta->setText(QStringLiteral("85850000001234512342027011512345678901234567"));
+        EXPECT_TRUE(m.SaidaCodigoBarraConta(conta));
+        EXPECT_EQ(linha.FieldByName("VALOR")->AsString(), QStringLiteral("123.45"));
+        EXPECT_EQ(linha.FieldByName("DATA_VENCIMENTO_BOLETO")->AsString(), QStringLiteral("15/01/2027"));
+        EXPECT_EQ(linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString().size(), 48);
+        EXPECT_EQ(linha.FieldByName("LINHA_DIGITAVEL_BLOCO1")->AsString(),
+                  linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString().left(12));
+        EXPECT_EQ(linha.FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
+                  QStringLiteral("85850000001234512342027011512345678901234567"));
+        return Desiste();
+    });
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+}
+
 TEST(LeitorCodigoBarra, PacotesTerminamEmCrLf)
 {
     Pty pty;
