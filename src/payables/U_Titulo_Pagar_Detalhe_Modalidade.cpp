@@ -123,6 +123,22 @@ private:
     Query& q_;
 };
 
+// Reads the row and keeps what is written to itself: what a launch form
+// would show, without changing the row.
+class LinhaDescartavel : public LinhaColunas {
+public:
+    explicit LinhaDescartavel(Query& q) : linha_(q) {}
+    QString Texto(const QString& coluna) const override
+    {
+        return escritas_.contains(coluna) ? escritas_.value(coluna) : linha_.Texto(coluna);
+    }
+    void Escreve(const QString& coluna, const QString& valor) override { escritas_.insert(coluna, valor); }
+
+private:
+    LinhaDoDataSet linha_;
+    QHash<QString, QString> escritas_;
+};
+
 void MostraRecusa(const RecusaModalidade& recusa)
 {
     platform::ui::MessageDlg(recusa.mensagem,
@@ -365,7 +381,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
         } else {
             const PaginaFormaLancamento pagina = EscolheFormaLancamentoBradescoPagFor(posicao, linha, nova);
             if (!pagina.pagina.isEmpty())
-                MostraPagina(237, pagina.pagina, pagina.titulo);
+                MostraPagina(237, pagina.pagina, pagina.titulo, true);
             return;  // the old page shows its own sub-pages
         }
         break;
@@ -383,7 +399,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
     case 399: {
         const PaginaFormaLancamento pagina = EscolheFormaLancamentoHsbc(posicao, linha, nova);
         if (!pagina.pagina.isEmpty())
-            MostraPagina(399, pagina.pagina, pagina.titulo);
+            MostraPagina(399, pagina.pagina, pagina.titulo, true);
         return;
     }
     case 409:
@@ -440,7 +456,8 @@ QLineEdit* TF_Titulo_Pagar_Detalhe_Modalidade::EditCodigoBarraConta(int banco) c
     return tab && tab->codigoBarraConta ? findChild<QLineEdit*>(QLatin1String(tab->codigoBarraConta)) : nullptr;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(int banco, const QString& pagina, const QString& titulo)
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(int banco, const QString& pagina, const QString& titulo,
+                                                      bool somenteEla)
 {
     QTabWidget* paginas = PaginasDoBanco(banco);
     if (!paginas)
@@ -448,14 +465,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(int banco, const QString& 
     paginas->setVisible(true);
     for (int i = 0; i < paginas->count(); ++i) {
         const bool esta = paginas->widget(i)->objectName() == pagina;
-        paginas->setTabVisible(i, esta || paginas->isTabVisible(i));
+        if (esta || somenteEla)
+            paginas->setTabVisible(i, esta);
         if (esta) {
-            paginas->setTabVisible(i, true);
             paginas->setCurrentIndex(i);
             if (!titulo.isEmpty())
                 paginas->setTabText(i, titulo);
         }
     }
+}
+
+// The old Bradesco and HSBC tabs show the sub-page of the row's code; the
+// row itself is left as it is.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaDaModalidade()
+{
+    const int banco = BancoPagador();
+    if (banco != 399 && !(banco == 237 && !BradescoCnab240()))
+        return;
+    const QList<FormaLancamento>& formas =
+        banco == 399 ? FormasLancamentoHsbc() : FormasLancamentoBradescoPagFor();
+    const QString codigo = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    int posicao = -1;
+    for (int i = 0; i < formas.size(); ++i)
+        if (!codigo.isEmpty() && formas[i].codigo == codigo)
+            posicao = i;
+    if (posicao < 0)
+        return;
+    LinhaDescartavel rascunho(Linha());
+    const PaginaFormaLancamento pagina = banco == 399 ? EscolheFormaLancamentoHsbc(posicao, rascunho, LinhaNova())
+                                                      : EscolheFormaLancamentoBradescoPagFor(posicao, rascunho, LinhaNova());
+    MostraPagina(banco, pagina.pagina, pagina.titulo, true);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
@@ -648,6 +687,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         findChild<QComboBox*>(QLatin1String(tab.leiaute))->setCurrentIndex(0);
     }
     ui_->RdGTipoLayoutSicoob->setCurrentIndex(0);
+    MostraPaginaDaModalidade();
     SetaModalidadeBB();
     ConfiguraModalidade();
     if (LinhaNova())

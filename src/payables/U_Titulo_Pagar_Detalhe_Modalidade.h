@@ -94,7 +94,9 @@ private:
     int BancoPagador() const;
     bool BradescoCnab240() const;
     QTabWidget* PaginasDoBanco(int banco) const;
-    void MostraPagina(int banco, const QString& pagina, const QString& titulo = {});
+    // `somenteEla`: the other sub-pages' tabs are hidden.
+    void MostraPagina(int banco, const QString& pagina, const QString& titulo = {}, bool somenteEla = false);
+    void MostraPaginaDaModalidade();
     void VinculaCampos();
     void LigaFormasLancamento();
     void LigaEntradasCodigoBarra();

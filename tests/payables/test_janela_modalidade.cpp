@@ -213,6 +213,33 @@ TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
 }
 
+TEST_F(JanelaModalidadeTest, HsbcAbreNaPaginaDoCodigoSemAlterarALinha)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (399, 'HSBC');"
+        "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+        "modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor, descricao_modalidade) VALUES "
+        "(1, 10, 1000, '31', 399, '399', 'Liquidação de Títulos em Carteira em outros Bancos')"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
+        return mrCancel;
+    });
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>([](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabHSBC"));
+        auto* paginas = m.findChild<QTabWidget*>(QStringLiteral("pgcTabHSBC"));
+        EXPECT_EQ(paginas->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+        EXPECT_FALSE(paginas->isTabVisible(0));
+        EXPECT_EQ(paginas->tabText(1), QStringLiteral("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));
+        // Showing the page changed nothing: the payee bank 399 stays.
+        EXPECT_EQ(F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString(),
+                  QStringLiteral("399"));
+        return Desiste();
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
 TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
 {
     Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
