@@ -696,7 +696,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     const QString favorecido = Titulo().FindField(QStringLiteral("CODIGO_FAVORECIDO"))
                                    ? Titulo().FieldByName(QStringLiteral("CODIGO_FAVORECIDO"))->AsString()
                                    : QString();
-    B_AtualizaCadForn->setEnabled(favorecido.isEmpty() || favorecido == u"0");
+    const bool favorecidoCadastrado = favorecido.toDouble() > 0;
+    B_AtualizaCadForn->setEnabled(!favorecidoCadastrado);
+    // A registered payee brings its own account: it is not typed here.
+    static const QStringList kContaFavorecido{
+        QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+        QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+        QStringLiteral("DIGITO_CONTA_FORNECEDOR"),   QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
+        QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+    for (DBEdit* edit : findChildren<DBEdit*>())
+        if (kContaFavorecido.contains(edit->DataField(), Qt::CaseInsensitive))
+            edit->SetReadOnly(favorecidoCadastrado);
     ConfiguraLeitor();
     ColocaEmLeitura(detalhe_.v_nota_entrada_fechado);
     NovoCodBanco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsFloat();

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBComboBox.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -238,6 +239,33 @@ TEST_F(JanelaModalidadeTest, HsbcAbreNaPaginaDoCodigoSemAlterarALinha)
     });
     lista_->B_AlteraClick();
     EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, FavorecidoCadastradoTravaAContaDoFavorecido)
+{
+    const auto travadas = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        QStringList campos;
+        for (auto* edit : m.findChildren<DBEdit*>())
+            if (edit->ReadOnly() && edit->objectName().endsWith(u"_TabCreditoCCItau"))
+                campos << edit->DataField();
+        return campos.join(u',');
+    };
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&travadas](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_EQ(travadas(m), QString());
+        EXPECT_TRUE(m.B_AtualizaCadForn->isEnabled());
+        return Desiste();
+    });
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_favorecido = 104"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    NovaModalidade(dialogos, [&travadas](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_EQ(travadas(m), QStringLiteral("CODIGO_BANCO_FORNECEDOR,CODIGO_AGENCIA_FORNECEDOR,"
+                                              "DIGITO_AGENCIA_FORNECEDOR,CONTA_CORRENTE_FORNECEDOR,"
+                                              "DIGITO_CONTA_FORNECEDOR"));
+        EXPECT_FALSE(m.B_AtualizaCadForn->isEnabled());
+        return Desiste();
+    });
 }
 
 TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
