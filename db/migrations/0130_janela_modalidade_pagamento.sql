@@ -13,11 +13,7 @@ ALTER TABLE korva_fin.titulo_pagar_modalidade
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_modalidade;
 
 ALTER TABLE korva_mat.fornecedor
-    ADD COLUMN IF NOT EXISTS codigo_banco varchar(3),
-    ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
-    ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
     ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_chave varchar(3),
     ADD COLUMN IF NOT EXISTS chave_pix varchar(100);

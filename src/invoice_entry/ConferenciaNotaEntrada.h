@@ -6,6 +6,7 @@
 #include <QVariant>
 
 namespace platform::ui {
+class DBGrid;
 struct CellStyle;
 struct GridCell;
 }  // namespace platform::ui
@@ -35,6 +36,11 @@ public:
     // The sub-tab shown: the filter of Q_Compra and the dataset it lists.
     void MudaSubAba(SubAba Aba);
 
+    // The reception grids: the comparison's bands and columns ("Pç" for
+    // pieces, "Kg" for weights under their band's name), and the sources of
+    // the product shown.
+    static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao, platform::ui::DBGrid& Fontes);
+
     // Divergences drawn red when obligatory.
     static void CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo);
     // A negative weight difference drawn red and bold.
@@ -44,14 +50,20 @@ public:
     platform::db::Query Q_DivergenciaCompra;
     platform::db::Query Q_ItensOcorencias;
     platform::db::Query Q_DivergenciaRecepcaoFisica;
+    // The sources of every product of the comparison; filtered to the
+    // product of the comparison's current row.
+    platform::db::Query Q_DivergenciaRecepcaoFisicaDet;
     platform::db::Query qryWorkflow;
     platform::db::DataSource DS_Compra;
     platform::db::DataSource DS_DivergenciaCompra;
     platform::db::DataSource DS_ItensOcorencias;
     platform::db::DataSource DS_DivergenciaRecepcaoFisica;
+    platform::db::DataSource DS_DivergenciaRecepcaoFisicaDet;
     platform::db::DataSource DS_Workflow;
 
 private:
+    void FiltraFontes();
+
     QVariant chave_;
     int console_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
@@ -119,11 +121,13 @@ bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& C
    AND NVL(T.SITUACAO_APROVACAO, ' ') <> 'C'
    AND NVL(T.ORIGEM, ' ') NOT IN ('A', 'T'))SQL"),
                                      {{"CHAVE", SequencialNota}});
+    LimpaClausulaIn(10);
     if (titulos->IsEmpty())
         return false;
     bool aprovado = false;
     bool necessitaAprovacao = false;
     for (titulos->First(); !titulos->Eof(); titulos->Next()) {
+        InsereClausulaIn(10, titulos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
         const QString s = titulos->FieldByName("SITUACAO_APROVACAO")->AsString();
         aprovado = aprovado || s == u"V" || s == u"A";
         necessitaAprovacao = necessitaAprovacao || titulos->FieldByName("NECESSITA_APROVACAO")->AsInteger() == 1;
@@ -138,9 +142,48 @@ bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& C
         return false;
     if (criador == 0 && !necessitaAprovacao)
         return aprovado;
-    // Approval levels of users are not kept in this database: an approved
-    // title that needs approval always refuses.
-    return criador == 1 && necessitaAprovacao && aprovado;
+    if (criador == 1 && necessitaAprovacao && aprovado)
+        return !UsuarioAprovaTitulos();
+    return false;
+}
+
+bool UsuarioAprovaTitulos()
+{
+    // An approval level of the species' kind held by the connected user, for a title of list 10.
+    return !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA.CLAUSULA_IN CI
+  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = CI.NUMERO
+  JOIN KORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  JOIN KORVA_GER.TIPO_ALCADA TA ON TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA
+  JOIN KORVA_GER.ALCADA A ON A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA
+  JOIN KORVA_GER.ALCADA_HIERARQUIA H ON H.ID_ALCADA = A.ID_ALCADA AND H.TIPO IN ('V', 'A')
+  JOIN KORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO
+ WHERE CI.CHAVE = 10
+   AND UPPER(F.USERNAME) = korva.usuario()
+ LIMIT 1)SQL")));
+}
+
+bool QuebraPesoImpede(const QVariant& SequencialNota, const QVariant& CodigoEmpresa)
+{
+    const auto boletim = AbreConsulta(QStringLiteral(R"SQL(SELECT NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA,
+       NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
+  LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
+ ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV
+ LIMIT 1)SQL"),
+                                      {{"CHAVE", SequencialNota}});
+    if (boletim->IsEmpty() || boletim->FieldByName("GERA_RECEPCAO_FISICA")->AsInteger() != 0
+        || boletim->FieldByName("QUEBRA_PESO")->AsInteger() != 1)
+        return false;
+    const QVariant limite = ValorConsulta(
+        QStringLiteral("SELECT LIMITE_QUEBRA_PESO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+        {{"EMPRESA", CodigoEmpresa}});
+    if (Vazio(limite) || platform::Decimal::Parse(limite.toString()).Sign() <= 0)
+        return false;
+    return !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:CHAVE)
+ WHERE DIFERENCA_AJUSTE_MANUAL >= 1 LIMIT 1)SQL"),
+                                {{"CHAVE", SequencialNota}}));
 }
 
 void AtualizaCustoMedioItens(const QVariant& SequencialNota)
@@ -270,8 +313,16 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
     auto campo = [&](const char* nome) { return nota.FieldByName(QLatin1String(nome)); };
     webhook_.Tipo_Operacao = QStringLiteral("N");
     webhook_.EnviaWebHooks = QStringLiteral("N");
-    if (Fechar)
+    if (Fechar) {
         VerificaSituacaoSefaz();
+        if (tela_.BoletimOcorrenciaVisivel() && QuebraPesoImpede(Chave(), campo("CODIGO_EMPRESA")->Value())) {
+            if (!NotaImportadaXML)
+                Recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da "
+                                      "recepção física (Diferença)!"),
+                       platform::ui::mtError);
+            encontrouDivergencia = true;
+        }
+    }
     if (!campo("IMPORTACAO_MARVESSA_API")->IsNull())
         Recusa(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção "
                               "utilizar o cadastro de Manutenção Nota Entrada! "),
@@ -307,6 +358,8 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
             campo("IMPORTADA")->SetAsInteger(0);
         }
     }
+    lotes_.Lista(chave);
+    lotes_.Finaliza();
     const SituacaoGuardada antes = Guarda(nota);
     if (Fechar) {
         const QString inventario = InventarioImpede(chave, QStringLiteral("Fechar"));
@@ -325,6 +378,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
        pkg_titulo_pagar.apagar_itens_obs_titulo(:SEQUENCIAL_NOTA),
        pkg_rpl.disable_replication_mode())SQL"),
                      {{"SEQUENCIAL_NOTA", chave}});
+        lotes_.Limpa(chave);
         ExecutaBloco(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
    SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
  WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE)SQL"),
@@ -366,6 +420,8 @@ void TFechamentoNotaEntrada::GravaFinal(const SituacaoGuardada& antes)
             }
         }
         webhook_.EnviaWebHooks = QStringLiteral("N");
+        // The batches were finished (or cleared) for a close that did not happen.
+        lotes_.Restaura();
         tela_.GravaCabecalho();
         throw;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
+#include "src/invoice_entry/LotesDevolucaoNotaEntrada.h"
 
 #include <QString>
 #include <array>
@@ -32,6 +33,8 @@ public:
     virtual void AtualizaCustoMedio() = 0;
     // The financial rule of the header (refuses by itself).
     virtual void ValidaRegraFinanceira() = 0;
+    // The group "Boletim Ocorrência" is shown (the category asks for bulletins).
+    virtual bool BoletimOcorrenciaVisivel() { return false; }
 };
 
 // Recomputes the invoice's divergences in the database.
@@ -52,6 +55,15 @@ QString ApuracaoImpede(const QVariant& SequencialNota);
 // Whether the titles' financial approval forbids reopening (the rule of the
 // configuration aprovacao_pagamento and the financial parameters).
 bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& CodigoEmpresa);
+
+// Whether the connected user holds an approval level of the kind of a
+// species of the titles in list 10 of KORVA.CLAUSULA_IN.
+bool UsuarioAprovaTitulos();
+
+// A returned sale whose goods do not come back physically, for a reason that
+// is a weight loss, closes only within the company's weight-loss limit: true
+// when the reception comparison shows a difference of 1 or more.
+bool QuebraPesoImpede(const QVariant& SequencialNota, const QVariant& CodigoEmpresa);
 
 // Refreshes the unit cost of the items of an invoice from their value after
 // the invoice discount.
@@ -82,6 +94,7 @@ private:
 
     TelaFechamento& tela_;
     TWebhookReclassificacao& webhook_;
+    TLotesDevolucao lotes_;
 };
 
 }  // namespace korva::nota_entrada

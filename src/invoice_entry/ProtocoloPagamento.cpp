@@ -46,11 +46,17 @@ TProtocoloPagamento::TProtocoloPagamento() : Q_Protocolo(&Data_Base())
        'CEP ' || F.CEP || ' - ' || F.BAIRRO || ' - ' || F.CIDADE || ' - ' || F.UF ENDERECO_FORNECEDOR2,
        N.ESPECIE, N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,
        C.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || C.DESCRICAO CATEGORIA_NOTA,
-       T.VALOR_TITULO, N.VALOR_TOTAL VALOR_NOTA, T.OBSERVACAO
+       T.VALOR_TITULO, N.VALOR_TOTAL VALOR_NOTA, T.OBSERVACAO, F.NOME_FANTASIA FANTASIA_FORNECEDOR,
+       FAV.NOME_VENDEDOR NOME_VENDEDOR_FAV,
+       CASE WHEN NVL(FAV.CODIGO_BANCO, 0) <> 0 THEN FAV.CODIGO_BANCO || ' - ' || B.NOME END BANCO_FAV,
+       FAV.CODIGO_AGENCIA CODIGO_AGENCIA_FAV, FAV.DIGITO_AGENCIA DIGITO_AGENCIA_FAV,
+       FAV.CONTA_CORRENTE CONTA_CORRENTE_FORNECEDOR_FAV, FAV.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_FAV
   FROM KORVA_FIN.TITULO_PAGAR T
   JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
   LEFT JOIN KORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
   LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
+  LEFT JOIN KORVA_MAT.FORNECEDOR FAV ON FAV.CODIGO_FORNECEDOR = NVL(T.CODIGO_FAVORECIDO, T.CODIGO_FORNECEDOR)
+  LEFT JOIN KORVA_FIN.BANCO B ON B.CODIGO_BANCO = FAV.CODIGO_BANCO
   LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
  WHERE NVL(T.ORIGEM, ' ') <> 'A'
    AND (T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM KORVA_MAT.VENCIMENTOS_NOTA V
@@ -97,7 +103,8 @@ void TProtocoloPagamento::Monta()
     linha("Empresa:", "CODIGO_EMPRESA", 100, 18);
     linha("Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 24);
     linha("Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 24);
-    banda.Add<DataText>(QStringLiteral("ENDERECO_FORNECEDOR1"), 28, 30, 62, 4);
+    banda.Add<DataText>(QStringLiteral("FANTASIA_FORNECEDOR"), 28, 28, 62, 4);
+    banda.Add<DataText>(QStringLiteral("ENDERECO_FORNECEDOR1"), 28, 32, 62, 4);
     banda.Add<DataText>(QStringLiteral("ENDERECO_FORNECEDOR2"), 28, 36, 62, 4);
     linha("Chave:", "CHAVE", 100, 30);
     titulo_ = &linha("Título:", "TITULO", 100, 36);
@@ -112,6 +119,21 @@ void TProtocoloPagamento::Monta()
     banda.Add<Label>(QStringLiteral("Observações"), 0, 60).SetBold(true);
     auto& observacao = banda.Add<DataText>(QStringLiteral("OBSERVACAO"), 0, 65, 190, 10);
     observacao.SetWordWrap(true);
+    // The payee: its salesman, and its bank account when it has a bank.
+    auto& rotuloVendedor = banda.Add<Label>(QStringLiteral("Vendedor:"), 0, 75);
+    rotuloVendedor.SetBold(true);
+    vendedor_ = {&rotuloVendedor, &banda.Add<DataText>(QStringLiteral("NOME_VENDEDOR_FAV"), 28, 75, 62, 4)};
+    auto bancario = [&](const char* rotulo, const char* campo, double esquerda, double topo, double largura) {
+        auto& legenda = banda.Add<Label>(QString::fromUtf8(rotulo), esquerda, topo);
+        legenda.SetBold(true);
+        contaBancaria_.push_back(&legenda);
+        contaBancaria_.push_back(&banda.Add<DataText>(QLatin1String(campo), esquerda + 16, topo, largura, 4));
+    };
+    bancario("Banco:", "BANCO_FAV", 100, 75, 74);
+    bancario("Agência:", "CODIGO_AGENCIA_FAV", 0, 79.5, 20);
+    bancario("Dígito:", "DIGITO_AGENCIA_FAV", 40, 79.5, 8);
+    bancario("Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 70, 79.5, 30);
+    bancario("Dígito:", "DIGITO_CONTA_CORRENTE_FAV", 120, 79.5, 8);
     for (auto [rotulo, esquerda] : {std::pair{"Autorização", 5.0}, {"Conferência", 70.0}, {"Recepção", 135.0}}) {
         banda.Add<ShapeElement>(ShapeKind::HorizontalLine, esquerda, 84, 50, 1);
         banda.Add<Label>(QString::fromUtf8(rotulo), esquerda + 15, 85);
@@ -120,6 +142,12 @@ void TProtocoloPagamento::Monta()
     banda.SetBeforePrint([this](bool&) {
         ++bandasNaPagina_;
         separador_->SetEnabled(bandasNaPagina_ != 2);
+        const bool comVendedor = !Q_Protocolo.FieldByName(QStringLiteral("NOME_VENDEDOR_FAV"))->AsString().isEmpty();
+        for (Element* e : vendedor_)
+            e->SetEnabled(comVendedor);
+        const bool comBanco = !Q_Protocolo.FieldByName(QStringLiteral("BANCO_FAV"))->AsString().isEmpty();
+        for (Element* e : contaBancaria_)
+            e->SetEnabled(comBanco);
         if (numeracaoCarimbada_) {
             nota_->SetFormatter([](const QVariant& v) {
                 return AplicaMascara(v.toString(), QStringLiteral("000-###-#######"), u'_');

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <vector>
+
 namespace platform::report {
 class DataText;
+class Element;
 class ShapeElement;
 }  // namespace platform::report
 
@@ -39,6 +43,9 @@ private:
     platform::report::DataText* nota_ = nullptr;
     platform::report::DataText* titulo_ = nullptr;
     platform::report::ShapeElement* separador_ = nullptr;
+    // "Vendedor:" with its name, and the payee's bank region.
+    std::array<platform::report::Element*, 2> vendedor_{};
+    std::vector<platform::report::Element*> contaBancaria_;
     bool numeracaoCarimbada_ = false;
     int bandasNaPagina_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -23,6 +24,7 @@
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 #include "src/invoice_entry/ProtocoloPagamento.h"
+#include "src/invoice_entry/RecepcaoProdutoNotaEntrada.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
@@ -111,6 +113,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
                                                         ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
     CriaGrupoOrdemCompra();
+    CriaGrupoBoletim();
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -142,7 +145,12 @@ public:
     {
         korva::nota_entrada::AtualizaCustoMedioItens(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     }
-    void ValidaRegraFinanceira() override {}
+    void ValidaRegraFinanceira() override { d_.Boletins->ValidaRegraFinanceira(); }
+    bool BoletimOcorrenciaVisivel() override
+    {
+        auto* grupo = d_.Controle("GroupBox6");
+        return grupo && grupo->isVisibleTo(&d_);
+    }
 
 private:
     TF_Nota_Entrada_Detalhe_Novo& d_;
@@ -250,6 +258,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
     ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
     ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->view_RecepcaoFisicaDet->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
+    TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica, *ui_->view_RecepcaoFisicaDet);
+    ui_->memoComoResolver->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
+    ui_->memoComoResolver->SetDataField(QStringLiteral("COMO_RESOLVER"));
     ui_->grd_Workflow->SetDataSource(&Conferencia.DS_Workflow);
     ui_->grd_Conferencia->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
     ui_->grd_DivergenciaCompra->OnDrawColumnCell = &TConferenciaNotaEntrada::CorDaDivergencia;
@@ -277,6 +289,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
     ui_->pgcConferencia->setTabVisible(1, console == 1);
     ui_->pgcConferencia->setTabVisible(2, console == 1);
     Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
+    ui_->view_RecepcaoFisica->resizeColumnsToContents();
+    ui_->view_RecepcaoFisicaDet->resizeColumnsToContents();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }
@@ -397,6 +411,48 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
         GrupoOrdemCompraNotaEntrada::Controles{ui_->b_add_ordem, ui_->b_exclui_ordem, ui_->grd_OrdemCompra,
                                                ui_->DBEdit11, ui_->b_solicitante});
     Ganchos.GeraItensOrdemCompra = [this] { OrdensCompra->GeraItensDaPagina(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoBoletim()
+{
+    TGrupoBoletimOcorrencia::Detalhe detalhe;
+    detalhe.Cabecalho = [this]() -> platform::db::Query& { return *cabecalho_; };
+    detalhe.GravaCabecalho = [this] { GravaCabecalho(); };
+    detalhe.SaiDoParceiro = [this] { DBEdit1Exit(); };
+    detalhe.Pesquisa = [](const QString& sql, const QVariant& empresa, const QVariant& cliente, const QVariant& cgc) {
+        return F_PesquisaGlobal5->Open(sql,
+                                       {{QStringLiteral("EMPRESA"), empresa},
+                                        {QStringLiteral("CLIENTE"), cliente},
+                                        {QStringLiteral("CGC"), cgc}},
+                                       1, 1, 1, pgWordSearch, {});
+    };
+    detalhe.AtualizaNota = [this] {
+        if (EmEdicao())
+            Valor_Total(*cabecalho_);
+        ItensImpostos->PesoNota();
+        ItensImpostos->AbreItens();
+    };
+    detalhe.SaiDosProdutos = [this] {
+        if (ui_->DBEdit7->hasFocus())
+            ui_->DBEdit29->setFocus();
+    };
+    Boletins = std::make_unique<TGrupoBoletimOcorrencia>(
+        std::move(detalhe), TGrupoBoletimOcorrencia::Controles{ui_->SpeedButton8, ui_->SpeedButton9,
+                                                               ui_->view_BoletimOcorrencia, ui_->GRB_RegraFinanceira,
+                                                               ui_->cxDB_RegraFinanceira});
+    ui_->DBDateEdit1->OnExit = [this, anterior = ui_->DBDateEdit1->OnExit] {
+        if (anterior)
+            anterior();
+        ExibeRegraFinanceira();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira()
+{
+    Mostra("GRB_RegraFinanceira",
+           Categoria.boletimOcorrencia
+               && RegraFinanceiraVisivel(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")),
+                                         Campo("DATA_ENTRADA")->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaConsultaSefaz()
@@ -617,6 +673,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
+    ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
     ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
     ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
     // Totals: the total follows products, freight and expenses; the items' taxes follow too.
@@ -637,7 +695,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         {ui_->DBEdit1, ui_->b_fornecedor},      {ui_->DBEdtCNPJPessoa, ui_->b_fornecedor},
         {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
         {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
-        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento},
+        {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento}, {ui_->DBEdit16, ui_->SpeedButton7},
     };
     for (const auto& [campo, botao] : lupas)
         OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
@@ -667,6 +725,9 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS
         } else if (auto* memo = qobject_cast<DBMemo*>(controle)) {
             memo->SetDataSource(&DS_Nota_Entrada);
             memo->SetDataField(campo);
+        } else if (auto* radio = qobject_cast<DBRadioGroup*>(controle)) {
+            radio->SetDataSource(&DS_Nota_Entrada);
+            radio->SetDataField(campo);
         }
     }
 }
@@ -795,6 +856,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     OrdensCompra->Abre();
+    Boletins->Abre();
+    Boletins->AjustaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1071,6 +1134,27 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
     AplicaEscolha(escolhida, "ID_PROPRIEDADE_RURAL", [this] { VerificaPropriedadeRural(*cabecalho_); });
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click()
+{
+    const QVariant escolhida = F_PesquisaGlobal5->Open(
+        SQLPesquisaRecepcao(),
+        {{QStringLiteral("EMPRESA"), Campo("CODIGO_EMPRESA")->Value()},
+         {QStringLiteral("FORNECEDOR"), Campo("CODIGO_FORNECEDOR")->Value()}},
+        1, 1, 1, pgWordSearch, {});
+    AplicaEscolha(escolhida, "ID_RECEPCAO_PRODUTO", [this] { DBEdit16Exit(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit()
+{
+    if (RecepcaoPermitida(*cabecalho_))
+        return;
+    MessageDlg(QStringLiteral("Recepção do Produto não informada no Sistema!"), mtWarning, {mbOK});
+    PoeEmEdicao();
+    Campo("ID_RECEPCAO_PRODUTO")->Clear();
+    ui_->DBEdit16->setFocus();
+    platform::Abort();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
 {
     Campo("CODIGO_FUNCIONARIO")->Clear();
@@ -1214,7 +1298,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     MostraAba(PageControl1, "TabSheetEquipamento", e.abaHistoricoBem);
     MostraAba(PageControl1, "TabInvoice", e.abaInvoices);
     Mostra("GroupBox6", e.boletimOcorrencia);
-    Mostra("GRB_RegraFinanceira", false);
+    ExibeRegraFinanceira();
+    Boletins->v_atualiza_boletim =
+        ValorConsulta(QStringLiteral("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
+                                     "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                      {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
+            .toInt()
+        == 0;
     Mostra("GroupBox1", e.ordemCompra);
     Mostra("gbOrdemAbastecimento", e.ordemAbastecimento);
     Mostra("grbContratoDespesas", e.contratoDespesas);

@@ -7,6 +7,7 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 #include "src/invoice_entry/AnaliseNotaEntrada.h"
 #include "src/invoice_entry/BaixaDivergenciasNotaEntrada.h"
+#include "src/invoice_entry/BoletinsOcorrenciaNotaEntrada.h"
 #include "src/invoice_entry/ConferenciaNotaEntrada.h"
 #include "src/invoice_entry/DetalheCabecalho.h"
 #include "src/invoice_entry/EstadoTelaNotaEntrada.h"
@@ -107,6 +108,9 @@ public:
     void b_empresaClick();
     void B_ModeloDocumentoClick();
     void b_propriedadeClick();
+    // "Recepção Produto": the lookup and the check of the reception.
+    void SpeedButton7Click();
+    void DBEdit16Exit();
 
     // --- DetalheCabecalho ---------------------------------------------------------
     bool Exibindo() const override;
@@ -175,6 +179,11 @@ public:
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
     std::unique_ptr<korva::nota_entrada::ConsultaChaveSefaz> ConsultaSefaz;
+
+    // The group "Boletim Ocorrência" and its financial rule.
+    std::unique_ptr<korva::nota_entrada::TGrupoBoletimOcorrencia> Boletins;
+    // "Regra Financeira" shown for returns entered since INICIO_NOVA_DEV_FINANCEIRA.
+    void ExibeRegraFinanceira();
 
     // Closing and reopening, and the divergence dialog it shows.
     std::unique_ptr<korva::nota_entrada::TelaFechamento> TelaDoFechamento;
@@ -246,6 +255,7 @@ private:
     void ExibeDicaFornecedor();
     void LigaControles();
     void CriaGrupoOrdemCompra();
+    void CriaGrupoBoletim();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();

@@ -55,7 +55,7 @@ std::optional<QString> BancoFavorecidoSemCreditoSantander(const QString& idModal
     const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT coalesce(
          (SELECT m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m
            WHERE m.id_titulo_pagar_modalidade = CAST(:titulo_modalidade AS numeric)),
-         f.codigo_banco,
+         CAST(f.codigo_banco AS varchar),
          (SELECT CAST(c.codigo_banco AS varchar) FROM korva_fin.conta_corrente_entidade c
            WHERE c.id_entidade = f.id_entidade AND c.ativa = 1
            ORDER BY c.id_conta_corrente_entidade LIMIT 1)) AS codigo_banco

@@ -47,7 +47,7 @@ QString SQLTituloModalidade()
        m.codigo_motivo_alegacao, m.observacao_pagfor, m.novo_renavam, m.codigo_filial,
        m.codigo_banco_modalidade, m.descricao_modalidade, m.codigo_empresa_local,
        m.id_parametro_pagamento_inss, m.inscricao_estadual, m.id_tipo_codbar, m.finalidade_ted,
-       coalesce(m.codigo_banco_fornecedor, f.codigo_banco, CAST(ce.codigo_banco AS varchar)) AS codigo_banco_fornecedor,
+       coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar)) AS codigo_banco_fornecedor,
        coalesce(m.codigo_agencia_fornecedor, f.codigo_agencia, ce.agencia) AS codigo_agencia_fornecedor,
        coalesce(m.digito_agencia_fornecedor, f.digito_agencia, ce.digito_agencia) AS digito_agencia_fornecedor,
        coalesce(m.conta_corrente_fornecedor, f.conta_corrente_fornecedor, ce.conta) AS conta_corrente_fornecedor,
@@ -81,7 +81,7 @@ QString SQLTituloModalidade()
                       WHERE c.id_entidade = f.id_entidade AND c.ativa = 1
                       ORDER BY c.id_conta_corrente_entidade LIMIT 1) ce ON true
   LEFT JOIN korva_fin.banco bc ON CAST(bc.codigo_banco AS varchar)
-                                  = coalesce(m.codigo_banco_fornecedor, f.codigo_banco, CAST(ce.codigo_banco AS varchar))
+                                  = coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar))
   LEFT JOIN korva_fin.banco bm ON bm.codigo_banco = m.codigo_banco_modalidade
  WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY m.id_titulo_pagar_modalidade)SQL");

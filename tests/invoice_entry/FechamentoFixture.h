@@ -10,7 +10,8 @@ inline const char* const kDadosFechamento = R"SQL(
 TRUNCATE korva_mat.material, korva_mat.item_ordem_compra, korva_ven.item_recepcao_produto,
          korva_mat.nota_entrada_divergencia, korva_mat.aprovacao_divergencia_workflow,
          korva_mat.conta_corrente_estoque_ajuste, korva_fin.titulo_pagar, korva_mat.vencimentos_nota,
-         korva_fis.mde_consultaretorno, korva_mat.parametro_materiais_usuario_cp;
+         korva_fis.mde_consultaretorno, korva_mat.parametro_materiais_usuario_cp, korva_ven.lote_devolucao,
+         korva_ven.item_lote_devolucao, korva_mat.item_nota_devolucao;
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, tolerancia_recepcao) VALUES
     (1, 'Boi gordo', 'KG', 2), (2, 'Sal mineral', 'SC', 0);
 INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, data_emissao) VALUES (50, 1, DATE '2026-02-01');

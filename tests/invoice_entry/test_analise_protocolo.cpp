@@ -129,6 +129,36 @@ TEST_F(AnaliseProtocoloTest, ProtocoloUmaBandaPorTituloDaNota)
     EXPECT_TRUE(TextosDaPagina(carimbado.ppProtocolo).contains("001-001-0000700- "));
 }
 
+// The payee is the title's favoured supplier, else its own supplier; its
+// salesman and bank print only when it has them.
+TEST_F(AnaliseProtocoloTest, ProtocoloComVendedorEBancoDoFavorecido)
+{
+    GravaNota(700);
+    GravaNota(701);
+    Executa(R"SQL(INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Banco Itaú')
+    ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome;
+UPDATE korva_mat.fornecedor SET nome_vendedor = 'Carlos Prado', codigo_banco = 341, codigo_agencia = '1234',
+       digito_agencia = '5', conta_corrente = '98765', digito_conta_corrente = '0' WHERE codigo_fornecedor = 103;
+UPDATE korva_mat.fornecedor SET nome_vendedor = NULL, codigo_banco = 0 WHERE codigo_fornecedor = 100;
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, valor_titulo, sequencial_nota_entrada,
+                                    data_vencimento, origem, codigo_fornecedor, codigo_favorecido) VALUES
+    (1, 'T1', 10, 700, DATE '2026-04-10', 'M', 100, 103), (2, 'T2', 10, 701, DATE '2026-04-10', 'M', 100, NULL))SQL");
+    struct Caso {
+        qint64 nota;
+        bool favorecido;
+    };
+    for (const Caso caso : {Caso{700, true}, Caso{701, false}}) {
+        SCOPED_TRACE(caso.nota);
+        korva::nota_entrada::TProtocoloPagamento protocolo;
+        ASSERT_TRUE(protocolo.Abre(caso.nota));
+        const QStringList textos = TextosDaPagina(protocolo.ppProtocolo);
+        for (const char* texto : {"Vendedor:", "Carlos Prado", "Banco:", "341 - Banco Itaú", "Agência:", "1234",
+                                  "Conta:", "98765"})
+            EXPECT_EQ(textos.contains(QString::fromUtf8(texto)), caso.favorecido) << texto;
+        EXPECT_TRUE(textos.contains("Fazenda Boa Vista") || textos.contains("100 - Fazenda Boa Vista"));
+    }
+}
+
 TEST(AplicaMascara, PreencheAsPosicoesEmOrdem)
 {
     using korva::nota_entrada::AplicaMascara;

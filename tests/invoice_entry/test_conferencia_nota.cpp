@@ -1,6 +1,7 @@
 #include "tests/invoice_entry/FechamentoFixture.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
 
 #include <QTabWidget>
 
@@ -81,6 +82,53 @@ TEST_F(ConferenciaTest, ComConsoleSeparaAsDivergenciasEmResolucaoEResolvidas)
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("TIPO_DIVERGENCIA")->AsString(),
                   "Nota Entrada x Ordem Compra");
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("OCORRENCIA")->AsString(), "Devolver");
+    });
+}
+
+// The sources of each product under the comparison: receptions (a
+// component counts for the composed product of the invoice), a closed
+// complement and a stock adjustment; the grids show bands over "Pç"/"Kg".
+TEST_F(ConferenciaTest, FontesDaRecepcaoPorProdutoComFormatosEBandas)
+{
+    Executa(R"SQL(INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (3, 'Dianteiro', 'KG');
+TRUNCATE korva_ven.produto, korva_ven.composicao;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 1), (3, 3);
+INSERT INTO korva_ven.composicao VALUES (1, 1, 3, 2);
+INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 2, 1, 'E');
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, situacao) VALUES (5, 10, 'I');
+INSERT INTO korva_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, sequencial_nota_saida)
+    VALUES (7, 1, 5);
+INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 7, 1, 1, 0.5))SQL");
+    Recepcao(3, "2", "4.5");
+    GravaNota(701, "nota_complemento, serie_complemento", "700, '1'");
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 701");
+    Item(701, 1, "2", "10");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaConferencia(d);
+        auto& comparacao = d.Conferencia.Q_DivergenciaRecepcaoFisica;
+        auto& fontes = d.Conferencia.Q_DivergenciaRecepcaoFisicaDet;
+        auto linhas = [&] {
+            QStringList l;
+            for (fontes.First(); !fontes.Eof(); fontes.Next())
+                l << fontes.FieldByName("ORIGEM")->AsString() + "/" + fontes.FieldByName("CODIGO_MATERIAL")->AsString()
+                         + "/" + DisplayText(*fontes.FieldByName("PESO_RECEPCAO")) + "/"
+                         + DisplayText(*fontes.FieldByName("PESO_NF_COMPLEMENTO")) + "/"
+                         + DisplayText(*fontes.FieldByName("AJUSTE_ENTRADA_PC"));
+            return l;
+        };
+        ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 1));
+        EXPECT_EQ(linhas(), (QStringList{"Lote Devolução 7/1/0,500/0,000/0,00", "NF Compl. 701/1/0,000/2,000/0,00",
+                                         "Recepção 900/1/11,000/0,000/0,00", "Recepção 900/3/4,500/0,000/0,00"}));
+        EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_NOTA")), "12,0000");
+        EXPECT_EQ(DisplayText(*comparacao.FieldByName("QTDE_NOTA")), "12,00");
+        ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 2));
+        EXPECT_EQ(linhas(), QStringList{"Ajuste de estoque/2/0,000/0,000/1,00"});
+        auto* grade = d.Controle<DBGrid>("view_RecepcaoFisica");
+        EXPECT_EQ(grade->Columns().ColumnByFieldName("PESO_RECEPCAO")->Title().Caption(), "Recepção\nKg");
+        EXPECT_EQ(grade->Columns().ColumnByFieldName("QTDE_NF_DEVOLUCAO")->Title().Caption(), "NF Dev.\nPç");
     });
 }
 

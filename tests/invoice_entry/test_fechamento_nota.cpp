@@ -150,6 +150,183 @@ TEST_F(FechamentoNotaTest, ReabrirDeixaAbertaEComOperacaoD)
               "A-");
 }
 
+// Invoice 700 came back through bulletin 1 (sales order 10, outgoing invoice
+// 5): batch 1 is open, batch 2 was finished before, batch 3 belongs to
+// another bulletin.
+inline const char* const kBoletinsDevolucao = R"SQL(
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700), (2, 10, 'I', NULL);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (5, 10);
+)SQL";
+inline const char* const kLotesDevolucao = R"SQL(
+TRUNCATE korva_ven.lote_devolucao;
+INSERT INTO korva_ven.lote_devolucao VALUES (1, 1, 5, NULL, NULL),
+    (2, 1, 5, TIMESTAMP '2026-01-05 08:00:00', 'JOAO'), (3, 2, 5, NULL, NULL);
+)SQL";
+
+class LotesDevolucaoTest : public FechamentoNotaTest {
+protected:
+    void SetUp() override
+    {
+        FechamentoNotaTest::SetUp();
+        GravaNota(700);
+        Item(700, 1, "10", "10");
+        Executa(kBoletinsDevolucao);
+        Executa(kLotesDevolucao);
+    }
+    void TearDown() override
+    {
+        Executa("DROP TRIGGER IF EXISTS teste_falha_gravacao ON korva_mat.nota_entrada");
+        FechamentoNotaTest::TearDown();
+    }
+    // "id:date:user" of every batch, in id order.
+    QString Lotes()
+    {
+        return Valor("SELECT string_agg(id_lote_devolucao || ':' || coalesce(to_char(data_fim_processo, "
+                     "'YYYY-MM-DD HH24:MI'), '-') || ':' || coalesce(usuario_fim_processo, '-'), ' ' ORDER BY "
+                     "id_lote_devolucao) FROM korva_ven.lote_devolucao");
+    }
+    void Conferir()
+    {
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) { d.b_conferir_nota->click(); });
+        delete lista_;
+        lista_ = nullptr;
+    }
+};
+
+TEST_F(LotesDevolucaoTest, FecharFinalizaOsLotesDosBoletinsEReabrirLimpa)
+{
+    Conferir();
+    EXPECT_EQ(Situacao(700), "F");
+    EXPECT_EQ(Lotes(), "1:2026-03-10 10:00:POSTGRES 2:2026-03-10 10:00:POSTGRES 3:-:-");
+    Conferir();
+    EXPECT_EQ(Situacao(700), "A");
+    EXPECT_EQ(Lotes(), "1:-:- 2:-:- 3:-:-");
+}
+
+TEST_F(LotesDevolucaoTest, GravacaoFinalQueFalhaDevolveOsLotes)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacaoInicial;
+        const char* recusada;  // the situation the failing save is refused with
+    };
+    const Caso casos[] = {{"fechar", "A", "F"}, {"reabrir", "F", "A"}};
+    Executa(R"SQL(CREATE OR REPLACE FUNCTION korva_mat.teste_falha_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.situacao = current_setting('teste.recusada', true) THEN RAISE EXCEPTION 'falha na gravação'; END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER teste_falha_gravacao BEFORE UPDATE ON korva_mat.nota_entrada
+    FOR EACH ROW EXECUTE FUNCTION korva_mat.teste_falha_gravacao())SQL");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1'").arg(caso.situacaoInicial));
+        NaSessao(QStringLiteral("SELECT set_config('teste.recusada', '%1', false)").arg(caso.recusada));
+        Executa(kLotesDevolucao);
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_TRUE(dialogos->Texts().join(' ').contains("falha na gravação")) << dialogos->Texts().join('|').toStdString();
+            EXPECT_EQ(d.Webhook.EnviaWebHooks, "N");
+        });
+        delete lista_;
+        lista_ = nullptr;
+        EXPECT_EQ(Situacao(700), caso.situacaoInicial);
+        EXPECT_EQ(Lotes(), "1:-:- 2:2026-01-05 08:00:JOAO 3:-:-");
+    }
+}
+
+// Reopening with approved titles of a species that needs approval, while
+// creators may approve: the user's approval level decides.
+TEST_F(FechamentoNotaTest, ReaberturaComTituloAprovadoPedeAlcadaDoUsuario)
+{
+    struct Caso {
+        const char* nome;
+        const char* alcada;  // the user's level: kind and type
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"alçada do tipo da espécie", "1, 'A'", "A"},
+        {"visto do tipo da espécie", "1, 'V'", "A"},
+        {"alçada de outro tipo", "2, 'A'", "F"},
+        {"só consulta no tipo da espécie", "1, 'C'", "F"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_fin.parametros, korva_fin.titulo_pagar, "
+                "korva_fin.especie_titulo, korva_fin.especie_titulo_usuario, korva_ger.tipo_alcada, korva_ger.alcada, korva_ger.alcada_hierarquia, "
+                "korva_rh.funcionario");
+        GravaNota(700);
+        Executa(R"SQL(UPDATE korva_mat.nota_entrada SET situacao = 'F';
+UPDATE korva.config_korva SET aprovacao_pagamento = 1;
+INSERT INTO korva_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador) VALUES (1, 0, 1);
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, necessita_aprovacao, id_tipo_alcada)
+    VALUES (1, 'DP', 1, 1);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, situacao_aprovacao,
+                                    sequencial_especie_titulo) VALUES (1, 700, 'A', 1);
+INSERT INTO korva_ger.tipo_alcada VALUES (1, 'Títulos a pagar'), (2, 'Compras');
+INSERT INTO korva_rh.funcionario (username, codigo_funcionario) VALUES ('postgres', 7))SQL");
+        Executa(QStringLiteral("INSERT INTO korva_ger.alcada VALUES (1, %1); INSERT INTO korva_ger.alcada_hierarquia "
+                               "VALUES (1, 1, 7, %2)")
+                    .arg(QString(caso.alcada).section(u',', 0, 0), QString(caso.alcada).section(u',', 1).trimmed()));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) { d.b_conferir_nota->click(); });
+        EXPECT_EQ(Situacao(700), caso.situacao);
+    }
+    Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 0");
+}
+
+// A returned sale whose goods stay with the customer, for a weight-loss
+// reason, closes only when the reception comparison shows no difference.
+TEST_F(FechamentoNotaTest, QuebraDePesoDoBoletimRecusaOFechamento)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"quebra de peso com diferença", "", true},
+        {"sem limite de quebra", "UPDATE korva_ven.parametros SET limite_quebra_peso = 0", false},
+        {"mercadoria volta fisicamente", "UPDATE korva_ven.boletim_ocorrencia_dev SET gera_recepcao_fisica = 1", false},
+        {"motivo que não é quebra", "UPDATE korva_ven.motivo_devolucao_venda SET quebra_peso = 0", false},
+        {"recepção igual à nota",
+         "UPDATE korva_ven.item_recepcao_produto SET peso = 1000", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_ven.boletim_ocorrencia_dev, "
+                "korva_ven.motivo_devolucao_venda, korva_ven.recepcao_produto, korva_ven.item_recepcao_produto, "
+                "korva_mat.nota_entrada_divergencia");
+        GravaNota(700);
+        Item(700, 1, "1000", "10");
+        Recepcao(1, "10", "999");
+        Executa(R"SQL(UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1
+ WHERE sequencial_categoria_entrada = 1;
+UPDATE korva_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;
+INSERT INTO korva_ven.motivo_devolucao_venda VALUES (3, 'Quebra', 1);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operacao, gera_recepcao_fisica,
+    sequencial_nota_entrada, codigo_motivo_devolucao_venda) VALUES (1, 'I', 0, 700, 3))SQL");
+        if (*caso.preparo)
+            Executa(caso.preparo);
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_EQ(dialogos->Texts().contains("Existe divergência, por favor verificar na aba conferência, detalhes "
+                                                 "da recepção física (Diferença)!"),
+                      caso.recusa);
+        });
+        EXPECT_EQ(Situacao(700), caso.recusa ? "A" : "F");
+    }
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 0");
+}
+
 struct CasoReabertura {
     const char* nome;
     const char* preparo;

@@ -101,6 +101,28 @@ TEST_F(RotinasFechamento, ComparacaoComRecepcaoSomaAsFontes)
               "10.0000;990.0000;1000.0000;20.0000;5.0000;-25.0000;1");
 }
 
+// Goods a bulletin's return batch brought back count as received; goods sent
+// back to the supplier on an issued return invoice cover a shortfall, a
+// return invoice not yet issued covers nothing.
+TEST_F(RotinasFechamento, ComparacaoContaLotesDeDevolucaoENotasDeDevolucaoEmitidas)
+{
+    Item(700, 1, "1000", "10");
+    Recepcao(1, "8", "950");
+    Executa(R"SQL(TRUNCATE korva_mat.nota_devolucao;
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, situacao) VALUES
+    (5, 10, 'I'), (6, NULL, 'I'), (7, NULL, 'A');
+INSERT INTO korva_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, sequencial_nota_saida)
+    VALUES (1, 1, 5);
+INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 1, 1, 1, 20);
+INSERT INTO korva_mat.nota_devolucao VALUES (1, '61', 6), (2, '62', 7);
+INSERT INTO korva_mat.item_nota_devolucao VALUES (1, 1, 700, 1, 1, 25), (2, 2, 700, 1, 1, 3))SQL");
+    EXPECT_EQ(Valor("SELECT concat_ws(';', qtde_recepcao, peso_recepcao, qtde_nf_devolucao, peso_nf_devolucao, "
+                    "diferenca_peso, fora_tolerancia) FROM pkg_nota_entrada.ppl_divergencia_nota(700)"),
+              "9.0000;970.0000;1.0000;25.0000;-5.0000;0");
+}
+
 TEST_F(RotinasFechamento, SituacaoDaChaveEManifesto)
 {
     Executa("INSERT INTO korva_fis.mde_consultaretorno (chave, situacao_nfe) VALUES ('K1', 'Cancelada')");

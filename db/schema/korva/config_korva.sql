@@ -38,5 +38,7 @@ CREATE TABLE korva.config_korva (
     -- 1: purchases by grid; a saved incoming item keeps its material.
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
-    inicio_imposto_entrada_auto   date
+    inicio_imposto_entrada_auto   date,
+    -- Returns entered from this date on choose their financial rule.
+    inicio_nova_dev_financeira    date
 );

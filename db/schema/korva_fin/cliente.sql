@@ -17,5 +17,6 @@ CREATE TABLE korva_fin.cliente (
     endereco_cobranca      varchar(150),
     numero_cobranca        varchar(10),
     bairro_cobranca        varchar(100),
-    cep_cobranca           varchar(9)
+    cep_cobranca           varchar(9),
+    cgc_matriz             varchar(20)
 );

@@ -21,13 +21,16 @@ CREATE TABLE korva_mat.fornecedor (
     nome_fantasia                  varchar(100),
     -- 1: blocked for payments.
     bloqueado                      numeric(1),
-    -- The supplier's own account, proposed for a new payment modality, and
-    -- its PIX key ("01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random).
-    codigo_banco                   varchar(3),
+    -- The salesman and the bank account payments go to.
+    nome_vendedor                  varchar(100),
+    codigo_banco                   numeric,
     codigo_agencia                 varchar(10),
     digito_agencia                 varchar(2),
-    conta_corrente_fornecedor      varchar(20),
+    conta_corrente                 varchar(20),
     digito_conta_corrente          varchar(2),
+    -- The account proposed for a new payment modality, its type and the
+    -- PIX key ("01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random).
+    conta_corrente_fornecedor      varchar(20),
     tipo_conta                     varchar(2),
     tipo_chave                     varchar(3),
     chave_pix                      varchar(100)

@@ -16,5 +16,7 @@ CREATE TABLE korva_ven.parametros (
     especie_nfe_ent_produtor_rural  varchar(10),
     -- 1: the company numbers its own notes in the raw-material series.
     controla_numeracao_nota         numeric(1),
-    fechamento_frete_faturamento    numeric(1)
+    fechamento_frete_faturamento    numeric(1),
+    -- Above 0: a weight loss of a returned sale is checked against the reception.
+    limite_quebra_peso              numeric(15,4)
 );

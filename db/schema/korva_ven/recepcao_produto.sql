@@ -7,6 +7,7 @@ CREATE TABLE korva_ven.recepcao_produto (
     serie                varchar(5),
     id_entidade          numeric,
     data_recepcao        date,
+    numero_romaneio      numeric,
     -- When and by whom the reception's process was finished.
     data_fim_processo    timestamp(0),
     usuario_fim_processo varchar(60)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+// The return batches of an invoice's occurrence bulletins (list 80 of
+// KORVA.CLAUSULA_IN): closing or reopening the invoice finishes them,
+// reopening clears them again. Their updates commit as they run, before the
+// header is saved, so a failed save puts them back as they were.
+namespace korva::nota_entrada {
+
+class TLotesDevolucao {
+public:
+    // Lists the batches of the invoice into list 80, remembering how they stood.
+    void Lista(const QVariant& SequencialNota);
+    // Finishes the listed batches (now, by the database user).
+    void Finaliza();
+    // Lists the batches again and clears their finish (what Lista remembered stays).
+    void Limpa(const QVariant& SequencialNota);
+    // Puts every remembered batch back as it stood.
+    void Restaura();
+
+private:
+    struct Guardado {
+        QVariant id;
+        QVariant data;
+        QVariant usuario;
+    };
+    // Lists into list 80; the rows read, in key order.
+    std::vector<Guardado> Le(const QVariant& SequencialNota);
+    std::vector<Guardado> guardados_;
+};
+
+}  // namespace korva::nota_entrada
