@@ -2,6 +2,8 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/ControlFocus.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
@@ -335,7 +337,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFormasLancamento()
         }
         // The two old lists change only with the mouse.
         if (QLatin1String(nome) == u"DBComboBox1" || QLatin1String(nome) == u"DBComboBox2")
-            combo->installEventFilter(this);
+            platform::ui::OnEvent(combo, QEvent::KeyPress, [](QEvent&) { return true; });
         const int bancoDoSeletor = banco;
         connect(combo, &QComboBox::activated, this,
                 [this, bancoDoSeletor](int posicao) { EscolheFormaLancamento(bancoDoSeletor, posicao); });
@@ -578,9 +580,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntradasCodigoBarra()
             if (!texto.isEmpty() && texto != u"!")
                 SetarCodBarraBoleto();
         });
-        boleto->installEventFilter(this);
-        if (tab.codigoBarraConta)
-            findChild<QLineEdit*>(QLatin1String(tab.codigoBarraConta))->installEventFilter(this);
+        QLineEdit* conta = tab.codigoBarraConta ? findChild<QLineEdit*>(QLatin1String(tab.codigoBarraConta)) : nullptr;
+        for (QLineEdit* edit : {boleto, conta})
+            if (edit)
+                platform::ui::OnEvent(edit, QEvent::FocusOut, [this, edit](QEvent& evento) {
+                    SaidaEntradaCodigoBarra(edit, static_cast<QFocusEvent&>(evento));
+                    return false;
+                });
     }
 }
 
@@ -951,17 +957,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
     const QStringList tipos{QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
                             QStringLiteral("Chave Aleatória")};
     const QStringList codigos{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")};
-    editoresPix_ = {{ui_->DBM_chave_pix, ui_->cxDBRG_tipo_chave_pix},
-                    {ui_->edt_Sofisa_chave_pix, ui_->ckb_Sofisa_tipo_chave_pix},
-                    {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix}};
-    for (auto it = editoresPix_.cbegin(); it != editoresPix_.cend(); ++it) {
-        DBMemo* memo = it.key();
-        DBComboBox* tipo = it.value();
+    const std::pair<DBMemo*, DBComboBox*> editores[] = {
+        {ui_->DBM_chave_pix, ui_->cxDBRG_tipo_chave_pix},
+        {ui_->edt_Sofisa_chave_pix, ui_->ckb_Sofisa_tipo_chave_pix},
+        {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix}};
+    for (const auto& [memo, tipo] : editores) {
         const bool banrisul = tipo == ui_->ckb_Banrisul_tipo_chave_pix;
         tipo->SetStyle(DBComboBox::DropDownList);
         tipo->SetItems(banrisul ? tipos + QStringList{QStringLiteral("Dados Bancários")} : tipos);
         tipo->SetValues(banrisul ? codigos + QStringList{QStringLiteral("05")} : codigos);
-        memo->installEventFilter(this);
+        // Phone and CPF/CNPJ keys take digits only.
+        platform::ui::OnEvent(memo, QEvent::KeyPress, [tipo](QEvent& evento) {
+            const auto& tecla = static_cast<QKeyEvent&>(evento);
+            const QString texto = tecla.text();
+            const TipoChavePix tipoChave = TipoChavePixDoCodigo(tipo->Field() ? tipo->Field()->AsString() : QString());
+            return tecla.key() != Qt::Key_Backspace && !texto.isEmpty() && texto[0].isPrint() &&
+                   !AceitaTeclaChavePix(tipoChave, texto[0]);
+        });
         const auto tipoAtual = [tipo] { return TipoChavePixDoCodigo(tipo->Field() ? tipo->Field()->AsString() : QString()); };
         connect(memo, &QPlainTextEdit::textChanged, this, [memo, tipoAtual] {
             const QString texto = memo->toPlainText();
@@ -992,32 +1004,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
     }
 }
 
-bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaEntradaCodigoBarra(QLineEdit* edit, QFocusEvent& saida)
 {
-    if (evento->type() == QEvent::KeyPress &&
-        (objeto->objectName() == u"DBComboBox1" || objeto->objectName() == u"DBComboBox2"))
-        return true;
-    if (auto* edit = qobject_cast<QLineEdit*>(objeto); edit && evento->type() == QEvent::FocusOut && Linha().Active()) {
-        // A refused text keeps the focus; nothing is thrown through the event loop.
-        const int banco = BancoPagador();
-        const bool aceito = edit == EditCodigoBarra(banco)        ? SaidaCodigoBarraBoleto(edit)
-                            : edit == EditCodigoBarraConta(banco) ? SaidaCodigoBarraConta(edit)
-                                                                  : true;
-        if (!aceito)
-            QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(); }, Qt::QueuedConnection);
-    }
-    auto* memo = qobject_cast<DBMemo*>(objeto);
-    if (memo && evento->type() == QEvent::KeyPress && editoresPix_.contains(memo)) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        DBComboBox* tipo = editoresPix_.value(memo);
-        const TipoChavePix tipoChave = TipoChavePixDoCodigo(tipo->Field() ? tipo->Field()->AsString() : QString());
-        const QString texto = tecla->text();
-        if (tecla->key() == Qt::Key_Backspace)
-            return false;
-        if (!texto.isEmpty() && texto[0].isPrint() && !AceitaTeclaChavePix(tipoChave, texto[0]))
-            return true;
-    }
-    return TF_DetailGrid2::eventFilter(objeto, evento);
+    if (!platform::ui::IsControlExit(saida) || !Linha().Active())
+        return;
+    const int banco = BancoPagador();
+    const bool aceito = edit == EditCodigoBarra(banco)        ? SaidaCodigoBarraBoleto(edit)
+                        : edit == EditCodigoBarraConta(banco) ? SaidaCodigoBarraConta(edit)
+                                                              : true;
+    // A refused text keeps the focus.
+    if (!aceito)
+        QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(); }, Qt::QueuedConnection);
 }
 
 // --- serial reader ---------------------------------------------------------------------

@@ -7,11 +7,11 @@
 #include "src/payables/CodigoBarraBoleto.h"
 #include "src/payables/LeitorCodigoBarra.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
 
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -84,7 +84,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     platform::db::Query& Linha() const;
@@ -100,6 +99,7 @@ private:
     void VinculaCampos();
     void LigaFormasLancamento();
     void LigaEntradasCodigoBarra();
+    void SaidaEntradaCodigoBarra(QLineEdit* edit, QFocusEvent& saida);
     korva::titulo_pagar::LeiauteBoleto LeiauteDoBanco(int banco) const;
     void EscolheFormaLancamento(int banco, int posicao);
     void LigaEditoresPix();
@@ -120,8 +120,6 @@ private:
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
     platform::db::UpdateSQL Upd_Titulo_Modalidade;
-    // The PIX key memos with their key-type lists.
-    QHash<platform::ui::DBMemo*, platform::ui::DBComboBox*> editoresPix_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

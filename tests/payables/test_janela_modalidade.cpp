@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBMemo.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -14,6 +15,8 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -178,6 +181,21 @@ TEST_F(JanelaModalidadeTest, ChavePixInvalidaNaoGrava)
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+}
+
+TEST_F(JanelaModalidadeTest, ChaveTelefoneSoTomaDigitosComOCodigoDoPais)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "237");
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        linha.FieldByName("TIPO_CHAVE")->SetAsString(QStringLiteral("01"));
+        linha.FieldByName("CHAVE_PIX")->Clear();
+        auto* memo = m.findChild<DBMemo*>(QStringLiteral("DBM_chave_pix"));
+        QTest::keyClicks(memo, QStringLiteral("a67x999887766123"));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("+5567999887766"));
+        return Desiste();
+    });
 }
 
 TEST_F(JanelaModalidadeTest, DevolucaoGravaALinhaSemOBotaoNovo)
@@ -364,6 +382,28 @@ TEST_F(JanelaModalidadeTest, EnterCortaOBoletoPeloLeiauteDoFavorecido)
               QStringList{QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
                                          "parametrização desse banco!\rExistem campos parametrizados que vão até a "
                                          "posição 44 e o código de barras informado possui apenas 40 posições.")});
+}
+
+TEST_F(JanelaModalidadeTest, SaidaDoBoletoConfereSoAsModalidadesValidadas)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        QString errado = kCodigoBarra;
+        errado[4] = u'9';
+        edit->setText(errado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &saida);  // "01": not checked
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("31"));
+        QApplication::sendEvent(edit, &saida);
+        QFocusEvent janela(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(edit, &janela);  // a message box taking the focus is no exit
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador "
+                                                            "do Código de Barras não confere!")});
 }
 
 TEST_F(JanelaModalidadeTest, SaidaDaContaPreencheBlocosValorEVencimento)
