@@ -53,6 +53,7 @@ struct ExportInfo {
 inline constexpr std::array kIncomingInvoiceExports = {
     ExportInfo{"Ex_F_Nota_Entrada_Novo", ExportKind::Form, "Notas Fiscais de Entrada"},
     ExportInfo{"executa_nota_entrada", ExportKind::Form, "Notas Fiscais de Entrada (tela antiga)"},
+    ExportInfo{"Ex_F_Importacao_XML_Arquivo", ExportKind::Form, "Importação de XML de NF-e/CT-e (arquivo)"},
 };
 
 // Entry points of the financial library the host knows of.

@@ -246,6 +246,18 @@ void AbateAdiantamento(std::span<TituloImportacao> titulos, Decimal adiantamento
     }
 }
 
+void RefazTitulosCTe(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros, FonteTitulosCarga& fonte,
+                     ImportacaoCarregada& carga)
+{
+    if (vinculado.documento.Tipo() != TipoDocumentoFiscal::CTe)
+        return;
+    std::erase_if(carga.titulos, [](const TituloImportacao& titulo) { return titulo.adiantamento != 1; });
+    const Decimal adiantamento = SomaAdiantamentos(carga.titulos);
+    const Decimal& total = carga.cabecalho.valorTotal;
+    if (total.IsZero() || adiantamento < total)
+        CriaTitulos(carga, vinculado, parametros, fonte, adiantamento);
+}
+
 ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros,
                                      FonteDadosCarga& fonte, FonteTitulosCarga& titulos, EscolhaAdiantamentos& escolha)
 {

@@ -93,6 +93,7 @@ struct CategoriaEntrada {
     qint64 codigo = 0;
     QString descricao;
     bool devolucao = false;
+    int informarQtdeAuxiliar = 0;  // the user gives the auxiliary quantity
 };
 
 struct ContextoMapeamento {

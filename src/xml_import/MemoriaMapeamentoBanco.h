@@ -26,20 +26,50 @@ private:
 };
 
 // Completes an import row from its material: name, stock unit, the unit the
-// document's unit converts to, warehouse of the company and direct application.
+// document's unit converts to with its factor, warehouse and direct
+// application (from the listed purchase orders when there are any, else the
+// material's in the company).
 class ResolucaoMaterialBanco : public ResolucaoMaterial {
 public:
-    ResolucaoMaterialBanco(platform::db::Database& banco, qint64 codigoEmpresa)
-        : banco_(banco), codigoEmpresa_(codigoEmpresa)
+    ResolucaoMaterialBanco(platform::db::Database& banco, qint64 codigoEmpresa,
+                           VersaoImportacao versao = VersaoImportacao::V3)
+        : banco_(banco), codigoEmpresa_(codigoEmpresa), versao_(versao)
     {
     }
 
+    // The orders listed for the invoice, "year/number" each.
+    void DefineOrdensCompra(const QStringList& ordens) { ordens_ = ordens; }
+    // The bulletin the category asks for: only its products are taken (0: any).
+    void DefineBoletim(qint64 boletim) { boletim_ = boletim; }
+
     void Completa(LinhaImportacao& linha) override;
 
+    // 1 when the first listed order is a direct one; refreshed at every completion.
+    int ordemCompraDireta() const { return ordemCompraDireta_; }
+
 private:
+    int OrdemCompraDireta();
+    void DasOrdens(LinhaImportacao& linha, qint64 material);
+
     platform::db::Database& banco_;
     qint64 codigoEmpresa_;
+    VersaoImportacao versao_;
+    QStringList ordens_;
+    qint64 boletim_ = 0;
+    int ordemCompraDireta_ = 0;
 };
+
+// Stock units one unit of the measure holds for the material; none without a
+// conversion.
+std::optional<platform::Decimal> FatorConversao(platform::db::Database& banco, const QString& codigoMaterial,
+                                                const QString& unidade);
+
+// The auxiliary quantity of an item the save writes: the document quantity in
+// the purchase unit, unless the category has the user give it (then the
+// converted quantity as it stands).
+platform::Decimal RetornaQtd(platform::db::Database& banco, int calculaQtd, const QString& codigoMaterial,
+                             const platform::Decimal& produtoQtde, const platform::Decimal& qtdeConvertida,
+                             const QString& unidade);
 
 // The entry category applied to an import; none when it does not exist.
 std::optional<CategoriaEntrada> LeCategoriaEntrada(platform::db::Database& banco, qint64 categoria);

@@ -2,6 +2,8 @@
 
 #include "src/xml_import/MapeamentoItens.h"
 
+#include "platform/db/Query.h"
+
 namespace korva::xml {
 
 namespace {
@@ -24,6 +26,17 @@ constexpr const char* kSQLMateriais = R"SQL(SELECT CODIGO_MATERIAL "Código Mate
        NOME "Descrição"
   FROM KORVA_MAT.MATERIAL
  WHERE SITUACAO = 'D'
+ ORDER BY 1)SQL";
+
+constexpr const char* kSQLMateriaisDoBoletim = R"SQL(SELECT M.CODIGO_MATERIAL "Código Material", M.CODIGO_PRODUTO_IMPORTACAO "Código Produto",
+       M.NOME "Descrição"
+  FROM KORVA_MAT.MATERIAL M
+ WHERE M.SITUACAO = 'D'
+   AND EXISTS (SELECT 1
+                 FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B
+                 JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = B.SEQUENCIAL_PRODUTO
+                WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
+                  AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL)
  ORDER BY 1)SQL";
 
 constexpr const char* kSQLMateriaisAntiga = R"SQL(SELECT CODIGO_MATERIAL "Código", NOME "Descrição"
@@ -49,6 +62,83 @@ constexpr const char* kSQLNaturezasPorEstado = R"SQL(SELECT CODIGO_NATUREZA_OPER
                                = (SELECT UF FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)
                             THEN 'DE' ELSE 'FE' END
  ORDER BY 1)SQL";
+
+constexpr const char* kSQLNaturezasEntrada = R"SQL(SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
+  FROM KORVA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E'
+ ORDER BY 1)SQL";
+
+constexpr const char* kSQLSituacoesIcms = R"SQL(SELECT CODIGO_SITUACAO_TRIBUTARIA "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA
+ ORDER BY 1)SQL";
+
+constexpr const char* kSQLSituacoesIpi = R"SQL(SELECT CODIGO_SITUACAO_IPI "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE OPERACAO = 'E'
+ ORDER BY 1)SQL";
+
+constexpr const char* kSQLSituacoesPisCofins = R"SQL(SELECT CODIGO_SITUACAO_TRIBUTARIA "Código", DESCRICAO "Descrição"
+  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE OPERACAO = 'E'
+ ORDER BY 1)SQL";
+
+// The user's active cost objects; only those the account allows when it
+// allows two or more.
+constexpr const char* kSQLObjetosCusto = R"SQL(SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
+  FROM KORVA_GER.OBJETO_CUSTO O
+ WHERE O.ATIVO = 1
+   AND EXISTS (SELECT 1
+                 FROM KORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF
+                 JOIN KORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+                WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+                  AND UPPER(F.USERNAME) = KORVA.USUARIO())
+   AND ((SELECT COUNT(*)
+           FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
+          WHERE CAST(C.CODIGO_CONTA_CONTABIL AS TEXT) = :CODIGO_CONTA_CONTABIL) <= 1
+        OR EXISTS (SELECT 1
+                     FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
+                    WHERE CAST(C.CODIGO_CONTA_CONTABIL AS TEXT) = :CODIGO_CONTA_CONTABIL
+                      AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
+ ORDER BY 1)SQL";
+
+// Active expense or investment accounts of the material's group: its own
+// account; without one, the accounts listed for the group; any account when
+// the group allows all.
+constexpr const char* kSQLContasContabeis = R"SQL(SELECT E.CODIGO_EMPENHO "Conta Contábil", E.DESCRICAO "Descrição"
+  FROM KORVA_GER.EMPENHO E
+  JOIN KORVA_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+ WHERE E.ATIVO = 1
+   AND GE.TIPO IN ('D', 'I')
+   AND EXISTS (SELECT 1
+                 FROM KORVA_MAT.MATERIAL M
+                 JOIN KORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                WHERE CAST(M.CODIGO_MATERIAL AS TEXT) = :CODIGO_MATERIAL
+                  AND (G.PERMITE_TODAS_CONTAS_CONSUMO = 1
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO = E.CODIGO_EMPENHO)
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO IS NULL
+                           AND EXISTS (SELECT 1
+                                         FROM KORVA_MAT.GRUPO_OBJETO_EMPENHO GO
+                                        WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                                          AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                                          AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO))))
+ ORDER BY 1)SQL";
+
+// Storage remittances to the supplier's own entity that carried the material.
+constexpr const char* kSQLNotasRemessa = R"SQL(SELECT DISTINCT NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
+  FROM KORVA_MAT.NOTA_SAIDA NS
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE NS.SITUACAO = 'I'
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND EXISTS (SELECT 1
+                 FROM KORVA_VEN.ITEM_SAIDA_PRODUTO I
+                 JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                  AND CAST(PR.CODIGO_MATERIAL AS TEXT) = :CODIGO_MATERIAL)
+ ORDER BY 2)SQL";
 
 constexpr const char* kSQLAlmoxarifados = R"SQL(SELECT A.CODIGO_ALMOXARIFADO "Código", A.NOME "Descrição"
   FROM KORVA_MAT.V_ALMOXARIFADO A
@@ -84,14 +174,34 @@ std::optional<ConsultaPesquisa> MontaConsultaPesquisa(TipoPesquisa tipo, const E
     case TipoPesquisa::Material:
         if (!estado.ordensCompra.isEmpty())
             return Consulta(kSQLMateriaisDasOrdens, {{QStringLiteral("ORDENS_COMPRA"), estado.ordensCompra.join(QLatin1Char('\n'))}});
-        return estado.versaoNova ? Consulta(kSQLMateriais, {}, 3) : Consulta(kSQLMateriaisAntiga);
-    case TipoPesquisa::NaturezaOperacao:
+        if (!estado.versaoNova)
+            return Consulta(kSQLMateriaisAntiga);
+        if (estado.solicitaBoletim && estado.idBoletim > 0)
+            return Consulta(kSQLMateriaisDoBoletim, {{QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), estado.idBoletim}}, 3);
+        return Consulta(kSQLMateriais, {}, 3);
+    case TipoPesquisa::NaturezaOperacao: {
+        std::optional<int> digito;
+        bool regra = false;
         if (estado.documentoNFe) {
-            if (const auto digito = DigitoCfopEntradaNFe(estado.cfopDe))
-                return Consulta(kSQLNaturezasPorDigito, {{QStringLiteral("DIGITO"), QString::number(*digito)}});
+            digito = DigitoCfopEntradaNFe(estado.cfopDe);
+            regra = digito.has_value();
+        } else if (estado.versaoNova) {
+            digito = DigitoCfopEntradaCTe(estado.ufOrigem, estado.ufDestinatario, estado.excecaoInterestadual);
+            regra = true;
         }
+        if (digito)
+            return Consulta(kSQLNaturezasPorDigito, {{QStringLiteral("DIGITO"), QString::number(*digito)}});
+        if (regra || (estado.versaoNova && estado.excecaoInterestadual))
+            return Consulta(kSQLNaturezasEntrada);
         return Consulta(kSQLNaturezasPorEstado,
                         {{QStringLiteral("CGC"), estado.cnpjEmitente}, {QStringLiteral("CODIGO_EMPRESA"), estado.codigoEmpresa}});
+    }
+    case TipoPesquisa::SituacaoIcms:
+        return Consulta(kSQLSituacoesIcms);
+    case TipoPesquisa::SituacaoIpi:
+        return Consulta(kSQLSituacoesIpi);
+    case TipoPesquisa::SituacaoPisCofins:
+        return Consulta(kSQLSituacoesPisCofins);
     case TipoPesquisa::Almoxarifado:
         return Consulta(kSQLAlmoxarifados, {{QStringLiteral("CODIGO_EMPRESA"), estado.codigoEmpresa},
                                             {QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
@@ -99,8 +209,32 @@ std::optional<ConsultaPesquisa> MontaConsultaPesquisa(TipoPesquisa tipo, const E
         return Consulta(kSQLFornecedores);
     case TipoPesquisa::UnidadeMaterial:
         return Consulta(kSQLUnidades, {{QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
+    case TipoPesquisa::ContaContabil:
+        return Consulta(kSQLContasContabeis, {{QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
+    case TipoPesquisa::ObjetoCusto:
+        return Consulta(kSQLObjetosCusto, {{QStringLiteral("CODIGO_CONTA_CONTABIL"), estado.contaContabil}});
+    case TipoPesquisa::NotaRemessa:
+        if (!estado.versaoNova)
+            return std::nullopt;
+        return Consulta(kSQLNotasRemessa, {{QStringLiteral("CODIGO_FORNECEDOR"), estado.codigoFornecedor},
+                                           {QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
     }
     return std::nullopt;
+}
+
+bool ExcecaoInterestadual(platform::db::Database& banco, qint64 categoria, const QString& ufDestinatario)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+  JOIN KORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP X ON X.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND COALESCE(C.PERMITIR_TRANSP_INTERESTADUAL, 0) = 1
+   AND X.UF = :UF)SQL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(categoria);
+    q.ParamByName(QStringLiteral("UF"))->SetAsString(ufDestinatario);
+    q.Open();
+    return !q.IsEmpty();
 }
 
 }  // namespace korva::xml

@@ -80,6 +80,38 @@ void DefineTabelaDocumentos(MemTable& t)
                {"Mod", S, 20}, {"Valor", S, 20}, {"NotaEntradaNaoEncontrada", I}, {"sequencial_nota_enbtrada", N}});
 }
 
+void DefineTabelaDistribuicaoCusto(MemTable& t)
+{
+    Define(t, {{"CodigoContaContabil", N}, {"ContaContabil", S, 100}, {"CodigoObjetoCusto", S, 7}, {"ObjetoCusto", S, 19},
+               {"Valor", N}, {"ProdutoPara", S, 20}, {"CodigoAlmoxarifado", N}, {"id_item", I}});
+}
+
+void DefineTabelaOrdensCompra(MemTable& t)
+{
+    Define(t, {{"NUMERO_ORDEM_COMPRA", S, 15}, {"ANO_ORDEM_COMPRA", N}, {"CODIGO_EMPENHO", N}, {"PRAZO_PAGAMENTO", S, 40}});
+}
+
+void DefineTabelaBoletins(MemTable& t)
+{
+    Define(t, {{"ID_BOLETIM_OCORRENCIA_DEV", N}, {"DATA", FieldType::DateTime}, {"SEQUENCIAL_PEDIDO", N},
+               {"DESC_RECEPCAO_FISICA", S, 3}, {"NF", N}, {"TIPO_DEVOLUCAO", S, 8}});
+}
+
+void DefineTabelaOrdensAnimais(MemTable& t)
+{
+    Define(t, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", N}, {"SEQUENCIAL_NOTA_ENTRADA", N}, {"ID_ORDEM_COMPRA_GADO", N},
+               {"PECUARISTA", S, 100}, {"PROPRIEDADE", S, 40}, {"VALOR_TOTAL", N}});
+}
+
+void AcrescentaOrdensCompra(MemTable& t, const QStringList& numeros)
+{
+    for (const QString& numero : numeros) {
+        t.Append();
+        t.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(numero.left(15));
+        t.Post();
+    }
+}
+
 void PreencheItens(MemTable& t, const std::vector<LinhaImportacao>& linhas)
 {
     t.EmptyTable();

@@ -1,6 +1,8 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,11 +11,18 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/db/Query.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
+#include "src/xml_import/FonteTitulosCargaBanco.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -27,18 +36,30 @@ struct Coluna {
     const char* campo;
     const char* titulo;
     bool regraAutomatica = false;  // decided by the automatic entry tax rules
+    bool editavel = false;         // the user corrects it in the grid
 };
 
 const Coluna kColunasItens[] = {
     {"ProdutoDe", "Código"}, {"ProdutoDescricao", "Descrição"}, {"ProdutoQtde", "Qtde"},
     {"ProdutoUnitario", "Unitário"}, {"ProdutoValor", "Valor Bruto"}, {"ProdutoValorLiquido", "Valor Líquido"},
-    {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código"}, {"DescricaoProdutoPara", "Descrição"},
-    {"UnidadeMaterial", "Und"}, {"FatorConversao", "Fator"}, {"UnidadeEstoque", "Und Estoque"},
-    {"AplicacaoDireta", "Ap.D"}, {"CodigoAlmoxarifado", "Almox"}, {"CfopDe", "DE", true}, {"CfopPara", "PARA", true},
-    {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true}, {"ReducaoIcms", "% Redução"},
-    {"AliquotaIcms", "Alíq.ICMS", true}, {"IpiDe", "DE", true}, {"IpiPara", "PARA", true},
-    {"AliquotaIPI", "Alíq.IPI", true}, {"CofinsDe", "DE", true}, {"CofinsPara", "PARA", true},
-    {"AliquotaPis", "Alíq.PIS", true}, {"AliquotaCofins", "Alíq.COF", true},
+    {"UnidadeMedida", "Und"}, {"ProdutoPara", "Código", false, true}, {"DescricaoProdutoPara", "Descrição"},
+    {"NotaRemessa", "Nota Remessa", false, true}, {"UnidadeMaterial", "Und", false, true}, {"QuantidadeCompra", "Qtde Compra"}, {"FatorConversao", "Fator"},
+    {"UnidadeEstoque", "Und Estoque"}, {"QuantidadeConvertida", "Qtde Estoque"}, {"AplicacaoDireta", "Ap.D", false, true},
+    {"CodigoAlmoxarifado", "Almox", false, true}, {"AgruparMaterial", "Agrupar Qtde*", false, true},
+    {"CfopDe", "DE", true}, {"CfopPara", "PARA", true, true}, {"IcmsDe", "DE", true}, {"IcmsPara", "PARA", true, true},
+    {"ReducaoIcms", "% Redução", false, true}, {"AliquotaIcms", "Alíq.ICMS", true, true}, {"IpiDe", "DE", true},
+    {"IpiPara", "PARA", true, true}, {"AliquotaIPI", "Alíq.IPI", true, true}, {"CofinsDe", "DE", true},
+    {"CofinsPara", "PARA", true, true}, {"AliquotaPis", "Alíq.PIS", true, true},
+    {"AliquotaCofins", "Alíq.COF", true, true},
+};
+
+// Display formats of the item and title values.
+const std::pair<const char*, const char*> kFormatosItens[] = {
+    {"ProdutoQtde", "#,###,##0.00"},         {"ProdutoUnitario", "###,###,###,##0.00"},
+    {"ProdutoValor", "###,###,###,##0.00"},  {"ProdutoValorLiquido", "###,###,###,##0.00"},
+    {"QuantidadeCompra", "#,0.000"},         {"QuantidadeConvertida", "#,0.000"},
+    {"AliquotaIcms", ",00.00"},              {"AliquotaIPI", ",00.00"},
+    {"AliquotaPis", ",00.00"},               {"AliquotaCofins", ",00.00"},
 };
 
 const Coluna kColunasTitulos[] = {
@@ -58,7 +79,24 @@ void Colunas(DBGrid& grade, const Coluna (&colunas)[N])
         auto* coluna = grade.Columns().Add();
         coluna->SetFieldName(QString::fromLatin1(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
+        coluna->SetReadOnly(!c.editavel);
     }
+}
+
+// The completion a row's material gets, written back into the current row.
+void GravaMaterial(platform::db::MemTable& t, const LinhaImportacao& l)
+{
+    t.FieldByName("DescricaoProdutoPara")->SetAsString(l.descricaoProdutoPara);
+    t.FieldByName("UnidadeEstoque")->SetAsString(l.unidadeEstoque);
+    t.FieldByName("UnidadeMaterial")->SetAsString(l.unidadeMaterial);
+    if (l.fatorConversao)
+        t.FieldByName("FatorConversao")->SetAsDecimal(*l.fatorConversao);
+    if (l.aplicacaoDireta)
+        t.FieldByName("AplicacaoDireta")->SetAsInteger(*l.aplicacaoDireta);
+    if (l.codigoAlmoxarifado)
+        t.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(*l.codigoAlmoxarifado);
+    else
+        t.FieldByName("CodigoAlmoxarifado")->Clear();
 }
 
 }  // namespace
@@ -89,6 +127,25 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     DefineTabelaItens(RxMemoryData);
     DefineTabelaTitulos(RxMTitulos);
     DefineTabelaDocumentos(RxMemoryDocRelacionados);
+    DefineTabelaDistribuicaoCusto(RxMDistribuicaoCusto);
+    DefineTabelaOrdensCompra(RxMemoryOrdemCompra);
+    DefineTabelaBoletins(RxMemoryBO);
+    DefineTabelaOrdensAnimais(RxMemoryOcAnimais);
+    for (const auto& [campo, formato] : kFormatosItens)
+        RxMemoryData.FieldByName(campo)->DisplayFormat = QString::fromLatin1(formato);
+    RxMTitulos.FieldByName("Valor")->DisplayFormat = QStringLiteral("###,###,###,##0.00");
+    RxMemoryData.FieldByName("ProdutoPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            rxmDataProdutoChange();
+    };
+    RxMemoryData.FieldByName("IcmsPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            RxMemoryDataIcmsParaChange();
+    };
+    RxMemoryData.FieldByName("CofinsPara")->OnChange = [this](platform::db::Field&) {
+        if (!preenchendo_)
+            RxMemoryDataCofinsParaChange();
+    };
     cxGrid1->SetDataSource(&DS_Itens);
     cxGrid2->SetDataSource(&DS_Titulos);
     cxGridDocumentos->SetDataSource(&DS_Documentos);
@@ -97,6 +154,12 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {
         edt_CategoriaEntradaExit();
         return false;
+    });
+    platform::ui::OnEvent(cxGrid1, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        PesquisaColunaItens();
+        return true;
     });
     platform::ui::OnEvent(edt_Data, QEvent::FocusOut, [this](QEvent&) {
         HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -133,8 +196,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
 {
     if (!documento)
         throw platform::Exception(QStringLiteral("O documento XML não foi carregado."));
-    if (!servicos.titulos)
-        throw platform::Exception(QStringLiteral("A importação não recebeu os títulos a pagar do fornecedor."));
     Confere = false;
     edt_CategoriaEntrada->clear();
     edt_DataEmi->clear();
@@ -145,13 +206,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     btnPreview->setVisible(nfe);
     grpDocReferenciados->setVisible(!nfe);
     RxMemoryData.EmptyTable();
+    RxMDistribuicaoCusto.EmptyTable();
+    RxMemoryOrdemCompra.EmptyTable();
+    RxMemoryBO.EmptyTable();
+    RxMemoryOcAnimais.EmptyTable();
     mapeamento = {};
     old_Categoria = 0;
 
     if (!dadosBanco_)
         dadosBanco_ = std::make_unique<FonteDadosCargaBanco>();
     FonteDadosCarga& dados = servicos.dados ? *servicos.dados : *dadosBanco_;
-    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, *servicos.titulos, *this);
+    // No advance is set aside yet: the picker fills the list as titles are taken.
+    korva::LimpaClausulaIn(1);
+    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, Titulos(), *this);
     codigo_fornecedor = carga.fornecedor.codigoFornecedor;
     L_Remetente->setText(carga.fornecedor.nome);
     L_Documento->setText(carga.cabecalho.numeroNota);
@@ -169,6 +236,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     Confere = true;
     MostraPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
+}
+
+FonteTitulosCarga& TF_Nota_Entrada_DE_PARA_Produtos::Titulos()
+{
+    if (servicos.titulos)
+        return *servicos.titulos;
+    if (!titulosBanco_)
+        titulosBanco_ = std::make_unique<FonteTitulosCargaBanco>();
+    return *titulosBanco_;
+}
+
+RegrasImpostoEntrada& TF_Nota_Entrada_DE_PARA_Produtos::Regras()
+{
+    if (servicos.regras)
+        return *servicos.regras;
+    if (!regrasItens_)
+        regrasItens_ = std::make_unique<RegrasImpostoEntradaItens>();
+    return *regrasItens_;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::AdicionaAdiantamento()
@@ -206,7 +291,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraPreenchimento()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaImpostoEntradaAutomatico()
 {
-    vImpostoEntradaAutomatico = servicos.regras && DataEntrada().isValid() && RegrasEmVigor(*servicos.regras, DataEntrada());
+    vImpostoEntradaAutomatico = DataEntrada().isValid() && RegrasEmVigor(Regras(), DataEntrada());
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
     HabilitaDesabilitaColunasImpostoAuto();
 }
@@ -228,7 +313,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
         return;
     HabilitaDesabilitaImpostoEntradaAutomatico();
     buscaDeParaCategoria();
+    geraTitulosAutomaticos();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
+{
+    if (!documento || TipoDocumento != QLatin1String("CTe"))
+        return;
+    RefazTitulosCTe(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, CategoriaDigitada()}, Titulos(), carga);
+    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
+    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
+    PreencheTitulos(RxMTitulos, carga.titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
@@ -237,8 +333,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     if (codigo == 0)
         return;
     old_Categoria = static_cast<double>(codigo);
-    if (!servicos.regras)
-        throw platform::Exception(QStringLiteral("A importação não recebeu as regras de impostos de entrada."));
     const auto categoria = LeCategoriaEntrada(korva::BancoCompartilhado(), codigo);
     if (!categoria)
         throw platform::Exception(QStringLiteral("Categoria de entrada não encontrada."));
@@ -246,7 +340,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
 
     if (!memoriaBanco_)
         memoriaBanco_ = std::make_unique<MemoriaMapeamentoBanco>(korva::BancoCompartilhado());
-    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa);
+    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    if (TipoDocumento == QLatin1String("NFe"))
+        calcula_qtd = categoria->informarQtdeAuxiliar;
     ContextoMapeamento contexto;
     contexto.versao = versao_;
     contexto.categoria = *categoria;
@@ -258,15 +354,239 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     contexto.fornecedor = carga.fornecedor;
     mapeamento = {};
     try {
-        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, *servicos.regras,
+        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, Regras(),
                     servicos.material ? *servicos.material : materialBanco, mapeamento);
     } catch (...) {
         // The rows mapped before the failure stay.
-        PreencheItens(RxMemoryData, mapeamento.linhas);
+        PreencheMapeamento();
         throw;
     }
-    PreencheItens(RxMemoryData, mapeamento.linhas);
+    PreencheMapeamento();
     btnVisualizaRegrasImpostos->setVisible(mapeamento.mostraRegras);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
+{
+    preenchendo_ = true;
+    try {
+        PreencheItens(RxMemoryData, mapeamento.linhas);
+        AcrescentaOrdensCompra(RxMemoryOrdemCompra, mapeamento.ordensCompra);
+    } catch (...) {
+        preenchendo_ = false;
+        throw;
+    }
+    preenchendo_ = false;
+}
+
+QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraListadas() const
+{
+    QStringList ordens;
+    auto& tabela = const_cast<platform::db::MemTable&>(RxMemoryOrdemCompra);
+    if (tabela.IsEmpty())
+        return ordens;
+    const int atual = tabela.RecNo();
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+        const auto* ano = tabela.FieldByName("ANO_ORDEM_COMPRA");
+        if (!ano->IsNull())
+            ordens << ano->AsString() + QLatin1Char('/') + tabela.FieldByName("NUMERO_ORDEM_COMPRA")->AsString();
+    }
+    tabela.SetRecNo(atual);
+    return ordens;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
+{
+    LinhaImportacao linha;
+    linha.produtoPara = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    linha.unidadeMedida = RxMemoryData.FieldByName("UnidadeMedida")->AsString();
+    ResolucaoMaterialBanco material(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    material.DefineOrdensCompra(OrdensCompraListadas());
+    if (solicita_boletim_ocorrencia == 1 && !RxMemoryBO.IsEmpty())
+        material.DefineBoletim(RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsLargeInt());
+    if (RxMemoryData.State() == platform::db::DataSetState::Browse)
+        RxMemoryData.Edit();
+    preenchendo_ = true;
+    try {
+        if (servicos.material)
+            servicos.material->Completa(linha);
+        else
+            material.Completa(linha);
+    } catch (...) {
+        RxMemoryData.FieldByName("ProdutoPara")->Clear();
+        RxMemoryData.FieldByName("DescricaoProdutoPara")->Clear();
+        preenchendo_ = false;
+        throw;
+    }
+    ordemCompraDireta = material.ordemCompraDireta();
+    GravaMaterial(RxMemoryData, linha);
+    preenchendo_ = false;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+{
+    if (Tipo < 0 || Tipo > 10)
+        return {};
+    auto campoAtual = [](platform::db::MemTable& tabela, const char* campo) {
+        return tabela.IsEmpty() ? QString() : tabela.FieldByName(campo)->AsString();
+    };
+    EstadoPesquisa estado;
+    estado.versaoNova = versao_ == VersaoImportacao::V3;
+    estado.ordensCompra = OrdensCompraListadas();
+    estado.documentoNFe = TipoDocumento == QLatin1String("NFe");
+    estado.cfopDe = campoAtual(RxMemoryData, "CfopDe");
+    estado.cnpjEmitente = CNPJEmitente;
+    estado.codigoEmpresa = CodigoEmpresa;
+    estado.codigoMaterial = campoAtual(RxMemoryData, "ProdutoPara");
+    estado.solicitaBoletim = solicita_boletim_ocorrencia == 1;
+    estado.idBoletim = campoAtual(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV").toLongLong();
+    estado.ufOrigem = carga.fornecedor.uf;
+    estado.ufDestinatario = carga.ufDestinatario;
+    estado.excecaoInterestadual =
+        CategoriaDigitada() > 0 && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+    estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
+    estado.codigoFornecedor = codigo_fornecedor;
+    const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
+    if (!consulta)
+        return {};
+    std::unique_ptr<TF_PesquisaGlobal5> local;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        local.reset(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
+        pesquisa = local.get();
+    }
+    const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
+    const QVariant escolhido =
+        pesquisa->Open(consulta->sql, consulta->parametros, 1, consulta->colunaPadrao, contendo, pgWordSearch, {});
+    return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
+{
+    static const std::pair<const char*, int> kColunas[] = {
+        {"ProdutoPara", 0}, {"CfopPara", 1},        {"IcmsPara", 2},        {"IpiPara", 3},
+        {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7}, {"NotaRemessa", 10},
+    };
+    const platform::db::Field* campo = cxGrid1->SelectedField();
+    if (!campo || RxMemoryData.IsEmpty())
+        return;
+    for (const auto& [nome, tipo] : kColunas) {
+        if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
+            continue;
+        const int coluna = cxGrid1->SelectedIndex();
+        if (coluna >= 0 && coluna < cxGrid1->Columns().Count() && cxGrid1->Columns()[coluna]->ReadOnly())
+            return;
+        const QString codigo = MontaSQLPesquisa(tipo);
+        if (codigo.isEmpty())
+            return;
+        RxMemoryData.Edit();
+        RxMemoryData.FieldByName(nome)->SetAsString(codigo);
+        if (tipo == 7) {
+            // The unit taken in brings its factor.
+            const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+            const QString unidade = versao_ == VersaoImportacao::V3 ? codigo.toUpper() : codigo;
+            if (!material.isEmpty())
+                if (const auto fator = FatorConversao(korva::BancoCompartilhado(), material, unidade))
+                    RxMemoryData.FieldByName("FatorConversao")->SetAsDecimal(*fator);
+        }
+        return;
+    }
+}
+
+platform::ui::GridColumn* TF_Nota_Entrada_DE_PARA_Produtos::ColunaItens(const char* campo) const
+{
+    for (int i = 0; i < cxGrid1->Columns().Count(); ++i) {
+        if (cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+            return cxGrid1->Columns()[i];
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Whether a situation of the table is taxed (tax type 1).
+bool SituacaoTributada(const char* tabela, const QString& codigo)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO FROM %1 WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO")
+                        .arg(QLatin1String(tabela)));
+    q.ParamByName(QStringLiteral("CODIGO"))->SetAsString(codigo);
+    q.Open();
+    return !q.IsEmpty() && q.Fields(0)->AsString() == QLatin1String("1");
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaChange()
+{
+    auto* coluna = ColunaItens("AliquotaIcms");
+    if (TipoDocumento == QLatin1String("NFe")) {
+        coluna->SetReadOnly(true);
+        return;
+    }
+    const bool tributada =
+        SituacaoTributada("KORVA_FIS.SITUACAO_TRIBUTARIA", RxMemoryData.FieldByName("IcmsPara")->AsString());
+    if (!tributada)
+        RxMemoryData.FieldByName("AliquotaIcms")->SetAsDecimal(platform::Decimal());
+    coluna->SetReadOnly(!tributada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaChange()
+{
+    if (TipoDocumento == QLatin1String("NFe")) {
+        // The company's default rates, once applied, stay open to correction.
+        ColunaItens("AliquotaPis")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
+        ColunaItens("AliquotaCofins")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
+        return;
+    }
+    const bool tributada = SituacaoTributada("KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
+                                             RxMemoryData.FieldByName("CofinsPara")->AsString());
+    if (!tributada) {
+        RxMemoryData.FieldByName("AliquotaCofins")->SetAsDecimal(platform::Decimal());
+        RxMemoryData.FieldByName("AliquotaPis")->SetAsDecimal(platform::Decimal());
+    }
+    ColunaItens("AliquotaPis")->SetReadOnly(!tributada);
+    ColunaItens("AliquotaCofins")->SetReadOnly(!tributada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
+{
+    if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+        return;
+    CompletaLinhaAtual();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
+{
+    if (RxMemoryData.IsEmpty() || RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+        return;
+    const int atual = RxMemoryData.RecNo();
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+            continue;
+        try {
+            CompletaLinhaAtual();
+        } catch (const platform::Exception& e) {
+            // The older window names the document first.
+            const QString texto =
+                versao_ == VersaoImportacao::V2 ? carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();
+            platform::ui::MessageBox(texto, QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
+        }
+        RxMemoryData.Post();
+    }
+    RxMemoryData.SetRecNo(atual);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade)
+{
+    ValidaUnidadeMedida(korva::BancoCompartilhado(), unidade);
+}
+
+platform::Decimal TF_Nota_Entrada_DE_PARA_Produtos::retornaQtd(const QString& codigoMaterial,
+                                                               const platform::Decimal& produtoQtde,
+                                                               const platform::Decimal& qtdeConvertida,
+                                                               const QString& unidade)
+{
+    return RetornaQtd(korva::BancoCompartilhado(), calcula_qtd, codigoMaterial, produtoQtde, qtdeConvertida, unidade);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QObject* owner)
@@ -280,5 +600,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     : TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao::V2, owner)
 {
     SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    ColunaItens("NotaRemessa")->SetVisible(false);  // the older window returns no remittances
     SetCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,11 +26,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos;
 
 namespace platform::ui {
 class DBGrid;
+class GridColumn;
 }
 
 namespace korva::xml {
 class FonteDadosCargaBanco;
+class FonteTitulosCargaBanco;
 class MemoriaMapeamentoBanco;
+class RegrasImpostoEntradaItens;
 }  // namespace korva::xml
 
 // The import of a supplier's NF-e or CT-e: one code base for the window of
@@ -44,9 +48,9 @@ public:
     TF_Nota_Entrada_DE_PARA_Produtos(korva::xml::VersaoImportacao versao, QObject* owner);
     ~TF_Nota_Entrada_DE_PARA_Produtos() override;
 
-    // What the window reads beyond the shared connection. The payables side
-    // (advances, carrier parcels) and the automatic entry tax rules belong to
-    // other subsystems, which hand them over; the load refuses to run without.
+    // Overrides of what the window reads (tests). Left empty, the load and the
+    // mapping use the shared connection and the item subsystem's automatic
+    // entry tax rules.
     struct Servicos {
         korva::xml::FonteTitulosCarga* titulos = nullptr;
         korva::xml::RegrasImpostoEntrada* regras = nullptr;
@@ -85,10 +89,44 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     void edt_CategoriaEntradaExit();
     void buscaDeParaCategoria();
+    // A CT-e's titles again from the carrier's rule for the category.
+    void geraTitulosAutomaticos();
+
+    // The material of the current row was set: name, units, factor, warehouse
+    // and direct application. A material not available empties the row's
+    // material and raises "Material não existe ou está bloqueado!".
+    void rxmDataProdutoChange();
+    // A new ICMS or PIS/COFINS situation: its rate columns are typed only when
+    // the situation is taxed (CT-e; an NF-e's ICMS rate is the document's).
+    void RxMemoryDataIcmsParaChange();
+    void RxMemoryDataCofinsParaChange();
+    // Completes every row that has a material (after the orders change).
+    void CarregaProdutoPara();
+    // Raises when the unit is not registered (the save's check of each item).
+    void validaUnidadeMedida(const QString& unidade);
+    // The auxiliary quantity the save writes for an item.
+    platform::Decimal retornaQtd(const QString& codigoMaterial, const platform::Decimal& produtoQtde,
+                                 const platform::Decimal& qtdeConvertida, const QString& unidade);
+    // The orders listed for the invoice, "year/number" each.
+    QStringList OrdensCompraListadas() const;
+    // The lookup of a grid column's kind (0 material ... 9 cost object): the
+    // code chosen, empty when cancelled or for a kind the window has not.
+    QString MontaSQLPesquisa(int Tipo);
+    // F3 on an item column with a lookup: the chosen code goes into the cell
+    // and through the column's own checks.
+    void PesquisaColunaItens();
+
+    int calcula_qtd = 0;
+    int ordemCompraDireta = 0;
+    int solicita_boletim_ocorrencia = 0;
 
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;
     platform::db::MemTable RxMemoryDocRelacionados;
+    platform::db::MemTable RxMDistribuicaoCusto;
+    platform::db::MemTable RxMemoryOrdemCompra;
+    platform::db::MemTable RxMemoryBO;
+    platform::db::MemTable RxMemoryOcAnimais;
 
     QLabel* L_Remetente = nullptr;
     QLabel* L_Documento = nullptr;
@@ -111,6 +149,7 @@ public:
 
 protected:
     void FormShow() override;
+    platform::ui::GridColumn* ColunaItens(const char* campo) const;
 
 private:
     bool AdicionaAdiantamento() override;
@@ -121,10 +160,19 @@ private:
     qint64 CategoriaDigitada() const;
     void MostraPreenchimento();
     void MontaColunas();
+    void CompletaLinhaAtual();
+    void PreencheMapeamento();
+
+    bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
 
     korva::xml::VersaoImportacao versao_;
     std::unique_ptr<Ui::TF_Nota_Entrada_DE_PARA_Produtos> ui_;
+    korva::xml::FonteTitulosCarga& Titulos();
+    korva::xml::RegrasImpostoEntrada& Regras();
+
     std::unique_ptr<korva::xml::FonteDadosCargaBanco> dadosBanco_;
+    std::unique_ptr<korva::xml::FonteTitulosCargaBanco> titulosBanco_;
+    std::unique_ptr<korva::xml::RegrasImpostoEntradaItens> regrasItens_;
     std::unique_ptr<korva::xml::MemoriaMapeamentoBanco> memoriaBanco_;
     platform::db::DataSource DS_Itens{&RxMemoryData};
     platform::db::DataSource DS_Titulos{&RxMTitulos};

@@ -288,3 +288,27 @@ TEST(CarregaDocumento, OlderWindowListsPaperInvoicesThenElectronicOnes)
     EXPECT_EQ(carga.documentos[3].nota, QString()) << "not found: nothing cut from the key here";
     EXPECT_EQ(carga.documentos[3].notaEntradaNaoEncontrada, 0);
 }
+
+TEST(RefazTitulosCTe, TheCategorysRuleReplacesTheProposedTitlesAndKeepsTheAdvance)
+{
+    Cenario c;
+    c.fonte.adiantamentos = {{91, QStringLiteral("ADT"), QDate(2024, 1, 1), Decimal(100), 1}};
+    const DocumentoVinculado vinculado = VinculaDocumento(
+        CTeCobrado("<infCTeNorm><cobr><fat><nFat>77</nFat><vOrig>1000.00</vOrig></fat></cobr></infCTeNorm>"),
+        QStringLiteral("CTE"));
+    ImportacaoCarregada carga = CarregaDocumento(vinculado, c.parametros, c.fonte, c.fonte, c.escolha);
+    EXPECT_EQ(Valores(carga), (std::vector<std::optional<Decimal>>{D("100"), D("900")}));
+
+    c.fonte.parcelas = {{true, 1, Decimal(50), 10, QStringLiteral("S"), 2}, {true, 2, Decimal(50), 20, QStringLiteral("S"), 2}};
+    RefazTitulosCTe(vinculado, c.parametros, c.fonte, carga);
+    EXPECT_EQ(Valores(carga), (std::vector<std::optional<Decimal>>{D("100"), D("450"), D("450")}))
+        << "the advance stays and is taken off the base once";
+    EXPECT_EQ(carga.titulos[1].sequencial, 1);
+    EXPECT_EQ(carga.titulos[2].aprovado, 0);
+
+    const DocumentoVinculado nfe = VinculaDocumento(NFe(Duplicatas("300.00", {"300.00"})), QStringLiteral("NFE"));
+    ImportacaoCarregada cargaNFe = CarregaDocumento(nfe, c.parametros, c.fonte, c.fonte, c.escolha);
+    const auto antes = Valores(cargaNFe);
+    RefazTitulosCTe(nfe, c.parametros, c.fonte, cargaNFe);
+    EXPECT_EQ(Valores(cargaNFe), antes) << "an NF-e keeps its duplicates";
+}

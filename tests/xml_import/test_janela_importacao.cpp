@@ -1,11 +1,18 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
+#include "tests/xml_import/ScriptSql.h"
 #include "tests/xml_import/AmostrasXml.h"
 
 using namespace korva::xml;
@@ -124,6 +131,251 @@ TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
     janela_->RxMTitulos.Next();
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsDecimal(), Decimal::Parse(u"247.28"));
+}
+
+TEST_F(JanelaImportacaoTest, WithoutOverridesTheItemSubsystemsRulesDecide)
+{
+    janela_->servicos.regras = nullptr;
+    janela_->servicos.titulos = nullptr;
+    korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
+DELETE FROM korva_fis.parametro_imp_ent_icms;
+DELETE FROM korva_fis.parametro_imp_ent_ipi;
+DELETE FROM korva_fis.parametro_imp_ent_piscofins;
+INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2024-01-01';
+INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
+  uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota) VALUES (9311, 9302, 'SP', 'MT', 2102, '000', 7);
+INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada,
+  codigo_situacao_tributaria, aliquota) VALUES (9312, 9302, '03', 0);
+)SQL"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+                           "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) "
+                           "VALUES (9313, 9302, '50', 1.65, 7.6)"));
+    Carrega(Amostra(kNFeEmitenteCpf), "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
+    EXPECT_TRUE(janela_->vImpostoEntradaAutomatico);
+    EXPECT_THROW(janela_->edt_CategoriaEntradaExit(), platform::Exception) << "the blocked material of the third item";
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 2);
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2102")) << "the rule, not the category memory's 2101";
+    EXPECT_EQ(Campo("IcmsPara"), QStringLiteral("000"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(7));
+    EXPECT_EQ(Campo("id_parametro_imp_ent_ICMS"), QStringLiteral("9311"));
+    EXPECT_EQ(Campo("IpiPara"), QStringLiteral("03"));
+    EXPECT_EQ(Campo("CofinsPara"), QStringLiteral("50"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaCofins")->AsDecimal(), Decimal::Parse(u"7.6"));
+    EXPECT_TRUE(janela_->btnVisualizaRegrasImpostos->isVisibleTo(janela_));
+
+    janela_->edt_Data->setText(QStringLiteral("31/12/2023"));
+    janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
+    EXPECT_FALSE(janela_->vImpostoEntradaAutomatico) << "an entry before the rules' start";
+}
+
+TEST_F(JanelaImportacaoTest, AMaterialTypedInTheGridCompletesItsRow)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('CX', 'Caixa') ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'CX', 10)"));
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
+                "<qCom>2</qCom><vUnCom>50</vUnCom><vProd>100</vProd><xPed>4501</xPed></prod><imposto/></det>"),
+            "NFE");
+    EXPECT_EQ(janela_->RxMDistribuicaoCusto.RecordCount(), 0);
+    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
+    EXPECT_EQ(janela_->RxMemoryOcAnimais.RecordCount(), 0);
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    EXPECT_TRUE(Campo("ProdutoPara").isEmpty()) << "an unknown supplier code";
+    ASSERT_EQ(janela_->RxMemoryOrdemCompra.RecordCount(), 1) << "the item's order number";
+    EXPECT_EQ(janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), QStringLiteral("4501"));
+
+    janela_->RxMemoryData.Edit();
+    janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9303"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("UnidadeEstoque"), QStringLiteral("KG"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(10));
+    janela_->RxMemoryData.Post();
+
+    janela_->RxMemoryData.Edit();
+    try {
+        janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9304"));
+        ADD_FAILURE() << "a blocked material";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
+    }
+    EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
+    EXPECT_TRUE(Campo("DescricaoProdutoPara").isEmpty());
+}
+
+TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
+{
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
+            "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_TRUE(janela_->MontaSQLPesquisa(-1).isEmpty()) << "a kind without a list opens nothing";
+    EXPECT_TRUE(janela_->MontaSQLPesquisa(11).isEmpty());
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        QStringList codigos;
+        for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+            codigos << f.Query.Fields(0)->AsString();
+        EXPECT_TRUE(codigos.contains(QStringLiteral("9303")));
+        EXPECT_FALSE(codigos.contains(QStringLiteral("9304"))) << "a blocked material";
+        f.Query.Locate(QStringLiteral("Código Material"), 9303);
+        return platform::ui::mrOk;
+    });
+    int coluna = 0;
+    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("ProdutoPara"))
+        ++coluna;
+    janela_->cxGrid1->SetSelectedIndex(coluna);
+    janela_->cxGrid1->setFocus();
+    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
+
+    // The unit the item is taken in brings its factor.
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('FD', 'Fardo') ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'FD', 25)"));
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        EXPECT_EQ(f.Query.RecordCount(), 1) << "the units the material converts from";
+        return platform::ui::mrOk;
+    });
+    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("UnidadeMaterial"))
+        ++coluna;
+    janela_->cxGrid1->SetSelectedIndex(coluna);
+    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("FD"));
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(25));
+}
+
+TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) "
+                           "VALUES ('T01', 1), ('N01', 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
+                           "codigo_tipo_tributacao) VALUES ('T1', 1), ('N1', 3)"));
+    Carrega(CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
+                "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
+            "CTE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    auto coluna = [&](const char* campo) {
+        for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
+            if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+                return janela_->cxGrid1->Columns()[i];
+        return static_cast<platform::ui::GridColumn*>(nullptr);
+    };
+    auto& itens = janela_->RxMemoryData;
+    EXPECT_EQ(itens.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(12));
+
+    itens.Edit();
+    itens.FieldByName("IcmsPara")->SetAsString(QStringLiteral("N01"));
+    EXPECT_EQ(itens.FieldByName("AliquotaIcms")->AsDecimal(), Decimal()) << "not taxed: the rate goes";
+    EXPECT_TRUE(coluna("AliquotaIcms")->ReadOnly());
+    itens.FieldByName("IcmsPara")->SetAsString(QStringLiteral("T01"));
+    EXPECT_FALSE(coluna("AliquotaIcms")->ReadOnly());
+
+    itens.FieldByName("AliquotaPis")->SetAsDecimal(Decimal::Parse(u"1.65"));
+    itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("N1"));
+    EXPECT_EQ(itens.FieldByName("AliquotaPis")->AsDecimal(), Decimal());
+    EXPECT_TRUE(coluna("AliquotaPis")->ReadOnly());
+    EXPECT_TRUE(coluna("AliquotaCofins")->ReadOnly());
+    itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("T1"));
+    EXPECT_FALSE(coluna("AliquotaCofins")->ReadOnly());
+}
+
+TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDropsBlockedMaterials)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.almoxarifado VALUES (9320, 'CENTRAL', 1), (9321, 'OBRA', 1)"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET codigo_almoxarifado = 9320 WHERE codigo_material = 9303"));
+    Carrega(NFe("<emit><CNPJ>34128745000152</CNPJ></emit><total><ICMSTot><vNF>30.00</vNF></ICMSTot></total>"
+                "<det nItem=\"1\"><prod><cProd>1208</cProd><xProd>A</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"
+                "<det nItem=\"2\"><prod><cProd>NOVO</cProd><xProd>B</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"
+                "<det nItem=\"3\"><prod><cProd>1208</cProd><xProd>C</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
+                "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
+            "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 3);
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9320);
+
+    // An order by purchase request sends the material to another warehouse.
+    Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_ordem_compra, "
+                           "numero_ordem_compra, direta) VALUES (9330, 2024, 31, 0)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+                           "codigo_material) VALUES (9331, 2024, 31, 9303)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.solicitacao_compra VALUES (9332, 9331, 2, 9321)"));
+    janela_->RxMemoryOrdemCompra.Append();
+    janela_->RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+    janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("31"));
+    janela_->RxMemoryOrdemCompra.Post();
+    EXPECT_EQ(janela_->OrdensCompraListadas(), QStringList{QStringLiteral("2024/31")});
+
+    janela_->RxMemoryData.SetRecNo(3);
+    janela_->CarregaProdutoPara();
+    EXPECT_EQ(janela_->RxMemoryData.RecNo(), 3) << "the current row comes back";
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9321);
+    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger(), 1);
+
+    // The material blocked since: its rows lose it, with one box each; the
+    // unmapped row shows nothing.
+    Executa(QStringLiteral("UPDATE korva_mat.material SET situacao = 'B' WHERE codigo_material = 9303"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    janela_->CarregaProdutoPara();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Material não existe ou está bloqueado!"),
+                                              QStringLiteral("Material não existe ou está bloqueado!")}));
+    for (janela_->RxMemoryData.First(); !janela_->RxMemoryData.Eof(); janela_->RxMemoryData.Next())
+        EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
+}
+
+TEST_F(JanelaImportacaoTest, TheCategoryBringsTheCarriersInstalmentsOfACTe)
+{
+    janela_->servicos.titulos = nullptr;
+    korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
+UPDATE korva_mat.categoria_nota_entrada SET frete = 1 WHERE sequencial_categoria_entrada = 9302;
+INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1;
+INSERT INTO korva_ven.transp_parametros_regras VALUES (9340, 'TRINTA TRINTA QUARENTA', 'S');
+INSERT INTO korva_ven.transp_parametros_parcelas VALUES (9340, 1, 30, 30), (9340, 2, 30, 60), (9340, 3, 40, 90);
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+  VALUES (9341, 'Alimentos Ltda.', 9301, 9340);
+)SQL"));
+    Carrega(CTe("<ide><CFOP>6353</CFOP><nCT>88</nCT><dhEmi>2024-02-01T10:00:00-03:00</dhEmi></ide>"
+                "<emit><CNPJ>34128745000152</CNPJ></emit><vPrest><vTPrest>1000.00</vTPrest></vPrest>"
+                "<imp><ICMS><ICMS00><CST>00</CST><vBC>1000.00</vBC><pICMS>12.00</pICMS><vICMS>120.00</vICMS></ICMS00>"
+                "</ICMS></imp><infCTeNorm><cobr><fat><nFat>88</nFat><vOrig>1000.00</vOrig></fat></cobr></infCTeNorm>"),
+            "CTE");
+    ASSERT_EQ(janela_->RxMTitulos.RecordCount(), 1) << "before the category: the document's invoice";
+    EXPECT_TRUE(janela_->sbInserirTitulo->isEnabled());
+
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    QStringList titulos;
+    for (janela_->RxMTitulos.First(); !janela_->RxMTitulos.Eof(); janela_->RxMTitulos.Next())
+        titulos << janela_->RxMTitulos.FieldByName("Valor")->AsDecimal().ToString() + QLatin1Char('|')
+                       + janela_->RxMTitulos.FieldByName("Aprovado")->AsString() + QLatin1Char('|')
+                       + janela_->RxMTitulos.FieldByName("DataVencimento")->AsString();
+    EXPECT_EQ(titulos, (QStringList{"300.00|1|02/03/2024", "300.00|0|01/04/2024", "400.00|0|01/05/2024"}));
+    EXPECT_FALSE(janela_->sbInserirTitulo->isEnabled()) << "the rule's titles are not edited by hand";
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)

@@ -92,6 +92,7 @@ TEST_F(MemoriaMapeamentoBancoTest, MaterialOfARow)
     EXPECT_EQ(caixa.unidadeEstoque, QStringLiteral("KG"));
     EXPECT_EQ(caixa.codigoAlmoxarifado, Decimal(10));
     EXPECT_EQ(caixa.aplicacaoDireta, 0);
+    EXPECT_EQ(caixa.fatorConversao, Decimal(12));
 
     LinhaImportacao fardo;
     fardo.produtoPara = QStringLiteral("1");
@@ -130,4 +131,127 @@ TEST_F(MemoriaMapeamentoBancoTest, UnitsMustBeRegistered)
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
     }
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, FactorOfTheDocumentsUnitInTheNewerWindowIsLookedUpInUpperCase)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('KG', 'Quilo'), ('CX', 'Caixa')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (1, 'CX', 12), (1, 'KG', 1)"));
+    LinhaImportacao nova;
+    nova.produtoPara = QStringLiteral("1");
+    nova.unidadeMedida = QStringLiteral("cx");
+    ResolucaoMaterialBanco(banco_, 1, VersaoImportacao::V3).Completa(nova);
+    EXPECT_EQ(nova.unidadeMaterial, QStringLiteral("KG")) << "the unit taken in is compared as written";
+    EXPECT_EQ(nova.fatorConversao, Decimal(12));
+
+    LinhaImportacao antiga;
+    antiga.produtoPara = QStringLiteral("1");
+    antiga.unidadeMedida = QStringLiteral("cx");
+    ResolucaoMaterialBanco(banco_, 1, VersaoImportacao::V2).Completa(antiga);
+    EXPECT_EQ(antiga.fatorConversao, Decimal(1)) << "the older window: the factor of the unit taken in";
+
+    LinhaImportacao semConversao;
+    semConversao.produtoPara = QStringLiteral("3");
+    semConversao.unidadeMedida = QStringLiteral("FD");
+    semConversao.fatorConversao = Decimal(5);
+    ResolucaoMaterialBanco(banco_, 1).Completa(semConversao);
+    EXPECT_EQ(semConversao.fatorConversao, Decimal(5)) << "no conversion changes nothing";
+}
+
+// Orders 2024/15 (direct) and 2024/16 (by requests); the material's own
+// warehouse 10 is the company's, material 2's warehouse 99 is not.
+TEST_F(MemoriaMapeamentoBancoTest, WarehouseAndApplicationFromTheListedOrders)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.almoxarifado VALUES (10, 'CENTRAL', 1), (40, 'OBRA', 1), (99, 'OUTRA', 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_ordem_compra, numero_ordem_compra, "
+                           "direta) VALUES (8015, 2024, 15, 1), (8016, 2024, 16, 0)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
+                           "codigo_material, tipo_aplicacao) VALUES (8101, 2024, 15, 1, 'A'), (8102, 2024, 16, 1, 'E'), "
+                           "(8103, 2024, 16, 2, 'E')"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.solicitacao_compra VALUES (8201, 8102, 2, 40)"));
+
+    ResolucaoMaterialBanco resolucao(banco_, 1);
+    auto completa = [&](const char* material) {
+        LinhaImportacao linha;
+        linha.produtoPara = QString::fromLatin1(material);
+        resolucao.Completa(linha);
+        return linha;
+    };
+
+    resolucao.DefineOrdensCompra({QStringLiteral("2024/15")});
+    const LinhaImportacao direta = completa("1");
+    EXPECT_EQ(resolucao.ordemCompraDireta(), 1);
+    EXPECT_EQ(direta.aplicacaoDireta, 1) << "the order item's application 'A' though the material is of stock";
+    EXPECT_EQ(direta.codigoAlmoxarifado, Decimal(10));
+    const LinhaImportacao foraDaOrdem = completa("2");
+    EXPECT_EQ(foraDaOrdem.aplicacaoDireta, 1) << "not in the order: the material's own application";
+    EXPECT_EQ(foraDaOrdem.codigoAlmoxarifado, Decimal()) << "its warehouse belongs to another company";
+
+    resolucao.DefineOrdensCompra({QStringLiteral("2024/16")});
+    const LinhaImportacao solicitada = completa("1");
+    EXPECT_EQ(resolucao.ordemCompraDireta(), 0);
+    EXPECT_EQ(solicitada.aplicacaoDireta, 1) << "a request of type 2";
+    EXPECT_EQ(solicitada.codigoAlmoxarifado, Decimal(40));
+    const LinhaImportacao semSolicitacao = completa("2");
+    EXPECT_EQ(semSolicitacao.aplicacaoDireta, 1) << "no request: the material's";
+    EXPECT_EQ(semSolicitacao.codigoAlmoxarifado, Decimal(99));
+
+    resolucao.DefineOrdensCompra({QStringLiteral("2024/16' OR '1'='1")});
+    const LinhaImportacao nenhuma = completa("1");
+    EXPECT_EQ(nenhuma.aplicacaoDireta, 0) << "the material is in no listed order";
+    EXPECT_EQ(nenhuma.codigoAlmoxarifado, Decimal());
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, PisCofinsMemoryGivesTheCompanysDefaultRates)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, operacao, "
+                           "aliquota_pis_nao_cumulativo, aliquota_cofins_nao_cumulativo, aliquota_pis_cumulativo, "
+                           "aliquota_cofins_cumulativo) VALUES ('50', 'E', 1.65, 7.6, 0.65, 3), ('70', 'E', NULL, NULL, NULL, NULL)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_st_pis_cofins VALUES (8, '01', '50'), (8, '06', '70')"));
+    Executa(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, incidencia_trib_pis_cofins) VALUES (801, NULL), (802, 2)"));
+    MemoriaMapeamentoBanco memoria(banco_);
+    const auto naoCumulativo = memoria.SituacaoPisCofins(QStringLiteral("01"), 8, 801);
+    ASSERT_TRUE(naoCumulativo);
+    EXPECT_EQ(naoCumulativo->para, QStringLiteral("50"));
+    EXPECT_EQ(naoCumulativo->aliquotaPisPadrao, Decimal::Parse(u"1.65"));
+    EXPECT_EQ(naoCumulativo->aliquotaCofinsPadrao, Decimal::Parse(u"7.6"));
+    const auto cumulativo = memoria.SituacaoPisCofins(QStringLiteral("01"), 8, 802);
+    EXPECT_EQ(cumulativo->aliquotaPisPadrao, Decimal::Parse(u"0.65"));
+    EXPECT_EQ(cumulativo->aliquotaCofinsPadrao, Decimal(3));
+    const auto semPadrao = memoria.SituacaoPisCofins(QStringLiteral("06"), 8, 801);
+    EXPECT_EQ(semPadrao->para, QStringLiteral("70"));
+    EXPECT_FALSE(semPadrao->aliquotaPisPadrao);
+    EXPECT_FALSE(memoria.SituacaoPisCofins(QStringLiteral("01"), 9, 801)) << "another category's memory";
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, AuxiliaryQuantityIsInThePurchaseUnitUnlessTheUserGivesIt)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (1, 'CX', 12)"));
+    const Decimal qtde = Decimal::Parse(u"2.5");
+    const Decimal convertida = Decimal::Parse(u"31.25");
+    EXPECT_EQ(RetornaQtd(banco_, 0, QStringLiteral("1"), qtde, convertida, QStringLiteral("cx")), Decimal(30));
+    EXPECT_EQ(RetornaQtd(banco_, 0, QStringLiteral("1"), qtde, convertida, QStringLiteral("KG")), qtde)
+        << "a unit without conversion keeps the quantity";
+    EXPECT_EQ(RetornaQtd(banco_, 1, QStringLiteral("1"), qtde, convertida, QStringLiteral("CX")), convertida);
+}
+
+TEST_F(MemoriaMapeamentoBancoTest, ABulletinTakesOnlyItsProducts)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev) VALUES (8300)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (8301, 2)"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev_item "
+                           "(id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto) "
+                           "VALUES (1, 8300, 8301)"));
+    ResolucaoMaterialBanco resolucao(banco_, 1);
+    resolucao.DefineBoletim(8300);
+    LinhaImportacao doBoletim;
+    doBoletim.produtoPara = QStringLiteral("2");
+    EXPECT_NO_THROW(resolucao.Completa(doBoletim));
+    LinhaImportacao fora;
+    fora.produtoPara = QStringLiteral("1");
+    EXPECT_THROW(resolucao.Completa(fora), platform::Exception);
+    EXPECT_TRUE(fora.produtoPara.isEmpty());
+    resolucao.DefineBoletim(0);
+    fora.produtoPara = QStringLiteral("1");
+    EXPECT_NO_THROW(resolucao.Completa(fora)) << "no bulletin: any available material";
 }

@@ -39,6 +39,11 @@ CREATE TABLE korva.config_korva (
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
     inicio_imposto_entrada_auto   date,
+<<<<<<< HEAD
     -- Returns entered from this date on choose their financial rule.
     inicio_nova_dev_financeira    date
+=======
+    -- 1: freight titles of a CT-e follow the carrier's instalment rule.
+    utiliza_fechamento_fin_frete  numeric(1)
+>>>>>>> i23
 );

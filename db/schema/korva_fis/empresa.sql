@@ -20,5 +20,7 @@ CREATE TABLE korva_fis.empresa (
     cidade                  varchar(60),
     cep                     varchar(10),
     -- The company's currency index.
-    codigo_indice           numeric
+    codigo_indice           numeric,
+    -- PIS/COFINS incidence: 1 (or empty) non-cumulative, else cumulative.
+    incidencia_trib_pis_cofins  numeric(1)
 );

@@ -5,5 +5,6 @@ CREATE TABLE korva_fis.situacao_tributaria (
     diferimento                 numeric(1),
     codigo_tipo_tributacao      numeric,
     substituicao_tributaria     numeric(1),
-    codigo_tipo_reducao         numeric
+    codigo_tipo_reducao         numeric,
+    descricao                   varchar(150)
 );

@@ -6,5 +6,11 @@ CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
     tributado_aliquota_zero     numeric(1),
     permite_pessoa_fisica       numeric(1),
     -- 1: the tax bears on the average cost (its stock cost box defaults on).
-    incide_custo_medio          numeric(1)
+    incide_custo_medio          numeric(1),
+    descricao                   varchar(150),
+    -- Default rates of the situation, by the company's incidence.
+    aliquota_pis_nao_cumulativo     numeric(7,4),
+    aliquota_cofins_nao_cumulativo  numeric(7,4),
+    aliquota_pis_cumulativo         numeric(7,4),
+    aliquota_cofins_cumulativo      numeric(7,4)
 );

@@ -59,5 +59,8 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     ressarcimento_st               numeric(1),
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
-    possui_regime_especial         numeric(1)
+    possui_regime_especial         numeric(1),
+    -- 1: the category may carry interstate freight inside the states of
+    -- CATEGORIA_EXCECAO_UF_CFOP.
+    permitir_transp_interestadual  numeric(1)
 );

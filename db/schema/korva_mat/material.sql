@@ -14,5 +14,8 @@ CREATE TABLE korva_mat.material (
     -- Difference between invoice and physical reception accepted, in percent.
     tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
-    tipo_material          varchar(1)
+    tipo_material          varchar(1),
+    -- The family and group the material is classed in (KORVA_MAT.GRUPO).
+    codigo_familia         numeric,
+    codigo_grupo           numeric
 );

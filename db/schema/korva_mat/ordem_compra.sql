@@ -25,7 +25,9 @@ CREATE TABLE korva_mat.ordem_compra (
     ipi                      numeric(15,2),
     valor_acrescimos         numeric(15,2),
     -- Payment terms of an order that has no quotation.
-    forma_pagamento          varchar(200)
+    forma_pagamento          varchar(200),
+    -- 1: a direct order, its items' application decides the entry's.
+    direta                   numeric(1)
 );
 
 CREATE UNIQUE INDEX ordem_compra_ano_numero ON korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra);

@@ -2,5 +2,7 @@
 CREATE TABLE korva_mat.vencimentos_nota (
     sequencial_nota_entrada  numeric NOT NULL,
     sequencial_titulo_pagar  numeric NOT NULL,
+    -- The part of the title this invoice consumes.
+    valor_pago               numeric(15,2),
     PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );

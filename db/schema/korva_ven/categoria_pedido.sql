@@ -1,0 +1,7 @@
+-- Categories of sales orders; REMESSA_ARMAZENAGEM 1: goods sent for storage,
+-- which come back on a supplier's invoice.
+CREATE TABLE korva_ven.categoria_pedido (
+    sequencial_categoria_pedido  numeric PRIMARY KEY,
+    descricao                    varchar(100),
+    remessa_armazenagem          numeric(1) DEFAULT 0
+);

@@ -1,0 +1,93 @@
+#include "src/xml_import/AberturaImportacaoXml.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/DialogService.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/xml_import/DocumentoFiscalXml.h"
+#include "src/xml_import/FonteDadosCargaBanco.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+
+namespace korva::xml {
+
+namespace {
+
+bool LayoutNovo(TipoDocumentoFiscal tipo, const QString& versao)
+{
+    if (tipo == TipoDocumentoFiscal::NFe)
+        return versao == QLatin1String("4.00");
+    return versao == QLatin1String("3.00") || versao == QLatin1String("4.00");
+}
+
+QByteArray LeArquivo(const QString& arquivo)
+{
+    const qint64 limite = TamanhoMaximoDocumentoXml();
+    const QFileInfo info(arquivo);
+    if (info.size() > limite)
+        throw EDocumentoRecusado(
+            QStringLiteral("O arquivo XML tem %1 bytes, acima do limite de %2 bytes.").arg(info.size()).arg(limite));
+    QFile file(arquivo);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDocumentoRecusado(QStringLiteral("Não foi possível abrir o arquivo XML: %1").arg(file.errorString()));
+    return file.read(limite + 1);
+}
+
+std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanela(VersaoImportacao versao)
+{
+    if (versao == VersaoImportacao::V3)
+        return std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos>(
+            platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+    return std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos>(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+}
+
+}  // namespace
+
+DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
+{
+    auto identifica = [](const DocumentoFiscalXml& documento) {
+        const bool nfe = documento.Tipo() == TipoDocumentoFiscal::NFe;
+        return DocumentoParaImportar{nfe ? QStringLiteral("NFE") : QStringLiteral("CTE"),
+                                     LayoutNovo(documento.Tipo(), documento.Informacoes().Atributo("versao"))
+                                         ? VersaoImportacao::V3
+                                         : VersaoImportacao::V2};
+    };
+    try {
+        return identifica(DocumentoFiscalXml::Le(bytes, TipoDocumentoFiscal::NFe));
+    } catch (const EDocumentoRecusado&) {
+        try {
+            return identifica(DocumentoFiscalXml::Le(bytes, TipoDocumentoFiscal::CTe));
+        } catch (const EDocumentoRecusado&) {
+        }
+        throw;
+    }
+}
+
+void AbreImportacaoXml(const QString& arquivo)
+{
+    const QByteArray bytes = LeArquivo(arquivo);
+    const DocumentoParaImportar documento = IdentificaDocumento(bytes);
+    auto janela = CriaJanela(documento.versao);
+    janela->CodigoEmpresa = RetornaEmpresa().toLongLong();
+    janela->UfEmpresa = FonteDadosCargaBanco().UfEmpresa(janela->CodigoEmpresa);
+    janela->nEspecie = documento.especie;
+    janela->XMLDocument1 = bytes;
+    janela->ExecutaWS(documento.especie);
+    janela->nChaveAcesso = LeCabecalho(janela->documento->documento).chaveAcesso;
+    janela->ShowModal();
+}
+
+void EscolheEAbreImportacaoXml()
+{
+    platform::ui::FileDialogRequest pedido;
+    pedido.title = QStringLiteral("Importar XML de NF-e ou CT-e");
+    pedido.filter = QStringLiteral("Arquivos XML (*.xml)");
+    const QString arquivo = platform::ui::OpenFileName(pedido);
+    if (!arquivo.isEmpty())
+        AbreImportacaoXml(arquivo);
+}
+
+}  // namespace korva::xml

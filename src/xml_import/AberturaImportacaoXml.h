@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "src/xml_import/CargaImportacao.h"
+
+namespace korva::xml {
+
+// Which import window a document goes to: the kind ExecutaWS binds it as and
+// the window of its layout (NF-e 4.00 and CT-e 3.00/4.00 the newer one, older
+// layouts the older one).
+struct DocumentoParaImportar {
+    QString especie;  // "NFE" or "CTE"
+    VersaoImportacao versao = VersaoImportacao::V3;
+};
+
+// Raises EDocumentoRecusado for a file that is neither an authorised NF-e nor
+// an authorised CT-e.
+DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes);
+
+// Reads the file (refused above the size cap without reading it), opens the
+// import window of its layout for the current company and releases it after.
+void AbreImportacaoXml(const QString& arquivo);
+
+// Asks for an XML file and imports it; nothing when the user cancels.
+void EscolheEAbreImportacaoXml();
+
+}  // namespace korva::xml

@@ -1,0 +1,121 @@
+// Reaching the import window on a chosen XML file, as the host does.
+#include <QLabel>
+#include <QTemporaryFile>
+#include <dlfcn.h>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/xml_import/AberturaImportacaoXml.h"
+#include "src/xml_import/DocumentoFiscalXml.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "tests/foundation/BancoDeTeste.h"
+#include "tests/support/LoadedLibrary.h"
+#include "tests/xml_import/AmostrasXml.h"
+
+extern "C" void Ex_F_Importacao_XML_Arquivo(void*, bool Modal);
+
+using namespace korva::xml;
+using namespace korva::xml::teste;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+struct CasoIdentificacao {
+    const char* caso;
+    QByteArray xml;
+    const char* especie;
+    VersaoImportacao versao;
+};
+
+QByteArray ComVersao(QByteArray xml, const QByteArray& versao)
+{
+    return xml.replace("versao=\"4.00\"", "versao=\"" + versao + "\"");
+}
+
+}  // namespace
+
+TEST(IdentificaDocumento, KindAndLayoutChooseTheWindow)
+{
+    const CasoIdentificacao casos[] = {
+        {"NF-e 4.00", Amostra(kNFeIcms40), "NFE", VersaoImportacao::V3},
+        {"NF-e 3.10", ComVersao(NFe("<ide/>"), "3.10"), "NFE", VersaoImportacao::V2},
+        {"CT-e 3.00", ComVersao(CTe("<ide/>"), "3.00"), "CTE", VersaoImportacao::V3},
+        {"CT-e 4.00", CTe("<ide/>"), "CTE", VersaoImportacao::V3},
+        {"CT-e 2.00", ComVersao(CTe("<ide/>"), "2.00"), "CTE", VersaoImportacao::V2},
+    };
+    for (const CasoIdentificacao& c : casos) {
+        const DocumentoParaImportar d = IdentificaDocumento(c.xml);
+        EXPECT_EQ(d.especie, QString::fromLatin1(c.especie)) << c.caso;
+        EXPECT_EQ(d.versao, c.versao) << c.caso;
+    }
+}
+
+TEST(IdentificaDocumento, RefusesWhatIsNeitherAnAuthorisedNFeNorCTe)
+{
+    const QByteArray recusados[] = {
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\"/></NFe>",
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>",
+        "not xml at all",
+        "",
+    };
+    for (const QByteArray& xml : recusados)
+        EXPECT_THROW(IdentificaDocumento(xml), EDocumentoRecusado) << xml.constData();
+}
+
+class AberturaImportacaoTest : public BancoDeTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDeTeste::SetUp();
+        Executa(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome, uf) VALUES "
+                               "(9580, '34128745000152', 'Alimentos Ltda.', 'SP')"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, id_entidade) VALUES "
+                               "(9580, '34128745000152', 9580)"));
+    }
+};
+
+TEST_F(AberturaImportacaoTest, TheExportOpensTheNewerWindowOnTheChosenFile)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerFile(QStringLiteral(KORVA_FIXTURES_DIR "/") + kNFeEmitenteCpf);
+    bool mostrada = false;
+    dialogos->AnswerModal([&](platform::ui::Form& form) {
+        auto* janela = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(&form);
+        EXPECT_NE(janela, nullptr);
+        if (!janela)
+            return platform::ui::mrCancel;
+        mostrada = true;
+        EXPECT_EQ(janela->objectName(), QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
+        EXPECT_EQ(janela->nEspecie, QStringLiteral("NFE"));
+        EXPECT_EQ(janela->nChaveAcesso, QStringLiteral("NFe35180834128745000152550010000474281920007498"));
+        EXPECT_EQ(janela->L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
+        EXPECT_EQ(janela->L_Documento->text(), QStringLiteral("47428"));
+        return platform::ui::mrCancel;
+    });
+    Ex_F_Importacao_XML_Arquivo(nullptr, true);
+    EXPECT_TRUE(mostrada);
+}
+
+TEST_F(AberturaImportacaoTest, CancellingTheFileDialogOpensNothing)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerFile(QString());
+    Ex_F_Importacao_XML_Arquivo(nullptr, true);  // a window shown would find no scripted answer
+    EXPECT_EQ(dialogos->Shown().size(), 1u) << "only the file dialog";
+}
+
+TEST_F(AberturaImportacaoTest, AFileAboveTheCapIsRefusedUnread)
+{
+    QTemporaryFile grande;
+    ASSERT_TRUE(grande.open());
+    grande.write(QByteArray(static_cast<int>(TamanhoMaximoDocumentoXml()) + 1, ' '));
+    grande.close();
+    EXPECT_THROW(AbreImportacaoXml(grande.fileName()), EDocumentoRecusado);
+}
+
+TEST(ExportacaoImportacaoXml, TheLibraryOffersTheImportOnAFile)
+{
+    void* biblioteca = korva::test::LoadedLibrary(KORVA_LIBTARQUEL_2);
+    ASSERT_NE(biblioteca, nullptr) << dlerror();
+    EXPECT_NE(dlsym(biblioteca, "Ex_F_Importacao_XML_Arquivo"), nullptr);
+}
