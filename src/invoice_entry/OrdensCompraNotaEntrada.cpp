@@ -96,6 +96,10 @@ QString SQLOrdensDaNota()
 
 QString SQLPesquisaOrdemCompra()
 {
+    // Pending values, index factors and quoted terms are joined as whole sets
+    // rather than looked up row by row: over thousands of open orders the
+    // per-row subqueries made the plan costly enough for the server to compile
+    // it (JIT) on every opening, which took most of the time.
     return QStringLiteral(R"SQL(SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
        O.NUMERO_ORDEM "Documento",
        O.DATA_EMISSAO "Data",
@@ -103,19 +107,35 @@ QString SQLPesquisaOrdemCompra()
        )SQL") + kProcesso + QStringLiteral(R"SQL( "Processo Compra",
        O.PREVISAO_ENTREGA "Previsão Entrega",
        GREATEST(CURRENT_DATE - O.PREVISAO_ENTREGA, 0) "Atraso",
-       TO_CHAR(O.VALOR_TOTAL * X.FATOR, )SQL") + kMascaraValor + QStringLiteral(R"SQL() "Valor",
-       TO_CHAR((SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO)
-                  FROM KORVA_MAT.ITEM_COMPRA I
-                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)
-               * X.FATOR, )SQL") + kMascaraValor + QStringLiteral(R"SQL() "Vr.Pendente",
+       TO_CHAR(O.VALOR_TOTAL * NVL(X.FATOR, 1), )SQL") + kMascaraValor + QStringLiteral(R"SQL() "Valor",
+       TO_CHAR(P.PENDENTE * NVL(X.FATOR, 1), )SQL") + kMascaraValor + QStringLiteral(R"SQL() "Vr.Pendente",
        IDX.DESCRICAO "Índice",
        TO_CHAR(O.VALOR_TOTAL, )SQL") + kMascaraValor + QStringLiteral(R"SQL() "Valor Índice",
-       )SQL") + kPrazoPagamento + QStringLiteral(R"SQL( "Prazo Pagamento"
+       SUBSTR(COALESCE(Q.DESCRICAO, PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA)),
+              1, 40) "Prazo Pagamento"
   FROM KORVA_MAT.ORDEM_COMPRA O
+  JOIN (SELECT I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA,
+               SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO) PENDENTE
+          FROM KORVA_MAT.ITEM_COMPRA I
+         GROUP BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA
+        HAVING BOOL_OR(I.APROVADO = 1 AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)) P
+    ON P.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND P.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
   LEFT JOIN KORVA_FIN.INDICE IDX ON IDX.CODIGO_INDICE = O.CODIGO_INDICE
- CROSS JOIN LATERAL (SELECT )SQL") + kFatorIndice + QStringLiteral(R"SQL( AS FATOR) X
+  LEFT JOIN (SELECT XI.CODIGO_INDICE,
+                    NULLIF(KORVA_FIN.VALOR_INDICE(XI.CODIGO_INDICE, CAST(:DATA_EMISSAO AS DATE)), 0) FATOR
+               FROM KORVA_FIN.INDICE XI) X ON X.CODIGO_INDICE = O.CODIGO_INDICE
+  LEFT JOIN (SELECT DISTINCT ON (CC.ANO_PROCESSO, CC.NUMERO_PROCESSO, CF.CODIGO_FORNECEDOR)
+                    CC.ANO_PROCESSO, CC.NUMERO_PROCESSO, CF.CODIGO_FORNECEDOR, CP.DESCRICAO
+               FROM KORVA_MAT.COTACAO_COMPRA CC
+               JOIN KORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA
+               JOIN KORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP
+                 ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA
+              ORDER BY CC.ANO_PROCESSO, CC.NUMERO_PROCESSO, CF.CODIGO_FORNECEDOR, CC.ID_COTACAO_COMPRA) Q
+    ON Q.ANO_PROCESSO = O.ANO_PROCESSO AND Q.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+   AND Q.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
  WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND )SQL") + kOrdemAberta + QStringLiteral("   AND ") + kGrupoFornecedor + QStringLiteral(R"SQL(   AND NOT EXISTS (SELECT 1
+   AND O.ENVIADA = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL
+   AND )SQL") + kGrupoFornecedor + QStringLiteral(R"SQL(   AND NOT EXISTS (SELECT 1
                      FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE E
                      JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA
                     WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA

@@ -20,6 +20,11 @@
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
+#include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
+#include "src/invoice_entry/TransporteNotaEntrada.h"
+#include "src/invoice_entry/InvoicesNotaEntrada.h"
+#include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -113,6 +118,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
                                                         ui_->b_exclui_documento, ui_->grd_DocumentosRelacionados,
                                                         ui_->dbcomboTipo, ui_->checkRateioManual});
     CriaGrupoOrdemCompra();
+    CriaGruposDocumentos();
     CriaGrupoBoletim();
     LigaConsultaSefaz();
     LigaFechamento();
@@ -412,6 +418,78 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
                                                ui_->DBEdit11, ui_->b_solicitante});
     Ganchos.GeraItensOrdemCompra = [this] { OrdensCompra->GeraItensDaPagina(); };
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
+{
+    OrdensAnimais = std::make_unique<GrupoOrdensAnimaisAbastecimento>(
+        GrupoOrdensAnimaisAbastecimento::Detalhe{[this]() -> platform::db::Query& { return *cabecalho_; },
+                                                 [this] { GravaCabecalho(); }, &valida_ordem_compra_animais},
+        GrupoOrdensAnimaisAbastecimento::Controles{ui_->btnAdicionaOc, ui_->btnExcluiOc, ui_->grd_OrdemCompraAnimais,
+                                                   ui_->btnAdicionaOrdemAbastecimento, ui_->btnExcluiOrdemAbastecimento,
+                                                   ui_->grd_OrdemAbastecimento});
+    TransporteNotaEntrada::Detalhe transporte{
+        [this]() -> platform::db::Query& { return *cabecalho_; }, [this] { GravaCabecalho(); },
+        [this] { return PageControl2->isTabVisible(PageControl2->indexOf(ui_->tbsTransporte)); },
+        [this] { return std::pair{v_codigo_cliente_old, v_codigo_fornecedor_old}; },
+        [this] { return std::pair{v_codigo_modelo_documento_old, v_sequencial_categoria_entrada_old}; }};
+    Transporte = std::make_unique<TransporteNotaEntrada>(
+        *this, std::move(transporte),
+        TransporteNotaEntrada::Controles{ui_->b_add_frete,     ui_->b_exclui_frete,   ui_->grd_Frete,
+                                         ui_->DBEdit17,        ui_->b_modalidade,     ui_->DBEdit13,
+                                         ui_->b_transportadora, ui_->DBLookupComboBox2, ui_->Label18,
+                                         ui_->DBEdit14,        ui_->DBEdit15,         ui_->DBEdit19,
+                                         ui_->btnCidadeOrigem, ui_->DBEdit22,         ui_->btnCidadeDestino,
+                                         ui_->PnlTransporte,   ui_->PnlCidades,       ui_->gbCartaFrete,
+                                         ui_->grd_CartaFrete});
+    Ganchos.BuscaTransportadoraCTe = [this] { Transporte->BuscaTransportadoraCTe(); };
+
+    Invoices = std::make_unique<AbaInvoicesNotaEntrada>(
+        AbaInvoicesNotaEntrada::Detalhe{[this]() -> platform::db::Query& { return *cabecalho_; },
+                                        [this] { GravaCabecalho(); },
+                                        [this] { return PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice)); }},
+        AbaInvoicesNotaEntrada::Controles{ui_->b_add_invoice, ui_->b_exclui_invoice, ui_->b_pesquisa_invoice,
+                                          ui_->grd_Invoice, ui_->lblTotalInvoice});
+    HistoricoOrdemCompra = std::make_unique<HistoricoOC>(ui_->b_Historico_OC);
+    On(ui_->b_Historico_OC, &QToolButton::clicked, [this] {
+        HistoricoOrdemCompra->b_Historico_OCClick(this, Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                                                  ItensImpostos->Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->Value());
+    });
+    ItensImpostos->Q_Item_Entrada.AfterScroll = [this, antes = ItensImpostos->Q_Item_Entrada.AfterScroll](
+                                                    platform::db::DataSet& d) {
+        if (antes)
+            antes(d);
+        HabilitaHistoricoOC();
+    };
+
+    ContratoComissao = std::make_unique<ContratoComissaoNotaEntrada>(
+        ContratoComissaoNotaEntrada::Detalhe{
+            [this]() -> platform::db::Query& { return *cabecalho_; },
+            [this] {
+                return ContratoComissaoNotaEntrada::Categoria{contrato_despesa, Categoria.validaComissao,
+                                                              Categoria.validaComissaoCompra,
+                                                              Categoria.validaFechamentoFreteCompra};
+            },
+            [this] {
+                if (ui_->DBEdit31->OnExit)
+                    ui_->DBEdit31->OnExit();
+            }},
+        ContratoComissaoNotaEntrada::Controles{ui_->edtContrato, ui_->btnContrato, ui_->edtParcela, ui_->btnParcela,
+                                               ui_->edtDataVencimento, ui_->DBEditContaCorrenteAgente,
+                                               ui_->btnContaCorrenteAgente, ui_->DBEditContaCorrenteEntidade,
+                                               ui_->btnContaCorrenteEntidade, ui_->DBEdit31, ui_->b_moeda, ui_->DBEdit1});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaHistoricoOC()
+{
+    if (!cabecalho_ || !ItensImpostos->Q_Item_Entrada.Active() || ItensImpostos->Q_Item_Entrada.IsEmpty()) {
+        ui_->b_Historico_OC->setVisible(false);
+        return;
+    }
+    HistoricoOrdemCompra->HabilitaHistoricoOC(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(),
+                                              ItensImpostos->Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->Value());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::SemOrdensCompraAnimais() const { return OrdensAnimais->SemOrdensAnimais(); }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoBoletim()
 {
@@ -856,6 +934,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     OrdensCompra->Abre();
+    OrdensAnimais->Abre();
+    Transporte->Abre();
+    Invoices->Abre();
+    HabilitaHistoricoOC();
     Boletins->Abre();
     Boletins->AjustaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
@@ -1266,6 +1348,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
     ExibeChaveAcesso();
     AplicaExibicaoCategoria();
+    // Inside the show the old category is not known yet.
+    if (V_Carrega_CPF_CNPJ)
+        Transporte->ConfiguraTransporteModelo();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
 
@@ -1359,6 +1444,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     }
     if (Ganchos.BuscaTransportadoraCTe)
         Ganchos.BuscaTransportadoraCTe();
+    Transporte->ConfiguraTransporteModelo();
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
 }
 

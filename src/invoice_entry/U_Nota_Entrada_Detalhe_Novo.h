@@ -36,6 +36,11 @@ namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
+class GrupoOrdensAnimaisAbastecimento;
+class TransporteNotaEntrada;
+class AbaInvoicesNotaEntrada;
+class HistoricoOC;
+class ContratoComissaoNotaEntrada;
 class ConsultaChaveSefaz;
 class PainelSefaz;
 class TemporizadorSefaz;
@@ -124,7 +129,7 @@ public:
     int PlanoContasUnificado() const override { return plano_contas_unificado; }
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
-    bool SemOrdensCompraAnimais() const override { return true; }
+    bool SemOrdensCompraAnimais() const override;
     void VerificaContaContabil(const QVariant&) override {}
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
@@ -175,6 +180,16 @@ public:
     std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
+    // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
+    std::unique_ptr<korva::nota_entrada::GrupoOrdensAnimaisAbastecimento> OrdensAnimais;
+    // The tabs "Rateio de Frete" and "Transporte" and the group "Carta Frete".
+    std::unique_ptr<korva::nota_entrada::TransporteNotaEntrada> Transporte;
+    // The tab "Invoices" and the items' "Histórico OC".
+    std::unique_ptr<korva::nota_entrada::AbaInvoicesNotaEntrada> Invoices;
+    std::unique_ptr<korva::nota_entrada::HistoricoOC> HistoricoOrdemCompra;
+    void HabilitaHistoricoOC();
+    // "Contrato Despesas", the commission closings and the currency lookup.
+    std::unique_ptr<korva::nota_entrada::ContratoComissaoNotaEntrada> ContratoComissao;
     // The access key's check at the tax authority, its panel and TimerSefaz.
     std::unique_ptr<korva::nota_entrada::PainelSefaz> PainelConsultaSefaz;
     std::unique_ptr<korva::nota_entrada::TemporizadorSefaz> TimerSefaz;
@@ -256,6 +271,7 @@ private:
     void LigaControles();
     void CriaGrupoOrdemCompra();
     void CriaGrupoBoletim();
+    void CriaGruposDocumentos();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();

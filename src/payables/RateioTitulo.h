@@ -26,4 +26,15 @@ std::optional<QString> DivergenciaRateio(const TituloEmRateio& titulo);
 // The stored cost rows' sum (0 without rows).
 platform::Decimal TotalRateio(const QVariant& sequencialTituloPagar);
 
+// What the stored cost rows distribute of the stored title; nothing while
+// the title has no cost rows.
+struct TotaisRateio {
+    platform::Decimal distribuido;
+    platform::Decimal aDistribuir;
+};
+std::optional<TotaisRateio> TotaisDoRateio(const QVariant& sequencialTituloPagar);
+
+// Replaces the title's cost rows by the shares of an apportionment table.
+void IncluiTabelaRateio(const QVariant& idTabelaRateio, const QVariant& sequencialTituloPagar);
+
 }  // namespace korva::titulo_pagar

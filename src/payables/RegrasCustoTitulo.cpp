@@ -301,4 +301,103 @@ QVariant VerificaCustoAntesDeGravar(const TituloDoCusto& titulo, LinhaCusto& lin
                              QStringLiteral("CODIGO_HISTORICO"), {}, codigo);
 }
 
+// A cost object `u` of the user is allowed for the row, by :modo.
+const char* const kObjetoPermitido = R"SQL(CASE CAST(:modo AS integer)
+       WHEN 0 THEN EXISTS (SELECT 1 FROM korva_ger.empenho_conta ec
+                            WHERE ec.codigo_objeto_custo = u.codigo_objeto_custo
+                              AND ec.codigo_empenho = CAST(:empenho AS varchar)
+                              AND ec.codigo_empresa = CAST(:empresa AS numeric))
+       WHEN 1 THEN EXISTS (SELECT 1 FROM korva_fis.conta_contabil_objeto_custo cco
+                            WHERE cco.codigo_objeto_custo = u.codigo_objeto_custo
+                              AND cco.codigo_conta_contabil = CAST(:conta AS numeric))
+       ELSE true END)SQL";
+
+// The commitments the user may type: unified, codes of leaf accounts of the
+// company or of one it is a branch of; classic, with the company's
+// EMPENHO_CONTA row for one of the user's cost objects.
+static QString DestinoEmpenho(bool unificado)
+{
+    return unificado ? QStringLiteral(R"SQL(EXISTS (SELECT 1 FROM korva_fis.conta_contabil cc
+                WHERE cc.conta = e.codigo_empenho
+                  AND (cc.codigo_empresa = :empresa
+                       OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                 WHERE f.codigo_empresa_filial = :empresa))
+                  AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))SQL")
+                     : ComObjetosUsuario(R"SQL(EXISTS (SELECT 1 FROM <USUARIO>
+                 JOIN korva_ger.empenho_conta ec ON ec.codigo_objeto_custo = u.codigo_objeto_custo
+                WHERE ec.codigo_empenho = e.codigo_empenho AND ec.codigo_empresa = :empresa))SQL");
+}
+
+int ModoObjetoCusto(bool unificado, const FatosConta& fatos)
+{
+    return !unificado ? 0 : fatos.possuiObjetoCusto > 1 ? 1 : 2;
+}
+
+QString SQLPesquisaEmpenho(bool unificado)
+{
+    return QStringLiteral(R"SQL(SELECT DISTINCT /*PRG #4046*/ e.descricao AS "Descrição", e.codigo_empenho AS "%1"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND %2 AND %3)SQL")
+        .arg(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Código Empenho"),
+             QLatin1String(kGrupoDespesa), DestinoEmpenho(unificado))
+        .replace(QStringLiteral(":so_ativos"), QStringLiteral("1"));
+}
+
+QString SQLPesquisaObjetoCusto()
+{
+    return ComObjetosUsuario(R"SQL(SELECT DISTINCT /*PRG #4046*/ o.descricao AS "Descrição",
+       o.codigo_objeto_custo AS "Código"
+  FROM <USUARIO>
+  JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = u.codigo_objeto_custo
+ WHERE <OBJETO_PERMITIDO>)SQL")
+        .replace(QStringLiteral("<OBJETO_PERMITIDO>"), QString::fromUtf8(kObjetoPermitido))
+        .replace(QStringLiteral(":so_ativos"), QStringLiteral("1"));
+}
+
+bool EmpenhoPermitido(const QVariant& empenho, const QVariant& empresa, bool unificado)
+{
+    const QString destino = DestinoEmpenho(unificado);
+    return sql::Existe(QStringLiteral(R"SQL(SELECT /*PRG #4046*/ 1
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE e.codigo_empenho = :empenho AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND %1 AND %2)SQL")
+                           .arg(QLatin1String(kGrupoDespesa), destino),
+                       {{"empenho", Texto(empenho)}, {"empresa", OuZero(empresa)}, {"so_ativos", 1}});
+}
+
+bool ObjetoCustoPermitido(const QVariant& objeto, const QVariant& empenho, const QVariant& empresa, bool unificado,
+                          const FatosConta& fatos)
+{
+    return sql::Existe(ComObjetosUsuario(R"SQL(SELECT /*PRG #4046*/ 1 FROM <USUARIO>
+ WHERE u.codigo_objeto_custo = CAST(:objeto AS numeric) AND <OBJETO_PERMITIDO>)SQL")
+                           .replace(QStringLiteral("<OBJETO_PERMITIDO>"), QString::fromUtf8(kObjetoPermitido)),
+                       {{"so_ativos", 1},
+                        {"objeto", OuZero(objeto)},
+                        {"modo", ModoObjetoCusto(unificado, fatos)},
+                        {"empenho", Texto(empenho)},
+                        {"empresa", OuZero(empresa)},
+                        {"conta", OuZero(fatos.codigoContaContabil)}});
+}
+
+QString ContaDoObjetoCusto(const QVariant& empenho, const QVariant& empresa, const QVariant& objeto,
+                           bool soComEmpenhoConta)
+{
+    return sql::Valor(QStringLiteral(R"SQL(SELECT /*PRG #4046*/ c.conta || ' - ' || c.descricao
+  FROM korva_fis.conta_contabil c
+ WHERE c.conta = korva_fin.procura_conta_empenho(CAST(:empenho AS numeric), CAST(:empresa AS numeric),
+                                                 CAST(:objeto AS numeric))
+   AND (:so_empenho_conta = 0
+        OR EXISTS (SELECT 1 FROM korva_ger.empenho_conta ec
+                    WHERE ec.codigo_empenho = CAST(:empenho AS varchar) AND ec.codigo_empresa = CAST(:empresa AS numeric)
+                      AND ec.codigo_objeto_custo = CAST(:objeto AS numeric)))
+ ORDER BY c.codigo_conta_contabil
+ LIMIT 1)SQL"),
+                      {{"empenho", Texto(empenho)},
+                       {"empresa", OuZero(empresa)},
+                       {"objeto", OuZero(objeto)},
+                       {"so_empenho_conta", soComEmpenhoConta ? 1 : 0}})
+        .toString();
+}
+
 }  // namespace korva::titulo_pagar

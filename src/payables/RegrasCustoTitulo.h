@@ -72,4 +72,29 @@ struct PlanoContas {
 // Returns the id of the row's accounting history (Null when none).
 QVariant VerificaCustoAntesDeGravar(const TituloDoCusto& titulo, LinhaCusto& linha, const PlanoContas& plano);
 
+// What the cost-row window checks when its edits are left.
+// The commitment may be typed: active, financial, of a group 'D' or 'I' and,
+// unified, the code of a leaf account of the company (or of a company it is
+// a branch of); classic, with an EMPENHO_CONTA row of the company for one of
+// the user's cost objects.
+bool EmpenhoPermitido(const QVariant& empenho, const QVariant& empresa, bool unificado);
+// The cost object may be typed: one of the user's active cost objects;
+// unified, linked to the facts' account when it has several; classic, with
+// an EMPENHO_CONTA row for the commitment and the company.
+bool ObjetoCustoPermitido(const QVariant& objeto, const QVariant& empenho, const QVariant& empresa, bool unificado,
+                          const FatosConta& fatos);
+// "CONTA - DESCRICAO" of the ledger account the commitment posts to for the
+// company and cost object (korva_fin.procura_conta_empenho); empty when none.
+// `soComEmpenhoConta` asks that the cost object have the commitment for the company.
+QString ContaDoObjetoCusto(const QVariant& empenho, const QVariant& empresa, const QVariant& objeto,
+                           bool soComEmpenhoConta);
+
+// The lookups of the cost-row window (parameters :empresa, and for the cost
+// objects :empenho, :modo and :conta, see PesquisaObjetoCusto).
+QString SQLPesquisaEmpenho(bool unificado);
+QString SQLPesquisaObjetoCusto();
+// The :modo of the cost-object lookup and check: 0 classic, 1 unified against
+// the account's several cost objects, 2 unified with no more to check.
+int ModoObjetoCusto(bool unificado, const FatosConta& fatos);
+
 }  // namespace korva::titulo_pagar

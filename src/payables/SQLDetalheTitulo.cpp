@@ -20,8 +20,13 @@ QString SQLCustoTituloPagar()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
        c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor, c.origem, c.observacao,
-       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico
+       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico,
+       '(' || trim(e.codigo_empenho) || ') ' || trim(e.descricao) AS descricao_empenho,
+       CASE WHEN o.codigo_objeto_custo IS NOT NULL
+            THEN '(' || trim(o.codigo_objeto_custo::text) || ') ' || trim(o.descricao) END AS descricao_objeto_custo
   FROM korva_fin.custo_titulo_pagar c
+  LEFT JOIN korva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho::text
+  LEFT JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
   LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
  WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY c.id_custo_titulo_pagar)SQL");

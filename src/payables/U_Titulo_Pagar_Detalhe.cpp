@@ -668,6 +668,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     QWidget* aba = PageControl1->currentWidget();
     if (aba == ui_->TabSheet4) {
         korva::ReabreQuery(Q_Titulo_Modalidade);
+    } else if (aba == ui_->TabSheet3) {
+        PaineisPorMoeda();
+        if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
+            Titulo().FieldByName("COTACAO_HOJE")->SetAsInteger(0);
     } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
         ui_->lblCNPJFavorecido->setText(Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString()
                                                 == QLatin1String("J")
@@ -853,6 +857,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDatasets()
         q.Open();
     };
     AbreHistoricoPagamento(Q_Baixa, sql_baixa, chave, korva::RetornaDataServidor().date());
+    PaineisPorMoeda();
     for (Query* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
                      &Q_TituloPagarAnexos, &Q_HistoricoCancelamentoPagFor, &Q_NotaEntrada})
         abre(*q, "SEQUENCIAL_TITULO_PAGAR");

@@ -17,6 +17,9 @@
 class QTabWidget;
 class QToolButton;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -67,11 +70,17 @@ public:
     // Refuses, by aborting after its message, a title whose stored cost
     // distribution does not add up to its value.
     void Verifica_Rateio();
+    // A title of an incoming invoice gets its distribution rebuilt from the
+    // invoice's (pkg_nota_entrada_custo.gera_custo_titulo_pagar).
+    void GeraCustoTituloPagar() override;
     // "G&erar Parcelas": the instalment dialog, then the last title made.
     void b_parcelaClick();
     // The gross amount settled outside the payment modalities, read apart
     // from the history the grid and the print show.
     platform::Decimal TotalBaixasSemModalidade();
+    // The panels under the payment history: captions and rows by currency,
+    // the quotation and foreign panels only for a foreign title.
+    void PaineisPorMoeda();
     // "Im&prime": the payment history in the preview.
     void b_imprimeClick();
     // The kind of the current occurrence was chosen: the user's right on it,
@@ -85,6 +94,33 @@ public:
     // Writes the current attachment's file out and opens it; returns its path.
     QString AbreAnexo(const std::function<bool(const QString&)>& abre);
 
+    // The cost tab's commands: a new row, the current row changed or deleted.
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    // The totals of the stored distribution into the cost tab's labels;
+    // returns them as shown ("Distribuído", "A Distribuir").
+    std::pair<QString, QString> ReabreTotalCusto();
+    // "Aplicar": the distribution rebuilt from the apportionment table typed.
+    void btnAplicaTabelaClick();
+    korva::titulo_pagar::TituloDoCusto TituloDoCustoAtual() const;
+    // The list was opened by the goods-return assistant.
+    bool EmDevolucao() const;
+
+    // "Ocorrências": a new occurrence through its window (the title stored first).
+    void b_add_ocorrenciaClick();
+    // "Anexos": a new, the current changed or deleted attachment.
+    void b_add_anexoClick();
+    void b_mod_anexoClick();
+    void b_del_anexoClick();
+    // "Nota Entrada": the invoice's files and its titles.
+    void btnAnexosNotaClick();
+    void btnVencimentosClick();
+
+    // Created at first use, released with this window.
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
     // Created at the first "G&erar Parcelas", released with this window.
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
     // The account facts last read for a cost row.
@@ -201,6 +237,7 @@ private:
     korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();
+    bool gerandoCusto_ = false;
     platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
     platform::db::UpdateSQL Upd_HistoricoOcorrencia;
     platform::db::UpdateSQL Upd_TituloPagarAnexos;

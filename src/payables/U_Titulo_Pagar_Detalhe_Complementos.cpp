@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/core/Formatacao.h"
@@ -17,9 +18,17 @@
 #include "src/foundation/forms/U_Preview.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/PaineisHistorico.h"
 #include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "src/foundation/forms/RotinasArquivos.h"
 #include "src/payables/U_Titulo_Pagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
@@ -73,6 +82,7 @@ VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODI
     Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
     Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
     Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
+    Q_Custo_Titulo_Pagar.AfterPost = [this](platform::db::DataSet&) { GeraCustoTituloPagar(); };
     Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
     Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
 
@@ -145,6 +155,45 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
             baixa.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
     platform::ui::On(ui_->b_del_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia);
+    platform::ui::On(ui_->b_add_ocorrencia, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick);
+    // A click on the description shows the occurrence's observation.
+    platform::ui::On(ui_->GridOcorrencia, &QAbstractItemView::clicked, [this](const QModelIndex& indice) {
+        const auto& colunas = ui_->GridOcorrencia->Columns();
+        const GridColumn* coluna = indice.column() < colunas.Count() ? colunas.Items(indice.column()) : nullptr;
+        if (!coluna || coluna->FieldName() != QLatin1String("DESCRICAO"))
+            return;
+        const QString observacao = Q_HistoricoOcorrencia.FieldByName("OBSERVACAO_MOSTRAR")->AsString();
+        if (observacao.trimmed().isEmpty())
+            return;
+        const std::unique_ptr<TF_Titulo_Pagar_Ocorrencia> janela(CreateForm<TF_Titulo_Pagar_Ocorrencia>());
+        janela->Memo1->setPlainText(observacao);
+        janela->ShowModal();
+    });
+    platform::ui::On(ui_->b_add_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_add_anexoClick);
+    platform::ui::On(ui_->b_mod_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_mod_anexoClick);
+    platform::ui::On(ui_->GridAnexos, &QAbstractItemView::doubleClicked, [this] { b_mod_anexoClick(); });
+    platform::ui::On(ui_->b_del_anexo, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_del_anexoClick);
+    // "Arquivo" is a link to the stored file.
+    platform::ui::On(ui_->GridAnexos, &QAbstractItemView::clicked, [this](const QModelIndex& indice) {
+        const auto& colunas = ui_->GridAnexos->Columns();
+        const GridColumn* coluna = indice.column() < colunas.Count() ? colunas.Items(indice.column()) : nullptr;
+        if (coluna && coluna->FieldName() == QLatin1String("NOME_ARQUIVO"))
+            AbreAnexo([](const QString& caminho) { return korva::Shell().Abre(caminho); });
+    });
+    // Modify and delete need a row.
+    Q_TituloPagarAnexos.AfterOpen = [this](platform::db::DataSet& a) {
+        ui_->b_mod_anexo->setEnabled(!a.IsEmpty());
+        ui_->b_del_anexo->setEnabled(!a.IsEmpty());
+    };
+    platform::ui::On(ui_->btnAnexosNota, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAnexosNotaClick);
+    platform::ui::On(ui_->btnVencimentos, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnVencimentosClick);
+
+    platform::ui::On(ui_->b_adiciona, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_adicionaClick);
+    platform::ui::On(ui_->b_modifica, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
+    platform::ui::On(ui_->b_exclui, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_excluiClick);
+    platform::ui::On(ui_->GridCusto, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
+    platform::ui::On(ui_->btnAplicaTabela, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick);
+    Q_Custo_Titulo_Pagar.AfterScroll = [this](platform::db::DataSet&) { ReabreTotalCusto(); };
 
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     platform::ui::On(ui_->b_imprime, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_imprimeClick);
@@ -168,6 +217,10 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     platform::Abort();
 }
 
+bool TF_Titulo_Pagar_Detalhe::EmDevolucao() const { return lista_.utiliza_devolucao == 1; }
+
+korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCustoAtual() const { return TituloDoCusto(); }
+
 korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() const
 {
     const Query& t = Titulo();
@@ -185,6 +238,55 @@ korva::titulo_pagar::TituloDoCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() cons
     return titulo;
 }
 
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    Query& t = Titulo();
+    if (gerandoCusto_ || !t.Active() || t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
+        return;
+    // A value being typed reaches the row first.
+    if (DBEdit7->hasFocus())
+        dbMultaPerc->setFocus(Qt::OtherFocusReason);
+    const bool semLinhas = !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty();
+    const bool valorMudou = t.FieldByName("VALOR")->Value() != t.FieldByName("VALOR")->OldValue();
+    if (!semLinhas && !valorMudou)
+        return;
+    const QDate inicio = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE")).toDate();
+    if (!inicio.isValid() || inicio > t.FieldByName("DATA_EMISSAO")->AsDateTime().date())
+        return;
+    // A posted row still waiting in the cache would be lost by the rebuild.
+    if (Q_Custo_Titulo_Pagar.Active() && Q_Custo_Titulo_Pagar.UpdatesPending())
+        return;
+    gerandoCusto_ = true;
+    try {
+        const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+        if (t.State() == DataSetState::Edit) {
+            korva::sql::Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = :valor "
+                                               "WHERE sequencial_titulo_pagar = :chave"),
+                                {{"valor", t.FieldByName("VALOR")->Value()}, {"chave", chave}});
+            Gravar(t);
+        }
+        // The invoice's routine replaces the rows and commits the connection.
+        Query gera(&Data_Base());
+        gera.EndsWithCommit = true;
+        gera.SQL().SetText(QStringLiteral(
+            "CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
+            "CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:DATA_VENCIMENTO AS date))"));
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetValue(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
+        const QDate vencimento = DBDateEdit3->Date().isValid() ? DBDateEdit3->Date()
+                                                               : t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+        gera.ParamByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(vencimento.startOfDay());
+        gera.ExecSQL();
+        Q_Custo_Titulo_Pagar.Close();
+        Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
+        Q_Custo_Titulo_Pagar.Open();
+    } catch (...) {
+        gerandoCusto_ = false;
+        throw;
+    }
+    gerandoCusto_ = false;
+}
+
 // A new row proposes what is still undistributed (the whole value at first).
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
 {
@@ -193,14 +295,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
     custo.FieldByName("ID_CUSTO_TITULO_PAGAR")
         ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR"))));
     custo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(chave);
-    const auto total = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor - sum(c.valor) AS a_distribuir
-  FROM korva_fin.titulo_pagar t
-  JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar
- WHERE t.sequencial_titulo_pagar = :chave
- GROUP BY t.valor)SQL"),
-                                        {{"chave", chave}});
-    custo.FieldByName("VALOR")->SetAsDecimal(total->IsEmpty() ? Titulo().FieldByName("VALOR")->AsDecimal()
-                                                              : total->Fields(0)->AsDecimal());
+    const auto totais = TotaisDoRateio(chave);
+    custo.FieldByName("VALOR")->SetAsDecimal(totais ? totais->aDistribuir : Titulo().FieldByName("VALOR")->AsDecimal());
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
@@ -218,6 +314,124 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
     const QVariant historico = VerificaCustoAntesDeGravar(TituloDoCusto(), linha, {unificado, unificado, &fatosConta});
     custo.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(linha.objetoCusto);
     custo.FieldByName("ID_HISTORICO")->SetValue(historico);
+}
+
+// The cost-row window, made at its first use.
+static TF_Titulo_Pagar_Detalhe_Custo& JanelaCusto(TF_Titulo_Pagar_Detalhe& d)
+{
+    if (!d.F_Titulo_Pagar_Detalhe_Custo) {
+        d.F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(&d);
+        TF_Titulo_Pagar_Detalhe_Custo::Detalhe ligacao;
+        ligacao.Titulo = [&d] { return d.TituloDoCustoAtual(); };
+        ligacao.Devolucao = [&d] { return d.EmDevolucao(); };
+        ligacao.NotaFechada = [&d] { return d.v_nota_entrada_fechado; };
+        ligacao.Totais = [&d] { return d.ReabreTotalCusto(); };
+        ligacao.fatos = &d.fatosConta;
+        d.F_Titulo_Pagar_Detalhe_Custo->Vincula(d.DS_Custo, std::move(ligacao));
+    }
+    return *d.F_Titulo_Pagar_Detalhe_Custo;
+}
+
+std::pair<QString, QString> TF_Titulo_Pagar_Detalhe::ReabreTotalCusto()
+{
+    const auto totais = TotaisDoRateio(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    const QString mascara = QStringLiteral("##,###,##0.00");
+    const Decimal valor = Titulo().FieldByName("VALOR")->AsDecimal();
+    // Nothing distributed yet: the whole value is still to distribute.
+    const QString distribuido = totais ? korva::FormatFloat(mascara, totais->distribuido) : QString();
+    const QString aDistribuir = korva::FormatFloat(mascara, totais ? totais->aDistribuir : valor);
+    ui_->lblValorTitulo->setText(korva::FormatFloat(mascara, valor));
+    ui_->lblDistribuido->setText(distribuido);
+    ui_->lblADistribuir->setText(aDistribuir);
+    return {distribuido, aDistribuir};
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick()
+{
+    PermiteAlterarDistribuicao(0);
+    Query& t = Titulo();
+    const bool soNavegando = !Editado();
+    if (!(soNavegando && t.FieldByName("VALOR")->Value() == t.FieldByName("VALOR")->OldValue())) {
+        // The rows must refer to a stored title.
+        Gravar(t);
+        if (EmDevolucao()) {
+            Q_Custo_Titulo_Pagar.Append();
+            JanelaCusto(*this).ShowModal();
+        } else {
+            if (!Editado())
+                t.Edit();
+            JanelaCusto(*this).NovoRegistro(Q_Custo_Titulo_Pagar);
+        }
+    }
+    if (!Editado())
+        t.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick()
+{
+    if (!ui_->b_modifica->isEnabled() || !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty())
+        return;
+    PermiteAlterarDistribuicao(1);
+    Query& t = Titulo();
+    if (t.State() == DataSetState::Insert || t.FieldByName("VALOR")->Value() != t.FieldByName("VALOR")->OldValue()) {
+        Gravar(t);
+        Q_Custo_Titulo_Pagar.Edit();
+    }
+    if (EmDevolucao()) {
+        Q_Custo_Titulo_Pagar.Edit();
+        JanelaCusto(*this).ShowModal();
+    } else {
+        JanelaCusto(*this).AlteraRegistro(Q_Custo_Titulo_Pagar);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick()
+{
+    if (!Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty())
+        return;
+    PermiteAlterarDistribuicao(2);
+    if (EmDevolucao())
+        Q_Custo_Titulo_Pagar.Delete();
+    else
+        JanelaCusto(*this).ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    const auto totais = TotaisDoRateio(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    ReabreTotalCusto();
+    const std::optional<Decimal> falta =
+        totais ? (totais->aDistribuir > Decimal(0) ? std::optional<Decimal>(totais->aDistribuir) : std::nullopt)
+               : std::optional<Decimal>(Titulo().FieldByName("VALOR")->AsDecimal());
+    if (falta)
+        MessageDlg(QStringLiteral("Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!")
+                       .arg(korva::FormatFloat(QStringLiteral("0.##"), *falta)),
+                   mtWarning, {mbOK});
+}
+
+void TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick()
+{
+    Query& t = Titulo();
+    const bool semMudanca = t.State() != DataSetState::Insert
+                            && t.FieldByName("VALOR")->Value() == t.FieldByName("VALOR")->OldValue()
+                            && (t.State() != DataSetState::Edit || !t.FieldByName("DATA_BAIXA")->IsNull());
+    if (!semMudanca) {
+        if (EmDevolucao())
+            Gravar(t);
+        else
+            Grava();
+        if (!Editado())
+            t.Edit();
+    }
+    const QString id = ui_->edtTabelaRateio->text().trimmed();
+    if (id.isEmpty())
+        return;
+    const QString descricao = korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_ger.tabela_rateio "
+                                                               "WHERE id_tabela_rateio = CAST(:id AS numeric)"),
+                                                {{"id", id}})
+                                  .toString();
+    if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela %1?").arg(descricao),
+                   mtConfirmation, mbYesNo)
+        != mrYes)
+        return;
+    IncluiTabelaRateio(id, t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    korva::ReabreQuery(Q_Custo_Titulo_Pagar);
 }
 
 // --- instalments ----------------------------------------------------------------------------
@@ -291,6 +505,51 @@ Decimal TF_Titulo_Pagar_Detalhe::TotalBaixasSemModalidade()
                                                          korva::RetornaDataServidor().date());
 }
 
+void TF_Titulo_Pagar_Detalhe::PaineisPorMoeda()
+{
+    Query& t = Titulo();
+    const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    const PaineisHistorico paineis = MontaPaineisHistorico(LeMoedasDoHistorico(chave));
+    ui_->gbNacional->setTitle(paineis.tituloNacional);
+    ui_->gbEstrangeira->setTitle(paineis.tituloEstrangeiro);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->gbCotacao, ui_->gbEstrangeira})
+        w->setVisible(paineis.mostraEstrangeiro);
+    ui_->gbNacional->setMaximumWidth(paineis.mostraEstrangeiro ? 260 : QWIDGETSIZE_MAX);
+    ui_->lblLiquidado1->setText(paineis.rotuloLiquidado1);
+    ui_->lblLiquidado2->setText(paineis.rotuloLiquidado2);
+    // A hidden row takes no room, so "Em Aberto" moves up.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lblLiquidado1, ui_->valLiquidado1})
+        w->setVisible(paineis.mostraLiquidado1);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->lblLiquidado2, ui_->valLiquidado2})
+        w->setVisible(paineis.mostraLiquidado2);
+
+    const QString mascara = QStringLiteral(",0.00");
+    auto valor = [&t, &mascara](const char* campo) {
+        const platform::db::Field* f = t.FindField(QLatin1String(campo));
+        return f && !f->IsNull() ? korva::FormatFloat(mascara, f->AsDecimal()) : QString();
+    };
+    ui_->valOriginal->setText(valor("VALOR_TITULO"));
+    ui_->valAtualizado->setText(valor("VALOR_ATUALIZADO"));
+    ui_->valCambio->setText(valor("VALOR_CAMBIO"));
+    ui_->valCotacaoHoje->setText(valor("COTACAO_HOJE"));
+    ui_->valTotalEstrangeiro->setText(valor("VALOR_TOTAL"));
+    ui_->valAtualizadoEstrangeiro->setText(valor("VALOR_ATUALIZADO_DOLAR"));
+    ui_->valLiquidoEstrangeiro->setText(valor("VALOR_LIQUIDO_DOLAR"));
+    ui_->valEmAberto->setText(Q_Baixa.Active() && !Q_Baixa.IsEmpty()
+                                  ? korva::FormatFloat(mascara, Q_Baixa.FieldByName("VALOR_ABERTO")->AsDecimal())
+                                  : valor("VALOR_ATUALIZADO"));
+    const auto moedas = korva::sql::Abre(SQLConfigKorvaHistorico(), {{"sequencial", chave}});
+    const auto resumo = korva::sql::Abre(
+        SQLResumoHistorico(), {{"sequencial", chave},
+                               {"moeda_internacional1", moedas->IsEmpty() ? QVariant() : moedas->FieldByName("MOEDA_INTERNACIONAL1")->Value()},
+                               {"moeda_internacional2", moedas->IsEmpty() ? QVariant() : moedas->FieldByName("MOEDA_INTERNACIONAL2")->Value()}});
+    if (!resumo->IsEmpty()) {
+        ui_->valLiquidadoN->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO_N")->AsDecimal()));
+        ui_->valLiquidado1->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO1_E")->AsDecimal()));
+        ui_->valLiquidado2->setText(korva::FormatFloat(mascara, resumo->FieldByName("VALOR_LIQUIDADO2_E")->AsDecimal()));
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
 {
     if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) {
@@ -362,6 +621,108 @@ void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
         o.CancelUpdates();
         throw;
     }
+}
+
+// The title is stored first when it is new or an open title being changed,
+// so that what hangs on it refers to a stored title; then back to edit.
+static void GravaAntesDosComplementos(TF_Titulo_Pagar_Detalhe& d, Query& t, bool soSeNovo)
+{
+    const bool novo = t.State() == DataSetState::Insert;
+    const bool abertoEditado = t.State() == DataSetState::Edit && t.FieldByName("DATA_BAIXA")->IsNull();
+    if (!(novo || (!soSeNovo && abertoEditado)))
+        return;
+    if (d.EmDevolucao())
+        d.Gravar(t);
+    else
+        d.Grava();
+    if (t.State() == DataSetState::Browse)
+        t.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick()
+{
+    Query& t = Titulo();
+    GravaAntesDosComplementos(*this, t, false);
+    if (!F_Titulo_Pagar_Detalhe_Ocorrencia) {
+        F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this);
+        F_Titulo_Pagar_Detalhe_Ocorrencia->Vincula(DS_Ocorrencia, [this] { OcorrenciaEscolhida(); });
+    }
+    F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
+    // An occurrence may have changed the title.
+    RecarregaTitulo();
+    if (!Editado())
+        t.Edit();
+    korva::ReabreQuery(Q_HistoricoOcorrencia);
+}
+
+static TF_Titulo_Pagar_Detalhe_Anexos& JanelaAnexos(TF_Titulo_Pagar_Detalhe& d)
+{
+    if (!d.F_Titulo_Pagar_Detalhe_Anexos) {
+        d.F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(&d);
+        d.F_Titulo_Pagar_Detalhe_Anexos->Vincula(d.DS_Anexos, [&d](const QString& arquivo) { d.GravaAnexo(arquivo); });
+    }
+    return *d.F_Titulo_Pagar_Detalhe_Anexos;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_anexoClick()
+{
+    Query& t = Titulo();
+    if (!ui_->b_add_anexo->isEnabled() || !Editado())
+        return;
+    GravaAntesDosComplementos(*this, t, true);
+    if (EmDevolucao()) {
+        Q_TituloPagarAnexos.Insert();
+        JanelaAnexos(*this).ShowModal();
+    } else {
+        JanelaAnexos(*this).NovoRegistro(Q_TituloPagarAnexos);
+    }
+    if (!v_nota_entrada_fechado && !Editado())
+        t.Edit();
+    korva::ReabreQuery(Q_TituloPagarAnexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_mod_anexoClick()
+{
+    if (!ui_->b_mod_anexo->isEnabled() || !Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return;
+    GravaAntesDosComplementos(*this, Titulo(), true);
+    if (EmDevolucao()) {
+        Q_TituloPagarAnexos.Edit();
+        JanelaAnexos(*this).ShowModal();
+    } else {
+        JanelaAnexos(*this).AlteraRegistro(Q_TituloPagarAnexos);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_del_anexoClick()
+{
+    if (!Q_TituloPagarAnexos.Active() || Q_TituloPagarAnexos.IsEmpty())
+        return;
+    if (EmDevolucao())
+        Q_TituloPagarAnexos.Delete();
+    else
+        JanelaAnexos(*this).ExcluiRegistro(Q_TituloPagarAnexos, true, 0);
+    korva::ReabreQuery(Q_TituloPagarAnexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::btnAnexosNotaClick()
+{
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty())
+        return;
+    const std::unique_ptr<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> janela(
+        CreateForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>());
+    if (janela->Abre(Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
+        janela->ShowModal();
+}
+
+void TF_Titulo_Pagar_Detalhe::btnVencimentosClick()
+{
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger() < 1)
+        return;
+    const std::unique_ptr<TF_Titulo_Pagar_Vencimentos_Notas_Entrada> janela(
+        CreateForm<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>());
+    janela->pb_Sequencial_Nota_Entrada = Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger();
+    janela->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::GravaAnexo(const QString& arquivoAnexado)

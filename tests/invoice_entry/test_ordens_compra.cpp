@@ -292,6 +292,21 @@ TEST_F(OrdensCompraFixture, PesquisaOfereceAbertasDoGrupoForaDeNotasAbertas)
     pesquisa->First();
     EXPECT_EQ(pesquisa->FieldByName("Vr.Pendente")->AsString().trimmed(), QStringLiteral("160.00"));
     EXPECT_EQ(pesquisa->FieldByName("Prazo Pagamento")->AsString(), QStringLiteral("28/56 dias"));
+    pesquisa->Last();
+    EXPECT_EQ(pesquisa->FieldByName("Prazo Pagamento")->AsString(), QString());
+
+    // Values follow the order's index on the invoice's emission date; the
+    // order's own terms stand in for a quotation of another supplier.
+    Executa("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (2, 'Dólar');"
+            "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, DATE '2026-02-01', 5.5);"
+            "UPDATE korva_mat.ordem_compra SET codigo_indice = 2 WHERE sequencial_ordem_compra = 1;"
+            "UPDATE korva_mat.cotacao_compra_fornecedor SET codigo_fornecedor = 110");
+    pesquisa->Close();
+    pesquisa->Open();
+    EXPECT_EQ(pesquisa->FieldByName("Valor")->AsString().trimmed(), QStringLiteral("825.00"));
+    EXPECT_EQ(pesquisa->FieldByName("Vr.Pendente")->AsString().trimmed(), QStringLiteral("880.00"));
+    EXPECT_EQ(pesquisa->FieldByName("Índice")->AsString(), QStringLiteral("Dólar"));
+    EXPECT_EQ(pesquisa->FieldByName("Prazo Pagamento")->AsString(), QStringLiteral("30 dias"));
 }
 
 namespace {

@@ -11,7 +11,11 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/platform/report/PdfText.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
+
+#include "src/payables/PaineisHistorico.h"
 
 namespace {
 
@@ -160,6 +164,61 @@ TEST_F(HistoricoPagamentoTest, ImpressaoMostraOTituloCadaEventoEOResumo)
     for (const char* esperado : {"Histórico Pagamento", "H-1", "Fazenda Boa Vista", "10/06/2024", "(DEV-NF: D-9)",
                                  "Original", "Liquidado", "600,00", "Em Aberto", "1.000,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+// Which currency rows the national panel shows, and what they are called.
+TEST(PaineisHistorico, LinhasPorMoeda)
+{
+    using korva::titulo_pagar::MoedasDoHistorico;
+    const struct {
+        const char* caso;
+        MoedasDoHistorico moedas;
+        bool mostra1, mostra2;
+        const char* rotulo1;
+        const char* estrangeiro;
+        int emAberto;
+    } casos[] = {
+        {"sem moeda estrangeira", {true, 0, "R$", "", "", "", false, "R$"}, false, false, "", "R$", 3},
+        {"moeda configurada", {true, 0, "R$", "US$", "", "", false, "R$"}, true, false, "Liquidado (US$) ", "R$", 4},
+        {"pagamentos em duas moedas",
+         {true, 1, "R$", "US$", "EUR", "US$", true, "US$"}, true, true, "Liquidado (EUR) ", "US$ (EUR) ", 5},
+        {"conta internacional sem pagamento", {true, 1, "R$", "US$", "", "", true, "US$"}, false, false, "Liquidado () ",
+         "US$ () ", 3},
+        {"configuração vazia", {false, 0, "", "", "", "", false, ""}, false, false, "", "", 3},
+    };
+    for (const auto& c : casos) {
+        const auto p = korva::titulo_pagar::MontaPaineisHistorico(c.moedas);
+        EXPECT_EQ(p.mostraLiquidado1, c.mostra1) << c.caso;
+        EXPECT_EQ(p.mostraLiquidado2, c.mostra2) << c.caso;
+        if (c.mostra1)
+            EXPECT_EQ(p.rotuloLiquidado1, QString::fromUtf8(c.rotulo1)) << c.caso;
+        EXPECT_EQ(p.tituloEstrangeiro, QString::fromUtf8(c.estrangeiro)) << c.caso;
+        EXPECT_EQ(p.linhaEmAberto, c.emAberto) << c.caso;
+        EXPECT_EQ(p.mostraEstrangeiro, c.moedas.tituloEstrangeiro) << c.caso;
+    }
+}
+
+// A title in the national currency shows the national and legend panels only;
+// a title in dollars adds the quotation and foreign panels.
+TEST_F(HistoricoPagamentoTest, PaineisDoTituloPelaMoeda)
+{
+    Titulo(20, QStringLiteral("H-1"), QStringLiteral("1000"));
+    Titulo(22, QStringLiteral("H-3"), QStringLiteral("100"), QStringLiteral("codigo_indice = 2"));
+    NoDetalhe(20, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PaineisPorMoeda();
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("gbEstrangeira"))->isHidden());
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("gbLegenda"))->isHidden());
+        EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("gbNacional"))->title(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("lblLiquidado1"))->isHidden());
+        // Payments and invoice offsets in reais: 300 + 200 + 100.
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("valLiquidadoN"))->text(), QStringLiteral("600,00"));
+    });
+    NoDetalhe(22, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PaineisPorMoeda();
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
+        EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("gbEstrangeira"))->title(), QStringLiteral("US$"));
+    });
 }
 
 }  // namespace

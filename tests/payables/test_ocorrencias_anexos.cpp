@@ -4,9 +4,20 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBMemo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <QFile>
 #include <QFileInfo>
@@ -205,6 +216,84 @@ TEST_F(OcorrenciasAnexosTest, AnexoGravadoComSeuArquivoEAbertoNaPastaPropria)
               (QStringList{QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."),
                            QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. "
                                           "Por favor verifique.")}));
+}
+
+// The occurrence window: the kind's complement is proposed in the box, what
+// is typed there reaches the row; a kind without complement stores ".".
+TEST_F(OcorrenciasAnexosTest, OcorrenciaPelaJanela)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, "
+                           "campo_modificacao, atualiza_titulo, complemento) VALUES (5, 'Número', 'C', 'U', 0, 1)"));
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* adiciona = d.findChild<QPushButton*>(QStringLiteral("b_add_ocorrencia"));
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
+            EXPECT_FALSE(o.DBDateEdit1->isEnabled());
+            o.DBEdit1->Field()->SetAsInteger(5);
+            o.DBEdit1->OnExit();
+            EXPECT_EQ(o.edtComplemento->text(), QStringLiteral("O-1"));
+            EXPECT_TRUE(o.edtComplemento->isEnabled());
+            o.edtComplemento->setFocus();
+            o.edtComplemento->setText(QStringLiteral("O-1A"));
+            o.B_GravaClick();
+            return mrOk;
+        });
+        adiciona->click();
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([this](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
+            EXPECT_TRUE(o.edtComplemento->text().isEmpty());
+            // The lookup leaves out kind 4, another user's.
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.Query.RecordCount(), 4);
+                p.Query.Locate(QStringLiteral("Código"), 3, {});
+                return mrOk;
+            });
+            o.b_ocorrencia->click();
+            EXPECT_FALSE(o.edtComplemento->isEnabled());
+            o.B_GravaClick();
+            return mrOk;
+        });
+        adiciona->click();
+        EXPECT_EQ(d.Q_HistoricoOcorrencia.RecordCount(), 2);
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_ocorrencia || ':' || complemento, ' ' ORDER BY "
+                                   "id_historico_ocorrencia) FROM korva_fin.historico_ocorrencia")),
+              QStringLiteral("5:O-1A 3:.")) << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The attachment window keeps the chosen file and stores it with the row.
+TEST_F(OcorrenciasAnexosTest, AnexoPelaJanela)
+{
+    QTemporaryDir origem;
+    const QString caminho = origem.filePath(QStringLiteral("nota.xml"));
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("<nfe/>");
+    }
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("b_mod_anexo"))->isEnabled());
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
+            dialogos_->AnswerFile(caminho);
+            a.btnArquivoClick();
+            EXPECT_EQ(a.arquivoAnexado, caminho);
+            a.edtDescricao->Field()->SetAsString(QStringLiteral("XML da nota"));
+            a.B_GravaClick();
+            return mrOk;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_add_anexo"))->click();
+        EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("b_mod_anexo"))->isEnabled());
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT nome_arquivo || ' ' || descricao || ' ' || convert_from(arquivo, 'UTF8') "
+                                   "FROM korva_fin.titulo_pagar_anexos")),
+              QStringLiteral("nota.xml XML da nota <nfe/>"))
+        << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(OcorrenciasAnexosTest, NotaSemArquivosNaoAbreAJanela)
+{
+    std::unique_ptr<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> janela(
+        CreateForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr));
+    EXPECT_FALSE(janela->Abre(99));
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.")});
 }
 
 }  // namespace

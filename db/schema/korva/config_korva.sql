@@ -3,7 +3,7 @@ CREATE TABLE korva.config_korva (
     id                            integer PRIMARY KEY DEFAULT 1 CHECK (id = 1),
     ativa_log_auditoria           numeric(1) DEFAULT 1,
     ativa_nota_entrada_unificada  numeric(1) DEFAULT 1,
-    -- The company's country (5860 keeps the tax inside the price),
+    -- The company's country (5860 keeps the tax inside the price)
     -- the national currency index and the default cheque printer.
     codigo_pais_empresa           numeric,
     moeda_nacional                numeric,
@@ -17,7 +17,7 @@ CREATE TABLE korva.config_korva (
     -- cooperative boletos) and which due date duplicates print ('O' = the original).
     codigo_cooperativa            numeric,
     impressao_vencimento_fat      varchar(1),
-    -- First foreign currency index; 1 turns on the approval of payments,
+    -- First foreign currency index; 1 turns on the approval of payments
     -- the data replication between companies and the academic module.
     moeda_estrangeira1            numeric,
     aprovacao_pagamento           numeric(1),
@@ -39,11 +39,15 @@ CREATE TABLE korva.config_korva (
     compra_grade                  numeric(1),
     -- Start of the automatic entry tax rules (empty: off).
     inicio_imposto_entrada_auto   date,
-<<<<<<< HEAD
+    -- Start of the commission closings an invoice may settle.
+    inicio_fechamento_comissao    timestamp(0),
+    ini_fechamento_comissao_compra timestamp(0),
     -- Returns entered from this date on choose their financial rule.
-    inicio_nova_dev_financeira    date
-=======
+    inicio_nova_dev_financeira    date,
     -- 1: freight titles of a CT-e follow the carrier's instalment rule.
-    utiliza_fechamento_fin_frete  numeric(1)
->>>>>>> i23
+    utiliza_fechamento_fin_frete  numeric(1),
+    -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
+    imprime_recibo_pagar          varchar(10),
+    -- 1: payments in foreign currency are kept on an international account.
+    conta_moeda_internacional     numeric(1) DEFAULT 0
 );

@@ -1,5 +1,7 @@
 -- Sales representatives.
 CREATE TABLE korva_fin.representante (
     codigo_representante  numeric PRIMARY KEY,
-    razao_social          varchar(150)
+    razao_social          varchar(150),
+    id_entidade           numeric,
+    nome_fantasia         varchar(100)
 );

@@ -12,5 +12,6 @@ CREATE TABLE korva_fis.cte (
     remetente_id_entidade          numeric,
     destinatario_id_entidade       numeric,
     tomador_id_entidade            numeric,
-    expedidor_id_entidade          numeric
+    expedidor_id_entidade          numeric,
+    codigo_empresa                 numeric
 );

@@ -22,5 +22,8 @@ CREATE TABLE korva_fis.empresa (
     -- The company's currency index.
     codigo_indice           numeric,
     -- PIS/COFINS incidence: 1 (or empty) non-cumulative, else cumulative.
-    incidencia_trib_pis_cofins  numeric(1)
+    incidencia_trib_pis_cofins  numeric(1),
+    -- What the payment receipts print of the company.
+    fone                    varchar(20),
+    inscricao_estadual      varchar(20)
 );

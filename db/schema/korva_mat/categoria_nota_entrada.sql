@@ -60,6 +60,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
     possui_regime_especial         numeric(1),
+    -- Transport defaults of the category's invoices.
+    tipo_frete                     varchar(1),
+    id_modalidade_transporte       numeric,
     -- 1: the category may carry interstate freight inside the states of
     -- CATEGORIA_EXCECAO_UF_CFOP.
     permitir_transp_interestadual  numeric(1)

@@ -11,7 +11,12 @@ CREATE TABLE korva_mat.item_compra (
     quantidade           numeric(15,4),
     quantidade_recebida  numeric(15,4) DEFAULT 0,
     valor_unitario       numeric(20,7),
-    valor_total          numeric(15,2)
+    valor_total          numeric(15,2),
+    frete                numeric(15,2),
+    valor_icms_st        numeric(15,2),
+    valor_ipi            numeric(15,2),
+    desconto_valor       numeric(15,2),
+    acrescimo_valor      numeric(15,2)
 );
 
 CREATE INDEX item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);

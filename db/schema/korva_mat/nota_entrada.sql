@@ -76,7 +76,9 @@ CREATE TABLE korva_mat.nota_entrada (
     -- Set on invoices written by the accounting interface, which this register may not reopen.
     importacao_marvessa_api       varchar(60),
     -- When the row was written (inventories compare it at reopening).
-    data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+    data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+    -- The freight letter the invoice was generated from.
+    sequencial_carta_frete        numeric
 );
 
 CREATE INDEX nota_entrada_empresa_entrada ON korva_mat.nota_entrada (codigo_empresa, data_entrada);

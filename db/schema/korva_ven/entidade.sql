@@ -8,5 +8,6 @@ CREATE TABLE korva_ven.entidade (
     simples_nacional  numeric(1),
     consumidor_final  numeric(1),
     nome              varchar(150),
-    uf                varchar(2)
+    uf                varchar(2),
+    nome_fantasia     varchar(100)
 );

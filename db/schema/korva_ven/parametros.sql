@@ -17,6 +17,8 @@ CREATE TABLE korva_ven.parametros (
     -- 1: the company numbers its own notes in the raw-material series.
     controla_numeracao_nota         numeric(1),
     fechamento_frete_faturamento    numeric(1),
+    -- Layout of the NF-e ('3.10', '4.00').
+    versao_xml_nfe                  varchar(10),
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4)
 );

@@ -3,6 +3,8 @@ CREATE TABLE korva_ven.transportadora (
     sequencial_transportadora  numeric PRIMARY KEY,
     razao_social               varchar(150),
     id_entidade                numeric,
+    placa_veiculo              varchar(10),
+    uf_placa                   varchar(2),
     -- The carrier's rule of freight instalments.
     id_transp_parametros_regras  numeric
 );

@@ -1,0 +1,10 @@
+-- What each payment transaction did to a title payable: the bank movement of
+-- a payment or reversal, or the invoice offset.
+CREATE TABLE korva_fin.transacao_pagar_efetuada (
+    id_transacao_pagamento         numeric NOT NULL,
+    sequencial_titulo_pagar        numeric NOT NULL,
+    sequencial_movimento_bancario  numeric,
+    id_pagamento_fatura            numeric
+);
+
+CREATE INDEX transacao_pagar_efetuada_transacao ON korva_fin.transacao_pagar_efetuada (id_transacao_pagamento);

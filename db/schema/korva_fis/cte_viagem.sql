@@ -1,0 +1,5 @@
+-- Trips of CT-e transport.
+CREATE TABLE korva_fis.cte_viagem (
+    id_cte_viagem  numeric PRIMARY KEY,
+    data_emissao   date
+);

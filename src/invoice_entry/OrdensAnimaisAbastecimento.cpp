@@ -1,0 +1,251 @@
+#include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
+
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/invoice_entry/VinculosNotaEntrada.h"
+
+#include <QToolButton>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace korva::nota_entrada {
+
+QString SQLPesquisaOrdemCompraAnimais()
+{
+    return QStringLiteral(R"SQL(SELECT O.ID_ORDEM_COMPRA_GADO "Número",
+       TO_CHAR(NVL(O.VALOR_TOTAL, 0), 'FM999G999G999D90') "Valor",
+       P.ID_PECUARISTA "Código",
+       E.NOME "Pecuarista",
+       PR.DESCRICAO "Propriedade"
+  FROM KORVA_PEC.ORDEM_COMPRA_GADO O
+  JOIN KORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+  JOIN KORVA_PEC.PECUARISTA P ON P.ID_PECUARISTA = PR.ID_PECUARISTA
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE NVL(O.VALOR_TOTAL, 0) > 0
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G
+                    WHERE G.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO
+                      AND G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+ ORDER BY O.DATA_EMISSAO DESC NULLS LAST, O.ID_ORDEM_COMPRA_GADO DESC)SQL");
+}
+
+QString SQLPesquisaOrdemAbastecimento()
+{
+    return QStringLiteral(R"SQL(SELECT A.CODIGO_ORDEM_ABASTECIMENTO "Abastecimento",
+       A.ID_CTE_VIAGEM "Viagem",
+       V.DATA_EMISSAO "Data Emissão"
+  FROM KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM
+ WHERE A.DATA_CANCELAMENTO IS NULL
+   AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL
+   AND A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL");
+}
+
+void VinculaOrdemAbastecimento(const QVariant& codigo, const QVariant& fornecedor, const QVariant& nota)
+{
+    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
+   SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO
+   AND DATA_CANCELAMENTO IS NULL
+   AND SEQUENCIAL_NOTA_ENTRADA IS NULL
+   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
+                   {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                    {"CODIGO_ORDEM_ABASTECIMENTO", codigo},
+                    {"CODIGO_FORNECEDOR", fornecedor}});
+}
+
+void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento)
+{
+    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
+   SEQUENCIAL_NOTA_ENTRADA = NULL
+ WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO)SQL"),
+                   {{"ID_CTE_VIAGEM_ABASTECIMENTO", idAbastecimento}});
+}
+
+namespace {
+
+void Colunas(platform::ui::DBGrid* grade, std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    grade->SetReadOnly(true);
+    grade->SetOptions(platform::ui::DBGrid::RowSelect | platform::ui::DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : colunas) {
+        auto* coluna = grade->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+}
+
+// Runs `passo` and reopens the list afterwards, also when it failed.
+template <class F>
+void ReabrindoDepois(platform::db::Query& lista, F passo)
+{
+    struct Reabre {
+        platform::db::Query& q;
+        ~Reabre()
+        {
+            q.Close();
+            q.Open();
+        }
+    } reabre{lista};
+    passo();
+}
+
+}  // namespace
+
+GrupoOrdensAnimaisAbastecimento::GrupoOrdensAnimaisAbastecimento(Detalhe detalhe, const Controles& controles)
+    : qryOrdCompAnimais(&BancoCompartilhado()),
+      Q_OrdemAbastecimento(&BancoCompartilhado()),
+      detalhe_(std::move(detalhe)),
+      controles_(controles)
+{
+    qryOrdCompAnimais.SQL().SetText(QStringLiteral(R"SQL(SELECT G.ID_NOTA_ENTRADA_ORD_COMP_GADO, G.SEQUENCIAL_NOTA_ENTRADA,
+       G.ID_ORDEM_COMPRA_GADO, E.NOME PECUARISTA, PR.DESCRICAO PROPRIEDADE, O.VALOR_TOTAL
+  FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G
+  LEFT JOIN KORVA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = G.ID_ORDEM_COMPRA_GADO
+  LEFT JOIN KORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO)SQL"));
+    updOrdCompAnimais.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
+       (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)
+VALUES (:ID_NOTA_ENTRADA_ORD_COMP_GADO, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO))SQL"));
+    updOrdCompAnimais.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
+   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+ WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO)SQL"));
+    updOrdCompAnimais.DeleteSQL.SetText(QStringLiteral(
+        "DELETE FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"));
+    GravaAoPostar(qryOrdCompAnimais, updOrdCompAnimais);
+    qryOrdCompAnimais.AfterInsert = [this](DataSet& d) {
+        d.FieldByName("ID_NOTA_ENTRADA_ORD_COMP_GADO")
+            ->SetValue(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO")));
+        d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(Chave());
+    };
+    qryOrdCompAnimais.AfterOpen = [](DataSet& d) { d.FieldByName("VALOR_TOTAL")->DisplayFormat = QStringLiteral("###,###,##0.00"); };
+
+    Q_OrdemAbastecimento.SQL().SetText(QStringLiteral(R"SQL(SELECT A.ID_CTE_VIAGEM_ABASTECIMENTO, A.CODIGO_ORDEM_ABASTECIMENTO,
+       A.ID_CTE_VIAGEM, V.DATA_EMISSAO
+  FROM KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM
+ WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO, A.ID_CTE_VIAGEM_ABASTECIMENTO)SQL"));
+    Q_OrdemAbastecimento.AfterOpen = [](DataSet& d) {
+        d.FieldByName("CODIGO_ORDEM_ABASTECIMENTO")->DisplayFormat = QStringLiteral("#00000");
+    };
+
+    controles_.gradeOc->SetDataSource(&dsOrdCompAnimais);
+    Colunas(controles_.gradeOc, {{"ID_ORDEM_COMPRA_GADO", "Núumero"},
+                                 {"PECUARISTA", "Pecuarista"},
+                                 {"PROPRIEDADE", "Propriedade"},
+                                 {"VALOR_TOTAL", "Valor Total"}});
+    MenuDaGrade(controles_.gradeOc, controles_.adicionaOc, nullptr, controles_.excluiOc);
+    controles_.gradeAbastecimento->SetDataSource(&DS_OrdemAbastecimento);
+    Colunas(controles_.gradeAbastecimento, {{"CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento"},
+                                            {"ID_CTE_VIAGEM", "Viagem"},
+                                            {"DATA_EMISSAO", "Data Emissão"}});
+    MenuDaGrade(controles_.gradeAbastecimento, controles_.adicionaAbastecimento, nullptr,
+                controles_.excluiAbastecimento, false);
+
+    platform::ui::On(controles_.adicionaOc, &QToolButton::clicked, [this] { btnAdicionaOcClick(); });
+    platform::ui::On(controles_.excluiOc, &QToolButton::clicked, [this] { btnExcluiOcClick(); });
+    platform::ui::On(controles_.adicionaAbastecimento, &QToolButton::clicked,
+                     [this] { btnAdicionaOrdemAbastecimentoClick(); });
+    platform::ui::On(controles_.excluiAbastecimento, &QToolButton::clicked,
+                     [this] { btnExcluiOrdemAbastecimentoClick(); });
+}
+
+GrupoOrdensAnimaisAbastecimento::~GrupoOrdensAnimaisAbastecimento() { qryOrdCompAnimais.UpdateObject = nullptr; }
+
+QVariant GrupoOrdensAnimaisAbastecimento::Chave() const
+{
+    return detalhe_.Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+}
+
+void GrupoOrdensAnimaisAbastecimento::Abre()
+{
+    for (platform::db::Query* q : {&qryOrdCompAnimais, &Q_OrdemAbastecimento}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetValue(Chave());
+        q->Open();
+    }
+}
+
+bool GrupoOrdensAnimaisAbastecimento::SemOrdensAnimais() const
+{
+    return !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO "
+                                         "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1"),
+                          {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}})
+                .isValid();
+}
+
+void GrupoOrdensAnimaisAbastecimento::btnAdicionaOcClick()
+{
+    if (!controles_.adicionaOc->isEnabled())
+        return;
+    // A new invoice of a cattle category is stored before its first order.
+    *detalhe_.validaOrdemCompraAnimais = false;
+    struct Restaura {
+        bool* v;
+        ~Restaura() { *v = true; }
+    } restaura{detalhe_.validaOrdemCompraAnimais};
+    detalhe_.GravaCabecalho();
+    *detalhe_.validaOrdemCompraAnimais = true;
+
+    const QVariant nota = Chave();
+    ReabrindoDepois(qryOrdCompAnimais, [&] {
+        qryOrdCompAnimais.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetValue(nota);
+        controles_.gradeOc->setFocus();
+        const QVariant ordem = F_PesquisaGlobal5->Open(SQLPesquisaOrdemCompraAnimais(),
+                                                       {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota}}, 1, 4, 1,
+                                                       pgWordSearch, {});
+        if (Vazio(ordem))
+            return;
+        qryOrdCompAnimais.Insert();
+        qryOrdCompAnimais.FieldByName("ID_ORDEM_COMPRA_GADO")->SetValue(ordem);
+        qryOrdCompAnimais.Post();
+    });
+}
+
+void GrupoOrdensAnimaisAbastecimento::btnExcluiOcClick()
+{
+    if (!controles_.excluiOc->isEnabled() || !qryOrdCompAnimais.Active() || qryOrdCompAnimais.IsEmpty())
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), platform::ui::mtConfirmation,
+                                 platform::ui::mbYesNo)
+        != platform::ui::mrYes)
+        return;
+    qryOrdCompAnimais.Delete();
+}
+
+void GrupoOrdensAnimaisAbastecimento::btnAdicionaOrdemAbastecimentoClick()
+{
+    if (!controles_.adicionaAbastecimento->isEnabled())
+        return;
+    controles_.gradeAbastecimento->setFocus();
+    detalhe_.GravaCabecalho();
+    const QVariant fornecedor = detalhe_.Cabecalho().FieldByName("CODIGO_FORNECEDOR")->Value();
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        SQLPesquisaOrdemAbastecimento(), {{QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}}, 1, 1, 1, pgSingle, {});
+    if (Vazio(codigo))
+        return;
+    const QVariant nota = Chave();
+    ReabrindoDepois(Q_OrdemAbastecimento, [&] { VinculaOrdemAbastecimento(codigo, fornecedor, nota); });
+}
+
+void GrupoOrdensAnimaisAbastecimento::btnExcluiOrdemAbastecimentoClick()
+{
+    if (!controles_.excluiAbastecimento->isEnabled() || !Q_OrdemAbastecimento.Active() || Q_OrdemAbastecimento.IsEmpty())
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"),
+                                 platform::ui::mtConfirmation, platform::ui::mbYesNo)
+        != platform::ui::mrYes)
+        return;
+    const QVariant id = Q_OrdemAbastecimento.FieldByName("ID_CTE_VIAGEM_ABASTECIMENTO")->Value();
+    ReabrindoDepois(Q_OrdemAbastecimento, [&] { DesvinculaOrdemAbastecimento(id); });
+}
+
+}  // namespace korva::nota_entrada

@@ -1,0 +1,231 @@
+// The cost-row window reached from the title detail's cost tab.
+#include "tests/payables/ComplementosFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+// Commitment 7 (expenses) posts to account 3.1.1 for company 1 and cost
+// object 3, the user's; commitment 8 exists but the user has no cost object
+// for it. Apportionment table 1 splits 2/3 and 1/3 on cost objects 3 and 4.
+const char* const kEmpenhos = R"SQL(
+TRUNCATE korva_ger.empenho, korva_ger.empenho_conta, korva_ger.objeto_custo_funcionario, korva_ger.grupo_empenho,
+         korva_ger.objeto_custo, korva_fis.conta_contabil, korva_ger.tabela_rateio CASCADE;
+UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 0;
+UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1;
+INSERT INTO korva_ger.grupo_empenho VALUES (1, 'Despesas', 'D');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
+    VALUES ('7', 'Manutenção', 1, 1, 1), ('8', 'Viagens', 1, 1, 1);
+INSERT INTO korva_ger.objeto_custo VALUES (3, 'Administrativo', 1), (4, 'Abate', 1);
+INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) VALUES (1, 3);
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+    VALUES (50, 1, '3.1.1', 'Despesas gerais');
+INSERT INTO korva_ger.empenho_conta VALUES (1, '7', 3, 50);
+INSERT INTO korva_ger.tabela_rateio VALUES (1, 'Rateio administrativo');
+INSERT INTO korva_ger.tabela_rateio_item VALUES (1, 1, 7, 3, NULL, 66.6667), (2, 1, 7, 4, NULL, 33.3333);
+)SQL";
+
+class JanelaCustoTest : public teste_titulo_pagar::ComplementosFixture {
+protected:
+    void SetUp() override
+    {
+        ComplementosFixture::SetUp();
+        Executa(QString::fromUtf8(kEmpenhos));
+        lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete lista_;
+        ComplementosFixture::TearDown();
+    }
+
+    void NoDetalhe(qint64 chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& corpo)
+    {
+        auto& q = lista_->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+        q.Open();
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+            corpo(d);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+
+    // The typed value reaches the field, then the edit is left.
+    static void Digita(DBEdit* edit, const QString& texto)
+    {
+        edit->Field()->SetAsString(texto);
+        edit->OnExit();
+    }
+
+    ScriptedDialogs dialogos_;
+    TF_Titulo_Pagar* lista_ = nullptr;
+};
+
+// "A&diciona": the window proposes what is left, names the commitment and
+// the account the cost object posts to, and stores the row.
+TEST_F(JanelaCustoTest, AdicionaLinhaPelaJanela)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    Custos(10, {QStringLiteral("120")});
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            EXPECT_EQ(c.DBEdit1->text(), QStringLiteral("180,00"));
+            EXPECT_EQ(c.DBText12->text(), QStringLiteral("180,00"));
+            EXPECT_EQ(c.Label3->text(), QStringLiteral("Empenho"));
+            Digita(c.DBEdit3, QStringLiteral("7"));
+            Digita(c.DBEdit2, QStringLiteral("3"));
+            EXPECT_EQ(c.DBText2->text(), QStringLiteral("(7) Manutenção"));
+            EXPECT_EQ(c.DBText1->text(), QStringLiteral("Administrativo"));
+            EXPECT_EQ(c.L_Conta_Contabil->text(), QStringLiteral("3.1.1 - Despesas gerais"));
+            c.B_GravaClick();
+            return mrOk;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_adiciona"))->click();
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblADistribuir"))->text(), QStringLiteral("0,00"))
+            << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(valor::numeric(15,2)::text || '/' || codigo_empenho || '/' || "
+                                   "coalesce(codigo_objeto_custo::text, '-'), ' ' ORDER BY valor DESC) "
+                                   "FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("180.00/7/3 120.00/7/3"));
+}
+
+// A commitment or cost object the user may not type is refused when the edit
+// is left; an empty commitment is refused at the save.
+TEST_F(JanelaCustoTest, SaidasRecusamEmpenhoEObjetoNaoPermitidos)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            EXPECT_THROW(c.B_GravaClick(), platform::EAbort);
+            EXPECT_THROW(Digita(c.DBEdit3, QStringLiteral("8")), platform::EAbort);
+            Digita(c.DBEdit3, QStringLiteral("7"));
+            EXPECT_THROW(Digita(c.DBEdit2, QStringLiteral("4")), platform::EAbort);
+            dialogos_->Answer(mrNo);
+            return mrCancel;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_adiciona"))->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("Cadastre um empenho válido!"),
+                           QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, "
+                                          "pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro "
+                                          "de empenho!"),
+                           QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido para o "
+                                          "usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no "
+                                          "cadastro de empenho!"),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}))
+        << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CustosDe(10), QString());
+}
+
+// Deleting the last row warns that the whole value is left to distribute.
+TEST_F(JanelaCustoTest, ExcluirUltimaLinhaAvisaOQueFalta)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    Custos(10, {QStringLiteral("300")});
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        dialogos_->Answer(mrYes);
+        d.findChild<QPushButton*>(QStringLiteral("b_exclui"))->click();
+    });
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                               QStringLiteral("Atenção! Faltam 300 a serem distribuídos na apuração "
+                                                              "dos custos!!!")}));
+    EXPECT_EQ(CustosDe(10), QString());
+}
+
+// The apportionment table replaces the rows; the shares add up to the value.
+TEST_F(JanelaCustoTest, TabelaDeRateioSubstituiAsLinhas)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("100"));
+    Custos(10, {QStringLiteral("100")});
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("edtTabelaRateio"))->setText(QStringLiteral("1"));
+        dialogos_->Answer(mrYes);
+        d.findChild<QPushButton*>(QStringLiteral("btnAplicaTabela"))->click();
+        EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 2);
+    });
+    EXPECT_TRUE(dialogos_->Texts().contains(
+        QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela Rateio administrativo?")));
+    EXPECT_EQ(CustosDe(10), QStringLiteral("66.67 33.33"));
+}
+
+// The lookups offer only what the user may type; a choice fills the row
+// and runs the edit's exit.
+TEST_F(JanelaCustoTest, PesquisasOferecemSoOPermitido)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            dialogos_->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+                // Commitment 8 has no cost object of the user.
+                EXPECT_EQ(p.Query.RecordCount(), 1);
+                return mrOk;
+            });
+            c.b_empenho->click();
+            EXPECT_EQ(c.DBText2->text(), QStringLiteral("(7) Manutenção"));
+            dialogos_->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+                // Cost object 4 is not the user's.
+                EXPECT_EQ(p.Query.RecordCount(), 1);
+                return mrOk;
+            });
+            c.b_objeto->click();
+            EXPECT_EQ(c.L_Conta_Contabil->text(), QStringLiteral("3.1.1 - Despesas gerais"));
+            dialogos_->Answer(mrNo);
+            return mrCancel;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_adiciona"))->click();
+    });
+}
+
+// A title of an incoming invoice asks the invoice's routine for its rows once
+// the configuration's start date is reached; before it, nothing is asked.
+TEST_F(JanelaCustoTest, TituloDaNotaPedeORateioDaNota)
+{
+    // The invoice's routine belongs to the invoice's cost distribution; this
+    // one only records the call.
+    Executa(QStringLiteral(R"SQL(
+CREATE SCHEMA IF NOT EXISTS pkg_nota_entrada_custo;
+CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,
+                                                                          p_vencimento date)
+LANGUAGE sql AS $$
+    INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                              valor, observacao)
+    VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), p_titulo, 7, 300, p_nota || ' ' || p_vencimento)
+$$;)SQL"));
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"), QStringLiteral("sequencial_nota_entrada = 55"));
+    Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2024-06-01'"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) { d.GeraCustoTituloPagar(); });
+    EXPECT_EQ(CustosDe(10), QString());
+
+    Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2024-05-01'"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.GeraCustoTituloPagar();
+        EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("55 2024-06-10"));
+}
+
+}  // namespace
