@@ -19,6 +19,7 @@
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/RegrasModalidade.h"
+#include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -1038,9 +1039,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick()
 {
-    // The port's own settings are those of the workstation's row; opening it
-    // again is all this button offers here.
+    // Failures are left to the LED: the window works without the reader.
     ComPortLeitor.Fecha();
+    TF_ConfiguraLeitor configuracao(this);
+    configuracao.Prepara(ComPortLeitor.Porta());
+    if (configuracao.ShowModal() == platform::ui::mrOk)
+        AjustaPorta(ComPortLeitor.Porta(), configuracao.ParametroEscolhido());
     ComPortLeitor.Abre();
 }
 

@@ -11,6 +11,7 @@
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/RotinasControles.h"
+#include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -491,6 +493,30 @@ TEST_F(JanelaModalidadeTest, CodigoLidoVaiParaAEntradaDoBancoPagador)
         return Desiste();
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!")});
+}
+
+TEST_F(JanelaModalidadeTest, BotaoLeitorReabreAPortaComOQueFoiEscolhido)
+{
+    Pty pty;
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_FALSE(m.ComPortLeitor.Conectado());
+        dialogos->AnswerModal<TF_ConfiguraLeitor>([&pty](TF_ConfiguraLeitor& c) {
+            EXPECT_EQ(c.cmbVelocidade->currentText(), QStringLiteral("9600"));
+            c.edtPorta->setText(pty.Caminho());
+            c.cmbVelocidade->setCurrentText(QStringLiteral("19200"));
+            c.cmbParidade->setCurrentText(QStringLiteral("Ímpar"));
+            c.B_OK->click();
+            return mrOk;
+        });
+        m.B_Leitor->click();
+        EXPECT_TRUE(m.ComPortLeitor.Conectado());
+        EXPECT_EQ(m.ComPortLeitor.Porta().baudRate(), 19200);
+        EXPECT_EQ(m.ComPortLeitor.Porta().parity(), QSerialPort::OddParity);
+        return Desiste();
+    });
+    // Nothing was stored for the workstation.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_pcp.parametro_balanca")), QStringLiteral("0"));
 }
 
 TEST_F(JanelaModalidadeTest, SemParametroDaEstacaoNaoAbreOLeitorNemAvisa)
