@@ -30,6 +30,8 @@ public:
     // The item's cost split holds (its own message when not); asked before
     // the changes of an item with cost duties are dropped.
     virtual bool VerificaRateioItem() = 0;
+    // The header's discount edit is typed only while no item has a discount.
+    virtual void HabilitaDescontoNota(bool /*Habilita*/) {}
 };
 
 // The item form "Detalhes Item Entrada", created once with the detail.

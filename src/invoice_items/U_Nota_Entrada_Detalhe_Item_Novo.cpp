@@ -99,6 +99,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
     On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
+    LigaValoresMaterialDifal();
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -114,6 +115,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)
 {
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    ConfiguraRecalculo();
     TF_DetailGrid2::NovoRegistro(itens);
 }
 
@@ -121,6 +123,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AlteraRegistro(platform::db::Query& iten
 {
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
+    ConfiguraRecalculo();
     TF_DetailGrid2::AlteraRegistro(itens);
 }
 
@@ -142,7 +145,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria()
        nvl(nota_complemento, 0) nota_complemento, nvl(importacao, 0) importacao,
        nvl(nota_transferencia_icms, 0) nota_transferencia_icms, nvl(possui_regime_especial, 0) possui_regime_especial,
        nvl(utiliza_quantidade_caixa, 0) utiliza_quantidade_caixa, nvl(devolucao, 0) devolucao,
-       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada
+       nvl(objeto_custo_item_nota_entrada, 0) objeto_custo_item_nota_entrada, nvl(estoque, 0) estoque,
+       nvl(realizar_apontamento_ret_rem, 0) realizar_apontamento_ret_rem
   FROM korva_mat.categoria_nota_entrada
  WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)SQL"));
     Q_Categoria.ParamByName(QStringLiteral("sequencial_categoria_entrada"))
@@ -199,6 +203,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.sitTribIPIOld = r.sitTribIPINew = campo("SITUACAO_TRIBUTARIA_IPI");
     r.sit_trib_pis_cofins_old = r.sit_trib_pis_cofins_new = campo("SITUACAO_TRIBUTARIA_PIS");
     r.aliq_New = MainTable->FieldByName("ICMS")->AsFloat();
+    materialAnterior_ = MainTable->FieldByName("CODIGO_MATERIAL")->Value();
+    cfopAnterior_ = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+    pisCofinsAnterior_ = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value();
     r.NaoConsideraDesconto = MainTable->FieldByName("NAO_CONSIDERA_DESCONTO")->AsInteger() == 1;
 
     r.V_CodigoTipoTributacao = r.sit_trib_Old.trimmed().isEmpty()
@@ -237,6 +244,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     HabilitaAbaDifal();
     UsaRegraImpostoAutomatico();
     recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
+    MostraDifal();
+    AjustaPaineisCodigo();
 
     TF_DetailGrid2::FormShow();
 }
@@ -358,8 +367,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins)
 {
-    if (!recalculo_ && MainTable)
+    if (!recalculo_ && MainTable) {
         recalculo_ = std::make_unique<RecalculoImpostoItem>(*MainTable);
+        ConfiguraRecalculo();
+    }
     if (recalculo_)
         recalculo_->verifica_situacao(NotaAtual(), Icms, Ipi, PisCofins, {});
 }

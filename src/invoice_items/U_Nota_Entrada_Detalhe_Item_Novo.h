@@ -3,11 +3,13 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_items/DadosNotaItem.h"
 #include "src/invoice_items/DetalheDoItem.h"
 #include "src/invoice_items/FormularioItemEntrada.h"
 #include "src/invoice_items/RecalculoImpostoItem.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <memory>
 
@@ -49,13 +51,14 @@ public:
     void HabilitaDescontoItem(bool Habilita) override;
     void TravaMaterial(bool Trava) override;
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
-    void ValorUnitario() override {}
+    void ValorUnitario() override;
     void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;
     bool ValidaSomaParcelaCIAPBem() override { return true; }
     void GerarBem() override {}
     void AtualizaDadosBemPatrimonio() override {}
     void ExcluirCiapItem(const QVariant&) override {}
-    void ConfigurarCampoDesconto(const QVariant&, double, const QString&) override {}
+    void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, double DescontoItem,
+                                 const QString& GravarValor) override;
     void NaturezaOperacaoAlterada() override {}
     bool ValidaCFOPEntrada(const QVariant& Natureza) override;
     bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) override;
@@ -86,6 +89,42 @@ public:
     void BloqueiaCamposImpostos();
     void HabilitaIcmsDestacado(int TipoTributacao);
     void HabilitaAbaDifal();
+
+    // Quantities and values, material entry, CFOP and PIS/COFINS codes,
+    // ICMS relief and DIFAL (their handlers live in their own unit).
+    void LigaValoresMaterialDifal();
+    void DBEdit1Exit();
+    // Material lookup: a chosen material goes through the material's exit.
+    void b_fornecedorClick();
+    // The supplier's own code finds the material (without the automatic rules).
+    void Edit1Exit();
+    // The storage remittance the item returns, by its number.
+    void edtNotaRemessaExit();
+    void btnNotaRemessaClick();
+    // The code row: the remittance only on categories that record returns of remittances.
+    void AjustaPaineisCodigo();
+    void DBEdit12Exit();
+    void ValorExit(platform::ui::DBEdit* edit);
+    void DBEdit16Exit();
+    void DBEdit21Exit();
+    void DBEdit18Exit();
+    void DBEdit51Exit();
+    void Edt_AliquotaDesoneracaoExit();
+    void DBEdit20Exit();
+    void DBEdit38Exit();
+    void ReducaoIcmsExit();
+    void AliquotaIcmsExit();
+    void AliquotaIpiExit();
+    // The bases, rates and values of the tax tabs: a change unticks their
+    // release boxes and the values that depend on them follow.
+    void LigaCamposImposto();
+    void AliquotaDifalExit();
+    void btnCalcularDifalClick();
+    void chkLiberaBaseDifalClick();
+    // On showing: the DIFAL rate from the item's rates and its box.
+    void MostraDifal();
+    // The invoice of the item as stored.
+    korva::itens_entrada::DadosNotaItem DadosNota() const;
 
     // The header and category values of the recalculation, as they stand.
     korva::itens_entrada::NotaDoItem NotaAtual() const;
@@ -145,6 +184,17 @@ private:
     platform::db::Query Q_Categoria;
     std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
     bool ClickAdiciona_ = false;
+    void AplicaRegrasMaterial();
+    // The recalculation reaches the item's DIFAL and average cost.
+    void ConfiguraRecalculo();
+    void CalculaDesoneracao();
+    void VerificaSituacaoCom(const korva::itens_entrada::AtualizacoesImposto& atualiza);
+    // The edit's value on entering differs from the one it leaves with.
+    bool Alterado(const QWidget* edit) const;
+    QHash<const QWidget*, QString> valoresEntrada_;
+    void RefazImpostos(bool alterado, bool soIcmsIpi = false);
+    // Values remembered on entering their edits.
+    QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;
     // "Sair" with saving off discards without the question.
     bool descartando_ = false;
 };

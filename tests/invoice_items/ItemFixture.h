@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -7,6 +8,12 @@
 #include <QStringList>
 
 #include <memory>
+
+// A decimal from its point text ("1073.17").
+inline platform::Decimal D(const char* texto)
+{
+    return platform::Decimal::Parse(QString::fromLatin1(texto));
+}
 
 // The reference rows of the item rules (tax situations, natures, credit
 // links, categories) and an item row held in a cached query, as the detail

@@ -4,10 +4,15 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -346,6 +351,280 @@ TEST_F(FormularioItemTest, AutomaticRulesShowTheRulesButtonAndLockTheTaxFields)
         EXPECT_TRUE(f.vImpostoEntradaAutomatico);
         EXPECT_TRUE(f.btnVisualizaRegrasImpostos->isVisibleTo(&f));
         EXPECT_FALSE(f.DBEdit20->isEnabled());
+    });
+}
+
+// A supplier from São Paulo (entity 7250) for a company of Mato Grosso, with
+// the automatic rules on and a rule per tax for material 7202's NCM.
+class MaterialFormularioTest : public FormularioItemTest {
+protected:
+    void SetUp() override
+    {
+        FormularioItemTest::SetUp();
+        Sql(QStringLiteral(R"SQL(INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET inicio_imposto_entrada_auto = '2026-01-01';
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Empresa', 'MT');
+INSERT INTO korva_ven.entidade (id_entidade, nome, uf) VALUES (7250, 'Paulista', 'SP');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, uf, id_entidade) VALUES (7250, 'Paulista', 'SP', 7250);
+UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7250 WHERE sequencial_nota_entrada = 7101;
+INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (72, '02013000');
+INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (7211, 'Câmara', 1);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, id_classificacao_fiscal,
+    codigo_almoxarifado) VALUES (7202, 'Picanha', 'KG', 'D', 72, 7211);
+INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
+    uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms) VALUES
+    (7201, 901, 'SP', 'MT', 2102, '000', 12, 1);
+INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada,
+    id_entidade, id_classificacao_fiscal, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES
+    (7201, 901, 7250, 72, '50', 1.65, 7.6)
+)SQL"));
+        AbreCabecalho();
+        itens_->OnNewRecord = [](platform::db::DataSet& item) {
+            item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+        };
+    }
+
+    void Ipi()
+    {
+        Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, "
+                               "sequencial_categoria_entrada, id_entidade, id_classificacao_fiscal, "
+                               "codigo_situacao_tributaria, aliquota) VALUES (7201, 901, 7250, 72, '00', 5)"));
+    }
+
+    // A new item with material 7202 typed; the script acts on the form afterwards.
+    void DigitaMaterial(ScriptedDialogs& dialogs, std::function<void(Form&)> depois)
+    {
+        dialogs->AnswerModal<Form>([depois](Form& f) {
+            f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(7202);
+            f.DBEdit1Exit();
+            depois(f);
+            f.B_SairClick();
+            return mrNone;
+        });
+    }
+};
+
+TEST_F(MaterialFormularioTest, TypedMaterialFillsTheItemAndLocksWhatTheRulesDecide)
+{
+    Ipi();
+    ScriptedDialogs dialogs;
+    DigitaMaterial(dialogs, [](Form& f) {
+        const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome)); };
+        EXPECT_EQ(campo("CODIGO_ALMOXARIFADO")->AsInteger(), 7211);
+        EXPECT_EQ(campo("ID_CLASSIFICACAO_FISCAL")->AsInteger(), 72);
+        EXPECT_EQ(campo("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2102);
+        EXPECT_EQ(campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("00"));
+        EXPECT_EQ(campo("ID_PARAMETRO_IMP_ENT_PISCOFINS")->AsInteger(), 7201);
+        EXPECT_FALSE(f.DBEdit18->isEnabled());
+        EXPECT_FALSE(f.DBEdit51->isEnabled());
+        // The rule gives no reduction: the user may type one.
+        EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("edtReducaoIcms"))->isEnabled());
+        // The CFOP from another state shows the DIFAL tab.
+        EXPECT_TRUE(f.PageControl4->isTabVisible(f.PageControl4->indexOf(f.tbDifal)));
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+}
+
+TEST_F(MaterialFormularioTest, OnlyTheMissingIpiRuleIsReportedAndTheTaxFieldsCleared)
+{
+    ScriptedDialogs dialogs;
+    bool icms = true, ipi = false, pis = true;
+    DigitaMaterial(dialogs, [](Form& f) {
+        EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull());
+        EXPECT_TRUE(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+        EXPECT_FALSE(f.DBEdit18->isEnabled());
+    });
+    dialogs->AnswerModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& m) {
+        icms = m.gbICMS->isVisibleTo(&m);
+        ipi = m.gbIPI->isVisibleTo(&m);
+        pis = m.gbPISCOFINS->isVisibleTo(&m);
+        return mrOk;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_FALSE(icms);
+    EXPECT_TRUE(ipi);
+    EXPECT_FALSE(pis);
+}
+
+TEST_F(MaterialFormularioTest, LeavingTheSameMaterialAppliesTheRulesForTheSuppliersEntity)
+{
+    Ipi();
+    // Another supplier's IPI rule of the same NCM, with a lower key, would win without the entity.
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+                           "id_entidade, id_classificacao_fiscal, codigo_situacao_tributaria, aliquota) "
+                           "VALUES (7200, 901, 7299, 72, '03', 0)"));
+    ScriptedDialogs dialogs;
+    DigitaMaterial(dialogs, [](Form& f) {
+        f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->Clear();
+        f.DBEdit1Exit();
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("00"));
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+}
+
+TEST_F(MaterialFormularioTest, MaterialPickedInTheLookupGoesThroughTheMaterialsExit)
+{
+    Ipi();
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.b_fornecedor->click();
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_MATERIAL")->AsInteger(), 7202);
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2102);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            if (p.Query.Fields(1)->AsInteger() == 7202)
+                break;
+        return mrOk;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    F_PesquisaGlobal2 = anterior;
+}
+
+TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
+{
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(7299);
+        EXPECT_THROW(f.DBEdit1Exit(), platform::EAbort);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Código Informado não é um material cadastrado!"));
+}
+
+TEST_F(FormularioItemTest, DifalTabComputesTheSplit)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, forma_calculo_difal) "
+                           "VALUES (7251, 'Dupla', 'D');\n"));
+    Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7251 WHERE sequencial_nota_entrada = 7101"));
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_mercadoria = 1000, "
+                           "base_calculo_icms = 1000, difal_aliquota_icms_destino = 18, difal_aliquota_interestadual = 12, "
+                           "difal_percentual_pobreza = 2 WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    AbreCabecalho();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.findChild<QPushButton*>(QStringLiteral("btnCalcularDifal"))->click();
+        EXPECT_EQ(f.MainTable->FieldByName("DIFAL_BASE_ICMS_DESTINO")->AsDecimal(), D("1100.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->AsDecimal(), D("80.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->AsDecimal(), D("20.00"));
+    });
+}
+
+TEST_F(FormularioItemTest, PurchaseQuantityExitDerivesStockQuantityGoodsValueAndTotal)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator) "
+                           "VALUES (1, 'CX', 12)"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome)); };
+        campo("CODIGO_UNIDADE_MEDIDA")->SetAsString(QStringLiteral("CX"));
+        campo("QUANTIDADE_CONVERSAO")->SetAsInteger(3);
+        campo("VALOR_UNITARIO_ITEM")->SetAsDecimal(D("3.335"));
+        campo("VALOR_IPI")->SetAsDecimal(D("1.00"));
+        f.DBEdit12Exit();
+        EXPECT_EQ(campo("QUANTIDADE_UND")->AsDecimal(), D("36"));
+        EXPECT_EQ(campo("VALOR_MERCADORIA")->AsDecimal(), D("10.01"));
+        EXPECT_EQ(campo("VALOR_TOTAL")->AsDecimal(), D("11.01"));
+        // The stock cost over the stock quantity.
+        EXPECT_GT(campo("VALOR_UNITARIO")->AsDecimal(), platform::Decimal());
+    });
+}
+
+TEST_F(FormularioItemTest, ItemDiscountBecomesTheInvoicesDiscount)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+                           "codigo_material, valor_desconto_item) VALUES (71012, 7101, 2, 3.00)"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [this](Form& f) {
+        detalhe_->cabecalho.Edit();
+        f.ConfigurarCampoDesconto(71011, 4.5, QStringLiteral("S"));
+        EXPECT_EQ(detalhe_->cabecalho.FieldByName("DESCONTOS")->AsDecimal(), D("7.50"));
+        detalhe_->cabecalho.Cancel();
+    });
+}
+
+TEST_F(FormularioItemTest, ReleasedIcmsValueSurvivesAnUnchangedValueButNotAChangedOne)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET liberado_valor_icms_nfe = 1, valor_icms_nfe = 9 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* frete = f.findChild<DBEdit*>(QStringLiteral("DBEdit22"));
+        auto* caixa = f.findChild<QCheckBox*>(QStringLiteral("chkLiberadoIcms"));
+        ASSERT_TRUE(caixa->isChecked());
+        frete->OnEnter();
+        frete->OnExit();
+        EXPECT_TRUE(caixa->isChecked());
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsInteger(), 9);
+        frete->OnEnter();
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(5);
+        frete->OnExit();
+        EXPECT_FALSE(caixa->isChecked());
+    });
+}
+
+TEST_F(FormularioItemTest, RemittanceNumberFindsTheSuppliersPendingStorageRemittance)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE sequencial_categoria_entrada = 901;
+INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (7250, 'Armazém'), (7251, 'Outro');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (7250, 'Armazém', 7250);
+UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7250 WHERE sequencial_nota_entrada = 7101;
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade) VALUES (7250, 7250), (7251, 7251);
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, remessa_armazenagem) VALUES (7201, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) VALUES (7201, 7201);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7201, 1);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, situacao, sequencial_pedido) VALUES
+    (7201, 720101, 7250, 'I', 7201), (7202, 720102, 7251, 'I', 7201);
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto) VALUES
+    (7201, 7201), (7202, 7201)
+)SQL"));
+    AbreCabecalho();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* numero = f.findChild<QLineEdit*>(QStringLiteral("edtNotaRemessa"));
+        EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("pnlNotaSaida"))->isVisibleTo(&f));
+        numero->setText(QStringLiteral("720102"));
+        EXPECT_THROW(f.edtNotaRemessaExit(), platform::EAbort);
+        EXPECT_TRUE(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+        numero->setText(QStringLiteral("720101"));
+        f.edtNotaRemessaExit();
+        EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 7201);
+    });
+    EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."));
+}
+
+TEST_F(FormularioItemTest, ChangedIcmsBaseUnticksTheIcmsPisAndCofinsValues)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET liberado_valor_icms_nfe = 1, liberado_valor_pis_nfe = 1, "
+                           "liberado_valor_ipi_nfe = 1 WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* base = f.findChild<DBEdit*>(QStringLiteral("edtBaseIcms"));
+        const auto marcada = [&f](const char* nome) { return f.findChild<QCheckBox*>(QLatin1String(nome))->isChecked(); };
+        base->OnEnter();
+        f.MainTable->FieldByName("BASE_CALCULO_ICMS")->SetAsInteger(80);
+        base->OnExit();
+        EXPECT_FALSE(marcada("chkLiberadoIcms"));
+        EXPECT_FALSE(marcada("chkLiberadoPis"));
+        EXPECT_TRUE(marcada("chkLiberadoIpi"));
     });
 }
 

@@ -13,6 +13,8 @@ CREATE TABLE korva_fis.empresa (
     deduz_icms_cofins       numeric(1),
     deduz_fecp_base_pis     numeric(1),
     deduz_fecp_base_cofins  numeric(1),
+    -- 1: ICMS relief needs a benefit registered for the CST.
+    exige_beneficio_fiscal_icms  numeric(1),
     -- Companies: what the file headers carry of the paying company.
     tipo_pessoa             varchar(1),
     endereco                varchar(100),

@@ -12,5 +12,12 @@ CREATE TABLE korva_fis.situacao_tributaria_pis_cofins (
     aliquota_pis_nao_cumulativo     numeric(7,4),
     aliquota_cofins_nao_cumulativo  numeric(7,4),
     aliquota_pis_cumulativo         numeric(7,4),
-    aliquota_cofins_cumulativo      numeric(7,4)
+    aliquota_cofins_cumulativo      numeric(7,4),
+    -- The exception to the company's deductions from the PIS/COFINS bases
+    -- of an injunction.
+    possui_excecao_base_pis_cofins numeric(1),
+    deduz_icms_base_pis         numeric(1),
+    deduz_icms_base_cofins      numeric(1),
+    deduz_fecp_base_pis         numeric(1),
+    deduz_fecp_base_cofins      numeric(1)
 );

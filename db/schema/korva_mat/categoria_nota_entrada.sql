@@ -60,6 +60,8 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     objeto_custo_item_nota_entrada numeric(1),
     -- 1: special ICMS regime (CST 090 keeps its rate; relief computed).
     possui_regime_especial         numeric(1),
+    -- 1: a freight category (its CFOP is not checked against the states).
+    eh_frete                       numeric(1),
     -- Transport defaults of the category's invoices.
     tipo_frete                     varchar(1),
     id_modalidade_transporte       numeric,

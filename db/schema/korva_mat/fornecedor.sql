@@ -8,6 +8,11 @@ CREATE TABLE korva_mat.fornecedor (
     situacao                       varchar(1),
     id_entidade                    numeric,
     forma_calculo_difal            varchar(1),
+    -- The buyer's free-trade-zone registration and its validity, and the
+    -- public-body flag, read by the ICMS relief.
+    suframa                        varchar(20),
+    data_validade_suframa          date,
+    orgao_publico                  numeric(1),
     natureza_estabelecimento       numeric(1),
     liminar_excluir_icms_base_pis  numeric(1),
     tipo_pessoa                    varchar(1),

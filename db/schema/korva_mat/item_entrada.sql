@@ -136,6 +136,29 @@ CREATE TABLE korva_mat.item_entrada (
     deduz_fecp_base_cofins         numeric(1),
     difal_valor_combate_pobreza    numeric(15,2),
     aliquota_estado_origem         numeric(7,2),
+    -- DIFAL: calculation form ('U' single base, 'D' double base), typed base
+    -- released, and the split between the starting and the ending state.
+    forma_calculo_difal            varchar(1),
+    libera_base_dif_aliquota       numeric(1),
+    difal_base_icms_destino        numeric(15,2),
+    difal_aliquota_icms_destino    numeric(7,2),
+    difal_valor_icms_destino       numeric(15,2),
+    difal_aliquota_reducao_destino numeric(7,2),
+    difal_percentual_partilha      numeric(7,2),
+    difal_percentual_pobreza       numeric(7,2),
+    difal_valor_icms_inicio        numeric(15,2),
+    difal_aliquota_interestadual   numeric(7,2),
+    -- ICMS relief reason (7 SUFRAMA, 8 public body, 9 other), its EFD
+    -- adjustment code, and whether a state resolution covers the relief.
+    motivo_desoneracao_icms        numeric(2),
+    cod_ajuste_icms_desonerado     varchar(10),
+    possui_resolucao_icms_sefaz    numeric(1),
+    -- Written by the material entry: fiscal class, NCM digits, supplier's
+    -- code, automatic cost discount.
+    id_classificacao_fiscal        numeric,
+    ncm                            varchar(10),
+    codigo_material_fornecedor     varchar(60),
+    percentual_desconto            numeric(7,2),
     -- Social-security retention and the item's tax and service types.
     prev_possui_contribuicao       numeric(1),
     codigo_tipo_imposto            numeric,

@@ -15,6 +15,8 @@ CREATE TABLE korva_mat.material (
     tolerancia_recepcao    numeric(7,2),
     -- 'S': a service.
     tipo_material          varchar(1),
+    -- 1: the IPI enters the ICMS base of the material's items.
+    destaca_ipi_base_calculo_icms numeric(1),
     -- The family and group the material is classed in (KORVA_MAT.GRUPO).
     codigo_familia         numeric,
     codigo_grupo           numeric

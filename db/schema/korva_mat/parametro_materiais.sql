@@ -10,5 +10,10 @@ CREATE TABLE korva_mat.parametro_materiais (
     -- allowed user.
     permite_baixar_divergencia_ne  numeric(1),
     -- 1: a purchase order's discount becomes the invoice's discount.
-    considera_desc_oc_ne      numeric(1)
+    considera_desc_oc_ne      numeric(1),
+    -- 1: an incoming item with a rate difference ticks "DIF (+)" by itself.
+    marcar_auto_nota_entrada_difal numeric(1),
+    -- 1: a new item takes the company's cost discount percentage.
+    desconto_automatico_custo  numeric(1),
+    percentual_desconto_custo  numeric(7,2)
 );

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "src/invoice_items/DadosNotaItem.h"
+#include "src/invoice_items/RegraImpostoEntrada.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform::db {
+class DataSet;
+}
+
+// What typing the material of an incoming item fills in: the material's
+// data, the purchase unit, the warehouse, and the automatic entry tax rules
+// with the fields they decide; and the remittance outgoing invoice the item
+// returns.
+namespace korva::itens_entrada {
+
+// The code is a material (else an error box, false); a blocked one only
+// informs.
+bool ValidaMaterial(const QVariant& CodigoMaterial);
+
+// Name, entry unit, NCM, fiscal class and the other material columns of the
+// item (those the item's dataset has).
+void PreencheDadosMaterial(platform::db::DataSet& item);
+
+// The purchase unit when the item has none (errors of the proposal ignored).
+void PropoeUnidadeCompra(platform::db::DataSet& item, const DadosNotaItem& nota);
+
+// A new item's warehouse: the material's default when it belongs to the
+// invoice's company, else the lowest warehouse of the company (or of none)
+// holding active stock of the material, else the default. False after
+// "Este material não possui almoxarifado !" when there is none.
+bool PropoeAlmoxarifado(platform::db::DataSet& item, const DadosNotaItem& nota);
+
+// The rules applied to an item: which were missing and which item columns
+// a rule filled (their fields are locked until the next material).
+struct RegrasAplicadas {
+    bool FaltaICMS = false;
+    bool FaltaIPI = false;
+    bool FaltaPISCOFINS = false;
+    QStringList CamposBloqueados;
+    bool Completas() const { return !FaltaICMS && !FaltaIPI && !FaltaPISCOFINS; }
+};
+
+// Looks the three rules up for the item (the supplier's entity for IPI and
+// PIS/COFINS) and writes what each found rule holds; an element of 0 or
+// empty leaves the item's field as it is.
+RegrasAplicadas AplicaRegrasImposto(platform::db::DataSet& item, const DadosNotaItem& nota);
+
+// Some approved purchase item of the material belongs to an order the
+// invoice delivered.
+bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada);
+
+// "Aplicação Direta" by the material's type: a product may not take it
+// (error box, the item's flag cleared, false); a material not bought on an
+// approved order takes the material's own flag, which then cannot be
+// unticked. Returns whether the box stays enabled through Habilita.
+bool ValidaAplicacaoDireta(platform::db::DataSet& item, bool& Habilita);
+
+// The material the invoice's supplier calls by this code: its key and name;
+// Null (after "Código Material Fornecedor não Cadastrado !") when none.
+struct MaterialFornecedor {
+    QVariant CodigoMaterial;
+    QString Nome;
+};
+MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, const QString& CodigoMaterialFornecedor);
+
+// The outgoing storage remittance with this number, issued to the
+// supplier's entity, pending ("I") and carrying the item's material; Null
+// (after the information box) when there is none.
+QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMaterial, const DadosNotaItem& nota);
+
+}  // namespace korva::itens_entrada
