@@ -36,6 +36,6 @@ SELECT korva.cria_esquema(s)
                     'pkg_titulo_pagar', 'pkg_titulo_receber', 'pkg_nota_entrada',
                     'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_ordem_compra',
                     'pkg_conta_corrente_estoque', 'pkg_ocorrencia_pagar', 'pkg_mde', 'pkg_rpl',
-                    'pkg_tabela_rateio_item', 'pkg_adiantamento_fornecedor']) AS s;
+                    'pkg_nota_entrada_custo', 'pkg_adiantamento_fornecedor', 'pkg_tabela_rateio_item']) AS s;
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -17,6 +17,7 @@
 #include "src/foundation/forms/ToolBar.h"
 #include "src/invoice_entry/CamposCabecalhoNota.h"
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
+#include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
@@ -120,6 +121,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(QObject* owner)
     CriaGrupoOrdemCompra();
     CriaGruposDocumentos();
     CriaGrupoBoletim();
+    LigaFinanceiro();
     LigaConsultaSefaz();
     LigaFechamento();
     LigaBaixaDivergencias();
@@ -707,6 +709,7 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
     c.sequencialCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
     c.codigoFornecedor = Campo("CODIGO_FORNECEDOR")->Value();
     c.formaCalculoDifal = Campo("FORMA_CALCULO_DIFAL")->AsString();
+    c.VerificaRateioItem = [this] { return Verifica_RateioItem(); };
     return c;
 }
 
@@ -904,12 +907,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     const QVariant dataCusto = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
     const bool comData = dataCusto.isValid() && !dataCusto.isNull();
     if (nova) {
-        ui_->GrCusto->setVisible(comData);
+        AbaFinanceiro->GrCusto->setVisible(comData);
         if (comData)
             HabilitaBotoesTitulos(false);
     } else {
         const QVariant entrada = Campo("DATA_ENTRADA")->Value();
-        ui_->GrCusto->setVisible(comData && entrada.isValid() && !entrada.isNull()
+        AbaFinanceiro->GrCusto->setVisible(comData && entrada.isValid() && !entrada.isNull()
                                  && dataCusto.toDate() <= entrada.toDate());
     }
     // Paraguay's companies book the IVA instead.
@@ -933,6 +936,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     }
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
+    AbreFinanceiro();
     OrdensCompra->Abre();
     OrdensAnimais->Abre();
     Transporte->Abre();
@@ -983,8 +987,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     ui_->pnTopoEsquerdo->setEnabled(status);
     if (!status) {
         ui_->b_modifica_item->setEnabled(true);
-        ui_->b_ModificaCusto->setEnabled(true);
-        ui_->b_modifica_vencimento->setEnabled(Categoria.creditoIcmsAtivoPermanente == 0);
+        AbaFinanceiro->b_ModificaCusto->setEnabled(true);
+        AbaFinanceiro->b_modifica_vencimento->setEnabled(Categoria.creditoIcmsAtivoPermanente == 0);
     } else if (Categoria.creditoIcmsAtivoPermanente == 1) {
         HabilitaBotoesTitulos(false);
     }
@@ -1020,7 +1024,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
 {
-    for (QToolButton* b : {ui_->b_add_vencimento, ui_->b_modifica_vencimento, ui_->b_exclui_vencimento})
+    for (QToolButton* b : {AbaFinanceiro->b_add_vencimento, AbaFinanceiro->b_modifica_vencimento,
+                           AbaFinanceiro->b_exclui_vencimento})
         b->setEnabled(Habilita);
 }
 
@@ -1559,7 +1564,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         const QVariant entrada = Campo("DATA_ENTRADA")->Value();
         const bool distribui = dataSistema.isValid() && !dataSistema.isNull() && entrada.isValid() && !entrada.isNull()
                                && dataSistema.toDate() <= entrada.toDate();
-        ui_->GrCusto->setVisible(distribui);
+        AbaFinanceiro->GrCusto->setVisible(distribui);
         if (distribui && Ganchos.GeraCustoFrete)
             Ganchos.GeraCustoFrete();
     }

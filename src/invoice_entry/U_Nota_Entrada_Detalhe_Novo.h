@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -35,6 +36,9 @@ class DBEdit;
 namespace korva::nota_entrada {
 class AbaAnexosNotaEntrada;
 class AbaDocumentosRelacionadosNotaEntrada;
+class DetalheFinanceiroNota;
+class TAbaFinanceiroNotaEntrada;
+class TAbaHistoricoBemNotaEntrada;
 class GrupoOrdemCompraNotaEntrada;
 class GrupoOrdensAnimaisAbastecimento;
 class TransporteNotaEntrada;
@@ -130,7 +134,7 @@ public:
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
     bool SemOrdensCompraAnimais() const override;
-    void VerificaContaContabil(const QVariant&) override {}
+    void VerificaContaContabil(const QVariant& codigoEmpenho) override;
     void HabilitaFornecedorOuCliente(int Devolucao) override;
     void ExibePaginaItens() override;
     void FocaModeloDocumento() override;
@@ -178,6 +182,15 @@ public:
     korva::nota_entrada::ExibicaoCategoria Categoria;
     std::unique_ptr<korva::nota_entrada::AbaAnexosNotaEntrada> AbaAnexos;
     std::unique_ptr<korva::nota_entrada::AbaDocumentosRelacionadosNotaEntrada> AbaDocumentos;
+    // The tabs "Fin&anceiro" and "Histórico do Bem", and the titles-payable
+    // windows they open on the invoice's titles.
+    korva::nota_entrada::TAbaFinanceiroNotaEntrada* AbaFinanceiro = nullptr;
+    korva::nota_entrada::TAbaHistoricoBemNotaEntrada* AbaHistoricoBem = nullptr;
+    std::unique_ptr<korva::nota_entrada::DetalheFinanceiroNota> DetalheParaFinanceiro;
+    // The item split of the current item (item form and item save).
+    bool Verifica_RateioItem();
+    QVariant IncluiTituloManual(const platform::Decimal& Valor, const QVariant& Favorecido, const QVariant& EmpresaLocal);
+    void AlteraTituloPagar(const QVariant& Titulo);
     // The group "Ordem Compra" and its requester.
     std::unique_ptr<korva::nota_entrada::GrupoOrdemCompraNotaEntrada> OrdensCompra;
     // The groups "Ordem Compra Animais" and "Ordem Abastecimento".
@@ -272,6 +285,9 @@ private:
     void CriaGrupoOrdemCompra();
     void CriaGrupoBoletim();
     void CriaGruposDocumentos();
+    void LigaFinanceiro();
+    void LigaContabil();
+    void AbreFinanceiro();
     void LigaConsultaSefaz();
     void LigaFechamento();
     void LigaBaixaDivergencias();

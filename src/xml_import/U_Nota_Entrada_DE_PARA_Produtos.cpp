@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,6 +25,9 @@
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
+#include "src/xml_import/CategoriaImportacao.h"
+#include "src/xml_import/OrdensCompraImportacao.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
 
@@ -50,7 +54,7 @@ const Coluna kColunasItens[] = {
     {"ReducaoIcms", "% Redução", false, true}, {"AliquotaIcms", "Alíq.ICMS", true, true}, {"IpiDe", "DE", true},
     {"IpiPara", "PARA", true, true}, {"AliquotaIPI", "Alíq.IPI", true, true}, {"CofinsDe", "DE", true},
     {"CofinsPara", "PARA", true, true}, {"AliquotaPis", "Alíq.PIS", true, true},
-    {"AliquotaCofins", "Alíq.COF", true, true},
+    {"AliquotaCofins", "Alíq.COF", true, true}, {"QtdeCxPc", "Qtde Cx/Pç", false, true},
 };
 
 // Display formats of the item and title values.
@@ -65,6 +69,16 @@ const std::pair<const char*, const char*> kFormatosItens[] = {
 const Coluna kColunasTitulos[] = {
     {"Fornecedor", "Fornecedor"}, {"RazaoSocial", "Razão Social"}, {"NumeroDuplicata", "Duplicata"},
     {"Valor", "Valor"}, {"DataVencimento", "Vencimento"}, {"AdiantamentoDescricao", "Observação"},
+};
+
+const Coluna kColunasOrdens[] = {
+    {"ANO_ORDEM_COMPRA", "Ano"}, {"NUMERO_ORDEM_COMPRA", "Número"}, {"CODIGO_EMPENHO", "Conta Contábil"},
+    {"PRAZO_PAGAMENTO", "Prazo Pagamento"},
+};
+
+const Coluna kColunasDistribuicao[] = {
+    {"CodigoContaContabil", "Conta Contábil"}, {"ContaContabil", "Descrição"}, {"CodigoObjetoCusto", "Objeto Custo"},
+    {"ObjetoCusto", "Descrição"}, {"Valor", "Valor"},
 };
 
 const Coluna kColunasDocumentos[] = {
@@ -123,6 +137,14 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     sbExcluirTitulo = ui_->sbExcluirTitulo;
     grpDocReferenciados = ui_->grpDocReferenciados;
     pnlDocRefNaoEncontrado = ui_->pnlDocRefNaoEncontrado;
+    GBOrdemCompra = ui_->GBOrdemCompra;
+    GBBoletim = ui_->GBBoletim;
+    GBRegraFinanceira = ui_->GBRegraFinanceira;
+    GBContrato = ui_->GBContrato;
+    GBOcAnimais = ui_->GBOcAnimais;
+    GBDistribuicao = ui_->GBDistribuicao;
+    b_add_ordem = ui_->b_add_ordem;
+    b_exclui_ordem = ui_->b_exclui_ordem;
 
     DefineTabelaItens(RxMemoryData);
     DefineTabelaTitulos(RxMTitulos);
@@ -149,7 +171,40 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     cxGrid1->SetDataSource(&DS_Itens);
     cxGrid2->SetDataSource(&DS_Titulos);
     cxGridDocumentos->SetDataSource(&DS_Documentos);
+    ui_->cxGridOrdem->SetDataSource(&DS_OrdemCompra);
+    Colunas(*ui_->cxGridOrdem, kColunasOrdens);
+    connect(b_add_ordem, &QToolButton::clicked, this, [this] { b_add_ordemClick(); });
+    connect(b_exclui_ordem, &QToolButton::clicked, this, [this] { b_exclui_ordemClick(); });
+    Memo_OrdemCompra = ui_->Memo_OrdemCompra;
+    b_Pesquisa = ui_->b_Pesquisa;
+    connect(b_Pesquisa, &QToolButton::clicked, this, [this] { b_PesquisaClick(); });
+    platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        b_Pesquisa->click();
+        return true;
+    });
+    connect(edt_CategoriaEntrada, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
+    connect(edt_Data, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
+    connect(ui_->B_OrdemCompra, &QPushButton::clicked, this, [this] { B_OrdemCompraClick(); });
+    connect(ui_->B_LimpaOC, &QPushButton::clicked, this, [this] { B_LimpaOCClick(); });
+    // The older window keeps its orders as a list of document numbers, not a grid.
+    const bool listaOrdens = versao_ == VersaoImportacao::V2;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cxGridOrdem, b_add_ordem, b_exclui_ordem})
+        w->setVisible(!listaOrdens);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->B_OrdemCompra, ui_->B_LimpaOC, Memo_OrdemCompra})
+        w->setVisible(listaOrdens);
+    ui_->cxGridBoletim->SetDataSource(&DS_Boletins);
+    ui_->cxGridOcAnimais->SetDataSource(&DS_OcAnimais);
+    ui_->cxGridDistribuicao->SetDataSource(&DS_Distribuicao);
+    Colunas(*ui_->cxGridDistribuicao, kColunasDistribuicao);
     MontaColunas();
+    ColunaItens("QtdeCxPc")->SetVisible(false);
+    for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
+        painel->setVisible(false);
+    LigaChecagensGrade();
+    connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
+    RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {
         edt_CategoriaEntradaExit();
@@ -183,6 +238,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
     HabilitaDesabilitaImpostoEntradaAutomatico();
     CarregaDadosNotaFiscal();
     pnlDocRefNaoEncontrado->setVisible(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormClose(platform::ui::CloseAction& action)
+{
+    // Each import makes a window of its own; the newer one frees itself.
+    if (versao_ == VersaoImportacao::V3)
+        action = platform::ui::caFree;
+    TF_DetailGrid5::FormClose(action);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick()
+{
+    const QString categoria = AbrePesquisa(
+        {QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\" "
+                        "FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY DESCRICAO"),
+         {},
+         2},
+        1, true);
+    if (categoria.isEmpty())
+        return;
+    edt_CategoriaEntrada->setText(categoria);
+    edt_CategoriaEntradaExit();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const QString& sEspecie)
@@ -308,13 +385,98 @@ void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaColunasImpostoAuto()
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
 {
     const qint64 categoria = CategoriaDigitada();
-    MostraPreenchimento();
-    if (categoria == 0 || !DataEntrada().isValid() || !Confere || old_Categoria != 0)
+    MostraPreenchimento();  // also when the mapping below fails
+    vRealizaApontamentoRetornoNotaRemessa = 0;
+    vIdModalidadeTransporte = 0;
+    vCategoriaServico = 0;
+    const auto configuracao =
+        categoria > 0 ? LeConfiguracaoCategoria(korva::BancoCompartilhado(), categoria) : std::nullopt;
+    L_Categoria->setText(configuracao ? configuracao->descricao : QString());
+    // The items are mapped once, by the first category given after the load.
+    const bool mapeia = categoria > 0 && old_Categoria == 0 && DataEntrada().isValid() && Confere;
+    if (versao_ == VersaoImportacao::V2) {
+        if (categoria > 0 && !configuracao && old_Categoria == 0) {
+            edt_CategoriaEntrada->setFocus();
+            RecusaValor({}, carga.cabecalho.numeroNota + QStringLiteral(" - Categoria de entrada não cadastrada"),
+                        QStringLiteral(".:: Informação ::."));
+        }
+        if (mapeia) {
+            SeqCategoriaEntrada = categoria;
+            HabilitaDesabilitaImpostoEntradaAutomatico();
+            buscaDeParaCategoria();
+            ConsolidaOrdensCompra();
+        }
+        if (categoria > 0 && configuracao)
+            geraTitulosAutomaticos();
+        MostraPreenchimento();
+        HabilitaDesabilitaImpostoEntradaAutomatico();
         return;
+    }
+    if (categoria > 0) {
+        if (categoria != static_cast<qint64>(old_Categoria))
+            mapeamento.permiteAlterarAliquotaPisCofins = false;
+        if (!configuracao) {
+            edt_CategoriaEntrada->setFocus();
+            throw platform::Exception(QStringLiteral("Categoria de entrada não cadastrada"));
+        }
+        ColunaItens("QtdeCxPc")->SetVisible(configuracao->utilizaQuantidadeCaixa);
+        SeqCategoriaEntrada = categoria;
+        if (mapeia) {
+            HabilitaDesabilitaImpostoEntradaAutomatico();
+            buscaDeParaCategoria();
+        }
+        vRealizaApontamentoRetornoNotaRemessa = configuracao->realizarApontamentoRetRem;
+        vCategoriaServico = configuracao->servicos;
+        vIdModalidadeTransporte = configuracao->idModalidadeTransporte.value_or(0);
+        vPermiteTrasporteInterestadual = configuracao->permitirTranspInterestadual;
+        const bool quantidadesEditaveis = configuracao->devolucao || configuracao->notaComplemento;
+        ColunaItens("QuantidadeConvertida")->SetReadOnly(!quantidadesEditaveis);
+        ColunaItens("QuantidadeCompra")->SetReadOnly(!quantidadesEditaveis);
+        geraTitulosAutomaticos();
+    }
+    ExibeColunaNotaRemessa();
+    if (!RxMemoryData.IsEmpty()) {
+        const QString icmsDe = RxMemoryData.FieldByName("IcmsDe")->AsString();
+        ColunaItens("ReducaoIcms")->SetVisible(ReducaoIcmsPermitida(korva::BancoCompartilhado(), icmsDe));
+        if (configuracao) {
+            // The orders the mapping has just taken from the items stay.
+            if (!mapeia)
+                LimpaDadosCategoria();
+            ConfiguraPaineisCategoria(*configuracao);
+        }
+    }
+    MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
-    buscaDeParaCategoria();
-    geraTitulosAutomaticos();
-    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
+{
+    RxMemoryOrdemCompra.EmptyTable();
+    RxMemoryBO.EmptyTable();
+    RxMemoryOcAnimais.EmptyTable();
+    solicita_boletim_ocorrencia = 0;
+    contrato_despesa = 0;
+    ordem_compra_animais = 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfiguraPaineisCategoria(const ConfiguracaoCategoria& categoria)
+{
+    const PaineisCategoria paineis =
+        DecidePaineisCategoria(categoria, TipoDocumento == QLatin1String("NFe"), RegraFinanceiraAtiva());
+    GBOrdemCompra->setVisible(paineis.ordemCompra);
+    GBBoletim->setVisible(paineis.boletim);
+    GBRegraFinanceira->setVisible(paineis.regraFinanceira);
+    GBContrato->setVisible(paineis.contrato);
+    GBOcAnimais->setVisible(paineis.ordemCompraAnimais);
+    solicita_boletim_ocorrencia = paineis.solicita_boletim_ocorrencia;
+    contrato_despesa = paineis.contrato_despesa;
+    ordem_compra_animais = paineis.ordem_compra_animais;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
+{
+    return korva::xml::RegraFinanceiraAtiva(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")).toDate(),
+                                            DataEntrada());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
@@ -380,6 +542,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraListadas() const
 {
+    if (versao_ == VersaoImportacao::V2)
+        return Memo_OrdemCompra->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList ordens;
     auto& tabela = const_cast<platform::db::MemTable&>(RxMemoryOrdemCompra);
     if (tabela.IsEmpty())
@@ -422,10 +586,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
     preenchendo_ = false;
 }
 
-QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+EstadoPesquisa TF_Nota_Entrada_DE_PARA_Produtos::EstadoPesquisaAtual()
 {
-    if (Tipo < 0 || Tipo > 10)
-        return {};
     auto campoAtual = [](platform::db::MemTable& tabela, const char* campo) {
         return tabela.IsEmpty() ? QString() : tabela.FieldByName(campo)->AsString();
     };
@@ -441,13 +603,27 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
     estado.idBoletim = campoAtual(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV").toLongLong();
     estado.ufOrigem = carga.fornecedor.uf;
     estado.ufDestinatario = carga.ufDestinatario;
-    estado.excecaoInterestadual =
-        CategoriaDigitada() > 0 && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+    estado.excecaoInterestadual = CategoriaDigitada() > 0
+        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
     estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
     estado.codigoFornecedor = codigo_fornecedor;
+    return estado;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
+{
+    if (Tipo < 0 || Tipo > 10)
+        return {};
+    const EstadoPesquisa estado = EstadoPesquisaAtual();
     const auto consulta = MontaConsultaPesquisa(static_cast<TipoPesquisa>(Tipo), estado);
     if (!consulta)
         return {};
+    return AbrePesquisa(*consulta, 1, true);
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& consulta, int colunaResultado,
+                                                      bool buscaPorPalavra)
+{
     std::unique_ptr<TF_PesquisaGlobal5> local;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
     if (!pesquisa) {
@@ -455,9 +631,69 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
         pesquisa = local.get();
     }
     const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
-    const QVariant escolhido =
-        pesquisa->Open(consulta->sql, consulta->parametros, 1, consulta->colunaPadrao, contendo, pgWordSearch, {});
+    const QVariant escolhido = pesquisa->Open(consulta.sql, consulta.parametros, colunaResultado, consulta.colunaPadrao,
+                                              contendo, buscaPorPalavra ? pgWordSearch : pgSingle, {});
     return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_add_ordemClick()
+{
+    const QString escolhida =
+        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+    if (escolhida.isEmpty())
+        return;
+    if (const auto ordem = LeOrdemCompra(korva::BancoCompartilhado(), escolhida)) {
+        RxMemoryOrdemCompra.Append();
+        RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsDecimal(ordem->ano);
+        RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(ordem->numero);
+        if (ordem->codigoEmpenho)
+            RxMemoryOrdemCompra.FieldByName("CODIGO_EMPENHO")->SetAsDecimal(*ordem->codigoEmpenho);
+        RxMemoryOrdemCompra.FieldByName("PRAZO_PAGAMENTO")->SetAsString(ordem->prazoPagamento);
+        RxMemoryOrdemCompra.Post();
+    }
+    // Warehouse and direct application follow the orders.
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick()
+{
+    const QString escolhida =
+        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+    if (escolhida.isEmpty())
+        return;
+    Memo_OrdemCompra->appendPlainText(escolhida);
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick()
+{
+    Memo_OrdemCompra->clear();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConsolidaOrdensCompra()
+{
+    if (RxMemoryOrdemCompra.IsEmpty())
+        return;
+    QStringList dosItens;
+    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
+        const QString numero =
+            RetornaNumeroOrdem(korva::BancoCompartilhado(), RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString());
+        if (!numero.isEmpty())
+            dosItens << numero;
+    }
+    RxMemoryOrdemCompra.First();
+    Memo_OrdemCompra->setPlainText(ConsolidaOrdens(OrdensCompraListadas(), dosItens).join(QLatin1Char('\n')));
+    CarregaProdutoPara();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_exclui_ordemClick()
+{
+    if (RxMemoryOrdemCompra.IsEmpty())
+        return;
+    if (platform::ui::MessageDlg(QStringLiteral("Confirma exclusão do registro selecionado?"), platform::ui::mtConfirmation,
+                                 platform::ui::mbYesNo)
+        == platform::ui::mrYes)
+        RxMemoryOrdemCompra.Delete();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
@@ -467,7 +703,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7}, {"NotaRemessa", 10},
     };
     const platform::db::Field* campo = cxGrid1->SelectedField();
-    if (!campo || RxMemoryData.IsEmpty())
+    // A CT-e's values and those of the automatic rules are not picked by key.
+    if (!campo || RxMemoryData.IsEmpty() || TipoDocumento != QLatin1String("NFe") || vImpostoEntradaAutomatico)
         return;
     for (const auto& [nome, tipo] : kColunas) {
         if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
@@ -478,16 +715,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
         const QString codigo = MontaSQLPesquisa(tipo);
         if (codigo.isEmpty())
             return;
-        RxMemoryData.Edit();
+        if (RxMemoryData.State() == platform::db::DataSetState::Browse)
+            RxMemoryData.Edit();
         RxMemoryData.FieldByName(nome)->SetAsString(codigo);
-        if (tipo == 7) {
-            // The unit taken in brings its factor.
-            const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
-            const QString unidade = versao_ == VersaoImportacao::V3 ? codigo.toUpper() : codigo;
-            if (!material.isEmpty())
-                if (const auto fator = FatorConversao(korva::BancoCompartilhado(), material, unidade))
-                    RxMemoryData.FieldByName("FatorConversao")->SetAsDecimal(*fator);
-        }
+        if (tipo == 0)
+            MaterialEscolhido();
+        // The unit taken in brings its factor.
+        if (tipo == 7 && !RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
+            AtualizaFatorConversao(RxMemoryData.FieldByName("ProdutoPara")->AsString(), codigo);
+        // A tax code, unit or remittance taken in is kept; the warehouse stays in edit.
+        if (tipo != 0 && tipo != 5 && RxMemoryData.State() != platform::db::DataSetState::Browse)
+            RxMemoryData.Post();
         return;
     }
 }
@@ -553,6 +791,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
     if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
         return;
     CompletaLinhaAtual();
+    MostraDistribuicao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
@@ -565,7 +804,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
             continue;
         try {
             CompletaLinhaAtual();
+            if (RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
+                RateiaCustoOrdemCompra(RxMemoryData.FieldByName("ProdutoPara")->AsString().toLongLong());
         } catch (const platform::Exception& e) {
+            if (ModoMultiCTe)
+                throw;
             // The older window names the document first.
             const QString texto =
                 versao_ == VersaoImportacao::V2 ? carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();

@@ -12,10 +12,14 @@
 #include "src/foundation/forms/C_DetailGrid5.h"
 #include "src/xml_import/CargaImportacao.h"
 #include "src/xml_import/MapeamentoItens.h"
+#include "src/xml_import/CategoriaImportacao.h"
+#include "src/xml_import/ChecagensGradeImportacao.h"
+#include "src/xml_import/PesquisasImportacao.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -119,6 +123,62 @@ public:
     int calcula_qtd = 0;
     int ordemCompraDireta = 0;
     int solicita_boletim_ocorrencia = 0;
+    int contrato_despesa = 0;
+    int ordem_compra_animais = 0;
+
+    // Run unattended (the Multi CT-e import): a check that would show a box
+    // raises its text instead.
+    bool ModoMultiCTe = false;
+    // Taken from the entry category at its exit.
+    qint64 SeqCategoriaEntrada = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0;
+    int vCategoriaServico = 0;
+    qint64 vIdModalidadeTransporte = 0;
+    int vPermiteTrasporteInterestadual = 0;
+
+    // Checks of the PARA values written into the item rows; quiet until the
+    // load is done (Confere).
+    void RxMemoryDataCfopParaValidate();
+    void ValidaDirecaoCFOP();
+    void RxMemoryDataIcmsParaValidate();
+    void RxMemoryDataIpiParaValidate();
+    void RxMemoryDataCofinsParaValidate();
+    void RxMemoryDataIpiParaChange();
+    void ReducaoIcmsValidate();
+    void RxMemoryDataNotaRemessaValidate();
+    void RxMemoryDataUnidadeMaterialValidate();
+    void RxMemoryDataFatorConversaoChange();
+    void AtualizaFatorConversao(const QString& codigoMaterial, const QString& unidade);
+    // False, with its message, when the material has no stock record there.
+    bool VerificaAlmoxarifadoMaterial(const platform::Decimal& codigoMaterial,
+                                      const platform::Decimal& codigoAlmoxarifado);
+    void ExibeColunaNotaRemessa();
+    // The cost split of a direct-application material from the listed
+    // orders' requests; a split already made is kept.
+    void RateiaCustoOrdemCompra(qint64 codigoMaterial);
+    void btnVisualizaRegrasImpostosClick();
+
+    // The side panels of the category: emptied, then set for the new one.
+    // The order panel: an open order of the supplier's group added, the
+    // current one removed after confirmation.
+    void b_add_ordemClick();
+    void b_exclui_ordemClick();
+
+    // The older window's order list: an order added by its document number,
+    // the list emptied, merged with the orders the items name.
+    void B_OrdemCompraClick();
+    void B_LimpaOCClick();
+    void ConsolidaOrdensCompra();
+    QPlainTextEdit* Memo_OrdemCompra = nullptr;
+
+    // The category picked from the lookup goes into the edit and is taken
+    // as if the edit were left.
+    void b_PesquisaClick();
+    QToolButton* b_Pesquisa = nullptr;
+
+    void LimpaDadosCategoria();
+    void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
+    bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;
@@ -146,9 +206,18 @@ public:
     QToolButton* sbExcluirTitulo = nullptr;
     QGroupBox* grpDocReferenciados = nullptr;
     QLabel* pnlDocRefNaoEncontrado = nullptr;
+    QGroupBox* GBOrdemCompra = nullptr;
+    QGroupBox* GBBoletim = nullptr;
+    QGroupBox* GBRegraFinanceira = nullptr;
+    QGroupBox* GBContrato = nullptr;
+    QGroupBox* GBOcAnimais = nullptr;
+    QGroupBox* GBDistribuicao = nullptr;
+    QToolButton* b_add_ordem = nullptr;
+    QToolButton* b_exclui_ordem = nullptr;
 
 protected:
     void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
     platform::ui::GridColumn* ColunaItens(const char* campo) const;
 
 private:
@@ -162,6 +231,17 @@ private:
     void MontaColunas();
     void CompletaLinhaAtual();
     void PreencheMapeamento();
+    void LigaChecagensGrade();
+    korva::xml::EstadoPesquisa EstadoPesquisaAtual();
+    bool ExcecaoInterestadualCategoria();
+    // A refused PARA value: the newer window raises the text, the older one
+    // shows it in a box (warning, or information with a caption) and stops.
+    [[noreturn]] void RecusaValor(const QString& texto, const QString& textoCaixa, const QString& tituloCaixa = {});
+    void MostraDistribuicao();
+    // After a material is picked for the row: direct application from the orders' requests, its split.
+    void MaterialEscolhido();
+    QString AbrePesquisa(const korva::xml::ConsultaPesquisa& consulta, int colunaResultado, bool buscaPorPalavra);
+    void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
 
@@ -177,6 +257,10 @@ private:
     platform::db::DataSource DS_Itens{&RxMemoryData};
     platform::db::DataSource DS_Titulos{&RxMTitulos};
     platform::db::DataSource DS_Documentos{&RxMemoryDocRelacionados};
+    platform::db::DataSource DS_OrdemCompra{&RxMemoryOrdemCompra};
+    platform::db::DataSource DS_Boletins{&RxMemoryBO};
+    platform::db::DataSource DS_OcAnimais{&RxMemoryOcAnimais};
+    platform::db::DataSource DS_Distribuicao{&RxMDistribuicaoCusto};
 };
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Nota_Entrada_DE_PARA_Produtos {

@@ -14,30 +14,12 @@
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/xml_import/ScriptSql.h"
 #include "tests/xml_import/AmostrasXml.h"
+#include "tests/xml_import/JanelaDeTeste.h"
 
 using namespace korva::xml;
 using namespace korva::xml::teste;
 using platform::Decimal;
 
-namespace {
-
-class TitulosVazios : public FonteTitulosCarga {
-public:
-    std::vector<TituloAdiantamento> adiantamentos;
-    std::vector<TituloAdiantamento> AdiantamentosAbertos(const QString&, qint64) override { return adiantamentos; }
-    std::vector<ParcelaTransportadora> ParcelasTransportadora(qint64, qint64) override { return {}; }
-};
-
-class RegrasDesligadas : public RegrasImpostoEntrada {
-public:
-    bool Ativas() override { return false; }
-    QDate Inicio() override { return {}; }
-    RegraICMS ICMS(qint64, const QString&, const QString&, int, int, qint64, const QDate&) override { return {}; }
-    RegraIPI IPI(qint64, qint64, qint64, const QDate&) override { return {}; }
-    RegraPISCOFINS PISCOFINS(qint64, qint64, int, qint64, const QDate&) override { return {}; }
-};
-
-}  // namespace
 
 class JanelaImportacaoTest : public BancoDeTeste {
 protected:
@@ -263,7 +245,7 @@ TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
     Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao) "
                            "VALUES ('T01', 1), ('N01', 2)"));
     Executa(QStringLiteral("INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, "
-                           "codigo_tipo_tributacao) VALUES ('T1', 1), ('N1', 3)"));
+                           "codigo_tipo_tributacao, operacao) VALUES ('T1', 1, 'E'), ('N1', 3, 'E')"));
     Carrega(CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
                 "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
                 "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),

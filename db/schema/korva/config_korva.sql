@@ -49,5 +49,7 @@ CREATE TABLE korva.config_korva (
     -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
     imprime_recibo_pagar          varchar(10),
     -- 1: payments in foreign currency are kept on an international account.
-    conta_moeda_internacional     numeric(1) DEFAULT 0
+    conta_moeda_internacional     numeric(1) DEFAULT 0,
+    -- 1: the title an invoice proposes is stored without the titles window.
+    insere_titulo_automatico_nf   numeric(1) DEFAULT 0
 );

@@ -5,3 +5,6 @@ CREATE TABLE korva_fin.pagamento_tit_com_adiantamento (
     valor_pago                      numeric(15,2),
     data                            date
 );
+
+CREATE INDEX pagamento_tit_com_adiantamento_adiantamento
+    ON korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);

@@ -14,5 +14,7 @@ CREATE TABLE korva_fin.parametros (
     aprova_titulo_fechamento_nota   numeric(1) DEFAULT 0,
     -- 1: the creator of a title may approve it.
     permite_aprovacao_criador       numeric(1) DEFAULT 0,
-    id_parametro                    numeric
+    id_parametro                    numeric,
+    -- 1: open receivables of the supplier may be offset against an invoice.
+    utiliza_compensacao_financeira  numeric(1) DEFAULT 0
 );

@@ -19,5 +19,7 @@ CREATE TABLE korva_fin.titulo_receber (
     mora_diaria                numeric(15,2),
     data_baixa                 timestamp(0),
     situacao                   varchar(1),
-    situacao_duplicata         varchar(1)
+    situacao_duplicata         varchar(1),
+    codigo_empenho             varchar(30),
+    codigo_indice              numeric
 );

@@ -12,5 +12,9 @@ CREATE TABLE korva_fis.tipo_imposto (
     incluir_dirf                numeric(1),
     tipo_aliquota_imp_retencao  varchar(1),
     aliquota_fixa_imp_retencao  numeric(9,4),
-    permitir_todas_categorias   numeric(1)
+    permitir_todas_categorias   numeric(1),
+    -- 1: the withheld tax becomes a title payable of its own.
+    gera_titulo_pagar           numeric(1) DEFAULT 0,
+    -- 1: that title still counts against the invoice's own title.
+    considera_valor_financeiro  numeric(1) DEFAULT 0
 );

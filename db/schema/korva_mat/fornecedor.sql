@@ -38,5 +38,7 @@ CREATE TABLE korva_mat.fornecedor (
     conta_corrente_fornecedor      varchar(20),
     tipo_conta                     varchar(2),
     tipo_chave                     varchar(3),
-    chave_pix                      varchar(100)
+    chave_pix                      varchar(100),
+    -- The supplier's default commitment.
+    codigo_empenho                 varchar(30)
 );

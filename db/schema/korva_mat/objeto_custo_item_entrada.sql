@@ -6,7 +6,9 @@ CREATE TABLE korva_mat.objeto_custo_item_entrada (
     codigo_almoxarifado           numeric,
     codigo_objeto_custo           numeric,
     id_bem                        numeric,
-    valor                         numeric(15,2)
+    valor                         numeric(15,2),
+    codigo_empenho                varchar(30),
+    quantidade_os_manutencao      numeric(15,4)
 );
 
 CREATE INDEX objeto_custo_item_entrada_nota

@@ -15,5 +15,8 @@ CREATE TABLE korva_mat.parametro_materiais (
     marcar_auto_nota_entrada_difal numeric(1),
     -- 1: a new item takes the company's cost discount percentage.
     desconto_automatico_custo  numeric(1),
-    percentual_desconto_custo  numeric(7,2)
+    percentual_desconto_custo  numeric(7,2),
+    -- Suffix the invoice's titles payable add to their number.
+    complemento_titulo        varchar(10),
+    sequencial_especie_default  numeric
 );

@@ -4,7 +4,10 @@ CREATE TABLE korva_mat.solicitacao_compra (
     id_solicitacao_compra  numeric PRIMARY KEY,
     id_item_compra         numeric,
     tipo                   numeric(1),
-    codigo_almoxarifado    numeric
+    codigo_almoxarifado    numeric,
+    -- Account and cost object the requested goods are charged to.
+    codigo_empenho         varchar(30),
+    codigo_objeto_custo    numeric
 );
 
 CREATE INDEX solicitacao_compra_item ON korva_mat.solicitacao_compra (id_item_compra);

@@ -6,3 +6,6 @@ CREATE TABLE korva_mat.vencimentos_nota (
     valor_pago               numeric(15,2),
     PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
+
+-- The parts other invoices took of a title.
+CREATE INDEX vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);

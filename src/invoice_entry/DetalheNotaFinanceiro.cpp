@@ -1,0 +1,294 @@
+// The tabs "Fin&anceiro" and "Histórico do Bem" of the incoming-invoice
+// detail, and what they ask of the window and of the titles-payable windows.
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/data/DBRadioGroup.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
+#include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
+#include "platform/ui/DialogService.h"
+#include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/invoice_entry/TitulosNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/payables/RegrasTitulo.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Novo.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QToolButton>
+
+using korva::nota_entrada::TAbaFinanceiroNotaEntrada;
+
+namespace {
+
+// The detail window as the tab "Fin&anceiro" sees it.
+class DetalheFinanceiroDaNota : public korva::nota_entrada::DetalheFinanceiroNota {
+public:
+    explicit DetalheFinanceiroDaNota(TF_Nota_Entrada_Detalhe_Novo& d) : d_(d) {}
+    platform::db::Query& CabecalhoNota() const override { return d_.CabecalhoNota(); }
+    void GravaAntesDaAba() override { d_.GravaAntesDaAba(); }
+    void GravaCabecalho() override { d_.GravaCabecalho(); }
+    void AtualizaCampos() override { d_.habilitaDesabilitaCampos(); }
+    int CreditoIcmsAtivoPermanente() const override { return d_.Categoria.creditoIcmsAtivoPermanente; }
+    int ObrigatorioTituloPagar() const override { return d_.Categoria.obrigatorioTituloPagar; }
+    bool AprovacaoTituloPagar() const override
+    {
+        return F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->v_AprovacaoTituloPagar;
+    }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+};
+
+// The invoice as the titles-payable windows see it while the tab works on its titles.
+class JanelaNotaDoDetalhe : public korva::titulo_pagar::JanelaNotaEntrada {
+public:
+    JanelaNotaDoDetalhe(TF_Nota_Entrada_Detalhe_Novo& d, TAbaFinanceiroNotaEntrada& aba) : d_(d), aba_(aba)
+    {
+        korva::titulo_pagar::RegistraJanelaNota(this);
+    }
+    ~JanelaNotaDoDetalhe() override { korva::titulo_pagar::RegistraJanelaNota(nullptr); }
+    QString Flag() const override { return aba_.flag; }
+    QString InsereDataVencimentoTitulo() const override { return aba_.InsereDataVencimentoTitulo; }
+    korva::titulo_pagar::NotaDoTitulo Nota() const override
+    {
+        auto& c = d_.CabecalhoNota();
+        korva::titulo_pagar::NotaDoTitulo n;
+        n.sequencialNotaEntrada = c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+        n.codigoEmpresa = c.FieldByName("CODIGO_EMPRESA")->Value();
+        n.codigoFornecedor = c.FieldByName("CODIGO_FORNECEDOR")->Value();
+        n.codigoCliente = c.FieldByName("CODIGO_CLIENTE")->Value();
+        n.valorTotal = c.FieldByName("VALOR_TOTAL")->Value();
+        n.numeroNota = c.FieldByName("NOTA_ENTRADA")->AsString();
+        n.sequencialCategoriaEntrada = c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+        n.especie = c.FieldByName("ESPECIE")->AsString();
+        return n;
+    }
+
+private:
+    TF_Nota_Entrada_Detalhe_Novo& d_;
+    TAbaFinanceiroNotaEntrada& aba_;
+};
+
+// The titles list opened on one key, as the invoice windows open it.
+void AbreListaNaChave(TF_Titulo_Pagar& lista, const QVariant& chave)
+{
+    auto& q = lista.Q_TituloPagar;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+    q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+    q.Open();
+}
+
+void TravaNovoTitulo(TF_Titulo_Pagar_Detalhe& detalhe)
+{
+    detalhe.AtivaOuDesativa = true;
+    detalhe.B_Novo->setVisible(false);
+    detalhe.B_Novo->setEnabled(false);
+    detalhe.Novo1->setVisible(false);
+    detalhe.Novo1->setEnabled(false);
+    detalhe.Novo1->setShortcut({});
+    detalhe.RG_Origem->setEnabled(false);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
+{
+    AbaFinanceiro = ui_->AbaFinanceiro;
+    AbaHistoricoBem = ui_->AbaHistoricoBem;
+    DetalheParaFinanceiro = std::make_unique<DetalheFinanceiroDaNota>(*this);
+    AbaFinanceiro->Liga(*DetalheParaFinanceiro);
+    AbaHistoricoBem->Liga(*this);
+    AbaFinanceiro->IncluiTituloManual = [this](const platform::Decimal& Valor, const QVariant& Favorecido,
+                                               const QVariant& EmpresaLocal) {
+        return IncluiTituloManual(Valor, Favorecido, EmpresaLocal);
+    };
+    AbaFinanceiro->AlteraTitulo = [this](const QVariant& Titulo) { AlteraTituloPagar(Titulo); };
+    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) {
+        std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
+        AbreListaNaChave(*lista, Titulo);
+        return !lista->Q_TituloPagar.IsEmpty();
+    };
+    LigaContabil();
+    Ganchos.PossuiTitulos = [this] { return AbaFinanceiro->PossuiTitulos(); };
+    Ganchos.GeraCustoFrete = [this] {
+        platform::db::Query bloco(&korva::BancoCompartilhado());
+        bloco.SQL().SetText(QStringLiteral("CALL PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE(:sequencial_nota)"));
+        bloco.ParamByName(QStringLiteral("sequencial_nota"))->SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        bloco.EndsWithCommit = true;
+        bloco.ExecSQL();
+    };
+    Ganchos.AtualizaAba = [this, anterior = Ganchos.AtualizaAba](const QString& aba) {
+        if (anterior)
+            anterior(aba);
+        if (aba == u"TabSheetCusto")
+            AbaFinanceiro->Abre();
+        if (aba == u"TabSheetEquipamento")
+            AbaHistoricoBem->Abre();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaContabil()
+{
+    auto recusa = [this](const QString& texto, QWidget* campo) {
+        platform::ui::MessageDlg(texto, platform::ui::mtWarning, {platform::ui::mbOK});
+        campo->setFocus();
+        platform::Abort();
+    };
+    ui_->DBEditEmpenho->OnExit = [this, recusa] {
+        if (!EmEdicao())
+            return;
+        const QString codigo = ui_->DBEditEmpenho->text();
+        Campo("DESCRICAO_EMPENHO")
+            ->SetValue(korva::sql::Valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO"),
+                                         {{"CODIGO", codigo}}));
+        if (codigo.isEmpty())
+            return;
+        const bool unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+        if (unificado)
+            VerificaContaContabil(codigo);
+        const QString texto = korva::nota_entrada::RecusaEmpenhoCabecalho(codigo, unificado);
+        if (!texto.isEmpty())
+            recusa(texto, ui_->DBEditEmpenho);
+    };
+    ui_->DBEditObjetoCusto->OnExit = [this, recusa] {
+        if (!EmEdicao())
+            return;
+        const QString codigo = ui_->DBEditObjetoCusto->text();
+        Campo("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(korva::sql::Valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_GER.OBJETO_CUSTO "
+                                                        "WHERE CAST(CODIGO_OBJETO_CUSTO AS TEXT) = :CODIGO"),
+                                         {{"CODIGO", codigo}}));
+        const QString texto = korva::nota_entrada::RecusaObjetoCustoCabecalho(codigo);
+        if (!texto.isEmpty())
+            recusa(texto, ui_->DBEditObjetoCusto);
+    };
+}
+
+// The header's account decides its cost object in the unified chart.
+void TF_Nota_Entrada_Detalhe_Novo::VerificaContaContabil(const QVariant& codigoEmpenho)
+{
+    const QString situacao = Campo("SITUACAO")->AsString();
+    const auto regra = korva::nota_entrada::RegraDaConta(codigoEmpenho, Campo("CODIGO_EMPRESA")->Value());
+    if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R') || !regra.encontrada)
+        return;
+    if (regra.objetoImposto) {
+        PoeEmEdicao();
+        Campo("CODIGO_OBJETO_CUSTO")->SetValue(*regra.objetoImposto);
+        Campo("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(regra.objetoImposto->isNull() ? QVariant() : QVariant(regra.descricaoObjetoUnico));
+    }
+    ui_->DBEditObjetoCusto->setEnabled(!regra.objetoTravado && situacao != u"F");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreFinanceiro()
+{
+    const int compensa = korva::sql::Valor(QStringLiteral("SELECT NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0) FROM KORVA_FIN.PARAMETROS "
+                                                          "WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                           {{"EMPRESA", korva::RetornaEmpresa()}})
+                             .toInt();
+    AbaFinanceiro->GrCompensados->setVisible(compensa == 1);
+    if (cabecalho_->State() == platform::db::DataSetState::Insert)
+        return;
+    AbaFinanceiro->Abre();
+    AbaHistoricoBem->Abre();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
+{
+    auto& item = ItensImpostos->Q_Item_Entrada;
+    if (!item.Active() || item.IsEmpty())
+        return true;
+    return AbaFinanceiro->Verifica_RateioItem(item);
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decimal& Valor, const QVariant& Favorecido,
+                                                          const QVariant& EmpresaLocal)
+{
+    JanelaNotaDoDetalhe janela(*this, *AbaFinanceiro);
+    auto& c = *cabecalho_;
+    const QDate entrada = c.FieldByName("DATA_ENTRADA")->AsDateTime().date();
+    const int dias = korva::sql::Valor(QStringLiteral("SELECT NVL(DIAS_MINIMO_VENCIMENTO, 0) FROM KORVA_FIN.PARAMETROS "
+                                                      "WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                       {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}})
+                         .toInt();
+    const QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
+    AbaFinanceiro->InsereDataVencimentoTitulo.clear();
+
+    std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
+    AbreListaNaChave(*lista, 1);
+    lista->titulo = true;
+    auto& t = lista->Q_TituloPagar;
+    t.Insert();
+    const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    t.FieldByName("CODIGO_EMPRESA")->SetValue(c.FieldByName("CODIGO_EMPRESA")->Value());
+    t.FieldByName("CODIGO_EMPRESA_LOCAL")->SetValue(EmpresaLocal);
+    t.FieldByName("CODIGO_FORNECEDOR")->SetValue(Favorecido);
+    t.FieldByName("DATA_EMISSAO")->SetValue(entrada);
+    t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(vencimento);
+    t.FieldByName("DATA_VENCIMENTO")->SetValue(vencimento);
+    t.FieldByName("ORIGEM")->SetAsString(QStringLiteral("M"));
+    t.FieldByName("VALOR")->SetAsDecimal(Valor);
+    t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
+    t.FieldByName("CODIGO_INDICE")->SetValue(c.FieldByName("CODIGO_INDICE")->Value());
+    if (auto* indice = t.FindField(QStringLiteral("DESCRICAO_INDICE")))
+        indice->SetValue(c.FieldByName("DESCRICAO_INDICE")->Value());
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR"),
+                                     {{"FORNECEDOR", Favorecido}}));
+    const QVariant complemento = korva::sql::Valor(
+        QStringLiteral("SELECT COMPLEMENTO_TITULO FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA"),
+        {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}});
+    t.FieldByName("NUMERO_TITULO")
+        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT KORVA_FIN.COMPLEMENTO_TITULO(:NOTA, :COMPLEMENTO, :NUMERO)"),
+                                     {{"NOTA", c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                                      {"COMPLEMENTO", complemento},
+                                      {"NUMERO", c.FieldByName("NUMERO_COMPLEMENTO")->Value()}}));
+    if (korva::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1) {
+        if (Valor <= platform::Decimal()) {
+            t.Cancel();
+            return chave;
+        }
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        t.Post();
+        t.ApplyUpdates();
+        transacao.Commit();
+        t.CommitUpdates();
+        return chave;
+    }
+    TravaNovoTitulo(*lista->Detalhe());
+    lista->Detalhe()->AlteraRegistro(t);
+    return chave;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AlteraTituloPagar(const QVariant& Titulo)
+{
+    JanelaNotaDoDetalhe janela(*this, *AbaFinanceiro);
+    std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
+    AbreListaNaChave(*lista, Titulo);
+    if (lista->Q_TituloPagar.IsEmpty()) {
+        platform::ui::MessageDlg(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"),
+                                 platform::ui::mtInformation, {platform::ui::mbOK});
+        return;
+    }
+    TravaNovoTitulo(*lista->Detalhe());
+    const QString situacao = Campo("SITUACAO")->AsString();
+    lista->Detalhe()->v_nota_entrada_fechado = situacao.startsWith(u'C') || situacao.startsWith(u'F')
+                                              || situacao.startsWith(u'R')
+                                              || korva::nota_entrada::PlanoDaTransportadora(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()).geraAutomatico;
+    lista->B_AlteraClick();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/invoice_entry/AbasDetalheNota.h"
+
+#include <memory>
+
+class QToolButton;
+
+namespace Ui {
+class TF_Nota_Entrada_Detalhe_Custo_Novo;
+}
+
+namespace platform::ui {
+class DBEdit;
+}
+
+// "Detalhes Distribuição Financeira": one row of an invoice's financial
+// distribution (commitment, cost object, account, value). In the unified
+// chart the commitment is the ledger account and the account decides the
+// cost object.
+class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid2 {
+    Q_OBJECT
+
+public:
+    explicit TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* owner = nullptr);
+    ~TF_Nota_Entrada_Detalhe_Custo_Novo() override;
+
+    // Binds the controls to the distribution rows; the header gives company and situation.
+    void Vincula(platform::db::DataSource& DS_DistribuicaoCusto, korva::nota_entrada::DetalheDasAbas& Detalhe);
+
+    // The account's rules for the row's commitment (unified chart).
+    void verifica_conta_contabil();
+    void DBEdit2Exit();
+
+    int plano_contas_unificado = 0;
+    bool vchecaFormShow = false;
+    platform::ui::DBEdit* DBEdit2 = nullptr;  // commitment
+    platform::ui::DBEdit* DBEdit1 = nullptr;  // cost object
+    platform::ui::DBEdit* DBEdit3 = nullptr;  // account
+    platform::ui::DBEdit* DBEdit4 = nullptr;  // value
+    QToolButton* b_ObjetoCusto = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Custo_Novo> ui_;
+    platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
+    korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
+};

@@ -1,0 +1,311 @@
+// The checks of the PARA values of the import grid: what a value written into
+// an item row must pass, and the columns and quantities it moves.
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+
+#include <QGroupBox>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "src/xml_import/ChecagensGradeImportacao.h"
+#include "src/xml_import/MemoriaMapeamentoBanco.h"
+#include "src/xml_import/OrdensCompraImportacao.h"
+
+using namespace korva::xml;
+using platform::db::Field;
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaChecagensGrade()
+{
+    auto liga = [this](const char* campo, void (TF_Nota_Entrada_DE_PARA_Produtos::*checagem)()) {
+        RxMemoryData.FieldByName(QString::fromLatin1(campo))->OnValidate = [this, checagem](Field&) {
+            // The load and the mapping write values the user then corrects.
+            if (Confere && !preenchendo_)
+                (this->*checagem)();
+        };
+    };
+    liga("CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate);
+    liga("IcmsPara", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate);
+    liga("IpiPara", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate);
+    liga("CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaValidate);
+    liga("ReducaoIcms", &TF_Nota_Entrada_DE_PARA_Produtos::ReducaoIcmsValidate);
+    liga("NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataNotaRemessaValidate);
+    liga("UnidadeMaterial", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataUnidadeMaterialValidate);
+    RxMemoryData.FieldByName("IpiPara")->OnChange = [this](Field&) {
+        if (Confere && !preenchendo_)
+            RxMemoryDataIpiParaChange();
+    };
+    RxMemoryData.FieldByName("FatorConversao")->OnChange = [this](Field&) {
+        if (!preenchendo_)
+            RxMemoryDataFatorConversaoChange();
+    };
+    RxMemoryData.OnNewRecord = [](platform::db::DataSet& tabela) {
+        for (const char* campo : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+            tabela.FieldByName(QString::fromLatin1(campo))->SetAsDecimal(platform::Decimal());
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RecusaValor(const QString& texto, const QString& textoCaixa,
+                                                   const QString& tituloCaixa)
+{
+    if (versao_ == VersaoImportacao::V3)
+        throw platform::Exception(texto);
+    if (ModoMultiCTe)
+        throw platform::Exception(textoCaixa);
+    if (tituloCaixa.isEmpty())
+        platform::ui::MessageDlg(textoCaixa, platform::ui::mtWarning, platform::ui::mbOK);
+    else
+        platform::ui::MessageBox(textoCaixa, tituloCaixa, platform::ui::MB_ICONINFORMATION);
+    platform::Abort();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::ExcecaoInterestadualCategoria()
+{
+    return vPermiteTrasporteInterestadual == 1 && CategoriaDigitada() > 0
+        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate()
+{
+    const QString cfop = RxMemoryData.FieldByName("CfopPara")->AsString().trimmed();
+    if (cfop.isEmpty() || CfopEntradaPermitido(korva::BancoCompartilhado(), EstadoPesquisaAtual(), cfop))
+        return;
+    ValidaDirecaoCFOP();
+    RecusaValor(QStringLiteral("CFOP Inválido, ou não cadastrado!"), QStringLiteral("CFOP Inválido, ou não cadastrado!"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ValidaDirecaoCFOP()
+{
+    DirecaoCfop direcao;
+    direcao.documentoNFe = TipoDocumento == QLatin1String("NFe");
+    direcao.cfopDe = RxMemoryData.FieldByName("CfopDe")->AsString();
+    direcao.cfopPara = RxMemoryData.FieldByName("CfopPara")->AsString();
+    direcao.ufOrigem = carga.fornecedor.uf;
+    direcao.ufDestinatario = carga.ufDestinatario;
+    direcao.excecaoInterestadual = !direcao.documentoNFe && ExcecaoInterestadualCategoria();
+    if (const auto erro = ErroDirecaoCfop(versao_, direcao))
+        RecusaValor(carga.cabecalho.numeroNota + QStringLiteral(" - ") + *erro, *erro);
+}
+
+namespace {
+
+const char* const kTitulosSituacao[] = {"ICMS", "IPI", "PIS/Cofins"};
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ChecaSituacao(const char* campo, ImpostoSituacao imposto)
+{
+    const QString codigo = RxMemoryData.FieldByName(campo)->AsString();
+    if (codigo.isEmpty() || TipoTributacaoSituacao(korva::BancoCompartilhado(), imposto, codigo))
+        return;
+    const QString texto = MensagemSituacaoInvalida(imposto);
+    RecusaValor(texto, carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto,
+                QString::fromLatin1(kTitulosSituacao[static_cast<int>(imposto)]));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate()
+{
+    ChecaSituacao("IcmsPara", ImpostoSituacao::Icms);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate()
+{
+    ChecaSituacao("IpiPara", ImpostoSituacao::Ipi);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaValidate()
+{
+    if (versao_ == VersaoImportacao::V2) {
+        ChecaSituacao("CofinsPara", ImpostoSituacao::PisCofins);
+        return;
+    }
+    const QString codigo = RxMemoryData.FieldByName("CofinsPara")->AsString();
+    if (codigo.isEmpty())
+        return;
+    const auto aliquotas = LeSituacaoPisCofins(korva::BancoCompartilhado(), codigo);
+    if (!aliquotas)
+        throw platform::Exception(MensagemSituacaoInvalida(ImpostoSituacao::PisCofins));
+    auto aplica = [this](const std::optional<platform::Decimal>& aliquota, const char* campoAliquota, const char* campoBase) {
+        if (!aliquota)
+            return;
+        RxMemoryData.FieldByName(campoAliquota)->SetAsDecimal(*aliquota);
+        if (RxMemoryData.FieldByName(campoBase)->AsDecimal().IsZero() && aliquota->Sign() > 0)
+            RxMemoryData.FieldByName(campoBase)->SetAsDecimal(RxMemoryData.FieldByName("ProdutoValorLiquido")->AsDecimal());
+    };
+    aplica(aliquotas->pis, "AliquotaPis", "BaseCalculoPIS");
+    aplica(aliquotas->cofins, "AliquotaCofins", "BaseCalculoCofins");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaChange()
+{
+    const QString codigo = RxMemoryData.FieldByName("IpiPara")->AsString();
+    ChecaSituacao("IpiPara", ImpostoSituacao::Ipi);
+    const auto tipo = TipoTributacaoSituacao(korva::BancoCompartilhado(), ImpostoSituacao::Ipi, codigo);
+    auto* coluna = ColunaItens("AliquotaIPI");
+    if (TipoDocumento == QLatin1String("NFe")) {
+        coluna->SetReadOnly(true);
+        return;
+    }
+    const bool tributada = tipo && *tipo == QLatin1String("1");
+    if (!tributada)
+        RxMemoryData.FieldByName("AliquotaIPI")->SetAsDecimal(platform::Decimal());
+    coluna->SetReadOnly(!tributada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ReducaoIcmsValidate()
+{
+    if (versao_ != VersaoImportacao::V3 || RxMemoryData.FieldByName("ReducaoIcms")->IsNull())
+        return;
+    const auto erro = ErroReducaoIcms(RxMemoryData.FieldByName("IcmsPara")->AsString());
+    if (!erro)
+        return;
+    if (ModoMultiCTe)
+        throw platform::Exception(*erro);
+    platform::ui::MessageDlg(*erro, platform::ui::mtError, platform::ui::mbOK);
+    RxMemoryData.FieldByName("ReducaoIcms")->Clear();
+    for (int i = 0; i < cxGrid1->Columns().Count(); ++i)
+        if (cxGrid1->Columns()[i]->FieldName() == QLatin1String("IcmsPara"))
+            cxGrid1->SetSelectedIndex(i);
+    platform::Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataNotaRemessaValidate()
+{
+    if (versao_ != VersaoImportacao::V3)
+        return;
+    const QString nota = RxMemoryData.FieldByName("NotaRemessa")->AsString();
+    auto* sequencial = RxMemoryData.FieldByName("SequencialNotaSaida");
+    if (nota.isEmpty()) {
+        sequencial->Clear();
+        return;
+    }
+    const auto encontrada = NotaRemessaDoFornecedor(korva::BancoCompartilhado(), codigo_fornecedor,
+                                                    RxMemoryData.FieldByName("ProdutoPara")->AsString(), nota);
+    if (!encontrada) {
+        sequencial->Clear();
+        throw platform::Exception(QStringLiteral("Nota Remessa inválido ou não localizada."));
+    }
+    sequencial->SetAsInteger(*encontrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataUnidadeMaterialValidate()
+{
+    const QString unidade = RxMemoryData.FieldByName("UnidadeMaterial")->AsString();
+    const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    if (unidade.isEmpty() || material.isEmpty())
+        return;
+    if (!FatorConversao(korva::BancoCompartilhado(), material, unidade))
+        throw platform::Exception(QStringLiteral("Unidade de Medida não cadastrada para este material!"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange()
+{
+    auto* fator = RxMemoryData.FieldByName("FatorConversao");
+    if (fator->IsNull())
+        return;
+    const platform::Decimal quantidade = RxMemoryData.FieldByName("ProdutoQtde")->AsDecimal();
+    RxMemoryData.FieldByName("QuantidadeCompra")->SetAsDecimal(quantidade);
+    RxMemoryData.FieldByName("QuantidadeConvertida")->SetAsDecimal(QuantidadeConvertida(fator->AsDecimal(), quantidade));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaFatorConversao(const QString& codigoMaterial, const QString& unidade)
+{
+    const QString unidadeFator = versao_ == VersaoImportacao::V3 ? unidade.toUpper() : unidade;
+    const auto fator = FatorConversao(korva::BancoCompartilhado(), codigoMaterial, unidadeFator);
+    if (!fator)
+        return;
+    const bool editava = RxMemoryData.State() != platform::db::DataSetState::Browse;
+    if (!editava)
+        RxMemoryData.Edit();
+    RxMemoryData.FieldByName("FatorConversao")->SetAsDecimal(*fator);
+    if (!editava)
+        RxMemoryData.Post();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::VerificaAlmoxarifadoMaterial(const platform::Decimal& codigoMaterial,
+                                                                    const platform::Decimal& codigoAlmoxarifado)
+{
+    if (MaterialNoAlmoxarifado(korva::BancoCompartilhado(), codigoMaterial, codigoAlmoxarifado))
+        return true;
+    const QString texto = MensagemAlmoxarifadoNaoPermitido(codigoAlmoxarifado, codigoMaterial);
+    if (ModoMultiCTe && versao_ == VersaoImportacao::V3)
+        throw platform::Exception(texto);
+    platform::ui::MessageDlg(texto, platform::ui::mtInformation, platform::ui::mbOK);
+    return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ExibeColunaNotaRemessa()
+{
+    ColunaItens("NotaRemessa")->SetVisible(versao_ == VersaoImportacao::V3 && vRealizaApontamentoRetornoNotaRemessa == 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::btnVisualizaRegrasImpostosClick()
+{
+    if (RxMemoryData.IsEmpty())
+        return;
+    auto chave = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsFloat(); };
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto regras;
+    regras.ChamaTela(chave("id_parametro_imp_ent_ICMS"), chave("id_parametro_imp_ent_IPI"),
+                     chave("id_parametro_imp_ent_PISCOFINS"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
+{
+    const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    bool numero = false;
+    const qint64 codigo = material.toLongLong(&numero);
+    if (!numero)
+        return;
+    const QStringList ordens = OrdensCompraListadas();
+    auto* direta = RxMemoryData.FieldByName("AplicacaoDireta");
+    if (direta->AsInteger() == 0 && SolicitacaoAplicacaoDireta(korva::BancoCompartilhado(), ordens, codigo, carga.fornecedor.codigoFornecedor))
+        direta->SetAsInteger(1);
+    if (direta->AsInteger() == 1 && !ordens.isEmpty())
+        RateiaCustoOrdemCompra(codigo);
+    MostraDistribuicao();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMaterial)
+{
+    const QString material = QString::number(codigoMaterial);
+    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(material));
+    RxMDistribuicaoCusto.SetFiltered(true);
+    if (!RxMDistribuicaoCusto.IsEmpty())
+        return;  // a split already made is kept
+    auto valor = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsDecimal(); };
+    const ValoresItemRateio valores{valor("ProdutoValor"), valor("DescontoItem"), valor("DespesasAcessorias"),
+                                    valor("ValorFrete"), valor("ValorIPI"), valor("VALOR_ICMS_ST_RETIDO")};
+    for (const RateioOrdemCompra& r : LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial)) {
+        RxMDistribuicaoCusto.Append();
+        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(platform::Decimal());
+        RxMDistribuicaoCusto.FieldByName("id_item")->SetAsInteger(RxMemoryData.FieldByName("id_item")->AsLargeInt());
+        RxMDistribuicaoCusto.FieldByName("ProdutoPara")->SetAsString(material);
+        if (!RxMemoryData.FieldByName("CodigoAlmoxarifado")->IsNull())
+            RxMDistribuicaoCusto.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(valor("CodigoAlmoxarifado"));
+        if (const auto conta = platform::Decimal::TryParse(r.codigoEmpenho.trimmed()))
+            RxMDistribuicaoCusto.FieldByName("CodigoContaContabil")->SetAsDecimal(*conta);
+        RxMDistribuicaoCusto.FieldByName("ContaContabil")->SetAsString(r.descricaoEmpenho);
+        if (r.codigoObjetoCusto)
+            RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto")->SetAsString(r.codigoObjetoCusto->ToString());
+        RxMDistribuicaoCusto.FieldByName("ObjetoCusto")->SetAsString(r.descricaoObjetoCusto);
+        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(
+            ValorRateado(r.rateio, valores, versao_ == VersaoImportacao::V3));
+        RxMDistribuicaoCusto.Post();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MostraDistribuicao()
+{
+    // A material of direct application shows its cost split.
+    if (RxMemoryData.IsEmpty() || RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() != 1) {
+        GBDistribuicao->setVisible(false);
+        return;
+    }
+    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'")
+                                       .arg(RxMemoryData.FieldByName("ProdutoPara")->AsString().replace(QLatin1Char('\''), QString())));
+    RxMDistribuicaoCusto.SetFiltered(true);
+    GBDistribuicao->setVisible(true);
+}

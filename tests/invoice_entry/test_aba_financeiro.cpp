@@ -1,0 +1,441 @@
+// The tabs "Fin&anceiro" and "Histórico do Bem" of the incoming-invoice
+// detail, their pickers and dialogs.
+#include "tests/invoice_entry/DetalheAbertoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DBMemo.h"
+#include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
+#include "src/invoice_entry/AbaHistoricoBemNotaEntrada.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace teste_nota_entrada;
+using namespace korva::nota_entrada;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+const char kDadosAba[] = R"SQL(
+TRUNCATE korva_fin.titulo_pagar, korva_mat.vencimentos_nota, korva_fin.custo_titulo_pagar, korva_mat.nota_entrada_custo,
+         korva_mat.nota_entrada_compensacao, korva_fin.titulo_receber, korva_ven.transportadora,
+         korva_ven.transp_parametros_parcelas, korva_ven.transp_parametros_regras, korva_fis.tipo_imposto, korva_fis.tipo_imposto_titulo,
+         korva_mat.tributacao_entrada, korva_fin.especie_titulo CASCADE;
+TRUNCATE korva_mat.objeto_custo_item_entrada, korva_fis.bem, korva_mat.historico_nota_equipamento, korva_fin.parametros;
+UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1, data_sistema_custo_ne = NULL;
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao, frete,
+                                              sequencial_especie_titulo, objeto_custo_item_nota_entrada,
+                                              informar_equipamento_item)
+    VALUES (20, 'Frete', 1, 0, 1, 1, 0, 0), (21, 'Material com rateio', 1, 0, 0, 1, 1, 0),
+           (22, 'Manutenção', 1, 0, 0, 1, 0, 1);
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie) VALUES (1, 'DUP');
+INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'POSTGRES');
+INSERT INTO korva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 0);
+INSERT INTO korva_mat.parametro_materiais (codigo_empresa, complemento_titulo, sequencial_especie_default) VALUES (1, 'F', 1);
+INSERT INTO korva_ven.transp_parametros_regras (id_transp_parametros_regras, descricao, criterio_aprovacao_parcelas)
+    VALUES (5, '30/70', 'S');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras)
+    VALUES (1, 'Transportes Goiás', 13, 5);
+INSERT INTO korva_ven.transp_parametros_parcelas VALUES (5, 1, 30, 10), (5, 2, 70, 40);
+)SQL";
+
+class AbaFinanceiroTest : public DetalheAbertoFixture {
+protected:
+    void SetUp() override
+    {
+        DetalheAbertoFixture::SetUp();
+        Executa(QString::fromUtf8(kDadosAba));
+    }
+
+    void GravaNotaCom(qint64 chave, const QString& atribuicoes)
+    {
+        GravaNota(chave);
+        if (!atribuicoes.isEmpty())
+            Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = %2")
+                        .arg(atribuicoes)
+                        .arg(chave));
+    }
+
+    int Titulos(qint64 nota)
+    {
+        return Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = %1").arg(nota))
+            .toInt();
+    }
+
+    static void EntraNaAba(TF_Nota_Entrada_Detalhe_Novo& d, const char* aba)
+    {
+        d.PageControl1->setCurrentWidget(d.Controle(aba));
+    }
+};
+
+TEST_F(AbaFinanceiroTest, AdicionarTituloRecusado)
+{
+    struct Caso {
+        const char* nome;
+        const char* nota;        // assignments of the invoice row
+        const char* preparo;     // more rows
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"divergência de rateio", "sequencial_categoria_entrada = 21",
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+         "codigo_almoxarifado, valor_total) VALUES (1, 780100, 501, 1, 100)",
+         QStringLiteral("Existem os itens (501) com divergência de rateio de custo. Necessário ajustar antes de adicionar "
+                        "os títulos a pagar!")},
+        {"imposto retido sem parâmetros", "",
+         "INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, gera_titulo_pagar) "
+         "VALUES (10, 'IRRF', 1, 1); INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, "
+         "sequencial_nota_entrada, codigo_tipo_imposto, imposto_creditado) VALUES (1, 780100, 10, 1.5)",
+         QStringLiteral("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!"
+                        "\rTipo Imposto: \r10-IRRF")},
+        {"total zero", "valor_total = 0, total_produtos = 0", "",
+         QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!")},
+        {"títulos acima do total", "",
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, origem, valor, data_baixa) "
+         "VALUES (7850, 100, 'A', 150, DATE '2026-01-01'); INSERT INTO korva_mat.vencimentos_nota VALUES (780100, 7850, 150)",
+         QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total "
+                        "da nota!")},
+        {"espécie não permitida", "sequencial_categoria_entrada = 20, codigo_fornecedor = 103",
+         "DELETE FROM korva_fin.especie_titulo_usuario",
+         QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("TRUNCATE korva_mat.item_entrada, korva_mat.nota_entrada, korva_fin.titulo_pagar, korva_mat.vencimentos_nota, "
+                "korva_mat.tributacao_entrada, korva_fis.tipo_imposto, korva_fin.especie_titulo_usuario;"
+                "INSERT INTO korva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'POSTGRES')");
+        GravaNotaCom(780100, QString::fromUtf8(c.nota));
+        if (*c.preparo)
+            Executa(QString::fromUtf8(c.preparo));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        bool manual = false;
+        Altera(dialogos, 780100, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EntraNaAba(d, "TabSheetCusto");
+            d.AbaFinanceiro->IncluiTituloManual = [&](const platform::Decimal&, const QVariant&, const QVariant&) {
+                manual = true;
+                return QVariant();
+            };
+            d.AbaFinanceiro->b_add_vencimento->click();
+        });
+        EXPECT_TRUE(dialogos->Texts().contains(c.mensagem)) << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_FALSE(manual);
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_pagar WHERE origem <> 'A'"), QStringLiteral("0"));
+    }
+}
+
+TEST_F(AbaFinanceiroTest, ClienteQueNaoEFornecedorNaoRecebeTitulo)
+{
+    GravaNotaCom(780101, QStringLiteral("codigo_fornecedor = NULL, codigo_cliente = 200, sequencial_categoria_entrada = 2"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        d.AbaFinanceiro->b_add_vencimento->click();
+    });
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Atenção! Este cliente não é um fornecedor!")))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Titulos(780101), 0);
+}
+
+TEST_F(AbaFinanceiroTest, ParcelasDaTransportadoraPeloBotaoEExclusaoDeUmaApagaTodas)
+{
+    GravaNotaCom(780102, QStringLiteral("sequencial_categoria_entrada = 20, codigo_fornecedor = 103, valor_total = 1000.01, "
+                                        "total_produtos = 1000.01"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        aba.b_add_vencimento->click();
+        ASSERT_EQ(aba.Q_Titulo_Pagar.RecordCount(), 2);
+        EXPECT_EQ(Valor("SELECT string_agg(valor || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), '; ' ORDER BY "
+                        "data_vencimento) FROM korva_fin.titulo_pagar"),
+                  QStringLiteral("300.00 11/03/2026; 700.01 10/04/2026"));
+        aba.Q_Titulo_Pagar.First();
+        aba.AbreTitulos();
+        ASSERT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        aba.b_exclui_vencimento->click();
+        EXPECT_TRUE(aba.Q_Titulo_Pagar.IsEmpty());
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Titulos(780102), 0);
+}
+
+TEST_F(AbaFinanceiroTest, TituloManualLevaORestanteMenosORetidoENadaQuandoORetidoCobreTudo)
+{
+    Executa("INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, gera_titulo_pagar) "
+            "VALUES (12, 'ISS', 1, 0)");
+    struct Caso {
+        const char* retido;
+        const char* valor;  // nullptr: no title
+    } casos[] = {{"20", "80"}, {"100", nullptr}};
+    for (const Caso& c : casos) {
+        Executa("DELETE FROM korva_mat.tributacao_entrada; DELETE FROM korva_mat.nota_entrada");
+        GravaNotaCom(780103, QStringLiteral("total_produtos = 100"));
+        Executa(QStringLiteral("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, "
+                               "sequencial_nota_entrada, codigo_tipo_imposto, imposto_creditado) VALUES (1, 780103, 12, %1)")
+                    .arg(QLatin1String(c.retido)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        QString pedido;
+        Altera(dialogos, 780103, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EntraNaAba(d, "TabSheetCusto");
+            d.AbaFinanceiro->IncluiTituloManual = [&](const platform::Decimal& valor, const QVariant& favorecido,
+                                                      const QVariant&) {
+                pedido = valor.ToString() + u'/' + favorecido.toString();
+                return QVariant();
+            };
+            d.AbaFinanceiro->b_add_vencimento->click();
+        });
+        EXPECT_EQ(pedido, c.valor ? QString::fromUtf8(c.valor) + QStringLiteral(".00/100") : QString()) << c.retido;
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    }
+}
+
+TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
+{
+    GravaNota(780104);
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local, "
+            "codigo_fornecedor, origem, valor, sequencial_nota_entrada, sequencial_tributacao_entrada, data_emissao, "
+            "data_vencimento, data_vencimento_original, sequencial_especie_titulo, codigo_indice, usuario_criacao, "
+            "situacao_aprovacao, tipo_desconto) VALUES "
+            "(7860, 'I1', 1, 1, 100, 'M', 10, 780104, 1, DATE '2026-03-01', DATE '2026-03-20', DATE '2026-03-20', 1, 1, "
+            "'POSTGRES', 'N', 'P'), "
+            "(7861, 'T1', 1, 1, 100, 'M', 90, 780104, NULL, DATE '2026-03-01', DATE '2026-03-25', DATE '2026-03-25', 1, 1, "
+            "'POSTGRES', 'N', 'P');"
+            "INSERT INTO korva_rh.funcionario (username, visualizar_titulo_pagar, codigo_funcionario) "
+            "VALUES ('POSTGRES', 1, 1), ('postgres', 1, 2)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7860));
+        EXPECT_TRUE(aba.b_modifica_vencimento->isEnabled());
+        EXPECT_FALSE(aba.b_exclui_vencimento->isEnabled());
+        aba.b_exclui_vencimento->click();
+        // Modifying opens the titles window on that title.
+        QVariant aberto;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+            aberto = t.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+            return platform::ui::mrCancel;
+        });
+        aba.b_modifica_vencimento->click();
+        EXPECT_EQ(aberto.toInt(), 7860) << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_EQ(aba.flag, QStringLiteral("Modifica"));
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
+        EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        // A title the user does not see in the titles list is not deleted.
+        Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 0;"
+                "UPDATE korva_fin.titulo_pagar SET usuario_criacao = 'OUTRO'");
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(Titulos(780104), 2);
+        Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1");
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_exclui_vencimento->click();
+    });
+    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 2),
+              (QStringList{QStringLiteral("Usuário não possui direitos para excluir este vencimento !"),
+                           QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Titulos(780104), 1);
+}
+
+TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
+{
+    GravaNotaCom(780105, QStringLiteral("valor_total = 1000"));
+    Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "valor, origem) VALUES (9001, 780105, '4.1', 600, 'A')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780105, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        QString proposto;
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            proposto = dlg.MainTable->FieldByName("VALOR")->AsDecimal().ToString();
+            dialogos->Answer(platform::ui::mrNo);
+            return platform::ui::mrCancel;
+        });
+        aba.b_AdicionaCusto->click();
+        EXPECT_EQ(proposto, QStringLiteral("400.00"));
+        aba.AbreDistribuicao();
+        EXPECT_FALSE(aba.b_ExcluiCusto->isEnabled());
+        aba.b_ModificaCusto->click();
+    });
+    EXPECT_TRUE(dialogos->Texts().last().startsWith(
+        QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item.")))
+        << dialogos->Texts().join(u'|').toStdString();
+}
+
+// --- pickers ------------------------------------------------------------------------------------------
+
+TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
+{
+    GravaNota(780106);
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES ('9.1', 'Vendas', 1) "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, "
+            "valor, data_vencimento, codigo_empenho) VALUES (71, 1, 200, 'R1', 10, DATE '2026-04-01', '9.1'), "
+            "(72, 1, 200, 'R2', 20, DATE '2026-04-02', '9.1'), (73, 1, 200, 'R3', 30, DATE '2026-04-03', '9.1'), "
+            "(74, 1, 200, 'R4', 40, DATE '2026-04-04', NULL)");
+    auto* picker = platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+    picker->Abre(780106, 200, 1, 0);
+    // A receivable without a commitment is never offered.
+    ASSERT_EQ(picker->Q_Titulo_Compensacao.RecordCount(), 3);
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(picker->btnAdicionaClick(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não há Títulos selecionados!")});
+    picker->Q_Titulo_Compensacao.SetFilter(QStringLiteral("VALOR_ABERTO > 15"));
+    picker->Q_Titulo_Compensacao.SetFiltered(true);
+    picker->b_MarcarTodos->click();
+    picker->Q_Titulo_Compensacao.SetFiltered(false);
+    picker->Q_Titulo_Compensacao.Locate("SEQUENCIAL_TITULO_RECEBER", 71);
+    EXPECT_EQ(picker->Q_Titulo_Compensacao.FieldByName("SELECIONADO")->AsInteger(), 0);
+    picker->b_InverterSelecao->click();
+    picker->Q_Titulo_Compensacao.SetFiltered(true);
+    picker->b_InverterSelecao->click();  // 72 and 73 are checked again
+    picker->btnAdicionaClick();
+    EXPECT_TRUE(picker->InseriuCompensacao);
+    delete picker;
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY sequencial_titulo_receber) "
+                    "FROM korva_mat.nota_entrada_compensacao"),
+              QStringLiteral("72,73"));
+}
+
+TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVinculados)
+{
+    GravaNotaCom(780107, QStringLiteral("valor_total = 5000"));
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+            "origem, valor, data_vencimento, data_baixa) VALUES "
+            "(7870, 1, 100, 'AD-1', 'A', 100, DATE '2026-01-10', DATE '2026-01-10'), "
+            "(7871, 1, 100, 'AD-2', 'A', 200, DATE '2026-01-20', NULL)");
+    auto* picker = platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+    picker->Abre(780107, QStringLiteral("22333444000190"), 1);
+    ASSERT_EQ(picker->Q_Titulo_Adiantamento.RecordCount(), 2);
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(picker->SpeedButton1Click(), platform::EAbort);
+    picker->DBGrid1->selectAll();
+    EXPECT_THROW(picker->SpeedButton1Click(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"),
+                           QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-2) "
+                                          "para poder inclui-lo nos Vencimentos desta Nota!")}));
+    delete picker;
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_pagar || '=' || valor_pago, ',') FROM korva_mat.vencimentos_nota"),
+              QStringLiteral("7870=100.00"));
+}
+
+// --- equipment history -----------------------------------------------------------------------------------
+
+TEST_F(AbaFinanceiroTest, HistoricoDoBemRecusaBemForaDaNotaEMostra40DepoisDeAdicionarE50AoReabrir)
+{
+    GravaNotaCom(780108, QStringLiteral("sequencial_categoria_entrada = 22"));
+    Executa("INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (1, 10, 'Caldeira'), (2, 20, 'Serra');"
+            "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "id_bem, valor) VALUES (1, 780108, 1, 10)");
+    const QString nota = QStringLiteral("Troca de válvulas e revisão geral da caldeira de vapor 12345");
+    ASSERT_EQ(nota.size(), 60);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780108, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetEquipamento");
+        auto& aba = *d.AbaHistoricoBem;
+        using Dialogo = TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+        dialogos->AnswerModal<Dialogo>([&](Dialogo& dlg) {
+            for (const char* codigo : {"20", ""}) {
+                dlg.DBEdit1->setText(QString::fromUtf8(codigo));
+                EXPECT_THROW(dlg.DBEdit1Exit(), platform::EAbort) << codigo;
+            }
+            dlg.DBEdit1->setText(QStringLiteral("10"));
+            dlg.DBEdit1Exit();
+            dlg.DBMemo1->setPlainText(nota);
+            dlg.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        aba.b_AdicionaHistorico->click();
+        ASSERT_EQ(aba.Q_HistoricoEquip.RecordCount(), 1);
+        EXPECT_EQ(aba.Q_HistoricoEquip.FieldByName("OBSERVACAO")->AsString(), nota.left(40));
+        aba.Abre();
+        EXPECT_EQ(aba.Q_HistoricoEquip.FieldByName("OBSERVACAO")->AsString(), nota.left(50));
+    });
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Bem Inválido! Não existe lançamento para o mesmo nesta nota !")), 2);
+    EXPECT_EQ(Valor("SELECT id_bem || ' ' || observacoes FROM korva_mat.historico_nota_equipamento"),
+              QStringLiteral("1 ") + nota);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbaFinanceiroTest, TituloManualNaJanelaDeTitulosLevaAsCompensacoesEscolhidas)
+{
+    GravaNotaCom(780110, QStringLiteral("total_produtos = 100"));
+    Executa("UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1;"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES ('9.1', 'Vendas', 1) "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, "
+            "valor, data_vencimento, codigo_empenho, codigo_indice) VALUES (81, 1, 100, 'R1', 30, DATE '2026-04-01', '9.1', 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780110, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->Answer(platform::ui::mrYes);
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& p) {
+            p.b_MarcarTodos->click();
+            p.btnAdiciona->click();
+            return platform::ui::mrOk;
+        });
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR")->AsDecimal(), platform::Decimal(100));
+            EXPECT_EQ(t.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 780110);
+            t.MainTable->FieldByName("DATA_VENCIMENTO")->SetValue(QDate(2026, 4, 10));
+            t.MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(QDate(2026, 4, 10));
+            t.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d.AbaFinanceiro->b_add_vencimento->click();
+        EXPECT_EQ(d.AbaFinanceiro->Q_Titulo_Pagar.RecordCount(), 1) << dialogos->Texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(dialogos->Texts().first(), QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT valor || ' ' || origem || ' ' || numero_titulo FROM korva_fin.titulo_pagar "
+                    "WHERE sequencial_nota_entrada = 780110"),
+              QStringLiteral("100.00 M 780110F"));
+    EXPECT_EQ(Valor("SELECT c.sequencial_titulo_receber FROM korva_mat.nota_entrada_compensacao c "
+                    "JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar"),
+              QStringLiteral("81"));
+}
+
+TEST_F(AbaFinanceiroTest, EntrarNoFinanceiroGeraADistribuicaoDoRateioDosItensSoComOCustoEmUso)
+{
+    GravaNotaCom(780111, QStringLiteral("valor_total = 100"));
+    Executa("INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+            "codigo_material, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) VALUES "
+            "(1, 780111, 501, 1, '4.1', 7, 60), (2, 780111, 502, 1, '4.1', 7, 40)");
+    for (const char* data : {"2026-03-02", "2026-03-01"}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '%1'").arg(QLatin1String(data)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        bool visivel = false;
+        Altera(dialogos, 780111, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EntraNaAba(d, "TabSheetCusto");
+            visivel = d.AbaFinanceiro->GrCusto->isVisibleTo(d.AbaFinanceiro);
+        });
+        const bool emUso = QLatin1String(data) == QLatin1String("2026-03-01");
+        EXPECT_EQ(visivel, emUso) << data;
+        EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || codigo_objeto_custo || ' ' || valor || ' ' || origem, '; ') "
+                        "FROM korva_mat.nota_entrada_custo"),
+                  emUso ? QStringLiteral("4.1 7 100.00 A") : QString())
+            << data;
+    }
+}
+
+}  // namespace
