@@ -40,5 +40,7 @@ CREATE TABLE korva_mat.fornecedor (
     tipo_chave                     varchar(3),
     chave_pix                      varchar(100),
     -- The supplier's default commitment.
-    codigo_empenho                 varchar(30)
+    codigo_empenho                 varchar(30),
+    -- 1: contributes to social security on gross revenue.
+    previdencia_sobre_receita_bru  numeric(1)
 );
