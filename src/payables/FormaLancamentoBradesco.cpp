@@ -2,8 +2,6 @@
 
 namespace korva::titulo_pagar {
 
-namespace {
-
 void LimpaContaFavorecido(LinhaColunas& linha)
 {
     for (const char* coluna : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
@@ -18,7 +16,6 @@ void LimpaBancoFavorecido(LinhaColunas& linha)
     LimpaContaFavorecido(linha);
 }
 
-// A key already on the row stays; otherwise the supplier's.
 void PreencheChavePix(LinhaColunas& linha, const ColunaFornecedor& doFornecedor)
 {
     for (const char* coluna : {"CHAVE_PIX", "TIPO_CHAVE"}) {
@@ -28,7 +25,11 @@ void PreencheChavePix(LinhaColunas& linha, const ColunaFornecedor& doFornecedor)
     }
 }
 
-}  // namespace
+void LimpaParametroInss(LinhaColunas& linha)
+{
+    linha.Limpa(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+    linha.Limpa(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"));
+}
 
 const QList<FormaLancamento>& FormasLancamentoBradescoCnab240()
 {
@@ -97,10 +98,8 @@ EfeitosFormaLancamento EscolheFormaLancamentoBradescoCnab240(int posicao, LinhaC
         LimpaBancoFavorecido(linha);
         linha.Limpa(QStringLiteral("PIX_QRCODE"));
     }
-    if (codigo != u"16") {
-        linha.Limpa(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
-        linha.Limpa(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"));
-    }
+    if (codigo != u"16")
+        LimpaParametroInss(linha);
     return efeitos;
 }
 

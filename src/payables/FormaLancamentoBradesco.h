@@ -17,6 +17,13 @@ struct FormaLancamento {
 
 const QList<FormaLancamento>& FormasLancamentoBradescoCnab240();
 
+// Column groups the launch forms of every bank clear together.
+void LimpaContaFavorecido(LinhaColunas& linha);  // agency, account and their digits
+void LimpaBancoFavorecido(LinhaColunas& linha);  // the payee bank, its name and account
+void LimpaParametroInss(LinhaColunas& linha);
+// A PIX key already on the row stays; otherwise the supplier's.
+void PreencheChavePix(LinhaColunas& linha, const ColunaFornecedor& doFornecedor);
+
 // What the window does besides the row: the PIX page becomes active.
 struct EfeitosFormaLancamento {
     bool mostraPaginaPix = false;

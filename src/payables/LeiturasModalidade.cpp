@@ -50,4 +50,22 @@ TotaisModalidade TotaisModalidadeDoTitulo(qint64 sequencialTitulo)
             q->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA"))->AsDecimal()};
 }
 
+std::optional<QString> BancoFavorecidoSemCreditoSantander(const QString& idModalidade, const QString& sequencialTitulo)
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT coalesce(
+         (SELECT m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m
+           WHERE m.id_titulo_pagar_modalidade = CAST(:titulo_modalidade AS numeric)),
+         CAST(f.codigo_banco AS varchar),
+         (SELECT CAST(c.codigo_banco AS varchar) FROM korva_fin.conta_corrente_entidade c
+           WHERE c.id_entidade = f.id_entidade AND c.ativa = 1
+           ORDER BY c.id_conta_corrente_entidade LIMIT 1)) AS codigo_banco
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE t.sequencial_titulo_pagar = CAST(:titulo AS numeric))SQL"),
+                             {{"titulo_modalidade", idModalidade}, {"titulo", sequencialTitulo}});
+    if (q->Eof())
+        return std::nullopt;
+    return q->FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString();
+}
+
 }  // namespace korva::titulo_pagar

@@ -4,6 +4,9 @@
 #include "src/payables/RegrasModalidade.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // What the modality rules read from the database, on the shared connection.
 namespace korva::titulo_pagar {
@@ -19,5 +22,10 @@ QList<CampoLeiauteBoleto> CamposLeiauteBoleto(int idTipoCodbar, LeiauteBoleto le
 // The title's live rows (rejected electronic payments left out) and those
 // already paid.
 TotaisModalidade TotaisModalidadeDoTitulo(qint64 sequencialTitulo);
+
+// The payee bank a Santander row has without the account credit: the one
+// stored for the row, else the title's supplier's, else the first active
+// account of the supplier's entity; none when no row comes back.
+std::optional<QString> BancoFavorecidoSemCreditoSantander(const QString& idModalidade, const QString& sequencialTitulo);
 
 }  // namespace korva::titulo_pagar

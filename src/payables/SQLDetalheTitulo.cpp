@@ -34,10 +34,60 @@ QString SQLCustoTituloPagar()
 
 QString SQLTituloModalidade()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.codigo_banco,
-       m.modalidade_pagamento, m.valor, m.codigo_banco_fornecedor, m.codigo_agencia_fornecedor,
-       m.digito_agencia_fornecedor
+    // The payee's bank data and PIX key fall back on the supplier's, then on
+    // the first active account of the supplier's entity.
+    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.codigo_rastreamento, m.sequencial_titulo_pagar, m.valor,
+       m.modalidade_pagamento, m.finalidade_doc, m.codigo_banco, m.razao_social_favorecido,
+       m.cnpj_cpf_favorecido, m.tipo_documento, m.tipo_conta, m.codigo_compensacao, m.comp_tipo_servico,
+       m.indicativo_forma_pagamento, m.carteira, m.nosso_numero, m.valor_documento, m.fator_vencimento,
+       m.campo_livre, m.digito_codigo_barra, m.codigo_indice, m.linha_digitavel_boleto, m.codigo_barra_boleto,
+       m.data_vencimento_boleto, m.data_pagamento_boleto, m.razao_social_pagador, m.tipo_pessoa_pagador,
+       m.cnpj_cpf_pagador, m.razao_social_sacador, m.tipo_pessoa_sacador, m.cnpj_cpf_sacador,
+       m.tipo_contribuinte, m.id_contribuinte, m.nome_contribuinte, m.codigo_receita_tributo,
+       m.numero_referencia_tributo, m.codigo_divida_ativa, m.exercicio, m.renavam, m.unidade_federativa,
+       m.codigo_municipio, m.placa, m.numero_parcela_notificacao, m.valor_receita_bruta_acumulada,
+       m.valor_outras_entidades, m.pagamento_fgts, m.id_fgts, m.numero_lacre_conect_social,
+       m.digito_lacre_conect_social, m.pix_qrcode, m.codigo_parametro_pag_inss, m.inscricao_estadual_tributo,
+       m.valor_honorario, m.instrucao, m.hora_consulta_saldo, m.moeda, m.reconhecimento_divida,
+       m.codigo_motivo_alegacao, m.observacao_pagfor, m.novo_renavam, m.codigo_filial,
+       m.codigo_banco_modalidade, m.descricao_modalidade, m.codigo_empresa_local,
+       m.id_parametro_pagamento_inss, m.inscricao_estadual, m.id_tipo_codbar, m.finalidade_ted,
+       coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar)) AS codigo_banco_fornecedor,
+       coalesce(m.codigo_agencia_fornecedor, f.codigo_agencia, ce.agencia) AS codigo_agencia_fornecedor,
+       coalesce(m.digito_agencia_fornecedor, f.digito_agencia, ce.digito_agencia) AS digito_agencia_fornecedor,
+       coalesce(m.conta_corrente_fornecedor, f.conta_corrente_fornecedor, ce.conta) AS conta_corrente_fornecedor,
+       coalesce(m.digito_conta_fornecedor, f.digito_conta_corrente, ce.digito_conta) AS digito_conta_fornecedor,
+       coalesce(m.tipo_pessoa_favorecido, f.tipo_pessoa) AS tipo_pessoa_favorecido,
+       coalesce(m.tipo_chave, f.tipo_chave) AS tipo_chave,
+       coalesce(m.chave_pix, f.chave_pix) AS chave_pix,
+       bc.nome AS banco_credito, bm.nome AS banco_modalidade, bm.leiaute_pagfor,
+       CAST(NULL AS varchar(250)) AS descricao_parametro_pag_inss,
+       coalesce((SELECT sum(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+                  WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+                    AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i
+                                 WHERE i.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade
+                                   AND i.retorno = 'O')), 0) AS valor_total_liquidado,
+       coalesce((SELECT sum(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+                  WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+                    AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i
+                                 WHERE i.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade
+                                   AND i.retorno = 'R')), 0) AS valor_total_rejeitado,
+       coalesce((SELECT sum(x.valor) FROM korva_fin.titulo_pagar_modalidade x
+                  WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR), 0) AS valor_total_lancado,
+       substr(m.linha_digitavel_boleto, 1, 12) AS linha_digitavel_bloco1,
+       substr(m.linha_digitavel_boleto, 13, 12) AS linha_digitavel_bloco2,
+       substr(m.linha_digitavel_boleto, 25, 12) AS linha_digitavel_bloco3,
+       substr(m.linha_digitavel_boleto, 37, 12) AS linha_digitavel_bloco4
   FROM korva_fin.titulo_pagar_modalidade m
+  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN LATERAL (SELECT c.codigo_banco, c.agencia, c.digito_agencia, c.conta, c.digito_conta
+                       FROM korva_fin.conta_corrente_entidade c
+                      WHERE c.id_entidade = f.id_entidade AND c.ativa = 1
+                      ORDER BY c.id_conta_corrente_entidade LIMIT 1) ce ON true
+  LEFT JOIN korva_fin.banco bc ON CAST(bc.codigo_banco AS varchar)
+                                  = coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar))
+  LEFT JOIN korva_fin.banco bm ON bm.codigo_banco = m.codigo_banco_modalidade
  WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY m.id_titulo_pagar_modalidade)SQL");
 }

@@ -24,6 +24,7 @@
 #include "src/payables/RegrasCamposTitulo.h"
 #include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
@@ -131,6 +132,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject
     VinculaCampos();
     LigaSaidas();
     LigaComplementos();
+    LigaModalidades();
     lista_.Regras.SetDetalhe(this);
     MainTable = &lista_.Q_TituloPagar;
 }
@@ -629,6 +631,36 @@ void TF_Titulo_Pagar_Detalhe::FechamentoECotacao()
     const bool cotacao = MostraCotacaoDia(Titulo().FieldByName("CODIGO_INDICE")->Value());
     ui_->Label45->setVisible(cotacao);
     ui_->DBText45->setVisible(cotacao);
+}
+
+// The payment modality rows are edited in their own window.
+void TF_Titulo_Pagar_Detalhe::LigaModalidades()
+{
+    auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
+    const auto apos = [this] { korva::ReabreQuery(Q_Titulo_Modalidade); };
+    // In the goods-return mode the row is put in edit here and the window only shown.
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, [janela, apos, this] {
+        if (lista_.utiliza_devolucao == 1) {
+            Q_Titulo_Modalidade.Insert();
+            janela->ShowModal();
+        } else {
+            janela->NovoRegistro(Q_Titulo_Modalidade);
+        }
+        apos();
+    });
+    connect(ui_->SpeedButton2, &QPushButton::clicked, this, [janela, apos, this] {
+        if (lista_.utiliza_devolucao == 1) {
+            Q_Titulo_Modalidade.Edit();
+            janela->ShowModal();
+        } else {
+            janela->AlteraRegistro(Q_Titulo_Modalidade);
+        }
+        apos();
+    });
+    connect(ui_->SpeedButton3, &QPushButton::clicked, this, [janela, apos, this] {
+        janela->ExcluiRegistro(Q_Titulo_Modalidade);
+        apos();
+    });
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()

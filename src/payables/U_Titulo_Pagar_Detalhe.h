@@ -233,6 +233,7 @@ private:
     void PageControl1Change();
     // Instalments, cost-row checks (U_Titulo_Pagar_Detalhe_Complementos.cpp).
     void LigaComplementos();
+    void LigaModalidades();
     korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();

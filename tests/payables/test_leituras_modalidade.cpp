@@ -77,3 +77,39 @@ INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
 }
 
 }  // namespace
+
+namespace {
+
+// Santander's payee bank without the account credit: the row's own, else the
+// supplier's, else the first active account of the supplier's entity.
+TEST_F(LeiturasModalidade, BancoDoFavorecidoSemCreditoSantander)
+{
+    korva::test::ExecSql(R"SQL(
+TRUNCATE korva_fin.titulo_pagar, korva_mat.fornecedor, korva_fin.conta_corrente_entidade CASCADE;
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, codigo_banco) VALUES
+    (1, 'Com banco', 10, '341'), (2, 'Sem banco', 20, NULL), (3, 'Nada', 30, NULL);
+INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,
+                                               codigo_banco, ativa) VALUES
+    (1, 20, 20, 104, 0), (2, 20, 20, 1, 1), (3, 20, 20, 237, 1);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor) VALUES (1, 1), (2, 2), (3, 3);
+INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,
+                                               codigo_banco_fornecedor) VALUES (50, 1, '756');
+)SQL");
+    struct Caso {
+        const char* modalidade;
+        const char* titulo;
+        std::optional<QString> banco;
+    };
+    const Caso casos[] = {
+        {"50", "1", QStringLiteral("756")},
+        {"", "1", QStringLiteral("341")},
+        {"", "2", QStringLiteral("1")},
+        {"", "3", QString()},
+        {"", "9", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(BancoFavorecidoSemCreditoSantander(QLatin1String(c.modalidade), QLatin1String(c.titulo)), c.banco)
+            << c.modalidade << "/" << c.titulo;
+}
+
+}  // namespace

@@ -8,7 +8,9 @@ CREATE TABLE korva_fin.conta_corrente_entidade (
     digito_agencia              varchar(2),
     conta                       varchar(20),
     digito_conta                varchar(2),
-    tipo_pessoa_favorecido      varchar(1)
+    tipo_pessoa_favorecido      varchar(1),
+    -- 1: in use; the first active account stands in for a supplier without one.
+    ativa                       numeric(1) DEFAULT 1
 );
 
 CREATE INDEX conta_corrente_entidade_entidades

@@ -78,8 +78,20 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     observacao_pagfor              varchar(40),
     novo_renavam                   varchar(20),
     -- Destination branch of an administrative cheque (Citibank).
-    codigo_filial                  varchar(3)
+    codigo_filial                  varchar(3),
+    -- The paying bank (its tab in the modality window) and the launch form's
+    -- text as the list showed it.
+    codigo_banco_modalidade        numeric,
+    descricao_modalidade           varchar(120),
+    codigo_empresa_local           numeric,
+    id_parametro_pagamento_inss    numeric,
+    inscricao_estadual             varchar(20),
+    -- The bar-code layout that cut the boleto.
+    id_tipo_codbar                 numeric,
+    finalidade_ted                 varchar(5)
 );
+
+CREATE SEQUENCE korva_fin.sq_titulo_pagar_modalidade;
 
 CREATE INDEX titulo_pagar_modalidade_rastreamento
     ON korva_fin.titulo_pagar_modalidade (codigo_rastreamento);

@@ -33,6 +33,12 @@ CREATE TABLE korva_mat.fornecedor (
     digito_agencia                 varchar(2),
     conta_corrente                 varchar(20),
     digito_conta_corrente          varchar(2),
+    -- The account proposed for a new payment modality, its type and the
+    -- PIX key ("01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random).
+    conta_corrente_fornecedor      varchar(20),
+    tipo_conta                     varchar(2),
+    tipo_chave                     varchar(3),
+    chave_pix                      varchar(100),
     -- The supplier's default commitment.
     codigo_empenho                 varchar(30),
     -- 1: contributes to social security on gross revenue.

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/payables/ChavePix.h"
+#include "src/payables/CodigoBarraBoleto.h"
+#include "src/payables/LeitorCodigoBarra.h"
+
+#include <QString>
+
+#include <memory>
+
+class QFocusEvent;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class TF_Titulo_Pagar_Detalhe;
+
+namespace Ui {
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+}
+
+namespace platform::ui {
+class DBComboBox;
+class DBEdit;
+class DBMemo;
+}  // namespace platform::ui
+
+// One payment modality row of a title: the paying bank's tab with its launch
+// forms, payee data, bar-code entries and PIX key. It edits the current row
+// of the detail window's Q_Titulo_Modalidade, is created and released with
+// that window and shown modally for an add or a change.
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+    Q_OBJECT
+
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe& Detalhe, QObject* owner = nullptr);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    // Banrisul's PIX rules, then the base save.
+    void Grava() override;
+    void B_GravaClick() override;
+
+    // Shows only the paying bank's tab (Bradesco by its layout), fills the
+    // database lists of banks 41, 422, 637 and 756, then configures.
+    void MostraTabBanco();
+    // Derives the screen state of the row's modality.
+    void ConfiguraModalidade();
+    void CarregaListasModalidade();
+    // Banco do Brasil: the launch form's code and defaults.
+    void SetaModalidadeBB();
+    // Opens the serial reader with the workstation's settings (none: closed,
+    // without a message).
+    void ConfiguraLeitor();
+    void B_LeitorClick();
+    void ComDataPacketLeitorPacket(const QString& texto);
+    // Cuts the paying bank's boleto text into the row by the layout of
+    // ID_TIPO_CODBAR; a short text is refused and nothing changes.
+    void SetarCodBarraBoleto();
+    // The exits of the boleto and bill entries; false: refused (shown).
+    bool SaidaCodigoBarraBoleto(QLineEdit* edit);
+    bool SaidaCodigoBarraConta(QLineEdit* edit);
+    // The paying bank was typed: its name and layout, then its tab.
+    void DBEdit2Exit();
+
+    // The bank tab a paying bank shows; empty for a bank without one.
+    QString TabDoBanco(int banco) const;
+    // The boleto and bill bar-code edits of a paying bank.
+    QLineEdit* EditCodigoBarra(int banco) const;
+    QLineEdit* EditCodigoBarraConta(int banco) const;
+
+    QString leiaute_pagfor;
+    QString V_ModalidadePagamento;
+    double NovoCodBanco = 0;
+
+    QTabWidget* PageControl1 = nullptr;
+    platform::ui::DBEdit* DBEdit2 = nullptr;
+    QToolButton* B_AtualizaCadForn = nullptr;
+    QToolButton* B_Leitor = nullptr;
+    korva::titulo_pagar::LeitorCodigoBarra ComPortLeitor;
+    platform::db::Query Q_ModalidadePagFor;
+
+protected:
+    void FormShow() override;
+
+private:
+    platform::db::Query& Linha() const;
+    platform::db::Query& Titulo() const;
+    bool LinhaNova() const;
+    bool Editando() const;
+    int BancoPagador() const;
+    bool BradescoCnab240() const;
+    QTabWidget* PaginasDoBanco(int banco) const;
+    // `somenteEla`: the other sub-pages' tabs are hidden.
+    void MostraPagina(int banco, const QString& pagina, const QString& titulo = {}, bool somenteEla = false);
+    void MostraPaginaDaModalidade();
+    void VinculaCampos();
+    void LigaFormasLancamento();
+    void LigaEntradasCodigoBarra();
+    void SaidaEntradaCodigoBarra(QLineEdit* edit, QFocusEvent& saida);
+    korva::titulo_pagar::LeiauteBoleto LeiauteDoBanco(int banco) const;
+    void EscolheFormaLancamento(int banco, int posicao);
+    void LigaEditoresPix();
+    void PreencheContaDoFornecedor();
+    void LimpaContaDePix();
+    void ColocaEmLeitura(bool somenteLeitura);
+    void LigaRegrasDaLinha();
+    // The rules of the title's rows before one is posted; a refusal aborts.
+    void ConfereLinhaAntesDeGravar();
+    void AtualizaSaldoModalidades();
+    // The key check of the PIX page; a refusal aborts.
+    void ConfereChavePix();
+    // The title list runs for a goods return.
+    bool ModoDevolucao() const;
+    void MostraLedsLeitor(bool conectado);
+    QString ColunaDoFornecedor(const QString& coluna) const;
+
+    TF_Titulo_Pagar_Detalhe& detalhe_;
+    std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
+    platform::db::UpdateSQL Upd_Titulo_Modalidade;
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;
