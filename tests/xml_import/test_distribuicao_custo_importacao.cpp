@@ -1,5 +1,8 @@
 #include "src/xml_import/DistribuicaoCustoImportacao.h"
 #include "src/xml_import/OrdensCompraImportacao.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Form.h"
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/xml_import/ScriptSql.h"
 
@@ -83,4 +86,30 @@ TEST(RateioDistribuicao, FreightFollowsTheReferencedInvoiceItems)
               (std::vector<Decimal>{D(u"33.33"), D(u"33.33"), D(u"33.33")}));
     EXPECT_TRUE(RateiaFreteProporcional({}, D(u"150.00")).empty()) << "no referenced items, no row";
     EXPECT_TRUE(RateiaFreteProporcional({Decimal(0)}, D(u"150.00")).empty()) << "an invoice of no value divides by nothing";
+}
+
+TEST_F(DistribuicaoCustoTest, TheWindowDescribesTypedCodesAndRefusesAnAccountWithoutValue)
+{
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+    janela->CodigoEmpresa = 9652;
+    platform::db::MemTable& custo = janela->RxMDistribuicaoCusto;
+    custo.Append();
+    custo.FieldByName("CodigoContaContabil")->SetAsDecimal(Decimal(31010));
+    EXPECT_EQ(custo.FieldByName("ContaContabil")->AsString(), QStringLiteral("MANUTENCAO MATRIZ"));
+    custo.FieldByName("CodigoObjetoCusto")->SetAsString(QStringLiteral("9651"));
+    EXPECT_EQ(custo.FieldByName("ObjetoCusto")->AsString(), QStringLiteral("ABATE E DESOSSA DE "));
+    EXPECT_THROW(custo.FieldByName("CodigoContaContabil")->SetAsDecimal(Decimal(31020)), platform::Exception);
+    EXPECT_THROW(custo.FieldByName("CodigoObjetoCusto")->SetAsString(QStringLiteral("9659")), platform::Exception);
+
+    custo.FieldByName("CodigoContaContabil")->SetAsDecimal(Decimal(31010));
+    custo.FieldByName("Valor")->SetAsDecimal(Decimal(0));
+    try {
+        custo.Post();
+        ADD_FAILURE() << "an account without value posted";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("É necessário informar o Valor! "));
+    }
+    custo.FieldByName("Valor")->SetAsDecimal(D(u"12.50"));
+    EXPECT_NO_THROW(custo.Post());
 }
