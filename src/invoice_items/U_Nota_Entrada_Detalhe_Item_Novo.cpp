@@ -14,7 +14,14 @@
 #include "src/invoice_items/ChecagensImpostoItem.h"
 #include "src/invoice_items/ConsultaItens.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/LoteValidadeItem.h"
+#include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -22,6 +29,8 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
@@ -97,9 +106,32 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     };
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
-    On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
+    On(PageControl1, &QTabWidget::currentChanged, [this](int) {
+        PageControl1Change();
+        if (PageControl1->currentWidget() == ui_->TabLoteValidade)
+            AbaLotes->Entra();
+    });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
     LigaValoresMaterialDifal();
+    AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
+    (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
+    AbaPrevidencia = new TAbaPrevidenciaItem(
+        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+    PageControl1->addTab(AbaPrevidencia, QStringLiteral("Previdência"));
+    AbaLotes = new TAbaLoteValidadeItem(DS_Item_Entrada,
+                                        {[this](const char* campo) { return Cabecalho(campo); },
+                                         [this] { Grava(); MainTable->Edit(); }, ClickAdiciona_},
+                                        ui_->TabLoteValidade);
+    (new QVBoxLayout(ui_->TabLoteValidade))->addWidget(AbaLotes);
+    AbaCusto = new TAbaDistribuicaoCustoItem(DS_Item_Entrada,
+                                             {[this](const char* campo) { return Cabecalho(campo); },
+                                              [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); }},
+                                             ui_->TabSheet2);
+    (new QVBoxLayout(ui_->TabSheet2))->addWidget(AbaCusto);
+    AbaPatrimonio = new TAbaPatrimonioItem(
+        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+    ui_->grid78->addWidget(AbaPatrimonio, 1, 0, 1, 2);
+    chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
@@ -194,6 +226,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.V_CodigoTipoTributacao = r.V_Diferimento = r.V_CodigoTipoReducao = 0;
     r.V_CodigoSituacaoTributaria.clear();
     descartando_ = false;
+    validaBaseCiap = true;
 
     HabilitaPorNota();
     MostraAbasPorPais();
@@ -215,6 +248,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.executaVerificaSituacao = true;
 
     AbreCategoria();
+    AbreAbasDoItem();
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
 
@@ -377,10 +411,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, co
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::TotalLote(const QVariant& SequencialItemEntrada)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(sum(quantidade), 0) FROM korva_mat.lote_validade "
-                                        "WHERE sequencial_item_entrada = :sequencial_item_entrada"),
-                         {{"sequencial_item_entrada", SequencialItemEntrada}})
-        .toDouble();
+    return TotalLoteValidade(SequencialItemEntrada).ToDouble();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDescontoItem(bool Habilita)
@@ -490,6 +521,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 {
     if (descartando_ || !MainTable || NO_Update)
         return;
+    if (!ValidaSomaParcelaCIAPBem()
+        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1))
+            && !AbaPatrimonio->ConfereLocalizacoesNoFechamento())) {
+        action = caNone;
+        return;
+    }
+    if (!AbaLotes->ConfereNoFechamento()) {
+        if (!EmEdicao(MainTable))
+            MainTable->Edit();
+        action = caNone;
+        return;
+    }
     if (!MainTable->UpdatesPending() && !EmEdicao(MainTable))
         return;
     switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel)) {
@@ -579,4 +622,76 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
     const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
     F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
                                                          chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}
+
+// --- the item's tabs -------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAbasDoItem()
+{
+    AbaImportacao->Abre();
+    AbaPrevidencia->Abre(Marcada(chkPossuiRetencao));
+    AbaLotes->Abre();
+    AbaCusto->Abre();
+    AbaPatrimonio->Abre();
+    // Showing the tabs is no page change (that would store a new item).
+    const QSignalBlocker semTroca(PageControl1);
+    const std::pair<QWidget*, bool> abas[] = {
+        {ui_->TS_Importacao, Q_Categoria.FieldByName("IMPORTACAO")->AsInteger() == 1},
+        {ui_->TabLoteValidade, AbaLotes->UsaLotes() && SituacaoNota() != u"O"},
+        {ui_->TabSheet2, TemRateio()},
+        {ui_->TabSheet1, ControlePatrimonial() == 1}};
+    for (const auto& [aba, visivel] : abas)
+        PageControl1->setTabVisible(PageControl1->indexOf(aba), visivel);
+    // Each item starts on the first tab it has.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->isTabVisible(i)) {
+            PageControl1->setCurrentIndex(i);
+            break;
+        }
+}
+
+// --- assets of the item --------------------------------------------------------
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::ControlePatrimonial() const
+{
+    return ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).Controle;
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::OperacaoControlePatrimonial() const
+{
+    return ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).Operacao;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaSomaParcelaCIAPBem()
+{
+    const bool olha = validaBaseCiap;
+    validaBaseCiap = true;
+    if (!olha || !MainTable || !ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).GeraBens())
+        return true;
+    return ValidaSomaParcelaCiap(*MainTable);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
+{
+    if (!MainTable || !ControlePatrimonioDaCategoria(Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")).GeraBens())
+        return;
+    const auto vazio = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsString().isEmpty(); };
+    if (vazio("DESCRICAO_BEM") && vazio("ID_CATEGORIA_BEM") && vazio("ID_MARCA_BEM") && vazio("ID_MODELO_BEM")
+        && MainTable->FieldByName("GERAR_CIAP_BEM")->AsInteger() != 1)
+        return;
+    QString& codigo = AbaPatrimonio->codBemNew;
+    if (codigo.isEmpty())
+        codigo = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
+    korva::itens_entrada::GerarBem(*MainTable, codigo);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDadosBemPatrimonio()
+{
+    if (MainTable)
+        korva::itens_entrada::AtualizaDadosBemPatrimonio(*MainTable, Cabecalho("CODIGO_EMPRESA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExcluirCiapItem(const QVariant& SequencialItemEntrada)
+{
+    ExcluiParcelasCiap(SequencialItemEntrada);
 }

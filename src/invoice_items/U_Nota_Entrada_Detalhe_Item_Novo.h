@@ -16,6 +16,11 @@
 class QGroupBox;
 class QTabWidget;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TAbaImportacaoItem;
+class TAbaPatrimonioItem;
+class TAbaDistribuicaoCustoItem;
+class TAbaLoteValidadeItem;
+class TAbaPrevidenciaItem;
 class QToolButton;
 
 namespace Ui {
@@ -42,8 +47,8 @@ public:
     void NovoRegistro(platform::db::Query& itens) override;
     void AlteraRegistro(platform::db::Query& itens) override;
     bool ClickAdiciona() const override { return ClickAdiciona_; }
-    int ControlePatrimonial() const override { return 0; }
-    QString OperacaoControlePatrimonial() const override { return {}; }
+    int ControlePatrimonial() const override;
+    QString OperacaoControlePatrimonial() const override;
     int NotaComplemento() const override;
     int NotaTransferenciaIcms() const override;
     bool IntermediadorExigido() const override { return false; }
@@ -53,10 +58,10 @@ public:
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
     void ValorUnitario() override;
     void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;
-    bool ValidaSomaParcelaCIAPBem() override { return true; }
-    void GerarBem() override {}
-    void AtualizaDadosBemPatrimonio() override {}
-    void ExcluirCiapItem(const QVariant&) override {}
+    bool ValidaSomaParcelaCIAPBem() override;
+    void GerarBem() override;
+    void AtualizaDadosBemPatrimonio() override;
+    void ExcluirCiapItem(const QVariant& SequencialItemEntrada) override;
     void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, double DescontoItem,
                                  const QString& GravarValor) override;
     void NaturezaOperacaoAlterada() override {}
@@ -162,6 +167,12 @@ public:
     QWidget* tbDifal = nullptr;
     QWidget* tbIva = nullptr;
     platform::ui::DBCheckBox* chkPossuiRetencao = nullptr;
+    // The item's tabs of their own units.
+    TAbaImportacaoItem* AbaImportacao = nullptr;
+    TAbaPrevidenciaItem* AbaPrevidencia = nullptr;
+    TAbaLoteValidadeItem* AbaLotes = nullptr;
+    TAbaDistribuicaoCustoItem* AbaCusto = nullptr;
+    TAbaPatrimonioItem* AbaPatrimonio = nullptr;
 
 protected:
     void FormShow() override;
@@ -174,6 +185,8 @@ private:
     void MostraAbasPorPais();
     void AplicaLiberacoes();
     void HabilitaPorNota();
+    // The lower tabs opened on the item and shown as the invoice allows.
+    void AbreAbasDoItem();
     QList<QWidget*> CamposImpostos() const;
     // The category splits item costs by cost object, or the item is of direct application.
     bool TemRateio() const;
@@ -197,4 +210,6 @@ private:
     QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;
     // "Sair" with saving off discards without the question.
     bool descartando_ = false;
+    // The instalment check looks at the instalments once the form was shown.
+    bool validaBaseCiap = false;
 };

@@ -629,3 +629,30 @@ TEST_F(FormularioItemTest, ChangedIcmsBaseUnticksTheIcmsPisAndCofinsValues)
 }
 
 }  // namespace
+
+namespace {
+
+// The lower tabs follow the invoice's category and the item's material.
+TEST_F(FormularioItemTest, LowerTabsFollowTheCategoryAndTheMaterial)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        for (const char* aba : {"TabSheet2", "TabLoteValidade", "TabSheet1", "TS_Importacao"})
+            EXPECT_FALSE(AbaVisivel(f.PageControl1, aba)) << aba;
+    });
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, importacao, controle_patrimonial,
+    operacao_controle_patrimonial, objeto_custo_item_nota_entrada) VALUES (8990, 'Importação de imobilizado', 1, 1, 'A', 1);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade)
+    VALUES (1, 'Com lote', 'UN', 'S') ON CONFLICT (codigo_material) DO UPDATE SET utiliza_lote_validade = 'S'
+)SQL"));
+    AbreCabecalho(QStringLiteral("sequencial_categoria_entrada = 8990"));
+    // Closing confirms locations that do not cover the purchase quantity.
+    Altera(dialogs, {mrYes, mrNo}, [](Form& f) {
+        for (const char* aba : {"TabSheet2", "TabLoteValidade", "TabSheet1", "TS_Importacao"})
+            EXPECT_TRUE(AbaVisivel(f.PageControl1, aba)) << aba;
+        EXPECT_EQ(f.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    });
+}
+
+}  // namespace

@@ -16,5 +16,13 @@ CREATE TABLE korva_fis.tipo_imposto (
     -- 1: the withheld tax becomes a title payable of its own.
     gera_titulo_pagar           numeric(1) DEFAULT 0,
     -- 1: that title still counts against the invoice's own title.
-    considera_valor_financeiro  numeric(1) DEFAULT 0
+    considera_valor_financeiro  numeric(1) DEFAULT 0,
+    -- Social-security withholding (REINF): rates of the principal, gross-revenue (CPRB) and special-retirement withholdings; PERMITIR_ALIQUOTAS_DIVERSAS 1: other rates may be typed.
+    reinf_retencao_previdenciaria  numeric(1),
+    reinf_aliquota_principal       numeric(7,2),
+    reinf_aliquota_cprb            numeric(7,2),
+    reinf_aliquota_15_anos         numeric(7,2),
+    reinf_aliquota_20_anos         numeric(7,2),
+    reinf_aliquota_25_anos         numeric(7,2),
+    permitir_aliquotas_diversas    numeric(1)
 );

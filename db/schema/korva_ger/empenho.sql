@@ -4,5 +4,7 @@ CREATE TABLE korva_ger.empenho (
     descricao                varchar(150),
     ativo                    numeric(1),
     tipo_empenho_financeiro  numeric(1),
-    codigo_grupo_empenho     numeric
+    codigo_grupo_empenho     numeric,
+    -- The ledger account the commitment stands for.
+    codigo_conta_contabil          numeric
 );

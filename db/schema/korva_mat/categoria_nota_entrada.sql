@@ -67,5 +67,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     id_modalidade_transporte       numeric,
     -- 1: the category may carry interstate freight inside the states of
     -- CATEGORIA_EXCECAO_UF_CFOP.
-    permitir_transp_interestadual  numeric(1)
+    permitir_transp_interestadual  numeric(1),
+    -- Fixed assets: CONTROLE_PATRIMONIAL 1 with OPERACAO_CONTROLE_PATRIMONIAL 'A' purchase, 'T' transfer, 'R' back from repair; UTILIZA_DESPESA_VIAGEM 1: items take CT-e trip expenses as cost rows.
+    controle_patrimonial           numeric(1),
+    operacao_controle_patrimonial  varchar(1),
+    utiliza_despesa_viagem         numeric(1)
 );

@@ -34,5 +34,7 @@ CREATE TABLE korva_mat.fornecedor (
     conta_corrente                 varchar(20),
     digito_conta_corrente          varchar(2),
     -- The supplier's default commitment.
-    codigo_empenho                 varchar(30)
+    codigo_empenho                 varchar(30),
+    -- 1: contributes to social security on gross revenue.
+    previdencia_sobre_receita_bru  numeric(1)
 );

@@ -167,7 +167,51 @@ CREATE TABLE korva_mat.item_entrada (
     detalhes                       varchar(255),
     utilizacao                     varchar(1),
     -- The purchase-order item the item was generated from.
-    id_item_compra                 numeric
+    id_item_compra                 numeric,
+    -- Social-security withholding: bases, rates, amounts withheld (typed when released), amounts not withheld by processes, totals.
+    prev_base_calculo              numeric(15,2),
+    prev_aliquota                  numeric(7,2),
+    prev_retencao_principal        numeric(15,2),
+    prev_retencao_subcontratado    numeric(15,2),
+    prev_valor_processo_principal  numeric(15,2),
+    prev_total_principal           numeric(15,2),
+    prev_base_15_anos              numeric(15,2),
+    prev_base_20_anos              numeric(15,2),
+    prev_base_25_anos              numeric(15,2),
+    prev_aliquota_15_anos          numeric(7,2),
+    prev_aliquota_20_anos          numeric(7,2),
+    prev_aliquota_25_anos          numeric(7,2),
+    prev_retencao_adicional        numeric(15,2),
+    prev_valor_processo_adicional  numeric(15,2),
+    prev_total_adicional           numeric(15,2),
+    prev_total_geral               numeric(15,2),
+    libera_retencao_principal      numeric(1),
+    libera_retencao_adicional      numeric(1),
+    -- Fixed assets the item brings in (CODIGO_BEM_INICIAL: the first generated asset's code) or returns (CODIGO_BEM, ID_BEM).
+    codigo_bem_inicial             numeric,
+    codigo_bem                     numeric,
+    id_bem                         numeric,
+    descricao_bem                  varchar(200),
+    complemento_bem                varchar(2000),
+    id_categoria_bem               numeric,
+    id_marca_bem                   numeric,
+    id_modelo_bem                  numeric,
+    numero_serie_bem               varchar(60),
+    taxa_depreciacao_bem           numeric(9,4),
+    vida_util_bem                  numeric(9,4),
+    valor_base_depreciacao_bem     numeric(20,7),
+    valor_depreciacao_acumulada    numeric(15,2),
+    codigo_objeto_custo_bem        numeric,
+    id_local_bem                   numeric,
+    responsavel_bem                varchar(100),
+    observacao_local_bem           varchar(500),
+    id_agregado                    numeric,
+    -- Import declaration: drawback act, the intermediary's transport route and extra maritime freight, intermediary type and entity.
+    numero_acdraw                  varchar(20),
+    tpvia_transporte_intermediario numeric(2),
+    import_valor_adicional_renov   numeric(15,2),
+    import_tipo_intermediador      numeric(1),
+    import_id_entidade_inter       numeric
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);

@@ -8,8 +8,14 @@ CREATE TABLE korva_mat.objeto_custo_item_entrada (
     id_bem                        numeric,
     valor                         numeric(15,2),
     codigo_empenho                varchar(30),
-    quantidade_os_manutencao      numeric(15,4)
+    quantidade_os_manutencao      numeric(15,4),
+    quantidade_combustivel         numeric(15,2),
+    km_atual                       numeric(15),
+    num_os_manutencao_industrial   numeric,
+    num_os_frotas                  numeric
 );
 
 CREATE INDEX objeto_custo_item_entrada_nota
     ON korva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado);
+
+CREATE SEQUENCE korva_mat.sq_objeto_custo_item_entrada;

@@ -12,7 +12,11 @@ CREATE TABLE korva_ven.produto (
     embalagem_coletiva            numeric(15,4),
     id_embalagem                  numeric,
     romaneio_composicao           numeric(1),
-    id_classificacao_fiscal       numeric
+    id_classificacao_fiscal       numeric,
+    -- The packing's unit and how many units a box holds.
+    codigo_unidade_medida          varchar(6),
+    quantidade_caixa               numeric(15,4),
+    codigo_produto                 varchar(20)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace platform::db {
+class DataSet;
+}
+
+// How an item's value is split over cost destinations (the "Distribuição
+// Financeira" tab and its row dialog): the balance, the checks a row passes
+// before it is stored, the ledger account of the unified chart, the
+// apportionment tables. Rows are keyed by invoice, material and warehouse.
+namespace korva::itens_entrada {
+
+// What is distributed and what is left of an item.
+struct TotalCusto {
+    platform::Decimal ValorDistribuido;
+    platform::Decimal ADistribuir;
+};
+
+// The sums of the cost rows of the item's invoice and material, and the
+// balance: item total + accessory expenses + freight (less the invoice
+// discount's share when no item of the invoice has an item discount), to
+// cents, less what is distributed.
+TotalCusto TotalCustoItem(const platform::db::DataSet& item);
+
+// Adding a row needs something left: nothing left with rows already made
+// shows "Não há mais Saldo a ser Distribuído!!!".
+bool ValidaSaldoParaAdicionar(const TotalCusto& total);
+
+// The ceiling of one row: merchandise + accessory expenses + IPI + freight +
+// ICMS-ST less the item's other rows, compared in cents; above it the row is
+// refused with "Valor maior que saldo a ser Distribuído!!!".
+bool ValidaValorLinhaCusto(const platform::db::DataSet& item, const platform::db::DataSet& linha);
+
+// A ledger account of the unified chart as the cost row sees it.
+struct ContaCusto {
+    bool Encontrada = false;
+    int PossuiCentroCusto = 0;
+    int PossuiObjetoCusto = 0;
+    // The account's one allowed cost object, when it has exactly one.
+    QVariant ObjetoCustoUnico;
+    QVariant DescricaoObjetoCustoUnico;
+    // The row's cost object may be typed.
+    bool ObjetoCustoEditavel() const { return PossuiCentroCusto != 0 && !(PossuiCentroCusto == 1 && PossuiObjetoCusto == 1); }
+};
+
+// The account with that code of the company or of the company it is a branch of.
+ContaCusto ContaContabilDaLinha(const QVariant& CodigoEmpenho, const QVariant& CodigoEmpresa);
+
+// The account data applied to the row: its one allowed cost object filled
+// in, or the cost object cleared when the account has no cost centre.
+void AplicaContaContabil(platform::db::DataSet& linha, const ContaCusto& conta);
+
+// With allowed cost objects, the row's must be active and among them (error
+// "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela
+// de Rateio! "); an account without cost centre clears it.
+bool ValidaObjetoCustoDaConta(platform::db::DataSet& linha, const ContaCusto& conta);
+
+// The referenced-notes indicator of an invoice (1 references incoming
+// invoices, 2 outgoing ones, 0 none).
+int NotaReferenciada(const QVariant& SequencialNotaEntrada);
+
+// The row's account is an active financial commitment of a cost group, an
+// account of the invoice's company (or its head company) without children,
+// restricted by the invoice's referenced notes; else the error "Conta
+// Contábil inválida, ...".
+bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
+                           const QVariant& CodigoEmpresa);
+// The same test without a message.
+bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
+                           const QVariant& CodigoEmpresa);
+
+// The commitments a row may take outside the unified chart: active financial
+// commitments of a cost group budgeted (for the company) to a cost object of
+// the logged-in user's employee. Parameters :codigo_empresa and, for one
+// code, :codigo_empenho (null lists all, for the lookup).
+QString SqlEmpenhosDoUsuario();
+// The cost objects a row may take: active, of the user's employee; outside
+// the unified chart budgeted for the row's commitment in the company; with
+// an account allowing several, among the account's. Parameters
+// :codigo_empresa, :codigo_empenho, :plano_contas_unificado, :objetos_da_conta
+// (how many the account allows) and, for one code, :codigo_objeto_custo.
+QString SqlObjetosCustoDoUsuario();
+
+// Asset of a row, when the category asks for one: present and not written
+// off, and its cost object not tied to a written-off asset.
+bool ValidaBemDaLinha(platform::db::DataSet& linha, const QString& CodigoBem);
+
+// Fleet data of a fuel material: quantity above 0 and odometer at least 1.
+bool ValidaFrotas(const platform::db::DataSet& linha);
+
+// Rows from an apportionment table, its shares of what is left; made at once.
+void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const platform::db::DataSet& item);
+
+// Frees the trip expenses linked to a cost row that is going.
+void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada);
+
+}  // namespace korva::itens_entrada

@@ -1,0 +1,252 @@
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/invoice_items/TeclaF3Item.h"
+#include "platform/ui/EventRouting.h"
+#include "src/invoice_items/DistribuicaoCustoItem.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+using platform::db::DataSetState;
+using namespace platform::ui;
+using namespace korva::itens_entrada;
+
+TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(QObject* owner)
+    : TF_DetailGrid2(owner), ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>())
+{
+    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"));
+    SetCaption(QStringLiteral("Detalhes da Distribuição Financeira"));
+    MontaCorpo(*this, *ui_);
+    DBEdit2 = ui_->DBEdit2;
+    DBEdit1 = ui_->DBEdit1;
+    DBEdit4 = ui_->DBEdit4;
+    DBEdit3 = ui_->DBEdit3;
+    b_objeto_custo = ui_->b_objeto_custo;
+    lblDistribuido = ui_->lblDistribuido;
+    lblADistribuir = ui_->lblADistribuir;
+    pnlBem = ui_->pnlBem;
+    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    for (DBEdit* valor : {DBEdit3, ui_->edtQuantidadeComb, ui_->edtKMAtual})
+        valor->OnExit = [this] { Atualiza_Valores(); };
+    On(ui_->b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
+    On(b_objeto_custo, &QToolButton::clicked, [this] { b_objeto_custoClick(); });
+    korva::itens_entrada::LigaF3(DBEdit2, ui_->b_empenho);
+    korva::itens_entrada::LigaF3(DBEdit1, b_objeto_custo);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
+{
+    if (!MainTable)
+        return;
+    DBEdit2->setFocus();
+    const QVariant empresa = contexto_.Cabecalho("CODIGO_EMPRESA");
+    const QVariant codigo =
+        plano_contas_unificado == 1
+            ? F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
+ WHERE e.ativo = 1
+   AND e.tipo_empenho_financeiro = 1
+   AND g.tipo IN ('D', 'I')
+   AND (cc.codigo_empresa = :codigo_empresa
+        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                  WHERE f.codigo_empresa_filial = :codigo_empresa))
+   AND NOT EXISTS (SELECT 1 FROM korva_fis.conta_contabil filha
+                    WHERE filha.codigo_conta_pai = cc.codigo_conta_contabil))SQL"),
+                                      {{QStringLiteral("codigo_empresa"), empresa}}, 2, 1, 1, pgWordSearch)
+            : F_PesquisaGlobal2->Open(SqlEmpenhosDoUsuario(),
+                                      {{QStringLiteral("codigo_empenho"), QVariant()},
+                                       {QStringLiteral("codigo_empresa"), empresa}},
+                                      2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetValue(codigo);
+    DBEdit2Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick()
+{
+    if (!MainTable || !b_objeto_custo->isEnabled())
+        return;
+    DBEdit1->setFocus();
+    const QVariant codigoEmpenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    ContaCusto conta;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(codigoEmpenho);
+        conta = ContaContabilDaLinha(codigoEmpenho, contexto_.Cabecalho("CODIGO_EMPRESA"));
+    }
+    const QVariant codigo = F_PesquisaGlobal2->Open(SqlObjetosCustoDoUsuario(),
+                                                    {{QStringLiteral("codigo_objeto_custo"), QVariant()},
+                                                     {QStringLiteral("codigo_empenho"), codigoEmpenho},
+                                                     {QStringLiteral("codigo_empresa"), contexto_.Cabecalho("CODIGO_EMPRESA")},
+                                                     {QStringLiteral("plano_contas_unificado"), plano_contas_unificado},
+                                                     {QStringLiteral("objetos_da_conta"), conta.PossuiObjetoCusto}},
+                                                    2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(codigo);
+    DBEdit1Exit();
+}
+
+TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() = default;
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Vincula(platform::db::DataSource& DS_Objeto_Custo_Empenho,
+                                                                     Contexto contexto)
+{
+    contexto_ = std::move(contexto);
+    const std::pair<DBEdit*, const char*> campos[] = {{DBEdit2, "CODIGO_EMPENHO"},
+                                                      {DBEdit1, "CODIGO_OBJETO_CUSTO"},
+                                                      {DBEdit4, "CODIGO_BEM"},
+                                                      {DBEdit3, "VALOR"},
+                                                      {ui_->edtQuantidadeComb, "QUANTIDADE_COMBUSTIVEL"},
+                                                      {ui_->edtKMAtual, "KM_ATUAL"}};
+    for (const auto& [edit, campo] : campos) {
+        edit->SetDataSource(&DS_Objeto_Custo_Empenho);
+        edit->SetDataField(QLatin1String(campo));
+    }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::InformaEquipamento() const
+{
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT nvl(c.informar_equipamento_item, 0)
+  FROM korva_mat.nota_entrada n
+  JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = :nota)SQL"),
+                             {{"nota", contexto_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA")}})
+               .toInt()
+           == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
+{
+    plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    FirstTabField = DBEdit3;
+    TF_DetailGrid2::FormShow();
+    Atualiza_Valores();
+    pnlBem->setVisible(InformaEquipamento());
+    ui_->lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
+        botao->setEnabled(true);
+    for (DBEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, ui_->edtQuantidadeComb, ui_->edtKMAtual}) {
+        edit->setEnabled(true);
+        edit->SetReadOnly(false);
+        korva::DefineCor(edit, korva::clWhite());
+    }
+    if (MainTable && MainTable->State() == DataSetState::Edit && plano_contas_unificado == 1)
+        verifica_conta_contabil(MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
+    // A row made from a trip expense keeps its destination, value and fuel data.
+    if (contexto_.LinhaDeDespesa && contexto_.LinhaDeDespesa()) {
+        for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
+            botao->setEnabled(false);
+        for (DBEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, ui_->edtQuantidadeComb, ui_->edtKMAtual}) {
+            edit->setEnabled(false);
+            korva::DefineCor(edit, korva::clMenu());
+        }
+    }
+    DBEdit2Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick()
+{
+    if (contexto_.Item && contexto_.Item() && !ValidaSaldoParaAdicionar(TotalCustoItem(*contexto_.Item())))
+        return;
+    TF_DetailGrid2::B_NovoClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Atualiza_Valores()
+{
+    if (!contexto_.Item || !contexto_.Item())
+        return;
+    const TotalCusto total = TotalCustoItem(*contexto_.Item());
+    lblDistribuido->setText(korva::FormatFloat(QStringLiteral(",0.00"), total.ValorDistribuido));
+    lblADistribuir->setText(korva::FormatFloat(QStringLiteral(",0.00"), total.ADistribuir));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::verifica_conta_contabil(const QVariant& CodigoEmpenho)
+{
+    if (!MainTable)
+        return;
+    const ContaCusto conta = ContaContabilDaLinha(CodigoEmpenho, contexto_.Cabecalho("CODIGO_EMPRESA"));
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    AplicaContaContabil(*MainTable, conta);
+    const bool editavel = conta.ObjetoCustoEditavel();
+    b_objeto_custo->setEnabled(editavel);
+    DBEdit1->SetReadOnly(!editavel);
+    ui_->lblDescricaoObjetoCusto->setText(MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->AsString());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
+{
+    if (!MainTable || !DBEdit2->isEnabled() || DBEdit2->text().trimmed().isEmpty())
+        return;
+    const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    bool existe = false;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(codigo);
+        existe = contexto_.Item && contexto_.Item()
+                 && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"));
+    } else {
+        existe = korva::sql::Existe(SqlEmpenhosDoUsuario(),
+                                    {{"codigo_empenho", codigo}, {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")}});
+    }
+    if (!existe) {
+        MessageDlg(plano_contas_unificado == 1
+                       ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+                                        "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta "
+                                        "Contábil!")
+                       : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, "
+                                        "pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro "
+                                        "de empenho!"),
+                   mtWarning, {mbOK});
+        DBEdit2->setFocus();
+        return;
+    }
+    const QVariant descricao = korva::sql::Valor(
+        QStringLiteral("SELECT descricao FROM korva_ger.empenho WHERE codigo_empenho = :codigo"), {{"codigo", codigo}});
+    if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_EMPENHO")))
+        f->SetValue(descricao);
+    ui_->lblDescricaoEmpenho->setText(descricao.toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit()
+{
+    if (!MainTable || !DBEdit1->isEnabled() || DBEdit1->ReadOnly() || DBEdit1->text().trimmed().isEmpty())
+        return;
+    const QVariant codigoEmpenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    const ContaCusto conta = plano_contas_unificado == 1
+                                 ? ContaContabilDaLinha(codigoEmpenho, contexto_.Cabecalho("CODIGO_EMPRESA"))
+                                 : ContaCusto();
+    const QVariant descricao = korva::sql::Valor(
+        SqlObjetosCustoDoUsuario(),
+        {{"codigo_objeto_custo", MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsString()},
+         {"codigo_empenho", codigoEmpenho},
+         {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")},
+         {"plano_contas_unificado", plano_contas_unificado},
+         {"objetos_da_conta", conta.PossuiObjetoCusto}});
+    if (descricao.isNull()) {
+        MessageDlg(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"),
+                   mtWarning, {mbOK});
+        DBEdit1->setFocus();
+        return;
+    }
+    MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->SetValue(descricao);
+    ui_->lblDescricaoObjetoCusto->setText(descricao.toString());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace Ui {
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+}
+
+namespace platform::ui {
+class DBEdit;
+}
+
+// "Detalhes da Distribuição Financeira": one cost row of an item, its
+// destination (commitment or ledger account, cost object, asset) and value.
+// The checks that decide whether the row may be stored run in the row
+// dataset's BeforePost (the cost tab); this dialog chooses and checks each
+// destination field and shows the balance.
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailGrid2 {
+    Q_OBJECT
+
+public:
+    struct Contexto {
+        std::function<QVariant(const char* campo)> Cabecalho;
+        std::function<platform::db::DataSet*()> Item;
+        // The row was made from a trip expense (its destination stays).
+        std::function<bool()> LinhaDeDespesa;
+    };
+
+    explicit TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(QObject* owner = nullptr);
+    ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() override;
+
+    void Vincula(platform::db::DataSource& DS_Objeto_Custo_Empenho, Contexto contexto);
+
+    // The category asks for the row's asset.
+    bool InformaEquipamento() const;
+    int plano_contas_unificado = 0;
+
+    void B_NovoClick() override;
+    void Atualiza_Valores();
+    void verifica_conta_contabil(const QVariant& CodigoEmpenho);
+    void b_empenhoClick();
+    void b_objeto_custoClick();
+    void DBEdit2Exit();
+    void DBEdit1Exit();
+
+    platform::ui::DBEdit* DBEdit2 = nullptr;  // commitment / account
+    platform::ui::DBEdit* DBEdit1 = nullptr;  // cost object
+    platform::ui::DBEdit* DBEdit4 = nullptr;  // asset
+    platform::ui::DBEdit* DBEdit3 = nullptr;  // value
+    QToolButton* b_objeto_custo = nullptr;
+    QLabel* lblDistribuido = nullptr;
+    QLabel* lblADistribuir = nullptr;
+    QWidget* pnlBem = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    Contexto contexto_;
+    std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;
+};

@@ -1,0 +1,442 @@
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBCheckBox.h"
+#include "platform/ui/data/DBComboBox.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/invoice_items/PatrimonioItem.h"
+
+#include "ui_U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using namespace platform::ui;
+using namespace korva::itens_entrada;
+
+namespace {
+
+void Colunas(DBGrid* grade, std::initializer_list<std::tuple<const char*, const char*, bool>> colunas)
+{
+    for (const auto& [campo, titulo, somenteLeitura] : colunas) {
+        auto* coluna = grade->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        coluna->SetReadOnly(somenteLeitura);
+    }
+}
+
+// Each posted or deleted row is written at once.
+void GravaAoPostar(platform::db::Query& lista)
+{
+    const auto grava = [&lista](DataSet&) {
+        lista.ApplyUpdates();
+        lista.CommitUpdates();
+    };
+    lista.AfterPost = grava;
+    lista.AfterDelete = grava;
+    lista.SetCachedUpdates(true);
+}
+
+}  // namespace
+
+TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada, Formulario formulario, QWidget* parent)
+    : QWidget(parent),
+      Q_SeriePlaca(&korva::BancoCompartilhado()),
+      Q_Localizacao_Bem(&korva::BancoCompartilhado()),
+      Q_CiapBem(&korva::BancoCompartilhado()),
+      itens_(DS_Item_Entrada),
+      formulario_(std::move(formulario)),
+      ui_(std::make_unique<Ui::TAbaPatrimonioItem>())
+{
+    ui_->setupUi(this);
+    DBEdit34 = ui_->DBEdit34;
+    DBEdit27 = ui_->DBEdit27;
+    DBEdit31 = ui_->DBEdit31;
+    DBValorCredito = ui_->DBValorCredito;
+    cbGerarCIAP = ui_->cbGerarCIAP;
+    cbNumeroParcela = ui_->cbNumeroParcela;
+    edtValorParcela = ui_->edtValorParcela;
+    bGerarParcelas = ui_->bGerarParcelas;
+    tsDepreciacao = ui_->tsDepreciacao;
+
+    for (auto* edit : findChildren<DBEdit*>()) {
+        edit->SetDataSource(&itens_);
+        edit->SetDataField(edit->property("dataField").toString());
+    }
+    cbGerarCIAP->SetDataSource(&itens_);
+    cbGerarCIAP->SetDataField(QStringLiteral("GERAR_CIAP_BEM"));
+    cbGerarCIAP->SetValueChecked(QStringLiteral("1"));
+    cbGerarCIAP->SetValueUnchecked(QStringLiteral("0"));
+    QStringList contagens{QString()};
+    for (int n = 1; n <= 48; ++n)
+        contagens << QString::number(n);
+    cbNumeroParcela->SetItems(contagens);
+    cbNumeroParcela->SetStyle(DBComboBox::DropDownList);
+    cbNumeroParcela->setMaxVisibleItems(13);
+    cbNumeroParcela->SetDataSource(&itens_);
+    cbNumeroParcela->SetDataField(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"));
+
+    DBEdit34->OnEnter = [this] { DBEdit34Enter(); };
+    DBEdit34->OnExit = [this] { DBEdit34Exit(); };
+    ui_->DBEdit22->OnExit = [this] { DBEdit22Exit(); };
+    DBEdit31->OnExit = [this] { DBEdit31Exit(); };
+    ui_->DBEdit29->OnExit = [this] { DBEdit29Exit(); };
+    cbGerarCIAP->OnClick = [this] { cbGerarCIAPClick(); };
+    DBValorCredito->OnExit = [this] { DBValorCreditoExit(); };
+    cbNumeroParcela->OnChange = [this] { cbNumeroParcelaChange(); };
+    On(bGerarParcelas, &QToolButton::clicked, [this] { bGerarParcelasClick(); });
+    On(ui_->btnAdicionaLocalizacao, &QToolButton::clicked, [this] { btnAdicionaLocalizacaoClick(); });
+    On(ui_->btnExcluiLocalizacao, &QToolButton::clicked, [this] { btnExcluiLocalizacaoClick(); });
+    On(ui_->pcPatrimonio, &QTabWidget::currentChanged, [this](int) { pcPatrimonioChange(); });
+
+    Q_SeriePlaca.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ row_number() OVER (ORDER BY s.id_item_entrada_bem) seq,
+       s.id_item_entrada_bem, s.sequencial_item_entrada, s.id_bem, s.numero_serie, s.numero_placa_registro, b.codigo_bem
+  FROM korva_mat.item_entrada_bem s
+  LEFT JOIN korva_fis.bem b ON b.id_bem = s.id_bem
+ WHERE s.sequencial_item_entrada = :sequencial_item_entrada
+ ORDER BY s.id_item_entrada_bem)SQL"));
+    Upd_SeriePlaca.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada_bem
+   SET numero_serie = :numero_serie, numero_placa_registro = :numero_placa_registro
+ WHERE id_item_entrada_bem = :OLD_id_item_entrada_bem)SQL"));
+    Q_SeriePlaca.UpdateObject = &Upd_SeriePlaca;
+    GravaAoPostar(Q_SeriePlaca);
+    // Serial rows belong to the assets: none is added or removed here.
+    Q_SeriePlaca.BeforeInsert = [](DataSet&) { platform::Abort(); };
+    Q_SeriePlaca.BeforeDelete = [](DataSet&) { platform::Abort(); };
+    DS_SeriePlaca.SetDataSet(&Q_SeriePlaca);
+    ui_->grdSeriePlaca->SetDataSource(&DS_SeriePlaca);
+    Colunas(ui_->grdSeriePlaca, {{"SEQ", "Seq", true},
+                                 {"CODIGO_BEM", "Código Bem", true},
+                                 {"NUMERO_SERIE", "Número de Série", false},
+                                 {"NUMERO_PLACA_REGISTRO", "Número Placa (Registro)", false}});
+
+    // Locations whose cost object does not exist are not listed.
+    Q_Localizacao_Bem.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ l.id_localizacao_bem, l.sequencial_item_entrada,
+       l.codigo_objeto_custo, o.descricao, l.quantidade
+  FROM korva_fis.localizacao_bem l
+  JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = l.codigo_objeto_custo
+ WHERE l.sequencial_item_entrada = :sequencial_item_entrada
+ ORDER BY l.id_localizacao_bem)SQL"));
+    Upd_Localizacao_Bem.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_fis.localizacao_bem
+       (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :quantidade))SQL"));
+    Upd_Localizacao_Bem.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE korva_fis.localizacao_bem
+   SET codigo_objeto_custo = :codigo_objeto_custo, quantidade = :quantidade
+ WHERE id_localizacao_bem = :OLD_id_localizacao_bem)SQL"));
+    Upd_Localizacao_Bem.DeleteSQL.SetText(
+        QStringLiteral("DELETE FROM korva_fis.localizacao_bem WHERE id_localizacao_bem = :OLD_id_localizacao_bem"));
+    Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
+    GravaAoPostar(Q_Localizacao_Bem);
+    const auto gravaLocalizacao = Q_Localizacao_Bem.AfterPost;
+    const auto somaLocalizacao = [this, gravaLocalizacao](DataSet& lista) {
+        gravaLocalizacao(lista);
+        const Decimal soma = SomaLocalizacaoBem(ChaveItem());
+        ui_->lblSomaLocalizacao->setText(korva::FormatFloat(QStringLiteral("0"), soma));
+        if (!ValidaSomaLocalizacao(soma, Item()->FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO"))->AsDecimal()))
+            ui_->grdLocalizacao->setFocus();
+    };
+    Q_Localizacao_Bem.AfterPost = somaLocalizacao;
+    Q_Localizacao_Bem.AfterDelete = somaLocalizacao;
+    Q_Localizacao_Bem.AfterInsert = [this](DataSet& linha) {
+        linha.FieldByName(QStringLiteral("ID_LOCALIZACAO_BEM"))
+            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("korva_fis.sq_localizacao_bem"))));
+        linha.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetValue(ChaveItem());
+    };
+    DS_Localizacao_Bem.SetDataSet(&Q_Localizacao_Bem);
+    ui_->grdLocalizacao->SetDataSource(&DS_Localizacao_Bem);
+    Colunas(ui_->grdLocalizacao, {{"CODIGO_OBJETO_CUSTO", "Objeto Custo", false},
+                                  {"DESCRICAO", "Descrição", true},
+                                  {"QUANTIDADE", "Quantidade", false}});
+
+    // Year and month of each instalment: the entry date plus (row read − 1) months.
+    Q_CiapBem.SQL().SetText(QStringLiteral(R"SQL(SELECT c.id_item_entrada_bem_ciap, c.sequencial_item_entrada, c.numero_parcela,
+       c.valor, to_char(add_months(CAST(:data_aquisicao AS date), CAST(c.lida - 1 AS integer)), 'YYYY') ano,
+       to_char(add_months(CAST(:data_aquisicao AS date), CAST(c.lida - 1 AS integer)), 'MM') mes,
+       sum(c.valor) OVER () total_parcelas
+  FROM (SELECT x.*, row_number() OVER () lida FROM korva_mat.item_entrada_bem_ciap x
+         WHERE x.sequencial_item_entrada = :sequencial_item_entrada) c
+ ORDER BY c.numero_parcela)SQL"));
+    Upd_CiapBem.ModifySQL.SetText(QStringLiteral(
+        "UPDATE korva_mat.item_entrada_bem_ciap SET valor = :valor WHERE id_item_entrada_bem_ciap = :OLD_id_item_entrada_bem_ciap"));
+    Q_CiapBem.UpdateObject = &Upd_CiapBem;
+    GravaAoPostar(Q_CiapBem);
+    Q_CiapBem.BeforeInsert = [](DataSet&) { platform::Abort(); };
+    Q_CiapBem.BeforeDelete = [](DataSet&) { platform::Abort(); };
+    DS_CiapBem.SetDataSet(&Q_CiapBem);
+    ui_->grdCiap->SetDataSource(&DS_CiapBem);
+    Colunas(ui_->grdCiap, {{"NUMERO_PARCELA", "Parcela", true}, {"ANO", "Ano", true}, {"MES", "Mês", true},
+                           {"VALOR", "Valor", true}});
+}
+
+TAbaPatrimonioItem::~TAbaPatrimonioItem() = default;
+
+bool TAbaPatrimonioItem::ItemEmEdicao() const
+{
+    return Item() && (Item()->State() == DataSetState::Edit || Item()->State() == DataSetState::Insert);
+}
+
+QVariant TAbaPatrimonioItem::ChaveItem() const
+{
+    return Item() ? Item()->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->Value() : QVariant();
+}
+
+void TAbaPatrimonioItem::AbreLista(platform::db::Query& lista)
+{
+    lista.Close();
+    lista.ParamByName(QStringLiteral("sequencial_item_entrada"))->SetValue(ChaveItem());
+    if (&lista == &Q_CiapBem)
+        lista.ParamByName(QStringLiteral("data_aquisicao"))->SetValue(formulario_.Cabecalho("DATA_ENTRADA"));
+    lista.Open();
+    if (&lista == &Q_CiapBem)
+        lista.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral("R$ ,0.000;-R$ ,0.000");
+}
+
+void TAbaPatrimonioItem::Abre()
+{
+    const ControlePatrimonio controle = ControlePatrimonioDaCategoria(formulario_.Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    Operacao = controle.Controle == 1 ? controle.Operacao : QString();
+    codBemOld = codBemNew = Item() ? Item()->FieldByName(QStringLiteral("CODIGO_BEM_INICIAL"))->AsString() : QString();
+    const bool gera = controle.GeraBens();
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit34), static_cast<QWidget*>(ui_->lbl_DBEdit34)})
+        w->setVisible(gera);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit29), static_cast<QWidget*>(ui_->lbl_DBEdit29)})
+        w->setVisible(Operacao == u"R");
+    ui_->grdCiap->Columns()[3]->SetReadOnly(Operacao != u"T" || formulario_.Cabecalho("SITUACAO").toString() == u"F");
+    MostraCiap(cbGerarCIAP->isChecked() && gera);
+    for (auto* lista : {&Q_SeriePlaca, &Q_Localizacao_Bem, &Q_CiapBem})
+        AbreLista(*lista);
+}
+
+void TAbaPatrimonioItem::pcPatrimonioChange()
+{
+    const bool fechada = formulario_.Cabecalho("SITUACAO").toString() == u"F";
+    if (ui_->pcPatrimonio->currentWidget() == ui_->tsSeriePlaca) {
+        AbreLista(Q_SeriePlaca);
+        // The assets are made when the item is stored.
+        if (Q_SeriePlaca.IsEmpty() && ItemEmEdicao() && formulario_.GravaItem) {
+            formulario_.GravaItem();
+            AbreLista(Q_SeriePlaca);
+        }
+        ui_->grdSeriePlaca->SetReadOnly(fechada);
+    } else if (ui_->pcPatrimonio->currentWidget() == ui_->tsCiap) {
+        ui_->grdCiap->Columns()[3]->SetReadOnly(fechada || Operacao != u"T");
+    }
+}
+
+void TAbaPatrimonioItem::DBEdit34Enter()
+{
+    if (DBEdit34->text().trimmed().isEmpty()) {
+        const QVariant proximo = ProximoCodigoBem();
+        if (ItemEmEdicao())
+            Item()->FieldByName(QStringLiteral("CODIGO_BEM_INICIAL"))->SetValue(proximo);
+    }
+    codBemNew = DBEdit34->text();
+}
+
+void TAbaPatrimonioItem::DBEdit34Exit()
+{
+    if (!Item())
+        return;
+    codBemNew = DBEdit34->text().trimmed();
+    if (!ValidaCodigoBemInicial(codBemNew, formulario_.Cabecalho("CODIGO_EMPRESA"), ChaveItem())) {
+        DBEdit34->setFocus();
+        platform::Abort();
+    }
+    if (codBemOld != codBemNew && Item()->State() == DataSetState::Edit) {
+        if (formulario_.GravaItem)
+            formulario_.GravaItem();
+        AbreLista(Q_SeriePlaca);
+    }
+}
+
+void TAbaPatrimonioItem::DBEdit22Exit()
+{
+    if (!ItemEmEdicao())
+        return;
+    const CategoriaBem categoria = AplicaCategoriaBem(*Item());
+    const auto* descricao = Item()->FindField(QStringLiteral("DESC_CATEGORIA"));
+    ui_->lblDescCategoria->setText(descricao ? descricao->AsString() : QString());
+    auto* abas = ui_->pcPatrimonio;
+    abas->setTabVisible(abas->indexOf(tsDepreciacao), categoria.MostraDepreciacao);
+    if (!categoria.MostraDepreciacao)
+        return;
+    for (DBEdit* edit : {DBEdit27, DBEdit31}) {
+        edit->setEnabled(!categoria.TravaVidaTaxa);
+        korva::DefineCor(edit, categoria.TravaVidaTaxa ? korva::clMenu() : korva::clWhite());
+    }
+}
+
+void TAbaPatrimonioItem::DBEdit31Exit()
+{
+    if (ItemEmEdicao())
+        AplicaTaxaDepreciacao(*Item());
+}
+
+void TAbaPatrimonioItem::DBEdit29Exit()
+{
+    if (!ItemEmEdicao() || ui_->DBEdit29->text().trimmed().isEmpty())
+        return;
+    const auto bem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ id_bem, descricao, complemento, id_categoria,
+       id_marca_bem, id_modelo_bem, numero_serie, valor_base_depreciacao, vida_util, taxa_depreciacao,
+       valor_depreciacao_acumulada, codigo_objeto_custo, id_local, responsavel
+  FROM korva_fis.bem
+ WHERE codigo_bem = CAST(:codigo AS numeric))SQL"),
+                                      {{"codigo", ui_->DBEdit29->text().trimmed()}});
+    if (bem->IsEmpty())
+        return;
+    const std::pair<const char*, const char*> copia[] = {
+        {"DESCRICAO_BEM", "DESCRICAO"}, {"ID_BEM", "ID_BEM"}, {"COMPLEMENTO_BEM", "COMPLEMENTO"},
+        {"ID_CATEGORIA_BEM", "ID_CATEGORIA"}, {"ID_MARCA_BEM", "ID_MARCA_BEM"}, {"ID_MODELO_BEM", "ID_MODELO_BEM"},
+        {"NUMERO_SERIE_BEM", "NUMERO_SERIE"}, {"VALOR_BASE_DEPRECIACAO_BEM", "VALOR_BASE_DEPRECIACAO"},
+        {"VIDA_UTIL_BEM", "VIDA_UTIL"}, {"TAXA_DEPRECIACAO_BEM", "TAXA_DEPRECIACAO"},
+        {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA"},
+        {"CODIGO_OBJETO_CUSTO_BEM", "CODIGO_OBJETO_CUSTO"}, {"ID_LOCAL_BEM", "ID_LOCAL"},
+        {"RESPONSAVEL_BEM", "RESPONSAVEL"}};
+    for (const auto& [destino, origem] : copia)
+        Item()->FieldByName(QLatin1String(destino))->SetValue(bem->FieldByName(QLatin1String(origem))->Value());
+}
+
+void TAbaPatrimonioItem::MostraCiap(bool mostra)
+{
+    const bool transferencia = Operacao == u"T";
+    for (QWidget* w : {static_cast<QWidget*>(DBValorCredito), static_cast<QWidget*>(ui_->lbl_DBValorCredito),
+                       static_cast<QWidget*>(bGerarParcelas)})
+        w->setVisible(mostra);
+    for (QWidget* w : {static_cast<QWidget*>(cbNumeroParcela), static_cast<QWidget*>(ui_->lblNumeroParcela),
+                       static_cast<QWidget*>(edtValorParcela), static_cast<QWidget*>(ui_->lblValorParcela),
+                       static_cast<QWidget*>(ui_->DBValorOriginal), static_cast<QWidget*>(ui_->lbl_DBValorOriginal)})
+        w->setVisible(mostra && transferencia);
+    ui_->grdCiap->setEnabled(mostra);
+}
+
+void TAbaPatrimonioItem::cbGerarCIAPClick()
+{
+    const bool marcada = cbGerarCIAP->isChecked();
+    if (marcada && ItemEmEdicao()) {
+        MostraCiap(true);
+        if (Operacao == u"T")
+            Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->Clear();
+        else
+            Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->SetAsInteger(48);
+        AbreLista(Q_CiapBem);
+    } else {
+        MostraCiap(false);
+        edtValorParcela->setText(QStringLiteral("0"));
+        if (ItemEmEdicao()) {
+            // Unticked by the user: the credit goes, the item is stored and its instalments removed.
+            for (const char* campo : {"VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM"})
+                Item()->FieldByName(QLatin1String(campo))->SetAsInteger(0);
+            Item()->FieldByName(QStringLiteral("GERAR_CIAP_BEM"))->SetAsInteger(0);
+            if (formulario_.GravaItem)
+                formulario_.GravaItem();
+            ExcluiParcelasCiap(ChaveItem());
+            Q_CiapBem.Close();
+        }
+    }
+    if (ItemEmEdicao())
+        BaseDepreciacaoBem(*Item(), true);
+}
+
+void TAbaPatrimonioItem::DBValorCreditoExit()
+{
+    if (!ItemEmEdicao())
+        return;
+    auto* credito = Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"));
+    auto* parcelas = Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"));
+    if (!credito->IsNull() && credito->AsDecimal() != Decimal()) {
+        if (parcelas->AsInteger() == 0)
+            parcelas->SetAsInteger(48);
+    } else {
+        parcelas->Clear();
+    }
+    if (parcelas->AsInteger() == 48)
+        Item()->FieldByName(QStringLiteral("VALOR_ORIGINAL_CIAP_BEM"))->SetValue(credito->Value());
+    edtValorParcela->setText(QStringLiteral("0"));
+    BaseDepreciacaoBem(*Item(), true);
+    if (Operacao == u"T")
+        cbNumeroParcelaChange();
+}
+
+void TAbaPatrimonioItem::cbNumeroParcelaChange()
+{
+    if (!Item())
+        return;
+    const Decimal valor = ValorParcelaCiap(Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimal(),
+                                           cbNumeroParcela->currentText().toInt());
+    edtValorParcela->setText(korva::FormatFloat(QStringLiteral(",0.000"), valor));
+}
+
+void TAbaPatrimonioItem::bGerarParcelasClick()
+{
+    if (!Item() || !(Operacao == u"A" || Operacao == u"T"))
+        return;
+    const QVariant parcelas = Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->Value();
+    const QVariant credito = Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimalString();
+    if (!ValidaGerarParcelasCiap(parcelas, credito))
+        platform::Abort();
+    if (formulario_.GravaItem)
+        formulario_.GravaItem();
+    const Decimal valorCredito = Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimal();
+    Decimal valorParcela = ValorParcelaCiap(valorCredito, parcelas.toInt());
+    if (Operacao == u"T" && edtValorParcela->isVisible()) {
+        const auto digitado = Decimal::TryParse(edtValorParcela->text().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+        if (digitado && *digitado != Decimal())
+            valorParcela = *digitado;
+    }
+    edtValorParcela->setText(korva::FormatFloat(QStringLiteral(",0.000"), valorParcela));
+    GeraParcelasCiap(ChaveItem(), parcelas, valorCredito, valorParcela);
+    if (formulario_.GravaItem)
+        formulario_.GravaItem();
+    AbreLista(Q_CiapBem);
+}
+
+bool TAbaPatrimonioItem::ConfereLocalizacoesNoFechamento()
+{
+    if (!Item())
+        return true;
+    const auto* compra = Item()->FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO"));
+    if (!compra->IsNull() && SomaLocalizacaoBem(ChaveItem()) != compra->AsDecimal()
+        && MessageDlg(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá "
+                                     "ser igual a quantidade Compra do Item da Nota! Deseja continuar?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes)
+        return false;
+    DistribuiBensNasLocalizacoes(ChaveItem());
+    AbreLista(Q_Localizacao_Bem);
+    return true;
+}
+
+void TAbaPatrimonioItem::btnAdicionaLocalizacaoClick()
+{
+    if (Item() && Item()->State() == DataSetState::Edit && formulario_.GravaItem)
+        formulario_.GravaItem();
+    if (!Q_Localizacao_Bem.Active())
+        AbreLista(Q_Localizacao_Bem);
+    ui_->grdLocalizacao->setFocus();
+    Q_Localizacao_Bem.Insert();
+}
+
+void TAbaPatrimonioItem::btnExcluiLocalizacaoClick()
+{
+    if (Item() && Item()->State() == DataSetState::Edit && formulario_.GravaItem)
+        formulario_.GravaItem();
+    if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty())
+        return;
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes)
+        Q_Localizacao_Bem.Delete();
+}

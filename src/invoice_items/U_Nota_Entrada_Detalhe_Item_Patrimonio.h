@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QToolButton;
+
+namespace Ui {
+class TAbaPatrimonioItem;
+}
+
+namespace platform::ui {
+class DBCheckBox;
+class DBComboBox;
+class DBEdit;
+class DBGrid;
+}
+
+// The item form's "Patrimônio" tab: the assets an item brings in (initial
+// code, description, category and depreciation), their serial and plate
+// numbers, where they stand, and the CIAP instalments of their ICMS credit.
+// Serial rows, locations and instalment values are written as posted.
+class TAbaPatrimonioItem : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Formulario {
+        std::function<QVariant(const char* campo)> Cabecalho;
+        // The intermediate save: stored through the detail's completion, back in edit.
+        std::function<void()> GravaItem;
+    };
+
+    TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada, Formulario formulario, QWidget* parent = nullptr);
+    ~TAbaPatrimonioItem() override;
+
+    // The form is shown: the category's operation, the codes remembered and
+    // the lists opened.
+    void Abre();
+
+    // Inner page change: the serial rows (stored item first when none), the
+    // instalment values editable for a transfer only.
+    void pcPatrimonioChange();
+    void DBEdit34Enter();
+    void DBEdit34Exit();
+    void DBEdit22Exit();
+    void DBEdit31Exit();
+    void DBEdit29Exit();
+    void cbGerarCIAPClick();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void bGerarParcelasClick();
+    void btnAdicionaLocalizacaoClick();
+    // Closing the form: locations that do not add up to the purchase
+    // quantity are confirmed; the assets then take their locations' cost
+    // objects. False keeps the form open.
+    bool ConfereLocalizacoesNoFechamento();
+    void btnExcluiLocalizacaoClick();
+
+    // The code last entered (used when the item's assets are made).
+    QString codBemOld;
+    QString codBemNew;
+    QString Operacao;
+
+    platform::db::Query Q_SeriePlaca, Q_Localizacao_Bem, Q_CiapBem;
+    platform::db::UpdateSQL Upd_SeriePlaca, Upd_Localizacao_Bem, Upd_CiapBem;
+    platform::db::DataSource DS_SeriePlaca, DS_Localizacao_Bem, DS_CiapBem;
+
+    platform::ui::DBEdit* DBEdit34 = nullptr;
+    platform::ui::DBEdit* DBEdit27 = nullptr;
+    platform::ui::DBEdit* DBEdit31 = nullptr;
+    platform::ui::DBEdit* DBValorCredito = nullptr;
+    platform::ui::DBCheckBox* cbGerarCIAP = nullptr;
+    platform::ui::DBComboBox* cbNumeroParcela = nullptr;
+    QLineEdit* edtValorParcela = nullptr;
+    QToolButton* bGerarParcelas = nullptr;
+    QWidget* tsDepreciacao = nullptr;
+
+private:
+    platform::db::DataSet* Item() const { return itens_.GetDataSet(); }
+    bool ItemEmEdicao() const;
+    QVariant ChaveItem() const;
+    void AbreLista(platform::db::Query& lista);
+    void MostraCiap(bool mostra);
+
+    platform::db::DataSource& itens_;
+    Formulario formulario_;
+    std::unique_ptr<Ui::TAbaPatrimonioItem> ui_;
+};

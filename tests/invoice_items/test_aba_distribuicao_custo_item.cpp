@@ -1,0 +1,125 @@
+// The item form's cost tab: a row added through its dialog and checked
+// before it is stored, trip expenses picked into rows, and a picked row
+// deleted freeing its expense.
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/invoice_items/ItemFixture.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+using DialogoCusto = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+using Despesas = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+
+class AbaCustoTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, descontos,
+    total_produtos, valor_servico) VALUES (8910, 1, 8901, 0, 100, 0);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+    codigo_almoxarifado, valor_mercadoria, valor_total) VALUES (8911, 8910, 88, 3, 100.00, 100.00);
+INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (8920, 'Despesas', 'D');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,
+    codigo_conta_contabil) VALUES ('E-89', 'Fretes', 1, 1, 8920, 8930);
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+    VALUES (8930, 1, 'E-89', 'Fretes');
+INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor,
+    codigo_conta_contabil, quantidade, despesa_valor) VALUES (8941, 1, 8901, 8930, 5, 30.00), (8942, 1, 8901, 8930, 2, 12.00)
+)SQL"));
+        Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8911 --"));
+        aba_ = std::make_unique<TAbaDistribuicaoCustoItem>(
+            fonte_, TAbaDistribuicaoCustoItem::Formulario{[](const char* campo) -> QVariant {
+                                                              const QString nome = QString::fromLatin1(campo);
+                                                              if (nome == u"CODIGO_EMPRESA")
+                                                                  return 1;
+                                                              if (nome == u"CODIGO_FORNECEDOR")
+                                                                  return 8901;
+                                                              if (nome == u"SEQUENCIAL_NOTA_ENTRADA")
+                                                                  return 8910;
+                                                              return {};
+                                                          },
+                                                          [this] { ++gravacoes_; },
+                                                          [this](bool trava) { materialTravado_ = trava; }});
+        aba_->Abre();
+    }
+
+    void TearDown() override
+    {
+        aba_.reset();
+        ItemFixture::TearDown();
+    }
+
+    QString Linhas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(nvl(codigo_empenho, '-') || '=' || valor, ',' "
+                                    "ORDER BY id_objeto_custo_item_entrada) FROM korva_mat.objeto_custo_item_entrada "
+                                    "WHERE sequencial_nota_entrada = 8910"));
+    }
+
+    std::unique_ptr<TAbaDistribuicaoCustoItem> aba_;
+    int gravacoes_ = 0;
+    bool materialTravado_ = false;
+};
+
+TEST_F(AbaCustoTest, NewRowOffersTheBalanceAndIsRefusedAboveTheCeiling)
+{
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
+        auto* linha = f.MainTable;
+        EXPECT_EQ(linha->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), platform::Decimal(100));
+        EXPECT_EQ(f.lblADistribuir->text(), QStringLiteral("100,00"));
+        linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-89"));
+        linha->FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("100.01"));
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        linha->FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("60.00"));
+        f.Grava();
+        f.Close();
+        return mrOk;
+    });
+    aba_->b_add_obj_custo_empenhoClick();
+    EXPECT_EQ(gravacoes_, 1);
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Valor maior que saldo a ser Distribuído!!!")});
+    EXPECT_EQ(Linhas(), QStringLiteral("E-89=60.00"));
+    EXPECT_TRUE(materialTravado_);
+}
+
+TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
+{
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Despesas>([](Despesas& f) {
+        EXPECT_EQ(f.Q_ViagemDespesa.RecordCount(), 2);
+        f.MarcaTodos(1);
+        EXPECT_EQ(f.lblTotal->text(), QStringLiteral("00.000.042,00"));
+        f.MarcaTodos(-1);
+        f.Q_ViagemDespesa.First();
+        f.Q_ViagemDespesa.Edit();
+        f.Q_ViagemDespesa.FieldByName(QStringLiteral("SELECIONADO"))->SetAsInteger(1);
+        f.btnGravarClick();
+        return mrOk;
+    });
+    aba_->btnDespesaClick();
+    EXPECT_EQ(Linhas(), QStringLiteral("E-89=30.00"));
+    ASSERT_EQ(aba_->Q_Objeto_Custo_Empenho.RecordCount(), 1);
+
+    dialogs->Answer(mrYes);
+    aba_->b_exc_obj_custo_empenhoClick();
+    EXPECT_EQ(Linhas(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fis.cte_viagem_despesa "
+                                   "WHERE id_objeto_custo_item_entrada IS NULL AND id_cte_viagem_despesa IN (8941, 8942)")),
+              QStringLiteral("2"));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The item form's import tab: transport route and intermediary on the item,
+// additions written through their dialog.
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
+#include "src/invoice_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/invoice_items/ItemFixture.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class AbaImportacaoTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) VALUES
+    (8601, 'Fabricante ativo', 'A', 86010);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, tpvia_transporte_intermediario,
+    import_valor_adicional_renov, import_tipo_intermediador, import_id_entidade_inter)
+    VALUES (8610, 1, 1, 35.00, 2, 500)
+)SQL"));
+        auto& item = Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8610 --"));
+        (void)item;
+        aba_ = std::make_unique<TAbaImportacaoItem>(fonte_, [this] { ++gravacoes_; });
+        aba_->Abre();
+    }
+
+    void TearDown() override
+    {
+        aba_.reset();
+        ItemFixture::TearDown();
+    }
+
+    std::unique_ptr<TAbaImportacaoItem> aba_;
+    int gravacoes_ = 0;
+};
+
+TEST_F(AbaImportacaoTest, RouteAwayFromMaritimeZeroesAndHidesTheExtraFreight)
+{
+    EXPECT_FALSE(aba_->edtValorAdicional->isHidden());
+    aba_->rgViaTransporteIntermediador->Button(3)->click();  // Aérea
+    EXPECT_EQ(Campo("TPVIA_TRANSPORTE_INTERMEDIARIO")->AsInteger(), 4);
+    EXPECT_EQ(Campo("IMPORT_VALOR_ADICIONAL_RENOV")->AsDecimal(), platform::Decimal());
+    EXPECT_TRUE(aba_->edtValorAdicional->isHidden());
+    aba_->rgViaTransporteIntermediador->Button(0)->click();
+    EXPECT_FALSE(aba_->edtValorAdicional->isHidden());
+}
+
+TEST_F(AbaImportacaoTest, OwnAccountRemovesTheIntermediary)
+{
+    EXPECT_FALSE(aba_->DBIntermediador->isHidden());
+    aba_->rgTipoIntermediador->Button(0)->click();
+    EXPECT_TRUE(aba_->DBIntermediador->isHidden());
+    EXPECT_TRUE(Campo("IMPORT_ID_ENTIDADE_INTER")->IsNull());
+}
+
+TEST_F(AbaImportacaoTest, AdditionIsSavedOnlyWithNumberAndManufacturer)
+{
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<TF_NotaEntradaDetalheItemAdicao_Novo>([](TF_NotaEntradaDetalheItemAdicao_Novo& f) {
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        f.MainTable->FieldByName(QStringLiteral("NUMERO_ADICAO"))->SetAsString(QStringLiteral("001"));
+        f.MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetAsString(QStringLiteral("8601"));
+        f.DBEdtCodFabricanteExit();
+        f.MainTable->FieldByName(QStringLiteral("DESCONTO"))->SetAsString(QStringLiteral("2.50"));
+        f.Grava();
+        f.Close();
+        return mrOk;
+    });
+    aba_->SpeedButton12->click();
+    EXPECT_EQ(gravacoes_, 1);  // the item was stored first
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("O campo número adição deve ser informado!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_adicao || '/' || codigo_fabricante || '/' || desconto "
+                                   "FROM korva_mat.item_entrada_adicao WHERE sequencial_item_entrada = 8610")),
+              QStringLiteral("001/86010/2.50"));
+}
+
+}  // namespace

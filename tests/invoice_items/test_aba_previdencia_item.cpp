@@ -1,0 +1,104 @@
+// The item form's withholding tab and its process list: the amounts not
+// withheld are written row by row and come back into the item's totals.
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/data/DBCheckBox.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/invoice_items/ItemFixture.h"
+
+#include <QToolButton>
+
+using namespace platform::ui;
+using platform::Decimal;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class AbaPrevidenciaTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo, codigo_empresa)
+    VALUES (8701, '12345678901234567890', 2, 1);
+INSERT INTO korva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, codigo_suspensao,
+    codigo_indicativo_suspensao) VALUES (8702, 8701, '00000000000001', '92');
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, prev_possui_contribuicao,
+    prev_base_calculo, prev_aliquota, prev_retencao_subcontratado, libera_retencao_principal, libera_retencao_adicional)
+    VALUES (8710, 1, 1, 1000.00, 11, 10.00, 0, 0)
+)SQL"));
+        Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8710 --"));
+        aba_ = std::make_unique<TAbaPrevidenciaItem>(
+            fonte_, TAbaPrevidenciaItem::Formulario{[](const char* campo) {
+                                                        return QString::fromLatin1(campo) == u"CODIGO_EMPRESA" ? QVariant(1)
+                                                                                                              : QVariant();
+                                                    },
+                                                    [this] { ++gravacoes_; }});
+        aba_->Abre(true);
+    }
+
+    void TearDown() override
+    {
+        aba_.reset();
+        ItemFixture::TearDown();
+    }
+
+    std::unique_ptr<TAbaPrevidenciaItem> aba_;
+    int gravacoes_ = 0;
+};
+
+TEST_F(AbaPrevidenciaTest, ProcessesReduceThePrincipalTotal)
+{
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Processos>([](TF_Nota_Entrada_Detalhe_Item_Processos& f) {
+        auto& q = f.qryItemProcesso;
+        q.Append();
+        f.AplicaSuspensao(8702);
+        q.FieldByName(QStringLiteral("VALOR"))->SetAsInteger(0);
+        try {
+            q.Post();
+            ADD_FAILURE() << "a process without value was stored";
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O valor retido não foi informado"));
+        }
+        q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("20.00"));
+        q.Post();
+        f.B_SairClick();
+        return mrOk;
+    });
+    aba_->AbreProcessosPrevidencia(true);
+    EXPECT_EQ(gravacoes_, 1);  // the item was stored before its processes
+    EXPECT_EQ(Valor(QStringLiteral("SELECT tipo || '/' || valor || '/' || id_reinf_processo_suspensao "
+                                   "FROM korva_mat.item_entrada_processo WHERE sequencial_item_entrada = 8710")),
+              QStringLiteral("P/20.00/8702"));
+    EXPECT_EQ(Campo("PREV_VALOR_PROCESSO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"20.00"));
+    EXPECT_EQ(Campo("PREV_RETENCAO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"110.00"));
+    EXPECT_EQ(Campo("PREV_TOTAL_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"80.00"));
+    EXPECT_EQ(Campo("PREV_TOTAL_GERAL")->AsDecimal(), Decimal::Parse(u"80.00"));
+}
+
+TEST_F(AbaPrevidenciaTest, ReleasedAmountIsTypedAndUntickingRecomputesIt)
+{
+    EXPECT_TRUE(aba_->edtRetencaoPrincipal->ReadOnly());
+    aba_->chkLiberaRetencaoPrincipal->click();
+    EXPECT_FALSE(aba_->edtRetencaoPrincipal->ReadOnly());
+    Campo("PREV_RETENCAO_PRINCIPAL")->SetAsString(QStringLiteral("55.00"));
+    aba_->edtPrincipalBase->OnExit();  // a later recalculation keeps it
+    EXPECT_EQ(Campo("PREV_RETENCAO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"55.00"));
+    aba_->chkLiberaRetencaoPrincipal->click();
+    EXPECT_EQ(Campo("PREV_RETENCAO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"110.00"));
+}
+
+TEST_F(AbaPrevidenciaTest, ClosedInvoiceIgnoresTheContributionBox)
+{
+    auto fechada = std::make_unique<TAbaPrevidenciaItem>(
+        fonte_, TAbaPrevidenciaItem::Formulario{[](const char*) { return QVariant(QStringLiteral("F")); }, {}});
+    EXPECT_THROW(fechada->chkPossuiContribuicaoClick(true), platform::EAbort);
+}
+
+}  // namespace
