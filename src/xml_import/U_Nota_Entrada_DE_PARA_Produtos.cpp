@@ -203,6 +203,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
         painel->setVisible(false);
     LigaChecagensGrade();
+    LigaDistribuicaoCusto();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 

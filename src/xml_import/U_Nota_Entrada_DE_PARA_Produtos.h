@@ -232,6 +232,7 @@ private:
     void CompletaLinhaAtual();
     void PreencheMapeamento();
     void LigaChecagensGrade();
+    void LigaDistribuicaoCusto();
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one
@@ -244,6 +245,7 @@ private:
     void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user
+    bool gerandoRateio_ = false;  // cost rows written from the orders carry their own descriptions
 
     korva::xml::VersaoImportacao versao_;
     std::unique_ptr<Ui::TF_Nota_Entrada_DE_PARA_Produtos> ui_;

@@ -3,6 +3,7 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QGroupBox>
+#include <QScopedValueRollback>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -275,6 +276,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMater
     RxMDistribuicaoCusto.SetFiltered(true);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;  // a split already made is kept
+    const QScopedValueRollback<bool> gerando(gerandoRateio_, true);
     auto valor = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsDecimal(); };
     const ValoresItemRateio valores{valor("ProdutoValor"), valor("DescontoItem"), valor("DespesasAcessorias"),
                                     valor("ValorFrete"), valor("ValorIPI"), valor("VALOR_ICMS_ST_RETIDO")};
