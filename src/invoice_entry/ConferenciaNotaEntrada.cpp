@@ -1,10 +1,13 @@
 #include "src/invoice_entry/ConferenciaNotaEntrada.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridDetailLevel.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace korva::nota_entrada {
 
@@ -70,70 +73,19 @@ TConferenciaNotaEntrada::TConferenciaNotaEntrada()
        LPAD(REPLACE(TO_CHAR(NVL(P.TOLERANCIA, 0), 'FM999999990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC
   FROM PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:CHAVE) P
  ORDER BY P.CODIGO_MATERIAL)SQL"));
-    // Per product and source; a source row belongs to the composed product of
-    // the invoice that holds it (the largest code), else to the product itself.
-    Q_DivergenciaRecepcaoFisicaDet.SQL().SetText(QStringLiteral(R"SQL(WITH NOTA AS (
-    SELECT * FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-), ITENS AS (
-    SELECT DISTINCT CODIGO_MATERIAL FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-), FONTES AS (
-    SELECT 'Recepção ' || R.ID_RECEPCAO_PRODUTO ORIGEM, IR.CODIGO_MATERIAL,
-           NVL(IR.PESO, 0) PESO_RECEPCAO, NVL(IR.QUANTIDADE, 0) QTDE_RECEPCAO,
-           0 PESO_NF_COMPLEMENTO, 0 QTDE_NF_COMPLEMENTO, 0 PESO_NF_DEVOLUCAO, 0 QTDE_NF_DEVOLUCAO,
-           0 AJUSTE_ENTRADA_PC, 0 AJUSTE_SAIDA_PC
-      FROM NOTA N
-      JOIN KORVA_VEN.RECEPCAO_PRODUTO R ON R.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND R.SERIE = N.SERIE
-                                       AND R.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-      JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
-    UNION ALL
-    SELECT 'Lote Devolução ' || L.ID_LOTE_DEVOLUCAO, IL.CODIGO_MATERIAL, NVL(IL.PESO, 0), NVL(IL.QUANTIDADE, 0),
-           0, 0, 0, 0, 0, 0
-      FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
-      JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
-      JOIN KORVA_VEN.LOTE_DEVOLUCAO L ON L.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
-                                     AND L.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
-      JOIN KORVA_VEN.ITEM_LOTE_DEVOLUCAO IL ON IL.ID_LOTE_DEVOLUCAO = L.ID_LOTE_DEVOLUCAO
-     WHERE B.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-    UNION ALL
-    SELECT 'NF Compl. ' || C.NOTA_ENTRADA, I.CODIGO_MATERIAL, 0, 0, NVL(I.QUANTIDADE, 0),
-           NVL(I.QUANTIDADE_UND, I.QUANTIDADE), 0, 0, 0, 0
-      FROM NOTA N
-      JOIN KORVA_MAT.NOTA_ENTRADA C ON C.NOTA_COMPLEMENTO = N.NOTA_ENTRADA AND C.SERIE_COMPLEMENTO = N.SERIE
-                                   AND C.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND C.SITUACAO = 'F'
-                                   AND C.SEQUENCIAL_NOTA_ENTRADA <> N.SEQUENCIAL_NOTA_ENTRADA
-      JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
-    UNION ALL
-    SELECT 'NF Dev. ' || ND.NUMERO_NOTA, ID.CODIGO_MATERIAL, 0, 0, 0, 0, NVL(ID.PESO, 0), NVL(ID.QUANTIDADE, 0), 0, 0
-      FROM KORVA_MAT.ITEM_NOTA_DEVOLUCAO ID
-      JOIN KORVA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_DEVOLUCAO = ID.SEQUENCIAL_NOTA_DEVOLUCAO
-      JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'
-     WHERE ID.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-    UNION ALL
-    SELECT 'Ajuste de estoque', A.CODIGO_MATERIAL, 0, 0, 0, 0, 0, 0,
-           CASE WHEN A.OPERACAO = 'E' THEN A.QUANTIDADE ELSE 0 END,
-           CASE WHEN A.OPERACAO = 'S' THEN A.QUANTIDADE ELSE 0 END
-      FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A
-     WHERE A.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
-), COM_PAI AS (
-    SELECT F.*, M.NOME DESCRICAO_MATERIAL, UPPER(NVL(M.CODIGO_UNIDADE_MEDIDA, ' ')) UNIDADE,
-           COALESCE((SELECT MAX(I.CODIGO_MATERIAL)
-                       FROM ITENS I
-                       JOIN KORVA_VEN.PRODUTO PP ON PP.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-                       JOIN KORVA_VEN.COMPOSICAO CO ON CO.SEQUENCIAL_PRODUTO = PP.SEQUENCIAL_PRODUTO
-                       JOIN KORVA_VEN.PRODUTO PC ON PC.SEQUENCIAL_PRODUTO = CO.SEQUENCIAL_PRODUTO_COMPOE
-                      WHERE PC.CODIGO_MATERIAL = F.CODIGO_MATERIAL),
-                    (SELECT I.CODIGO_MATERIAL FROM ITENS I WHERE I.CODIGO_MATERIAL = F.CODIGO_MATERIAL))
-               CODIGO_MATERIAL_PAI
-      FROM FONTES F
+    // Per product and source, under the product of the invoice it counts for.
+    Q_DivergenciaRecepcaoFisicaDet.SQL().SetText(QStringLiteral(R"SQL(WITH COM_PAI AS (
+    SELECT F.*, M.NOME DESCRICAO_MATERIAL
+      FROM PKG_NOTA_ENTRADA.FONTES_RECEPCAO_NOTA(:CHAVE) F
       LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = F.CODIGO_MATERIAL
+     WHERE F.TIPO_FONTE NOT IN ('N', 'S')
 )
 SELECT CODIGO_MATERIAL_PAI, CODIGO_MATERIAL, DESCRICAO_MATERIAL, ORIGEM,
-       SUM(CASE WHEN UNIDADE = 'KG' THEN PESO_RECEPCAO ELSE 0 END) PESO_RECEPCAO, SUM(QTDE_RECEPCAO) QTDE_RECEPCAO,
-       SUM(CASE WHEN UNIDADE = 'KG' THEN PESO_NF_COMPLEMENTO ELSE 0 END) PESO_NF_COMPLEMENTO,
-       SUM(QTDE_NF_COMPLEMENTO) QTDE_NF_COMPLEMENTO,
-       SUM(CASE WHEN UNIDADE = 'KG' THEN PESO_NF_DEVOLUCAO ELSE 0 END) PESO_NF_DEVOLUCAO,
-       SUM(QTDE_NF_DEVOLUCAO) QTDE_NF_DEVOLUCAO, SUM(AJUSTE_ENTRADA_PC) AJUSTE_ENTRADA_PC,
-       SUM(AJUSTE_SAIDA_PC) AJUSTE_SAIDA_PC
+       SUM(QTDE_RECEPCAO) QTDE_RECEPCAO, SUM(PESO_RECEPCAO) PESO_RECEPCAO,
+       SUM(QTDE_REFATURAMENTO) QTDE_REFATURAMENTO, SUM(PESO_REFATURAMENTO) PESO_REFATURAMENTO,
+       SUM(QTDE_NF_COMPLEMENTO) QTDE_NF_COMPLEMENTO, SUM(PESO_NF_COMPLEMENTO) PESO_NF_COMPLEMENTO,
+       SUM(QTDE_NF_DEVOLUCAO) QTDE_NF_DEVOLUCAO, SUM(PESO_NF_DEVOLUCAO) PESO_NF_DEVOLUCAO,
+       SUM(AJUSTE_ENTRADA_PC) AJUSTE_ENTRADA_PC, SUM(AJUSTE_SAIDA_PC) AJUSTE_SAIDA_PC
   FROM COM_PAI
  WHERE CODIGO_MATERIAL_PAI IS NOT NULL
  GROUP BY CODIGO_MATERIAL_PAI, CODIGO_MATERIAL, DESCRICAO_MATERIAL, ORIGEM
@@ -164,7 +116,6 @@ SELECT CODIGO_MATERIAL_PAI, CODIGO_MATERIAL, DESCRICAO_MATERIAL, ORIGEM,
                 f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
         }
     };
-    Q_DivergenciaRecepcaoFisica.AfterScroll = [this](platform::db::DataSet&) { FiltraFontes(); };
     qryWorkflow.SQL().SetText(QStringLiteral(R"SQL(SELECT W.DATA, W.USUARIO,
        CASE W.SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado'
                        ELSE 'Pendente' END SITUACAO,
@@ -197,7 +148,6 @@ void TConferenciaNotaEntrada::Abre(const QVariant& SequencialNota, int Console)
     Reabre(Q_Compra, "CHAVE", chave_);
     Reabre(Q_DivergenciaRecepcaoFisicaDet, "CHAVE", chave_);
     Reabre(Q_DivergenciaRecepcaoFisica, "CHAVE", chave_);
-    FiltraFontes();
     Reabre(qryWorkflow, "CHAVE", chave_);
 }
 
@@ -228,17 +178,6 @@ void TConferenciaNotaEntrada::MudaSubAba(SubAba Aba)
     }
 }
 
-void TConferenciaNotaEntrada::FiltraFontes()
-{
-    if (!Q_DivergenciaRecepcaoFisicaDet.Active())
-        return;
-    const bool comProduto = Q_DivergenciaRecepcaoFisica.Active() && !Q_DivergenciaRecepcaoFisica.IsEmpty();
-    const QString produto =
-        comProduto ? Q_DivergenciaRecepcaoFisica.FieldByName("CODIGO_MATERIAL")->AsString() : QStringLiteral("-1");
-    Q_DivergenciaRecepcaoFisicaDet.SetFilter(QStringLiteral("CODIGO_MATERIAL_PAI = %1").arg(produto));
-    Q_DivergenciaRecepcaoFisicaDet.SetFiltered(true);
-}
-
 namespace {
 
 struct ColunaRecepcao {
@@ -261,34 +200,74 @@ const ColunaRecepcao kComparacao[] = {
     {"DIFERENCA_QTDE", "Diferença", "Pç"},          {"DIFERENCA_PESO", "Diferença", "Kg"},
 };
 
+// The sources under a product: one title each, the band's name in it.
 const ColunaRecepcao kFontes[] = {
-    {"CODIGO_MATERIAL", "Produto", "Código"},     {"DESCRICAO_MATERIAL", "Produto", "Produto"},
-    {"ORIGEM", "Produto", "Origem"},              {"QTDE_RECEPCAO", "Recepção", "Pç"},
-    {"PESO_RECEPCAO", "Recepção", "Kg"},          {"QTDE_NF_COMPLEMENTO", "NF Compl.", "Pç"},
-    {"PESO_NF_COMPLEMENTO", "NF Compl.", "Kg"},   {"QTDE_NF_DEVOLUCAO", "NF Dev.", "Pç"},
-    {"PESO_NF_DEVOLUCAO", "NF Dev.", "Kg"},       {"AJUSTE_ENTRADA_PC", "Ajus.Entrada(-)", "Pç"},
+    {"CODIGO_MATERIAL", "", "Código"},               {"DESCRICAO_MATERIAL", "", "Produto"},
+    {"ORIGEM", "", "Origem"},                        {"QTDE_RECEPCAO", "Recepção", "Pç"},
+    {"PESO_RECEPCAO", "Recepção", "Kg"},             {"QTDE_REFATURAMENTO", "Refaturamento", "Pç"},
+    {"PESO_REFATURAMENTO", "Refaturamento", "Kg"},   {"QTDE_NF_COMPLEMENTO", "NF Compl.", "Pç"},
+    {"PESO_NF_COMPLEMENTO", "NF Compl.", "Kg"},      {"QTDE_NF_DEVOLUCAO", "NF Dev.", "Pç"},
+    {"PESO_NF_DEVOLUCAO", "NF Dev.", "Kg"},          {"AJUSTE_ENTRADA_PC", "Ajus.Entrada(-)", "Pç"},
     {"AJUSTE_SAIDA_PC", "Ajus.Saída(+)", "Pç"},
 };
 
-template <size_t N>
-void Colunas(platform::ui::DBGrid& grade, const ColunaRecepcao (&colunas)[N])
-{
-    grade.Columns().Clear();
-    for (const ColunaRecepcao& c : colunas) {
-        auto* coluna = grade.Columns().Add();
-        coluna->SetFieldName(QLatin1String(c.campo));
-        // The band's name over the column's own caption.
-        coluna->Title().SetCaption(QString::fromUtf8(c.banda) + u'\n' + QString::fromUtf8(c.titulo));
-    }
-    grade.SetReadOnly(true);
-}
-
 }  // namespace
 
-void TConferenciaNotaEntrada::MontaColunasRecepcao(platform::ui::DBGrid& Comparacao, platform::ui::DBGrid& Fontes)
+void TConferenciaNotaEntrada::MontaColunasRecepcao(platform::ui::DBGrid& Comparacao)
 {
-    Colunas(Comparacao, kComparacao);
-    Colunas(Fontes, kFontes);
+    Comparacao.Columns().Clear();
+    Comparacao.Bands().Clear();
+    int inicio = 0;
+    for (const ColunaRecepcao& c : kComparacao) {
+        auto* coluna = Comparacao.Columns().Add();
+        coluna->SetFieldName(QLatin1String(c.campo));
+        coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
+    }
+    // One band over each run of columns of the same band name.
+    for (int i = 1; i <= int(std::size(kComparacao)); ++i)
+        if (i == int(std::size(kComparacao)) || std::strcmp(kComparacao[i].banda, kComparacao[inicio].banda) != 0) {
+            Comparacao.Bands().Add(QString::fromUtf8(kComparacao[inicio].banda), inicio, i - inicio);
+            inicio = i;
+        }
+    Comparacao.BandsChanged();
+    Comparacao.SetReadOnly(true);
+
+    auto& fontes = Comparacao.DetailLevel();
+    fontes.Columns().Clear();
+    for (const ColunaRecepcao& c : kFontes) {
+        auto* coluna = fontes.Columns().Add();
+        coluna->SetFieldName(QLatin1String(c.campo));
+        coluna->Title().SetCaption(*c.banda ? QString::fromUtf8(c.banda) + u' ' + QString::fromUtf8(c.titulo)
+                                            : QString::fromUtf8(c.titulo));
+    }
+    fontes.SetLink(QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL_PAI"));
+}
+
+void TConferenciaNotaEntrada::DisposicaoRecepcao(platform::ui::DBGrid& Comparacao, bool DevolucaoBoletim,
+                                                 bool RecepcaoMaterial, int LarguraProduto)
+{
+    auto& colunas = Comparacao.Columns();
+    auto coluna = [&](const char* campo) { return colunas.ColumnByFieldName(QLatin1String(campo)); };
+    auto banda = [&](const char* nome) {
+        for (int i = 0; i < Comparacao.Bands().Count(); ++i)
+            if (Comparacao.Bands().Caption(i) == QString::fromUtf8(nome))
+                return i;
+        return -1;
+    };
+    auto* tolerancia = coluna("TOLERANCIA_DESC");
+    Comparacao.Bands().SetVisible(banda("NF Saída"), DevolucaoBoletim);
+    Comparacao.Bands().SetVisible(banda("NF Compl."), !DevolucaoBoletim);
+    Comparacao.Bands().SetVisible(banda("NF Dev."), !DevolucaoBoletim);
+    tolerancia->SetVisible(!DevolucaoBoletim);
+    coluna("DESCRICAO_MATERIAL")->SetWidth(DevolucaoBoletim ? tolerancia->Width() + LarguraProduto : LarguraProduto);
+    // Quantities by material are kept in the weight columns.
+    for (const char* campo : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+        if (RecepcaoMaterial)
+            coluna(campo)->SetVisible(false);
+        else if (Comparacao.Bands().Visible(Comparacao.Bands().BandOfColumn(coluna(campo)->Index())))
+            coluna(campo)->SetVisible(true);
+    for (const char* campo : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+        coluna(campo)->Title().SetCaption(RecepcaoMaterial ? QStringLiteral("Quantidade") : QStringLiteral("Kg"));
 }
 
 void TConferenciaNotaEntrada::CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo)

@@ -36,10 +36,16 @@ public:
     // The sub-tab shown: the filter of Q_Compra and the dataset it lists.
     void MudaSubAba(SubAba Aba);
 
-    // The reception grids: the comparison's bands and columns ("Pç" for
-    // pieces, "Kg" for weights under their band's name), and the sources of
-    // the product shown.
-    static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao, platform::ui::DBGrid& Fontes);
+    // The reception grid: the comparison's bands over its columns ("Pç" for
+    // pieces, "Kg" for weights), and under each product its sources.
+    static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao);
+    // What the reception grid shows for the invoice's category: the returns of
+    // a bulletin show the outgoing note instead of the complement and return
+    // notes (and no tolerance); a reception by material shows its quantities
+    // under the weight columns, captioned "Quantidade".
+    static constexpr int LarguraColuna = 193;  // the product column
+    static void DisposicaoRecepcao(platform::ui::DBGrid& Comparacao, bool DevolucaoBoletim, bool RecepcaoMaterial,
+                                   int LarguraProduto);
 
     // Divergences drawn red when obligatory.
     static void CorDaDivergencia(const platform::ui::GridCell& Celula, platform::ui::CellStyle& Estilo);
@@ -50,8 +56,7 @@ public:
     platform::db::Query Q_DivergenciaCompra;
     platform::db::Query Q_ItensOcorencias;
     platform::db::Query Q_DivergenciaRecepcaoFisica;
-    // The sources of every product of the comparison; filtered to the
-    // product of the comparison's current row.
+    // The sources of every product of the comparison, by CODIGO_MATERIAL_PAI.
     platform::db::Query Q_DivergenciaRecepcaoFisicaDet;
     platform::db::Query qryWorkflow;
     platform::db::DataSource DS_Compra;
@@ -60,10 +65,10 @@ public:
     platform::db::DataSource DS_DivergenciaRecepcaoFisica;
     platform::db::DataSource DS_DivergenciaRecepcaoFisicaDet;
     platform::db::DataSource DS_Workflow;
+    // POSSUI_RECEPCAO_MATERIAL of the invoice's category, as last applied.
+    bool RecepcaoMaterial = false;
 
 private:
-    void FiltraFontes();
-
     QVariant chave_;
     int console_ = 0;
 };

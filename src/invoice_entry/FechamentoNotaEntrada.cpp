@@ -311,6 +311,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
 {
     auto& nota = tela_.Cabecalho();
     auto campo = [&](const char* nome) { return nota.FieldByName(QLatin1String(nome)); };
+    recepcoes_.clear();
     webhook_.Tipo_Operacao = QStringLiteral("N");
     webhook_.EnviaWebHooks = QStringLiteral("N");
     if (Fechar) {
@@ -379,10 +380,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
        pkg_rpl.disable_replication_mode())SQL"),
                      {{"SEQUENCIAL_NOTA", chave}});
         lotes_.Limpa(chave);
-        ExecutaBloco(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
-   SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
- WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE)SQL"),
-                     {{"NOTA", campo("NOTA_ENTRADA")->Value()}, {"SERIE", campo("SERIE")->Value()}});
+        ReabreRecepcoes();
         const QString origem = campo("ORIGEM")->AsString();
         if (RetornaConfig(QStringLiteral("aprovacao_pagamento")).toInt() == 1
             && (origem == u"M" || origem == u"D" || origem == u"R")
@@ -400,6 +398,36 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
         webhook_.EnviaWebHooks = QStringLiteral("S");
     }
     GravaFinal(antes);
+}
+
+void TFechamentoNotaEntrada::ReabreRecepcoes()
+{
+    auto& nota = tela_.Cabecalho();
+    const ValoresSql chave{{"NOTA", nota.FieldByName("NOTA_ENTRADA")->Value()},
+                           {"SERIE", nota.FieldByName("SERIE")->Value()}};
+    const auto lidas = AbreConsulta(QStringLiteral(R"SQL(SELECT ID_RECEPCAO_PRODUTO,
+       TO_CHAR(DATA_FIM_PROCESSO, 'YYYY-MM-DD HH24:MI:SS') DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO
+  FROM KORVA_VEN.RECEPCAO_PRODUTO
+ WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE AND DATA_FIM_PROCESSO IS NOT NULL)SQL"),
+                                    chave);
+    for (lidas->First(); !lidas->Eof(); lidas->Next())
+        recepcoes_.push_back({lidas->FieldByName("ID_RECEPCAO_PRODUTO")->Value(),
+                              lidas->FieldByName("DATA_FIM_PROCESSO")->Value(),
+                              lidas->FieldByName("USUARIO_FIM_PROCESSO")->Value()});
+    ExecutaBloco(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
+   SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
+ WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE)SQL"),
+                 chave);
+}
+
+void TFechamentoNotaEntrada::RestauraRecepcoes()
+{
+    for (const RecepcaoGuardada& r : recepcoes_)
+        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
+   SET DATA_FIM_PROCESSO = CAST(:DATA AS TIMESTAMP(0)), USUARIO_FIM_PROCESSO = :USUARIO
+ WHERE ID_RECEPCAO_PRODUTO = :ID)SQL"),
+                       {{"DATA", r.data}, {"USUARIO", r.usuario}, {"ID", r.id}});
+    recepcoes_.clear();
 }
 
 void TFechamentoNotaEntrada::GravaFinal(const SituacaoGuardada& antes)
@@ -422,6 +450,7 @@ void TFechamentoNotaEntrada::GravaFinal(const SituacaoGuardada& antes)
         webhook_.EnviaWebHooks = QStringLiteral("N");
         // The batches were finished (or cleared) for a close that did not happen.
         lotes_.Restaura();
+        RestauraRecepcoes();
         tela_.GravaCabecalho();
         throw;
     }

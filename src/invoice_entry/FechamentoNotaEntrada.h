@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 #include <QVariant>
 
 namespace platform::db {
@@ -92,9 +93,20 @@ private:
     static SituacaoGuardada Guarda(platform::db::Query& nota);
     void GravaFinal(const SituacaoGuardada& antes);
 
+    // Reopening clears the finish of the invoice's receptions as it runs;
+    // a failed final save puts back what was read here.
+    struct RecepcaoGuardada {
+        QVariant id;
+        QVariant data;
+        QVariant usuario;
+    };
+    void ReabreRecepcoes();
+    void RestauraRecepcoes();
+
     TelaFechamento& tela_;
     TWebhookReclassificacao& webhook_;
     TLotesDevolucao lotes_;
+    std::vector<RecepcaoGuardada> recepcoes_;
 };
 
 }  // namespace korva::nota_entrada

@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridDetailLevel.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -21,6 +22,7 @@
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
+#include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
 #include "src/invoice_entry/InvoicesNotaEntrada.h"
@@ -266,8 +268,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
     ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
     ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
-    ui_->view_RecepcaoFisicaDet->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
-    TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica, *ui_->view_RecepcaoFisicaDet);
+    TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica);
+    ui_->view_RecepcaoFisica->DetailLevel().SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
     ui_->memoComoResolver->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
     ui_->memoComoResolver->SetDataField(QStringLiteral("COMO_RESOLVER"));
     ui_->grd_Workflow->SetDataSource(&Conferencia.DS_Workflow);
@@ -293,12 +295,20 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
 {
-    const int console = korva::nota_entrada::TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
+    using korva::nota_entrada::TConferenciaNotaEntrada;
+    const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    const int console = TConferenciaNotaEntrada::UtilizaConsole(Campo("CODIGO_EMPRESA")->Value());
     ui_->pgcConferencia->setTabVisible(1, console == 1);
     ui_->pgcConferencia->setTabVisible(2, console == 1);
-    Conferencia.Abre(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value(), console);
-    ui_->view_RecepcaoFisica->resizeColumnsToContents();
-    ui_->view_RecepcaoFisicaDet->resizeColumnsToContents();
+    auto* recepcao = ui_->view_RecepcaoFisica;
+    TConferenciaNotaEntrada::DisposicaoRecepcao(*recepcao, solicita_boletim_ocorrencia == 1,
+                                                Conferencia.RecepcaoMaterial, TConferenciaNotaEntrada::LarguraColuna);
+    // The sources level shows only for invoices with composed products.
+    recepcao->DetailLevel().SetVisible(korva::nota_entrada::ExistemItensCompostos(chave));
+    Conferencia.Abre(chave, console);
+    recepcao->resizeColumnsToContents();
+    recepcao->DetailLevel().FullExpand();
+    Conferencia.Q_DivergenciaRecepcaoFisica.First();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick() { BaixaDivergencias->Baixar(); }
@@ -755,6 +765,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
     On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
+    // The same lookup beside the reception shown over the reception comparison.
+    On(ui_->SpeedButton5, &QToolButton::clicked, [this] { SpeedButton7Click(); });
     ui_->DBEdit16->OnExit = [this] { DBEdit16Exit(); };
     ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
     ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
@@ -777,6 +789,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
         {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
         {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento}, {ui_->DBEdit16, ui_->SpeedButton7},
+        {ui_->edtRecepcaoConferencia, ui_->SpeedButton5},
     };
     for (const auto& [campo, botao] : lupas)
         OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
@@ -1379,6 +1392,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     HabilitaBotoesTitulos(!e.valoresTravados);
 
     Mostra("PnRecepcao", e.recepcaoProduto);
+    Mostra("pnRecepcaoConferencia", e.recepcaoProduto);
     MostraAba(PageControl1, "TabSheetFrete", false);
     Mostra("lblUFDestino", e.ufDestino);
     Mostra("DBLookupComboBox1", e.ufDestino);
@@ -1408,6 +1422,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit2, ui_->DBEdit3, ui_->DBEdit4, ui_->DBEdit25, ui_->DBEdit30})
         w->setEnabled(!e.numeracaoPropria);
     Mostra("grpRecepcaoFisica", e.recepcaoFisica);
+    Conferencia.RecepcaoMaterial = e.recepcaoFisica && e.recepcaoMaterial;
     Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     if (e.validaComissao) {
         Mostra("PnlContaCorrente", true);

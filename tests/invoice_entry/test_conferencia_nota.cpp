@@ -2,8 +2,10 @@
 
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
+#include "platform/ui/data/GridDetailLevel.h"
 
 #include <QTabWidget>
+#include <QTableView>
 
 namespace teste_nota_entrada {
 namespace {
@@ -92,7 +94,7 @@ TEST_F(ConferenciaTest, FontesDaRecepcaoPorProdutoComFormatosEBandas)
 {
     Executa(R"SQL(INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (3, 'Dianteiro', 'KG');
 TRUNCATE korva_ven.produto, korva_ven.composicao;
-INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (1, 1), (3, 3);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES (1, 1, 0), (3, 3, 0);
 INSERT INTO korva_ven.composicao VALUES (1, 1, 3, 2);
 INSERT INTO korva_mat.conta_corrente_estoque_ajuste VALUES (1, 700, 2, 1, 'E');
 INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
@@ -110,26 +112,76 @@ INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 7, 1, 1, 0.5))SQL");
         EntraNaConferencia(d);
         auto& comparacao = d.Conferencia.Q_DivergenciaRecepcaoFisica;
         auto& fontes = d.Conferencia.Q_DivergenciaRecepcaoFisicaDet;
-        auto linhas = [&] {
+        auto linhas = [&](const char* pai) {
             QStringList l;
             for (fontes.First(); !fontes.Eof(); fontes.Next())
-                l << fontes.FieldByName("ORIGEM")->AsString() + "/" + fontes.FieldByName("CODIGO_MATERIAL")->AsString()
-                         + "/" + DisplayText(*fontes.FieldByName("PESO_RECEPCAO")) + "/"
-                         + DisplayText(*fontes.FieldByName("PESO_NF_COMPLEMENTO")) + "/"
-                         + DisplayText(*fontes.FieldByName("AJUSTE_ENTRADA_PC"));
+                if (fontes.FieldByName("CODIGO_MATERIAL_PAI")->AsString() == QLatin1String(pai))
+                    l << fontes.FieldByName("ORIGEM")->AsString() + "/" + fontes.FieldByName("CODIGO_MATERIAL")->AsString()
+                             + "/" + DisplayText(*fontes.FieldByName("PESO_RECEPCAO")) + "/"
+                             + DisplayText(*fontes.FieldByName("PESO_NF_COMPLEMENTO")) + "/"
+                             + DisplayText(*fontes.FieldByName("AJUSTE_ENTRADA_PC"));
             return l;
         };
+        EXPECT_EQ(linhas("1"), (QStringList{"Lote Devolução 7/1/0,500/0,000/0,00", "NF Compl. 701/1/0,000/2,000/0,00",
+                                            "Recepção 900/1/11,000/0,000/0,00", "Recepção 900/3/4,500/0,000/0,00"}));
+        EXPECT_EQ(linhas("2"), QStringList{"Ajuste de estoque/2/0,000/0,000/1,00"});
+        // The component's reception counts for the composed product.
+        EXPECT_FALSE(comparacao.Locate("CODIGO_MATERIAL", 3));
         ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 1));
-        EXPECT_EQ(linhas(), (QStringList{"Lote Devolução 7/1/0,500/0,000/0,00", "NF Compl. 701/1/0,000/2,000/0,00",
-                                         "Recepção 900/1/11,000/0,000/0,00", "Recepção 900/3/4,500/0,000/0,00"}));
+        EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_RECEPCAO")), "16,0000");
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("PESO_NOTA")), "12,0000");
         EXPECT_EQ(DisplayText(*comparacao.FieldByName("QTDE_NOTA")), "12,00");
-        ASSERT_TRUE(comparacao.Locate("CODIGO_MATERIAL", 2));
-        EXPECT_EQ(linhas(), QStringList{"Ajuste de estoque/2/0,000/0,000/1,00"});
+
+        // Bands over "Pç"/"Kg"; every product with sources shows them under it.
         auto* grade = d.Controle<DBGrid>("view_RecepcaoFisica");
-        EXPECT_EQ(grade->Columns().ColumnByFieldName("PESO_RECEPCAO")->Title().Caption(), "Recepção\nKg");
-        EXPECT_EQ(grade->Columns().ColumnByFieldName("QTDE_NF_DEVOLUCAO")->Title().Caption(), "NF Dev.\nPç");
+        auto coluna = [&](const char* campo) { return grade->Columns().ColumnByFieldName(campo)->Index(); };
+        EXPECT_EQ(grade->Columns()[coluna("PESO_RECEPCAO")]->Title().Caption(), "Kg");
+        EXPECT_EQ(grade->Bands().Caption(grade->Bands().BandOfColumn(coluna("PESO_RECEPCAO"))), "Recepção");
+        EXPECT_EQ(grade->Bands().Caption(grade->Bands().BandOfColumn(coluna("QTDE_NF_DEVOLUCAO"))), "NF Dev.");
+        EXPECT_EQ(grade->Bands().BandOfColumn(coluna("QTDE_RECEPCAO")),
+                  grade->Bands().BandOfColumn(coluna("PESO_RECEPCAO")));
+        EXPECT_EQ(grade->Bands().Count(), 10);
+        auto& nivel = grade->DetailLevel();
+        EXPECT_TRUE(nivel.Expanded(0));
+        EXPECT_TRUE(nivel.Expanded(1));
+        ASSERT_NE(nivel.ChildView(0), nullptr);
+        EXPECT_EQ(nivel.ChildView(0)->model()->rowCount(), 4);
+        EXPECT_EQ(comparacao.RecNo(), 1) << "the first product is focused";
     });
+}
+
+// Returns of a bulletin show the outgoing note and no tolerance; a reception
+// by material keeps its quantities in the weight columns.
+TEST(DisposicaoRecepcao, BandasEColunasPelaCategoria)
+{
+    struct Caso {
+        bool boletim;
+        bool material;
+        QStringList visiveis;
+        QStringList ocultas;
+        const char* tituloPeso;
+    };
+    const Caso casos[] = {
+        {false, false, {"TOLERANCIA_DESC", "QTDE_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "QTDE_NOTA"},
+         {"QUANTIDADE_SAIDA", "PESO_SAIDA"}, "Kg"},
+        {true, false, {"QUANTIDADE_SAIDA", "PESO_SAIDA", "QTDE_NOTA"},
+         {"TOLERANCIA_DESC", "QTDE_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO"}, "Kg"},
+        {false, true, {"PESO_NOTA", "PESO_NF_COMPLEMENTO", "TOLERANCIA_DESC"},
+         {"QTDE_NOTA", "QTDE_RECEPCAO", "DIFERENCA_QTDE", "QUANTIDADE_SAIDA"}, "Quantidade"},
+    };
+    DBGrid grade;
+    korva::nota_entrada::TConferenciaNotaEntrada::MontaColunasRecepcao(grade);
+    grade.Columns().ColumnByFieldName("TOLERANCIA_DESC")->SetWidth(60);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "boletim " << c.boletim << ", material " << c.material);
+        korva::nota_entrada::TConferenciaNotaEntrada::DisposicaoRecepcao(grade, c.boletim, c.material, 193);
+        for (const QString& campo : c.visiveis)
+            EXPECT_TRUE(grade.Columns().ColumnByFieldName(campo)->Visible()) << campo.toStdString();
+        for (const QString& campo : c.ocultas)
+            EXPECT_FALSE(grade.Columns().ColumnByFieldName(campo)->Visible()) << campo.toStdString();
+        EXPECT_EQ(grade.Columns().ColumnByFieldName("DIFERENCA_PESO")->Title().Caption(), c.tituloPeso);
+        EXPECT_EQ(grade.Columns().ColumnByFieldName("DESCRICAO_MATERIAL")->Width(), c.boletim ? 253 : 193);
+    }
 }
 
 }  // namespace

@@ -220,6 +220,11 @@ BEGIN
 END $$;
 CREATE TRIGGER teste_falha_gravacao BEFORE UPDATE ON korva_mat.nota_entrada
     FOR EACH ROW EXECUTE FUNCTION korva_mat.teste_falha_gravacao())SQL");
+    // A finished reception of the invoice: reopening clears it before the save.
+    Executa(R"SQL(INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie,
+                                          data_fim_processo, usuario_fim_processo)
+    SELECT 7001, nota_entrada, serie, TIMESTAMP '2026-01-04 17:30:00', 'MARIA'
+      FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 700)SQL");
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1'").arg(caso.situacaoInicial));
@@ -235,6 +240,9 @@ CREATE TRIGGER teste_falha_gravacao BEFORE UPDATE ON korva_mat.nota_entrada
         lista_ = nullptr;
         EXPECT_EQ(Situacao(700), caso.situacaoInicial);
         EXPECT_EQ(Lotes(), "1:-:- 2:2026-01-05 08:00:JOAO 3:-:-");
+        EXPECT_EQ(Valor("SELECT to_char(data_fim_processo, 'YYYY-MM-DD HH24:MI') || ':' || usuario_fim_processo "
+                        "FROM korva_ven.recepcao_produto WHERE id_recepcao_produto = 7001"),
+                  "2026-01-04 17:30:MARIA");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace teste_nota_entrada {
@@ -85,24 +86,30 @@ TEST_F(RecepcaoProdutoTest, NotaGravadaSemMudarARecepcaoNaoOlhaVinculos)
     });
 }
 
+// Both lookup buttons, the header's and the one over the reception comparison.
 TEST_F(RecepcaoProdutoTest, PesquisaOfereceSoAsLivresEPreencheACampo)
 {
-    ScriptedDialogs dialogos;
-    QStringList oferecidas;
-    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        dialogos->AnswerModal([&](Form& f) {
-            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
-            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
-                oferecidas << pesquisa.Query.FieldByName("Código Recepção")->AsString() + "/"
-                                  + pesquisa.Query.FieldByName("Nº Romaneio")->AsString();
-            pesquisa.Query.First();
-            return mrOk;
+    for (const char* botao : {"SpeedButton7", "SpeedButton5"}) {
+        SCOPED_TRACE(botao);
+        ScriptedDialogs dialogos;
+        QStringList oferecidas;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            dialogos->AnswerModal([&](Form& f) {
+                auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
+                for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                    oferecidas << pesquisa.Query.FieldByName("Código Recepção")->AsString() + "/"
+                                      + pesquisa.Query.FieldByName("Nº Romaneio")->AsString();
+                pesquisa.Query.First();
+                return mrOk;
+            });
+            ASSERT_FALSE(d.Controle("pnRecepcaoConferencia")->isHidden());
+            d.Controle<QToolButton>(botao)->click();
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 901);
+            EXPECT_EQ(d.Controle<QLineEdit>("edtRecepcaoConferencia")->text(), "901");
+            d.CabecalhoNota().Cancel();
         });
-        d.Controle<QToolButton>("SpeedButton7")->click();
-        EXPECT_EQ(d.CabecalhoNota().FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 901);
-        d.CabecalhoNota().Cancel();
-    });
-    EXPECT_EQ(oferecidas, QStringList{"901/31"});
+        EXPECT_EQ(oferecidas, QStringList{"901/31"});
+    }
 }
 
 }  // namespace

@@ -123,6 +123,95 @@ INSERT INTO korva_mat.item_nota_devolucao VALUES (1, 1, 700, 1, 1, 25), (2, 2, 7
               "9.0000;970.0000;1.0000;25.0000;-5.0000;0");
 }
 
+// Sales products for the piece rule: 10 plain, 11 counts its shipped
+// quantities, 12 is composed of three pieces; material 2 has no product.
+constexpr const char* kLimpaFontes =
+    "TRUNCATE korva_ven.produto, korva_ven.composicao, korva_ven.item_recepcao_produto_venda, "
+    "korva_ven.boletim_pedido_refaturado, korva_ven.item_pedido, korva_ven.item_pedido_lote, "
+    "korva_ven.boletim_ocorrencia_dev, korva_mat.nota_saida, korva_ven.recepcao_produto";
+constexpr const char* kProdutos = R"SQL(
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, apuracao_quantidade_expedida,
+                               romaneio_composicao) VALUES (10, 1, 0, 0), (11, 1, 1, 0), (12, 1, 0, 0);
+INSERT INTO korva_ven.composicao VALUES (1, 12, 10, 2), (2, 12, 11, 1);
+)SQL";
+
+TEST_F(RotinasFechamento, PecasRecebidasPelaRegraDoProduto)
+{
+    Executa(kLimpaFontes);
+    Executa(kProdutos);
+    struct Caso {
+        const char* nome;
+        const char* produto;
+        const char* material;
+        const char* quantidade;
+        const char* pecas;
+    };
+    const Caso casos[] = {
+        {"produto simples conta uma peça", "10", "NULL", "7", "1"},
+        {"conta a quantidade expedida", "11", "NULL", "7", "7"},
+        {"quantidade expedida zero conta uma", "11", "NULL", "0", "1"},
+        {"composto conta suas peças", "12", "NULL", "1", "3"},
+        {"material pelo seu produto", "NULL", "1", "5", "1"},
+        {"material sem produto conta o contado", "NULL", "2", "5", "5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT pkg_nota_entrada.pecas_recepcao(%1, %2, %3)::numeric(15,0)")
+                            .arg(QLatin1String(c.produto), QLatin1String(c.material), QLatin1String(c.quantidade))),
+                  QLatin1String(c.pecas));
+    }
+}
+
+// A reception's product items count by the piece rule; a bulletin re-invoiced
+// without coming back counts what the re-invoicing order shipped, one that
+// comes back physically does not; the outgoing note it returns is shown and
+// enters no difference, nor lists a material the invoice does not have.
+TEST_F(RotinasFechamento, ComparacaoContaProdutosRefaturamentoENotaDeSaida)
+{
+    Executa(kLimpaFontes);
+    Executa(kProdutos);
+    Item(700, 1, "1000", "10");
+    Recepcao(1, "2", "300");
+    Executa(R"SQL(
+INSERT INTO korva_ven.item_recepcao_produto_venda VALUES (1, 900, 12, 501, 1, 200), (2, 900, 10, 502, 4, 100);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada, gera_recepcao_fisica) VALUES
+    (1, 10, 'P', 700, 0), (2, 20, 'P', 700, 1);
+INSERT INTO korva_ven.boletim_pedido_refaturado VALUES (1, 1, 30), (2, 2, 40);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (1, 30), (2, 40), (3, 10);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (3, 'Miúdos', 'KG');
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, apuracao_quantidade_expedida) VALUES (13, 3, 0);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+                                        quantidade, peso) VALUES
+    (1, 1, 11, 5, 250), (2, 2, 10, 1, 999), (3, 3, 10, 1, 1200), (4, 3, 13, 1, 15);
+)SQL");
+    EXPECT_EQ(Valor("SELECT string_agg(concat_ws(';', codigo_material, qtde_recepcao, peso_recepcao, "
+                    "qtde_refaturamento, peso_refaturamento, quantidade_saida, peso_saida, diferenca_peso), ' ') "
+                    "FROM pkg_nota_entrada.ppl_divergencia_nota(700)"),
+              "1;5.0000;600.0000;5.0000;250.0000;1.0000;1200.0000;-150.0000");
+    Executa(kLimpaFontes);
+}
+
+// Goods that came back on a return batch alone are a physical reception: a
+// shortfall beyond tolerance is an obligatory reception divergence.
+TEST_F(RotinasFechamento, LoteDeDevolucaoSemRecepcaoLevantaDivergenciaDeRecepcao)
+{
+    Executa(kLimpaFontes);
+    Executa(kProdutos);
+    Item(700, 1, "1000", "10");
+    EXPECT_EQ(Valida(), QStringList{});
+    Executa(R"SQL(
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                              sequencial_nota_entrada) VALUES (1, 10, 'I', 700);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, situacao) VALUES (5, 10, 'I');
+INSERT INTO korva_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, sequencial_nota_saida)
+    VALUES (1, 1, 5);
+INSERT INTO korva_ven.item_lote_devolucao VALUES (1, 1, 1, 1, 900);
+)SQL");
+    EXPECT_EQ(Valida(), QStringList{"O/RF/P"});
+    Executa(kLimpaFontes);
+}
+
 TEST_F(RotinasFechamento, SituacaoDaChaveEManifesto)
 {
     Executa("INSERT INTO korva_fis.mde_consultaretorno (chave, situacao_nfe) VALUES ('K1', 'Cancelada')");

@@ -47,12 +47,17 @@ BEGIN
                'O', 'RF', r.codigo_material, 3
           FROM pkg_nota_entrada.ppl_divergencia_nota(p_sequencial_nota) r
          WHERE r.fora_tolerancia = 1
-           AND EXISTS (SELECT 1
-                         FROM korva_mat.nota_entrada n
-                         JOIN korva_ven.recepcao_produto rp
-                           ON rp.numero_nota_entrada = n.nota_entrada AND rp.serie = n.serie
-                          AND rp.codigo_empresa = n.codigo_empresa
-                        WHERE n.sequencial_nota_entrada = p_sequencial_nota)
+           -- Only an invoice whose goods were received: a reception of its
+           -- number and series, or a return batch of its bulletins.
+           AND (EXISTS (SELECT 1
+                          FROM korva_mat.nota_entrada n
+                          JOIN korva_ven.recepcao_produto rp
+                            ON rp.numero_nota_entrada = n.nota_entrada AND rp.serie = n.serie
+                           AND rp.codigo_empresa = n.codigo_empresa
+                         WHERE n.sequencial_nota_entrada = p_sequencial_nota)
+                OR EXISTS (SELECT 1
+                             FROM pkg_nota_entrada.fontes_recepcao_nota(p_sequencial_nota) f
+                            WHERE f.tipo_fonte = 'L'))
       ) d
      WHERE NOT EXISTS (SELECT 1
                          FROM korva_mat.nota_entrada_divergencia k

@@ -5,9 +5,12 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/data/GridDetailLevel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace platform::ui {
@@ -44,6 +47,33 @@ public:
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
+
+    // An expanded row keeps its own cells at the normal height; its child
+    // rows are drawn under them by their own view.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        if (!grid_.detail_) {
+            QStyledItemDelegate::paint(painter, opt, index);
+            return;
+        }
+        opt.rect.setHeight(std::min(opt.rect.height(), grid_.detail_->RowHeight()));
+        const bool first = index.column() == grid_.FirstVisibleColumn();
+        if (!first || grid_.detail_->ChildRowCount(index.row()) == 0) {
+            QStyledItemDelegate::paint(painter, opt, index);
+            return;
+        }
+        const QRect mark(opt.rect.left(), opt.rect.top(), kExpander, opt.rect.height());
+        opt.rect.setLeft(opt.rect.left() + kExpander);
+        QStyledItemDelegate::paint(painter, opt, index);
+        painter->save();
+        painter->setPen(opt.palette.color(QPalette::Text));
+        painter->drawText(mark, Qt::AlignCenter,
+                          grid_.detail_->Expanded(index.row()) ? QStringLiteral("−") : QStringLiteral("+"));
+        painter->restore();
+    }
+
+    static constexpr int kExpander = 14;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -87,8 +117,13 @@ QString GridCell::FieldText(const QString& fieldName) const
 }
 
 DBGrid::DBGrid(QWidget* parent)
-    : QTableView(parent), model_(new DataSetTableModel(this)), delegate_(new Delegate(*this))
+    : QTableView(parent),
+      model_(new DataSetTableModel(this)),
+      delegate_(new Delegate(*this)),
+      bands_(model_->Columns()),
+      header_(new BandedHeader(bands_, this))
 {
+    setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -288,6 +323,74 @@ void DBGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     viewport()->update();
+}
+
+void DBGrid::BandsChanged()
+{
+    header_->updateGeometry();
+    updateGeometries();
+    header_->viewport()->update();
+}
+
+GridDetailLevel& DBGrid::DetailLevel()
+{
+    if (!detail_)
+        detail_ = new GridDetailLevel(*this);
+    return *detail_;
+}
+
+int DBGrid::FirstVisibleColumn() const
+{
+    for (int v = 0; v < horizontalHeader()->count(); ++v)
+        if (const int c = horizontalHeader()->logicalIndex(v); !isColumnHidden(c))
+            return c;
+    return -1;
+}
+
+bool DBGrid::OnExpander(const QPoint& pos, int& row) const
+{
+    if (!detail_)
+        return false;
+    row = rowAt(pos.y());
+    const int first = FirstVisibleColumn();
+    if (row < 0 || first < 0 || pos.y() - rowViewportPosition(row) >= detail_->RowHeight())
+        return false;
+    const int left = columnViewportPosition(first);
+    return pos.x() >= left && pos.x() < left + Delegate::kExpander && detail_->ChildRowCount(row) > 0;
+}
+
+// '+' and '-' expand and collapse the current row, as a click on its mark.
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int row = model_->CurrentRow();
+    if (detail_ && detail_->ChildRowCount(row) > 0 &&
+        (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus) &&
+        state() != QAbstractItemView::EditingState) {
+        if (event->key() == Qt::Key_Plus)
+            detail_->Expand(row);
+        else
+            detail_->Collapse(row);
+        viewport()->update();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* event)
+{
+    int row = -1;
+    if (OnExpander(event->pos(), row)) {
+        detail_->Toggle(row);
+        viewport()->update();
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (detail_)
+        detail_->Place();
 }
 
 }  // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/data/DataSetTableModel.h"
+#include "platform/ui/data/GridBands.h"
 #include "platform/ui/data/GridColumns.h"
 
 #include <QColor>
@@ -16,6 +17,8 @@ class Field;
 }  // namespace platform::db
 
 namespace platform::ui {
+
+class GridDetailLevel;
 
 // The colours and font a grid cell is drawn with.
 struct CellStyle {
@@ -61,6 +64,13 @@ public:
     void SetDataSource(db::DataSource* source) { model_->SetDataSource(source); }
     DataSetTableModel* Model() const { return model_; }
     GridColumns& Columns() { return model_->Columns(); }
+    // Captions over runs of columns, in a header row above the titles.
+    GridBands& Bands() { return bands_; }
+    BandedHeader* Header() const { return header_; }
+    void BandsChanged();
+    // A second level of child rows under expandable rows (made on first use).
+    GridDetailLevel& DetailLevel();
+    bool HasDetailLevel() const { return detail_ != nullptr; }
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
@@ -84,6 +94,9 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Delegate;
@@ -95,8 +108,15 @@ private:
     void WritePendingCell();
     bool BeginCellEdit(const QModelIndex& index);
 
+    // The expand mark of a row with child rows: the left of its first column.
+    bool OnExpander(const QPoint& pos, int& row) const;
+    int FirstVisibleColumn() const;
+
     DataSetTableModel* model_;
     Delegate* delegate_;
+    GridBands bands_;
+    BandedHeader* header_;
+    GridDetailLevel* detail_ = nullptr;
     QPointer<QWidget> editor_;
     QPersistentModelIndex editedIndex_;
     Options options_ = Editing;
