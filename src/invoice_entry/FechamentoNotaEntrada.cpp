@@ -398,6 +398,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
         webhook_.EnviaWebHooks = QStringLiteral("S");
     }
     GravaFinal(antes);
+    tela_.ConfiguraTransporteModelo();
 }
 
 void TFechamentoNotaEntrada::ReabreRecepcoes()

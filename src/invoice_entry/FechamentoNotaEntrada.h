@@ -36,6 +36,9 @@ public:
     virtual void ValidaRegraFinanceira() = 0;
     // The group "Boletim Ocorrência" is shown (the category asks for bulletins).
     virtual bool BoletimOcorrenciaVisivel() { return false; }
+    // The transport fields of a transport document follow the category for
+    // the situation the invoice is left in.
+    virtual void ConfiguraTransporteModelo() {}
 };
 
 // Recomputes the invoice's divergences in the database.

@@ -8,9 +8,9 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/ConsultaBanco.h"
-#include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -64,28 +64,37 @@ VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
 
     auto* grade = controles_.grade;
     grade->SetDataSource(&DS_NotaEntradaInvoice);
+    using platform::ui::GridColumn;
     const struct {
         const char* campo;
         const char* titulo;
         bool somenteLeitura;
-    } colunas[] = {{"CODIGO_EMPRESA", "Empresa", true},
-                   {"NUMERO_INVOICE", "Número Invoice", true},
-                   {"ID_ORDEM_VENDA", "Ordem de Venda", true},
-                   {"DESCRICAO", "Descrição", true},
-                   {"VALOR", "Valor Despesa", false}};
+        bool focavel;
+    } colunas[] = {{"CODIGO_EMPRESA", "Empresa", true, true},
+                   {"NUMERO_INVOICE", "Número Invoice", true, true},
+                   {"ID_ORDEM_VENDA", "Ordem de Venda", true, false},
+                   {"DESCRICAO", "Descrição", true, false},
+                   {"VALOR", "Valor Despesa", false, true}};
     for (const auto& c : colunas) {
         auto* coluna = grade->Columns().Add();
         coluna->SetFieldName(QLatin1String(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
         coluna->SetReadOnly(c.somenteLeitura);
+        coluna->SetFocusable(c.focavel);
     }
+    GridColumn* numero = grade->Columns().ColumnByFieldName(QStringLiteral("NUMERO_INVOICE"));
+    numero->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    grade->OnEditButtonClick = [this, numero](GridColumn& coluna) {
+        if (&coluna == numero)
+            PesquisaInvoice();
+    };
     MenuDaGrade(grade, controles_.adiciona, nullptr, controles_.exclui, false);
     platform::ui::On(controles_.adiciona, &QToolButton::clicked, [this] { b_add_invoiceClick(); });
     platform::ui::On(controles_.exclui, &QToolButton::clicked, [this] { b_exclui_invoiceClick(); });
-    platform::ui::On(controles_.pesquisa, &QToolButton::clicked, [this] { PesquisaInvoice(); });
-    // F3 in the grid looks the export invoice of the current row up.
-    LigaF3(grade, controles_.pesquisa);
-    controles_.pesquisa->setToolTip(QStringLiteral("Número Invoice (F3)"));
+    // F3 in "Número Invoice" presses its button.
+    platform::ui::OnEvent(grade, QEvent::KeyPress, [grade](QEvent& evento) {
+        return static_cast<QKeyEvent&>(evento).key() == Qt::Key_F3 && grade->EditButtonClick();
+    });
 }
 
 AbaInvoicesNotaEntrada::~AbaInvoicesNotaEntrada() { Q_NotaEntradaInvoice.UpdateObject = nullptr; }
@@ -147,6 +156,8 @@ void AbaInvoicesNotaEntrada::b_add_invoiceClick()
     detalhe_.GravaCabecalho();
     controles_.grade->setFocus();
     Q_NotaEntradaInvoice.Insert();
+    // A new row starts in its first cell.
+    controles_.grade->SetSelectedIndex(0);
 }
 
 void AbaInvoicesNotaEntrada::b_exclui_invoiceClick()

@@ -29,7 +29,8 @@ public:
     struct Controles {
         QToolButton* adiciona;
         QToolButton* exclui;
-        QToolButton* pesquisa;  // the export-invoice lookup of the current row
+        // Editable in place; "Número Invoice" looks its invoice up through
+        // the button of its cell (or F3 there).
         platform::ui::DBGrid* grade;
         QLabel* total;  // the sum of the expense amounts
     };

@@ -12,6 +12,8 @@
 #include "src/foundation/data/VerificacoesFiscais.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_entry/ConsultaBanco.h"
 #include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
@@ -59,7 +61,8 @@ TransporteNotaEntrada::TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, c
       Q_ModalidadeFrete(&BancoCompartilhado()),
       Q_CartaFrete(&BancoCompartilhado()),
       detalhe_(std::move(detalhe)),
-      controles_(controles)
+      controles_(controles),
+      paineis_(LocalizaPaineis(controles))
 {
     controles_.gradeFrete->SetDataSource(&DS_Frete_Nota);
     Colunas(controles_.gradeFrete, {{"ESPECIE", "Esp."},
@@ -110,6 +113,38 @@ TransporteNotaEntrada::TransporteNotaEntrada(QWidget& Janela, Detalhe detalhe, c
 }
 
 TransporteNotaEntrada::~TransporteNotaEntrada() = default;
+
+TransporteNotaEntrada::Paineis TransporteNotaEntrada::LocalizaPaineis(const Controles& controles)
+{
+    auto filho = [&](const char* nome) {
+        QWidget* w = controles.painelTransporte->findChild<QWidget*>(QLatin1String(nome));
+        if (!w)
+            w = controles.painelCidades->findChild<QWidget*>(QLatin1String(nome));
+        Q_ASSERT_X(w, "LocalizaPaineis", nome);
+        return w;
+    };
+    auto filhos = [&](std::initializer_list<const char*> nomes) {
+        QList<QWidget*> lista;
+        for (const char* nome : nomes)
+            lista << filho(nome);
+        return lista;
+    };
+    Paineis p{controles.painelTransporte,
+              controles.painelCidades,
+              filho("Pn_ModalidadeFrete"),
+              filho("Pn_ModalidadeTransporte"),
+              filho("Label17"),
+              filho("Label20"),
+              {controles.tipoFrete, controles.modalidade, controles.transportadora, controles.placa, controles.ufPlaca,
+               controles.cidadeOrigem, controles.cidadeDestino},
+              {},
+              filhos({"DBText18", "DBText19", "DBTextCidadeOrigem", "DBTextCidadeDestino"}),
+              {controles.pesquisaModalidade, controles.pesquisaTransportadora, controles.pesquisaCidadeOrigem,
+               controles.pesquisaCidadeDestino}};
+    p.campos << filhos({"DBEditQtdVol", "DBEditEspVol"});
+    p.rotulos = filhos({"Label16", "Label18", "lblCidadeOrigem", "lblCidadeDestino", "lblQtdVol"}) + p.textos;
+    return p;
+}
 
 bool TransporteNotaEntrada::CabecalhoEmEdicao() const
 {
@@ -271,11 +306,36 @@ void TransporteNotaEntrada::DBEditCidadeExit(bool Origem)
     c.FieldByName(Origem ? "CID_ORIG_DESC" : "CID_DEST_DESC")->SetValue(Vazio(nome) ? QVariant(QString()) : nome);
 }
 
-void TransporteNotaEntrada::Trava(bool travado)
+void TransporteNotaEntrada::Trava()
 {
-    for (QWidget* w : {controles_.painelTransporte, controles_.painelCidades, static_cast<QWidget*>(controles_.tipoFrete),
-                       static_cast<QWidget*>(controles_.modalidade), static_cast<QWidget*>(controles_.pesquisaModalidade)})
-        w->setEnabled(!travado);
+    for (QWidget* painel : {paineis_.transporte, paineis_.cidades, paineis_.modalidadeTransporte})
+        painel->setEnabled(false);
+    for (QWidget* campo : paineis_.campos)
+        DefineCor(campo, clMenu());
+    for (QWidget* rotulo : paineis_.rotulos)
+        rotulo->setEnabled(false);
+    paineis_.rotuloModalidadeFrete->setEnabled(false);
+    paineis_.rotuloModalidadeTransporte->setEnabled(false);
+    for (QWidget* botao : paineis_.botoes)
+        botao->setEnabled(false);
+}
+
+void TransporteNotaEntrada::Libera()
+{
+    HabilitaControles(paineis_.transporte, true);
+    // The descriptions beside the codes are shown, never typed.
+    for (QWidget* texto : paineis_.textos)
+        DefineSomenteLeitura(texto, true);
+    for (QWidget* w : {paineis_.transporte, paineis_.cidades, paineis_.modalidadeFrete, paineis_.modalidadeTransporte,
+                       paineis_.rotuloModalidadeFrete, paineis_.rotuloModalidadeTransporte})
+        w->setEnabled(true);
+    for (QWidget* rotulo : paineis_.rotulos)
+        rotulo->setEnabled(true);
+    for (QWidget* campo : paineis_.campos)
+        DefineCor(campo, clWhite());
+    // The lookups locked with their fields come back with them.
+    for (QWidget* botao : paineis_.botoes)
+        botao->setEnabled(true);
 }
 
 void TransporteNotaEntrada::ConfiguraTransporteModelo()
@@ -285,12 +345,12 @@ void TransporteNotaEntrada::ConfiguraTransporteModelo()
     platform::db::Query& c = Cabecalho();
     const QString modelo = c.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
     if (modelo != u"57" && modelo != u"63" && modelo != u"67") {
-        Trava(false);
+        Libera();
         return;
     }
     if (!CabecalhoEmEdicao())
         return;
-    Trava(true);
+    Trava();
     const QVariant categoria = c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
     auto padrao = AbreConsulta(QStringLiteral(R"SQL(SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE
   FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
@@ -300,16 +360,29 @@ void TransporteNotaEntrada::ConfiguraTransporteModelo()
                                {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     const QString situacao = c.FieldByName("SITUACAO")->AsString();
     if (padrao->IsEmpty()) {
-        Trava(situacao == u"F");
+        if (situacao == u"F")
+            Trava();
+        else
+            Libera();
         return;
     }
     const auto [modeloAntes, categoriaAntes] = detalhe_.ModeloCategoriaAoExibir();
     // What the user typed stays while neither category nor model changed.
     const bool mudou = modelo != modeloAntes || categoria.toString() != categoriaAntes.toString();
     const QVariant tipoFrete = padrao->FieldByName("TIPO_FRETE")->Value();
-    if (!Vazio(tipoFrete) && mudou)
-        c.FieldByName("TIPO_FRETE")->SetValue(tipoFrete);
-    const bool freteLivre = Vazio(tipoFrete);
+    if (!Vazio(tipoFrete)) {
+        paineis_.rotuloModalidadeFrete->setEnabled(false);
+        DefineCor(controles_.tipoFrete, clMenu());
+        paineis_.modalidadeFrete->setEnabled(false);
+        if (!Q_ModalidadeFrete.Active())
+            Q_ModalidadeFrete.Open();
+        if (mudou)
+            c.FieldByName("TIPO_FRETE")->SetValue(tipoFrete);
+    } else {
+        paineis_.modalidadeFrete->setEnabled(true);
+        paineis_.rotuloModalidadeFrete->setEnabled(true);
+        DefineCor(controles_.tipoFrete, clWhite());
+    }
     if (!Vazio(padrao->FieldByName("ID_MODALIDADE_TRANSPORTE")->Value())) {
         if (mudou) {
             // The category names the modality by key; the edit holds its code.
@@ -317,18 +390,13 @@ void TransporteNotaEntrada::ConfiguraTransporteModelo()
             controles_.modalidade->setText(padrao->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString());
             DBEdit17Exit();
         }
-        if (!situacao.startsWith(u'C') && !situacao.startsWith(u'F') && !situacao.startsWith(u'R')) {
-            controles_.painelTransporte->setEnabled(true);
-            controles_.painelCidades->setEnabled(true);
-        }
-        controles_.modalidade->setEnabled(freteLivre);
-        controles_.pesquisaModalidade->setEnabled(freteLivre);
+        if (!situacao.startsWith(u'C') && !situacao.startsWith(u'F') && !situacao.startsWith(u'R'))
+            Libera();
     } else {
-        controles_.painelTransporte->setEnabled(true);
-        controles_.modalidade->setEnabled(true);
-        controles_.pesquisaModalidade->setEnabled(true);
+        paineis_.rotuloModalidadeTransporte->setEnabled(true);
+        DefineCor(controles_.modalidade, clWhite());
+        paineis_.modalidadeTransporte->setEnabled(true);
     }
-    controles_.tipoFrete->setEnabled(freteLivre);
 }
 
 void TransporteNotaEntrada::BuscaTransportadoraCTe()

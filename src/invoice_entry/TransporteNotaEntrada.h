@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/invoice_entry/FreteNotaEntrada.h"
 
+#include <QList>
 #include <QVariant>
 
 #include <functional>
@@ -45,8 +46,8 @@ public:
         QToolButton* pesquisaCidadeOrigem;
         platform::ui::DBEdit* cidadeDestino;  // DBEdit22
         QToolButton* pesquisaCidadeDestino;
-        QWidget* painelTransporte;
-        QWidget* painelCidades;
+        QWidget* painelTransporte;  // PnlTransporte: modalities, carrier, plate, volumes
+        QWidget* painelCidades;     // Panel4: origin and destination
         // Freight letter.
         QGroupBox* cartaFrete;
         platform::ui::DBGrid* gradeCartaFrete;
@@ -97,11 +98,29 @@ public:
 private:
     platform::db::Query& Cabecalho() const { return detalhe_.Cabecalho(); }
     bool CabecalhoEmEdicao() const;
-    void Trava(bool travado);
+    // The transport fields locked (read-only look, lookups off) or open.
+    void Trava();
+    void Libera();
     void AplicaEscolha(const QVariant& escolha, const char* coluna, const std::function<void()>& saida);
+
+    // The panels, labels and fields the lock switches, found in the two panels.
+    struct Paineis {
+        QWidget* transporte;
+        QWidget* cidades;
+        QWidget* modalidadeFrete;       // Pn_ModalidadeFrete
+        QWidget* modalidadeTransporte;  // Pn_ModalidadeTransporte
+        QWidget* rotuloModalidadeFrete;
+        QWidget* rotuloModalidadeTransporte;
+        QList<QWidget*> campos;   // painted as locked or open
+        QList<QWidget*> rotulos;  // the other labels and the descriptions
+        QList<QWidget*> textos;   // the descriptions
+        QList<QWidget*> botoes;
+    };
+    static Paineis LocalizaPaineis(const Controles& controles);
 
     Detalhe detalhe_;
     Controles controles_;
+    Paineis paineis_;
 };
 
 }  // namespace korva::nota_entrada

@@ -161,6 +161,7 @@ public:
         auto* grupo = d_.Controle("GroupBox6");
         return grupo && grupo->isVisibleTo(&d_);
     }
+    void ConfiguraTransporteModelo() override { d_.Transporte->ConfiguraTransporteModelo(); }
 
 private:
     TF_Nota_Entrada_Detalhe_Novo& d_;
@@ -451,7 +452,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
                                          ui_->b_transportadora, ui_->DBLookupComboBox2, ui_->Label18,
                                          ui_->DBEdit14,        ui_->DBEdit15,         ui_->DBEdit19,
                                          ui_->btnCidadeOrigem, ui_->DBEdit22,         ui_->btnCidadeDestino,
-                                         ui_->PnlTransporte,   ui_->PnlCidades,       ui_->gbCartaFrete,
+                                         ui_->PnlTransporte,   ui_->Panel4,           ui_->gbCartaFrete,
                                          ui_->grd_CartaFrete});
     Ganchos.BuscaTransportadoraCTe = [this] { Transporte->BuscaTransportadoraCTe(); };
 
@@ -459,7 +460,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaGruposDocumentos()
         AbaInvoicesNotaEntrada::Detalhe{[this]() -> platform::db::Query& { return *cabecalho_; },
                                         [this] { GravaCabecalho(); },
                                         [this] { return PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice)); }},
-        AbaInvoicesNotaEntrada::Controles{ui_->b_add_invoice, ui_->b_exclui_invoice, ui_->b_pesquisa_invoice,
+        AbaInvoicesNotaEntrada::Controles{ui_->b_add_invoice, ui_->b_exclui_invoice,
                                           ui_->grd_Invoice, ui_->lblTotalInvoice});
     HistoricoOrdemCompra = std::make_unique<HistoricoOC>(ui_->b_Historico_OC);
     On(ui_->b_Historico_OC, &QToolButton::clicked, [this] {

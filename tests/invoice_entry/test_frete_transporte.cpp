@@ -10,6 +10,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
 
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/forms/ClassesControles.h"
 
 #include <QToolButton>
 
@@ -214,14 +215,86 @@ TEST_F(FretesNotaTest, CTeTomaFreteEModalidadeDaCategoria)
         // The same category keeps what was typed.
         d.Transporte->ConfiguraTransporteModelo();
         EXPECT_EQ(c.FieldByName("TIPO_FRETE")->AsString(), QStringLiteral("C"));
-        // Another category brings its freight type and modality, and locks the freight type.
+        // Another category brings its freight type and modality.
         c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(8);
         d.Transporte->ConfiguraTransporteModelo();
         EXPECT_EQ(c.FieldByName("TIPO_FRETE")->AsString(), QStringLiteral("2"));
         EXPECT_EQ(c.FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger(), 7);
         EXPECT_EQ(c.FieldByName("DESCRICAO_MODALIDADE_TRANSP")->AsString(), QStringLiteral("Rodoviário"));
-        EXPECT_FALSE(d.Controle("DBLookupComboBox2")->isEnabled());
         c.Cancel();
+    });
+}
+
+TEST_F(FretesNotaTest, PaineisDoTransporteSeguemCategoriaESituacao)
+{
+    Executa("INSERT INTO korva_mat.modalidade_transporte VALUES (7, 'R', 'Rodoviário', 1)");
+    struct Caso {
+        const char* nome;
+        const char* tipoFrete;   // of the category; NULL: none
+        const char* modalidade;  // of the category; NULL: none
+        const char* situacao;
+        const char* modelo;
+        bool frete, modalidadeTransporte, transportadora, cidades;
+    };
+    const Caso casos[] = {
+        {"sem padrões, aberta", "NULL", "NULL", "A", "57", true, true, true, true},
+        {"sem padrões, fechada", "NULL", "NULL", "F", "57", false, false, false, false},
+        {"só o tipo de frete", "'2'", "NULL", "A", "57", false, false, false, false},
+        {"só a modalidade", "NULL", "7", "A", "57", true, true, true, true},
+        {"tipo e modalidade, aberta", "'2'", "7", "A", "57", true, true, true, true},
+        {"tipo e modalidade, cancelada", "'2'", "7", "C", "57", false, false, false, false},
+        {"modelo que não é de transporte", "'2'", "7", "F", "55", true, true, true, true},
+    };
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte")), true);
+        auto& c = d.CabecalhoNota();
+        c.Edit();
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET tipo_frete = %1, "
+                                   "id_modalidade_transporte = %2 WHERE sequencial_categoria_entrada = 1")
+                        .arg(QLatin1String(caso.tipoFrete), QLatin1String(caso.modalidade)));
+            c.FieldByName("SITUACAO")->SetValue(QLatin1String(caso.situacao));
+            c.FieldByName("CODIGO_MODELO_DOCUMENTO")->SetValue(QLatin1String(caso.modelo));
+            d.Transporte->ConfiguraTransporteModelo();
+            EXPECT_EQ(d.Controle("DBLookupComboBox2")->isEnabled(), caso.frete);
+            EXPECT_EQ(d.Controle("DBEdit17")->isEnabled(), caso.modalidadeTransporte);
+            EXPECT_EQ(d.Controle("DBEdit13")->isEnabled(), caso.transportadora);
+            EXPECT_EQ(d.Controle("btnCidadeOrigem")->isEnabled(), caso.cidades);
+            EXPECT_EQ(korva::CorDoControle(d.Controle("DBEdit13")),
+                      caso.transportadora ? korva::clWhite() : korva::clMenu());
+            // The descriptions stay read-only when the panel opens.
+            EXPECT_TRUE(korva::SomenteLeitura(d.Controle("DBText18")));
+        }
+        c.Cancel();
+    });
+}
+
+TEST_F(FretesNotaTest, FecharTravaOTransporteEReabrirLibera)
+{
+    Executa("INSERT INTO korva_mat.modalidade_transporte VALUES (7, 'R', 'Rodoviário', 1);"
+            "UPDATE korva_mat.categoria_nota_entrada SET tipo_frete = '2', id_modalidade_transporte = 7 "
+            "WHERE sequencial_categoria_entrada = 1;"
+            // A transport document that asks for no access key.
+            "INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) "
+            "VALUES (9, '63', 'Bilhete de Passagem', 0);"
+            "INSERT INTO korva_fin.cidade VALUES (5208707, 'Goiânia', 'GO') ON CONFLICT DO NOTHING;"
+            "UPDATE korva_mat.nota_entrada SET id_modelo_documento_efd = 9, origem_frete = 5208707, "
+            "destino_frete = 5208707 WHERE sequencial_nota_entrada = 10");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte")), true);
+        d.CabecalhoNota().Edit();
+        d.Transporte->ConfiguraTransporteModelo();
+        ASSERT_TRUE(d.Controle("DBEdit13")->isEnabled());
+        d.b_conferir_nota->click();
+        ASSERT_EQ(d.CabecalhoNota().FieldByName("SITUACAO")->AsString(), QStringLiteral("F")) << dialogos->Texts().join("|").toStdString();
+        EXPECT_FALSE(d.Controle("DBEdit13")->isEnabled());
+        EXPECT_FALSE(d.Controle("DBLookupComboBox2")->isEnabled());
+        d.b_conferir_nota->click();
+        ASSERT_EQ(d.CabecalhoNota().FieldByName("SITUACAO")->AsString(), QStringLiteral("A"));
+        EXPECT_TRUE(d.Controle("DBEdit13")->isEnabled());
     });
 }
 

@@ -9,7 +9,10 @@
 #include "src/invoice_entry/InvoicesNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
+#include "platform/ui/data/DBGrid.h"
+
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -112,6 +115,40 @@ TEST_F(InvoicesTest, SomaAcimaDoTotalAvisaMasGrava)
         EXPECT_EQ(d.Invoices->Q_NotaEntradaInvoice.RecordCount(), 1);
     });
     EXPECT_EQ(Ligadas(), QStringLiteral("1:60.00"));
+}
+
+TEST_F(InvoicesTest, GradeAndaDeCelulaEmCelulaEPesquisaPeloBotaoDaCelula)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.Controle<platform::ui::DBGrid>("grd_Invoice");
+        auto coluna = [&](const char* campo) { return grade->Columns().ColumnByFieldName(campo)->Index(); };
+        auto& link = d.Invoices->Q_NotaEntradaInvoice;
+        d.Invoices->b_add_invoiceClick();
+        EXPECT_EQ(grade->SelectedIndex(), coluna("CODIGO_EMPRESA")) << "a new row starts in its first cell";
+        QTest::keyClick(grade, Qt::Key_Tab);
+        ASSERT_EQ(grade->SelectedIndex(), coluna("NUMERO_INVOICE"));
+        Escolhe(dialogos, 2);
+        QTest::keyClick(grade, Qt::Key_F3);
+        EXPECT_EQ(link.FieldByName("NUMERO_INVOICE")->AsString(), QStringLiteral("INV-002"));
+        // Sales order and description are passed over.
+        QTest::keyClick(grade, Qt::Key_Return);
+        EXPECT_EQ(grade->SelectedIndex(), coluna("VALOR"));
+        link.FieldByName("VALOR")->SetValue(25);
+        link.Post();
+        QTest::keyClick(grade, Qt::Key_Backtab);
+        ASSERT_EQ(grade->SelectedIndex(), coluna("NUMERO_INVOICE"));
+        // The button inside the cell changes the invoice of the stored row.
+        Escolhe(dialogos, 1);
+        const QRect botao = grade->EditButtonRect(grade->currentIndex());
+        ASSERT_FALSE(botao.isEmpty());
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, botao.center());
+        link.Post();
+        // F3 elsewhere looks nothing up.
+        QTest::keyClick(grade, Qt::Key_Tab);
+        QTest::keyClick(grade, Qt::Key_F3);
+    });
+    EXPECT_EQ(Ligadas(), QStringLiteral("1:25.00"));
 }
 
 TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -48,9 +49,22 @@ public:
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        PaintCell(painter, option, index);
+        const QRect button = grid_.EditButtonRect(index);
+        if (button.isEmpty() || index != grid_.currentIndex())
+            return;
+        QStyleOptionButton look;
+        look.rect = button;
+        look.text = QStringLiteral("...");
+        look.state = QStyle::State_Enabled | QStyle::State_Raised;
+        grid_.style()->drawControl(QStyle::CE_PushButton, &look, painter, &grid_);
+    }
+
     // An expanded row keeps its own cells at the normal height; its child
     // rows are drawn under them by their own view.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         QStyleOptionViewItem opt = option;
         if (!grid_.detail_) {
@@ -74,6 +88,32 @@ public:
     }
 
     static constexpr int kExpander = 14;
+
+    // A click on the current cell's button is the button's, not the cell's.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if ((press || release) && index == grid_.currentIndex()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && grid_.EditButtonRect(index).contains(mouse->position().toPoint())) {
+                if (release)
+                    RunGuarded(&grid_, [this] { grid_.EditButtonClick(); });
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+    // An editor leaves the button visible.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        const QRect button = grid_.EditButtonRect(index);
+        if (!button.isEmpty())
+            editor->setGeometry(editor->geometry().adjusted(0, 0, -button.width(), 0));
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -177,8 +217,98 @@ void DBGrid::SetSelectedIndex(int column)
 {
     if (column < 0 || column >= Columns().Count())
         return;
-    selectedColumn_ = column;
+    selectedColumn_ = FocusableColumn(column);
     FollowDataSet();
+}
+
+bool DBGrid::CanFocusColumn(int column) const
+{
+    return column >= 0 && column < model_->Columns().Count() && !isColumnHidden(column) && model_->Columns()[column]->Focusable();
+}
+
+int DBGrid::FocusableColumn(int column) const
+{
+    const int count = model_->Columns().Count();
+    for (int c = column; c < count; ++c)
+        if (CanFocusColumn(c))
+            return c;
+    for (int c = column - 1; c >= 0; --c)
+        if (CanFocusColumn(c))
+            return c;
+    return column;
+}
+
+// The next (step 1) or previous (step -1) focusable cell in reading order;
+// `from` itself at either end of the grid.
+QModelIndex DBGrid::NextFocusableCell(const QModelIndex& from, int step) const
+{
+    const int columns = model_->columnCount();
+    const int rows = model_->rowCount();
+    bool any = false;
+    for (int c = 0; c < columns && !any; ++c)
+        any = CanFocusColumn(c);
+    if (!from.isValid() || !any)
+        return from;
+    int row = from.row();
+    int column = from.column();
+    for (;;) {
+        column += step;
+        if (column >= columns) {
+            column = 0;
+            ++row;
+        } else if (column < 0) {
+            column = columns - 1;
+            --row;
+        }
+        if (row < 0 || row >= rows)
+            return from;
+        if (CanFocusColumn(column))
+            return model_->index(row, column);
+    }
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    switch (action) {
+    case MoveNext:
+        return NextFocusableCell(currentIndex(), 1);
+    case MovePrevious:
+        return NextFocusableCell(currentIndex(), -1);
+    case MoveRight:
+    case MoveLeft: {
+        const QModelIndex from = currentIndex();
+        const int step = action == MoveRight ? 1 : -1;
+        for (int c = from.column() + step; from.isValid() && c >= 0 && c < model_->columnCount(); c += step)
+            if (CanFocusColumn(c))
+                return model_->index(from.row(), c);
+        return from;
+    }
+    default: {
+        const QModelIndex target = QTableView::moveCursor(action, modifiers);
+        return target.isValid() ? model_->index(target.row(), FocusableColumn(target.column())) : target;
+    }
+    }
+}
+
+QRect DBGrid::EditButtonRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() >= model_->Columns().Count()
+        || model_->Columns()[index.column()]->GetButtonStyle() != GridColumn::ButtonStyle::Ellipsis)
+        return {};
+    const QRect cell = visualRect(index);
+    const int width = std::min(cell.height(), cell.width() / 2);
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
+}
+
+bool DBGrid::EditButtonClick()
+{
+    const int column = currentIndex().isValid() ? currentIndex().column() : -1;
+    if (column < 0 || column >= Columns().Count()
+        || Columns()[column]->GetButtonStyle() != GridColumn::ButtonStyle::Ellipsis)
+        return false;
+    if (OnEditButtonClick)
+        OnEditButtonClick(*Columns()[column]);
+    return true;
 }
 
 db::Field* DBGrid::SelectedField() const
@@ -216,9 +346,15 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     QTableView::currentChanged(current, previous);  // writes an open editor on the old row first
     if (!current.isValid())
         return;
-    selectedColumn_ = current.column();
-    if (following_ || current.row() == model_->CurrentRow())
+    // A cell that cannot take the focus hands it to its row's next one.
+    selectedColumn_ = following_ ? current.column() : FocusableColumn(current.column());
+    if (following_)
         return;
+    if (current.row() == model_->CurrentRow()) {
+        if (selectedColumn_ != current.column())
+            FollowDataSet();
+        return;
+    }
     RunGuarded(this, [&] {
         db::DataSet* ds = model_->ActiveDataSet();
         if (!ds)

@@ -83,6 +83,13 @@ public:
     db::Field* SelectedField() const;
 
     std::function<void(GridColumn& column)> OnTitleClick;
+    // The "..." button of the current cell of an Ellipsis column was clicked.
+    std::function<void(GridColumn& column)> OnEditButtonClick;
+    // Clicks the current cell's "..." button (a key bound to the lookup, say);
+    // false when the current column has none.
+    bool EditButtonClick();
+    // Where the "..." button of a cell is drawn; empty for columns without one.
+    QRect EditButtonRect(const QModelIndex& index) const;
     // Called before a cell is drawn with the grid's colours for it; change
     // them to colour a row or a cell (by a field's value, say).
     std::function<void(const GridCell& cell, CellStyle& style)> OnDrawColumnCell;
@@ -91,6 +98,7 @@ public:
     CellStyle CellStyleAt(int row, int column) const;
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -107,6 +115,11 @@ private:
     void ApplyOptions();
     void WritePendingCell();
     bool BeginCellEdit(const QModelIndex& index);
+    bool CanFocusColumn(int column) const;
+    // The column itself when it can be focused, else the next one that can
+    // (then the previous one); the column itself when none can.
+    int FocusableColumn(int column) const;
+    QModelIndex NextFocusableCell(const QModelIndex& from, int step) const;
 
     // The expand mark of a row with child rows: the left of its first column.
     bool OnExpander(const QPoint& pos, int& row) const;

@@ -124,6 +124,18 @@ void GridColumn::SetReadOnly(bool readOnly)
     owner_.Changed(GridColumns::Change::Cells, this);
 }
 
+void GridColumn::SetFocusable(bool focusable)
+{
+    focusable_ = focusable;
+    owner_.Changed(GridColumns::Change::Cells, this);
+}
+
+void GridColumn::SetButtonStyle(ButtonStyle style)
+{
+    buttonStyle_ = style;
+    owner_.Changed(GridColumns::Change::Cells, this);
+}
+
 bool GridColumn::CheckBox() const
 {
     if (checkBox_)

@@ -60,6 +60,15 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
+    // A column that cannot be focused: moving through the row (keys, clicks,
+    // SetSelectedIndex) passes over its cells.
+    bool Focusable() const { return focusable_; }
+    void SetFocusable(bool focusable);
+    // Ellipsis: the current cell shows a "..." button that raises the
+    // grid's OnEditButtonClick (a lookup for the column, say).
+    enum class ButtonStyle { Auto, Ellipsis };
+    ButtonStyle GetButtonStyle() const { return buttonStyle_; }
+    void SetButtonStyle(ButtonStyle style);
 
     // A check box instead of text: always for boolean fields, on request for
     // others (ticked values by the field's type unless set).
@@ -82,6 +91,8 @@ private:
     Qt::Alignment alignment_;
     bool alignmentSet_ = false;
     bool readOnly_ = false;
+    bool focusable_ = true;
+    ButtonStyle buttonStyle_ = ButtonStyle::Auto;
     bool checkBox_ = false;
     CheckValues checkValues_;
     bool checkValuesSet_ = false;

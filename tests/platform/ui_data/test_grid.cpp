@@ -291,3 +291,66 @@ TEST_F(DBGridTest, CheckBoxColumnsTickAndWriteTheirValues)
 }
 
 }  // namespace
+
+TEST_F(DBGridTest, ColumnsThatCannotBeFocusedArePassedOver)
+{
+    for (const char* field : {"NOME", "VALOR"})
+        grid->Columns().ColumnByFieldName(field)->SetFocusable(false);
+    Select(0, "CODIGO");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), Index(0, "DATA"));
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(grid->currentIndex(), Index(0, "CODIGO"));
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), Index(0, "DATA"));
+
+    // Past the row's last cell Tab goes on in the next row, moving the cursor.
+    Select(0, "CODIGO_UF");
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), Index(1, "CODIGO"));
+    EXPECT_EQ(table.RecNo(), 2);
+
+    // Tab out of an open editor too.
+    QLineEdit* editor = OpenEditor(1, "CODIGO");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), Index(1, "DATA"));
+
+    ClickCell(2, "NOME");
+    EXPECT_EQ(grid->currentIndex(), Index(2, "DATA"));
+    EXPECT_EQ(table.RecNo(), 3);
+    grid->SetSelectedIndex(Column("VALOR"));
+    EXPECT_EQ(grid->SelectedIndex(), Column("DATA"));
+}
+
+TEST_F(DBGridTest, TheEllipsisButtonOfTheCurrentCellRaisesItsEvent)
+{
+    GridColumn* nome = grid->Columns().ColumnByFieldName("NOME");
+    nome->SetReadOnly(true);
+    nome->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    QStringList clicked;
+    grid->OnEditButtonClick = [&](GridColumn& column) { clicked << column.FieldName(); };
+    EXPECT_TRUE(grid->EditButtonRect(Index(0, "VALOR")).isEmpty());
+
+    Select(1, "NOME");
+    const QRect button = grid->EditButtonRect(Index(1, "NOME"));
+    ASSERT_FALSE(button.isEmpty());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(clicked, QStringList{"NOME"});
+    EXPECT_EQ(table.State(), DataSetState::Browse) << "a read-only cell's button edits nothing";
+    // The rest of the cell is the cell's.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(Index(1, "NOME")).topLeft() + QPoint(3, 3));
+    EXPECT_EQ(clicked.size(), 1);
+
+    EXPECT_TRUE(grid->EditButtonClick());
+    EXPECT_EQ(clicked.size(), 2);
+    Select(1, "VALOR");
+    EXPECT_FALSE(grid->EditButtonClick());
+
+    // An editable cell's editor leaves its button uncovered.
+    grid->Columns().ColumnByFieldName("VALOR")->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    QLineEdit* editor = OpenEditor(0, "VALOR");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_LT(editor->geometry().right(), grid->EditButtonRect(Index(0, "VALOR")).left());
+}
