@@ -7,7 +7,10 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "platform/ui/data/DBRadioGroup.h"
+
 #include <QAction>
+#include <QToolButton>
 
 #include <memory>
 
