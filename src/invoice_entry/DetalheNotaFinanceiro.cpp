@@ -22,8 +22,7 @@
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/payables/RegrasTitulo.h"
-#include "src/payables/U_Titulo_Pagar.h"
-#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/TitulosDaNotaEntrada.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -84,30 +83,6 @@ private:
     TAbaFinanceiroNotaEntrada& aba_;
 };
 
-// The titles list opened on one key, as the invoice windows open it.
-void AbreListaNaChave(TF_Titulo_Pagar& lista, const QVariant& chave)
-{
-    auto& q = lista.Q_TituloPagar;
-    q.Close();
-    q.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
-    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
-    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-        q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
-    q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
-    q.Open();
-}
-
-void TravaNovoTitulo(TF_Titulo_Pagar_Detalhe& detalhe)
-{
-    detalhe.AtivaOuDesativa = true;
-    detalhe.B_Novo->setVisible(false);
-    detalhe.B_Novo->setEnabled(false);
-    detalhe.Novo1->setVisible(false);
-    detalhe.Novo1->setEnabled(false);
-    detalhe.Novo1->setShortcut({});
-    detalhe.RG_Origem->setEnabled(false);
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
@@ -122,11 +97,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         return IncluiTituloManual(Valor, Favorecido, EmpresaLocal);
     };
     AbaFinanceiro->AlteraTitulo = [this](const QVariant& Titulo) { AlteraTituloPagar(Titulo); };
-    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) {
-        std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
-        AbreListaNaChave(*lista, Titulo);
-        return !lista->Q_TituloPagar.IsEmpty();
-    };
+    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) { return korva::titulo_pagar::TituloVisivelNaLista(Titulo); };
     LigaContabil();
     Ganchos.PossuiTitulos = [this] { return AbaFinanceiro->PossuiTitulos(); };
     Ganchos.GeraCustoFrete = [this] {
@@ -285,75 +256,38 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
                            .Divide(platform::Decimal::FromUnscaled(100, 0), 2, platform::Rounding::HalfEven)
                      : platform::Decimal();
 
-    std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
-    AbreListaNaChave(*lista, 1);
-    lista->titulo = true;
-    auto& t = lista->Q_TituloPagar;
-    t.Insert();
-    const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
-    t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
-    t.FieldByName("CODIGO_EMPRESA")->SetValue(c.FieldByName("CODIGO_EMPRESA")->Value());
-    t.FieldByName("CODIGO_EMPRESA_LOCAL")->SetValue(EmpresaLocal);
-    t.FieldByName("CODIGO_FORNECEDOR")->SetValue(Favorecido);
-    t.FieldByName("DATA_EMISSAO")->SetValue(entrada);
-    t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(vencimento);
-    t.FieldByName("DATA_VENCIMENTO")->SetValue(vencimento);
-    t.FieldByName("ORIGEM")->SetAsString(QStringLiteral("M"));
-    t.FieldByName("VALOR")->SetAsDecimal(Valor);
-    t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
-    t.FieldByName("CODIGO_INDICE")->SetValue(c.FieldByName("CODIGO_INDICE")->Value());
+    korva::titulo_pagar::TituloManualDaNota titulo;
+    titulo.sequencialNotaEntrada = nota;
+    titulo.codigoEmpresa = c.FieldByName("CODIGO_EMPRESA")->Value();
+    titulo.codigoEmpresaLocal = EmpresaLocal;
+    titulo.codigoFornecedor = Favorecido;
+    titulo.emissao = entrada;
+    titulo.vencimento = vencimento;
+    titulo.valor = Valor;
+    titulo.codigoIndice = c.FieldByName("CODIGO_INDICE")->Value();
+    titulo.descricaoIndice = c.FieldByName("DESCRICAO_INDICE")->Value();
     if (desconto > platform::Decimal()) {
-        t.FieldByName("DESCONTO")->SetAsDecimal(*taxaDesconto);
-        if (hoje > vencimento)
-            vencimento = hoje;
-        t.FieldByName("DATA_DESCONTO")->SetValue(vencimento);
-        if (auto* tipo = t.FindField(QStringLiteral("DESC_TIPO_DESCONTO")))
-            tipo->SetAsString(QStringLiteral("%"));
+        titulo.taxaDesconto = *taxaDesconto;
+        titulo.dataDesconto = hoje > vencimento ? hoje : vencimento;
     }
-    if (auto* indice = t.FindField(QStringLiteral("DESCRICAO_INDICE")))
-        indice->SetValue(c.FieldByName("DESCRICAO_INDICE")->Value());
-    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
-        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR"),
-                                     {{"FORNECEDOR", Favorecido}}));
     const QVariant complemento = korva::sql::Valor(
         QStringLiteral("SELECT COMPLEMENTO_TITULO FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA"),
         {{"EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}});
-    t.FieldByName("NUMERO_TITULO")
-        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT KORVA_FIN.COMPLEMENTO_TITULO(:NOTA, :COMPLEMENTO, :NUMERO)"),
-                                     {{"NOTA", c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                                      {"COMPLEMENTO", complemento},
-                                      {"NUMERO", c.FieldByName("NUMERO_COMPLEMENTO")->Value()}}));
-    if (korva::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1) {
-        if (Valor <= platform::Decimal()) {
-            t.Cancel();
-            return chave;
-        }
-        platform::db::Transaction transacao(korva::BancoCompartilhado());
-        t.Post();
-        t.ApplyUpdates();
-        transacao.Commit();
-        t.CommitUpdates();
-        return chave;
-    }
-    TravaNovoTitulo(*lista->Detalhe());
-    lista->Detalhe()->AlteraRegistro(t);
-    return chave;
+    titulo.numeroTitulo = korva::sql::Valor(QStringLiteral("SELECT KORVA_FIN.COMPLEMENTO_TITULO(:NOTA, :COMPLEMENTO, :NUMERO)"),
+                                            {{"NOTA", nota},
+                                             {"COMPLEMENTO", complemento},
+                                             {"NUMERO", c.FieldByName("NUMERO_COMPLEMENTO")->Value()}});
+    titulo.gravaDireto = korva::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1;
+    return korva::titulo_pagar::IncluiTituloManualDaNota(titulo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AlteraTituloPagar(const QVariant& Titulo)
 {
     JanelaNotaDoDetalhe janela(*this, *AbaFinanceiro);
-    std::unique_ptr<TF_Titulo_Pagar> lista(platform::ui::CreateForm<TF_Titulo_Pagar>(nullptr));
-    AbreListaNaChave(*lista, Titulo);
-    if (lista->Q_TituloPagar.IsEmpty()) {
+    const QString situacao = Campo("SITUACAO")->AsString();
+    const bool fechada = situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R')
+                         || korva::nota_entrada::PlanoDaTransportadora(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()).geraAutomatico;
+    if (!korva::titulo_pagar::AlteraTituloDaNota(Titulo, fechada))
         platform::ui::MessageDlg(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"),
                                  platform::ui::mtInformation, {platform::ui::mbOK});
-        return;
-    }
-    TravaNovoTitulo(*lista->Detalhe());
-    const QString situacao = Campo("SITUACAO")->AsString();
-    lista->Detalhe()->v_nota_entrada_fechado = situacao.startsWith(u'C') || situacao.startsWith(u'F')
-                                              || situacao.startsWith(u'R')
-                                              || korva::nota_entrada::PlanoDaTransportadora(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()).geraAutomatico;
-    lista->B_AlteraClick();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-class QToolButton;
-class QWidget;
+#include "src/foundation/forms/TeclaF3.h"
 
 namespace korva::nota_entrada {
-
-// F3 in Campo clicks Botao while the button is enabled.
-void LigaF3(QWidget* Campo, QToolButton* Botao);
-
+using korva::LigaF3;
 }  // namespace korva::nota_entrada

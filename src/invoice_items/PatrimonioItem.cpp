@@ -102,6 +102,14 @@ void BaseDepreciacaoBem(DataSet& item, bool EntradasAlteradas)
     base->SetAsDecimal(Dec(item, "VALOR_UNITARIO") - Dec(item, "VALOR_BASE_CIAP_BEM"));
 }
 
+void BaseDepreciacaoAposCustoMedio(DataSet& item, int ControlePatrimonial, const Decimal& CustoAntes)
+{
+    const Decimal custo = Dec(item, "VALOR_UNITARIO");
+    if (ControlePatrimonial != 1 || custo <= Decimal())
+        return;
+    BaseDepreciacaoBem(item, custo != CustoAntes);
+}
+
 Decimal ValorParcelaCiap(const Decimal& Credito, int NumeroParcelas)
 {
     if (NumeroParcelas <= 0)

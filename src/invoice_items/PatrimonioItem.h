@@ -51,6 +51,11 @@ void AplicaTaxaDepreciacao(platform::db::DataSet& item);
 // again when the base is empty or 0 or when one of its inputs changed.
 void BaseDepreciacaoBem(platform::db::DataSet& item, bool EntradasAlteradas);
 
+// After the average unit cost was worked out again (CustoAntes is the cost
+// before): on an asset-controlling category, a cost above 0 refreshes the base.
+void BaseDepreciacaoAposCustoMedio(platform::db::DataSet& item, int ControlePatrimonial,
+                                   const platform::Decimal& CustoAntes);
+
 // One CIAP instalment: credit / count to 3 places; 0 without a count.
 platform::Decimal ValorParcelaCiap(const platform::Decimal& Credito, int NumeroParcelas);
 

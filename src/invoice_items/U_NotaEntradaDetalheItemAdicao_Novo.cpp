@@ -7,7 +7,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_items/ImportacaoItem.h"
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 
 #include "ui_U_NotaEntradaDetalheItemAdicao_Novo.h"
 
@@ -29,7 +29,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(QObje
     DBTxtEsportador = ui_->DBTxtEsportador;
     On(B_CodFabricante, &QToolButton::clicked, [this] { B_CodFabricanteClick(); });
     DBEdtCodFabricante->OnExit = [this] { DBEdtCodFabricanteExit(); };
-    korva::itens_entrada::LigaF3(DBEdtCodFabricante, B_CodFabricante);
+    korva::LigaF3(DBEdtCodFabricante, B_CodFabricante);
 }
 
 TF_NotaEntradaDetalheItemAdicao_Novo::~TF_NotaEntradaDetalheItemAdicao_Novo() = default;

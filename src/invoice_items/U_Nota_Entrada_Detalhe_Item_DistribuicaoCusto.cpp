@@ -11,7 +11,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
@@ -151,7 +151,7 @@ VALUES (:id_objeto_custo_item_entrada, :sequencial_nota_entrada, :codigo_materia
         Edit2->setText(tabela.toString());
         Edit2Exit();
     });
-    korva::itens_entrada::LigaF3(Edit2, ui_->SpeedButton1);
+    korva::LigaF3(Edit2, ui_->SpeedButton1);
 
     F_Objeto_Custo.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr));
     F_Objeto_Custo->Vincula(DS_Objeto_Custo_Empenho, {formulario_.Cabecalho, [this] { return Item(); },

@@ -13,7 +13,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/ImportacaoItem.h"
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Importacao.h"
@@ -92,7 +92,7 @@ TAbaImportacaoItem::TAbaImportacaoItem(platform::db::DataSource& DS_Item_Entrada
         Item()->FieldByName(QStringLiteral("UF_DESEMBARACO"))->SetValue(uf);
         DBEdit66Exit();
     });
-    korva::itens_entrada::LigaF3(DBEdit66, ui_->B_UF_Desembaracao);
+    korva::LigaF3(DBEdit66, ui_->B_UF_Desembaracao);
 
     Q_Adicao.SQL().SetText(QStringLiteral(R"SQL(SELECT a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao,
        a.codigo_fabricante, a.desconto, f.razao_social razao_social_fabricante, f.codigo_fornecedor

@@ -19,6 +19,7 @@
 #include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_items/FormatoIcmsStRetido.h"
 #include "src/invoice_items/NaturezaOperacaoItem.h"
+#include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "src/invoice_items/ValoresItem.h"
 
@@ -163,7 +164,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
     nota.DespesasAcessorias = dec("DESPESAS_ACESSORIAS");
     nota.Frete = dec("FRETE");
     DifalItem difal(*MainTable, DadosNota());
-    Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
+    const CustoMedio custo =
+        Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
+    BaseDepreciacaoAposCustoMedio(*MainTable, ControlePatrimonial(), custo.Antes);
 }
 
 // The taxes after a value changed: the release boxes untick (so every

@@ -9,7 +9,7 @@
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "platform/ui/EventRouting.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
@@ -44,8 +44,8 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
         valor->OnExit = [this] { Atualiza_Valores(); };
     On(ui_->b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
     On(b_objeto_custo, &QToolButton::clicked, [this] { b_objeto_custoClick(); });
-    korva::itens_entrada::LigaF3(DBEdit2, ui_->b_empenho);
-    korva::itens_entrada::LigaF3(DBEdit1, b_objeto_custo);
+    korva::LigaF3(DBEdit2, ui_->b_empenho);
+    korva::LigaF3(DBEdit1, b_objeto_custo);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()

@@ -12,7 +12,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_items/PrevidenciaItem.h"
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Previdencia.h"
@@ -91,7 +91,7 @@ TAbaPrevidenciaItem::TAbaPrevidenciaItem(platform::db::DataSource& DS_Item_Entra
         Item()->FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO"))->SetValue(codigo);
         edtTipoImpostoExit();
     });
-    korva::itens_entrada::LigaF3(edtTipoImposto, ui_->btnTipoImposto);
+    korva::LigaF3(edtTipoImposto, ui_->btnTipoImposto);
     ui_->edtTipoServico->OnExit = [this] { edtTipoServicoExit(); };
     On(ui_->btnTipoServico, &QToolButton::clicked, [this] {
         ui_->edtTipoServico->setFocus();
@@ -104,7 +104,7 @@ TAbaPrevidenciaItem::TAbaPrevidenciaItem(platform::db::DataSource& DS_Item_Entra
         Item()->FieldByName(QStringLiteral("CODIGO_TIPO_SERVICO"))->SetValue(codigo);
         edtTipoServicoExit();
     });
-    korva::itens_entrada::LigaF3(ui_->edtTipoServico, ui_->btnTipoServico);
+    korva::LigaF3(ui_->edtTipoServico, ui_->btnTipoServico);
 }
 
 TAbaPrevidenciaItem::~TAbaPrevidenciaItem() = default;

@@ -90,6 +90,34 @@ TEST_F(PatrimonioTest, DepreciationBaseIsCostLessUnitCredit)
     EXPECT_EQ(Campo("VALOR_BASE_DEPRECIACAO_BEM")->AsDecimal(), Decimal::Parse(u"900.00"));
 }
 
+// The average cost recomputed: the base follows a new cost only on an
+// asset-controlling category and a cost above 0; a kept base stays when the
+// cost did not move.
+TEST_F(PatrimonioTest, DepreciationBaseFollowsARecomputedAverageCost)
+{
+    struct Caso {
+        const char* nome;
+        int controle;
+        const char* custoAntes;
+        const char* custoDepois;
+        const char* baseEsperada;
+    };
+    const Caso casos[] = {
+        {"cost moved", 1, "1000.00", "1200.00", "1030.00"},
+        {"cost unchanged keeps the base", 1, "1200.00", "1200.00", "500.00"},
+        {"category without assets", 0, "1000.00", "1200.00", "500.00"},
+        {"cost of 0", 1, "1000.00", "0", "500.00"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ItemEmEdicao();
+        Campo("VALOR_BASE_DEPRECIACAO_BEM")->SetAsString(QStringLiteral("500.00"));
+        Campo("VALOR_UNITARIO")->SetAsString(QLatin1String(caso.custoDepois));
+        BaseDepreciacaoAposCustoMedio(*linha_, caso.controle, Decimal::Parse(QString::fromLatin1(caso.custoAntes)));
+        EXPECT_EQ(Campo("VALOR_BASE_DEPRECIACAO_BEM")->AsDecimal(), Decimal::Parse(QString::fromLatin1(caso.baseEsperada)));
+    }
+}
+
 TEST_F(PatrimonioTest, InstalmentValueHasThreePlaces)
 {
     EXPECT_EQ(ValorParcelaCiap(Decimal::Parse(u"170.00"), 48), Decimal::Parse(u"3.542"));

@@ -1,11 +1,11 @@
-#include "src/invoice_items/TeclaF3Item.h"
+#include "src/foundation/forms/TeclaF3.h"
 
 #include "platform/ui/EventRouting.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
 
-namespace korva::itens_entrada {
+namespace korva {
 
 void LigaF3(QWidget* Campo, QToolButton* Botao)
 {
@@ -17,4 +17,4 @@ void LigaF3(QWidget* Campo, QToolButton* Botao)
     });
 }
 
-}  // namespace korva::itens_entrada
+}  // namespace korva
