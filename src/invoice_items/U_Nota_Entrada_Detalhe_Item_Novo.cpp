@@ -52,7 +52,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     : TF_DetailGrid2(nullptr),
       detalhe_(detalhe),
       ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Item_Novo>()),
-      Q_Categoria(&korva::BancoCompartilhado())
+      Q_Categoria(&korva::BancoCompartilhado()),
+      Q_FormatoICMSSTRetido(&korva::BancoCompartilhado())
 {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Novo"));
     SetCaption(QStringLiteral("Detalhes Item Entrada"));
@@ -227,6 +228,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.V_CodigoSituacaoTributaria.clear();
     descartando_ = false;
     validaBaseCiap = true;
+    Q_FormatoICMSSTRetido.Close();
+    Q_FormatoICMSSTRetido.Open();
 
     HabilitaPorNota();
     MostraAbasPorPais();

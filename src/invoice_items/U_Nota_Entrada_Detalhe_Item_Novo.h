@@ -198,6 +198,10 @@ private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Novo> ui_;
     platform::db::DataSource DS_Item_Entrada;
     platform::db::Query Q_Categoria;
+    platform::db::Query Q_FormatoICMSSTRetido;
+    platform::db::DataSource DS_FormatoICMSSTRetido{&Q_FormatoICMSSTRetido};
+    void LigaFormatoIcmsSt();
+    void ValorIcmsStExit();
     std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
     bool ClickAdiciona_ = false;
     void AplicaRegrasMaterial();

@@ -17,6 +17,7 @@
 #include "src/invoice_items/DifalItem.h"
 #include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/FormatoIcmsStRetido.h"
 #include "src/invoice_items/NaturezaOperacaoItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
@@ -24,6 +25,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
@@ -127,6 +129,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     ui_->edtAliquotaIcms->OnExit = [this] { AliquotaIcmsExit(); };
     ui_->edtAliquotaIpi->OnExit = [this] { AliquotaIpiExit(); };
     LigaCamposImposto();
+    LigaFormatoIcmsSt();
     // A stock cost box changes the average cost at once.
     for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
                               ui_->chkCreditaCofins, ui_->chkCreditaDifal})
@@ -811,4 +814,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDifal()
         ui_->chkLiberaBaseDifal->OnClick();
     if (EmEdicao(MainTable))
         DifalItem(*MainTable, DadosNota()).CalculaDiferencialAliquotaItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFormatoIcmsSt()
+{
+    Q_FormatoICMSSTRetido.SQL().SetText(SqlFormatosIcmsStRetido());
+    auto* formato = ui_->DBLCBFormatoICMSST;
+    formato->SetListSource(&DS_FormatoICMSSTRetido);
+    formato->SetKeyField(QStringLiteral("CODIGO"));
+    formato->SetListField(QStringLiteral("DESCRICAO"));
+    formato->SetDataSource(&DS_Item_Entrada);
+    formato->SetDataField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"));
+    On(formato, &QComboBox::activated, [this](int) {
+        VerificaSituacaoCom(AtualizacoesImposto{});
+        ValorIcmsStExit();
+    });
+    for (DBEdit* edit : {ui_->edtValorIcmsSt, ui_->edtValorIcmsStRetido})
+        edit->OnExit = [this] { ValorIcmsStExit(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorIcmsStExit()
+{
+    if (!EmEdicao(MainTable))
+        return;
+    CopiaIcmsStRetido(*MainTable);
+    Valor_Total(*MainTable);
+    ValorUnitario();
 }

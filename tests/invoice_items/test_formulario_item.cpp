@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -627,6 +628,45 @@ TEST_F(FormularioItemTest, ReleasedIcmsValueSurvivesAnUnchangedValueButNotAChang
         frete->OnExit();
         EXPECT_FALSE(caixa->isChecked());
     });
+}
+
+TEST_F(FormularioItemTest, RetainedStFormatListsAnEmptyEntryThenTheFormats)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* formato = f.findChild<DBLookupComboBox*>(QStringLiteral("DBLCBFormatoICMSST"));
+        ASSERT_NE(formato, nullptr);
+        ASSERT_EQ(formato->count(), 3);
+        EXPECT_EQ(formato->itemText(0), QString());
+        EXPECT_EQ(formato->itemText(2), QStringLiteral("ICMS ST apurado no momento da entrada no estabelecimento"));
+        formato->setCurrentIndex(2);
+        emit formato->activated(2);
+        EXPECT_EQ(f.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->AsInteger(), 2);
+    });
+}
+
+// Formats 1 and 2 carry the retained value into the ST value; no format leaves it.
+TEST_F(FormularioItemTest, RetainedStValueBecomesTheStValueOnlyForFormatsOneAndTwo)
+{
+    struct Caso {
+        QVariant formato;
+        const char* esperado;
+    };
+    const Caso casos[] = {{QVariant(), "1.00"}, {1, "4.50"}, {2, "4.50"}};
+    for (const Caso& caso : casos) {
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            f.MainTable->FieldByName("VALOR_ICMS_ST")->SetAsDecimal(D("1.00"));
+            f.MainTable->FieldByName("VALOR_ICMS_ST_RETIDO")->SetAsDecimal(D("4.50"));
+            if (caso.formato.isNull())
+                f.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
+            else
+                f.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(caso.formato.toInt());
+            f.findChild<DBEdit*>(QStringLiteral("edtValorIcmsStRetido"))->OnExit();
+            EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_ST")->AsDecimal(), D(caso.esperado))
+                << caso.formato.toString().toStdString();
+        });
+    }
 }
 
 TEST_F(FormularioItemTest, RemittanceNumberFindsTheSuppliersPendingStorageRemittance)
