@@ -123,6 +123,73 @@ PesquisaDistribuicao PesquisaObjetoDistribuicao(const ContextoPesquisaDistribuic
              {QStringLiteral("conta"), Conta.codigoContaContabil.isNull() ? QVariant(0) : Conta.codigoContaContabil}}};
 }
 
+ObjetoDistribuicao ConfereObjetoDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho,
+                                             const RegraContaObjeto& Conta, const QVariant& Objeto)
+{
+    bool numero = false;
+    const double codigo = Objeto.toString().trimmed().toDouble(&numero);
+    const auto q = numero ? sql::Abre(QStringLiteral(R"SQL(SELECT o.ativo, o.descricao
+  FROM korva_ger.objeto_custo_funcionario ocf
+  JOIN korva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
+  JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = ocf.codigo_objeto_custo
+ WHERE upper(f.username) = korva.usuario() AND o.codigo_objeto_custo = CAST(:objeto AS numeric)
+   AND %1
+ LIMIT 1)SQL")
+                                                 .arg(QLatin1String(kObjetoDoModo)),
+                                             {{"objeto", codigo},
+                                              {"modo", ModoObjeto(Contexto.unificado, Conta)},
+                                              {"empenho", Empenho.toString().trimmed()},
+                                              {"empresa", Contexto.empresa},
+                                              {"conta", Conta.codigoContaContabil.isNull() ? QVariant(0)
+                                                                                           : Conta.codigoContaContabil}})
+                          : nullptr;
+    if (!q || q->IsEmpty())
+        return {QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), {}};
+    if (q->FieldByName("ATIVO")->AsInteger() == 0)
+        return {QStringLiteral("Objeto de Custo não esta Ativo!!"), {}};
+    return {{}, q->FieldByName("DESCRICAO")->Value()};
+}
+
+QVariant ContaDoEmpenho(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho, const QVariant& Objeto)
+{
+    bool numero = false;
+    const double objeto = Objeto.toString().trimmed().toDouble(&numero);
+    return sql::Valor(QStringLiteral(R"SQL(SELECT cc.conta
+  FROM korva_fis.conta_contabil cc
+ WHERE (cc.codigo_conta_contabil = (SELECT e.codigo_conta_contabil FROM korva_ger.empenho e
+                                     WHERE e.codigo_empenho = :empenho)
+        OR cc.codigo_conta_contabil IN (SELECT ec.codigo_conta_contabil
+                                          FROM korva_ger.empenho_conta ec
+                                          JOIN korva_ger.empenho e ON e.codigo_empenho = ec.codigo_empenho
+                                         WHERE e.codigo_conta_contabil IS NULL AND ec.codigo_empenho = :empenho
+                                           AND ec.codigo_empresa = CAST(:empresa AS numeric)
+                                           AND ec.codigo_objeto_custo = CAST(:objeto AS numeric))
+        OR cc.conta = :empenho)
+   AND %1
+ ORDER BY CASE WHEN cc.conta = :empenho THEN 1 ELSE 0 END, cc.codigo_conta_contabil
+ LIMIT 1)SQL")
+                          .arg(QLatin1String(kRestricaoReferenciada)),
+                      {{"empenho", Empenho.toString().trimmed()},
+                       {"empresa", Contexto.empresa},
+                       {"objeto", numero ? QVariant(objeto) : QVariant()},
+                       {"nota", Contexto.nota},
+                       {"referenciada", Contexto.referenciada}});
+}
+
+ContaDistribuicao ContaAtivaDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QString& Conta)
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT cc.codigo_conta_contabil, cc.descricao
+  FROM korva_fis.conta_contabil cc
+ WHERE cc.conta = :conta AND cc.ativa = 1 AND %1
+ ORDER BY cc.codigo_conta_contabil
+ LIMIT 1)SQL")
+                                 .arg(QLatin1String(kContaDaEmpresa)),
+                             {{"conta", Conta.trimmed()}, {"empresa", Contexto.empresa}});
+    if (q->IsEmpty())
+        return {};
+    return {q->FieldByName("CODIGO_CONTA_CONTABIL")->Value(), q->FieldByName("DESCRICAO")->Value()};
+}
+
 PesquisaDistribuicao PesquisaContaDistribuicao(const ContextoPesquisaDistribuicao& Contexto)
 {
     return {QStringLiteral(R"SQL(SELECT cc.conta AS "Conta", cc.classificacao AS "Classificação", cc.descricao AS "Descrição"

@@ -55,4 +55,27 @@ PesquisaDistribuicao PesquisaObjetoCabecalho(bool Unificado, const RegraContaObj
 // Whether a typed commitment is offered by the dialog's commitment lookup.
 bool EmpenhoDistribuicaoPermitido(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho);
 
+// A cost object typed in the dialog: the refusal (empty when it passes) and
+// its description. It must be the user's, among those the object lookup
+// offers for the commitment and account, and active.
+struct ObjetoDistribuicao {
+    QString recusa;
+    QVariant descricao;
+};
+ObjetoDistribuicao ConfereObjetoDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho,
+                                             const RegraContaObjeto& Conta, const QVariant& Objeto);
+
+// Separate chart: the account a commitment gives a row (its own account, else
+// the one linked for the company and object, else the account numbered as
+// the commitment); null when none.
+QVariant ContaDoEmpenho(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho, const QVariant& Objeto);
+
+// An account typed in the dialog: key and description of the company's
+// active leaf account with that number; a null key when there is none.
+struct ContaDistribuicao {
+    QVariant codigo;
+    QVariant descricao;
+};
+ContaDistribuicao ContaAtivaDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QString& Conta);
+
 }  // namespace korva::nota_entrada

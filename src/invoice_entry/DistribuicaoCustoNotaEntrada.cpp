@@ -178,6 +178,32 @@ RegraContaObjeto RegraDaConta(const QVariant& CodigoEmpenho, const QVariant& Emp
     return r;
 }
 
+namespace {
+
+// Unified chart: the row's object is an active one of the user and its
+// commitment is a permitted leaf account of the company.
+bool ObjetoDoUsuarioNaConta(const QVariant& Nota, const QVariant& Empenho, const QVariant& Objeto, const QVariant& Empresa,
+                            const QString& Usuario)
+{
+    return sql::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF
+  JOIN KORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+  JOIN KORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO
+  JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = :EMPENHO
+  JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO
+  LEFT JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+         ON X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+ WHERE UPPER(F.USERNAME) = UPPER(:USUARIO) AND OCF.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1
+   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
+   AND (CC.CODIGO_EMPRESA = :EMPRESA
+        OR CC.CODIGO_EMPRESA IN (SELECT F2.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F2 WHERE F2.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+   AND %1)SQL").arg(CondicaoContaReferenciada()),
+                       {{"USUARIO", Usuario}, {"OBJETO", Objeto}, {"EMPENHO", Empenho.toString()}, {"EMPRESA", Empresa},
+                        {"NOTA", Nota}, {"REFERENCIADA", RestricaoNotasReferenciadas(Nota)}});
+}
+
+}  // namespace
+
 QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVariant& Empresa, const QString& Usuario,
                                 bool Unificado)
 {
@@ -197,6 +223,14 @@ QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVaria
                                             {"EMPRESA", Empresa}});
         if (!permitido)
             return QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!");
+    }
+    if (temEmpenho && temObjeto && Unificado && !ObjetoDoUsuarioNaConta(Nota, empenho, objeto, Empresa, Usuario)) {
+        // Only an invoice whose header account spreads over several objects insists on the pair.
+        const QVariant empenhoCabecalho = sql::Valor(
+            QStringLiteral("SELECT CODIGO_EMPENHO FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+            {{"NOTA", Nota}});
+        if (!empenhoCabecalho.isNull() && RegraDaConta(empenhoCabecalho, Empresa).objetosVinculados > 1)
+            return QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!");
     }
     if (temEmpenho
         && !sql::Existe(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_GER.EMPENHO E

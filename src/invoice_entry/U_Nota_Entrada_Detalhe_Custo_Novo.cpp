@@ -32,6 +32,8 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* 
     b_empenho = ui_->b_empenho;
     b_ContaContabil = ui_->b_ContaContabil;
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    DBEdit1->OnExit = [this] { DBEdit1Exit(); };
+    DBEdit3->OnExit = [this] { DBEdit3Exit(); };
     On(b_empenho, &QToolButton::clicked, [this] { b_empenhoClick(); });
     On(b_ObjetoCusto, &QToolButton::clicked, [this] { b_ObjetoCustoClick(); });
     On(b_ContaContabil, &QToolButton::clicked, [this] { b_ContaContabilClick(); });
@@ -151,19 +153,68 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
     if (!vchecaFormShow || !MainTable || DBEdit2->text().isEmpty())
         return;
     const bool unificado = plano_contas_unificado == 1;
-    if (unificado)
-        verifica_conta_contabil();
-    if (!korva::nota_entrada::EmpenhoDistribuicaoPermitido(ContextoDe(Cabecalho(), unificado), DBEdit2->text())) {
-        platform::ui::MessageDlg(
-            unificado ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
-                                       "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
-                      : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode "
-                                       "não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
-            platform::ui::mtWarning, {platform::ui::mbOK});
-        DBEdit2->setFocus();
-        platform::Abort();
+    if (DBEdit1->isEnabled()) {
+        if (unificado)
+            verifica_conta_contabil();
+        else
+            PreencheContaDoEmpenho();
     }
+    if (!korva::nota_entrada::EmpenhoDistribuicaoPermitido(ContextoDe(Cabecalho(), unificado), DBEdit2->text()))
+        Recusa(unificado ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+                                          "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
+                         : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode "
+                                          "não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
+               DBEdit2);
     const QVariant descricao = korva::RetornaValorCampo(QStringLiteral("KORVA_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
                                                         QStringLiteral("CODIGO_EMPENHO"), QString(), DBEdit2->text());
     MainTable->FieldByName("DESCRICAO_EMPENHO")->SetValue(descricao);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::Recusa(const QString& Mensagem, QWidget* Foco)
+{
+    platform::ui::MessageDlg(Mensagem, platform::ui::mtWarning, {platform::ui::mbOK});
+    if (Foco)
+        Foco->setFocus();
+    platform::Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::PreencheContaDoEmpenho()
+{
+    const QVariant conta = korva::nota_entrada::ContaDoEmpenho(ContextoDe(Cabecalho(), false),
+                                                               MainTable->FieldByName("CODIGO_EMPENHO")->Value(),
+                                                               MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    MainTable->FieldByName("CONTA")->SetValue(conta);
+    DBEdit3Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit()
+{
+    if (!vchecaFormShow || !MainTable || !detalhe_ || DBEdit1->text().isEmpty() || !DBEdit1->isEnabled())
+        return;
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado)
+        verifica_conta_contabil();
+    const QVariant empenho = MainTable->FieldByName("CODIGO_EMPENHO")->Value();
+    const auto conta = unificado ? korva::nota_entrada::RegraDaConta(empenho, Cabecalho().FieldByName("CODIGO_EMPRESA")->Value())
+                                 : korva::nota_entrada::RegraContaObjeto{};
+    const auto objeto = korva::nota_entrada::ConfereObjetoDistribuicao(ContextoDe(Cabecalho(), unificado), empenho, conta,
+                                                                      DBEdit1->text());
+    if (!objeto.recusa.isEmpty())
+        Recusa(objeto.recusa, DBEdit1);
+    MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(objeto.descricao);
+    if (!unificado)
+        PreencheContaDoEmpenho();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit()
+{
+    // The field, not the edit: a filled account reaches here before the edit repaints.
+    const QString numero = MainTable ? MainTable->FieldByName("CONTA")->AsString().trimmed() : QString();
+    if (!vchecaFormShow || !detalhe_ || numero.isEmpty())
+        return;
+    const auto conta = korva::nota_entrada::ContaAtivaDistribuicao(ContextoDe(Cabecalho(), plano_contas_unificado == 1), numero);
+    if (conta.codigo.isNull())
+        Recusa(QStringLiteral("Conta contábil não cadastrada ou inativa!"), DBEdit3);
+    MainTable->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.codigo);
+    MainTable->FieldByName("DESCRICAO_CONTA_CONTABIL")->SetValue(conta.descricao);
 }

@@ -34,6 +34,8 @@ public:
     // The account's rules for the row's commitment (unified chart).
     void verifica_conta_contabil();
     void DBEdit2Exit();
+    void DBEdit1Exit();
+    void DBEdit3Exit();
     // Lookups of the three codes; a pick is written to the row and its exit check runs.
     void b_empenhoClick();
     void b_ObjetoCustoClick();
@@ -56,5 +58,8 @@ private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Custo_Novo> ui_;
     platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
     korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
+    // Separate chart: the account the commitment and object give the row, then its check.
+    void PreencheContaDoEmpenho();
+    void Recusa(const QString& Mensagem, QWidget* Foco);
     void Escolhido(platform::ui::DBEdit* Edit, const char* Campo, const QVariant& Valor);
 };

@@ -279,6 +279,59 @@ TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
         << dialogos->Texts().join(u'|').toStdString();
 }
 
+// Separate chart: the commitment's account for the typed object fills the
+// row's account; an object not linked to the commitment, or a typed account
+// that is inactive, is refused.
+TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoSeparadaPreencheAContaPeloObjeto)
+{
+    GravaNotaCom(780111, QStringLiteral("valor_total = 50"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 0;"
+            "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (7890, 7891);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa) "
+            "VALUES (7890, 1, '7.9.1', 'Manutenção', 1), (7891, 1, '7.9.2', 'Inativa', 0);"
+            "DELETE FROM korva_ger.empenho WHERE codigo_empenho = 'E9';"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) "
+            "VALUES ('E9', 'Manutenção', 1, 1);"
+            "DELETE FROM korva_ger.objeto_custo WHERE codigo_objeto_custo IN (7890, 7891);"
+            "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) "
+            "VALUES (7890, 'Abate', 1), (7891, 'Desossa', 1);"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7890;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username) VALUES (7890, upper(session_user));"
+            "DELETE FROM korva_ger.objeto_custo_funcionario WHERE codigo_funcionario = 7890;"
+            "INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) "
+            "VALUES (7890, 7890), (7890, 7891);"
+            "DELETE FROM korva_ger.empenho_conta WHERE codigo_empenho = 'E9';"
+            "INSERT INTO korva_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo, "
+            "codigo_conta_contabil) VALUES (1, 'E9', 7890, 7890)");
+    ScriptedDialogs dialogos;
+    QVariant conta, chaveConta, descricaoObjeto;
+    Altera(dialogos, 780111, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            auto& linha = *dlg.MainTable;
+            linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("E9"));
+            linha.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(7891);
+            EXPECT_THROW(dlg.DBEdit1Exit(), platform::EAbort);
+            linha.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(7890);
+            dlg.DBEdit1Exit();
+            conta = linha.FieldByName("CONTA")->Value();
+            chaveConta = linha.FieldByName("CODIGO_CONTA_CONTABIL")->Value();
+            descricaoObjeto = linha.FieldByName("DESCRICAO_OBJETO_CUSTO")->Value();
+            linha.FieldByName("CONTA")->SetValue(QStringLiteral("7.9.2"));
+            EXPECT_THROW(dlg.DBEdit3Exit(), platform::EAbort);
+            dialogos->Answer(platform::ui::mrNo);
+            return platform::ui::mrCancel;
+        });
+        d.AbaFinanceiro->b_AdicionaCusto->click();
+    });
+    EXPECT_EQ(conta.toString(), QStringLiteral("7.9.1"));
+    EXPECT_EQ(chaveConta.toInt(), 7890);
+    EXPECT_EQ(descricaoObjeto.toString(), QStringLiteral("Abate"));
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!")))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Conta contábil não cadastrada ou inativa!")));
+}
+
 // --- pickers ------------------------------------------------------------------------------------------
 
 TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)

@@ -122,6 +122,140 @@ TEST_F(ContasDistribuicaoTest, LinhaUnificadaRecusaContaForaDasReferenciadas)
     }
 }
 
+// Cost objects for the dialog's exit checks: 7850 and 7851 are the user's
+// and active, 7852 the user's but inactive, 7853 someone else's. Account
+// 3.1.01 spreads over 7850 and 7852; 3.1.02 takes only 7851. In the separate
+// chart commitment 'E1' has no account of its own and posts to 3.1.02 with
+// 7850 and to 3.9.01 with 7851; 'E2' has its own account 3.1.01.
+const char kObjetos[] = R"SQL(
+DELETE FROM korva_ger.objeto_custo_funcionario WHERE codigo_funcionario IN (7850, 7851);
+DELETE FROM korva_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil BETWEEN 7850 AND 7855;
+DELETE FROM korva_ger.empenho_conta WHERE codigo_empenho IN ('E1', 'E2');
+DELETE FROM korva_ger.objeto_custo WHERE codigo_objeto_custo BETWEEN 7850 AND 7853;
+DELETE FROM korva_rh.funcionario WHERE codigo_funcionario IN (7850, 7851);
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+    (7850, 'Abate', 1), (7851, 'Desossa', 1), (7852, 'Parado', 0), (7853, 'Alheio', 1);
+INSERT INTO korva_rh.funcionario (codigo_funcionario, username) VALUES (7850, upper(session_user)), (7851, 'OUTRO');
+INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) VALUES
+    (7850, 7850), (7850, 7851), (7850, 7852), (7851, 7853);
+UPDATE korva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil IN (7850, 7851);
+INSERT INTO korva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+    (7850, 7850), (7850, 7852), (7851, 7851);
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,
+                               codigo_conta_contabil) VALUES
+    ('E1', 'Manutenção', 1, 1, 7850, NULL), ('E2', 'Consumo', 1, 1, 7850, 7850);
+INSERT INTO korva_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil) VALUES
+    (1, 'E1', 7850, 7851), (1, 'E1', 7851, 7854), (1, 'E2', 7850, 7854);
+)SQL";
+
+class ObjetosDistribuicaoTest : public ContasDistribuicaoTest {
+protected:
+    void SetUp() override
+    {
+        ContasDistribuicaoTest::SetUp();
+        Executa(QString::fromUtf8(kObjetos));
+    }
+    static RegraContaObjeto Conta(const char* empenho) { return RegraDaConta(QString::fromLatin1(empenho), 1); }
+};
+
+TEST_F(ObjetosDistribuicaoTest, ObjetoDigitadoPrecisaSerDoUsuarioDaContaOuDoEmpenhoEAtivo)
+{
+    const QString recusado = QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!");
+    const QString inativo = QStringLiteral("Objeto de Custo não esta Ativo!!");
+    struct Caso {
+        bool unificado;
+        const char* empenho;
+        const char* objeto;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {true, "3.1.01", "7850", {}},        // linked to the account of several objects
+        {true, "3.1.01", "7851", recusado},  // the user's, but not on that account
+        {true, "3.1.01", "7852", inativo},   // on the account, inactive
+        {true, "3.1.02", "7850", {}},        // one object on the account: any of the user's
+        {true, "3.1.01", "7853", recusado},  // not the user's
+        {true, "3.1.01", "abc", recusado},   // not a number
+        {false, "E1", "7851", {}},           // linked to the commitment for the company
+        {false, "E2", "7851", recusado},     // not linked to that commitment
+        {false, "E1", "9999", recusado},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.empenho) + " " + caso.objeto);
+        const auto r = ConfereObjetoDistribuicao(Contexto(7850, caso.unificado), QString::fromLatin1(caso.empenho),
+                                                 caso.unificado ? Conta(caso.empenho) : RegraContaObjeto{},
+                                                 QString::fromLatin1(caso.objeto));
+        EXPECT_EQ(r.recusa, caso.recusa);
+        if (caso.recusa.isEmpty())
+            EXPECT_FALSE(r.descricao.toString().isEmpty());
+    }
+}
+
+TEST_F(ObjetosDistribuicaoTest, EmpenhoSeparadoDaContaPeloProprioOuPeloObjeto)
+{
+    struct Caso {
+        const char* empenho;
+        QVariant objeto;
+        QString conta;
+    };
+    const Caso casos[] = {
+        {"E2", 7851, "3.1.01"},      // its own account wins over the links
+        {"E1", 7850, "3.1.02"},      // no own account: the one linked with the object
+        {"E1", 7851, "3.9.01"},
+        {"E1", QVariant(), ""},      // no object, no link, no account of that number
+        {"3.1.01", QVariant(), "3.1.01"},  // the account numbered as the commitment
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.empenho);
+        EXPECT_EQ(ContaDoEmpenho(Contexto(7850, false), QString::fromLatin1(caso.empenho), caso.objeto).toString(),
+                  caso.conta);
+    }
+    // The referenced restriction still holds: 7852 only takes 3.1.02.
+    EXPECT_TRUE(ContaDoEmpenho(Contexto(7852, false), QStringLiteral("E2"), 7850).isNull());
+}
+
+TEST_F(ObjetosDistribuicaoTest, ContaDigitadaAtivaFolhaDaEmpresa)
+{
+    EXPECT_EQ(ContaAtivaDistribuicao(Contexto(7850, false), QStringLiteral(" 3.1.02 ")).codigo.toInt(), 7851);
+    EXPECT_EQ(ContaAtivaDistribuicao(Contexto(7850, false), QStringLiteral("3.1.02")).descricao.toString(),
+              QStringLiteral("Fretes"));
+    for (const char* conta : {"3.1.03", "3.9", "5.1.01", "X"})  // inactive, parent, other company, unknown
+        EXPECT_TRUE(ContaAtivaDistribuicao(Contexto(7850, false), QString::fromLatin1(conta)).codigo.isNull()) << conta;
+}
+
+TEST_F(ObjetosDistribuicaoTest, LinhaUnificadaExigeObjetoDoUsuarioSoQuandoContaDoCabecalhoTemVarios)
+{
+    platform::db::Query linha(&korva::BancoCompartilhado());
+    linha.SQL().SetText(QStringLiteral("SELECT CAST(7850 AS numeric) SEQUENCIAL_NOTA_ENTRADA, CAST(:EMPENHO AS varchar) "
+                                       "CODIGO_EMPENHO, CAST(:OBJETO AS numeric) CODIGO_OBJETO_CUSTO, "
+                                       "CAST(NULL AS varchar) CONTA"));
+    const QString usuario = Valor("SELECT upper(session_user)");
+    const QString par = QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!");
+    struct Caso {
+        const char* cabecalho;
+        const char* empenho;
+        int objeto;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"3.1.01", "3.1.02", 7853, par},  // someone else's object, header account of two objects
+        {"3.1.01", "3.1.02", 7852, par},  // the user's but inactive
+        {"3.1.01", "3.1.02", 7851, {}},
+        // Header account of one object: the pair is not insisted on; the account's own rule then refuses.
+        {"3.1.02", "3.1.02", 7853,
+         QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.cabecalho) + " " + caso.empenho + " " + std::to_string(caso.objeto));
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET codigo_empenho = '%1' WHERE sequencial_nota_entrada = 7850")
+                    .arg(QLatin1String(caso.cabecalho)));
+        linha.Close();
+        linha.ParamByName(QStringLiteral("EMPENHO"))->SetValue(QString::fromLatin1(caso.empenho));
+        linha.ParamByName(QStringLiteral("OBJETO"))->SetValue(caso.objeto);
+        linha.Open();
+        EXPECT_EQ(RecusaLinhaDistribuicao(linha, 1, usuario, true), caso.recusa);
+    }
+}
+
 // An invoice key that is not a number reaches the statements as a value, never as text of them.
 TEST_F(ContasDistribuicaoTest, ChavesVaoComoValores)
 {
