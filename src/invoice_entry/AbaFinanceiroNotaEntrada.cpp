@@ -150,10 +150,14 @@ void TAbaFinanceiroNotaEntrada::Liga(DetalheFinanceiroNota& Detalhe)
         b_ExcluiCusto->setEnabled(!doItem);
     };
     Q_DistribuicaoCusto.BeforePost = [this](DataSet& q) {
+        QVariant codigoConta;
         const QString recusa = RecusaLinhaDistribuicao(q, Cabecalho().FieldByName("CODIGO_EMPRESA")->Value(), RetornaUsuario(),
-                                                       RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1);
+                                                       RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1,
+                                                       &codigoConta);
         if (!recusa.isEmpty())
             Recusa(recusa, mtWarning);
+        if (codigoConta.isValid())
+            q.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(codigoConta);
     };
     Q_Titulo_Compensacao.AfterOpen = [](DataSet& q) {
         Formata(q, {"VALOR", "VALOR_ABERTO", "MULTA", "MORA_DIARIA", "VALOR_COMPENSADO"});

@@ -205,7 +205,7 @@ bool ObjetoDoUsuarioNaConta(const QVariant& Nota, const QVariant& Empenho, const
 }  // namespace
 
 QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVariant& Empresa, const QString& Usuario,
-                                bool Unificado)
+                                bool Unificado, QVariant* CodigoContaContabil)
 {
     const QVariant Nota = Linha.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value();
     const QVariant empenho = Linha.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
@@ -238,6 +238,26 @@ QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVaria
  WHERE E.CODIGO_EMPENHO = :EMPENHO AND G.TIPO IN ('D', 'I'))SQL"),
                         {{"EMPENHO", empenho.toString()}}))
         return QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
+    const auto* campoConta = Linha.FindField(QStringLiteral("CONTA"));
+    const QString contaDigitada = campoConta ? campoConta->AsString().trimmed() : QString();
+    if (!contaDigitada.isEmpty()) {
+        // The company's account (or its head office's) of that number; the lowest key when several.
+        const auto conta = sql::Abre(QStringLiteral(R"SQL(SELECT CC.CODIGO_CONTA_CONTABIL,
+       PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) FILHOS
+  FROM KORVA_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = :CONTA
+   AND (CC.CODIGO_EMPRESA = :EMPRESA
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+ ORDER BY CC.CODIGO_CONTA_CONTABIL
+ LIMIT 1)SQL"),
+                                     {{"CONTA", contaDigitada}, {"EMPRESA", Empresa}});
+        if (conta->IsEmpty())
+            return QStringLiteral("Conta Contábil inválida !");
+        if (conta->FieldByName(QStringLiteral("FILHOS"))->AsInteger() != 0)
+            return QStringLiteral("Conta Contábil não é do último nível !");
+        if (CodigoContaContabil)
+            *CodigoContaContabil = conta->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->Value();
+    }
     if (!Unificado || !temEmpenho)
         return {};
     const RegraContaObjeto conta = RegraDaConta(empenho, Empresa);

@@ -61,9 +61,10 @@ RegraContaObjeto RegraDaConta(const QVariant& CodigoEmpenho, const QVariant& Emp
 
 // The row checks made before a distribution row is stored; the refusal
 // text, empty when the row passes. Unificado: the chart of accounts is the
-// commitment list.
+// commitment list. A typed account (CONTA) that passes gives its key in
+// CodigoContaContabil.
 QString RecusaLinhaDistribuicao(const platform::db::DataSet& Linha, const QVariant& Empresa, const QString& Usuario,
-                                bool Unificado);
+                                bool Unificado, QVariant* CodigoContaContabil = nullptr);
 
 // The header's default commitment and cost object (tab "Contábil"): the
 // refusal on leaving each code, empty when it passes. A code without a row

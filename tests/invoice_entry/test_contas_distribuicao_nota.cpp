@@ -122,6 +122,37 @@ TEST_F(ContasDistribuicaoTest, LinhaUnificadaRecusaContaForaDasReferenciadas)
     }
 }
 
+// A typed account must be the company's and of the last level; it gives its key.
+TEST_F(ContasDistribuicaoTest, ContaDigitadaDaEmpresaEDoUltimoNivel)
+{
+    platform::db::Query linha(&korva::BancoCompartilhado());
+    linha.SQL().SetText(QStringLiteral("SELECT CAST(7850 AS numeric) SEQUENCIAL_NOTA_ENTRADA, CAST(NULL AS varchar) "
+                                       "CODIGO_EMPENHO, CAST(NULL AS numeric) CODIGO_OBJETO_CUSTO, CAST(:CONTA AS varchar) CONTA"));
+    struct Caso {
+        const char* conta;
+        QString recusa;
+        QVariant chave;
+    };
+    const Caso casos[] = {
+        {"3.1.01", QString(), 7850},
+        {"3.9", QStringLiteral("Conta Contábil não é do último nível !"), QVariant()},
+        {"5.1.01", QStringLiteral("Conta Contábil inválida !"), QVariant()},  // another company's
+        {"9.9.99", QStringLiteral("Conta Contábil inválida !"), QVariant()},
+        {"", QString(), QVariant()},
+    };
+    for (const bool unificado : {false, true}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.conta) + (unificado ? " unified" : " separate"));
+            linha.Close();
+            linha.ParamByName(QStringLiteral("CONTA"))->SetValue(QString::fromLatin1(caso.conta));
+            linha.Open();
+            QVariant chave;
+            EXPECT_EQ(RecusaLinhaDistribuicao(linha, 1, QStringLiteral("postgres"), unificado, &chave), caso.recusa);
+            EXPECT_EQ(chave.isValid() ? chave.toLongLong() : -1, caso.chave.isValid() ? caso.chave.toLongLong() : -1);
+        }
+    }
+}
+
 // Cost objects for the dialog's exit checks: 7850 and 7851 are the user's
 // and active, 7852 the user's but inactive, 7853 someone else's. Account
 // 3.1.01 spreads over 7850 and 7852; 3.1.02 takes only 7851. In the separate
