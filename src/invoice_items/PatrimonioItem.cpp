@@ -87,6 +87,61 @@ CategoriaBem AplicaCategoriaBem(DataSet& item)
     return {true, true};
 }
 
+namespace {
+
+// Copies the looked-up columns into the item, or clears them when the
+// lookup found no row.
+void CopiaConsulta(DataSet& item, const platform::db::DataSet& consulta,
+                   std::initializer_list<std::pair<const char*, const char*>> campos)
+{
+    const bool achou = !consulta.IsEmpty();
+    for (const auto& [destino, origem] : campos)
+        DefineSeExiste(item, destino, achou ? consulta.FieldByName(QLatin1String(origem))->Value() : QVariant());
+}
+
+bool Vazio(const DataSet& item, const char* campo)
+{
+    const auto* f = item.FindField(QLatin1String(campo));
+    return !f || f->IsNull() || f->AsString().trimmed().isEmpty();
+}
+
+}  // namespace
+
+void AplicaMarcaBem(DataSet& item)
+{
+    if (Vazio(item, "CODIGO_MARCA_BEM"))
+        return;
+    const auto marca = korva::sql::Abre(QStringLiteral(R"SQL(SELECT id_marca_bem, descricao
+  FROM korva_fis.marca_bem
+ WHERE codigo_marca_bem = :codigo)SQL"),
+                                        {{"codigo", Val(item, "CODIGO_MARCA_BEM").toString().trimmed()}});
+    CopiaConsulta(item, *marca, {{"ID_MARCA_BEM", "ID_MARCA_BEM"}, {"DESC_MARCA_BEM", "DESCRICAO"}});
+}
+
+void AplicaModeloBem(DataSet& item)
+{
+    if (Vazio(item, "CODIGO_MODELO_BEM") || Vazio(item, "ID_MARCA_BEM"))
+        return;
+    const auto modelo = korva::sql::Abre(QStringLiteral(R"SQL(SELECT id_modelo_bem, descricao
+  FROM korva_fis.modelo_bem
+ WHERE codigo_modelo_bem = :codigo
+   AND id_marca_bem = CAST(:marca AS numeric))SQL"),
+                                         {{"codigo", Val(item, "CODIGO_MODELO_BEM").toString().trimmed()},
+                                          {"marca", item.FieldByName(QStringLiteral("ID_MARCA_BEM"))->AsDecimalString()}});
+    CopiaConsulta(item, *modelo, {{"ID_MODELO_BEM", "ID_MODELO_BEM"}, {"DESC_MODELO_BEM", "DESCRICAO"}});
+}
+
+void AplicaLocalBem(DataSet& item)
+{
+    if (Vazio(item, "ID_LOCAL_BEM"))
+        return;
+    const auto local = korva::sql::Abre(QStringLiteral(R"SQL(SELECT descricao
+  FROM korva_fis.local
+ WHERE id_local = CAST(:local AS numeric))SQL"),
+                                        {{"local", item.FieldByName(QStringLiteral("ID_LOCAL_BEM"))->AsDecimalString()}});
+    CopiaConsulta(item, *local, {{"DESC_LOCAL", "DESCRICAO"}});
+}
+
 void AplicaTaxaDepreciacao(DataSet& item)
 {
     const Decimal taxa = Dec(item, "TAXA_DEPRECIACAO_BEM");

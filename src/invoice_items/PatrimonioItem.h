@@ -44,6 +44,19 @@ struct CategoriaBem {
 };
 CategoriaBem AplicaCategoriaBem(platform::db::DataSet& item);
 
+// The brand code typed: its key and description (both null for a code
+// that finds no brand). An empty code changes nothing.
+void AplicaMarcaBem(platform::db::DataSet& item);
+
+// The model code typed, looked up within the item's brand only: its key and
+// description (null when the brand has no such model). An empty code or an
+// item without a brand changes nothing.
+void AplicaModeloBem(platform::db::DataSet& item);
+
+// The place typed: its description (null for a place that does not exist).
+// An empty place changes nothing.
+void AplicaLocalBem(platform::db::DataSet& item);
+
 // The rate typed: the useful life is 100 / rate, 0 for a rate of 0.
 void AplicaTaxaDepreciacao(platform::db::DataSet& item);
 

@@ -12,7 +12,9 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/PatrimonioItem.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
@@ -96,6 +98,15 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     ui_->DBEdit22->OnExit = [this] { DBEdit22Exit(); };
     DBEdit31->OnExit = [this] { DBEdit31Exit(); };
     ui_->DBEdit29->OnExit = [this] { DBEdit29Exit(); };
+    ui_->DBEdit25->OnExit = [this] { DBEdit25Exit(); };
+    ui_->DBEdit24->OnExit = [this] { DBEdit24Exit(); };
+    ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
+    On(ui_->btnMarcaBem, &QToolButton::clicked, [this] { btnMarcaBemClick(); });
+    On(ui_->btnModeloBem, &QToolButton::clicked, [this] { btnModeloBemClick(); });
+    On(ui_->btnLocalBem, &QToolButton::clicked, [this] { btnLocalBemClick(); });
+    korva::LigaF3(ui_->DBEdit25, ui_->btnMarcaBem);
+    korva::LigaF3(ui_->DBEdit24, ui_->btnModeloBem);
+    korva::LigaF3(ui_->DBEdit28, ui_->btnLocalBem);
     cbGerarCIAP->OnClick = [this] { cbGerarCIAPClick(); };
     DBValorCredito->OnExit = [this] { DBValorCreditoExit(); };
     cbNumeroParcela->OnChange = [this] { cbNumeroParcelaChange(); };
@@ -309,6 +320,83 @@ void TAbaPatrimonioItem::DBEdit29Exit()
         {"RESPONSAVEL_BEM", "RESPONSAVEL"}};
     for (const auto& [destino, origem] : copia)
         Item()->FieldByName(QLatin1String(destino))->SetValue(bem->FieldByName(QLatin1String(origem))->Value());
+}
+
+void TAbaPatrimonioItem::DBEdit25Exit()
+{
+    if (ItemEmEdicao())
+        AplicaMarcaBem(*Item());
+}
+
+void TAbaPatrimonioItem::DBEdit24Exit()
+{
+    if (ItemEmEdicao())
+        AplicaModeloBem(*Item());
+}
+
+void TAbaPatrimonioItem::DBEdit28Exit()
+{
+    if (ItemEmEdicao())
+        AplicaLocalBem(*Item());
+}
+
+void TAbaPatrimonioItem::Escolhe(QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros,
+                                 int coluna, int colunaPesquisa, const char* campo, void (TAbaPatrimonioItem::*saida)())
+{
+    edit->setFocus();
+    const QVariant escolhido = F_PesquisaGlobal2->Open(sql, parametros, coluna, colunaPesquisa, 1, pgWordSearch);
+    if (escolhido.isNull() || !Item())
+        return;
+    if (!ItemEmEdicao())
+        Item()->Edit();
+    Item()->FieldByName(QLatin1String(campo))->SetValue(escolhido);
+    (this->*saida)();
+}
+
+void TAbaPatrimonioItem::btnMarcaBemClick()
+{
+    Escolhe(ui_->DBEdit25, QStringLiteral(R"SQL(SELECT /*PRG #1757*/ codigo_marca_bem AS "Código", descricao AS "Marca"
+  FROM korva_fis.marca_bem
+ ORDER BY descricao)SQL"),
+            {}, 1, 2, "CODIGO_MARCA_BEM", &TAbaPatrimonioItem::DBEdit25Exit);
+}
+
+void TAbaPatrimonioItem::btnModeloBemClick()
+{
+    // Only the models of the item's brand; none without a brand.
+    const QString marca = Item() ? Item()->FieldByName(QStringLiteral("ID_MARCA_BEM"))->AsDecimalString() : QString();
+    Escolhe(ui_->DBEdit24, QStringLiteral(R"SQL(SELECT /*PRG #1757*/ codigo_modelo_bem AS "Código", descricao AS "Modelo"
+  FROM korva_fis.modelo_bem
+ WHERE id_marca_bem = CAST(:marca AS numeric)
+ ORDER BY descricao)SQL"),
+            {{QStringLiteral("marca"), marca.isEmpty() ? QVariant() : QVariant(marca)}}, 1, 2, "CODIGO_MODELO_BEM",
+            &TAbaPatrimonioItem::DBEdit24Exit);
+}
+
+void TAbaPatrimonioItem::btnLocalBemClick()
+{
+    // A place bound to a cost object is offered only where the asset stands:
+    // the asset's own cost object when coming back from repair, else the
+    // cost objects of the item's locations. Places open to any are always offered.
+    const bool retorno = Operacao == u"R";
+    const QString sql = retorno ? QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Local", id_local AS "Código"
+  FROM korva_fis.local
+ WHERE codigo_objeto_custo IS NULL OR codigo_objeto_custo = CAST(:objeto_custo AS numeric)
+ ORDER BY descricao)SQL")
+                                : QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Local", id_local AS "Código"
+  FROM korva_fis.local
+ WHERE codigo_objeto_custo IS NULL
+    OR codigo_objeto_custo IN (SELECT codigo_objeto_custo FROM korva_fis.localizacao_bem
+                                WHERE sequencial_item_entrada = CAST(:item AS numeric))
+ ORDER BY descricao)SQL");
+    QList<QPair<QString, QVariant>> parametros;
+    if (retorno) {
+        const auto* objeto = Item() ? Item()->FindField(QStringLiteral("CODIGO_OBJETO_CUSTO_BEM")) : nullptr;
+        parametros.append({QStringLiteral("objeto_custo"), objeto && !objeto->IsNull() ? QVariant(objeto->AsDecimalString()) : QVariant()});
+    } else {
+        parametros.append({QStringLiteral("item"), ChaveItem()});
+    }
+    Escolhe(ui_->DBEdit28, sql, parametros, 2, 1, "ID_LOCAL_BEM", &TAbaPatrimonioItem::DBEdit28Exit);
 }
 
 void TAbaPatrimonioItem::MostraCiap(bool mostra)

@@ -54,6 +54,14 @@ public:
     void DBEdit22Exit();
     void DBEdit31Exit();
     void DBEdit29Exit();
+    // Brand, model (within the brand) and place: the exits fill the
+    // descriptions; the buttons (and F3) pick from a list.
+    void DBEdit25Exit();
+    void DBEdit24Exit();
+    void DBEdit28Exit();
+    void btnMarcaBemClick();
+    void btnModeloBemClick();
+    void btnLocalBemClick();
     void cbGerarCIAPClick();
     void DBValorCreditoExit();
     void cbNumeroParcelaChange();
@@ -90,6 +98,9 @@ private:
     QVariant ChaveItem() const;
     void AbreLista(platform::db::Query& lista);
     void MostraCiap(bool mostra);
+    // The value picked from a list goes into the field and its exit runs.
+    void Escolhe(QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna,
+                 int colunaPesquisa, const char* campo, void (TAbaPatrimonioItem::*saida)());
 
     platform::db::DataSource& itens_;
     Formulario formulario_;

@@ -7,9 +7,11 @@
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace platform::ui;
 using platform::Decimal;
@@ -104,6 +106,90 @@ TEST_F(AbaPatrimonioTest, TickedCiapWithACreditGivesFortyEightInstalments)
     EXPECT_EQ(Campo("VALOR_BASE_CIAP_BEM")->AsDecimal(), Decimal());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 8953")),
               QStringLiteral("0"));
+}
+
+// The lists a lookup button offers and the row picked going through the
+// field's exit: models of the item's brand only; places open to any cost
+// object or bound to one where the item's assets stand.
+class AbaPatrimonioListaTest : public AbaPatrimonioTest {
+protected:
+    void SetUp() override
+    {
+        AbaPatrimonioTest::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.marca_bem (id_marca_bem, codigo_marca_bem, descricao) VALUES
+    (8961, 'TMA', 'Marca A'), (8962, 'TMB', 'Marca B');
+INSERT INTO korva_fis.modelo_bem (id_modelo_bem, codigo_modelo_bem, id_marca_bem, descricao) VALUES
+    (8963, 'M1', 8961, 'Modelo A1'), (8964, 'M2', 8961, 'Modelo A2'), (8965, 'M1', 8962, 'Modelo B1');
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+    (8966, 'Frota', 1), (8967, 'Abate', 1);
+INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+    VALUES (8968, 8953, 8966, 2);
+INSERT INTO korva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES
+    (8970, 'Garagem', 8966), (8971, 'Câmara fria', 8967), (8972, 'Almoxarifado', NULL)
+)SQL"));
+        Linha(QStringLiteral("i.*, NULL::varchar codigo_marca_bem, NULL::varchar desc_marca_bem, "
+                             "NULL::varchar codigo_modelo_bem, NULL::varchar desc_modelo_bem, NULL::varchar desc_local "
+                             "FROM korva_mat.item_entrada i WHERE i.sequencial_item_entrada = 8953 --"));
+        pesquisa_.reset(CreateForm<TF_PesquisaGlobal2>());
+        anterior_ = F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = pesquisa_.get();
+    }
+
+    void TearDown() override
+    {
+        F_PesquisaGlobal2 = anterior_;
+        pesquisa_.reset();
+        AbaPatrimonioTest::TearDown();
+    }
+
+    // Clicks the button; the list shown is read and the row whose column
+    // `coluna` holds `escolha` is picked.
+    QStringList Escolhe(const char* botao, int coluna, const QString& escolha)
+    {
+        ScriptedDialogs dialogs;
+        QStringList listados;
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                listados << p.Query.Fields(coluna)->AsString();
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                if (p.Query.Fields(coluna)->AsString() == escolha)
+                    break;
+            return mrOk;
+        });
+        aba_->findChild<QToolButton*>(QLatin1String(botao))->click();
+        listados.sort();
+        return listados;
+    }
+
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa_;
+    TF_PesquisaGlobal2* anterior_ = nullptr;
+};
+
+TEST_F(AbaPatrimonioListaTest, BrandThenModelOfThatBrandFillTheirDescriptions)
+{
+    EXPECT_EQ(Escolhe("btnMarcaBem", 0, QStringLiteral("TMA")), (QStringList{"TMA", "TMB"}));
+    EXPECT_EQ(Campo("ID_MARCA_BEM")->AsInteger(), 8961);
+    EXPECT_EQ(Campo("DESC_MARCA_BEM")->AsString(), QStringLiteral("Marca A"));
+
+    EXPECT_EQ(Escolhe("btnModeloBem", 1, QStringLiteral("Modelo A2")), (QStringList{"Modelo A1", "Modelo A2"}));
+    EXPECT_EQ(Campo("CODIGO_MODELO_BEM")->AsString(), QStringLiteral("M2"));
+    EXPECT_EQ(Campo("ID_MODELO_BEM")->AsInteger(), 8964);
+    EXPECT_EQ(Campo("DESC_MODELO_BEM")->AsString(), QStringLiteral("Modelo A2"));
+}
+
+TEST_F(AbaPatrimonioListaTest, WithoutABrandNoModelIsOffered)
+{
+    Campo("ID_MARCA_BEM")->Clear();
+    EXPECT_TRUE(Escolhe("btnModeloBem", 1, QStringLiteral("Modelo A1")).isEmpty());
+    EXPECT_TRUE(Campo("CODIGO_MODELO_BEM")->IsNull());
+}
+
+TEST_F(AbaPatrimonioListaTest, PlacesWhereTheItemsAssetsStand)
+{
+    EXPECT_EQ(Escolhe("btnLocalBem", 0, QStringLiteral("Garagem")), (QStringList{"Almoxarifado", "Garagem"}));
+    EXPECT_EQ(Campo("ID_LOCAL_BEM")->AsInteger(), 8970);
+    EXPECT_EQ(Campo("DESC_LOCAL")->AsString(), QStringLiteral("Garagem"));
 }
 
 }  // namespace

@@ -338,4 +338,95 @@ TEST_F(PatrimonioTest, CategoryTellsWhetherTheItemMakesAssets)
     EXPECT_FALSE(ControlePatrimonioDaCategoria(901).GeraBens());
 }
 
+// Brand, model and place typed into the item: the key and description found,
+// cleared when nothing is found; a model is found only within the item's brand.
+class MarcaModeloLocalTest : public PatrimonioTest {
+protected:
+    void SetUp() override
+    {
+        PatrimonioTest::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.marca_bem (id_marca_bem, codigo_marca_bem, descricao) VALUES
+    (8961, 'TMA', 'Marca A'), (8962, 'TMB', 'Marca B');
+INSERT INTO korva_fis.modelo_bem (id_modelo_bem, codigo_modelo_bem, id_marca_bem, descricao) VALUES
+    (8963, 'M1', 8961, 'Modelo A1'), (8964, 'M1', 8962, 'Modelo B1');
+INSERT INTO korva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (8965, 'Pátio', NULL)
+)SQL"));
+        NovoItem();
+    }
+
+    // An item that already has a brand, model and place of its own.
+    void NovoItem()
+    {
+        ItemEmEdicao(QStringLiteral(", 7::numeric id_marca_bem, 'velha'::varchar codigo_marca_bem, "
+                                    "'Velha'::varchar desc_marca_bem, 7::numeric id_modelo_bem, "
+                                    "'velho'::varchar codigo_modelo_bem, 'Velho'::varchar desc_modelo_bem, "
+                                    "7::numeric id_local_bem, 'Velho'::varchar desc_local"));
+    }
+
+    QString Estado(const char* id, const char* desc)
+    {
+        return Campo(id)->AsString() + QLatin1Char('|') + Campo(desc)->AsString();
+    }
+};
+
+TEST_F(MarcaModeloLocalTest, BrandCodeGivesItsKeyAndDescription)
+{
+    const struct {
+        const char* codigo;
+        QString esperado;
+    } casos[] = {
+        {"TMA", QStringLiteral("8961|Marca A")},
+        {" TMB ", QStringLiteral("8962|Marca B")},
+        {"NAO", QStringLiteral("|")},          // unknown: both cleared
+        {"", QStringLiteral("7|Velha")},       // empty: untouched
+        {"' OR 1=1 --", QStringLiteral("|")},  // taken as a code, nothing more
+    };
+    for (const auto& caso : casos) {
+        NovoItem();
+        Campo("CODIGO_MARCA_BEM")->SetAsString(QString::fromUtf8(caso.codigo));
+        AplicaMarcaBem(*linha_);
+        EXPECT_EQ(Estado("ID_MARCA_BEM", "DESC_MARCA_BEM"), caso.esperado) << caso.codigo;
+    }
+}
+
+TEST_F(MarcaModeloLocalTest, ModelIsLookedUpWithinTheItemsBrand)
+{
+    const struct {
+        const char* marca;
+        const char* codigo;
+        QString esperado;
+    } casos[] = {
+        {"8961", "M1", QStringLiteral("8963|Modelo A1")},
+        {"8962", "M1", QStringLiteral("8964|Modelo B1")},  // same code, other brand
+        {"8961", "M9", QStringLiteral("|")},               // not a model of the brand
+        {nullptr, "M1", QStringLiteral("7|Velho")},        // no brand: untouched
+        {"8961", "", QStringLiteral("7|Velho")},           // empty code: untouched
+    };
+    for (const auto& caso : casos) {
+        NovoItem();
+        if (caso.marca)
+            Campo("ID_MARCA_BEM")->SetAsString(QString::fromLatin1(caso.marca));
+        else
+            Campo("ID_MARCA_BEM")->Clear();
+        Campo("CODIGO_MODELO_BEM")->SetAsString(QString::fromLatin1(caso.codigo));
+        AplicaModeloBem(*linha_);
+        EXPECT_EQ(Estado("ID_MODELO_BEM", "DESC_MODELO_BEM"), caso.esperado) << caso.codigo;
+    }
+}
+
+TEST_F(MarcaModeloLocalTest, PlaceGivesItsDescription)
+{
+    Campo("ID_LOCAL_BEM")->SetAsInteger(8965);
+    AplicaLocalBem(*linha_);
+    EXPECT_EQ(Campo("DESC_LOCAL")->AsString(), QStringLiteral("Pátio"));
+    Campo("ID_LOCAL_BEM")->SetAsInteger(8999);
+    AplicaLocalBem(*linha_);
+    EXPECT_TRUE(Campo("DESC_LOCAL")->IsNull());
+    Campo("DESC_LOCAL")->SetAsString(QStringLiteral("Mantida"));
+    Campo("ID_LOCAL_BEM")->Clear();
+    AplicaLocalBem(*linha_);
+    EXPECT_EQ(Campo("DESC_LOCAL")->AsString(), QStringLiteral("Mantida"));
+}
+
 }  // namespace
