@@ -11,13 +11,12 @@ using platform::Rounding;
 
 const QString kValorDocumento = QStringLiteral("VALOR_DOCUMENTO");
 
-// "0.##" with a point: at most two decimals, none when whole.
+}  // namespace
+
 QString DuasCasasNoMaximo(const Decimal& valor)
 {
     return valor.Round(2, Rounding::HalfAwayFromZero).Normalized().ToString();
 }
-
-}  // namespace
 
 int PosicaoMaxima(const QList<CampoLeiauteBoleto>& campos)
 {

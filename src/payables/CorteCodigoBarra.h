@@ -38,6 +38,9 @@ struct CorteBoleto {
     QList<ValorCortado> valores;
 };
 
+// "0.##" with a point: at most two decimals, none when whole.
+QString DuasCasasNoMaximo(const platform::Decimal& valor);
+
 // The last position any field reaches (0 without fields).
 int PosicaoMaxima(const QList<CampoLeiauteBoleto>& campos);
 

@@ -32,6 +32,21 @@ QList<CampoLeiauteBoleto> CamposLeiauteBoleto(int idTipoCodbar, LeiauteBoleto le
     return campos;
 }
 
+QList<CampoGradeBoleto> CamposGradeBoleto(int idTipoCodbar, LeiauteBoleto leiaute)
+{
+    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #6018 */ DISTINCT c.descricao, c.nome_campo
+  FROM korva_fin.v_config_boleto c
+ WHERE coalesce(c.id_tipo_codbar, 0) = :id_tipo_codbar
+   AND c.tipo = :tipo
+ ORDER BY c.nome_campo, c.descricao)SQL"),
+                             {{"id_tipo_codbar", idTipoCodbar}, {"tipo", int(leiaute)}});
+    QList<CampoGradeBoleto> campos;
+    for (; !q->Eof(); q->Next())
+        campos.append({q->FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+                       q->FieldByName(QStringLiteral("NOME_CAMPO"))->AsString().trimmed().toUpper()});
+    return campos;
+}
+
 TotaisModalidade TotaisModalidadeDoTitulo(qint64 sequencialTitulo)
 {
     const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/payables/CorteCodigoBarra.h"
+#include "src/payables/GradeCamposBoleto.h"
 #include "src/payables/RegrasModalidade.h"
 
 #include <QList>
@@ -18,6 +19,9 @@ int RetornaTipoCodBarPadrao(int banco);
 // The fields of a layout that cut the bar code or the typeable line, in ORDEM
 // order.
 QList<CampoLeiauteBoleto> CamposLeiauteBoleto(int idTipoCodbar, LeiauteBoleto leiaute);
+
+// The distinct captions and columns of a layout, for the field grid.
+QList<CampoGradeBoleto> CamposGradeBoleto(int idTipoCodbar, LeiauteBoleto leiaute);
 
 // The title's live rows (rejected electronic payments left out) and those
 // already paid.

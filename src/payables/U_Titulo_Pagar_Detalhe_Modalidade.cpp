@@ -26,10 +26,15 @@
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -252,6 +257,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
 
     VinculaCampos();
     LigaEntradasCodigoBarra();
+    CriaGradesBoleto();
     LigaFormasLancamento();
     LigaEditoresPix();
     LigaRegrasDaLinha();
@@ -615,6 +621,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     const CorteBoleto corte = CortaCodigoBarra(edit->text(), leiaute, campos, numericas);
     if (corte.recusa) {
         MostraRecusa(*corte.recusa);
+        CarregaCamposCodigoBarra();
         return;
     }
     for (const ValorCortado& valor : corte.valores) {
@@ -628,6 +635,111 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         else
             campo->SetAsString(valor.texto);
     }
+    CarregaCamposCodigoBarra();
+}
+
+namespace {
+enum ColunaGrade { kDescricaoCampo, kValorCampo, kNomeCampo };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CriaGradesBoleto()
+{
+    for (const TabBanco& tab : kTabs) {
+        auto* boleto = findChild<QLineEdit*>(QLatin1String(tab.codigoBarra));
+        auto* forma = boleto ? qobject_cast<QFormLayout*>(boleto->parentWidget()->layout()) : nullptr;
+        if (!forma)
+            continue;
+        auto* grade = new QTableWidget(0, 3, boleto->parentWidget());
+        grade->setObjectName(QStringLiteral("Grade_") + QLatin1String(tab.aba));
+        grade->setHorizontalHeaderLabels({QStringLiteral("Campo"), QStringLiteral("Valor"), QString()});
+        grade->setColumnHidden(kNomeCampo, true);
+        grade->verticalHeader()->hide();
+        grade->horizontalHeader()->setStretchLastSection(true);
+        forma->addRow(grade);
+        connect(grade, &QTableWidget::itemChanged, this, [this, grade](QTableWidgetItem* item) {
+            if (!carregandoGrade_ && item->column() == kValorCampo && Editando())
+                GravaLinhaDaGrade(*grade, item->row());
+        });
+        // Scrolling the grid writes back the row left and the row reached.
+        connect(grade, &QTableWidget::currentCellChanged, this, [this, grade](int linha, int, int anterior, int) {
+            if (carregandoGrade_ || !Editando())
+                return;
+            for (int l : {anterior, linha})
+                if (l >= 0 && l < grade->rowCount())
+                    GravaLinhaDaGrade(*grade, l);
+        });
+        connect(findChild<QComboBox*>(QLatin1String(tab.leiaute)), &QComboBox::currentIndexChanged, this,
+                [this] { CarregaCamposCodigoBarra(); });
+    }
+}
+
+QTableWidget* TF_Titulo_Pagar_Detalhe_Modalidade::GradeDoBanco(int banco) const
+{
+    const QString aba = TabDoBanco(banco);
+    return aba.isEmpty() ? nullptr : findChild<QTableWidget*>(QStringLiteral("Grade_") + aba);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposCodigoBarra()
+{
+    QTableWidget* grade = GradeDoBanco(BancoPagador());
+    platform::db::Field* tipo = Linha().FindField(QStringLiteral("ID_TIPO_CODBAR"));
+    if (!grade || !tipo || tipo->IsNull() || tipo->AsString().trimmed().isEmpty())
+        return;
+    const QList<CampoGradeBoleto> campos =
+        CamposGradeBoleto(int(tipo->AsInteger()), LeiauteDoBanco(BancoPagador()));
+    const QList<LinhaGradeBoleto> linhas = MontaGradeBoleto(campos, [this](const QString& coluna) {
+        ValorDaColuna valor;
+        platform::db::Field* campo = Linha().FindField(coluna);
+        if (!campo || campo->IsNull())
+            return valor;
+        if (campo->DataType() == platform::db::FieldType::Float || campo->DataType() == platform::db::FieldType::BCD)
+            valor.numero = campo->AsDecimal();
+        else
+            valor.texto = campo->AsString();
+        return valor;
+    });
+    const QScopedValueRollback<bool> carregando(carregandoGrade_, true);
+    grade->setRowCount(0);
+    grade->setRowCount(int(linhas.size()));
+    for (int l = 0; l < linhas.size(); ++l) {
+        auto* descricao = new QTableWidgetItem(linhas[l].descricaoCampo);
+        descricao->setFlags(descricao->flags() & ~Qt::ItemIsEditable);
+        grade->setItem(l, kDescricaoCampo, descricao);
+        grade->setItem(l, kValorCampo, new QTableWidgetItem(linhas[l].valorCampo));
+        grade->setItem(l, kNomeCampo, new QTableWidgetItem(linhas[l].nomeCampo));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::GravaLinhaDaGrade(const QTableWidget& grade, int linha)
+{
+    const QTableWidgetItem* nome = grade.item(linha, kNomeCampo);
+    const QTableWidgetItem* valor = grade.item(linha, kValorCampo);
+    if (!nome || !valor || nome->text().isEmpty())
+        return;
+    platform::db::Field* campo = Linha().FindField(nome->text());
+    if (!campo)
+        return;
+    // The grid shows an empty column as a blank; a blank is no number.
+    if (valor->text().trimmed().isEmpty())
+        campo->Clear();
+    else
+        campo->SetAsString(valor->text());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
+{
+    QTableWidget* grade = GradeDoBanco(BancoPagador());
+    if (!Editando() || !grade || grade->rowCount() == 0)
+        return;
+    if (!todosCampos) {
+        if (grade->currentRow() >= 0)
+            GravaLinhaDaGrade(*grade, grade->currentRow());
+        return;
+    }
+    for (int l = 0; l < grade->rowCount(); ++l)
+        GravaLinhaDaGrade(*grade, l);
+    const QScopedValueRollback<bool> carregando(carregandoGrade_, true);
+    grade->setCurrentCell(grade->rowCount() - 1, kValorCampo);
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraBoleto(QLineEdit* edit)
@@ -694,6 +806,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         findChild<QComboBox*>(QLatin1String(tab.leiaute))->setCurrentIndex(0);
     }
     ui_->RdGTipoLayoutSicoob->setCurrentIndex(0);
+    for (QTableWidget* grade : findChildren<QTableWidget*>())
+        if (grade->objectName().startsWith(u"Grade_"))
+            grade->setRowCount(0);
     MostraPaginaDaModalidade();
     SetaModalidadeBB();
     ConfiguraModalidade();
@@ -810,6 +925,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::ModoDevolucao() const
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
+    SetaValorCampoBoleto(true);
     if (BancoPagador() == 41) {
         GravacaoPixBanrisul gravacao;
         gravacao.modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();

@@ -15,6 +15,7 @@ class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QToolButton;
 class TF_Titulo_Pagar_Detalhe;
 
@@ -59,6 +60,14 @@ public:
     // Cuts the paying bank's boleto text into the row by the layout of
     // ID_TIPO_CODBAR; a short text is refused and nothing changes.
     void SetarCodBarraBoleto();
+    // Rebuilds the field grid of the paying bank's boleto page from the
+    // layout of ID_TIPO_CODBAR and the row's current values.
+    void CarregaCamposCodigoBarra();
+    // Writes the grid's values back into the row: the current grid row, or
+    // every one; only while the row is being inserted or edited.
+    void SetaValorCampoBoleto(bool todosCampos);
+    // The field grid of a paying bank's boleto page; null without one.
+    QTableWidget* GradeDoBanco(int banco) const;
     // The exits of the boleto and bill entries; false: refused (shown).
     bool SaidaCodigoBarraBoleto(QLineEdit* edit);
     bool SaidaCodigoBarraConta(QLineEdit* edit);
@@ -99,6 +108,8 @@ private:
     void VinculaCampos();
     void LigaFormasLancamento();
     void LigaEntradasCodigoBarra();
+    void CriaGradesBoleto();
+    void GravaLinhaDaGrade(const QTableWidget& grade, int linha);
     void SaidaEntradaCodigoBarra(QLineEdit* edit, QFocusEvent& saida);
     korva::titulo_pagar::LeiauteBoleto LeiauteDoBanco(int banco) const;
     void EscolheFormaLancamento(int banco, int posicao);
@@ -120,6 +131,7 @@ private:
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
     platform::db::UpdateSQL Upd_Titulo_Modalidade;
+    bool carregandoGrade_ = false;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

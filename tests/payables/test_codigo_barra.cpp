@@ -4,6 +4,7 @@
 #include "src/payables/CodigoBarraArrecadacao.h"
 #include "src/payables/CodigoBarraBoleto.h"
 #include "src/payables/CorteCodigoBarra.h"
+#include "src/payables/GradeCamposBoleto.h"
 #include "tests/foundation/ImprimeQString.h"
 
 #include <gtest/gtest.h>
@@ -260,3 +261,24 @@ TEST(ContaBlocos, RecusaBlocoForaDeOrdemTamanhoOuDigito)
 }
 
 }  // namespace
+
+TEST(GradeCamposBoleto, MostraOValorDeCadaColunaComoAGradeOEdita)
+{
+    const QMap<QString, ValorDaColuna> linha{
+        {QStringLiteral("VALOR_DOCUMENTO"), {{}, Decimal::FromCents(12350)}},
+        {QStringLiteral("VALOR"), {{}, Decimal::FromCents(10000)}},
+        {QStringLiteral("NOSSO_NUMERO"), {QStringLiteral("00012"), {}}},
+    };
+    const QList<CampoGradeBoleto> campos{{QStringLiteral("Valor"), QStringLiteral("VALOR_DOCUMENTO")},
+                                         {QStringLiteral("Total"), QStringLiteral("VALOR")},
+                                         {QStringLiteral("Nosso número"), QStringLiteral("NOSSO_NUMERO")},
+                                         {QStringLiteral("Livre"), QStringLiteral("CAMPO_LIVRE")}};
+    const QList<LinhaGradeBoleto> esperado{
+        {QStringLiteral("Valor"), QStringLiteral("123.5"), QStringLiteral("VALOR_DOCUMENTO")},
+        {QStringLiteral("Total"), QStringLiteral("100"), QStringLiteral("VALOR")},
+        {QStringLiteral("Nosso número"), QStringLiteral("00012"), QStringLiteral("NOSSO_NUMERO")},
+        // An empty column still gives an editable cell.
+        {QStringLiteral("Livre"), QStringLiteral(" "), QStringLiteral("CAMPO_LIVRE")},
+    };
+    EXPECT_EQ(MontaGradeBoleto(campos, [&linha](const QString& coluna) { return linha.value(coluna); }), esperado);
+}

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -384,6 +385,60 @@ TEST_F(JanelaModalidadeTest, EnterCortaOBoletoPeloLeiauteDoFavorecido)
               QStringList{QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
                                          "parametrização desse banco!\rExistem campos parametrizados que vão até a "
                                          "posição 44 e o código de barras informado possui apenas 40 posições.")});
+}
+
+TEST_F(JanelaModalidadeTest, GradeDoBoletoCortadoMostraEDevolveOsCampos)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco', 1);"
+        "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, nome_campo, "
+        "  descricao, posicao, tamanho, tipo) VALUES (1, 1, 1, 'VALOR_DOCUMENTO', 'Valor', 10, 10, 0),"
+        "  (2, 1, 2, 'NOSSO_NUMERO', 'Nosso número', 26, 5, 0), (3, 1, 3, 'NOSSO_NUMERO', 'Nosso número', 31, 6, 0),"
+        "  (4, 1, 1, 'CAMPO_LIVRE', 'Livre', 1, 3, 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        QTableWidget* grade = m.GradeDoBanco(237);
+        EXPECT_NE(grade, nullptr);
+        if (!grade)
+            return Desiste();
+        m.CarregaCamposCodigoBarra();  // no layout yet: the grid stays closed
+        EXPECT_EQ(grade->rowCount(), 0);
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        edit->setText(kCodigoBarra);
+        emit edit->returnPressed();
+        // Two fields of one column make one grid row; the typeable-line field is not listed.
+        const auto celulas = [grade] {
+            QStringList texto;
+            for (int l = 0; l < grade->rowCount(); ++l)
+                texto << grade->item(l, 0)->text() + u'=' + grade->item(l, 1)->text() + u'>' + grade->item(l, 2)->text();
+            return texto;
+        };
+        EXPECT_EQ(celulas(), (QStringList{QStringLiteral("Nosso número=") + kCodigoBarra.mid(25, 11) +
+                                              QStringLiteral(">NOSSO_NUMERO"),
+                                          QStringLiteral("Valor=123.45>VALOR_DOCUMENTO")}));
+        // Editing a value writes it to the row's column.
+        grade->item(0, 1)->setText(QStringLiteral("77"));
+        EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("77"));
+        // Saving writes every row back; a blank clears the column.
+        {
+            const QSignalBlocker semAviso(grade);
+            grade->item(0, 1)->setText(QStringLiteral("88"));
+            grade->item(1, 1)->setText(QStringLiteral(" "));
+        }
+        m.SetaValorCampoBoleto(true);
+        EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("88"));
+        EXPECT_TRUE(linha.FieldByName("VALOR_DOCUMENTO")->IsNull());
+        // The layout group picks the typeable-line fields.
+        grade->parentWidget()->findChild<QComboBox*>()->setCurrentIndex(1);
+        EXPECT_EQ(celulas(), QStringList{QStringLiteral("Livre= >CAMPO_LIVRE")});
+        return Desiste();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
 }
 
 TEST_F(JanelaModalidadeTest, SaidaDoBoletoConfereSoAsModalidadesValidadas)
