@@ -6,6 +6,7 @@
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER, in a scratch
 // database copied from the test template.
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -25,12 +26,6 @@ namespace {
 
 using korva::bench::Connect;
 using korva::bench::Run;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_adiantamentos_" + std::to_string(getpid());
-    return name;
-}
 
 const char kDados[] = R"SQL(
 INSERT INTO korva.config_korva (id, plano_contas_unificado) VALUES (1, 0);
@@ -63,15 +58,7 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        korva::bench::CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_adiantamentos", std::string(kDados));
 }
 
 void BM_AbreAdiantamentos(benchmark::State& state)
@@ -90,18 +77,5 @@ BENCHMARK(BM_AbreAdiantamentos)->ArgName("plano_contas_unificado")->Arg(0)->Arg(
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService semPessoas;
-    platform::ui::DialogServiceScope escopo(semPessoas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv);
 }

@@ -4,6 +4,7 @@
 // KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST, KORVA_PGPORT
 // and KORVA_PGUSER, in a scratch database cloned from KORVA_TEMPLATE_DB.
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/frame/LibraryFrame.h"
@@ -31,24 +32,10 @@ using korva::bench::Run;
 
 constexpr qint64 kTamanho = 20 * 1024 * 1024;
 
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_anexo_nota_" + std::to_string(getpid());
-    return name;
-}
-
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, "INSERT INTO korva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, "
-               "nome_arquivo) VALUES (1, 1, 'Laudo', 'laudo.pdf')");
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_anexo_nota", std::string("INSERT INTO korva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, "
+               "nome_arquivo) VALUES (1, 1, 'Laudo', 'laudo.pdf')"));
 }
 
 // Incompressible content, as a scanned PDF is.
@@ -98,16 +85,5 @@ BENCHMARK(BM_AbreAnexoDe20MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv);
 }

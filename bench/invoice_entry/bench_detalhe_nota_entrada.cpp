@@ -4,6 +4,7 @@
 // cluster named by KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER, in a scratch
 // database cloned from KORVA_TEMPLATE_DB (the template ./tarquel.sh test builds).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
@@ -27,12 +28,6 @@ using korva::bench::Connect;
 using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_detalhe_nota_" + std::to_string(getpid());
-    return name;
-}
 
 // One company, supplier and category, 1,000 invoices and, for invoice 500,
 // 300 items of which 40 are composite.
@@ -69,16 +64,8 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        Run(c, "SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)");
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_detalhe_nota", std::string(kDados)
+        + ";\n" + std::string("SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)"));
 }
 
 TF_Nota_Entrada_Novo& Lista()
@@ -122,18 +109,5 @@ BENCHMARK(BM_ExibeNotaDe300Itens)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::DialogServiceScope escopo(Dialogos());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &Lista();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv, &Dialogos(), [] { delete &Lista(); });
 }

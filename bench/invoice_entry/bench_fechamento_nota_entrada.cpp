@@ -6,6 +6,7 @@
 // and KORVA_PGUSER, in a scratch database cloned from KORVA_TEMPLATE_DB (the
 // template ./tarquel.sh test builds).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -28,12 +29,6 @@ using korva::bench::Connect;
 using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_fechamento_nota_" + std::to_string(getpid());
-    return name;
-}
 
 // Invoice 500 (number 500, series 1) with 300 materials, each ordered and
 // received; every tenth is billed above the order's price (a warning), so
@@ -69,15 +64,7 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_fechamento_nota", std::string(kDados));
 }
 
 // The header as the detail window holds it; its save writes the situation back.
@@ -132,18 +119,5 @@ BENCHMARK(BM_FechaNotaDe300Itens)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService dialogos;
-    platform::ui::DialogServiceScope escopo(dialogos);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv);
 }

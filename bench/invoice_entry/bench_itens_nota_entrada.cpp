@@ -6,6 +6,7 @@
 // scratch database cloned from KORVA_TEMPLATE_DB (the template ./tarquel.sh
 // test builds).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -31,12 +32,6 @@ using korva::bench::CreateFromTemplate;
 using korva::bench::Env;
 using korva::bench::Run;
 using platform::Decimal;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_itens_nota_" + std::to_string(getpid());
-    return name;
-}
 
 // Invoice 500 with 300 items in 3 CFOPs and 2 ICMS CSTs, PIS/COFINS and IPI,
 // each with two cost-split rows of its own material.
@@ -75,15 +70,7 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_itens_nota", std::string(kDados));
 }
 
 std::unique_ptr<platform::db::Query> Cabecalho()
@@ -181,18 +168,5 @@ BENCHMARK(BM_RecalculaNotaDe300Itens)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService dialogos;
-    platform::ui::DialogServiceScope escopo(dialogos);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv);
 }

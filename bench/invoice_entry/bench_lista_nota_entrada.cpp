@@ -6,6 +6,7 @@
 // KORVA_PGHOST, KORVA_PGPORT and KORVA_PGUSER, in a scratch database cloned
 // from KORVA_TEMPLATE_DB (the template that ./tarquel.sh test builds).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -36,12 +37,6 @@ using korva::bench::Run;
 using korva::bench::ServerConnInfo;
 
 constexpr int kNotas = 100000;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_nota_entrada_" + std::to_string(getpid());
-    return name;
-}
 
 // Two companies, 2,000 suppliers with their entities, 20 categories and
 // 100,000 invoices over two years in every situation, each with its key.
@@ -82,16 +77,8 @@ ANALYZE;
 // the last day of the invoices.
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        Run(c, "SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)");
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_nota_entrada", std::string(kDados)
+        + ";\n" + std::string("SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)"));
 }
 
 // The window shown, as the entry point leaves it.
@@ -173,19 +160,5 @@ BENCHMARK(BM_ConsultaTodasAsNotas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService semPessoas;
-    platform::ui::DialogServiceScope escopo(semPessoas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &Lista();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv, nullptr, [] { delete &Lista(); });
 }

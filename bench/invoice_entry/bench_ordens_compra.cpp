@@ -6,6 +6,7 @@
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/db/Param.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -28,12 +29,6 @@ namespace {
 using korva::bench::Connect;
 using korva::bench::Run;
 using korva::nota_entrada::NotaDasOrdens;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_ordens_compra_" + std::to_string(getpid());
-    return name;
-}
 
 // Suppliers 1..50 form one group (1 is the head office); every fourth order
 // belongs to it, so 5,000 of the 20,000 open orders are offered.
@@ -70,15 +65,7 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        korva::bench::CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    return korva::bench::SessaoBiblioteca("bench_ordens_compra", std::string(kDados));
 }
 
 NotaDasOrdens Nota() { return {5000, 1, QString(), QStringLiteral("00000000000001"), QDate(2026, 3, 31), 1}; }
@@ -120,18 +107,5 @@ BENCHMARK(BM_ConfereNumeroDigitado)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService semPessoas;
-    platform::ui::DialogServiceScope escopo(semPessoas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv);
 }

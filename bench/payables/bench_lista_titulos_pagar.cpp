@@ -6,6 +6,7 @@
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/SessaoBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -25,12 +26,6 @@ namespace {
 
 using korva::bench::Connect;
 using korva::bench::Run;
-
-const std::string& ScratchName()
-{
-    static const std::string name = "bench_titulo_pagar_" + std::to_string(getpid());
-    return name;
-}
 
 // Two companies, 2,000 suppliers, two species granted to the user and
 // 100,000 titles over two years: open, past due and settled.
@@ -59,18 +54,10 @@ ANALYZE;
 
 PGconn* Sessao()
 {
-    static PGconn* conn = [] {
-        korva::bench::CreateFromTemplate(ScratchName());
-        PGconn* c = Connect(ScratchName());
-        Run(c, kDados);
-        Run(c, "SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)");
-        // Counts the calls of the PL/pgSQL net-value routine.
-        Run(c, "SET track_functions = 'pl'");
-        frame::LibInit();
-        Data_Base().SetHandle(c);
-        return c;
-    }();
-    return conn;
+    // Counts the calls of the PL/pgSQL net-value routine.
+    return korva::bench::SessaoBiblioteca("bench_titulo_pagar", std::string(kDados)
+        + ";\n" + std::string("SELECT set_config('korva.agora', '2026-12-31 10:00:00', false)")
+        + ";\n" + std::string("SET track_functions = 'pl'"));
 }
 
 TF_Titulo_Pagar& Lista()
@@ -133,19 +120,5 @@ BENCHMARK(BM_AbreTodosOsTitulos)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    platform::ui::ScriptedDialogService semPessoas;
-    platform::ui::DialogServiceScope escopo(semPessoas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &Lista();
-    Data_Base().SetHandle(nullptr);
-    frame::LibExit();
-    PQfinish(Sessao());
-    PGconn* admin = Connect("postgres");
-    Run(admin, "DROP DATABASE IF EXISTS " + ScratchName() + " WITH (FORCE)");
-    PQfinish(admin);
-    return 0;
+    return korva::bench::RodaBenchmarksBiblioteca(argc, argv, nullptr, [] { delete &Lista(); });
 }
