@@ -135,4 +135,15 @@ bool AplicaSituacaoPisCofins(DataSet& item, const DadosNotaItem& nota, bool Codi
     return true;
 }
 
+QString TipoNaturezaDosEstados(const DadosNotaItem& nota)
+{
+    if (nota.EhFrete == 1)
+        return {};
+    if (nota.UfEmpresa == nota.UfClienteFornecedor)
+        return QStringLiteral("DE");
+    if (nota.UfClienteFornecedor == u"EX")
+        return QStringLiteral("EI");
+    return QStringLiteral("FE");
+}
+
 }  // namespace korva::itens_entrada

@@ -22,6 +22,11 @@ namespace korva::itens_entrada {
 bool ValidaNaturezaOperacaoItem(platform::db::DataSet& item, const DadosNotaItem& nota, int PaisEmpresa,
                                 bool CfopAlterado);
 
+// The kind of nature the invoice's states ask for: "DE" within the state,
+// "EI" from abroad, "FE" from another state; empty for a freight category,
+// which takes any entry nature.
+QString TipoNaturezaDosEstados(const DadosNotaItem& nota);
+
 // What a PIS/COFINS code brings: the stock cost boxes, the exception to
 // the company's base deductions and, for a new code, its default rates by
 // the company's incidence (1 or empty non-cumulative, else cumulative).

@@ -114,6 +114,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     });
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
     LigaValoresMaterialDifal();
+    LigaPesquisasImpostos();
     AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
     (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
     AbaPrevidencia = new TAbaPrevidenciaItem(

@@ -98,6 +98,7 @@ public:
     // Quantities and values, material entry, CFOP and PIS/COFINS codes,
     // ICMS relief and DIFAL (their handlers live in their own unit).
     void LigaValoresMaterialDifal();
+    void LigaPesquisasImpostos();
     void DBEdit1Exit();
     // Material lookup: a chosen material goes through the material's exit.
     void b_fornecedorClick();
@@ -120,6 +121,11 @@ public:
     void Edt_AliquotaDesoneracaoExit();
     void DBEdit20Exit();
     void DBEdit38Exit();
+    // The code lookups of the tax fields: a pick goes through the field's exit.
+    void b_cfopClick();
+    void b_STributariaClick();
+    void SpeedButton11Click();
+    void b_sit_pis_cofinsClick();
     void ReducaoIcmsExit();
     void AliquotaIcmsExit();
     void AliquotaIpiExit();
@@ -160,6 +166,10 @@ public:
     platform::ui::DBEdit* DBEdit20 = nullptr;     // ICMS CST
     platform::ui::DBEdit* DBEdit38 = nullptr;     // IPI CST
     platform::ui::DBEdit* DBEdit51 = nullptr;     // PIS/COFINS CST
+    QToolButton* b_cfop = nullptr;
+    QToolButton* b_STributaria = nullptr;
+    QToolButton* SpeedButton11 = nullptr;         // IPI CST lookup
+    QToolButton* b_sit_pis_cofins = nullptr;
     platform::ui::DBEdit* DBEdit58 = nullptr;     // ISS base
     platform::ui::DBEdit* edtIcmsDestacado = nullptr;
     QToolButton* btnVisualizaRegrasImpostos = nullptr;

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QValidator>
 #include <QToolButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 using namespace korva::itens_entrada;
 using namespace platform::ui;
@@ -742,6 +744,120 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
         for (const char* aba : {"TabSheet2", "TabLoteValidade", "TabSheet1", "TS_Importacao"})
             EXPECT_TRUE(AbaVisivel(f.PageControl1, aba)) << aba;
         EXPECT_EQ(f.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The tax code lookups: what each offers, where the pick goes and that the
+// field's exit runs on it.
+class PesquisaImpostoTest : public FormularioItemTest {
+protected:
+    void SetUp() override
+    {
+        FormularioItemTest::SetUp();
+        pesquisa_.reset(CreateForm<TF_PesquisaGlobal2>());
+        anterior_ = F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = pesquisa_.get();
+    }
+    void TearDown() override
+    {
+        F_PesquisaGlobal2 = anterior_;
+        pesquisa_.reset();
+        FormularioItemTest::TearDown();
+    }
+
+    // Clicks the button on the shown item, notes the codes offered (column
+    // `coluna`, 0-based) and picks `escolha` (nothing when empty).
+    void Escolhe(std::function<void(Form&)> clica, int coluna, const QString& escolha, std::function<void(Form&)> confere)
+    {
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([=](Form& f) {
+            clica(f);
+            confere(f);
+            f.B_SairClick();
+            return mrNone;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([this, coluna, escolha](TF_PesquisaGlobal2& p) {
+            oferecidos_.clear();
+            bool achou = false;
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos_ << p.Query.Fields(coluna)->AsString();
+            for (p.Query.First(); !escolha.isEmpty() && !p.Query.Eof(); p.Query.Next())
+                if (p.Query.Fields(coluna)->AsString() == escolha) {
+                    achou = true;
+                    break;
+                }
+            return achou ? mrOk : mrCancel;
+        });
+        dialogs->Answer(mrNo);
+        form_->AlteraRegistro(*itens_);
+    }
+
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa_;
+    TF_PesquisaGlobal2* anterior_ = nullptr;
+    QStringList oferecidos_;
+};
+
+TEST_F(PesquisaImpostoTest, FreightCategoryOffersEveryEntryNature)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET eh_frete = 1 WHERE sequencial_categoria_entrada = 901"));
+    Escolhe([](Form& f) { f.b_cfop->click(); }, 1, {}, [](Form& f) {
+        // Nothing picked: the item keeps its CFOP.
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+    });
+    oferecidos_.sort();
+    EXPECT_EQ(oferecidos_, (QStringList{QStringLiteral("1102"), QStringLiteral("2102")}));
+}
+
+TEST_F(PesquisaImpostoTest, F3OnTheCfopOpensItsLookup)
+{
+    Escolhe(
+        [](Form& f) {
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.DBEdit18, &f3);
+        },
+        1, QStringLiteral("1102"),
+            [](Form& f) { EXPECT_EQ(f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102); });
+    EXPECT_FALSE(oferecidos_.isEmpty());
+}
+
+TEST_F(PesquisaImpostoTest, IcmsCstPickRunsTheCstExit)
+{
+    Escolhe([](Form& f) { f.b_STributaria->click(); }, 1, QStringLiteral("040"), [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), QStringLiteral("040"));
+        // A CST of another taxation type: the exit recomputes, no ICMS is left.
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), D("0.00"));
+    });
+}
+
+TEST_F(PesquisaImpostoTest, IpiCstLookupOffersEntryCodesOnly)
+{
+    Escolhe([](Form& f) { f.SpeedButton11->click(); }, 1, QStringLiteral("03"), [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), QStringLiteral("03"));
+    });
+    oferecidos_.sort();
+    EXPECT_EQ(oferecidos_, (QStringList{QStringLiteral("00"), QStringLiteral("03")}));
+}
+
+TEST_F(PesquisaImpostoTest, PisCofinsPickSetsBothCodesAndRunsTheExit)
+{
+    Escolhe([](Form& f) { f.b_sit_pis_cofins->click(); }, 0, QStringLiteral("70"), [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), QStringLiteral("70"));
+        EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), QStringLiteral("70"));
+    });
+    EXPECT_FALSE(oferecidos_.contains(QStringLiteral("01")));
+}
+
+TEST_F(PesquisaImpostoTest, LookupButtonsFollowTheirEdits)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.LimpaCamposImpostos();
+        for (QToolButton* botao : {f.b_cfop, f.b_STributaria, f.SpeedButton11, f.b_sit_pis_cofins})
+            EXPECT_FALSE(botao->isEnabled()) << botao->objectName().toStdString();
     });
 }
 
