@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -296,6 +297,8 @@ bool ValidaFrotas(const DataSet& linha)
 
 void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const DataSet& item)
 {
+    // The rows are made at once.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
     korva::sql::Executa(QStringLiteral(R"SQL(CALL pkg_tabela_rateio_item.incluir_distribuicao_entrada(
     CAST(:p_id_tabela_rateio AS numeric), CAST(:p_codigo_almoxarifado AS numeric),
     CAST(:p_codigo_material AS numeric), CAST(:p_sequencial_nota_entrada AS numeric)))SQL"),
@@ -303,8 +306,7 @@ void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const DataSe
                          {"p_codigo_almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")},
                          {"p_codigo_material", Val(item, "CODIGO_MATERIAL")},
                          {"p_sequencial_nota_entrada", Val(item, "SEQUENCIAL_NOTA_ENTRADA")}});
-    // The rows are made at once, with whatever the connection holds open.
-    korva::BancoCompartilhado().CommitWork();
+    transacao.Commit();
 }
 
 void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada)

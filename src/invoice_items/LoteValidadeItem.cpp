@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -78,11 +79,12 @@ bool GeraLotesPadrao(const QVariant& SequencialItemEntrada, const QVariant& Codi
     if (korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_mat.lote_validade WHERE sequencial_item_entrada = :item"),
                            {{"item", SequencialItemEntrada}}))
         return false;
+    // The lots are made at once.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
     korva::sql::Executa(QStringLiteral("CALL pkg_lote_validade.gera_lote_validade(CAST(:sequencial_item AS numeric), "
                                        "CAST(:codigo_material AS numeric))"),
                         {{"sequencial_item", SequencialItemEntrada}, {"codigo_material", CodigoMaterial}});
-    // The lots are made at once, with whatever the connection holds open.
-    korva::BancoCompartilhado().CommitWork();
+    transacao.Commit();
     return true;
 }
 
