@@ -28,6 +28,9 @@ namespace Ui {
 class TF_Nota_Entrada_DE_PARA_Produtos;
 }
 
+namespace platform::db {
+class Transaction;
+}
 namespace platform::ui {
 class DBGrid;
 class GridColumn;
@@ -178,6 +181,16 @@ public:
 
     void LimpaDadosCategoria();
     void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
+
+    // "&Importar": the checks, then the invoice with everything it carries
+    // under one transaction; the invoice opens in the detail window.
+    void B_GravaClick();
+    // The save's writes after the invoice header exists; each runs inside the
+    // save's transaction and raises to roll it back.
+    void AgrupaItensGravacao(platform::db::Transaction& transacao);
+    void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
+    void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
+    void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
     bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;
