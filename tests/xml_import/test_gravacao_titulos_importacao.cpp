@@ -9,7 +9,8 @@ using platform::Decimal;
 
 // Invoice 8500 of company 1 (total 100.00, index 3) from supplier 8500
 // (active entity 8500); supplier 8501 is inactive. The invoice has a
-// financial distribution, so each new title gets cost rows.
+// financial distribution, so each new title gets cost rows. Titles not
+// approved keep the table's default approval state 'N'.
 class GravacaoTitulosTest : public BancoDeTeste {
 protected:
     void SetUp() override
@@ -64,7 +65,7 @@ TEST_F(GravacaoTitulosTest, TitlesAreNumberedByDueDateWithTheirApproval)
     Titulo(8500, QDate(2024, 2, 10), "33.33");
     const auto novos = GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
     EXPECT_EQ(novos.size(), 3u);
-    EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 33.33 A 1 3, 4321-2 10/02 33.33 - 1 3, 4321-3 10/03 33.34 - 1 3"));
+    EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 33.33 A 1 3, 4321-2 10/02 33.33 N 1 3, 4321-3 10/03 33.34 N 1 3"));
     EXPECT_EQ(Valor("SELECT string_agg(c.valor::text, ',' ORDER BY t.numero_titulo) FROM korva_fin.custo_titulo_pagar c "
                     "JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar) WHERE t.sequencial_nota_entrada = 8500"),
               QStringLiteral("33.33,33.33,33.34"))
@@ -77,7 +78,7 @@ TEST_F(GravacaoTitulosTest, TheUsersCollectionCompanyIsTakenWhenItHasOne)
                            "VALUES (1, korva.usuario(), 9)"));
     Titulo(8500, QDate(2024, 1, 10), "100");
     GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
-    EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 100.00 - 9 3"));
+    EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 100.00 N 9 3"));
 }
 
 TEST_F(GravacaoTitulosTest, AnAdvanceIsLinkedWithoutACostOrApprovalStepOfItsOwn)
@@ -94,7 +95,7 @@ INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titu
     EXPECT_EQ(Titulos(), QStringLiteral("4321-2 10/02 60.00 A 1 3")) << "numbering counts the advance";
     EXPECT_EQ(Valor("SELECT sequencial_nota_entrada || ' ' || coalesce(situacao_aprovacao, '-') FROM korva_fin.titulo_pagar "
                     "WHERE sequencial_titulo_pagar = 8590"),
-              QStringLiteral("8500 -"));
+              QStringLiteral("8500 N")) << "not approved by the grid's mark";
     EXPECT_EQ(Valor("SELECT string_agg(codigo_objeto_custo || ':' || valor, ',') FROM korva_fin.custo_titulo_pagar "
                     "WHERE sequencial_titulo_pagar = 8590"),
               QStringLiteral("99:40.00"))
