@@ -107,11 +107,17 @@ VALUES (:ID, CAST(:CODIGO_MATERIAL AS numeric), CAST(:CODIGO_ALMOXARIFADO AS num
 
 void GravaOrdensCompra(qint64 sequencialNota, const QStringList& ordens, const QDate& dataEntrada)
 {
+    // "year/number" lines as the order table writes them; anything else
+    // matches no order.
     QStringList pares;
     for (const QString& linha : ordens) {
-        const QString ordem = linha.trimmed();
-        if (!ordem.isEmpty())
-            pares << ordem;
+        const QStringList partes = linha.split(QLatin1Char('/'));
+        if (partes.size() != 2)
+            continue;
+        const auto ano = Decimal::TryParse(partes[0].trimmed());
+        const auto numero = Decimal::TryParse(partes[1].trimmed());
+        if (ano && numero)
+            pares << ano->Normalized().ToString() + QLatin1Char('/') + numero->Normalized().ToString();
     }
     if (pares.isEmpty())
         return;
@@ -119,7 +125,7 @@ void GravaOrdensCompra(qint64 sequencialNota, const QStringList& ordens, const Q
     const auto encontradas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT O.SEQUENCIAL_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA,
        O.NUMERO_ORDEM_COMPRA
   FROM KORVA_MAT.ORDEM_COMPRA O
- WHERE (O.ANO_ORDEM_COMPRA::text || '/' || O.NUMERO_ORDEM_COMPRA::text) = ANY (string_to_array(:ORDENS, chr(10))))SQL"),
+ WHERE (trim_scale(O.ANO_ORDEM_COMPRA)::text || '/' || trim_scale(O.NUMERO_ORDEM_COMPRA)::text) = ANY (string_to_array(:ORDENS, chr(10))))SQL"),
                                               {{"ORDENS", pares.join(QLatin1Char('\n'))}});
     for (encontradas->First(); !encontradas->Eof(); encontradas->Next()) {
         korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.ORDEM_COMPRA_ENTREGUE
