@@ -192,6 +192,8 @@ INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, ano
   VALUES (8500, 1, 2024, 85);
 INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,
   quantidade_recebida) VALUES (8500, 2024, 85, 10, 6, 0), (8501, 2024, 85, 10, 6, 0);
+INSERT INTO korva_mat.item_ordem_compra (sequencial_item_ordem_compra, sequencial_ordem_compra, codigo_material,
+  quantidade, quantidade_entregue) VALUES (8500, 8500, 10, 6, 0), (8501, 8500, 10, 6, 0), (8502, 8500, 11, 3, 0);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)
   VALUES (8500, 8500, 10, 8);
 INSERT INTO korva.config_korva (id) VALUES (1) ON CONFLICT (id) DO NOTHING;
@@ -200,8 +202,13 @@ INSERT INTO korva.config_korva (id) VALUES (1) ON CONFLICT (id) DO NOTHING;
 
     QString Recebidas()
     {
-        return Valor(QStringLiteral("SELECT string_agg(quantidade_recebida::numeric(15,0)::text, '/' ORDER BY id_item_compra) "
-                                    "FROM korva_mat.item_compra WHERE numero_ordem_compra = 85"));
+        const QString compra = Valor(QStringLiteral(
+            "SELECT string_agg(quantidade_recebida::numeric(15,0)::text, '/' ORDER BY id_item_compra) "
+            "FROM korva_mat.item_compra WHERE numero_ordem_compra = 85"));
+        const QString ordem = Valor(QStringLiteral(
+            "SELECT string_agg(quantidade_entregue::numeric(15,0)::text, '/' ORDER BY sequencial_item_ordem_compra) "
+            "FROM korva_mat.item_ordem_compra WHERE sequencial_ordem_compra = 8500"));
+        return compra + QLatin1Char(' ') + ordem;
     }
 };
 
@@ -214,16 +221,19 @@ TEST_F(GravacaoOrdensTest, OrdersAreLinkedAndSettledUnlessClosingSettlesThem)
         QString recebidas;
     };
     const Caso casos[] = {
-        {"no start configured", nullptr, QDate(2024, 5, 1), QStringLiteral("6/2")},
-        {"entered before the start", "2024-05-02", QDate(2024, 5, 1), QStringLiteral("6/2")},
-        {"entered on the start", "2024-05-01", QDate(2024, 5, 1), QStringLiteral("0/0")},
+        {"no start configured", nullptr, QDate(2024, 5, 1), QStringLiteral("6/2 6/2/0")},
+        {"entered before the start", "2024-05-02", QDate(2024, 5, 1), QStringLiteral("6/2 6/2/0")},
+        {"entered on the start", "2024-05-01", QDate(2024, 5, 1), QStringLiteral("0/0 0/0/0")},
     };
     for (const Caso& caso : casos) {
         Executa(QStringLiteral("DELETE FROM korva_mat.ordem_compra_entregue"));
         Executa(QStringLiteral("UPDATE korva_mat.item_compra SET quantidade_recebida = 0"));
+        Executa(QStringLiteral("UPDATE korva_mat.item_ordem_compra SET quantidade_entregue = 0"));
         Executa(QStringLiteral("UPDATE korva.config_korva SET inicio_baixa_oc_fechamento = %1")
                     .arg(caso.inicio ? QStringLiteral("DATE '%1'").arg(QString::fromLatin1(caso.inicio)) : QStringLiteral("NULL")));
-        GravaOrdensCompra(8500, {QStringLiteral("2024/85"), QStringLiteral("2024/99"), QStringLiteral("2024/85') OR ('1'='1")},
+        GravaOrdensCompra(8500,
+                          {QStringLiteral(" 2024 / 85 "), QStringLiteral("2024/99"), QStringLiteral("2024/85') OR ('1'='1"),
+                           QStringLiteral("2024/85")},
                           caso.entrada);
         EXPECT_EQ(Valor("SELECT string_agg(sequencial_ordem_compra || ':' || ano_ordem_compra || '/' || numero_ordem_compra, ',') "
                         "FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8500"),
