@@ -203,3 +203,21 @@ TEST_F(JanelaGravacaoItensTest, TheOlderWindowShowsAnInactiveTitleSupplierInABox
               QStringLiteral("0"))
         << "the failed writes roll back";
 }
+
+TEST_F(JanelaGravacaoItensTest, EachCteSaveTeachesItsCategoryItsComponents)
+{
+    for (const char* categoria : {"8500", "8502"}) {
+        delete janela_;
+        janela_ = nullptr;
+        Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(categoria);
+        janela_->TipoDocumento = QStringLiteral("CTe");
+        Grava();
+    }
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_categoria_entrada || ':' || material_descricao_de || ':' || codigo_material, "
+                    "',' ORDER BY sequencial_categoria_entrada) FROM korva_mat.parametro_import_xml_cte"),
+              QStringLiteral("8500:QUINOA EM GRAOS:8500,8502:QUINOA EM GRAOS:8500"))
+        << "the second category learns too; the same description of one category once";
+    EXPECT_EQ(Valor("SELECT string_agg(DISTINCT base_calculo_icms || '/' || base_calculo_pis, ',') FROM korva_mat.item_entrada"),
+              QStringLiteral("112.00/112.00"))
+        << "a CT-e item's bases are the document's total";
+}
