@@ -319,3 +319,52 @@ END $$)SQL"));
         delete janela_.data();
     }
 }
+
+TEST_F(GravacaoImportacaoTest, ACTesReferencedInvoiceMustBeRegisteredAndClosed)
+{
+    const QString referenciada = QStringLiteral("35240200000000000000550010000000991000000990");
+    const QByteArray cte = CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT><dhEmi>2024-02-28T10:00:00-03:00</dhEmi></ide>"
+                               "<emit><CNPJ>34128745000152</CNPJ></emit><vPrest><vTPrest>250.00</vTPrest></vPrest>"
+                               "<infCTeNorm><infDoc><infNFe><chave>"
+                               + referenciada.toLatin1() + "</chave></infNFe></infDoc></infCTeNorm>");
+    struct Caso {
+        const char* nome;
+        const char* situacao;  // of the referenced invoice; empty: not registered
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"not registered", "",
+         QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+                        "Referenciados\"!\rChave de acesso: ")
+             + referenciada + QStringLiteral("\rÉ necessário fazer a entrada dessa nota primeiro.")},
+        {"open", "A",
+         QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não "
+                        "está \"FECHADA\"!\rChave de acesso: ")
+             + referenciada + QStringLiteral("\rÉ necessário fechar essa nota primeiro.")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = -9502"));
+        if (*caso.situacao)
+            Executa(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+                                   "nota_entrada, chave_acesso_nfe, situacao) VALUES (-9502, 1, 99, '")
+                    + referenciada + QStringLiteral("', '") + QString::fromLatin1(caso.situacao) + QStringLiteral("')"));
+        janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+        janela_->servicos.titulos = &titulos_;
+        janela_->servicos.regras = &regras_;
+        janela_->CodigoEmpresa = 1;
+        janela_->UfEmpresa = QStringLiteral("MT");
+        janela_->nEspecie = QStringLiteral("CTE");
+        janela_->XMLDocument1 = cte;
+        janela_->ExecutaWS(QStringLiteral("CTE"));
+        janela_->CarregaDadosNotaFiscal();
+        janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela_->edt_CategoriaEntrada->setText(QStringLiteral("9502"));
+        const QString antes = Tabelas();
+        platform::ui::testing::ScriptedDialogs dialogos;
+        EXPECT_THROW(janela_->B_GravaClick(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{caso.texto});
+        EXPECT_EQ(Tabelas(), antes);
+        delete janela_.data();
+    }
+}
