@@ -33,7 +33,8 @@ QString MaterialListado(const QString& material)
 std::optional<RecusaGravacao> ChecaDadosIniciais(const DadosIniciaisGravacao& d)
 {
     if (!d.dataEntrada.isValid())
-        return Recusa(d, "Data Entrada deve ser informada.", Foco::DataEntrada);
+        return Recusa(d, d.janelaAntiga ? "Data Entrada deve ser informada" : "Data Entrada deve ser informada.",
+                      Foco::DataEntrada);
     if (d.dataEntrada > d.hoje)
         return Recusa(d, "Data Entrada não pode ser superior a data atual.", Foco::DataEntrada);
     if (!d.dataEmissao.isValid() || d.dataEmissao > d.hoje)
@@ -41,6 +42,8 @@ std::optional<RecusaGravacao> ChecaDadosIniciais(const DadosIniciaisGravacao& d)
                       Foco::DataEmissao);
     if (d.categoria == 0)
         return Recusa(d, "Categoria de Entrada deve ser informada.", Foco::Categoria);
+    if (d.janelaAntiga)
+        return std::nullopt;
     if (d.ordemCompraObrigatoria && d.semOrdemCompra)
         return Recusa(d, "Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.");
     if (d.contrato_despesa == 1) {

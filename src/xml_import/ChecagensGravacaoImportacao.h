@@ -33,6 +33,8 @@ struct DadosIniciaisGravacao {
     bool semOrdemAnimais = false;
     int solicita_boletim_ocorrencia = 0;
     bool semBoletim = false;
+    // The older window checks only the dates and the category.
+    bool janelaAntiga = false;
 };
 
 // Dates, category, the orders, contract, cattle orders and bulletins the

@@ -99,6 +99,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     iniciais.semOrdemAnimais = RxMemoryOcAnimais.IsEmpty();
     iniciais.solicita_boletim_ocorrencia = solicita_boletim_ocorrencia;
     iniciais.semBoletim = RxMemoryBO.IsEmpty();
+    const bool antiga = versao_ == VersaoImportacao::V2;
+    iniciais.janelaAntiga = antiga;
     if (const auto recusa = ChecaDadosIniciais(iniciais)) {
         using Foco = RecusaGravacao::Foco;
         if (recusa->foco == Foco::DataEntrada)
@@ -107,13 +109,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
             edt_DataEmi->setFocus();
         else if (recusa->foco == Foco::Categoria)
             edt_CategoriaEntrada->setFocus();
-        throw platform::Exception(recusa->texto);
+        if (!antiga)
+            throw platform::Exception(recusa->texto);
+        platform::ui::MessageBox(recusa->texto, QStringLiteral(".:: Informação ::."),
+                                 platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+        platform::Abort();
     }
-    if (!RxMTitulos.IsEmpty() && RxMTitulos.FieldByName("Fornecedor")->AsLargeInt() != codigo_fornecedor
+    if (!antiga && !RxMTitulos.IsEmpty() && RxMTitulos.FieldByName("Fornecedor")->AsLargeInt() != codigo_fornecedor
         && platform::ui::MessageDlg(PerguntaFornecedorTitulo(), platform::ui::mtConfirmation, platform::ui::mbYesNo)
                != platform::ui::mrYes)
         throw platform::Exception(nNF + QStringLiteral(" - Operação não realizada!"));
-    if (!nfe) {
+    if (!nfe && !antiga) {
         for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
             const QString chave = TextoCampo(RxMemoryDocRelacionados, "chaveacesso");
             if (const auto recusa = RecusaDocumentoReferenciado(chave, SituacaoNotaPorChave(banco, chave, CodigoEmpresa))) {
@@ -132,6 +138,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         platform::db::Transaction transacao(banco);
         sequencial = GravaNotaImportada(transacao);
         transacao.Commit();
+    } catch (const platform::EAbort&) {
+        // A check that showed its own box stops the save without a text of its own.
+        throw platform::Exception(ErroImportacao(QStringLiteral("Operação abortada.")));
     } catch (const platform::Exception& e) {
         throw platform::Exception(ErroImportacao(e.Message()));
     } catch (const std::exception& e) {

@@ -92,6 +92,18 @@ TEST(ChecagensGravacao, RefusesBeforeTheTransactionInOrder)
     }
 }
 
+TEST(ChecagensGravacao, TheOlderWindowChecksOnlyDatesAndCategory)
+{
+    DadosIniciaisGravacao d = Completos();
+    d.janelaAntiga = true;
+    d.ordemCompraObrigatoria = d.semOrdemCompra = true;
+    d.contrato_despesa = d.ordem_compra_animais = d.solicita_boletim_ocorrencia = 1;
+    d.semOrdemAnimais = d.semBoletim = true;
+    EXPECT_FALSE(ChecaDadosIniciais(d));
+    d.dataEntrada = {};
+    EXPECT_EQ(ChecaDadosIniciais(d)->texto, QStringLiteral("4321 - Operação não realizada! Data Entrada deve ser informada"));
+}
+
 TEST(ChecagensGravacao, EveryMappedFieldIsNeededUnlessTheRowIsGrouped)
 {
     const CamposParaLinha completa{false, "9503", "2102", "000", "050", "50"};
