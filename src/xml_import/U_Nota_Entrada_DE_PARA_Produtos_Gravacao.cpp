@@ -188,6 +188,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     const QString nNF = carga.cabecalho.numeroNota;
     const bool nfe = TipoDocumento == QLatin1String("NFe");
     const qint64 categoria = CategoriaDigitada();
+    const bool antiga = versao_ == VersaoImportacao::V2;
 
     // Stage 2: checks inside the transaction, before the first write.
     PostaEdicao(RxMemoryData);
@@ -199,11 +200,25 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
         for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
             const LinhaMemoriaImportacao linha = LinhaMemoria(RxMemoryData);
             if (const auto recusa = RecusaCamposPara(
-                    nNF, {linha.agrupar, linha.produtoPara, linha.cfopPara, linha.icmsPara, linha.ipiPara, linha.cofinsPara}))
-                throw platform::Exception(*recusa);
+                    nNF, {linha.agrupar, linha.produtoPara, linha.cfopPara, linha.icmsPara, linha.ipiPara, linha.cofinsPara})) {
+                if (!antiga)
+                    throw platform::Exception(*recusa);
+                // The older window shows the refusal in a box and stops.
+                const bool produto = linha.produtoPara.trimmed().isEmpty();
+                platform::ui::MessageBox(*recusa, produto ? QStringLiteral("informação") : QStringLiteral("Informação"),
+                                         platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+                platform::Abort();
+            }
             if (!linha.agrupar)
                 ValidaDirecaoCFOP();
-            if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData.FieldByName("SequencialNotaSaida")->IsNull())
+            if (antiga && !linha.agrupar && linha.cfopPara.trimmed().size() < 4) {
+                platform::ui::MessageDlg(nNF + QStringLiteral(" - O Campo CFOP Para ") + linha.cfopPara
+                                             + QStringLiteral(" não pode ser menor que 4 dígitos."),
+                                         platform::ui::mtWarning, {platform::ui::mbOK});
+                platform::Abort();
+            }
+            if (!antiga && vRealizaApontamentoRetornoNotaRemessa == 1
+                && RxMemoryData.FieldByName("SequencialNotaSaida")->IsNull())
                 throw platform::Exception(nNF + QStringLiteral(" - Existe campo Nota Remessa que deve ser informado."));
             itensAplicacao.push_back({linha.produtoPara, RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() == 1,
                                       ValorCampo(RxMemoryData, "ProdutoValorLiquido"), ValorCampo(RxMemoryData, "ValorIcmsST")});
@@ -227,7 +242,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
         std::vector<Decimal> valores;
         for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next())
             valores.push_back(ValorCampo(RxMTitulos, "Valor"));
-        if (!TitulosConferem(valores, carga.cabecalho.valorTotal, versao_ == VersaoImportacao::V2 ? 0 : 2))
+        if (!TitulosConferem(valores, carga.cabecalho.valorTotal, antiga ? 0 : 2))
             throw platform::Exception(kRecusaTitulos);
     }
 

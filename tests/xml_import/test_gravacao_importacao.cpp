@@ -91,9 +91,10 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
     }
 
     // Loaded, mapped for the category and completed by hand, ready to import.
+    template <class Janela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>
     void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()))
     {
-        janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+        janela_ = platform::ui::CreateForm<Janela>(nullptr);
         janela_->servicos.titulos = &titulos_;
         janela_->servicos.regras = &regras_;
         janela_->CodigoEmpresa = 1;
@@ -146,7 +147,7 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
     TitulosVazios titulos_;
     RegrasDesligadas regras_;
     RegistroDeTeste registro_;
-    QPointer<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela_;
+    QPointer<TF_Nota_Entrada_DE_PARA_Produtos> janela_;
 };
 
 TEST_F(GravacaoImportacaoTest, WritesTheOpenInvoiceWithItsMemoryAndHandsItToTheRegister)
@@ -364,6 +365,40 @@ TEST_F(GravacaoImportacaoTest, ACTesReferencedInvoiceMustBeRegisteredAndClosed)
         platform::ui::testing::ScriptedDialogs dialogos;
         EXPECT_THROW(janela_->B_GravaClick(), platform::EAbort);
         EXPECT_EQ(dialogos->Texts(), QStringList{caso.texto});
+        EXPECT_EQ(Tabelas(), antes);
+        delete janela_.data();
+    }
+}
+
+TEST_F(GravacaoImportacaoTest, TheOlderWindowShowsItsRowRefusalsInABox)
+{
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        QString caixa;
+        QString titulo;
+    };
+    const Caso casos[] = {
+        {"IcmsPara", "", QStringLiteral("4321 - Existe campo Para do ICMS que deve ser informado."), QStringLiteral("Informação")},
+        {"CfopPara", "210", QStringLiteral("4321 - O Campo CFOP Para 210 não pode ser menor que 4 dígitos."), QString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+        auto& itens = janela_->RxMemoryData;
+        itens.Last();
+        itens.Edit();
+        janela_->Confere = false;
+        itens.FieldByName(caso.campo)->SetAsString(QString::fromLatin1(caso.valor));
+        janela_->Confere = true;
+        itens.Post();
+        const QString antes = Tabelas();
+        platform::ui::testing::ScriptedDialogs dialogos;
+        EXPECT_EQ(Importa(), QStringLiteral("Importação não realizada!\r\rOperação abortada."));
+        ASSERT_EQ(dialogos->Shown().size(), 1u);
+        EXPECT_EQ(dialogos->Shown()[0].text, caso.caixa);
+        if (!caso.titulo.isEmpty())
+            EXPECT_EQ(dialogos->Shown()[0].caption, caso.titulo);
         EXPECT_EQ(Tabelas(), antes);
         delete janela_.data();
     }
