@@ -92,7 +92,7 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
 
     // Loaded, mapped for the category and completed by hand, ready to import.
     template <class Janela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>
-    void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()))
+    void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()), const QString& categoria = QStringLiteral("9502"))
     {
         janela_ = platform::ui::CreateForm<Janela>(nullptr);
         janela_->servicos.titulos = &titulos_;
@@ -105,7 +105,7 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
         janela_->ExecutaWS(QStringLiteral("NFE"));
         janela_->CarregaDadosNotaFiscal();
         janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-        janela_->edt_CategoriaEntrada->setText(QStringLiteral("9502"));
+        janela_->edt_CategoriaEntrada->setText(categoria);
         janela_->edt_CategoriaEntradaExit();
         auto& itens = janela_->RxMemoryData;
         ASSERT_EQ(itens.RecordCount(), 2);
@@ -402,4 +402,69 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowShowsItsRowRefusalsInABox)
         EXPECT_EQ(Tabelas(), antes);
         delete janela_.data();
     }
+}
+
+TEST_F(GravacaoImportacaoTest, AReturnLinksItsBulletinsToTheCustomersInvoice)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, devolucao, solicitar_boletim_ocorrencia,
+  imprime_nota_devolucao) VALUES (9505, 'Devolução de venda', 1, 1, 0);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (9531, 'Alimentos Ltda.', 9501);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operacao) VALUES (9506, 'I'), (9507, 'R');
+)SQL"));
+    Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9505"));
+    ASSERT_EQ(janela_->solicita_boletim_ocorrencia, 1);
+    for (int boletim : {9506, 9507}) {
+        janela_->RxMemoryBO.Append();
+        janela_->RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(boletim);
+        janela_->RxMemoryBO.Post();
+    }
+    platform::ui::testing::ScriptedDialogs dialogos;
+    ASSERT_EQ(Importa(), QString());
+    const QString nota = Valor(QStringLiteral("SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = 4321"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(',', coalesce(codigo_fornecedor::text, '-'), codigo_cliente) "
+                                   "FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")),
+              QStringLiteral("-,9531"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_boletim_ocorrencia_dev || ':' || coalesce(sequencial_nota_entrada::text, '-') "
+                                   "|| ':' || nota_entrada, ' ' ORDER BY id_boletim_ocorrencia_dev) FROM korva_ven.boletim_ocorrencia_dev "
+                                   "WHERE id_boletim_ocorrencia_dev IN (9506, 9507)")),
+              QStringLiteral("9506:") + nota + QStringLiteral(":1 9507:-:0"))
+        << "a bulletin of operation R is never linked";
+}
+
+TEST_F(GravacaoImportacaoTest, CattleOrdersHangOnTheInvoiceOrTheSaveFailsWhole)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+                           "exige_ordem_compra_animais) VALUES (9508, 'Compra de gado', 1)"));
+    const auto prepara = [this] {
+        Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9508"));
+        for (int ordem : {71, 72}) {
+            janela_->RxMemoryOcAnimais.Append();
+            janela_->RxMemoryOcAnimais.FieldByName("ID_ORDEM_COMPRA_GADO")->SetAsInteger(ordem);
+            janela_->RxMemoryOcAnimais.Post();
+        }
+    };
+    prepara();
+    ASSERT_EQ(janela_->ordem_compra_animais, 1);
+    {
+        platform::ui::testing::ScriptedDialogs dialogos;
+        ASSERT_EQ(Importa(), QString());
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(o.id_ordem_compra_gado::text, ' ' ORDER BY o.id_nota_entrada_ord_comp_gado) "
+                                   "FROM korva_mat.nota_entrada_ordem_compra_gado o JOIN korva_mat.nota_entrada n "
+                                   "ON n.sequencial_nota_entrada = o.sequencial_nota_entrada WHERE n.nota_entrada = 4321")),
+              QStringLiteral("71 72"));
+
+    Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada_ordem_compra_gado"));
+    Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada"));
+    Executa(QStringLiteral("CREATE UNIQUE INDEX um_vinculo_gado ON korva_mat.nota_entrada_ordem_compra_gado (id_ordem_compra_gado)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.nota_entrada_ordem_compra_gado VALUES (-1, -1, 72)"));
+    delete janela_.data();
+    prepara();
+    const QString antes = Tabelas();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_TRUE(Importa().startsWith(QStringLiteral("Erro ao importar nota 4321 - 4321 - Operação não realizada! Problemas "
+                                                    "ao adicionar o Ordem de Compra de Animais!")));
+    EXPECT_EQ(Tabelas(), antes);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada_ordem_compra_gado")), QStringLiteral("1"));
 }
