@@ -163,6 +163,26 @@ std::optional<QString> RecusaAplicacaoDireta(const QString& numero, const std::v
     return std::nullopt;
 }
 
+std::optional<QString> MaterialSemCustoAntigo(const std::vector<ItemAplicacaoDireta>& itens,
+                                              const std::vector<CustoMaterial>& custos)
+{
+    for (size_t i = 0; i < itens.size(); ++i) {
+        if (!itens[i].aplicacaoDireta)
+            continue;
+        const QString material = MaterialListado(itens[i].material);
+        Decimal somaItens = itens[i].valorLiquido;
+        while (i + 1 < itens.size() && MaterialListado(itens[i + 1].material) == material)
+            somaItens += itens[++i].valorLiquido;
+        Decimal somaCustos;
+        for (const CustoMaterial& custo : custos)
+            if (MaterialListado(custo.material) == material)
+                somaCustos += custo.valor;
+        if (somaCustos.Round(0, platform::Rounding::HalfEven) != somaItens.Round(0, platform::Rounding::HalfEven))
+            return material;
+    }
+    return std::nullopt;
+}
+
 bool TitulosConferem(const std::vector<Decimal>& valores, const Decimal& totalDocumento, int casas)
 {
     Decimal soma;

@@ -74,6 +74,12 @@ struct CustoMaterial {
 std::optional<QString> RecusaAplicacaoDireta(const QString& numero, const std::vector<ItemAplicacaoDireta>& itens,
                                              const std::vector<CustoMaterial>& custos);
 
+// The older window's check: the direct-application rows of a material, in
+// index order, summed without ICMS-ST and compared in whole units; the first
+// material whose cost rows differ.
+std::optional<QString> MaterialSemCustoAntigo(const std::vector<ItemAplicacaoDireta>& itens,
+                                              const std::vector<CustoMaterial>& custos);
+
 // The titles add up to the document total, in cents (rounded half to even);
 // the older window compares whole units.
 bool TitulosConferem(const std::vector<platform::Decimal>& valores, const platform::Decimal& totalDocumento,

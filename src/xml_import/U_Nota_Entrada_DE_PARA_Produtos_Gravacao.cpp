@@ -235,26 +235,45 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next())
         custos.push_back({TextoCampo(RxMDistribuicaoCusto, "ProdutoPara"), ValorCampo(RxMDistribuicaoCusto, "Valor")});
     RxMDistribuicaoCusto.SetFiltered(filtrado);
-    if (const auto recusa = RecusaAplicacaoDireta(nNF, itensAplicacao, custos))
-        throw platform::Exception(*recusa);
+    // The newer window raises its refusals; the older one shows them in a box and stops.
+    const auto recusa = [&](const QString& texto, const QString& caixa, const QString& titulo,
+                            unsigned icone = platform::ui::MB_ICONINFORMATION) {
+        if (!antiga)
+            throw platform::Exception(texto);
+        platform::ui::MessageBox(caixa, titulo, platform::ui::MB_OK | icone);
+        platform::Abort();
+    };
+    if (antiga) {
+        if (const auto material = MaterialSemCustoAntigo(itensAplicacao, custos))
+            recusa({}, QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + *material,
+                   QStringLiteral("Atenção"), platform::ui::MB_ICONWARNING);
+    } else if (const auto texto = RecusaAplicacaoDireta(nNF, itensAplicacao, custos)) {
+        throw platform::Exception(*texto);
+    }
 
     if (!RxMTitulos.IsEmpty()) {
         std::vector<Decimal> valores;
         for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next())
             valores.push_back(ValorCampo(RxMTitulos, "Valor"));
         if (!TitulosConferem(valores, carga.cabecalho.valorTotal, antiga ? 0 : 2))
-            throw platform::Exception(kRecusaTitulos);
+            recusa(kRecusaTitulos, nNF + QStringLiteral(" - ") + kRecusaTitulos, QStringLiteral("Informação"));
     }
 
     const auto configuracao = LeConfiguracaoCategoria(banco, categoria);
     const bool devolucao = configuracao && configuracao->devolucao;
-    const PapelEntidade papel = LePapelEntidade(banco, nNF, carga.fornecedor.idEntidade, devolucao);
+    PapelEntidade papel;
+    try {
+        papel = LePapelEntidade(banco, nNF, carga.fornecedor.idEntidade, devolucao);
+    } catch (const platform::Exception& e) {
+        recusa(e.Message(), e.Message(), QStringLiteral("Informação"));
+    }
     if (!devolucao)
         codigo_fornecedor = papel.codigoFornecedor;
+    const QString inativo =
+        QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
     if (korva::EntidadeAtiva(static_cast<double>(carga.fornecedor.idEntidade)) == 0)
-        throw platform::Exception(
-            nNF + QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-                                 "Entidades!"));
+        recusa(nNF + QStringLiteral(" - ") + inativo, inativo + QStringLiteral(" "), QStringLiteral("Atenção"),
+               platform::ui::MB_ICONERROR);
 
     // Stage 3: the invoice and what hangs on it.
     RxMemoryData.SetIndexFieldNames(QStringLiteral("ProdutoPara"));

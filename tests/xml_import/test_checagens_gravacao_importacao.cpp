@@ -163,6 +163,16 @@ TEST(ChecagensGravacao, DirectApplicationItemsMustBeCoveredByTheirCostRows)
     EXPECT_FALSE(RecusaAplicacaoDireta("1", comSt, {{"9503", D("66.00")}}));
 }
 
+TEST(ChecagensGravacao, TheOlderWindowComparesDirectApplicationInWholeUnits)
+{
+    const std::vector<ItemAplicacaoDireta> itens = {
+        {"9503", true, D("60.00"), D("5.00")},  // its ICMS-ST is left out
+        {"9503", true, D("40.00"), D("0")},
+    };
+    EXPECT_FALSE(MaterialSemCustoAntigo(itens, {{"9503", D("70.00")}, {"9503", D("29.99")}}));
+    EXPECT_EQ(MaterialSemCustoAntigo(itens, {{"9503", D("70.00")}, {"9503", D("28.00")}}), QStringLiteral("9503"));
+}
+
 TEST(ChecagensGravacao, AReferencedInvoiceMustBeRegisteredAndClosed)
 {
     const QString chave = QStringLiteral("35240100000000000000550010000000011000000010");

@@ -468,3 +468,28 @@ TEST_F(GravacaoImportacaoTest, CattleOrdersHangOnTheInvoiceOrTheSaveFailsWhole)
     EXPECT_EQ(Tabelas(), antes);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada_ordem_compra_gado")), QStringLiteral("1"));
 }
+
+TEST_F(GravacaoImportacaoTest, TheOlderWindowComparesTitlesInWholeUnitsAndBoxesTheInactiveSupplier)
+{
+    Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+    auto& titulos = janela_->RxMTitulos;
+    titulos.EmptyTable();
+    for (int i = 0; i < 3; ++i) {
+        titulos.Append();
+        titulos.FieldByName("Fornecedor")->SetAsInteger(9501);
+        titulos.FieldByName("Valor")->SetAsDecimal(platform::Decimal::Parse(u"33.33"));
+        titulos.Post();
+    }
+    Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 9501"));
+    {
+        platform::ui::testing::ScriptedDialogs dialogos;
+        EXPECT_EQ(Importa(), QStringLiteral("Importação não realizada!\r\rOperação abortada."));
+        ASSERT_EQ(dialogos->Shown().size(), 1u) << "the titles passed";
+        EXPECT_EQ(dialogos->Shown()[0].text, QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                                            "Verificar o Cadastro de Entidades! "));
+    }
+    Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 1 WHERE id_entidade = 9501"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_EQ(Importa(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")), QStringLiteral("1"));
+}
