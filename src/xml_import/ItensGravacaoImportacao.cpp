@@ -70,8 +70,8 @@ void Vincula(platform::db::Param* p, const ValorSql& valor)
 bool AgrupamentoMarcado(const QString& marca)
 {
     const QString m = marca.trimmed().toUpper();
-    return m == QLatin1String("1") || m == QLatin1String("S") || m == QLatin1String("TRUE")
-        || m == QLatin1String("SIM") || m == QLatin1String("X");
+    return !m.isEmpty() && m != QLatin1String("0") && m != QLatin1String("N") && m != QLatin1String("NAO")
+        && m != QLatin1String("FALSE");
 }
 
 QuantidadeNaoInformada::QuantidadeNaoInformada()

@@ -19,7 +19,7 @@ using platform::Decimal;
 using ValorOpcional = std::optional<platform::Decimal>;
 
 // "Agrupar Qtde": the row's quantity is not added to the quantity of the
-// other rows of its material.
+// other rows of its material. Any mark but an empty, "0", "N" or "False" one.
 bool AgrupamentoMarcado(const QString& marca);
 
 // An item row as the save reads it; the grouped rows the save writes have the

@@ -198,6 +198,9 @@ public:
     // Set when a written item took a tax credit (the older window then
     // recomputes the new items' unit values).
     bool geraCustoMedio = false;
+    // The checks inside the transaction and every write; the new invoice's key.
+    qint64 GravaNotaImportada(platform::db::Transaction& transacao);
+    QString ErroImportacao(const QString& causa) const;
     bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;

@@ -225,9 +225,9 @@ TEST(LeituraItensGravacao, RowsOfAMaterialAndRemittanceComeTogetherUnmarkedFirst
 
 TEST(LeituraItensGravacao, MarksOfGrouping)
 {
-    for (const char* marcado : {"1", "S", "True", "true"})
+    for (const char* marcado : {"1", "S", "True", "true", "X"})
         EXPECT_TRUE(AgrupamentoMarcado(QString::fromLatin1(marcado))) << marcado;
-    for (const char* livre : {"", "0", "N", "False"})
+    for (const char* livre : {"", " ", "0", "N", "False"})
         EXPECT_FALSE(AgrupamentoMarcado(QString::fromLatin1(livre))) << livre;
 }
 
