@@ -55,7 +55,7 @@ public:
 const char* const kTabelasGravadas[] = {
     "korva_mat.nota_entrada", "korva_mat.material_fornecedor", "korva_mat.conversao_unidade_material",
     "korva_mat.depara_natureza_operacao", "korva_mat.depara_situacao_tributaria",
-    "korva_mat.depara_situacao_tributaria_ipi", "korva_mat.depara_st_pis_cofins",
+    "korva_mat.depara_situacao_tributaria_ipi", "korva_mat.depara_st_pis_cofins", "korva_mat.item_entrada",
 };
 
 }  // namespace
@@ -79,6 +79,9 @@ INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fo
 INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES
   (2102, 'COMPRA FORA', 'E', 'FE'), (6102, 'VENDA', 'S', 'FE') ON CONFLICT DO NOTHING;
 INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (9555, '55') ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo'), ('SC', 'Saco')
+  ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (9503, 1), (9504, 1);
 )SQL"));
         DefineRegistroNotasImportadas(&registro_);
     }
@@ -119,6 +122,8 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
             itens.FieldByName("IpiPara")->SetAsString(QStringLiteral("3"));
             itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("50"));
             itens.FieldByName("CofinsDe")->SetAsString(QStringLiteral("01"));
+            itens.FieldByName("QuantidadeConvertida")->SetAsDecimal(itens.FieldByName("ProdutoQtde")->AsDecimal());
+            itens.FieldByName("CodigoAlmoxarifado")->SetAsInteger(1);
             janela_->Confere = true;
             itens.Post();
         }
@@ -179,6 +184,10 @@ TEST_F(GravacaoImportacaoTest, WritesTheOpenInvoiceWithItsMemoryAndHandsItToTheR
     EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_situacao_ipi_para FROM korva_mat.depara_situacao_tributaria_ipi "
                                    "WHERE sequencial_categoria_entrada = 9502 AND codigo_situacao_ipi_de = '049'")),
               QStringLiteral("003"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(i.codigo_material || ' ' || i.quantidade::numeric(9,0) || ' ' || "
+                                   "i.valor_mercadoria, ', ' ORDER BY i.codigo_material) FROM korva_mat.item_entrada i "
+                                   "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = 4321")),
+              QStringLiteral("9503 6 60.00, 9504 4 40.00"));
 }
 
 TEST_F(GravacaoImportacaoTest, ALongDocumentIsStoredWhole)
