@@ -3,7 +3,9 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "platform/core/Exceptions.h"
+#include <QHash>
 #include <QPushButton>
+#include <QSet>
 
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -46,6 +48,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItensNota(platform::db::Transaction&
     const bool cte = TipoDocumento == QLatin1String("CTe");
     const qint64 categoria = CategoriaGravacao(CategoriaDigitada(), SeqCategoriaEntrada);
     geraCustoMedio = false;
+    // Items of one invoice share a few units and tax situations: each is read once.
+    QSet<QString> unidadesValidas;
+    QHash<QString, SituacoesItem> situacoesLidas;
     for (ItemGravacao& item : RxMemoryDataAux.itens) {
         ContextoItemEntrada contexto;
         contexto.versao = versao_;
@@ -59,18 +64,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItensNota(platform::db::Transaction&
         if (!VerificaAlmoxarifadoMaterial(material, item.codigoAlmoxarifado))
             platform::Abort();
         try {
-            validaUnidadeMedida(item.unidadeMaterial);
+            if (!unidadesValidas.contains(item.unidadeMaterial)) {
+                validaUnidadeMedida(item.unidadeMaterial);
+                unidadesValidas.insert(item.unidadeMaterial);
+            }
         } catch (const platform::EAbort&) {
             throw;
         } catch (const platform::Exception& e) {
             RecusaValor(e.Message(), carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message(),
                         QStringLiteral("Informação"));
         }
+        const QString chaveSituacoes = item.ipiPara + QLatin1Char('|') + item.icmsPara + QLatin1Char('|') + item.cofinsPara;
+        auto situacoes = situacoesLidas.constFind(chaveSituacoes);
+        if (situacoes == situacoesLidas.constEnd())
+            situacoes = situacoesLidas.insert(chaveSituacoes, LeSituacoesItem(item.ipiPara, item.icmsPara, item.cofinsPara));
         if (versao_ == VersaoImportacao::V2)
             contexto.quantidadeUnidade =
                 retornaQtd(item.produtoPara, item.produtoQtde, item.quantidadeConvertida, item.unidadeMaterial);
         const ColunasSql colunas =
-            MontaItemEntrada(item, LeSituacoesItem(item.ipiPara, item.icmsPara, item.cofinsPara), contexto);
+            MontaItemEntrada(item, *situacoes, contexto);
         InsereItemEntrada(colunas, versao_);
         if (ItemComCredito(colunas))
             geraCustoMedio = true;
