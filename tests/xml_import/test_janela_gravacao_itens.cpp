@@ -99,13 +99,19 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_indice, codi
 
 TEST_F(JanelaGravacaoItensTest, RowsOfAMaterialAreWrittenAsOneItem)
 {
+    const QString linhas = QStringLiteral(
+        "SELECT string_agg(concat_ws('/', codigo_material, codigo_almoxarifado, quantidade::numeric(9,0), "
+        "valor_mercadoria, valor_frete, valor_ipi, valor_total, valor_unitario::numeric(9,2)), ', ') "
+        "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 8500");
     Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("8500");
     Grava();
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('/', codigo_material, codigo_almoxarifado, quantidade::numeric(9,0), "
-                    "valor_mercadoria, valor_frete, valor_ipi, valor_total, valor_unitario::numeric(9,2)), ', ') "
-                    "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 8500"),
-              QStringLiteral("8500/3/10/100.00/12.00/12.00/112.00/10.00"));
-    EXPECT_FALSE(janela_->RxMemoryDataAux.itens.empty());
+    EXPECT_EQ(Valor(linhas), QStringLiteral("8500/3/10/100.00/12.00/12.00/112.00/10.00"));
+
+    Executa(QStringLiteral("DELETE FROM korva_mat.item_entrada"));
+    delete janela_;
+    Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("8500");
+    Grava();
+    EXPECT_EQ(Valor(linhas), QStringLiteral("8500/3/10/100.00/12.00/12.00/100.00/10.00")) << "the older window adds no IPI";
 }
 
 TEST_F(JanelaGravacaoItensTest, AGroupWithoutQuantityIsRefusedByEachWindowInItsWay)
