@@ -227,3 +227,36 @@ TEST_F(JanelaGravacaoItensTest, EachCteSaveTeachesItsCategoryItsComponents)
               QStringLiteral("112.00/112.00"))
         << "a CT-e item's bases are the document's total";
 }
+
+TEST_F(JanelaGravacaoItensTest, AnUnregisteredUnitStopsTheItems)
+{
+    const QString texto = QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!");
+    for (const bool antiga : {false, true}) {
+        delete janela_;
+        janela_ = nullptr;
+        if (antiga)
+            Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("8500");
+        else
+            Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("8500");
+        auto& itens = janela_->RxMemoryData;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            itens.Edit();
+            itens.FieldByName("UnidadeMaterial")->SetAsString(QStringLiteral("XX"));
+            itens.Post();
+        }
+        platform::ui::testing::ScriptedDialogs dialogos;
+        platform::db::Transaction transacao(banco_);
+        janela_->AgrupaItensGravacao(transacao);
+        if (antiga) {
+            EXPECT_THROW(janela_->GravaItensNota(transacao, 8500), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("123 - ") + texto});
+        } else {
+            try {
+                janela_->GravaItensNota(transacao, 8500);
+                ADD_FAILURE() << "newer window";
+            } catch (const platform::Exception& e) {
+                EXPECT_EQ(e.Message(), texto) << "no number before the text";
+            }
+        }
+    }
+}
