@@ -15,6 +15,7 @@
 #include "src/xml_import/CategoriaImportacao.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/PesquisasImportacao.h"
+#include "src/xml_import/ItensGravacaoImportacao.h"
 
 class QGroupBox;
 class QLabel;
@@ -191,6 +192,12 @@ public:
     void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
+    // The items grouped for the save, one row per material and remittance,
+    // and the warehouse that cost rows without one take.
+    korva::xml::ItensAgrupados RxMemoryDataAux;
+    // Set when a written item took a tax credit (the older window then
+    // recomputes the new items' unit values).
+    bool geraCustoMedio = false;
     // The checks inside the transaction and every write; the new invoice's key.
     qint64 GravaNotaImportada(platform::db::Transaction& transacao);
     QString ErroImportacao(const QString& causa) const;

@@ -52,7 +52,7 @@ LinhaMemoriaImportacao LinhaMemoria(MemTable& t)
     l.ipiPara = TextoCampo(t, "IpiPara");
     l.cofinsDe = TextoCampo(t, "CofinsDe");
     l.cofinsPara = TextoCampo(t, "CofinsPara");
-    l.agrupar = !TextoCampo(t, "AgruparMaterial").trimmed().isEmpty() && TextoCampo(t, "AgruparMaterial") != QLatin1String("0");
+    l.agrupar = AgrupamentoMarcado(TextoCampo(t, "AgruparMaterial"));
     return l;
 }
 
