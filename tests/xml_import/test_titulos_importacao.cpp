@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/core/Exceptions.h"
@@ -443,4 +444,29 @@ TEST_F(JanelaTitulosTest, AnAdvanceStaysAsItIsAndTheFreightLeftIsProposed)
                                       "600.00|05/02/2012|4|8211|KERBER TRANSPORTES",
                                       "600.00|06/03/2012|4|8211|KERBER TRANSPORTES",
                                       "800.00|05/04/2012|4|8211|KERBER TRANSPORTES"}));
+}
+
+TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanceAsItIs)
+{
+    titulos_.adiantamentos = {{8240, QStringLiteral("ADT-1"), QDate(2012, 1, 20), D("300.00"), 1}};
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    Abre(VersaoImportacao::V3, Amostra(kCTeFatura));
+    Categoria("8221");
+    auto* grade = janela_->cxGrid2;
+    auto* modelo = grade->Model();
+
+    janela_->RxMTitulos.First();
+    EXPECT_FALSE(modelo->setData(modelo->index(0, 3), QStringLiteral("1.00"), Qt::EditRole));
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsFloat(), 300.0) << "the advance keeps its value";
+
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        f.Query.Locate(QStringLiteral("Código"), 8212);
+        return platform::ui::mrOk;
+    });
+    grade->setCurrentIndex(modelo->index(1, 0));
+    QTest::keyClick(grade, Qt::Key_F3);
+    EXPECT_EQ(janela_->RxMTitulos.RecNo(), 2);
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Fornecedor")->AsString(), QStringLiteral("8212"));
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("RazaoSocial")->AsString(), QStringLiteral("OUTRA TRANSPORTADORA"));
 }
