@@ -72,8 +72,16 @@ void DefineTabelaItens(MemTable& t)
 void DefineTabelaTitulos(MemTable& t)
 {
     Define(t, {{"Fornecedor", N}, {"RazaoSocial", S, 100}, {"NumeroDuplicata", S, 7}, {"Valor", N}, {"Sequencial", I},
-               {"DataVencimento", FieldType::Date}, {"Aprovado", I}, {"Adiantamento", I}, {"SequencialTitulo", N},
-               {"AdiantamentoDescricao", S, 40}});
+               {"DataVencimento", FieldType::Date}, {"Aprovado", I}, {"Adiantamento", I}, {"SequencialTitulo", N}});
+    // The "Observação" column follows the row, however the row was added.
+    t.Close();
+    t.AddCalcField(QStringLiteral("AdiantamentoDescricao"), S, 40);
+    t.OnCalcFields = [](platform::db::DataSet& d) {
+        TituloImportacao titulo;
+        titulo.adiantamento = d.FieldByName("Adiantamento")->AsInteger();
+        d.FieldByName("AdiantamentoDescricao")->SetAsString(titulo.AdiantamentoDescricao());
+    };
+    t.CreateDataSet();
 }
 
 void DefineTabelaDocumentos(MemTable& t)
@@ -190,7 +198,6 @@ void PreencheTitulos(MemTable& t, const std::vector<TituloImportacao>& titulos)
         t.FieldByName("Adiantamento")->SetAsInteger(titulo.adiantamento);
         if (titulo.adiantamento == 1)
             t.FieldByName("SequencialTitulo")->SetAsInteger(titulo.sequencialTitulo);
-        Texto(t, "AdiantamentoDescricao", titulo.AdiantamentoDescricao());
         t.Post();
     }
     t.First();

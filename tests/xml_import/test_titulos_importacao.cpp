@@ -10,6 +10,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/FonteTitulosCargaBanco.h"
+#include "src/xml_import/TabelasImportacao.h"
 #include "src/xml_import/TitulosImportacao.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -469,4 +470,23 @@ TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanc
     EXPECT_EQ(janela_->RxMTitulos.RecNo(), 2);
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("Fornecedor")->AsString(), QStringLiteral("8212"));
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("RazaoSocial")->AsString(), QStringLiteral("OUTRA TRANSPORTADORA"));
+}
+
+TEST(TabelaTitulos, TheObservationFollowsTheAdvanceFlagOfTheRow)
+{
+    platform::db::MemTable t;
+    DefineTabelaTitulos(t);
+    for (int adiantamento : {1, 0}) {
+        t.Append();
+        t.FieldByName("Adiantamento")->SetAsInteger(adiantamento);
+        t.Post();
+    }
+    t.First();
+    EXPECT_EQ(t.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
+    t.Next();
+    EXPECT_EQ(t.FieldByName("AdiantamentoDescricao")->AsString(), QString());
+    t.Edit();
+    t.FieldByName("Adiantamento")->SetAsInteger(1);
+    t.Post();
+    EXPECT_EQ(t.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
 }
