@@ -60,6 +60,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaTitulos()
         return static_cast<QKeyEvent&>(evento).key() == Qt::Key_F3 && cxGrid2->EditButtonClick();
     });
 
+    // The older window links no advances.
+    if (versao_ == VersaoImportacao::V2)
+        cxGrid2->Columns()[IndiceColuna(*cxGrid2, "AdiantamentoDescricao")]->SetVisible(false);
+
+    sbInserirTitulo->setToolTip(QStringLiteral("Inclui Titulo"));
+    sbExcluirTitulo->setToolTip(QStringLiteral("Exclui Titulo"));
     connect(sbInserirTitulo, &QToolButton::clicked, this, [this] { sbInserirTituloClick(); });
     connect(sbExcluirTitulo, &QToolButton::clicked, this, [this] { sbExcluirTituloClick(); });
     cxGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
