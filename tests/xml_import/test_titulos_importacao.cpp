@@ -138,6 +138,12 @@ TEST(TitulosDaCobranca, OneTitleForTheInvoiceOfTheCollectionGroup)
     }
 }
 
+TEST(TitulosDaCobranca, AnOriginalValueThatIsNoNumberIsRefused)
+{
+    const DocumentoVinculado cte = CTeCobrado("<cobr><fat><vOrig>2.300,00</vOrig></fat></cobr>");
+    EXPECT_THROW(TitulosDaCobranca(cte.documento.Informacoes(), Base("1000.00"), {}), platform::Exception);
+}
+
 TEST(TitulosDaCobranca, TheSampleBilledWithDuplicatesGivesOneTitleAndReadingAddsNothing)
 {
     for (const QString& amostra : {kCTeFatura, kCTeFaturaDuplicatas}) {
