@@ -205,6 +205,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         painel->setVisible(false);
     LigaChecagensGrade();
     LigaDistribuicaoCusto();
+    LigaTitulos();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
@@ -308,9 +309,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     } else {
         edt_DataEmi->setEnabled(true);
     }
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
+    MostraTitulos(carga.titulosEditaveis);
     PreencheDocumentos(RxMemoryDocRelacionados, carga.documentos);
     Confere = true;
     MostraPreenchimento();
@@ -485,16 +484,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
 {
     return korva::xml::RegraFinanceiraAtiva(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")).toDate(),
                                             DataEntrada());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
-{
-    if (!documento || TipoDocumento != QLatin1String("CTe"))
-        return;
-    RefazTitulosCTe(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, CategoriaDigitada()}, Titulos(), carga);
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()

@@ -17,6 +17,7 @@
 #include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/ItensGravacaoImportacao.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -97,8 +98,19 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     void edt_CategoriaEntradaExit();
     void buscaDeParaCategoria();
-    // A CT-e's titles again from the carrier's rule for the category.
+    // A CT-e's titles again for the category: the carrier's instalments, or
+    // the document's invoice; the advances taken stay.
     void geraTitulosAutomaticos();
+    // The titles grid: a CT-e's titles added and removed by hand ("Inclui
+    // Titulo", "Exclui Titulo"), the supplier looked up and its name shown.
+    void sbInserirTituloClick();
+    void sbExcluirTituloClick();
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick();
+    void RxMTitulosfornecedorChange();
+    // What the advance rows take of the invoice.
+    platform::Decimal TotalAdiantamentos();
+    QAction* Adiciona1 = nullptr;
+    QAction* Exclui1 = nullptr;
 
     // The material of the current row was set: name, units, factor, warehouse
     // and direct application. A material not available empties the row's
@@ -256,6 +268,9 @@ private:
     void PreencheMapeamento();
     void LigaChecagensGrade();
     void LigaDistribuicaoCusto();
+    void LigaTitulos();
+    // The rows written into the titles grid, and whether the user may change them.
+    void MostraTitulos(bool editaveis);
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one
