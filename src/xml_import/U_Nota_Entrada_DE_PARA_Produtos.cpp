@@ -204,6 +204,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         painel->setVisible(false);
     LigaChecagensGrade();
     LigaDistribuicaoCusto();
+    LigaDocumentosReferenciados();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
