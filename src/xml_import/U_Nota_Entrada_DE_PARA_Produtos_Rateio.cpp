@@ -68,11 +68,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AcrescentaLinhasCusto(const std::vector<L
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioOrdemCompra()
 {
+    // Reading the items scrolls them, which filters the cost rows again.
+    const std::vector<ItemRateioCusto> itens = ItensRateio();
     RxMDistribuicaoCusto.SetFiltered(false);
     const QStringList ordens = OrdensCompraListadas();
     if (!RxMDistribuicaoCusto.IsEmpty() || ordens.isEmpty())
         return;
-    for (ItemRateioCusto item : ItensRateio()) {
+    for (ItemRateioCusto item : itens) {
         bool numero = false;
         const qint64 material = item.produtoPara.toLongLong(&numero);
         if (!item.aplicacaoDireta || !numero)
@@ -87,8 +89,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioMultiCte()
 {
     if (!ModoMultiCTe)
         return;
+    const std::vector<ItemRateioCusto> itens = ItensRateio();
     RxMDistribuicaoCusto.SetFiltered(false);
-    AcrescentaLinhasCusto(RateioMultiCte(ItensRateio(), {MultiCte_CONTA, MultiCte_DESCR_CONTA_CONTABIL_MC,
+    AcrescentaLinhasCusto(RateioMultiCte(itens, {MultiCte_CONTA, MultiCte_DESCR_CONTA_CONTABIL_MC,
                                                          MultiCte_OBJETO_CUSTO, MultiCte_DESCR_OBJETO_CUSTO_MC}));
 }
 
@@ -98,6 +101,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioFrete()
         SeqCategoriaEntrada > 0 ? LeCategoriaFreteCusto(korva::BancoCompartilhado(), SeqCategoriaEntrada) : std::nullopt;
     if (!categoria || !categoria->frete)
         return;
+    const std::vector<ItemRateioCusto> itens = ItensRateio();
     RxMDistribuicaoCusto.SetFiltered(false);
     std::vector<ItemNotaReferenciada> referenciados;
     if (categoria->contaDocumentoReferenciado && !RxMemoryDocRelacionados.IsEmpty()) {
@@ -105,5 +109,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioFrete()
         if (!nota->IsNull())
             referenciados = LeItensNotaReferenciada(korva::BancoCompartilhado(), nota->AsLargeInt(), CodigoEmpresa);
     }
-    AcrescentaLinhasCusto(RateioFrete(ItensRateio(), *categoria, referenciados));
+    AcrescentaLinhasCusto(RateioFrete(itens, *categoria, referenciados));
 }
