@@ -281,7 +281,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMater
     ItemRateioCusto item = ItemRateioAtual();
     item.produtoPara = material;
     AcrescentaLinhasCusto(RateioOrdemCompraItem(item,
-                                                LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial),
+                                                LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial,
+                                                                     ordemCompraDireta == 1),
                                                 versao_ == VersaoImportacao::V3));
 }
 

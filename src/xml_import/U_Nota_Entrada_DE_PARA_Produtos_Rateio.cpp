@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioOrdemCompra()
             continue;
         item.produtoPara = QString::number(material);  // the split's material
         AcrescentaLinhasCusto(RateioOrdemCompraItem(
-            item, LeRateioOrdensCompra(korva::BancoCompartilhado(), ordens, material), versao_ == VersaoImportacao::V3));
+            item, LeRateioOrdensCompra(korva::BancoCompartilhado(), ordens, material, ordemCompraDireta == 1), versao_ == VersaoImportacao::V3));
     }
 }
 

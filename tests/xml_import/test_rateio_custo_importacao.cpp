@@ -424,3 +424,28 @@ TEST_F(JanelaRateioTest, UnmatchedReferencedDocumentsOfACteAreDrawnRedUnderTheWa
     EXPECT_EQ(janela_->pnlDocRefNaoEncontrado->text(),
               QStringLiteral("Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada"));
 }
+
+TEST_F(RateioCustoBancoTest, ADirectOrderIsSplitByItsItemsCostRowsAnyOtherByItsRequests)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES ('41001', 'FRETES'), ('41002', 'LIMPEZA');
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, valor_total) VALUES
+  (98011, 2024, 1, 98001, 100), (98012, 2024, 9, 98001, 999);
+INSERT INTO korva_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, codigo_objeto_custo, valor) VALUES
+  (98011, 98011, '41001', 9801, 25), (98012, 98011, '41002', NULL, 75), (98013, 98012, '41002', NULL, 999);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho, codigo_objeto_custo) VALUES
+  (98011, 98011, '41001', 9801);
+)SQL"));
+    auto texto = [](const std::vector<RateioOrdemCompra>& rateios) {
+        QStringList t;
+        for (const RateioOrdemCompra& r : rateios)
+            t << QStringLiteral("%1|%2|%3|%4").arg(r.codigoEmpenho, r.descricaoEmpenho,
+                                                   r.codigoObjetoCusto ? r.codigoObjetoCusto->ToString() : QString(),
+                                                   r.rateio.Round(2, platform::Rounding::HalfEven).ToString());
+        return t;
+    };
+    const QStringList ordem{QStringLiteral("2024/1")};
+    EXPECT_EQ(texto(LeRateioOrdensCompra(banco_, ordem, 98001, true)),
+              (QStringList{"41001|FRETES|9801|0.25", "41002|LIMPEZA||0.75"}));
+    EXPECT_EQ(texto(LeRateioOrdensCompra(banco_, ordem, 98001, false)), QStringList{"41001|FRETES|9801|1.00"});
+}
