@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -331,7 +332,11 @@ INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, permite_todas_contas_
         EXPECT_EQ(f.Query.RecordCount(), 1);
         return platform::ui::mrOk;
     });
-    janela_->cxGrid5DBCodigoContaContabilPropertiesButtonClick();
+    // F3 in the account column presses its lookup button.
+    platform::ui::DBGrid* grade = janela_->findChild<platform::ui::DBGrid*>(QStringLiteral("cxGridDistribuicao"));
+    ASSERT_TRUE(grade);
+    grade->SetSelectedIndex(0);
+    QTest::keyClick(grade, Qt::Key_F3);
     MemTable& custo = janela_->RxMDistribuicaoCusto;
     EXPECT_EQ(custo.FieldByName("CodigoContaContabil")->AsString(), QStringLiteral("41001"));
     EXPECT_EQ(custo.FieldByName("ContaContabil")->AsString(), QStringLiteral("FRETES SOBRE COMPRAS"));
