@@ -11,7 +11,7 @@ ALTER TABLE korva_mat.grupo_conta_contabil
     ADD COLUMN IF NOT EXISTS conta_estoque  numeric;
 CREATE TABLE korva_mat.item_compra_custo (
     id_item_compra_custo  numeric PRIMARY KEY,
-    id_item_compra        numeric NOT NULL REFERENCES korva_mat.item_compra (id_item_compra),
+    id_item_compra        numeric NOT NULL,
     codigo_empenho        varchar(30),
     codigo_objeto_custo   numeric,
     valor                 numeric(15,2)
