@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/core/Exceptions.h"
@@ -10,6 +11,8 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/foundation/ImprimeQString.h"
+#include "tests/xml_import/AmostrasXml.h"
+#include "tests/xml_import/JanelaDeTeste.h"
 #include "tests/xml_import/ScriptSql.h"
 
 using namespace korva::xml;
@@ -453,4 +456,46 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
     EXPECT_EQ(texto(LeRateioOrdensCompra(banco_, ordem, 98001, true)),
               (QStringList{"41001|FRETES|9801|0.25", "41002|LIMPEZA||0.75"}));
     EXPECT_EQ(texto(LeRateioOrdensCompra(banco_, ordem, 98001, false)), QStringList{"41001|FRETES|9801|1.00"});
+}
+
+TEST_F(RateioCustoBancoTest, AnImportedFreightDocumentIsChargedOnTheInvoiceItRefersTo)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome, uf) VALUES (98001, '34128745000152', 'Transportes Ltda.', 'SP');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, id_entidade) VALUES (98001, '34128745000152', 98001);
+UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = '51240334128745000152550010000980011000980010',
+       sequencial_categoria_entrada = 9803 WHERE sequencial_nota_entrada = 98001;
+)SQL"));
+    korva::xml::teste::TitulosVazios titulos;
+    korva::xml::teste::RegrasDesligadas regras;
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+    janela->servicos.titulos = &titulos;
+    janela->servicos.regras = &regras;
+    janela->CodigoEmpresa = 1;
+    janela->nEspecie = QStringLiteral("CTE");
+    janela->XMLDocument1 = CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                               "<vPrest><vTPrest>150.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+                               "<vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS></imp>"
+                               "<infCTeNorm><infDoc><infNFe><chave>51240334128745000152550010000980011000980010</chave>"
+                               "</infNFe><infNFe><chave>51240334128745000152550010000980021000980020</chave></infNFe>"
+                               "</infDoc></infCTeNorm>");
+    janela->ExecutaWS(QStringLiteral("CTE"));
+    janela->CarregaDadosNotaFiscal();
+    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->edt_CategoriaEntrada->setText(QStringLiteral("9801"));
+    janela->edt_CategoriaEntradaExit();
+    ASSERT_EQ(janela->RxMemoryDocRelacionados.RecordCount(), 2);
+
+    janela->RxMemoryDocRelacionados.First();
+    janela->GeraRateioFrete();
+    QStringList valores;
+    MemTable& custo = janela->RxMDistribuicaoCusto;
+    for (custo.First(); !custo.Eof(); custo.Next())
+        valores << custo.FieldByName("ContaContabil")->AsString() + QLatin1Char('|') + custo.FieldByName("Valor")->AsDecimal().ToString();
+    EXPECT_EQ(valores, (QStringList{"ESTOQUE CARNES|90.00", "ESTOQUE EMBALAGENS|60.00"}));
+
+    // The second reference was not found: red in a CT-e.
+    EXPECT_EQ(janela->cxGridDocumentos->CellStyleAt(1, 0).Foreground, QColor(Qt::red));
+    EXPECT_NE(janela->cxGridDocumentos->CellStyleAt(0, 0).Foreground, QColor(Qt::red));
 }
