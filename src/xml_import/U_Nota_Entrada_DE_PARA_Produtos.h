@@ -247,6 +247,8 @@ public:
     platform::db::MemTable RxMDistribuicaoCustoAux;
     QString CodigoProdutoAux;
     void FiltraDistribuicaoAux(const QString& codigoProduto);
+    // The panel shows the cost rows of this material.
+    void FiltraDistribuicao(const QString& codigoProduto);
     // The account and cost object a Multi CT-e run hands over.
     double MultiCte_CONTA = 0;
     double MultiCte_OBJETO_CUSTO = 0;
@@ -275,6 +277,7 @@ private:
     korva::xml::ItemRateioCusto ItemRateioAtual();
     std::vector<korva::xml::ItemRateioCusto> ItensRateio();
     void AcrescentaLinhasCusto(const std::vector<korva::xml::LinhaCustoImportacao>& linhas);
+    QString produtoDistribuicao_;
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one

@@ -85,6 +85,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaDistribuicaoCusto()
         platform::ui::MessageDlg(recusa, platform::ui::mtError, platform::ui::mbOK);
         platform::Abort();
     };
+    // Each table shows the rows of one material, codes compared as numbers.
+    RxMDistribuicaoCusto.OnFilterRecord = [this](platform::db::DataSet& tabela, bool& aceita) {
+        aceita = MesmoProduto(tabela.FieldByName("ProdutoPara"), produtoDistribuicao_);
+    };
     RxMDistribuicaoCustoAux.OnFilterRecord = [this](platform::db::DataSet& tabela, bool& aceita) {
         aceita = MesmoProduto(tabela.FieldByName("ProdutoPara"), CodigoProdutoAux);
     };
@@ -171,6 +175,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid5DBCodObjetoCustoPropertiesButtonCl
         return;
     RxMDistribuicaoCusto.Edit();
     RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto")->SetAsString(codigo.trimmed());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FiltraDistribuicao(const QString& codigoProduto)
+{
+    produtoDistribuicao_ = codigoProduto;
+    RxMDistribuicaoCusto.SetFiltered(false);
+    RxMDistribuicaoCusto.SetFiltered(true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::FiltraDistribuicaoAux(const QString& codigoProduto)

@@ -272,8 +272,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
 void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMaterial)
 {
     const QString material = QString::number(codigoMaterial);
-    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(material));
-    RxMDistribuicaoCusto.SetFiltered(true);
+    FiltraDistribuicao(material);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;  // a split already made is kept
     // The split read here brings its own descriptions.
@@ -293,8 +292,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraDistribuicao()
         GBDistribuicao->setVisible(false);
         return;
     }
-    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'")
-                                       .arg(RxMemoryData.FieldByName("ProdutoPara")->AsString().replace(QLatin1Char('\''), QString())));
-    RxMDistribuicaoCusto.SetFiltered(true);
+    FiltraDistribuicao(RxMemoryData.FieldByName("ProdutoPara")->AsString());
     GBDistribuicao->setVisible(true);
 }

@@ -312,6 +312,8 @@ TEST_F(JanelaRateioTest, RowsAreAddedForTheCurrentItemAndRemovedOneByOne)
     MemTable& custo = janela_->RxMDistribuicaoCusto;
     EXPECT_EQ(custo.State(), platform::db::DataSetState::Browse) << "the new row is posted";
     EXPECT_EQ(Linhas(custo), QStringList{"2|98002|||||0"}) << "the panel shows the current item's rows";
+    janela_->FiltraDistribuicao(QStringLiteral("098001"));
+    EXPECT_EQ(Linhas(custo), QStringList{"1|98001|||||0"}) << "codes compared as numbers";
     custo.SetFiltered(false);
     EXPECT_EQ(Linhas(custo), (QStringList{"1|98001|||||0", "2|98002|||||0"}));
     EXPECT_EQ(custo.FieldByName("CodigoAlmoxarifado")->AsInteger(), 7);
