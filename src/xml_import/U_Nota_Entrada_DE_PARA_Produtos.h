@@ -16,6 +16,7 @@
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/ItensGravacaoImportacao.h"
+#include "src/xml_import/RateioCustoImportacao.h"
 
 class QAction;
 class QGroupBox;
@@ -250,6 +251,32 @@ public:
     QToolButton* b_add_ordem = nullptr;
     QToolButton* b_exclui_ordem = nullptr;
 
+    // The cost rows of the current direct-application item: a row added with
+    // value 0, the current one removed, account and cost object picked.
+    void BIncluirDistribuicaoClick();
+    void BExcluirDistribuicaoClick();
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick();
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick();
+    QToolButton* BIncluirDistribuicao = nullptr;
+    QToolButton* BExcluirDistribuicao = nullptr;
+    // The cost rows the save generates before it writes, in this order: from
+    // the listed orders (only while no row exists), for a Multi CT-e run, for
+    // a freight category. Account and cost object go through their lookups.
+    void GeraRateioOrdemCompra();
+    void GeraRateioMultiCte();
+    void GeraRateioFrete();
+    // The save's copy of the cost rows, showing those of CodigoProdutoAux.
+    platform::db::MemTable RxMDistribuicaoCustoAux;
+    QString CodigoProdutoAux;
+    void FiltraDistribuicaoAux(const QString& codigoProduto);
+    // The panel shows the cost rows of this material.
+    void FiltraDistribuicao(const QString& codigoProduto);
+    // The account and cost object a Multi CT-e run hands over.
+    double MultiCte_CONTA = 0;
+    double MultiCte_OBJETO_CUSTO = 0;
+    QString MultiCte_DESCR_CONTA_CONTABIL_MC;
+    QString MultiCte_DESCR_OBJETO_CUSTO_MC;
+
 protected:
     void FormShow() override;
     void FormClose(platform::ui::CloseAction& action) override;
@@ -271,6 +298,11 @@ private:
     void LigaTitulos();
     // The rows written into the titles grid, and whether the user may change them.
     void MostraTitulos(bool editaveis);
+    void LigaDocumentosReferenciados();
+    korva::xml::ItemRateioCusto ItemRateioAtual();
+    std::vector<korva::xml::ItemRateioCusto> ItensRateio();
+    void AcrescentaLinhasCusto(const std::vector<korva::xml::LinhaCustoImportacao>& linhas);
+    QString produtoDistribuicao_;
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one

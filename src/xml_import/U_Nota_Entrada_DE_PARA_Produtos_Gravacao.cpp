@@ -229,6 +229,14 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     }
     RxMemoryData.EnableControls();
 
+    // The cost rows the listed orders, a Multi CT-e run and a freight category
+    // bring; the older window has only the orders'.
+    GeraRateioOrdemCompra();
+    if (!antiga) {
+        GeraRateioMultiCte();
+        GeraRateioFrete();
+    }
+
     std::vector<CustoMaterial> custos;
     const bool filtrado = RxMDistribuicaoCusto.Filtered();
     RxMDistribuicaoCusto.SetFiltered(false);

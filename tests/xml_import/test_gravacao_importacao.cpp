@@ -527,3 +527,19 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowComparesTitlesInWholeUnitsAndBoxesT
     EXPECT_EQ(Importa(), QString());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")), QStringLiteral("1"));
 }
+
+TEST_F(GravacaoImportacaoTest, TheSaveChargesAFreightCategoryBeforeItWritesAndAnUnknownAccountUndoesIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET frete = 1, empenho_frete = 49999 "
+                           "WHERE sequencial_categoria_entrada = 9502"));
+    Prepara();
+    const QString antes = Tabelas();
+    EXPECT_EQ(Importa(), QStringLiteral("Erro ao importar nota 4321 - Conta Contábil não existe!"));
+    EXPECT_EQ(Tabelas(), antes);
+
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                           "VALUES (49999, 1, '49999', 'FRETES')"));
+    janela_->RxMDistribuicaoCusto.EmptyTable();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_EQ(Importa(), QString());
+}
