@@ -191,6 +191,32 @@ public:
     void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
+
+    // The category groups: occurrence bulletins of the issuer's customer,
+    // cattle purchase orders, and an expense contract with its parcel.
+    void btnAdicionaBOClick();
+    void btnExcluiBOClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnExcluiOcAnimaisClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    QString NumeroTitulo;  // the chosen parcel's title number
+    qint64 ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    QLineEdit* edtContrato = nullptr;
+    QLabel* txtContrato = nullptr;
+    QLineEdit* edtParcela = nullptr;
+    QLabel* txtValor = nullptr;
+    QLineEdit* edtDataVencimento = nullptr;
+    QToolButton* btnContrato = nullptr;
+    QToolButton* btnParcela = nullptr;
+    QToolButton* btnAdicionaBO = nullptr;
+    QToolButton* btnExcluiBO = nullptr;
+    QToolButton* btnAdicionaOcAnimais = nullptr;
+    QToolButton* btnExcluiOcAnimais = nullptr;
     // The checks inside the transaction and every write; the new invoice's key.
     qint64 GravaNotaImportada(platform::db::Transaction& transacao);
     QString ErroImportacao(const QString& causa) const;
@@ -249,6 +275,8 @@ private:
     void PreencheMapeamento();
     void LigaChecagensGrade();
     void LigaDistribuicaoCusto();
+    void LigaGruposCategoria();
+    void LimpaContrato();
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one
