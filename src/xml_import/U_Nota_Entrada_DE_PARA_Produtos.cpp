@@ -207,6 +207,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     LigaDistribuicaoCusto();
     LigaTitulos();
     LigaDocumentosReferenciados();
+    LigaGruposCategoria();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
@@ -462,6 +463,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
     RxMemoryOrdemCompra.EmptyTable();
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();
+    LimpaContrato();
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
     ordem_compra_animais = 0;

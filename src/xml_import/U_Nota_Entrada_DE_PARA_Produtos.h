@@ -211,6 +211,32 @@ public:
     // Set when a written item took a tax credit (the older window then
     // recomputes the new items' unit values).
     bool geraCustoMedio = false;
+
+    // The category groups: occurrence bulletins of the issuer's customer,
+    // cattle purchase orders, and an expense contract with its parcel.
+    void btnAdicionaBOClick();
+    void btnExcluiBOClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnExcluiOcAnimaisClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    QString NumeroTitulo;  // the chosen parcel's title number
+    qint64 ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    QLineEdit* edtContrato = nullptr;
+    QLabel* txtContrato = nullptr;
+    QLineEdit* edtParcela = nullptr;
+    QLabel* txtValor = nullptr;
+    QLineEdit* edtDataVencimento = nullptr;
+    QToolButton* btnContrato = nullptr;
+    QToolButton* btnParcela = nullptr;
+    QToolButton* btnAdicionaBO = nullptr;
+    QToolButton* btnExcluiBO = nullptr;
+    QToolButton* btnAdicionaOcAnimais = nullptr;
+    QToolButton* btnExcluiOcAnimais = nullptr;
     // The checks inside the transaction and every write; the new invoice's key.
     qint64 GravaNotaImportada(platform::db::Transaction& transacao);
     QString ErroImportacao(const QString& causa) const;
@@ -303,6 +329,8 @@ private:
     std::vector<korva::xml::ItemRateioCusto> ItensRateio();
     void AcrescentaLinhasCusto(const std::vector<korva::xml::LinhaCustoImportacao>& linhas);
     QString produtoDistribuicao_;
+    void LigaGruposCategoria();
+    void LimpaContrato();
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one
