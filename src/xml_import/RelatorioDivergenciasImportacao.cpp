@@ -28,6 +28,11 @@ void RelatorioDivergenciasImportacao::Abre(qint64 codigoEmpresa, const QDate& da
     Q_Divergencia.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
     Q_Divergencia.ParamByName(QStringLiteral("DATA_IMPORTACAO"))->SetValue(dataImportacao);
     Q_Divergencia.Open();
+    // The page header is laid out before any row is current: it takes the
+    // company's name now (none when the day has no rows).
+    razaoSocial_->SetCaption(Q_Divergencia.IsEmpty()
+                                 ? QString()
+                                 : Q_Divergencia.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
 }
 
 void RelatorioDivergenciasImportacao::Monta()
@@ -50,7 +55,7 @@ void RelatorioDivergenciasImportacao::Monta()
     titulo.SetFontSize(11);
     titulo.SetBold(true);
     cabecalho.Add<Label>(QStringLiteral("Empresa:"), 0, 26).SetBold(true);
-    cabecalho.Add<DataText>(QStringLiteral("RAZAO_SOCIAL"), 16, 26);
+    razaoSocial_ = &cabecalho.Add<Label>(QString(), 16, 26);
     const struct {
         const char* titulo;
         double esquerda;

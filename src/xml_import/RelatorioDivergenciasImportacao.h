@@ -35,6 +35,7 @@ private:
     void ppRDivergenciaBeforePrint();
 
     platform::report::DataSetReportSource fonte_{Q_Divergencia};
+    platform::report::Label* razaoSocial_ = nullptr;
     bool logotipoCarregado_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -296,7 +297,8 @@ TEST_F(JanelaDivergenciasTest, TheReportListsTodaysDivergencesOfTheCompanyWithTh
 {
     Executa(QStringLiteral(
         "INSERT INTO korva_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES "
-        "(9711, 'Rejeição: CNPJ do destinatário inválido'), (9712, 'Rejeição: duplicidade');"
+        "(9711, 'Rejeição: CNPJ do destinatário inválido'), (9712, 'Rejeição: duplicidade')"));
+    Executa(QStringLiteral(
         "INSERT INTO korva_mat.divergencia_xml (data_importacao, usuario_importacao, chave_nfe, codigo_empresa, "
         "codigo_retorno_sefaz) VALUES "
         "('2024-03-05', 'ANA', 'CHAVE-HOJE', 9711, 9711),"
