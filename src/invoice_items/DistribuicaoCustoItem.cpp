@@ -316,4 +316,29 @@ void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada)
                         {{"id", IdObjetoCustoItemEntrada}});
 }
 
+bool ItemPossuiCustos(const DataSet& item)
+{
+    return korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1 FROM korva_mat.objeto_custo_item_entrada
+ WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado)SQL"),
+                              {{"nota", Val(item, "SEQUENCIAL_NOTA_ENTRADA")},
+                               {"material", Val(item, "CODIGO_MATERIAL")},
+                               {"almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")}});
+}
+
+void ExcluiCustosItem(const DataSet& item)
+{
+    // Expenses turned into these rows become free for another item.
+    const korva::sql::Valores chave{{"nota", Val(item, "SEQUENCIAL_NOTA_ENTRADA")},
+                                    {"material", Val(item, "CODIGO_MATERIAL")},
+                                    {"almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")}};
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = NULL
+ WHERE id_objeto_custo_item_entrada IN (
+       SELECT id_objeto_custo_item_entrada FROM korva_mat.objeto_custo_item_entrada
+        WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado))SQL"),
+                        chave);
+    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_mat.objeto_custo_item_entrada
+ WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado)SQL"),
+                        chave);
+}
+
 }  // namespace korva::itens_entrada

@@ -99,4 +99,11 @@ void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const platfo
 // Frees the trip expenses linked to a cost row that is going.
 void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada);
 
+// The item (invoice, material and warehouse) has cost rows.
+bool ItemPossuiCustos(const platform::db::DataSet& item);
+
+// Deletes the item's cost rows and frees the trip expenses made into them;
+// in the caller's transaction.
+void ExcluiCustosItem(const platform::db::DataSet& item);
+
 }  // namespace korva::itens_entrada

@@ -22,8 +22,10 @@ namespace korva::itens_entrada {
 bool ValidaMaterial(const QVariant& CodigoMaterial);
 
 // Name, entry unit, NCM, fiscal class and the other material columns of the
-// item (those the item's dataset has).
-void PreencheDadosMaterial(platform::db::DataSet& item);
+// item (those the item's dataset has). On an invoice with a return
+// occurrence report the name is the returned product's export description
+// (of a product packed in the order's containers), else its billing one.
+void PreencheDadosMaterial(platform::db::DataSet& item, const QVariant& SequencialNotaEntrada);
 
 // The purchase unit when the item has none (errors of the proposal ignored).
 void PropoeUnidadeCompra(platform::db::DataSet& item, const DadosNotaItem& nota);
@@ -75,5 +77,10 @@ MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, 
 // supplier's entity, pending ("I") and carrying the item's material; Null
 // (after the information box) when there is none.
 QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMaterial, const DadosNotaItem& nota);
+
+// The item's warehouse is the one the invoice's physical reception put the
+// material away in (error box and false when it differs); an item without
+// material, or a material the reception did not store, passes.
+bool ValidaNotaAlmoxarifado(const platform::db::DataSet& item);
 
 }  // namespace korva::itens_entrada

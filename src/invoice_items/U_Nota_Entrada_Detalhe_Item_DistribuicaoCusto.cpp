@@ -11,6 +11,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
+#include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -209,9 +210,14 @@ void TAbaDistribuicaoCustoItem::b_add_obj_custo_empenhoClick()
 {
     if (!b_add_obj_custo_empenho->isEnabled() || !Item())
         return;
+    if (Item()->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat() > 0 && formulario_.AlmoxarifadoValido
+        && !formulario_.AlmoxarifadoValido())
+        return;
     GravaItem();
     if (!ValidaSaldoParaAdicionar(TotalCustoItem(*Item())))
         return;
+    if (!korva::itens_entrada::ValidaNotaAlmoxarifado(*Item()))
+        platform::Abort();
     if (!Q_Objeto_Custo_Empenho.Active())
         AbreLinhas();
     F_Objeto_Custo->NovoRegistro(Q_Objeto_Custo_Empenho);

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QToolButton>
 
 using platform::db::DataSetState;
@@ -273,18 +275,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         if (!ValidaMaterial(material))
             Recusa(DBEdit1);
         const DadosNotaItem nota = DadosNota();
-        PreencheDadosMaterial(*MainTable);
+        PreencheDadosMaterial(*MainTable, nota.SequencialNotaEntrada);
         PropoeUnidadeCompra(*MainTable, nota);
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);
         DBEdit11Exit();
         AplicaDescontoAutomaticoCusto(*MainTable, nota);
-        // A service is of direct application.
+        // A service is of direct application; a material kept by lot shows its lots.
         if (nota.Transferencia == 0) {
-            if (ValorConsulta(QStringLiteral("SELECT tipo_material FROM korva_mat.material WHERE codigo_material = :material"),
-                              {{"material", material}})
-                    .toString()
-                == u"S")
+            const auto tipo = AbreConsulta(
+                QStringLiteral("SELECT tipo_material, utiliza_lote_validade FROM korva_mat.material "
+                               "WHERE codigo_material = :material"),
+                {{"material", material}});
+            const QString lote = tipo->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString();
+            {
+                const QSignalBlocker semTroca(PageControl1);
+                PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade), lote == u"S");
+            }
+            if (auto* f = MainTable->FindField(QStringLiteral("UTILIZA_LOTE_VALIDADE")))
+                f->SetAsString(lote);
+            if (tipo->FieldByName("TIPO_MATERIAL")->AsString() == u"S")
                 MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(1);
             ui_->chkAplicacaoDireta->setEnabled(MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger() != 1);
         }
@@ -676,12 +686,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     const bool especial = (nota.NotaTransferenciaIcms == 1 || nota.PossuiRegimeEspecial == 1) && cst == u"090";
     if (especial) {
         if (!vImpostoEntradaAutomatico)
+            vHabilitaCheck = true;
+        if (!vImpostoEntradaAutomatico)
             HabilitaControle(ui_->edtAliquotaIcms, true, korva::clMenu());
         HabilitaControle(ui_->edtBaseIcms, true, korva::clMenu());
     } else if (!korva::itens_entrada::ValidaTributacaoICMS(cst, false, ui_->edtAliquotaIcms, nota.NotaTransferenciaIcms,
                                                            ui_->edtValorIcms, ui_->chkLiberadoIcms,
                                                            Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toString(),
                                                            nota.PossuiRegimeEspecial)) {
+        vHabilitaCheck = false;
         if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
             PageControl4->setCurrentWidget(ui_->tbIcms);
             DBEdit20->setFocus(Qt::OtherFocusReason);
@@ -695,6 +708,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
         d->SetValue(tipo->IsEmpty() ? QVariant() : tipo->FieldByName("DESCRICAO")->Value());
     if (recalculo_)
         recalculo_->V_CodigoTipoTributacao = tipo->IsEmpty() ? 0 : tipo->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+    AtualizaObservacaoLivrosPorCst(valoresEntrada_.value(DBEdit20), cst, alterado, vHabilitaCheck);
     if (alterado)
         MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsInteger(0);
     AtualizacoesImposto a;

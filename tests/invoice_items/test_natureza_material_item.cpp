@@ -201,7 +201,7 @@ TEST_F(MaterialTest, UnknownMaterialIsRefusedABlockedOneOnlyInforms)
 TEST_F(MaterialTest, MaterialDataUnitAndWarehouseOfTheCompany)
 {
     Item(7202);
-    PreencheDadosMaterial(*linha_);
+    PreencheDadosMaterial(*linha_, Nota().SequencialNotaEntrada);
     EXPECT_EQ(Campo("NOME_MATERIAL")->AsString(), QStringLiteral("Picanha"));
     EXPECT_EQ(Campo("DESC_UNIDADE_ENTRADA")->AsString(), QStringLiteral("Quilo"));
     EXPECT_EQ(Campo("NCM")->AsString(), QStringLiteral("02013000"));

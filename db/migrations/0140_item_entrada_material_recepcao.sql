@@ -1,0 +1,15 @@
+-- An item's material named by its export description on a returned export,
+-- and the warehouse each reception item was put away in.
+
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS descricao_exportacao varchar(200);
+
+ALTER TABLE korva_ven.item_recepcao_produto ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
+
+CREATE TABLE IF NOT EXISTS korva_ven.container_produto (
+    id_container_produto  numeric PRIMARY KEY,
+    sequencial_pedido     numeric NOT NULL,
+    sequencial_produto    numeric NOT NULL,
+    numero_container      varchar(20)
+);
+
+CREATE INDEX IF NOT EXISTS container_produto_pedido ON korva_ven.container_produto (sequencial_pedido, sequencial_produto);
