@@ -3,6 +3,7 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
@@ -540,6 +541,95 @@ TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
     EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Código Informado não é um material cadastrado!"));
 }
 
+// Cost rows of invoice 7101's material 1 in warehouse 7211, one made from a
+// trip expense.
+class AplicacaoDiretaTest : public FormularioItemTest {
+protected:
+    void SetUp() override
+    {
+        FormularioItemTest::SetUp();
+        Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,
+    sequencial_nota_entrada, codigo_material, codigo_almoxarifado, valor) VALUES
+    (7181, 7101, 1, 7211, 60.00), (7182, 7101, 1, 7299, 40.00);
+INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, quantidade, despesa_valor,
+    id_objeto_custo_item_entrada) VALUES (7183, 1, 1, 60.00, 7181)
+)SQL"));
+    }
+    int Linhas() const
+    {
+        return ValorInteiro(QStringLiteral("SELECT count(*) FROM korva_mat.objeto_custo_item_entrada "
+                                           "WHERE sequencial_nota_entrada = 7101 AND codigo_almoxarifado = 7211"));
+    }
+    int ValorInteiro(const QString& sql) const
+    {
+        platform::db::Query q(&const_cast<AplicacaoDiretaTest*>(this)->banco_);
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.Fields(0)->AsInteger();
+    }
+    // Unticks "Aplicação Direta" as a click would.
+    static void Desmarca(Form& f)
+    {
+        f.MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(0);
+        f.cbTipoAplicacaoClick();
+    }
+};
+
+TEST_F(AplicacaoDiretaTest, StoredItemWithCostRowsKeepsIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET aplicacao_direta = 1, codigo_almoxarifado = 7211 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_THROW(Desmarca(f), platform::EAbort);
+        EXPECT_EQ(f.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), 1);
+    });
+    EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Não é possível desabilitar esta opção, pois existe uma ou "
+                                                       "mais distribuições financeiras relacionadas !"));
+    EXPECT_EQ(Linhas(), 1);
+}
+
+// Unticked on a new item, the item's cost rows (only those of its
+// warehouse) go with its save and the expense made into one is freed;
+// a discarded item keeps them.
+TEST_F(AplicacaoDiretaTest, UntickedOnANewItemItsCostRowsGoWithTheSave)
+{
+    for (const bool grava : {false, true}) {
+        SCOPED_TRACE(grava ? "saved" : "discarded");
+        itens_->OnNewRecord = [](platform::db::DataSet& item) {
+            item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetAsInteger(71012);
+            item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+            item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(1);
+            item.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->SetAsInteger(7211);
+            item.FieldByName(QStringLiteral("APLICACAO_DIRETA"))->SetAsInteger(1);
+        };
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([this, grava](Form& f) {
+            Desmarca(f);
+            EXPECT_FALSE(AbaVisivel(f.PageControl1, "TabSheet2"));
+            // Nothing is deleted before the item's save.
+            EXPECT_EQ(Linhas(), 1);
+            if (grava)
+                f.B_GravaClick();
+            else
+                f.B_SairClick();
+            return mrNone;
+        });
+        if (!grava)
+            dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_EQ(Linhas(), grava ? 0 : 1);
+        EXPECT_EQ(ValorInteiro(QStringLiteral("SELECT count(*) FROM korva_mat.objeto_custo_item_entrada "
+                                              "WHERE codigo_almoxarifado = 7299")),
+                  1);
+        EXPECT_EQ(ValorInteiro(QStringLiteral("SELECT count(id_objeto_custo_item_entrada) FROM korva_fis.cte_viagem_despesa "
+                                              "WHERE id_cte_viagem_despesa = 7183")),
+                  grava ? 0 : 1);
+    }
+}
+
 TEST_F(FormularioItemTest, IcmsCstTakesOnlyDigits)
 {
     ScriptedDialogs dialogs;
@@ -858,6 +948,79 @@ TEST_F(PesquisaImpostoTest, LookupButtonsFollowTheirEdits)
         f.LimpaCamposImpostos();
         for (QToolButton* botao : {f.b_cfop, f.b_STributaria, f.SpeedButton11, f.b_sit_pis_cofins})
             EXPECT_FALSE(botao->isEnabled()) << botao->objectName().toStdString();
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PesquisaImpostoTest, CreditLookupsOfferOnlyWhatTheCfopLinks)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'Insumo');
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (2102, 2);
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (2102, 2)
+)SQL"));
+    struct Caso {
+        const char* botao;
+        const char* coluna;
+    };
+    for (const Caso& c : {Caso{"b_base_credito", "CODIGO_BASE_CREDITO"}, Caso{"b_tipo_credito", "CODIGO_TIPO_CREDITO"}}) {
+        SCOPED_TRACE(c.botao);
+        Escolhe([&c](Form& f) { f.findChild<QToolButton*>(QLatin1String(c.botao))->click(); }, 0, QStringLiteral("1"),
+                [&c](Form& f) { EXPECT_EQ(f.MainTable->FieldByName(QLatin1String(c.coluna))->AsInteger(), 1); });
+        EXPECT_EQ(oferecidos_, QStringList{QStringLiteral("1")});
+    }
+}
+
+TEST_F(PesquisaImpostoTest, RubroAndObservationCodesArePickedFromTheIcmsCodes)
+{
+    Escolhe([](Form& f) { f.B_Rubro->click(); }, 1, QStringLiteral("020"), [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), QStringLiteral("020"));
+    });
+    Escolhe(
+        [](Form& f) {
+            f.MainTable->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+            f.dbCheckImprimeObsLivrosClick();
+            f.b_cst_obsicms->click();
+        },
+        1, QStringLiteral("040"),
+        [](Form& f) { EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->AsString(), QStringLiteral("040")); });
+}
+
+// The books' observation: its figures open with the box; unticked they are
+// cleared; an ICMS code moving into taxation type 1 ticks it.
+TEST_F(FormularioItemTest, BooksObservationFollowsItsBoxAndTheIcmsCode)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_FALSE(f.DBEditCSTOBS->isEnabled());
+        auto* item = f.MainTable;
+        item->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+        f.dbCheckImprimeObsLivrosClick();
+        EXPECT_TRUE(f.DBEditCSTOBS->isEnabled());
+        EXPECT_TRUE(f.b_cst_obsicms->isEnabled());
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(QStringLiteral("020"));
+        item->FieldByName("IMPRIME_OBS_VALOR_ICMS")->SetAsString(QStringLiteral("12.50"));
+        // An empty code is refused at the exit.
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Clear();
+        EXPECT_THROW(f.DBEditCSTOBSExit(), platform::EAbort);
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(QStringLiteral("020"));
+        item->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(0);
+        f.dbCheckImprimeObsLivrosClick();
+        EXPECT_FALSE(f.DBEditCSTOBS->isEnabled());
+        EXPECT_TRUE(item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_VALOR_ICMS")->AsInteger(), 0);
+
+        // From a code of type 2 to one of type 1 the box ticks itself.
+        item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(QStringLiteral("040"));
+        f.DBEdit20Exit();
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 0);
+        item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(QStringLiteral("000"));
+        f.DBEdit20Exit();
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 1);
+        EXPECT_TRUE(f.dbCheckImprimeObsLivros->isEnabled());
+        EXPECT_TRUE(f.DBEditCSTOBS->isEnabled());
     });
 }
 
