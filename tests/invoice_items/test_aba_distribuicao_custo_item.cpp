@@ -96,6 +96,42 @@ TEST_F(AbaCustoTest, NewRowOffersTheBalanceAndIsRefusedAboveTheCeiling)
     EXPECT_TRUE(materialTravado_);
 }
 
+// Before a row is added the item's warehouse must suit the company (the
+// form's check) and the invoice's reception; either refusal opens no row.
+TEST_F(AbaCustoTest, AddingChecksTheWarehouseFirst)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva_mat.nota_entrada SET nota_entrada = 89, serie = '1' WHERE sequencial_nota_entrada = 8910;
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)
+    VALUES (8950, 1, 89, '1');
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material,
+    codigo_almoxarifado) VALUES (89501, 8950, 88, 4)
+)SQL"));
+    struct Caso {
+        const char* caso;
+        bool almoxarifadoValido;
+        int gravacoes;
+        bool recusado;  // the reception's message, with an abort
+    };
+    for (const Caso& c : {Caso{"warehouse refused by the form", false, 0, false},
+                          Caso{"warehouse not the reception's", true, 1, true}}) {
+        SCOPED_TRACE(c.caso);
+        gravacoes_ = 0;
+        aba_ = std::make_unique<TAbaDistribuicaoCustoItem>(
+            fonte_, TAbaDistribuicaoCustoItem::Formulario{[](const char*) -> QVariant { return 1; },
+                                                          [this] { ++gravacoes_; }, [](bool) {},
+                                                          [&c] { return c.almoxarifadoValido; }});
+        aba_->Abre();
+        ScriptedDialogs dialogs;
+        if (c.recusado)
+            EXPECT_THROW(aba_->b_add_obj_custo_empenhoClick(), platform::EAbort);
+        else
+            aba_->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(gravacoes_, c.gravacoes);
+        EXPECT_EQ(dialogs->Texts().size(), c.recusado ? 1 : 0);
+        EXPECT_EQ(Linhas(), QString());
+    }
+}
+
 TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
 {
     ScriptedDialogs dialogs;

@@ -527,6 +527,22 @@ TEST_F(MaterialFormularioTest, WarehouseIsCheckedByTheDetailAndNamed)
     form_->NovoRegistro(*itens_);
 }
 
+TEST_F(MaterialFormularioTest, LotTabFollowsTheTypedMaterial)
+{
+    Ipi();
+    for (const char* lote : {"S", "N"}) {
+        SCOPED_TRACE(lote);
+        Executa(QStringLiteral("UPDATE korva_mat.material SET utiliza_lote_validade = '%1' WHERE codigo_material = 7202")
+                    .arg(QLatin1String(lote)));
+        ScriptedDialogs dialogs;
+        bool visivel = false;
+        DigitaMaterial(dialogs, [&visivel](Form& f) { visivel = AbaVisivel(f.PageControl1, "TabLoteValidade"); });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_EQ(visivel, *lote == 'S');
+    }
+}
+
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
 {
     ScriptedDialogs dialogs;
