@@ -918,6 +918,27 @@ TEST_F(PesquisaImpostoTest, FreightCategoryOffersEveryEntryNature)
     EXPECT_EQ(oferecidos_, (QStringList{QStringLiteral("1102"), QStringLiteral("2102")}));
 }
 
+TEST_F(PesquisaImpostoTest, CfopLookupOffersTheNaturesOfTheStatesKind)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
+    VALUES (3102, 'Compra do exterior', 'E', 'EI');
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Empresa', 'MT');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, uf) VALUES (7150, 'Fornecedor', 'MT');
+UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7150 WHERE sequencial_nota_entrada = 7101
+)SQL"));
+    struct Caso {
+        const char* ufFornecedor;
+        const char* oferecido;
+    };
+    for (const Caso& c : {Caso{"MT", "1102"}, Caso{"SP", "2102"}, Caso{"EX", "3102"}}) {
+        SCOPED_TRACE(c.ufFornecedor);
+        Executa(QStringLiteral("UPDATE korva_mat.fornecedor SET uf = '%1' WHERE codigo_fornecedor = 7150")
+                    .arg(QLatin1String(c.ufFornecedor)));
+        Escolhe([](Form& f) { f.b_cfop->click(); }, 1, {}, [](Form&) {});
+        EXPECT_EQ(oferecidos_, QStringList{QLatin1String(c.oferecido)});
+    }
+}
+
 TEST_F(PesquisaImpostoTest, F3OnTheCfopOpensItsLookup)
 {
     Escolhe(
