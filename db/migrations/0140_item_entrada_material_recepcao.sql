@@ -1,5 +1,6 @@
 -- An item's material named by its export description on a returned export,
--- and the warehouse each reception item was put away in.
+-- the warehouse each reception item was put away in, and the fuels of a
+-- company's fleet.
 
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS descricao_exportacao varchar(200);
 
@@ -13,3 +14,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.container_produto (
 );
 
 CREATE INDEX IF NOT EXISTS container_produto_pedido ON korva_ven.container_produto (sequencial_pedido, sequencial_produto);
+
+-- The fleet settings naming each company's fuel group and family.
+SELECT korva.cria_esquema('korva_fro');
+
+CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
+    codigo_empresa              numeric PRIMARY KEY,
+    codigo_grupo_combustivel    numeric,
+    codigo_familia_combustivel  numeric
+);

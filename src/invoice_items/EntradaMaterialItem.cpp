@@ -364,4 +364,15 @@ bool ValidaNotaAlmoxarifado(const DataSet& item)
     return false;
 }
 
+bool MaterialFamiliaCombustivel(const QVariant& CodigoMaterial, const QVariant& CodigoEmpresa)
+{
+    return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_mat.material m
+  JOIN korva_fro.parametro_empresa p
+    ON p.codigo_grupo_combustivel = m.codigo_grupo AND p.codigo_familia_combustivel = m.codigo_familia
+ WHERE m.codigo_material = :material AND p.codigo_empresa = :empresa)SQL"),
+                          {{"material", CodigoMaterial}, {"empresa", CodigoEmpresa}})
+                .isNull();
+}
+
 }  // namespace korva::itens_entrada

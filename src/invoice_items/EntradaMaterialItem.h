@@ -83,4 +83,8 @@ QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMa
 // material, or a material the reception did not store, passes.
 bool ValidaNotaAlmoxarifado(const platform::db::DataSet& item);
 
+// The material is of the group and family the company's fleet settings
+// give for fuel.
+bool MaterialFamiliaCombustivel(const QVariant& CodigoMaterial, const QVariant& CodigoEmpresa);
+
 }  // namespace korva::itens_entrada

@@ -101,6 +101,8 @@ VALUES (:id_objeto_custo_item_entrada, :sequencial_nota_entrada, :codigo_materia
             if (!codigo.isNull() && !ValidaContaFinanceira(codigo, *Item(), formulario_.Cabecalho("CODIGO_EMPRESA")))
                 platform::Abort();
         }
+        if (F_Objeto_Custo->Frotas() && !ValidaFrotas(linha))
+            platform::Abort();
     };
     // A row that goes frees the trip expense it was made from.
     Q_Objeto_Custo_Empenho.BeforeDelete = [](DataSet& linha) {

@@ -12,6 +12,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "platform/ui/EventRouting.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
+#include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -140,7 +141,13 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
     FirstTabField = DBEdit3;
     TF_DetailGrid2::FormShow();
     Atualiza_Valores();
-    pnlBem->setVisible(InformaEquipamento());
+    const bool equipamento = InformaEquipamento();
+    pnlBem->setVisible(equipamento);
+    const platform::db::DataSet* item = contexto_.Item ? contexto_.Item() : nullptr;
+    frotas_ = equipamento && item
+              && korva::itens_entrada::MaterialFamiliaCombustivel(item->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(),
+                                                                  contexto_.Cabecalho("CODIGO_EMPRESA"));
+    ui_->gpbFrotas->setVisible(frotas_);
     ui_->lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
         botao->setEnabled(true);

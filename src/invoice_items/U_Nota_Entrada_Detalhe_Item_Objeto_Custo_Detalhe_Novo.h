@@ -43,6 +43,9 @@ public:
 
     // The category asks for the row's asset.
     bool InformaEquipamento() const;
+    // The row asks for fuel quantity and odometer: an asset is asked for and
+    // the item's material is a fuel.
+    bool Frotas() const { return frotas_; }
     int plano_contas_unificado = 0;
 
     void B_NovoClick() override;
@@ -67,5 +70,6 @@ protected:
 
 private:
     Contexto contexto_;
+    bool frotas_ = false;
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;
 };

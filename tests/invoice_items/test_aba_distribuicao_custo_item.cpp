@@ -132,6 +132,38 @@ INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepc
     }
 }
 
+// A fuel of the company's fleet, on a category that asks for the asset:
+// the row needs a fuel quantity and an odometer reading.
+TEST_F(AbaCustoTest, FuelRowNeedsQuantityAndOdometer)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,
+    informar_equipamento_item) VALUES (8915, 'Combustível', 1);
+UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8915 WHERE sequencial_nota_entrada = 8910;
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_grupo, codigo_familia) VALUES (88, 'Diesel', 5, 6);
+INSERT INTO korva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel)
+    VALUES (1, 5, 6);
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (8960, 896, 'Caminhão')
+)SQL"));
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
+        EXPECT_TRUE(f.Frotas());
+        auto* linha = f.MainTable;
+        linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-89"));
+        linha->FieldByName(QStringLiteral("CODIGO_BEM"))->SetAsInteger(896);
+        linha->FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("50.00"));
+        linha->FieldByName(QStringLiteral("KM_ATUAL"))->SetAsInteger(1200);
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        linha->FieldByName(QStringLiteral("QUANTIDADE_COMBUSTIVEL"))->SetAsString(QStringLiteral("40"));
+        f.Grava();
+        f.Close();
+        return mrOk;
+    });
+    aba_->b_add_obj_custo_empenhoClick();
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("O Material pertence a um Grupo da Família combustível. "
+                                                           "\rOs campos Quantidade e KM Atual são obrigatórios!")});
+    EXPECT_EQ(Linhas(), QStringLiteral("E-89=50.00"));
+}
+
 TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
 {
     ScriptedDialogs dialogs;

@@ -303,6 +303,19 @@ INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepc
     }
 }
 
+TEST_F(MaterialTest, FuelIsTheFleetsGroupAndFamilyOfTheCompany)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva_mat.material SET codigo_grupo = 5, codigo_familia = 6 WHERE codigo_material = 7202;
+UPDATE korva_mat.material SET codigo_grupo = 5, codigo_familia = 7 WHERE codigo_material = 7201;
+INSERT INTO korva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel)
+    VALUES (1, 5, 6), (2, 5, 7)
+)SQL"));
+    EXPECT_TRUE(MaterialFamiliaCombustivel(7202, 1));
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7201, 1));  // another family
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7202, 2));  // another company's fuel
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7202, 3));  // a company without fleet settings
+}
+
 TEST_F(MaterialTest, DefaultWarehouseOfTheCompanyWinsAndNoneIsRefused)
 {
     Item(7201);
