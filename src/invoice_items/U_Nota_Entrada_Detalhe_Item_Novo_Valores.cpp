@@ -21,6 +21,7 @@
 #include "src/invoice_items/NaturezaOperacaoItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 #include "src/invoice_items/ValoresItem.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -208,6 +209,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
         ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
     ValorExit(DBEdit12);
     valoresEntrada_[DBEdit12] = MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsString();
+    AbaPatrimonio->MostraAgregado();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit(DBEdit* edit)
