@@ -23,3 +23,12 @@ CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
     codigo_grupo_combustivel    numeric,
     codigo_familia_combustivel  numeric
 );
+
+-- IVA defaults of a material and the IVA clause and box of an item.
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_codigo_cfop numeric;
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_rubro varchar(3);
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_inciso varchar(10);
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_caixa varchar(10);
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_aliquota numeric(7,2);
+ALTER TABLE korva_mat.item_entrada ADD COLUMN IF NOT EXISTS iva_inciso varchar(10);
+ALTER TABLE korva_mat.item_entrada ADD COLUMN IF NOT EXISTS iva_caixa varchar(10);

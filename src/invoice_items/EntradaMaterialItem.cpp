@@ -124,6 +124,36 @@ void PreencheDadosMaterial(DataSet& item, const QVariant& SequencialNotaEntrada)
         Define(item, campo, q->FieldByName(QLatin1String(campo))->Value());
 }
 
+bool AplicaParametrosIva(DataSet& item)
+{
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT nome, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota
+  FROM korva_mat.material
+ WHERE codigo_material = :material)SQL"),
+                                {{"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
+    const std::pair<const char*, const char*> campos[] = {{"IVA_CODIGO_CFOP", "CODIGO_NATUREZA_OPERACAO"},
+                                                          {"IVA_RUBRO", "CODIGO_SITUACAO_TRIBUTARIA"},
+                                                          {"IVA_INCISO", "IVA_INCISO"},
+                                                          {"IVA_CAIXA", "IVA_CAIXA"},
+                                                          {"IVA_ALIQUOTA", "ICMS"}};
+    bool completos = !q->IsEmpty();
+    for (const auto& [origem, destino] : campos)
+        completos = completos && !q->FieldByName(QLatin1String(origem))->AsString().trimmed().isEmpty();
+    if (!completos) {
+        const auto* nomeItem = item.FindField(QStringLiteral("NOME_MATERIAL"));
+        const QString nome = nomeItem && !nomeItem->AsString().isEmpty() ? nomeItem->AsString()
+                             : q->IsEmpty()                             ? QString()
+                                                                        : q->FieldByName("NOME")->AsString();
+        MessageDlg(QStringLiteral("ATENÇÃO! \rO Produto informado ") + item.FieldByName("CODIGO_MATERIAL")->AsString()
+                       + QStringLiteral(" - ") + nome + QStringLiteral("\r")
+                       + QStringLiteral(" não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!"),
+                   platform::ui::mtError, {platform::ui::mbOK});
+        return false;
+    }
+    for (const auto& [origem, destino] : campos)
+        Define(item, destino, q->FieldByName(QLatin1String(origem))->Value());
+    return true;
+}
+
 void PropoeUnidadeCompra(DataSet& item, const DadosNotaItem& nota)
 {
     if (!item.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())

@@ -27,6 +27,11 @@ bool ValidaMaterial(const QVariant& CodigoMaterial);
 // (of a product packed in the order's containers), else its billing one.
 void PreencheDadosMaterial(platform::db::DataSet& item, const QVariant& SequencialNotaEntrada);
 
+// Companies that levy IVA: the material's five IVA defaults become the
+// item's nature, code, clause, box and rate. Without all five the error box
+// names the material and false comes back (the item is left as it was).
+bool AplicaParametrosIva(platform::db::DataSet& item);
+
 // The purchase unit when the item has none (errors of the proposal ignored).
 void PropoeUnidadeCompra(platform::db::DataSet& item, const DadosNotaItem& nota);
 

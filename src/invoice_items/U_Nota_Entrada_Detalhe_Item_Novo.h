@@ -142,6 +142,8 @@ public:
     void AtualizaObservacaoLivrosPorCst(const QString& anterior, const QString& atual, bool alterado, bool travada);
     // The IVA tab's code: its description and the recalculation.
     void DBEditRubroExit();
+    // A company that levies IVA takes the material's IVA defaults and keeps them.
+    void AplicaIvaDoMaterial();
     // "Aplicação Direta": a stored item with cost rows keeps it; unticked
     // on a category without cost objects, the item's cost rows go with the
     // item's next save.

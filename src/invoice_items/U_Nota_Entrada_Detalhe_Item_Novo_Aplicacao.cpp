@@ -207,3 +207,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit()
     valoresEntrada_[DBEditRubro] = codigo;
     ValorUnitario();
 }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaIvaDoMaterial()
+{
+    if (!AplicaParametrosIva(*MainTable)) {
+        if (DBEdit1->isEnabled())
+            DBEdit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    DBEdit18Exit();
+    DBEditRubroExit();
+    // The material decides the IVA: its fields stay as given.
+    for (QWidget* controle : {static_cast<QWidget*>(DBEdit18), static_cast<QWidget*>(b_cfop),
+                              static_cast<QWidget*>(DBEditRubro), static_cast<QWidget*>(B_Rubro),
+                              static_cast<QWidget*>(ui_->DBEditInciso), static_cast<QWidget*>(ui_->DBEditCasilla),
+                              static_cast<QWidget*>(ui_->edtBaseIva), static_cast<QWidget*>(ui_->edtTasaIva),
+                              static_cast<QWidget*>(ui_->edtValorIva)})
+        controle->setEnabled(false);
+}

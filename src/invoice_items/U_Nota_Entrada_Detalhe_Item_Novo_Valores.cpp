@@ -278,6 +278,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
             Recusa(DBEdit1);
         const DadosNotaItem nota = DadosNota();
         PreencheDadosMaterial(*MainTable, nota.SequencialNotaEntrada);
+        if (detalhe_.CodigoPaisEmpresa().toInt() == 5860)
+            AplicaIvaDoMaterial();
         PropoeUnidadeCompra(*MainTable, nota);
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);

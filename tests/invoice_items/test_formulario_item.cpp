@@ -254,6 +254,51 @@ TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
     });
 }
 
+// A company that levies IVA: a material with its five IVA defaults fills the
+// item's IVA fields and locks them; one without them is named in an error.
+TEST_F(FormularioItemTest, IvaCountryMaterialBringsItsIvaDefaults)
+{
+    detalhe_->paisEmpresa = 5860;
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (7111, 'Depósito', 1);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado,
+    iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota) VALUES
+    (7102, 'Con IVA', 'UN', 'D', 7111, 1102, '020', 'A', '12', 22.00),
+    (7103, 'Sin inciso', 'UN', 'D', 7111, 1102, '020', NULL, '12', 22.00)
+)SQL"));
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    for (const int material : {7102, 7103}) {
+        SCOPED_TRACE(material);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([material](Form& f) {
+            f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(material);
+            f.DBEdit1Exit();
+            const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome))->AsString(); };
+            if (material == 7102) {
+                EXPECT_EQ(campo("CODIGO_NATUREZA_OPERACAO"), QStringLiteral("1102"));
+                EXPECT_EQ(campo("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("020"));
+                EXPECT_EQ(campo("IVA_INCISO") + campo("IVA_CAIXA"), QStringLiteral("A12"));
+                EXPECT_FALSE(f.DBEdit18->isEnabled());
+                EXPECT_FALSE(f.DBEditRubro->isEnabled());
+            } else {
+                EXPECT_TRUE(campo("IVA_CAIXA").isEmpty());
+            }
+            f.B_SairClick();
+            return mrNone;
+        });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        const QStringList textos = dialogs->Texts();
+        if (material == 7103)
+            EXPECT_TRUE(textos.contains(QStringLiteral("ATENÇÃO! \rO Produto informado 7103 - Sin inciso\r não possui "
+                                                       "Parametros IVA cadastrado para o mesmo! Por favor, verifique!")))
+                << textos.join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("Parametros IVA")));
+    }
+}
+
 TEST_F(FormularioItemTest, ForeignInvoiceOfABrazilianCompanyHasNoTaxationGroup)
 {
     AbreCabecalho({}, 598);

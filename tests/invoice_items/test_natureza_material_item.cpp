@@ -316,6 +316,29 @@ INSERT INTO korva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustive
     EXPECT_FALSE(MaterialFamiliaCombustivel(7202, 3));  // a company without fleet settings
 }
 
+TEST_F(MaterialTest, IvaDefaultsOnlyWhenAllFiveAreSet)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.material SET iva_codigo_cfop = 1102, iva_rubro = '020', iva_inciso = 'A', "
+                           "iva_caixa = '12', iva_aliquota = 22 WHERE codigo_material IN (7201, 7202)"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET iva_aliquota = NULL WHERE codigo_material = 7201"));
+    const QString colunas = QStringLiteral("%1::numeric codigo_material, NULL::numeric codigo_natureza_operacao, "
+                                           "NULL::varchar codigo_situacao_tributaria, NULL::varchar iva_inciso, "
+                                           "NULL::varchar iva_caixa, 5::numeric(7,2) icms");
+    Linha(colunas.arg(7202));
+    EXPECT_TRUE(AplicaParametrosIva(*linha_));
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4")
+                  .arg(Campo("CODIGO_NATUREZA_OPERACAO")->AsString(), Campo("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                       Campo("IVA_INCISO")->AsString(), Campo("IVA_CAIXA")->AsString()),
+              QStringLiteral("1102|020|A|12"));
+    EXPECT_EQ(Campo("ICMS")->AsDecimal(), D("22"));
+    Linha(colunas.arg(7201));
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(AplicaParametrosIva(*linha_));
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("ATENÇÃO! \rO Produto informado 7201 - Bloqueado\r não possui "
+                                                           "Parametros IVA cadastrado para o mesmo! Por favor, verifique!")});
+    EXPECT_EQ(Campo("ICMS")->AsDecimal(), D("5"));
+}
+
 TEST_F(MaterialTest, DefaultWarehouseOfTheCompanyWinsAndNoneIsRefused)
 {
     Item(7201);
