@@ -213,6 +213,40 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, c
     return valida;
 }
 
+QString SqlContasAplicacaoDireta()
+{
+    return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_mat.material m ON m.codigo_material = :codigo_material
+  JOIN korva_mat.grupo gr ON gr.codigo_familia = m.codigo_familia AND gr.codigo_grupo = m.codigo_grupo
+ WHERE e.ativo = 1
+   AND (CAST(:pesquisa AS integer) = 0 OR g.tipo IN ('D', 'I'))
+   AND (CAST(:codigo_empenho AS varchar) IS NULL OR e.codigo_empenho = CAST(:codigo_empenho AS varchar))
+   AND ((nvl(gr.permite_todas_contas_consumo, 0) = 0 AND gr.codigo_empenho IS NOT NULL
+         AND e.codigo_empenho = gr.codigo_empenho)
+        OR (nvl(gr.permite_todas_contas_consumo, 0) = 0 AND gr.codigo_empenho IS NULL
+            AND EXISTS (SELECT 1 FROM korva_mat.grupo_objeto_empenho ge
+                         WHERE ge.codigo_familia = gr.codigo_familia AND ge.codigo_grupo = gr.codigo_grupo
+                           AND ge.codigo_empenho = e.codigo_empenho))
+        OR nvl(gr.permite_todas_contas_consumo, 0) = 1)
+   AND (CAST(:referenciada AS integer) <> 1
+        OR e.codigo_conta_contabil IN (SELECT c.codigo_conta_contabil
+                                         FROM korva_mat.nota_entrada_custo c
+                                         JOIN korva_mat.nota_entrada_documentos d
+                                           ON d.nota_entrada_relacionada = c.sequencial_nota_entrada
+                                        WHERE d.sequencial_nota_entrada = :nota))
+   AND (CAST(:referenciada AS integer) <> 2
+        OR e.codigo_conta_contabil IN (SELECT gc.conta_despesa_estoque
+                                         FROM korva_mat.grupo_conta_contabil gc
+                                        WHERE gc.codigo_grupo = m.codigo_grupo
+                                          AND (gc.codigo_empresa = :codigo_empresa
+                                               OR (CAST(:pesquisa AS integer) = 1
+                                                   AND gc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                                              WHERE f.codigo_empresa_filial = :codigo_empresa)))))
+ ORDER BY e.descricao)SQL");
+}
+
 QString SqlEmpenhosDoUsuario()
 {
     return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código Empenho"

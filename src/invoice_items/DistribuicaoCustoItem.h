@@ -79,6 +79,15 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::Da
 // the logged-in user's employee. Parameters :codigo_empresa and, for one
 // code, :codigo_empenho (null lists all, for the lookup).
 QString SqlEmpenhosDoUsuario();
+
+// The consumption accounts a direct application of the item's material may
+// go to: its group's own, else those listed for its family and group, or any
+// when the group allows all; restricted like the account test by the
+// invoice's referenced notes. Parameters :codigo_material, :codigo_empenho
+// (null: all), :codigo_empresa, :nota, :referenciada and :pesquisa (1 for the
+// lookup: group type "D" or "I" and the stock-expense account of a branch's
+// parent too; 0 for the typed code's check).
+QString SqlContasAplicacaoDireta();
 // The cost objects a row may take: active, of the user's employee; outside
 // the unified chart budgeted for the row's commitment in the company; with
 // an account allowing several, among the account's. Parameters

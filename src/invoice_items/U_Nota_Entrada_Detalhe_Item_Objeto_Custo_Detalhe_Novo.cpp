@@ -49,6 +49,17 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     korva::LigaF3(DBEdit1, b_objeto_custo);
 }
 
+QVariant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ValorItem(const char* campo) const
+{
+    const platform::db::DataSet* item = contexto_.Item ? contexto_.Item() : nullptr;
+    return item ? item->FieldByName(QLatin1String(campo))->Value() : QVariant();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() const
+{
+    return ValorItem("APLICACAO_DIRETA").toInt() == 1;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
 {
     if (!MainTable)
@@ -56,7 +67,16 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
     DBEdit2->setFocus();
     const QVariant empresa = contexto_.Cabecalho("CODIGO_EMPRESA");
     const QVariant codigo =
-        plano_contas_unificado == 1
+        AplicacaoDireta()
+            ? F_PesquisaGlobal2->Open(SqlContasAplicacaoDireta(),
+                                      {{QStringLiteral("codigo_material"), ValorItem("CODIGO_MATERIAL")},
+                                       {QStringLiteral("codigo_empenho"), QVariant()},
+                                       {QStringLiteral("codigo_empresa"), empresa},
+                                       {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
+                                       {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                       {QStringLiteral("pesquisa"), 1}},
+                                      2, 1, 1, pgWordSearch)
+        : plano_contas_unificado == 1
             ? F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
   FROM korva_ger.empenho e
   JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
@@ -206,8 +226,17 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
         return;
     const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
     bool existe = false;
-    if (plano_contas_unificado == 1) {
+    if (plano_contas_unificado == 1)
         verifica_conta_contabil(codigo);
+    if (AplicacaoDireta()) {
+        existe = korva::sql::Existe(SqlContasAplicacaoDireta(),
+                                    {{"codigo_material", ValorItem("CODIGO_MATERIAL")},
+                                     {"codigo_empenho", codigo},
+                                     {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")},
+                                     {"nota", ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
+                                     {"referenciada", NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                     {"pesquisa", 0}});
+    } else if (plano_contas_unificado == 1) {
         existe = contexto_.Item && contexto_.Item()
                  && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"));
     } else {
@@ -215,7 +244,10 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
                                     {{"codigo_empenho", codigo}, {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")}});
     }
     if (!existe) {
-        MessageDlg(plano_contas_unificado == 1
+        MessageDlg(AplicacaoDireta()
+                       ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não "
+                                        "estar no grupo famila deste material! Verifique o cadastro de Conta Contábil!")
+                   : plano_contas_unificado == 1
                        ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
                                         "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta "
                                         "Contábil!")

@@ -69,6 +69,9 @@ protected:
     void FormShow() override;
 
 private:
+    QVariant ValorItem(const char* campo) const;
+    // The item is of direct application: its account comes from its material's group.
+    bool AplicacaoDireta() const;
     Contexto contexto_;
     bool frotas_ = false;
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;

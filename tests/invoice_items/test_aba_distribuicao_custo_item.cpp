@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 #include <QLabel>
@@ -162,6 +163,57 @@ INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (8960, 896, 'Ca
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("O Material pertence a um Grupo da Família combustível. "
                                                            "\rOs campos Quantidade e KM Atual são obrigatórios!")});
     EXPECT_EQ(Linhas(), QStringLiteral("E-89=50.00"));
+}
+
+// A direct application goes to the consumption account of its material's
+// group (or any, when the group allows all).
+TEST_F(AbaCustoTest, DirectApplicationTakesTheAccountsOfTheMaterialsGroup)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.material (codigo_material, nome, codigo_familia, codigo_grupo) VALUES (88, 'Luvas', 1, 2);
+INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, descricao, codigo_empenho) VALUES (1, 2, 'EPI', 'E-89');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho)
+    VALUES ('E-90', 'Outras despesas', 1, 1, 8920)
+)SQL"));
+    Campo("APLICACAO_DIRETA")->SetAsInteger(1);
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    struct Caso {
+        int todas;
+        QStringList oferecidas;
+    };
+    for (const Caso& c : {Caso{0, {QStringLiteral("E-89")}}, Caso{1, {QStringLiteral("E-89"), QStringLiteral("E-90")}}}) {
+        SCOPED_TRACE(c.todas);
+        Executa(QStringLiteral("UPDATE korva_mat.grupo SET permite_todas_contas_consumo = %1").arg(c.todas));
+        QStringList oferecidas;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([&](DialogoCusto& f) {
+            f.b_empenhoClick();
+            auto* linha = f.MainTable;
+            linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-90"));
+            f.DBEdit2Exit();
+            linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-89"));
+            f.DBEdit2Exit();
+            EXPECT_EQ(linha->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))->AsString(), QStringLiteral("Fretes"));
+            f.Cancela();
+            f.Close();
+            return mrCancel;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidas << p.Query.Fields(1)->AsString();
+            return mrCancel;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, c.oferecidas);
+        EXPECT_EQ(dialogs->Texts(),
+                  c.todas == 0 ? QStringList{QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar "
+                                                            "ativa ou pode não estar no grupo famila deste material! "
+                                                            "Verifique o cadastro de Conta Contábil!")}
+                               : QStringList{});
+    }
+    F_PesquisaGlobal2 = anterior;
 }
 
 TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
