@@ -32,3 +32,24 @@ ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_caixa varchar(10);
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS iva_aliquota numeric(7,2);
 ALTER TABLE korva_mat.item_entrada ADD COLUMN IF NOT EXISTS iva_inciso varchar(10);
 ALTER TABLE korva_mat.item_entrada ADD COLUMN IF NOT EXISTS iva_caixa varchar(10);
+
+-- Vehicles of the fleet and industrial objects of maintenance, the assets a
+-- cost row may name.
+SELECT korva.cria_esquema('korva_man');
+
+CREATE TABLE IF NOT EXISTS korva_fro.equipamento (
+    id_equipamento  numeric PRIMARY KEY,
+    id_bem          numeric NOT NULL,
+    placa           varchar(10),
+    ativo_inativo   varchar(1) DEFAULT 'A'
+);
+
+CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
+
+CREATE TABLE IF NOT EXISTS korva_man.objeto_industria (
+    id_objeto_industria  numeric PRIMARY KEY,
+    id_bem               numeric NOT NULL,
+    descricao            varchar(150)
+);
+
+CREATE INDEX IF NOT EXISTS objeto_industria_bem ON korva_man.objeto_industria (id_bem);

@@ -375,4 +375,50 @@ void ExcluiCustosItem(const DataSet& item)
                         chave);
 }
 
+QString SqlBensEquipamento()
+{
+    return QStringLiteral(R"SQL(SELECT * FROM (
+SELECT substr(b.descricao, 1, 40) AS "Descrição", b.codigo_bem AS "Código", e.placa AS "Placa"
+  FROM korva_fis.bem b
+  JOIN korva_fro.equipamento e ON e.id_bem = b.id_bem
+ WHERE e.ativo_inativo = 'A'
+UNION
+SELECT substr(b.descricao, 1, 40), b.codigo_bem, CAST(NULL AS varchar)
+  FROM korva_fis.bem b
+  JOIN korva_man.objeto_industria o ON o.id_bem = b.id_bem) bens
+ ORDER BY 1)SQL");
+}
+
+BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant& CodigoEmpresa)
+{
+    // The company's group: itself, its branches, the company it is a branch
+    // of and that company's other branches. Industrial objects count as active.
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT b.id_bem, b.descricao, b.codigo_objeto_custo,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_fro.equipamento e WHERE e.id_bem = b.id_bem AND e.ativo_inativo = 'A')
+              OR EXISTS (SELECT 1 FROM korva_man.objeto_industria o WHERE o.id_bem = b.id_bem) THEN 1 ELSE 0 END ativo
+  FROM korva_fis.bem b
+ WHERE b.codigo_bem = CAST(:codigo AS numeric)
+   AND (EXISTS (SELECT 1 FROM korva_fro.equipamento e WHERE e.id_bem = b.id_bem)
+        OR EXISTS (SELECT 1 FROM korva_man.objeto_industria o WHERE o.id_bem = b.id_bem))
+   AND (b.codigo_empresa = :empresa
+        OR b.codigo_empresa IN (SELECT f.codigo_empresa_filial FROM korva_fis.filial f WHERE f.codigo_empresa = :empresa)
+        OR b.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa)
+        OR b.codigo_empresa IN (SELECT irma.codigo_empresa_filial
+                                  FROM korva_fis.filial f
+                                  JOIN korva_fis.filial irma ON irma.codigo_empresa = f.codigo_empresa
+                                 WHERE f.codigo_empresa_filial = :empresa))
+ ORDER BY ativo DESC, b.id_bem
+ LIMIT 1)SQL"),
+                                    {{"codigo", CodigoBem}, {"empresa", CodigoEmpresa}});
+    BemEquipamento bem;
+    if (q->IsEmpty())
+        return bem;
+    bem.Achado = true;
+    bem.Ativo = q->FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 1;
+    bem.IdBem = q->FieldByName(QStringLiteral("ID_BEM"))->Value();
+    bem.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    bem.CodigoObjetoCusto = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value();
+    return bem;
+}
+
 }  // namespace korva::itens_entrada

@@ -108,6 +108,22 @@ void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const platfo
 // Frees the trip expenses linked to a cost row that is going.
 void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada);
 
+// The assets a cost row may name: active vehicles of the fleet (with their
+// plate) and industrial objects, by description.
+QString SqlBensEquipamento();
+
+// The vehicle or industrial object with this asset code among the assets of
+// the company's group (the company, its branches, its head company and that
+// company's branches).
+struct BemEquipamento {
+    bool Achado = false;
+    bool Ativo = false;
+    QVariant IdBem;
+    QString Descricao;
+    QVariant CodigoObjetoCusto;
+};
+BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant& CodigoEmpresa);
+
 // The item (invoice, material and warehouse) has cost rows.
 bool ItemPossuiCustos(const platform::db::DataSet& item);
 

@@ -47,6 +47,52 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     On(b_objeto_custo, &QToolButton::clicked, [this] { b_objeto_custoClick(); });
     korva::LigaF3(DBEdit2, ui_->b_empenho);
     korva::LigaF3(DBEdit1, b_objeto_custo);
+    DBEdit4->OnExit = [this] { DBEdit4Exit(); };
+    On(ui_->b_equipamento, &QToolButton::clicked, [this] { b_equipamentoClick(); });
+    korva::LigaF3(DBEdit4, ui_->b_equipamento);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick()
+{
+    if (!MainTable)
+        return;
+    DBEdit4->setFocus();
+    const QVariant codigo = F_PesquisaGlobal2->Open(SqlBensEquipamento(), 2, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->SetValue(codigo);
+    DBEdit4Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()
+{
+    if (!MainTable || !DBEdit4->isEnabled() || MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->IsNull())
+        return;
+    const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->Value();
+    BemEquipamento bem;
+    if (codigo.toDouble() != 0) {
+        bem = LocalizaBemEquipamento(codigo, contexto_.Cabecalho("CODIGO_EMPRESA"));
+        if (!bem.Achado || !bem.Ativo) {
+            MessageDlg(bem.Achado ? QStringLiteral("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!")
+                                  : QStringLiteral("ATENÇÃO: O Bem não foi localizado !"),
+                       mtError, {mbOK});
+            DBEdit4->setFocus();
+            return;
+        }
+        if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_BEM")))
+            f->SetAsString(bem.Descricao);
+        ui_->lblDescricaoBem->setText(bem.Descricao);
+    }
+    // The asset brings its cost object (0 when it has none, which the cost-object check refuses).
+    if (DBEdit1->ReadOnly())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))
+        ->SetValue(bem.CodigoObjetoCusto.isNull() ? QVariant(0) : bem.CodigoObjetoCusto);
+    DBEdit1Exit();
 }
 
 QVariant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ValorItem(const char* campo) const

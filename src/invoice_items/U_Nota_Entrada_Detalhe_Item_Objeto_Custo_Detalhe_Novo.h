@@ -55,6 +55,10 @@ public:
     void b_objeto_custoClick();
     void DBEdit2Exit();
     void DBEdit1Exit();
+    // The row's asset: a vehicle or industrial object of the company's group,
+    // active; it brings its cost object.
+    void b_equipamentoClick();
+    void DBEdit4Exit();
 
     platform::ui::DBEdit* DBEdit2 = nullptr;  // commitment / account
     platform::ui::DBEdit* DBEdit1 = nullptr;  // cost object

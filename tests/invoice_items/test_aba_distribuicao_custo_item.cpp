@@ -216,6 +216,79 @@ INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_fi
     F_PesquisaGlobal2 = anterior;
 }
 
+// The row's asset is a vehicle or industrial object of the company's group
+// (company 1 is a branch of 5, as is 6); it brings its cost object.
+TEST_F(AbaCustoTest, AssetOfTheCompanysGroupBringsItsCostObject)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (5, 1), (5, 6);
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8955, 'Frota leve', 1);
+INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username) VALUES (8956, 'Operador', korva.usuario());
+INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) VALUES (8956, 8955);
+INSERT INTO korva_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo) VALUES (1, 'E-89', 8955);
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa, codigo_objeto_custo) VALUES
+    (8961, 961, 'Caminhão', 6, 8955), (8962, 962, 'Trator parado', 1, 8955), (8963, 963, 'Caldeira', 5, NULL),
+    (8964, 964, 'Outro grupo', 7, 8955), (8965, 965, 'Sem frota', 1, 8955);
+INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, ativo_inativo) VALUES
+    (8971, 8961, 'ABC1D23', 'A'), (8972, 8962, 'XYZ9K87', 'I'), (8974, 8964, 'QQQ1A11', 'A');
+INSERT INTO korva_man.objeto_industria (id_objeto_industria, id_bem, descricao) VALUES (8973, 8963, 'Caldeira')
+)SQL"));
+    struct Caso {
+        int codigo;
+        QString mensagem;
+        const char* descricao;
+        const char* objetoCusto;
+    };
+    const QString naoLocalizado = QStringLiteral("ATENÇÃO: O Bem não foi localizado !");
+    const Caso casos[] = {
+        {961, {}, "Caminhão", "8955"},
+        {962, QStringLiteral("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!"), "", ""},
+        {964, naoLocalizado, "", ""},
+        {965, naoLocalizado, "", ""},
+        // An industrial object without a cost object: 0, which the cost-object check refuses.
+        {963, QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"), "Caldeira", "0"},
+    };
+    // The lookup offers active vehicles and industrial objects.
+    {
+        std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+        TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+        F_PesquisaGlobal2 = pesquisa.get();
+        QStringList oferecidos;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
+            f.b_equipamentoClick();
+            f.Cancela();
+            f.Close();
+            return mrCancel;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.Fields(1)->AsString() + QLatin1Char('/') + p.Query.Fields(2)->AsString();
+            return mrCancel;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        F_PesquisaGlobal2 = anterior;
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, (QStringList{"961/ABC1D23", "963/", "964/QQQ1A11"}));
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([&c](DialogoCusto& f) {
+            auto* linha = f.MainTable;
+            linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-89"));
+            linha->FieldByName(QStringLiteral("CODIGO_BEM"))->SetAsInteger(c.codigo);
+            f.DBEdit4Exit();
+            EXPECT_EQ(linha->FieldByName(QStringLiteral("DESCRICAO_BEM"))->AsString(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(linha->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsString(), QLatin1String(c.objetoCusto));
+            f.Cancela();
+            f.Close();
+            return mrCancel;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(dialogs->Texts(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    }
+}
+
 TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
 {
     ScriptedDialogs dialogs;
