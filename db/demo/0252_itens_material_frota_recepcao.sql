@@ -93,3 +93,13 @@ ON CONFLICT (id_objeto_industria) DO NOTHING;
 INSERT INTO korva_rh.funcionario (codigo_funcionario, nome)
 SELECT 8160, 'Carlos Almeida (manutenção)'
  WHERE NOT EXISTS (SELECT 1 FROM korva_rh.funcionario WHERE codigo_funcionario = 8160);
+
+-- Service orders: maintenance orders (one requested by a purchase) and an open
+-- fleet order of the truck.
+INSERT INTO korva_man.ordem_servico (numero_ordem_servico, descricao, data_abertura, id_objeto_industria) VALUES
+    (8170, 'Troca de queimadores da caldeira', korva.agora()::date - 10, 8153),
+    (8171, 'Revisão das bombas de vácuo', korva.agora()::date - 3, NULL)
+ON CONFLICT (numero_ordem_servico) DO NOTHING;
+INSERT INTO korva_fro.ordem_servico (numero_ordem_servico, id_equipamento, data_abertura)
+VALUES (8172, 8152, korva.agora()::date - 1)
+ON CONFLICT (numero_ordem_servico) DO NOTHING;

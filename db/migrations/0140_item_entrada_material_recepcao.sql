@@ -53,3 +53,28 @@ CREATE TABLE IF NOT EXISTS korva_man.objeto_industria (
 );
 
 CREATE INDEX IF NOT EXISTS objeto_industria_bem ON korva_man.objeto_industria (id_bem);
+
+-- Service orders a direct application's cost row names: industrial
+-- maintenance and fleet, and the maintenance order a purchase request was
+-- made for.
+ALTER TABLE korva_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);
+ALTER TABLE korva_mat.solicitacao_compra ADD COLUMN IF NOT EXISTS ano_processo numeric;
+ALTER TABLE korva_mat.solicitacao_compra ADD COLUMN IF NOT EXISTS numero_processo numeric;
+ALTER TABLE korva_mat.solicitacao_compra ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric;
+
+CREATE TABLE IF NOT EXISTS korva_man.ordem_servico (
+    numero_ordem_servico  numeric PRIMARY KEY,
+    descricao             varchar(255),
+    data_abertura         date,
+    data_encerramento     date,
+    id_objeto_industria   numeric
+);
+
+CREATE TABLE IF NOT EXISTS korva_fro.ordem_servico (
+    numero_ordem_servico  numeric PRIMARY KEY,
+    id_equipamento        numeric NOT NULL,
+    data_abertura         date,
+    data_encerramento     date
+);
+
+CREATE INDEX IF NOT EXISTS ordem_servico_equipamento ON korva_fro.ordem_servico (id_equipamento);

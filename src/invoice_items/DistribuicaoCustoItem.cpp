@@ -8,6 +8,8 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 
+#include <algorithm>
+
 namespace korva::itens_entrada {
 
 using platform::Decimal;
@@ -419,6 +421,89 @@ BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant&
     bem.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
     bem.CodigoObjetoCusto = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value();
     return bem;
+}
+
+QList<QVariant> OrdensServicoDaNota(const QVariant& SequencialNotaEntrada)
+{
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT DISTINCT s.sequencial_ordem_servico
+  FROM korva_mat.ordem_compra_entregue oe
+  JOIN korva_mat.ordem_compra oc ON oc.sequencial_ordem_compra = oe.sequencial_ordem_compra
+  JOIN korva_mat.solicitacao_compra s ON s.ano_processo = oc.ano_processo AND s.numero_processo = oc.numero_processo
+ WHERE oe.sequencial_nota_entrada = :nota
+   AND s.sequencial_ordem_servico IS NOT NULL
+ ORDER BY 1)SQL"),
+                                    {{"nota", SequencialNotaEntrada}});
+    QList<QVariant> ordens;
+    for (q->First(); !q->Eof(); q->Next())
+        ordens.append(q->Fields(0)->Value());
+    return ordens;
+}
+
+bool ValidaManutencaoIndustrial(const DataSet& linha, const QVariant& SequencialNotaEntrada)
+{
+    const Decimal ordem = Dec(linha, "NUM_OS_MANUTENCAO_INDUSTRIAL");
+    if (ordem == Decimal()) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+                             "financeira do item!"));
+        return false;
+    }
+    if (Dec(linha, "QUANTIDADE_OS_MANUTENCAO") == Decimal()) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço "
+                             "na distribuição financeira do item!"));
+        return false;
+    }
+    // Orders of the invoice's purchase orders bind the row; none binds nothing.
+    const QList<QVariant> ordens = OrdensServicoDaNota(SequencialNotaEntrada);
+    const bool consta = std::any_of(ordens.begin(), ordens.end(), [&ordem](const QVariant& o) {
+        return Decimal::Parse(o.toString()) == ordem;
+    });
+    if (!ordens.isEmpty() && !consta) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+                             "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) na "
+                             "Nota de Entrada!"));
+        return false;
+    }
+    return true;
+}
+
+QString SqlOrdensManutencaoAbertas()
+{
+    return QStringLiteral(R"SQL(SELECT o.numero_ordem_servico AS "Ordem Serviço", o.descricao AS "Descrição",
+       o.data_abertura AS "Data Abertura"
+  FROM korva_man.ordem_servico o
+  LEFT JOIN korva_man.objeto_industria i ON i.id_objeto_industria = o.id_objeto_industria
+ WHERE o.data_encerramento IS NULL
+ ORDER BY o.data_abertura DESC, o.numero_ordem_servico DESC)SQL");
+}
+
+QVariant DescricaoOrdemManutencao(const QVariant& NumeroOrdem)
+{
+    return korva::sql::Valor(QStringLiteral("SELECT substr(descricao, 1, 255) FROM korva_man.ordem_servico "
+                                            "WHERE numero_ordem_servico = :ordem"),
+                             {{"ordem", NumeroOrdem}});
+}
+
+QString SqlOrdensFrotasAbertas()
+{
+    return QStringLiteral(R"SQL(SELECT o.numero_ordem_servico AS "Ordem Serviço", o.data_abertura AS "Data Abertura"
+  FROM korva_fro.ordem_servico o
+  JOIN korva_fro.equipamento e ON e.id_equipamento = o.id_equipamento
+  JOIN korva_fis.bem b ON b.id_bem = e.id_bem
+ WHERE o.data_encerramento IS NULL
+   AND b.codigo_bem = CAST(:codigo_bem AS numeric)
+ ORDER BY o.data_abertura DESC, o.numero_ordem_servico DESC)SQL");
+}
+
+QVariant AberturaOrdemFrotas(const QVariant& NumeroOrdem, const QVariant& CodigoBem)
+{
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT to_char(o.data_abertura, 'DD/MM/YYYY')
+  FROM korva_fro.ordem_servico o
+  JOIN korva_fro.equipamento e ON e.id_equipamento = o.id_equipamento
+  JOIN korva_fis.bem b ON b.id_bem = e.id_bem
+ WHERE o.numero_ordem_servico = :ordem
+   AND o.data_encerramento IS NULL
+   AND b.codigo_bem = CAST(:codigo_bem AS numeric))SQL"),
+                             {{"ordem", NumeroOrdem}, {"codigo_bem", CodigoBem}});
 }
 
 }  // namespace korva::itens_entrada

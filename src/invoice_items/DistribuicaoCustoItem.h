@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QList>
 #include <QVariant>
 
 namespace platform::db {
@@ -123,6 +124,25 @@ struct BemEquipamento {
     QVariant CodigoObjetoCusto;
 };
 BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant& CodigoEmpresa);
+
+// The maintenance service orders of the purchase requests behind the
+// purchase orders the invoice delivered.
+QList<QVariant> OrdensServicoDaNota(const QVariant& SequencialNotaEntrada);
+
+// A row of a category that requires maintenance orders names an order and
+// its executed quantity, and the order is among the invoice's (when it has
+// any); a warning and false otherwise.
+bool ValidaManutencaoIndustrial(const platform::db::DataSet& linha, const QVariant& SequencialNotaEntrada);
+
+// Open maintenance orders, newest first; an order's description (open or not).
+QString SqlOrdensManutencaoAbertas();
+QVariant DescricaoOrdemManutencao(const QVariant& NumeroOrdem);
+
+// Open fleet orders of the vehicle with this asset code (:codigo_bem),
+// newest first; the opening date ("dd/mm/yyyy") of such an order, Null when
+// the order is closed, unknown or of another vehicle.
+QString SqlOrdensFrotasAbertas();
+QVariant AberturaOrdemFrotas(const QVariant& NumeroOrdem, const QVariant& CodigoBem);
 
 // The item (invoice, material and warehouse) has cost rows.
 bool ItemPossuiCustos(const platform::db::DataSet& item);

@@ -50,6 +50,116 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     DBEdit4->OnExit = [this] { DBEdit4Exit(); };
     On(ui_->b_equipamento, &QToolButton::clicked, [this] { b_equipamentoClick(); });
     korva::LigaF3(DBEdit4, ui_->b_equipamento);
+    ui_->DBEditNROS->OnExit = [this] { DBEditNROSExit(); };
+    ui_->DBEdit6->OnExit = [this] { DBEdit6Exit(); };
+    for (DBEdit* quantidade : {ui_->DBEditQTOS, ui_->DBEdit5})
+        quantidade->OnExit = [this] { Atualiza_Valores(); };
+    On(ui_->b_pesquisaOrdemServicoFrotas, &QToolButton::clicked, [this] { b_pesquisaOrdemServicoFrotasClick(); });
+    On(ui_->b_OrdemServicoFrotas, &QToolButton::clicked, [this] { b_OrdemServicoFrotasClick(); });
+    korva::LigaF3(ui_->DBEditNROS, ui_->b_pesquisaOrdemServicoFrotas);
+    korva::LigaF3(ui_->DBEdit6, ui_->b_OrdemServicoFrotas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MostraOrdensServico()
+{
+    const auto categoria = korva::sql::Abre(QStringLiteral(R"SQL(SELECT nvl(c.exige_os_mnt_aplicacao_direta, 0) exige,
+       c.tipo_os_aplicacao_direta tipo
+  FROM korva_mat.nota_entrada n
+  JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = :nota)SQL"),
+                                            {{"nota", contexto_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA")}});
+    const bool exige = !categoria->IsEmpty() && categoria->FieldByName(QStringLiteral("EXIGE"))->AsInteger() == 1;
+    const QString tipo = categoria->IsEmpty() ? QString() : categoria->FieldByName(QStringLiteral("TIPO"))->AsString();
+    manutencao_ = exige && tipo == u"M";
+    ui_->grpManutencaoIndustrial->setVisible(manutencao_);
+    ui_->gpOrdemServicoFrotas->setVisible(exige && tipo == u"F");
+    ui_->lblDescOrdemManutencao->clear();
+    ui_->lblDescOrdemFrotas->clear();
+    // A new row proposes the first order of the invoice's purchases for the item's quantity.
+    if (!manutencao_ || !MainTable || MainTable->State() != DataSetState::Insert)
+        return;
+    const QList<QVariant> ordens = OrdensServicoDaNota(contexto_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
+    if (ordens.isEmpty())
+        return;
+    MainTable->FieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO"))->SetValue(ValorItem("QUANTIDADE_CONVERSAO"));
+    MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetValue(ordens.first());
+    DBEditNROSExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServicoFrotasClick()
+{
+    if (!MainTable)
+        return;
+    ui_->DBEditNROS->setFocus();
+    const QVariant ordem = F_PesquisaGlobal2->Open(SqlOrdensManutencaoAbertas(), 1, 1, 1, pgWordSearch);
+    if (ordem.isNull())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetValue(ordem);
+    DBEditNROSExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit()
+{
+    if (!MainTable)
+        return;
+    auto* ordem = MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"));
+    const QVariant descricao = ordem->IsNull() ? QVariant() : DescricaoOrdemManutencao(ordem->Value());
+    // An unknown order goes without a word.
+    if (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert) {
+        if (descricao.isNull())
+            ordem->Clear();
+        if (auto* f = MainTable->FindField(QStringLiteral("DESC_ORDEM_SERVICO")))
+            f->SetValue(descricao);
+    }
+    ui_->lblDescOrdemManutencao->setText(descricao.toString());
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::BemInformado()
+{
+    if (!MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString().trimmed().isEmpty())
+        return true;
+    MessageDlg(QStringLiteral("É Necessário Infromar o Bem!"), mtWarning, {mbOK});
+    return false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrotasClick()
+{
+    if (!MainTable || !BemInformado())
+        return;
+    ui_->DBEdit6->setFocus();
+    const QVariant ordem = F_PesquisaGlobal2->Open(
+        SqlOrdensFrotasAbertas(),
+        {{QStringLiteral("codigo_bem"), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString()}}, 1, 1, 1,
+        pgWordSearch);
+    if (ordem.isNull())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("NUM_OS_FROTAS"))->SetValue(ordem);
+    DBEdit6Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()
+{
+    if (!MainTable)
+        return;
+    auto* ordem = MainTable->FieldByName(QStringLiteral("NUM_OS_FROTAS"));
+    if (ordem->IsNull() || ordem->AsFloat() == 0)
+        return;
+    if (!BemInformado())
+        return;
+    const QVariant abertura = AberturaOrdemFrotas(ordem->Value(), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString());
+    if (abertura.isNull()) {
+        MessageDlg(QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."), mtWarning, {mbOK});
+        ordem->Clear();
+        ui_->lblDescOrdemFrotas->clear();
+        return;
+    }
+    if (auto* f = MainTable->FindField(QStringLiteral("DESC_ORDEM_SERVICO")))
+        f->SetValue(abertura);
+    ui_->lblDescOrdemFrotas->setText(abertura.toString());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick()
@@ -183,7 +293,11 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Vincula(platform::d
                                                       {DBEdit4, "CODIGO_BEM"},
                                                       {DBEdit3, "VALOR"},
                                                       {ui_->edtQuantidadeComb, "QUANTIDADE_COMBUSTIVEL"},
-                                                      {ui_->edtKMAtual, "KM_ATUAL"}};
+                                                      {ui_->edtKMAtual, "KM_ATUAL"},
+                                                      {ui_->DBEditNROS, "NUM_OS_MANUTENCAO_INDUSTRIAL"},
+                                                      {ui_->DBEditQTOS, "QUANTIDADE_OS_MANUTENCAO"},
+                                                      {ui_->DBEdit6, "NUM_OS_FROTAS"},
+                                                      {ui_->DBEdit5, "QUANTIDADE_OS_MANUTENCAO"}};
     for (const auto& [edit, campo] : campos) {
         edit->SetDataSource(&DS_Objeto_Custo_Empenho);
         edit->SetDataField(QLatin1String(campo));
@@ -214,6 +328,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
               && korva::itens_entrada::MaterialFamiliaCombustivel(item->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(),
                                                                   contexto_.Cabecalho("CODIGO_EMPRESA"));
     ui_->gpbFrotas->setVisible(frotas_);
+    MostraOrdensServico();
     ui_->lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
         botao->setEnabled(true);

@@ -46,6 +46,14 @@ public:
     // The row asks for fuel quantity and odometer: an asset is asked for and
     // the item's material is a fuel.
     bool Frotas() const { return frotas_; }
+    // The category requires an industrial maintenance order on the row.
+    bool ManutencaoIndustrial() const { return manutencao_; }
+    // The service orders: maintenance (lookup, description) and fleet
+    // (lookup and check within the row's vehicle).
+    void b_pesquisaOrdemServicoFrotasClick();
+    void DBEditNROSExit();
+    void b_OrdemServicoFrotasClick();
+    void DBEdit6Exit();
     int plano_contas_unificado = 0;
 
     void B_NovoClick() override;
@@ -78,5 +86,10 @@ private:
     bool AplicacaoDireta() const;
     Contexto contexto_;
     bool frotas_ = false;
+    bool manutencao_ = false;
+    // The category's demand of service orders on direct applications.
+    void MostraOrdensServico();
+    // The asset code is there (a warning otherwise).
+    bool BemInformado();
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;
 };

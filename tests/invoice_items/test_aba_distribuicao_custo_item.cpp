@@ -289,6 +289,95 @@ INSERT INTO korva_man.objeto_industria (id_objeto_industria, id_bem, descricao) 
     }
 }
 
+// A category that requires maintenance orders: a new row proposes the
+// invoice's order for the item's quantity, an unknown order is dropped
+// silently, and a row without one is refused.
+TEST_F(AbaCustoTest, MaintenanceOrderProposedAndRequired)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,
+    exige_os_mnt_aplicacao_direta, tipo_os_aplicacao_direta) VALUES (8916, 'Manutenção', 1, 'M');
+UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8916, situacao = 'A' WHERE sequencial_nota_entrada = 8910;
+INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_processo, numero_processo) VALUES (8917, 2026, 89);
+INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, ano_ordem_compra,
+    numero_ordem_compra) VALUES (8917, 8910, 2026, 17);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, sequencial_ordem_servico)
+    VALUES (8918, 2026, 89, 601);
+INSERT INTO korva_man.ordem_servico (numero_ordem_servico, descricao, data_abertura) VALUES
+    (601, 'Troca de rolamento da serra', DATE '2026-12-01'), (602, 'Pintura', DATE '2026-12-02')
+)SQL"));
+    Campo("QUANTIDADE_CONVERSAO")->SetAsInteger(5);
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
+        EXPECT_TRUE(f.ManutencaoIndustrial());
+        auto* linha = f.MainTable;
+        const auto campo = [linha](const char* nome) { return linha->FieldByName(QLatin1String(nome)); };
+        EXPECT_EQ(campo("NUM_OS_MANUTENCAO_INDUSTRIAL")->AsInteger(), 601);
+        EXPECT_EQ(campo("QUANTIDADE_OS_MANUTENCAO")->AsInteger(), 5);
+        EXPECT_EQ(campo("DESC_ORDEM_SERVICO")->AsString(), QStringLiteral("Troca de rolamento da serra"));
+        campo("NUM_OS_MANUTENCAO_INDUSTRIAL")->SetAsInteger(999);
+        f.DBEditNROSExit();
+        EXPECT_TRUE(campo("NUM_OS_MANUTENCAO_INDUSTRIAL")->IsNull());
+        campo("CODIGO_EMPENHO")->SetAsString(QStringLiteral("E-89"));
+        campo("VALOR")->SetAsString(QStringLiteral("40.00"));
+        EXPECT_THROW(f.Grava(), platform::EAbort);
+        campo("NUM_OS_MANUTENCAO_INDUSTRIAL")->SetAsInteger(601);
+        f.Grava();
+        f.Close();
+        return mrOk;
+    });
+    aba_->b_add_obj_custo_empenhoClick();
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Atenção! A categoria exige que seja informada a ordem de "
+                                                           "serviço na distribuição financeira do item!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT num_os_manutencao_industrial || '/' || quantidade_os_manutencao "
+                                   "FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 8910")),
+              QStringLiteral("601/5.0000"));
+}
+
+// Fleet orders are those open for the row's vehicle.
+TEST_F(AbaCustoTest, FleetOrderMustBeOpenForTheRowsVehicle)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,
+    exige_os_mnt_aplicacao_direta, tipo_os_aplicacao_direta) VALUES (8916, 'Frota', 1, 'F');
+UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8916 WHERE sequencial_nota_entrada = 8910;
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa) VALUES (8961, 961, 'Caminhão', 1), (8962, 962, 'Van', 1);
+INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa) VALUES (8971, 8961, 'ABC1D23'), (8972, 8962, 'VAN0001');
+INSERT INTO korva_fro.ordem_servico (numero_ordem_servico, id_equipamento, data_abertura, data_encerramento) VALUES
+    (701, 8971, DATE '2026-12-03', NULL), (702, 8971, DATE '2026-11-03', DATE '2026-11-10'),
+    (703, 8972, DATE '2026-12-04', NULL)
+)SQL"));
+    const QString naoLocalizada = QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique.");
+    struct Caso {
+        const char* bem;
+        int ordem;
+        QString mensagem;
+        const char* abertura;
+    };
+    const Caso casos[] = {
+        {"961", 701, {}, "03/12/2026"},
+        {"961", 702, naoLocalizada, ""},
+        {"961", 703, naoLocalizada, ""},
+        {"", 701, QStringLiteral("É Necessário Infromar o Bem!"), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ordem);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([&c](DialogoCusto& f) {
+            auto* linha = f.MainTable;
+            linha->FieldByName(QStringLiteral("CODIGO_BEM"))->SetAsString(QLatin1String(c.bem));
+            linha->FieldByName(QStringLiteral("NUM_OS_FROTAS"))->SetAsInteger(c.ordem);
+            f.DBEdit6Exit();
+            EXPECT_EQ(linha->FieldByName(QStringLiteral("DESC_ORDEM_SERVICO"))->AsString(), QLatin1String(c.abertura));
+            if (c.mensagem.startsWith(u"ATEN"))
+                EXPECT_TRUE(linha->FieldByName(QStringLiteral("NUM_OS_FROTAS"))->IsNull());
+            f.Cancela();
+            f.Close();
+            return mrCancel;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(dialogs->Texts(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    }
+}
+
 TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
 {
     ScriptedDialogs dialogs;
