@@ -42,11 +42,6 @@ namespace {
 constexpr int kPaisIva = 5860;
 constexpr int kPaisBrasil = 55;
 
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoItem& detalhe)

@@ -29,11 +29,6 @@ using namespace korva::itens_entrada;
 
 namespace {
 
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
-
 int TipoTributacao(const QString& cst)
 {
     return ValorConsulta(QStringLiteral("SELECT nvl(codigo_tipo_tributacao, 0) FROM korva_fis.situacao_tributaria "

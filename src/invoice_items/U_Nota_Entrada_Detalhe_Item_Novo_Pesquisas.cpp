@@ -2,6 +2,7 @@
 // and PIS/COFINS situations. A picked code goes through the same exit as a
 // typed one, so both are checked alike.
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
 
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
@@ -76,11 +77,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasImpostos()
 }
 
 namespace {
-
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
 
 // Asks for a code; Null when the item is not being edited or nothing was picked.
 QVariant Pesquisa(const platform::db::DataSet* item, DBEdit* edit, const QString& sql,

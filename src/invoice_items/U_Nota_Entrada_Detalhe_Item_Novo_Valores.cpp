@@ -40,11 +40,6 @@ using namespace korva::itens_entrada;
 
 namespace {
 
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
-
 bool Editavel(const DBEdit* edit)
 {
     return edit->isEnabled() && !edit->ReadOnly();

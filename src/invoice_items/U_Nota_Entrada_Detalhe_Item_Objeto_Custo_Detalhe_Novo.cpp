@@ -88,16 +88,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MostraOrdensServico
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServicoFrotasClick()
 {
-    if (!MainTable)
-        return;
-    ui_->DBEditNROS->setFocus();
-    const QVariant ordem = F_PesquisaGlobal2->Open(SqlOrdensManutencaoAbertas(), 1, 1, 1, pgWordSearch);
-    if (ordem.isNull())
-        return;
-    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
-        MainTable->Edit();
-    MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetValue(ordem);
-    DBEditNROSExit();
+    Escolhe(ui_->DBEditNROS, SqlOrdensManutencaoAbertas(), {}, 1, "NUM_OS_MANUTENCAO_INDUSTRIAL",
+            &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit()
@@ -128,17 +120,9 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrota
 {
     if (!MainTable || !BemInformado())
         return;
-    ui_->DBEdit6->setFocus();
-    const QVariant ordem = F_PesquisaGlobal2->Open(
-        SqlOrdensFrotasAbertas(),
-        {{QStringLiteral("codigo_bem"), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString()}}, 1, 1, 1,
-        pgWordSearch);
-    if (ordem.isNull())
-        return;
-    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
-        MainTable->Edit();
-    MainTable->FieldByName(QStringLiteral("NUM_OS_FROTAS"))->SetValue(ordem);
-    DBEdit6Exit();
+    Escolhe(ui_->DBEdit6, SqlOrdensFrotasAbertas(),
+            {{QStringLiteral("codigo_bem"), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString()}}, 1,
+            "NUM_OS_FROTAS", &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()
@@ -164,16 +148,24 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick()
 {
+    Escolhe(DBEdit4, SqlBensEquipamento(), {}, 2, "CODIGO_BEM",
+            &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Escolhe(
+    QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna, const char* campo,
+    void (TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::*saida)())
+{
     if (!MainTable)
         return;
-    DBEdit4->setFocus();
-    const QVariant codigo = F_PesquisaGlobal2->Open(SqlBensEquipamento(), 2, 1, 1, pgWordSearch);
-    if (codigo.isNull())
+    edit->setFocus();
+    const QVariant escolhido = F_PesquisaGlobal2->Open(sql, parametros, coluna, 1, 1, pgWordSearch);
+    if (escolhido.isNull())
         return;
     if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
         MainTable->Edit();
-    MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->SetValue(codigo);
-    DBEdit4Exit();
+    MainTable->FieldByName(QLatin1String(campo))->SetValue(escolhido);
+    (this->*saida)();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()

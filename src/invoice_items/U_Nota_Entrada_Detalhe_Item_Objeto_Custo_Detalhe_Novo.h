@@ -3,6 +3,9 @@
 #include "platform/db/DataSource.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QVariant>
 
 #include <functional>
@@ -91,5 +94,8 @@ private:
     void MostraOrdensServico();
     // The asset code is there (a warning otherwise).
     bool BemInformado();
+    // The value picked from a list goes into the row's field and its exit runs.
+    void Escolhe(QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna,
+                 const char* campo, void (TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::*saida)());
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;
 };

@@ -248,6 +248,9 @@ void TAbaPatrimonioItem::Abre()
     MostraCiap(cbGerarCIAP->isChecked() && gera);
     for (auto* lista : {&Q_SeriePlaca, &Q_Localizacao_Bem, &Q_CiapBem})
         AbreLista(*lista);
+    // The asset's cost object is chosen only for an asset back from repair.
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit23), static_cast<QWidget*>(ui_->btnObjetoCustoBem)})
+        w->setEnabled(Operacao == u"R");
     const QVariant objeto = Item() ? Item()->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_BEM"))->Value() : QVariant();
     ui_->lblDescObjetoCusto->setText(DescricaoObjetoCustoAtivo(objeto));
     const auto agregado = korva::sql::Abre(QStringLiteral("SELECT codigo_bem, descricao FROM korva_fis.bem WHERE id_bem = :id"),

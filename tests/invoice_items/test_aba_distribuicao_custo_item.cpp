@@ -11,6 +11,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -382,6 +383,11 @@ TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
 {
     ScriptedDialogs dialogs;
     dialogs->AnswerModal<Despesas>([](Despesas& f) {
+        // A list window whose only commands are its own.
+        for (QToolButton* base : {f.B_Novo, f.B_Altera, f.B_Exclui, f.B_Filtro, f.B_Print})
+            EXPECT_FALSE(base->isVisibleTo(&f)) << base->objectName().toStdString();
+        EXPECT_TRUE(f.btnGravar->isVisibleTo(&f));
+        EXPECT_EQ(f.ComboCampo->currentText(), QStringLiteral("Cód. Veiculo"));
         EXPECT_EQ(f.Q_ViagemDespesa.RecordCount(), 2);
         f.MarcaTodos(1);
         EXPECT_EQ(f.lblTotal->text(), QStringLiteral("00.000.042,00"));

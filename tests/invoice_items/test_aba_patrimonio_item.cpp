@@ -196,6 +196,11 @@ TEST_F(AbaPatrimonioListaTest, PlacesWhereTheItemsAssetsStand)
 
 TEST_F(AbaPatrimonioListaTest, CostObjectPickedAmongActiveOnesAndDescribed)
 {
+    // Bought as new, the assets take their locations' cost objects: no edit.
+    EXPECT_FALSE(aba_->findChild<QToolButton*>(QStringLiteral("btnObjetoCustoBem"))->isEnabled());
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'R' "
+                           "WHERE sequencial_categoria_entrada = 8950"));
+    aba_->Abre();
     Executa(QStringLiteral("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8969, 'Inativo', 0)"));
     EXPECT_EQ(Escolhe("btnObjetoCustoBem", 1, QStringLiteral("8967")), (QStringList{"8966", "8967"}));
     EXPECT_EQ(Campo("CODIGO_OBJETO_CUSTO_BEM")->AsInteger(), 8967);

@@ -8,6 +8,7 @@
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
@@ -650,6 +651,26 @@ TEST_F(AplicacaoDiretaTest, StoredItemWithCostRowsKeepsIt)
     EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Não é possível desabilitar esta opção, pois existe uma ou "
                                                        "mais distribuições financeiras relacionadas !"));
     EXPECT_EQ(Linhas(), 1);
+}
+
+// A cost row for a warehouse the detail refuses adds nothing and undoes the
+// direct application.
+TEST_F(AplicacaoDiretaTest, WarehouseRefusedOnAddingACostRowUnticksIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET aplicacao_direta = 1, codigo_almoxarifado = 7298 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    detalhe_->nomeAlmoxarifado.clear();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [this](Form& f) {
+        EXPECT_TRUE(AbaVisivel(f.PageControl1, "TabSheet2"));
+        f.AbaCusto->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(detalhe_->almoxarifadosValidados.last(), QStringLiteral("7298/1"));
+        EXPECT_EQ(f.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), 0);
+        EXPECT_FALSE(AbaVisivel(f.PageControl1, "TabSheet2"));
+    });
+    EXPECT_EQ(detalhe_->completados, 0);  // the item was not stored
 }
 
 // Unticked on a new item, the item's cost rows (only those of its
