@@ -196,8 +196,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit()
     const bool alterado = codigo != anterior;
     // The box is open only while the IVA rate is not typed.
     AtualizaObservacaoLivrosPorCst(anterior, codigo, alterado, ui_->edtTasaIva->isEnabled());
+    // The figures follow a new code, or any code while the clause is still open to typing.
     AtualizacoesImposto a;
-    a.atualiza_valor_imposto = a.atualiza_base = alterado;
+    a.atualiza_valor_imposto = a.atualiza_base =
+        alterado || (ui_->DBEditInciso->isEnabled() && ui_->DBEditInciso->isVisible());
     VerificaSituacaoCom(a);
     valoresEntrada_[DBEditRubro] = codigo;
     ValorUnitario();
