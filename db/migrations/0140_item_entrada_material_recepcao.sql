@@ -78,3 +78,6 @@ CREATE TABLE IF NOT EXISTS korva_fro.ordem_servico (
 );
 
 CREATE INDEX IF NOT EXISTS ordem_servico_equipamento ON korva_fro.ordem_servico (id_equipamento);
+
+-- Whether the material lookup of an item offers the supplier's own codes.
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1);

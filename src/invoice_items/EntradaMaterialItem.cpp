@@ -278,6 +278,30 @@ RegrasAplicadas AplicaRegrasImposto(DataSet& item, const DadosNotaItem& nota)
     return r;
 }
 
+QString SqlPesquisaMaterial(bool CodigosFornecedor, bool SoBoletimOcorrencia)
+{
+    QString sql = CodigosFornecedor
+                      ? QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
+       mf.codigo_material_fornecedor AS "Código Fornecedor", p.sequencial_produto AS "Código Produto",
+       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
+  FROM korva_mat.material m
+  LEFT JOIN korva_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material
+  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+ WHERE (mf.codigo_fornecedor = :fornecedor OR mf.codigo_fornecedor IS NULL))SQL")
+                      : QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
+       p.sequencial_produto AS "Código Produto",
+       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
+  FROM korva_mat.material m
+  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+ WHERE 1 = 1)SQL");
+    if (SoBoletimOcorrencia)
+        sql += QStringLiteral(R"SQL(
+   AND EXISTS (SELECT 1 FROM korva_ven.boletim_ocorrencia_dev_item bi
+                 JOIN korva_ven.produto pb ON pb.sequencial_produto = bi.sequencial_produto
+                WHERE pb.codigo_material = m.codigo_material))SQL");
+    return sql + QStringLiteral("\n ORDER BY m.nome");
+}
+
 bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada)
 {
     return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1

@@ -60,6 +60,12 @@ struct RegrasAplicadas {
 // empty leaves the item's field as it is.
 RegrasAplicadas AplicaRegrasImposto(platform::db::DataSet& item, const DadosNotaItem& nota);
 
+// The material lookup: name, code, (with the supplier's own codes: the
+// supplier's code, for the invoice's supplier or none), product and
+// situation; only materials of a return occurrence report when the category
+// asks for one. Parameter :fornecedor when the supplier's codes are offered.
+QString SqlPesquisaMaterial(bool CodigosFornecedor, bool SoBoletimOcorrencia);
+
 // Some approved purchase item of the material belongs to an order the
 // invoice delivered.
 bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada);

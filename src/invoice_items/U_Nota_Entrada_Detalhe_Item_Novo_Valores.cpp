@@ -7,6 +7,8 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
@@ -33,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
@@ -307,13 +311,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     if (!EmEdicao(MainTable) || !F_PesquisaGlobal2)
         return;
     DBEdit1->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
-       p.sequencial_produto AS "Código Produto",
-       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
-  FROM korva_mat.material m
-  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
- ORDER BY m.nome)SQL"),
-                                                    2, 1, 1, pgWordSearch);
+    const QVariant fornecedor = Cabecalho("CODIGO_FORNECEDOR");
+    const bool codigosFornecedor =
+        korva::RetornaConfig(QStringLiteral("utiliza_material_fornecedor")).toInt() == 1 && !fornecedor.isNull();
+    const bool soBoletim = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                           && Q_Categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")->AsInteger() == 1;
+    // Blocked materials show in red while the list is open.
+    auto* grade = F_PesquisaGlobal2->DBGrid1;
+    auto desenho = std::exchange(grade->OnDrawColumnCell, [](const GridCell& celula, CellStyle& estilo) {
+        if (celula.FieldText(QStringLiteral("Situação")) == u"Bloqueado")
+            estilo.Foreground = QColor(Qt::red);
+    });
+    const auto devolve = qScopeGuard([&] { grade->OnDrawColumnCell = std::move(desenho); });
+    const QVariant codigo =
+        codigosFornecedor
+            ? F_PesquisaGlobal2->Open(SqlPesquisaMaterial(true, soBoletim), {{QStringLiteral("fornecedor"), fornecedor}},
+                                      2, 1, 1, pgWordSearch)
+            : F_PesquisaGlobal2->Open(SqlPesquisaMaterial(false, soBoletim), 2, 1, 1, pgWordSearch);
     if (codigo.isNull())
         return;
     auto* material = MainTable->FieldByName("CODIGO_MATERIAL");

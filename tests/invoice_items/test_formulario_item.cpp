@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
@@ -547,6 +548,65 @@ TEST_F(MaterialFormularioTest, MaterialPickedInTheLookupGoesThroughTheMaterialsE
     });
     dialogs->Answer(mrNo);
     form_->NovoRegistro(*itens_);
+    F_PesquisaGlobal2 = anterior;
+}
+
+// With the supplier's codes in use the lookup offers them (the invoice's
+// supplier's or none); a category asking for a return report offers only
+// materials of such reports; blocked materials show in red.
+TEST_F(MaterialFormularioTest, MaterialLookupBySupplierCodesAndReturnReports)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva.config_korva SET utiliza_material_fornecedor = 1;
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES
+    (7203, 'Alcatra', 'KG', 'B'), (7204, 'Fraldinha', 'KG', 'D'), (7205, 'Maminha', 'KG', 'D');
+INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES
+    (7250, 'PCH', 7202), (7251, 'MAM', 7205);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7263, 7204);
+INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,
+    sequencial_produto) VALUES (7264, 1, 7263)
+)SQL"));
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    for (const int boletim : {0, 1}) {
+        SCOPED_TRACE(boletim);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = %1 "
+                               "WHERE sequencial_categoria_entrada = 901")
+                    .arg(boletim));
+        QStringList oferecidos;
+        QColor corBloqueado;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([](Form& f) {
+            f.b_fornecedor->click();
+            f.B_SairClick();
+            return mrNone;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.Fields(1)->AsString() + QLatin1Char('/') + p.Query.Fields(2)->AsString();
+            for (int linha = 0; linha < p.Query.RecordCount(); ++linha) {
+                platform::ui::GridCell celula;
+                celula.Model = p.DBGrid1->Model();
+                celula.Row = linha;
+                if (celula.FieldText(QStringLiteral("Código")) == u"7203") {
+                    platform::ui::CellStyle estilo;
+                    p.DBGrid1->OnDrawColumnCell(celula, estilo);
+                    corBloqueado = estilo.Foreground;
+                }
+            }
+            return mrCancel;
+        });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_TRUE(oferecidos.contains(QStringLiteral("7204/"))) << oferecidos.join(u' ').toStdString();
+        EXPECT_EQ(oferecidos.contains(QStringLiteral("7202/PCH")), boletim == 0);
+        // Known only by another supplier's code: not offered.
+        EXPECT_FALSE(oferecidos.join(u' ').contains(QStringLiteral("7205/")));
+        EXPECT_EQ(oferecidos.contains(QStringLiteral("7203/")), boletim == 0);
+        if (boletim == 0)
+            EXPECT_EQ(corBloqueado, QColor(Qt::red));
+        EXPECT_FALSE(pesquisa->DBGrid1->OnDrawColumnCell);
+    }
     F_PesquisaGlobal2 = anterior;
 }
 
