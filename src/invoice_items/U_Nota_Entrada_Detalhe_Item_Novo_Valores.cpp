@@ -499,6 +499,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
     ui_->chkAplicacaoDireta->setEnabled(habilita);
     if (!aceita)
         platform::Abort();
+    // A new item goes on with its cost split (choosing the tab stores nothing).
+    if (MainTable->State() == DataSetState::Insert && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet2))) {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(ui_->TabSheet2);
+        AbaPatrimonio->Q_SeriePlaca.Close();
+    }
     ValorUnitario();
     DifalItem(*MainTable, nota).CalculaDiferencialAliquotaItem();
     HabilitaAbaDifal();

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QValidator>
 #include <QToolButton>
@@ -647,6 +648,34 @@ TEST_F(MaterialFormularioTest, LotTabFollowsTheTypedMaterial)
         form_->NovoRegistro(*itens_);
         EXPECT_EQ(visivel, *lote == 'S');
     }
+}
+
+TEST_F(MaterialFormularioTest, NewItemOfACostSplittingCategoryGoesOnWithItsCosts)
+{
+    Ipi();
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1, importacao = 1 "
+                           "WHERE sequencial_categoria_entrada = 901"));
+    ScriptedDialogs dialogs;
+    QString aba;
+    platform::db::DataSetState estado{};
+    dialogs->AnswerModal<Form>([&](Form& f) {
+        {
+            const QSignalBlocker semTroca(f.PageControl1);
+            f.PageControl1->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("TS_Importacao")));
+        }
+        f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(7202);
+        f.DBEdit1Exit();
+        aba = f.PageControl1->currentWidget()->objectName();
+        estado = f.MainTable->State();
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(aba, QStringLiteral("TabSheet2"));
+    // Still a new item: choosing the tab stored nothing.
+    EXPECT_EQ(estado, platform::db::DataSetState::Insert);
+    EXPECT_EQ(detalhe_->completados, 0);
 }
 
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
