@@ -78,8 +78,9 @@ public:
     void B_GravaClick() override;
     void B_SairClick() override;
     // Stores the item without closing (the asset tabs store it before their
-    // work): the detail completes it, it is posted and applied, and it goes
-    // back to edit whatever happens. No transaction of its own.
+    // work): the detail completes it, it is posted and applied (with the cost
+    // rows a cleared "Aplicação Direta" leaves) in one transaction, and it goes
+    // back to edit whatever happens.
     void GravaItem();
     void btnVisualizaRegrasImpostosClick();
     // A lower tab works on a stored item: a new one is saved first and put
