@@ -4,7 +4,6 @@
 #include "platform/db/Field.h"
 #include "src/foundation/data/ConsultaSql.h"
 
-#include <QRegularExpression>
 #include <QVariant>
 
 namespace korva::titulo_pagar {
@@ -63,12 +62,6 @@ SELECT 1
                                             ON h2.sequencial_conta_corrente = c2.sequencial_conta_corrente
                                          WHERE c2.seq_conta_correspondente IS NOT NULL))SQL"),
                               {{"banco", banco}});
-}
-
-bool IspbValido(const QString& texto)
-{
-    static const QRegularExpression kIspb(QStringLiteral("^[0-9]{0,8}$"));
-    return kIspb.match(texto).hasMatch();
 }
 
 HistoricoExtrato LeHistoricoExtrato(double codigo, QChar tipo)

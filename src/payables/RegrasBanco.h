@@ -25,9 +25,6 @@ QString NumeroInicialRemessa(const QString& digitado);
 // name and correspondent flag are locked.
 bool PossuiHomologacaoBoleto(double banco);
 
-// Whether an ISPB may take `texto` (8 digits at most).
-bool IspbValido(const QString& texto);
-
 // A bank history for the statement mapping: its description, or the
 // message that refuses it. `tipo` is 'C' (credit) or 'D' (debit).
 struct HistoricoExtrato {
