@@ -295,20 +295,20 @@ void TF_Banco_Detalhe::GravaBancoAntes()
 void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick()
 {
     GravaBancoAntes();
-    if (bt_AdicionaTpCodBar->isEnabled() && bt_AdicionaTpCodBar->isVisible())
+    if (bt_AdicionaTpCodBar->isEnabled() && !bt_AdicionaTpCodBar->isHidden())
         F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
 }
 
 void TF_Banco_Detalhe::bt_ModificaTpCodBarClick()
 {
     GravaBancoAntes();
-    if (bt_ModificaTpCodBar->isEnabled() && bt_ModificaTpCodBar->isVisible())
+    if (bt_ModificaTpCodBar->isEnabled() && !bt_ModificaTpCodBar->isHidden())
         F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
 }
 
 void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick()
 {
-    if (!bt_ExcluirTpCodBar->isEnabled() || !bt_ExcluirTpCodBar->isVisible())
+    if (!bt_ExcluirTpCodBar->isEnabled() || bt_ExcluirTpCodBar->isHidden())
         return;
     if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) {
         platform::ui::MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"),

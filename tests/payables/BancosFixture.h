@@ -2,6 +2,11 @@
 
 #include "tests/payables/TituloPagarFixture.h"
 
+#include <ostream>
+
+// Readable failures of QString comparisons.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
 namespace teste_titulo_pagar {
 
 // The title fixture with an empty bank registry: bank 341 with two bar-code
