@@ -8,6 +8,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/payables/AtualizacaoFornecedor.h"
+#include "src/payables/CamposSimplesModalidade.h"
 #include "src/payables/ConsultasModalidade.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/SQLBanco.h"
@@ -92,9 +93,9 @@ void LigaF3(QWidget* edit, std::function<void()> acao)
     platform::ui::On(f3, &QAction::triggered, std::move(acao));
 }
 
-void EscreveSePuder(platform::db::DataSet& linha, const char* coluna, const QVariant& valor)
+void EscreveSePuder(platform::db::DataSet& linha, const QString& coluna, const QVariant& valor)
 {
-    platform::db::Field* campo = linha.FindField(QLatin1String(coluna));
+    platform::db::Field* campo = linha.FindField(coluna);
     if (!campo)
         return;
     if (valor.isNull() || valor.toString().isEmpty())
@@ -102,6 +103,35 @@ void EscreveSePuder(platform::db::DataSet& linha, const char* coluna, const QVar
     else
         campo->SetValue(valor);
 }
+
+// The row seen by the single-field rules: only while it is being edited.
+class LinhaEmEdicao : public LinhaColunas {
+public:
+    explicit LinhaEmEdicao(platform::db::DataSet& linha) : linha_(linha) {}
+    QString Texto(const QString& coluna) const override
+    {
+        const platform::db::Field* campo = linha_.FindField(coluna);
+        return campo ? campo->AsString() : QString();
+    }
+    void Escreve(const QString& coluna, const QString& valor) override
+    {
+        if (linha_.State() == DataSetState::Edit || linha_.State() == DataSetState::Insert)
+            EscreveSePuder(linha_, coluna, valor);
+    }
+
+private:
+    platform::db::DataSet& linha_;
+};
+
+// The edits whose exit runs a single-field rule, when the page has them.
+const std::pair<const char*, void (*)(LinhaColunas&)> kRegrasDeCampo[] = {
+    {"DBEdit32", TipoPessoaDoFavorecido},
+    {"edtSofisaFavorecido", TipoPessoaDoFavorecido},
+    {"edtBanrisulFavorecido", TipoPessoaDoFavorecido},
+    {"edtSafraFavorecido", TipoPessoaDoFavorecido},
+    {"DBEdit4", TipoPessoaDoFavorecido},
+    {"DBEdit5", FinalidadeDocHsbc},
+};
 
 }  // namespace
 
@@ -140,6 +170,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
         LigaF3(codigo, [pesquisa] { pesquisa->click(); });
         platform::ui::On(ui.btnCadastra, &QToolButton::clicked, [this] { cadBancoClick(); });
     }
+
+    for (const auto& [nome, regra] : kRegrasDeCampo)
+        if (auto* edit = findChild<DBEdit*>(QLatin1String(nome)))
+            edit->OnExit = [this, regra = regra] {
+                LinhaEmEdicao linha(Linha());
+                regra(linha);
+            };
 
     for (const auto& [pagina, forma] : kCreditos) {
         auto* codigo = findChild<DBEdit*>(QStringLiteral("edtBanco_%1").arg(QLatin1String(pagina)));
@@ -200,14 +237,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
             const bool aceita = !fornecedor->ReadOnly && (!LinhaNova() || fornecedor->AsString().isEmpty());
             if (aceita)
                 fornecedor->SetAsString(proposta->isEmpty() ? QStringLiteral("0") : *proposta);
-            EscreveSePuder(Linha(), "BANCO_CREDITO", NomeDoBanco(fornecedor->AsVariant()));
+            EscreveSePuder(Linha(), QStringLiteral("BANCO_CREDITO"), NomeDoBanco(fornecedor->AsVariant()));
         }
     }
     const BancoPagadorLido pagador = LeBancoPagador(banco);
     leiaute_pagfor = pagador.leiaute;
     if (Editando()) {
-        EscreveSePuder(Linha(), "BANCO_MODALIDADE", pagador.nome);
-        EscreveSePuder(Linha(), "LEIAUTE_PAGFOR", leiaute_pagfor);
+        EscreveSePuder(Linha(), QStringLiteral("BANCO_MODALIDADE"), pagador.nome);
+        EscreveSePuder(Linha(), QStringLiteral("LEIAUTE_PAGFOR"), leiaute_pagfor);
     }
     if (leiaute_pagfor.trimmed().isEmpty()) {
         platform::ui::MessageDlg(QStringLiteral("Banco não Localizado! Por favor, verifique!"), platform::ui::mtError,
@@ -265,9 +302,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorCredito(const QStri
         return;
     const SaidaBancoCredito saida = SaidaBancoDeCredito(forma, codigo);
     if (saida.nome && Editando())
-        EscreveSePuder(Linha(), "BANCO_CREDITO", *saida.nome);
+        EscreveSePuder(Linha(), QStringLiteral("BANCO_CREDITO"), *saida.nome);
     if (pagina == u"TabCreditoCCBB" && codigo == u"1" && Editando())
-        EscreveSePuder(Linha(), "CODIGO_COMPENSACAO", QVariant());
+        EscreveSePuder(Linha(), QStringLiteral("CODIGO_COMPENSACAO"), QVariant());
     if (!saida.recusa.isEmpty()) {
         platform::ui::MessageDlg(saida.recusa, platform::ui::mtError, {platform::ui::mbOK});
         if (auto* edit = findChild<DBEdit*>(QStringLiteral("edtBanco_%1").arg(pagina)))

@@ -228,3 +228,38 @@ INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 }
 
 }  // namespace
+
+#include "src/payables/CamposSimplesModalidade.h"
+#include "tests/payables/LinhaEmMapa.h"
+
+namespace {
+
+TEST(CamposSimplesModalidade, RegrasDeUmCampoSo)
+{
+    using korva::titulo_pagar::LinhaColunas;
+    const struct {
+        void (*regra)(LinhaColunas&);
+        const char* coluna;
+        const char* antes;
+        const char* destino;
+        const char* depois;
+    } casos[] = {
+        {korva::titulo_pagar::TipoPessoaDoFavorecido, "RAZAO_SOCIAL_FAVORECIDO", "Fazenda", "TIPO_PESSOA_FAVORECIDO", "F"},
+        {korva::titulo_pagar::TipoPessoaDoFavorecido, "RAZAO_SOCIAL_FAVORECIDO", "", "TIPO_PESSOA_FAVORECIDO", "J"},
+        {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "D", "CAMPO_LIVRE", "D"},
+        {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "C", "CAMPO_LIVRE", "C"},
+        {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "", "CAMPO_LIVRE", "C"},
+        {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "X", "CAMPO_LIVRE", "C"},
+        {korva::titulo_pagar::FinalidadeDocHsbc, "FINALIDADE_DOC", "", "FINALIDADE_DOC", "20"},
+        {korva::titulo_pagar::FinalidadeDocHsbc, "FINALIDADE_DOC", "05", "FINALIDADE_DOC", "05"},
+    };
+    for (const auto& c : casos) {
+        LinhaEmMapa linha;
+        linha.colunas[QStringLiteral("TIPO_PESSOA_FAVORECIDO")] = QStringLiteral("J");
+        linha.colunas[QLatin1String(c.coluna)] = QLatin1String(c.antes);
+        c.regra(linha);
+        EXPECT_EQ(linha.Texto(QLatin1String(c.destino)), QLatin1String(c.depois)) << c.coluna << " " << c.antes;
+    }
+}
+
+}  // namespace
