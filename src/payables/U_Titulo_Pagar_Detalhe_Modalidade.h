@@ -84,6 +84,8 @@ public:
     void SaidaBancoFornecedorBoleto(const QString& pagina);
     // The payee bank of an account-credit page left or chosen.
     void SaidaBancoFornecedorCredito(const QString& pagina);
+    // A clear button of a bar-code entry, by its name.
+    void LimpaCodigoBarra(const QString& botao);
 
     // The bank tab a paying bank shows; empty for a bank without one.
     QString TabDoBanco(int banco) const;

@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -133,7 +135,66 @@ const std::pair<const char*, void (*)(LinhaColunas&)> kRegrasDeCampo[] = {
     {"DBEdit5", FinalidadeDocHsbc},
 };
 
+// The clear buttons of the bar-code entries; `conta`: a bill entry, whose
+// button also clears the row's bar code.
+struct LimpezaCodigoBarra {
+    const char* botao;
+    const char* edit;
+    bool conta;
+};
+
+const LimpezaCodigoBarra kLimpezas[] = {
+    {"SpeedButton1", "ed_Codigo_Barra", false},
+    {"SpeedButton12", "edtCodBarHSBC", false},
+    {"SpeedButton16", "edtCodBarReal", false},
+    {"SpeedButton18", "edtCodBarUnb", false},
+    {"SpeedButton20", "edtCodBarCtb", false},
+    {"SpeedButton22", "edtCodBarItau", false},
+    {"SpeedButton23", "edtCodBarSantander", false},
+    {"SpeedButton26", "edtCodBarBradesco", false},
+    {"SpeedButton27", "edtCodBarraBradescoCtaTriComCodigoBarra", true},
+    {"SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra", true},
+    {"SpeedButton39", "EdtCodBarraBanrisulCtaTriComCodigoBarra", true},
+    {"SpeedButton30", "EdtCodBarraSicoobCtaTriComCodigoBarra", true},
+    {"btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra", true},
+};
+
+// Puts `botao` beside `edit` in the form row that holds the edit.
+bool PoeAoLado(QLineEdit* edit, QToolButton* botao)
+{
+    QWidget* pagina = edit->parentWidget();
+    auto* campos = pagina ? qobject_cast<QFormLayout*>(pagina->layout()) : nullptr;
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    if (!campos || (campos->getWidgetPosition(edit, &linha, &papel), linha < 0))
+        return false;
+    auto* juntos = new QWidget(pagina);
+    auto* lado = new QHBoxLayout(juntos);
+    lado->setContentsMargins(0, 0, 0, 0);
+    campos->removeWidget(edit);
+    lado->addWidget(edit);
+    lado->addWidget(botao);
+    campos->setWidget(linha, papel, juntos);
+    return true;
+}
+
 }  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodigoBarra(const QString& botao)
+{
+    for (const LimpezaCodigoBarra& limpeza : kLimpezas) {
+        if (botao != QLatin1String(limpeza.botao))
+            continue;
+        auto* edit = findChild<QLineEdit*>(QLatin1String(limpeza.edit));
+        if (!edit)
+            return;
+        edit->clear();
+        edit->setFocus();
+        if (limpeza.conta && Editando())
+            Linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->Clear();
+        return;
+    }
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
 {
@@ -169,6 +230,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
         QToolButton* pesquisa = ui.btnPesquisa;
         LigaF3(codigo, [pesquisa] { pesquisa->click(); });
         platform::ui::On(ui.btnCadastra, &QToolButton::clicked, [this] { cadBancoClick(); });
+    }
+
+    for (const LimpezaCodigoBarra& limpeza : kLimpezas) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(limpeza.edit));
+        if (!edit)
+            continue;
+        auto* botao = new QToolButton(this);
+        botao->setObjectName(QLatin1String(limpeza.botao));
+        botao->setText(QStringLiteral("Limpar"));
+        botao->setToolTip(QStringLiteral("Limpar código de barras"));
+        if (!PoeAoLado(edit, botao)) {
+            delete botao;
+            continue;
+        }
+        const QString nome = QLatin1String(limpeza.botao);
+        platform::ui::On(botao, &QToolButton::clicked, [this, nome] { LimpaCodigoBarra(nome); });
     }
 
     for (const auto& [nome, regra] : kRegrasDeCampo)

@@ -12,6 +12,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -242,6 +243,34 @@ TEST_F(ConsultasModalidadeTest, FalhaAoAtualizarFornecedorSoMostraAFalha)
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"));
     EXPECT_EQ(Fornecedor(), antes);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.auditoria_conta_fornecedor")), QStringLiteral("0"));
+}
+
+TEST_F(ConsultasModalidadeTest, BotoesDeLimparCodigoDeBarra)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        const struct {
+            const char* botao;
+            const char* edit;
+            const char* codigoNaLinha;
+        } casos[] = {
+            {"SpeedButton23", "edtCodBarSantander", "23791100000000123451234567890123456789012345"},
+            {"SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra", ""},
+        };
+        for (const auto& c : casos) {
+            Linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                ->SetAsString(QStringLiteral("23791100000000123451234567890123456789012345"));
+            auto* edit = m.findChild<QLineEdit*>(QLatin1String(c.edit));
+            auto* botao = m.findChild<QToolButton*>(QLatin1String(c.botao));
+            ASSERT_TRUE(edit && botao) << c.botao;
+            edit->setText(QStringLiteral("8360000000"));
+            botao->click();
+            EXPECT_EQ(edit->text(), QString()) << c.botao;
+            EXPECT_EQ(Linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->AsString(),
+                      QLatin1String(c.codigoNaLinha))
+                << c.botao;
+        }
+    });
 }
 
 }  // namespace
