@@ -143,6 +143,9 @@ private:
     // The lookup rows of the boleto and account-credit pages.
     void LigaConsultas();
     void AtualizaContaFornecedor();
+    // The payee bank proposed, the paying bank's name and layout; a bank
+    // without electronic payment is refused and hides every tab.
+    void LeBancoPagadorDaLinha(const QVariant& banco);
     // The bank lookup on behalf of an edit of CODIGO_BANCO_FORNECEDOR.
     bool EscolheBancoFornecedor(QWidget* edit);
 

@@ -303,8 +303,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
     if (!Linha().Active())
         return;
     const QVariant banco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsVariant();
-    if (banco.toString().trimmed().isEmpty() || banco.toDouble() == 0)
-        return;
+    if (!banco.toString().trimmed().isEmpty() && banco.toDouble() != 0)
+        LeBancoPagadorDaLinha(banco);
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LeBancoPagadorDaLinha(const QVariant& banco)
+{
     if (Editando()) {
         const std::optional<QString> proposta =
             PropostaBancoFornecedor(Linha().FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))->AsVariant(),
@@ -330,7 +335,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
             PageControl1->setTabVisible(i, false);
         platform::Abort();
     }
-    MostraTabBanco();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorBoleto(const QString& pagina)

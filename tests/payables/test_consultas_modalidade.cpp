@@ -110,7 +110,12 @@ TEST_F(ConsultasModalidadeTest, PesquisaBancoSoOfereceBancosComPagamentoEletroni
         EXPECT_EQ(Linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsInteger(), 1);
         EXPECT_EQ(AbasVisiveis(m), QStringLiteral("TabBrasil"));
         EXPECT_EQ(Linha().FieldByName(QStringLiteral("BANCO_MODALIDADE"))->AsString(), QStringLiteral("Banco do Brasil"));
+        // No paying bank: no tab and no message.
+        Linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->Clear();
+        m.DBEdit2Exit();
+        EXPECT_EQ(AbasVisiveis(m), QString());
     });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
 
 TEST_F(ConsultasModalidadeTest, BancoPagadorSemPagamentoEletronicoEscondeTodasAsAbas)
