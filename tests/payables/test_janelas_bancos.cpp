@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
@@ -17,6 +18,7 @@
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_TipoCodBar.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -356,6 +358,30 @@ TEST_F(JanelasBancosTest, CopiaParaBancoInexistenteNadaCopiaEParaOMesmoDuplica)
             << c.destino;
         EXPECT_EQ(dialogos->Texts().size(), c.avisos) << c.destino;
     }
+}
+
+TEST_F(JanelasBancosTest, MenuDaGradeDeTiposSoAgeComOBotaoHabilitado)
+{
+    ScriptedDialogs dialogos;
+    AbreBanco(dialogos, 341, [&dialogos](TF_Banco_Detalhe& d) -> ModalResult {
+        QAction* exclui = nullptr;
+        for (QAction* acao : d.grTipoCodBar->actions())
+            if (acao->text() == u"Exclui")
+                exclui = acao;
+        if (!exclui) {
+            ADD_FAILURE() << "no Exclui entry";
+            return mrCancel;
+        }
+        d.bt_ExcluirTpCodBar->setEnabled(false);
+        exclui->trigger();  // nothing: no question asked
+        d.bt_ExcluirTpCodBar->setEnabled(true);
+        dialogos->Answer(mrNo);
+        exclui->trigger();
+        d.Cancela();
+        return mrCancel;
+    });
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(TipoECampos(), QStringLiteral("1|6"));
 }
 
 }  // namespace
