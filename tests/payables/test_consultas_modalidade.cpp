@@ -182,6 +182,22 @@ TEST_F(ConsultasModalidadeTest, BancoDoBoletoTomaOLeiautePadraoSoQuandoMuda)
     EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
 
+TEST_F(ConsultasModalidadeTest, BancoDoBoletoDesconhecidoNoBradescoCnab240AvisaESegue)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsString(QStringLiteral("11"));
+        Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->SetAsString(QStringLiteral("777"));
+        m.findChild<DBEdit*>(QStringLiteral("dbtCodBancoFornBradesco"))->setText(QStringLiteral("777"));
+        m.SaidaBancoFornecedorBoleto(QStringLiteral("TabDupBancariaBradesco"));
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblBancoFornBradesco"))->text(), QString());
+        // A bank without a default layout keeps the one chosen.
+        EXPECT_EQ(Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsString(), QStringLiteral("11"));
+        EXPECT_EQ(m.NovoCodBanco, 777);
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Banco não encontrado. Verifique!")});
+}
+
 TEST_F(ConsultasModalidadeTest, BancoDoFornecedorDesconhecidoNaContaDoSicoobParaELimpaONome)
 {
     ScriptedDialogs dialogos;
