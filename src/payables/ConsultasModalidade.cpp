@@ -8,11 +8,13 @@ namespace korva::titulo_pagar {
 
 QString NomeDoBanco(const QVariant& codigo)
 {
-    if (codigo.toString().trimmed().isEmpty())
+    // A code that is no number is no bank's.
+    bool numero = false;
+    const double banco = codigo.toString().trimmed().toDouble(&numero);
+    if (!numero)
         return {};
-    return korva::sql::Valor(QStringLiteral("SELECT /*PRG #6018 */ nome FROM korva_fin.banco "
-                                            "WHERE codigo_banco = CAST(:codigo AS numeric)"),
-                             {{"codigo", codigo.toString().trimmed()}})
+    return korva::sql::Valor(QStringLiteral("SELECT /*PRG #6018 */ nome FROM korva_fin.banco WHERE codigo_banco = :codigo"),
+                             {{"codigo", banco}})
         .toString();
 }
 

@@ -199,6 +199,7 @@ TEST_F(RegrasBancosTest, SaidaDoBancoDeCreditoPorForma)
         {NomeBancoCredito::RecusaDesconhecido, "  ", std::nullopt, "", false},
         {NomeBancoCredito::Sempre, "", QString(), "", false},
         {NomeBancoCredito::Sempre, "341", QStringLiteral("Itaú"), "", false},
+        {NomeBancoCredito::LimpaSemCodigo, "2x7", QString(), "", false},
     };
     for (const auto& c : casos) {
         const SaidaBancoCredito s = SaidaBancoDeCredito(c.forma, QLatin1String(c.codigo));
