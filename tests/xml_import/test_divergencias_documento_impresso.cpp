@@ -233,6 +233,7 @@ protected:
     void SetUp() override
     {
         BancoDeTeste::SetUp();
+        tmpdirAnterior_ = qgetenv("TMPDIR");
         qputenv("TMPDIR", temporaria_.path().toUtf8());
         platform::Clock::Pin(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         Executa(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES "
@@ -251,11 +252,15 @@ protected:
     {
         delete janela_.data();
         platform::Clock::Unpin();
-        qunsetenv("TMPDIR");
+        if (tmpdirAnterior_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdirAnterior_);
         BancoDeTeste::TearDown();
     }
 
     QTemporaryDir temporaria_;
+    QByteArray tmpdirAnterior_;
     GerenciadorFalso gerenciador_;
     AbridorGravado abridor_;
     ScriptedDialogs dialogos_;
