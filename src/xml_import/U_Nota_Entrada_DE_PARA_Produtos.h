@@ -44,6 +44,7 @@ class FonteDadosCargaBanco;
 class FonteTitulosCargaBanco;
 class MemoriaMapeamentoBanco;
 class RegrasImpostoEntradaItens;
+class AbridorArquivos;
 }  // namespace korva::xml
 
 // The import of a supplier's NF-e or CT-e: one code base for the window of
@@ -72,6 +73,8 @@ public:
         std::function<std::vector<korva::xml::TituloAdiantamento>(const std::vector<korva::xml::TituloAdiantamento>&,
                                                                   const platform::Decimal&)>
             seletorAdiantamentos;
+        // Opens the downloaded printout; none: the desktop's program for PDF.
+        korva::xml::AbridorArquivos* abridorArquivos = nullptr;
     };
     Servicos servicos;
 
@@ -174,6 +177,10 @@ public:
     // orders' requests; a split already made is kept.
     void RateiaCustoOrdemCompra(qint64 codigoMaterial);
     void btnVisualizaRegrasImpostosClick();
+    // "&Imprimir Divergencias": the divergences the company's imports recorded today.
+    void B_NovoClick() override;
+    // "&DANFE": the printout of the document by its key, from the e-document manager.
+    void btnPreviewClick();
 
     // The side panels of the category: emptied, then set for the new one.
     // The order panel: an open order of the supplier's group added, the
