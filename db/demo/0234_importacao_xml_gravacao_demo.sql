@@ -13,8 +13,8 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES
 ON CONFLICT DO NOTHING;
 
 -- The quinoa comes in 100 g units and is stocked by the kilogram.
-INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator) VALUES
-    (23001, 'UN', 0.1)
+INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidade_medida, fator, unidade_default) VALUES
+    (23001, 'UN', 0.1, 0), (8901, 'UN', 1, 1), (8902, 'UN', 1, 1), (8903, 'UN', 1, 1)
 ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES

@@ -158,6 +158,13 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
         return {};
     }
 
+    // The invoices a case saved, so that the next case may save the same document.
+    void Limpa()
+    {
+        for (const char* tabela : {"korva_fin.titulo_pagar", "korva_mat.item_entrada", "korva_mat.nota_entrada"})
+            Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    }
+
     TitulosVazios titulos_;
     RegrasDesligadas regras_;
     RegistroDeTeste registro_;
@@ -601,8 +608,7 @@ TEST_F(GravacaoImportacaoTest, ANoticeShowsWhileTheRegisterOpensTheInvoiceUnless
             EXPECT_EQ(texto, QStringLiteral("Aguarde, criando nota!"));
         auto* aviso = janela_->findChild<QLabel*>(QStringLiteral("pnlGerandoNota"));
         EXPECT_TRUE(!aviso || !aviso->isVisibleTo(janela_)) << "hidden once the close action ran";
-        Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar; DELETE FROM korva_mat.item_entrada; "
-                               "DELETE FROM korva_mat.nota_entrada"));
+        Limpa();
         registro_.chamadas.clear();
         delete janela_.data();
     }
@@ -638,8 +644,8 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowHandsItsSourceFileOnOnlyOnceTheInvo
         platform::ui::testing::ScriptedDialogs dialogos;
         EXPECT_EQ(Importa().isEmpty(), !caso.falha);
         EXPECT_EQ(movidos, caso.movidos);
-        Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 1 WHERE id_entidade = 9501; "
-                               "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada"));
+        Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 1 WHERE id_entidade = 9501"));
+        Limpa();
         delete janela_.data();
     }
 }
@@ -669,7 +675,7 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowTakesTheCreditedTaxOutOfTheUnitValu
                                        "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
                                        "WHERE n.nota_entrada = 4321 AND i.codigo_material = 9503")),
                   QStringLiteral("1 ") + QString::fromLatin1(caso.unitario));
-        Executa(QStringLiteral("DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada"));
+        Limpa();
         registro_.chamadas.clear();
         delete janela_.data();
     }

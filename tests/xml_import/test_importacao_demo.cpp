@@ -70,9 +70,11 @@ TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
         }
         return platform::ui::mrOk;
     });
+    // The supplier's open advance is left for another invoice.
+    dialogos->Answer(platform::ui::mrNo);
     AbreImportacaoXml(arquivo);
     EXPECT_TRUE(semMapeamento.isEmpty()) << semMapeamento.join(u", ").toStdString();
-    ASSERT_EQ(falha, QString());
+    ASSERT_EQ(falha.toStdString(), "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT n.codigo_fornecedor || ' ' || n.valor_total || ' ' || count(i.*) "
                                    "FROM korva_mat.nota_entrada n JOIN korva_mat.item_entrada i USING (sequencial_nota_entrada) "
                                    "WHERE n.chave_acesso_nfe = '35180834128745000152550010000474281920007498' "
