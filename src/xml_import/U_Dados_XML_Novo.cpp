@@ -283,8 +283,11 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::inicializaD
         return nullptr;
     if (janela == JanelaImportacaoXml::Primeira)
         throw platform::Exception(QStringLiteral("A importação do layout %1 ainda não está disponível.").arg(versao));
-    return CriaJanelaImportacao(janela == JanelaImportacaoXml::V3 ? VersaoImportacao::V3 : VersaoImportacao::V2, texto,
-                                sEspecie, codEmpresa.toLongLong());
+    auto criada = CriaJanelaImportacao(janela == JanelaImportacaoXml::V3 ? VersaoImportacao::V3 : VersaoImportacao::V2,
+                                       texto, sEspecie, codEmpresa.toLongLong());
+    if (criada)
+        criada->moverXML = [this] { moverXML(); };
+    return criada;
 }
 
 QByteArray TF_Dados_XML_Novo::TextoDoArquivo(const QString& arquivo) const

@@ -218,6 +218,16 @@ public:
     // Set when a written item took a tax credit (the older window then
     // recomputes the new items' unit values).
     bool geraCustoMedio = false;
+    // The closing of a save: the direct-order flag refreshed from the listed
+    // orders, the older window's unit values of the new items, the notice
+    // shown while the register reopens on the new invoice.
+    void verificaOrdemCompraDireta();
+    void atualizaDadosCustoMedioUnitario(qint64 sequencialNota);
+    void MostraGerandoNota();
+    QLabel* pnlGerandoNota = nullptr;
+    // Set by the source dialog: the older window runs it once its invoice is
+    // committed (a CT-e taken from a folder goes to the backup folder).
+    std::function<void()> moverXML;
 
     // The category groups: occurrence bulletins of the issuer's customer,
     // cattle purchase orders, and an expense contract with its parcel.
