@@ -1,4 +1,5 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
@@ -974,6 +975,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    // An invoice the XML import has just written takes the contract parcel chosen there.
+    if (NotaImportadaXML && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
+        PoeEmEdicao();
+        Campo("NUMERO_TITULO")->SetAsString(F_Nota_Entrada_Novo->v_numero_titulo);
+        ContratoComissao->edtParcelaExit();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)

@@ -144,6 +144,32 @@ TEST_F(ContratoComissaoTest, VencimentoAntesDaEntradaOuVazio)
     });
 }
 
+TEST_F(ContratoComissaoTest, NotaRecemImportadaRecebeAParcelaEscolhidaNaImportacao)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE sequencial_categoria_entrada = 1");
+    GravaNota(12, "id_contrato", "1");
+    auto& lista = Lista();
+    lista.v_numero_titulo = QStringLiteral("C1-1");
+    F_Nota_Entrada_Novo = &lista;
+    ScriptedDialogs dialogos;
+    for (const bool importada : {false, true}) {
+        // The import opens the detail on the list's row as the list's own command would.
+        ASSERT_TRUE(lista.Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 12));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            const auto& c = d.CabecalhoNota();
+            EXPECT_EQ(c.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsInteger(), importada ? 501 : 0) << importada;
+            EXPECT_EQ(c.FieldByName("NUMERO_TITULO")->AsString(), importada ? QStringLiteral("C1-1") : QString());
+            return platform::ui::mrCancel;
+        });
+        if (importada)
+            dialogos->Answer(platform::ui::mrNo);  // leaving without saving what the show filled in
+        NotaImportadaXML = importada;
+        F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(lista.Q_Nota_Entrada);
+    }
+    NotaImportadaXML = false;
+    F_Nota_Entrada_Novo = nullptr;
+}
+
 TEST_F(ContratoComissaoTest, FechamentosListadosEConferidos)
 {
     // The lookup lists from the start's day; the check compares the moment.
