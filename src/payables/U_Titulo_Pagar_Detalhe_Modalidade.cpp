@@ -18,6 +18,7 @@
 #include "src/payables/CorteCodigoBarra.h"
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
+#include "src/payables/LinhaDoDataSet.h"
 #include "src/payables/RegrasModalidade.h"
 #include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -106,46 +107,6 @@ const TabBanco* TabPorNome(const QString& aba)
             return &tab;
     return nullptr;
 }
-
-// The row of the dataset as the per-bank routines read and write it.
-class LinhaDoDataSet : public LinhaColunas {
-public:
-    explicit LinhaDoDataSet(Query& q) : q_(q) {}
-    QString Texto(const QString& coluna) const override
-    {
-        platform::db::Field* campo = q_.FindField(coluna);
-        return campo ? campo->AsString() : QString();
-    }
-    void Escreve(const QString& coluna, const QString& valor) override
-    {
-        platform::db::Field* campo = q_.FindField(coluna);
-        if (!campo)
-            return;
-        if (valor.isEmpty())
-            campo->Clear();
-        else
-            campo->SetAsString(valor);
-    }
-
-private:
-    Query& q_;
-};
-
-// Reads the row and keeps what is written to itself: what a launch form
-// would show, without changing the row.
-class LinhaDescartavel : public LinhaColunas {
-public:
-    explicit LinhaDescartavel(Query& q) : linha_(q) {}
-    QString Texto(const QString& coluna) const override
-    {
-        return escritas_.contains(coluna) ? escritas_.value(coluna) : linha_.Texto(coluna);
-    }
-    void Escreve(const QString& coluna, const QString& valor) override { escritas_.insert(coluna, valor); }
-
-private:
-    LinhaDoDataSet linha_;
-    QHash<QString, QString> escritas_;
-};
 
 void MostraRecusa(const RecusaModalidade& recusa)
 {
@@ -261,6 +222,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaFormasLancamento();
     LigaEditoresPix();
     LigaRegrasDaLinha();
+    LigaEscolhasBanco();
 
     connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
             &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket);
@@ -537,25 +499,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade()
             combo->SetItems(textos);
             combo->SetValues(codigos);
         }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
-{
-    // The banks whose codes come from the database show the page of the
-    // code's family; the other banks' pages are set by their launch forms.
-    const int banco = BancoPagador();
-    if (!BancoDeLista(banco) || !Linha().Active())
-        return;
-    LinhaDoDataSet linha(Linha());
-    const EstadoLinha estado = LinhaNova() ? EstadoLinha::Insercao : Editando() ? EstadoLinha::Edicao
-                                                                                : EstadoLinha::Consulta;
-    const TelaModalidadeBanco tela = ConfiguraModalidadeBanco(banco, linha, estado, false);
-    QTabWidget* paginas = PaginasDoBanco(banco);
-    for (int i = 0; i < paginas->count(); ++i)
-        paginas->setTabVisible(i, false);
-    paginas->setVisible(!tela.pagina.isEmpty());
-    if (!tela.pagina.isEmpty())
-        MostraPagina(banco, tela.pagina, tela.tituloPagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()

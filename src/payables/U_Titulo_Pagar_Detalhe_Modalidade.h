@@ -7,6 +7,7 @@
 #include "src/payables/CodigoBarraBoleto.h"
 #include "src/payables/LeitorCodigoBarra.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,11 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TF_Titulo_Pagar_Detalhe;
+
+namespace korva::titulo_pagar {
+struct TelaModalidade;
+struct TelaModalidadeBanco;
+}  // namespace korva::titulo_pagar
 
 namespace Ui {
 class TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -80,6 +86,18 @@ public:
     QLineEdit* EditCodigoBarra(int banco) const;
     QLineEdit* EditCodigoBarraConta(int banco) const;
 
+    // The bill entry's edits by what is typed: the bar code ("B") or the
+    // four blocks of the line ("L").
+    void HabilitaCamposCodigoBarra(bool porLinhaDigitavel);
+    // Leaving block `indice` (0-3) of a bank's bill line; false: refused.
+    bool SaidaBlocoLinhaDigitavel(int banco, int indice);
+    // Leaving the older Bradesco DOC purpose group; true: TIPO_CONTA changed.
+    bool VarezuRadioGroup3Exit();
+    void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro);
+    void SaidaCodigoInss();
+    // A control's own visibility flag as the configuration left it.
+    bool VisivelMarcado(const QString& controle) const;
+
     QString leiaute_pagfor;
     QString V_ModalidadePagamento;
     double NovoCodBanco = 0;
@@ -128,10 +146,24 @@ private:
     void MostraLedsLeitor(bool conectado);
     QString ColunaDoFornecedor(const QString& coluna) const;
 
+    void LigaEscolhasBanco();
+    void AplicaTela(const korva::titulo_pagar::TelaModalidade& tela);
+    void AplicaTelaDoBanco(int banco, const korva::titulo_pagar::TelaModalidadeBanco& tela);
+    void LigaBlocosLinhaDigitavel();
+    void LigaLeiautesCodigoBarra();
+    void LigaGruposOpcoes();
+    void LigaTiposCodigoBarra();
+    void LigaCodigosInss();
+    void MudaFgts();
+    void PesquisaTipoCodigoBarra(const char* edit, const char* rotulo, bool mostraErro);
+
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
     platform::db::UpdateSQL Upd_Titulo_Modalidade;
     bool carregandoGrade_ = false;
+    bool aplicandoTela_ = false;
+    // Visibility flags set by the configuration, also of controls the layout lacks.
+    QHash<QString, bool> marcados_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;
