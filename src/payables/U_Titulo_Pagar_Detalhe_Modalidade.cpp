@@ -868,7 +868,6 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::ModoDevolucao() const
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
-    SetaValorCampoBoleto(true);
     if (BancoPagador() == 41) {
         GravacaoPixBanrisul gravacao;
         gravacao.modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
@@ -940,6 +939,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaSaldoModalidades()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
 {
+    // The field grid goes into the row whichever window posts it.
+    SetaValorCampoBoleto(true);
     Query& q = Linha();
     Query& titulo = Titulo();
     const auto texto = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna))->AsString(); };

@@ -17,6 +17,8 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -591,6 +593,160 @@ TEST_F(JanelaModalidadeTest, SemParametroDaEstacaoNaoAbreOLeitorNemAvisa)
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
                                          "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
+}
+
+// --- the screen of a modality and the choices of the bank tabs ---
+
+QStringList PaginasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* controle)
+{
+    auto* paginas = m.findChild<QTabWidget*>(QLatin1String(controle));
+    QStringList visiveis;
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->isTabVisible(i))
+            visiveis << paginas->widget(i)->objectName();
+    return visiveis;
+}
+
+void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* lista, int posicao)
+{
+    auto* combo = m.findChild<QComboBox*>(QLatin1String(lista));
+    combo->setCurrentIndex(posicao);
+    emit combo->activated(posicao);
+}
+
+TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "1");
+        Escolhe(m, "dbFormaLancamento", 9);  // DARF Normal, "16"
+        const QStringList tributo{QStringLiteral("TabTributoBB")};
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), tributo);
+        m.ConfiguraModalidade();
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), tributo);
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabBrasil"))->currentWidget()->objectName(),
+                  QStringLiteral("TabTributoBB"));
+        // Itaú: the tax page after the account credit keeps the credit tab.
+        Banco(m, "341");
+        Escolhe(m, "dbFormaLancamentoItau", 0);
+        Escolhe(m, "dbFormaLancamentoItau", 8);
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabItau"),
+                  (QStringList{QStringLiteral("TabCreditoCCItau"), QStringLiteral("TabTributoItau")}));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, FgtsDaContaMostraATabelaDeTributo)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "1");
+        Escolhe(m, "dbFormaLancamento", 8);  // bills with bar code, "11"
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("98"));
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), QStringList{QStringLiteral("TabDupBancariaBB")});
+        m.findChild<QCheckBox*>(QStringLiteral("ckPagFGTSBB"))->click();
+        EXPECT_EQ(linha.FieldByName("PAGAMENTO_FGTS")->AsString(), QStringLiteral("1"));
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTRIBUINTE")->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"),
+                  (QStringList{QStringLiteral("TabDupBancariaBB"), QStringLiteral("TabTributoBB")}));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, BlocosDaLinhaDaContaEmOrdem)
+{
+    const QStringList blocos{QStringLiteral("866300000019"), QStringLiteral("234512345674"),
+                             QStringLiteral("820270115125"), QStringLiteral("345678901231")};
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&blocos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        Escolhe(m, "DBCBFormaLancamentoBradesco", 15);  // bills with bar code, "11"
+        Escolhe(m, "rgTipoLayoutBradescoCtaTriComCodigoBarra", 1);
+        const char* nomes[] = {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+                               "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"};
+        EXPECT_FALSE(m.findChild<DBEdit*>(QLatin1String(nomes[0]))->ReadOnly());
+        EXPECT_TRUE(m.EditCodigoBarraConta(237)->isReadOnly());
+        m.findChild<DBEdit*>(QLatin1String(nomes[1]))->setText(blocos[1]);
+        EXPECT_FALSE(m.SaidaBlocoLinhaDigitavel(237, 1));
+        for (int i = 0; i < 4; ++i)
+            m.findChild<DBEdit*>(QLatin1String(nomes[i]))->setText(blocos[i]);
+        EXPECT_TRUE(m.SaidaBlocoLinhaDigitavel(237, 3));
+        EXPECT_EQ(linha.FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
+                  QStringLiteral("86630000001234512345678202701151234567890123"));
+        EXPECT_EQ(linha.FieldByName("VALOR")->AsString(), QStringLiteral("123.45"));
+        EXPECT_EQ(linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString(), blocos.join(QString()));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de "
+                                                            "preencher os demais blocos. Por favor verifique.")});
+}
+
+TEST_F(JanelaModalidadeTest, CodigoInssDaPaginaDeTributo)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
+        "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
+        "  VALUES (8601, 2100, 'Empresas em Geral CNPJ')"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "756");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("16"));
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("2100"));
+        m.SaidaCodigoInss();
+        EXPECT_EQ(linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsString(), QStringLiteral("8601"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("DBText25"))->text(), QStringLiteral("Empresas em Geral CNPJ"));
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("9999"));
+        m.SaidaCodigoInss();
+        EXPECT_TRUE(linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+        EXPECT_TRUE(linha.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS")->IsNull());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!")});
+}
+
+TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesquisa)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco boleto', 1), (2, 341, 'Itaú boleto', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        EXPECT_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click(), platform::EAbort);
+        EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);
+        // The type's name only when it belongs to the payee bank.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(2);
+        m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false);
+        auto* nome = m.findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"));
+        EXPECT_EQ(nome->text(), QString());
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false);
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+}
+
+TEST_F(JanelaModalidadeTest, PoupancaDoDocFicaPoupanca)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("TIPO_CONTA")->SetAsString(QStringLiteral("2"));
+        EXPECT_TRUE(m.VarezuRadioGroup3Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTA")->AsString(), QStringLiteral("02"));
+        return Desiste();
+    });
 }
 
 }  // namespace
