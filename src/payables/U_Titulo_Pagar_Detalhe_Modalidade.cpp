@@ -932,9 +932,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaSaldoModalidades()
         CalculaSaldoModalidades(disponivel, lancado, !q.IsEmpty(), detalhe_.v_nota_entrada_fechado,
                                 !titulo.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull());
     detalhe_.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->setEnabled(saldo.adicionaHabilitado);
+    GuardaValorCarteira(saldo.valorCarteira);
     for (const char* favorecido : {"edtFavorecido", "btnFavorecido"})
         if (auto* controle = detalhe_.findChild<QWidget*>(QLatin1String(favorecido)))
             controle->setEnabled(q.IsEmpty());
+}
+
+// What the rows leave to launch is the title's portfolio value; the title is
+// stored with it at once. An unchanged value writes nothing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaValorCarteira(const std::optional<Decimal>& valorCarteira)
+{
+    Query& titulo = Titulo();
+    platform::db::Field* carteira = titulo.FindField(QStringLiteral("VALOR_CARTEIRA"));
+    if (!valorCarteira || !carteira || (!carteira->IsNull() && carteira->AsDecimal() == *valorCarteira))
+        return;
+    titulo.Edit();
+    carteira->SetAsDecimal(*valorCarteira);
+    detalhe_.Calcula_Valor_Liquido();
+    if (titulo.State() != DataSetState::Edit)
+        return;
+    if (ModoDevolucao()) {
+        detalhe_.Gravar(titulo);
+        return;
+    }
+    detalhe_.Grava();
+    titulo.Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()

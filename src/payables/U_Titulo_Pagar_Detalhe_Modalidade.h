@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFocusEvent;
 class QLabel;
@@ -139,6 +141,7 @@ private:
     // The rules of the title's rows before one is posted; a refusal aborts.
     void ConfereLinhaAntesDeGravar();
     void AtualizaSaldoModalidades();
+    void GuardaValorCarteira(const std::optional<platform::Decimal>& valorCarteira);
     // The key check of the PIX page; a refusal aborts.
     void ConfereChavePix();
     // The title list runs for a goods return.

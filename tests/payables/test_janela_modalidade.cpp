@@ -595,6 +595,28 @@ TEST_F(JanelaModalidadeTest, SemParametroDaEstacaoNaoAbreOLeitorNemAvisa)
                                          "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
 }
 
+TEST_F(JanelaModalidadeTest, CarteiraDoTituloSegueOQueFaltaLancar)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "VALUES (1, 10, 600, '01', 1)"));
+    const auto abre = [this] {
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe&) { return mrCancel; });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+        return Valor(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 10"));
+    };
+    EXPECT_EQ(abre(), QStringLiteral("400.00"));
+    Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
+    EXPECT_EQ(abre(), QStringLiteral("1000.00"));
+    // A settled title keeps its portfolio value.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_baixa = DATE '2026-12-01', valor_carteira = 7"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    EXPECT_EQ(abre(), QStringLiteral("7.00"));
+}
+
 // --- the screen of a modality and the choices of the bank tabs ---
 
 QStringList PaginasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* controle)
