@@ -352,7 +352,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
         } else {
             const PaginaFormaLancamento pagina = EscolheFormaLancamentoBradescoPagFor(posicao, linha, nova);
             if (!pagina.pagina.isEmpty())
-                MostraPagina(237, pagina.pagina, pagina.titulo, true);
+                MostraPaginaAntiga(237, pagina);
             return;  // the old page shows its own sub-pages
         }
         break;
@@ -370,7 +370,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
     case 399: {
         const PaginaFormaLancamento pagina = EscolheFormaLancamentoHsbc(posicao, linha, nova);
         if (!pagina.pagina.isEmpty())
-            MostraPagina(399, pagina.pagina, pagina.titulo, true);
+            MostraPaginaAntiga(399, pagina);
         return;
     }
     case 409:
@@ -465,7 +465,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaDaModalidade()
     LinhaDescartavel rascunho(Linha());
     const PaginaFormaLancamento pagina = banco == 399 ? EscolheFormaLancamentoHsbc(posicao, rascunho, LinhaNova())
                                                       : EscolheFormaLancamentoBradescoPagFor(posicao, rascunho, LinhaNova());
-    MostraPagina(banco, pagina.pagina, pagina.titulo, true);
+    MostraPaginaAntiga(banco, pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()

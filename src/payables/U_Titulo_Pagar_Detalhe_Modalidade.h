@@ -25,6 +25,7 @@ class TF_Titulo_Pagar_Detalhe;
 namespace korva::titulo_pagar {
 struct TelaModalidade;
 struct TelaModalidadeBanco;
+struct PaginaFormaLancamento;
 }  // namespace korva::titulo_pagar
 
 namespace Ui {
@@ -150,6 +151,9 @@ private:
     QString ColunaDoFornecedor(const QString& coluna) const;
 
     void LigaEscolhasBanco();
+    // The older Bradesco and HSBC tabs: the launch form's sub-page and the
+    // states of its controls.
+    void MostraPaginaAntiga(int banco, const korva::titulo_pagar::PaginaFormaLancamento& pagina);
     void AplicaTela(const korva::titulo_pagar::TelaModalidade& tela);
     void AplicaTelaDoBanco(int banco, const korva::titulo_pagar::TelaModalidadeBanco& tela);
     void LigaBlocosLinhaDigitavel();

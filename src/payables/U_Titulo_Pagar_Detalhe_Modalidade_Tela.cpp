@@ -16,6 +16,7 @@
 #include "src/payables/CodigoBarraArrecadacao.h"
 #include "src/payables/ConfiguracaoModalidadeBanco.h"
 #include "src/payables/EscolhasBancoModalidade.h"
+#include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LinhaDoDataSet.h"
 #include "src/payables/TelaModalidade.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
@@ -378,6 +379,45 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTelaDoBanco(int banco, const Tela
     }
     if (banco == 422)
         ui_->rgpSafraCamaraCompensacao->setVisible(tela.camaraVisivel);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaAntiga(int banco, const PaginaFormaLancamento& pagina)
+{
+    MostraPagina(banco, pagina.pagina, pagina.titulo, true);
+    const auto mostra = [this](std::initializer_list<const char*> nomes, bool visivel) {
+        for (const char* nome : nomes)
+            findChild<QWidget*>(QLatin1String(nome))->setVisible(visivel);
+    };
+    const auto edita = [this](std::initializer_list<const char*> nomes, bool editavel) {
+        for (const char* nome : nomes)
+            findChild<DBEdit*>(QLatin1String(nome))->SetReadOnly(!editavel);
+    };
+    if (banco == 399) {
+        if (pagina.valorEditavel)
+            edita({"edtValor_TabHSBC"}, *pagina.valorEditavel);
+        if (pagina.pagina != u"TabSheet1")
+            return;
+        edita({"edtAgencia_TabSheet1", "edtDigAgencia_TabSheet1"}, pagina.agenciaEditavel);
+        edita({"edtConta_TabSheet1", "edtDigConta_TabSheet1"}, pagina.contaEditavel);
+        edita({"VarezuDBRadioGroup12"}, pagina.finalidadeEditavel);
+        mostra({"Label17", "DBEdit11", "DBText4"}, pagina.inssVisivel);
+        return;
+    }
+    if (pagina.valorEditavel)
+        edita({"edtValor_TabBradesco"}, *pagina.valorEditavel);
+    if (pagina.pagina == u"TabSheet_cc") {
+        mostra({"Label45", "VarezuRadioGroup5"}, pagina.tipoDocumentoVisivel);
+        mostra({"Label3", "VarezuDBDateTimeEdit1"}, pagina.consultaSaldoVisivel);
+    } else if (pagina.pagina == u"TabSheet_doc") {
+        mostra({"Label2", "VarezuDBDateTimeEdit4"}, pagina.consultaSaldoVisivel);
+        for (QWidget* grupo : std::initializer_list<QWidget*>{ui_->VarezuRadioGroup2, ui_->VarezuRadioGroup3,
+                                                               ui_->VarezuRadioGroup4})
+            grupo->setEnabled(pagina.gruposDocHabilitados);
+        if (pagina.gruposDocHabilitados)
+            emit ui_->VarezuRadioGroup2->activated(ui_->VarezuRadioGroup2->currentIndex());
+    } else if (pagina.pagina == u"TabDDA") {
+        mostra({"Panel14"}, pagina.painelOutrosBancosVisivel);
+    }
 }
 
 // --- bill entries -----------------------------------------------------------------------

@@ -636,6 +636,44 @@ void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* lista, int posic
     emit combo->activated(posicao);
 }
 
+TEST_F(JanelaModalidadeTest, PaginasAntigasAjustamSeusControles)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (399, 'HSBC') ON CONFLICT DO NOTHING;"
+                           "UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        const auto leitura = [&m](const char* nome) { return m.findChild<DBEdit*>(QLatin1String(nome))->ReadOnly(); };
+        Banco(m, "399");
+        Escolhe(m, "DBComboBox2", 5);  // federal taxes, "34"
+        EXPECT_FALSE(oculto("DBEdit11"));
+        EXPECT_TRUE(leitura("edtAgencia_TabSheet1"));
+        EXPECT_TRUE(leitura("VarezuDBRadioGroup12"));
+        Escolhe(m, "DBComboBox2", 1);  // administrative credit: the account is not typed
+        EXPECT_TRUE(oculto("DBEdit11"));
+        EXPECT_FALSE(leitura("edtAgencia_TabSheet1"));
+        EXPECT_TRUE(leitura("edtConta_TabSheet1"));
+
+        Banco(m, "237");
+        Escolhe(m, "DBComboBox1", 0);
+        EXPECT_TRUE(oculto("VarezuDBDateTimeEdit1"));
+        EXPECT_FALSE(oculto("VarezuRadioGroup5"));
+        Escolhe(m, "DBComboBox1", 3);  // real time credit
+        EXPECT_FALSE(oculto("VarezuDBDateTimeEdit1"));
+        EXPECT_TRUE(oculto("VarezuRadioGroup5"));
+        // The tracking page shows the other-bank fields only for another bank.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        Escolhe(m, "DBComboBox1", 7);
+        EXPECT_TRUE(oculto("Panel14"));
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("1"));
+        Escolhe(m, "DBComboBox1", 7);
+        EXPECT_FALSE(oculto("Panel14"));
+        return Desiste();
+    });
+}
+
+
 TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
 {
     ScriptedDialogs dialogos;
