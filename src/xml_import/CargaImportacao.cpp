@@ -43,6 +43,9 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
 {
     std::vector<TituloAdiantamento> escolhidos;
     const Decimal total = carga.cabecalho.valorTotal;
+    // A picked advance keeps its own supplier (the group's head office, say);
+    // the single one offered is charged to the invoice's supplier.
+    bool fornecedorDoAdiantamento = false;
     if (abertos.size() == 1 && escolha.AdicionaAdiantamento()) {
         TituloAdiantamento unico = abertos.front();
         if (unico.valorAberto > total)
@@ -50,11 +53,13 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
         escolhidos.push_back(unico);
     } else if (abertos.size() > 1) {
         escolhidos = escolha.Escolhe(abertos, total);
+        fornecedorDoAdiantamento = true;
     }
     for (const TituloAdiantamento& adiantamento : escolhidos) {
         TituloImportacao& titulo = carga.titulos.emplace_back();
-        titulo.fornecedor = carga.fornecedor.codigoFornecedor;
-        titulo.razaoSocial = carga.fornecedor.nome;
+        const bool proprio = fornecedorDoAdiantamento && adiantamento.codigoFornecedor != 0;
+        titulo.fornecedor = proprio ? adiantamento.codigoFornecedor : carga.fornecedor.codigoFornecedor;
+        titulo.razaoSocial = proprio ? adiantamento.razaoSocialFornecedor : carga.fornecedor.nome;
         titulo.valor = adiantamento.valorAberto;
         titulo.numeroDuplicata = adiantamento.numeroTitulo;
         titulo.dataVencimento = adiantamento.dataVencimento;

@@ -35,6 +35,15 @@ struct TituloAdiantamento {
     QDate dataVencimento;
     platform::Decimal valorAberto;
     int situacaoAprovacao = 0;
+    // Shown by the picker of several advances.
+    qint64 codigoEmpresa = 0;
+    QDate dataEmissao;
+    QString descricaoOrigem;
+    platform::Decimal valor;
+    platform::Decimal ressarcimentoAberto;
+    QDate dataBaixa;  // null: never settled
+    qint64 codigoFornecedor = 0;
+    QString razaoSocialFornecedor;
 };
 
 // One parcel of the carrier's rule for freight titles.

@@ -91,6 +91,15 @@ std::vector<TituloAdiantamento> FonteTitulosCargaBanco::AdiantamentosAbertos(con
         t.dataVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsDateTime().date();
         t.valorAberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsDecimal();
         t.situacaoAprovacao = q.FieldByName(QStringLiteral("SITUACAO_APROVACAO"))->AsInteger();
+        t.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+        t.dataEmissao = q.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime().date();
+        t.descricaoOrigem = q.FieldByName(QStringLiteral("DESCRICAO_ORIGEM"))->AsString();
+        t.valor = q.FieldByName(QStringLiteral("VALOR"))->AsDecimal();
+        t.ressarcimentoAberto = q.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO"))->AsDecimal();
+        if (!q.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull())
+            t.dataBaixa = q.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+        t.codigoFornecedor = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt();
+        t.razaoSocialFornecedor = q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->AsString();
     }
     return abertos;
 }

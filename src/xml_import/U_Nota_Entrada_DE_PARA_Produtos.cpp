@@ -22,6 +22,7 @@
 #include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
 #include "src/xml_import/FonteTitulosCargaBanco.h"
+#include "src/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
@@ -344,10 +345,16 @@ std::vector<TituloAdiantamento> TF_Nota_Entrada_DE_PARA_Produtos::Escolhe(const 
                                                                           const platform::Decimal& valorTotalNota)
 {
     if (platform::ui::MessageDlg(kPerguntaAdiantamentos, platform::ui::mtConfirmation, platform::ui::mbYesNo)
-            != platform::ui::mrYes
-        || !servicos.seletorAdiantamentos)
+        != platform::ui::mrYes)
         return {};
-    return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+    if (servicos.seletorAdiantamentos)
+        return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> seletor(
+        platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(nullptr));
+    seletor->rVALOR_TOTAL = valorTotalNota;
+    seletor->Lista(abertos);
+    seletor->ShowModal();
+    return seletor->Escolhidos();
 }
 
 QDate TF_Nota_Entrada_DE_PARA_Produtos::DataEntrada() const

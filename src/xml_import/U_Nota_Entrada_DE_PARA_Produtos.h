@@ -191,6 +191,9 @@ public:
     void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
+    // The checks inside the transaction and every write; the new invoice's key.
+    qint64 GravaNotaImportada(platform::db::Transaction& transacao);
+    QString ErroImportacao(const QString& causa) const;
     bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;
