@@ -499,6 +499,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade()
             combo->SetItems(textos);
             combo->SetValues(codigos);
         }
+    CarregaListasPagamento();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()

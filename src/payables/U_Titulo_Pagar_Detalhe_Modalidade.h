@@ -151,6 +151,7 @@ private:
     QString ColunaDoFornecedor(const QString& coluna) const;
 
     void LigaEscolhasBanco();
+    void CarregaListasPagamento();
     // The older Bradesco and HSBC tabs: the launch form's sub-page and the
     // states of its controls.
     void MostraPaginaAntiga(int banco, const korva::titulo_pagar::PaginaFormaLancamento& pagina);

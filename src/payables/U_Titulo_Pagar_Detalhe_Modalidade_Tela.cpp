@@ -379,6 +379,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTelaDoBanco(int banco, const Tela
     }
     if (banco == 422)
         ui_->rgpSafraCamaraCompensacao->setVisible(tela.camaraVisivel);
+    if (banco == 41) {
+        // The PIX fields of the credit page are open only for a PIX transfer.
+        ui_->ckb_Banrisul_tipo_chave_pix->setEnabled(tela.pixHabilitado);
+        ui_->edt_Banrisul_chave_pix->setReadOnly(!tela.pixHabilitado);
+        if (tela.clicaTipoChave)
+            emit ui_->ckb_Banrisul_tipo_chave_pix->activated(ui_->ckb_Banrisul_tipo_chave_pix->currentIndex());
+    } else if (banco == 637 && tela.pagina == u"tabSofisaPIX") {
+        ui_->ckb_Sofisa_tipo_chave_pix->setEnabled(tela.chavePixHabilitada);
+        ui_->edt_Sofisa_chave_pix->setEnabled(tela.chavePixHabilitada);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaAntiga(int banco, const PaginaFormaLancamento& pagina)
@@ -417,6 +427,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaAntiga(int banco, const Pag
             emit ui_->VarezuRadioGroup2->activated(ui_->VarezuRadioGroup2->currentIndex());
     } else if (pagina.pagina == u"TabDDA") {
         mostra({"Panel14"}, pagina.painelOutrosBancosVisivel);
+    }
+}
+
+// The DOC purposes, service complements and TED purposes of the paying bank
+// (41, 422, 637, 756) on its credit page.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasPagamento()
+{
+    struct Lista {
+        const char* sufixo;
+        const char* visao;
+        const char* codigo;
+        const char* descricao;
+    };
+    static const Lista kListas[] = {
+        {"FinalidadeDoc", "v_finalidade_doc_pagto", "finalidade_doc", "descricao_finalidade_doc"},
+        {"TipoServico", "v_comp_tipo_servico_pagto", "comp_tipo_servico", "descricao_comp_tipo_servico"},
+        {"FinalidadeTed", "v_finalidade_ted_pagto", "finalidade_ted", "descricao_finalidade_ted"},
+    };
+    static const QHash<int, QString> kBancos{{41, QStringLiteral("Banrisul")},
+                                             {422, QStringLiteral("Safra")},
+                                             {637, QStringLiteral("Sofisa")},
+                                             {756, QStringLiteral("Sicoob")}};
+    const int banco = BancoPagador();
+    if (!kBancos.contains(banco))
+        return;
+    for (const Lista& lista : kListas) {
+        const auto q = korva::sql::Abre(QStringLiteral("SELECT /*PRG #6018 */ %1 AS codigo, %2 AS descricao "
+                                                       "FROM korva_fin.%3 WHERE codigo_banco = :codigo_banco")
+                                            .arg(QLatin1String(lista.codigo), QLatin1String(lista.descricao),
+                                                 QLatin1String(lista.visao)),
+                                        {{"codigo_banco", double(banco)}});
+        QStringList textos;
+        QStringList codigos;
+        for (; !q->Eof(); q->Next()) {
+            textos << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+            codigos << q->FieldByName(QStringLiteral("CODIGO"))->AsString();
+        }
+        auto* combo = findChild<DBComboBox*>(QStringLiteral("cmb") + kBancos.value(banco) + QLatin1String(lista.sufixo));
+        combo->SetStyle(DBComboBox::DropDownList);
+        combo->SetItems(textos);
+        combo->SetValues(codigos);
     }
 }
 

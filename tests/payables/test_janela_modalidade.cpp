@@ -636,6 +636,33 @@ void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* lista, int posic
     emit combo->activated(posicao);
 }
 
+TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
+        "DELETE FROM korva_fin.codigo_pagamento_banco WHERE lista <> 'M';"
+        "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
+        "  (756, 'D', '01', 'Crédito em Conta'),"
+        "  (756, 'D', '05', 'Pagamento de Fornecedores'), (756, 'S', '01', 'Pagamento a Fornecedores'),"
+        "  (756, 'T', '5', 'Pagamento de Fornecedores TED'), (41, 'D', '99', 'De outro banco')"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "756");
+        const auto itens = [&m](const char* nome) {
+            auto* lista = m.findChild<DBComboBox*>(QLatin1String(nome));
+            QStringList pares;
+            for (int i = 0; i < lista->Items().size(); ++i)
+                pares << lista->Values().value(i) + u'=' + lista->Items()[i];
+            pares.sort();
+            return pares.join(u'|');
+        };
+        EXPECT_EQ(itens("cmbSicoobFinalidadeDoc"), QStringLiteral("01=Crédito em Conta|05=Pagamento de Fornecedores"));
+        EXPECT_EQ(itens("cmbSicoobTipoServico"), QStringLiteral("01=Pagamento a Fornecedores"));
+        EXPECT_EQ(itens("cmbSicoobFinalidadeTed"), QStringLiteral("5=Pagamento de Fornecedores TED"));
+        return Desiste();
+    });
+}
+
 TEST_F(JanelaModalidadeTest, PaginasAntigasAjustamSeusControles)
 {
     Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (399, 'HSBC') ON CONFLICT DO NOTHING;"
