@@ -636,6 +636,36 @@ void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* lista, int posic
     emit combo->activated(posicao);
 }
 
+TEST_F(JanelaModalidadeTest, GradeVoltaParaALinhaEmQualquerGravacao)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco', 1);"
+        "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, nome_campo, "
+        "  descricao, posicao, tamanho, tipo) VALUES (1, 1, 1, 'NOSSO_NUMERO', 'Nosso número', 26, 11, 0)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        edit->setText(kCodigoBarra);
+        emit edit->returnPressed();
+        QTableWidget* grade = m.GradeDoBanco(237);
+        {
+            const QSignalBlocker semAviso(grade);
+            grade->item(0, 1)->setText(QStringLiteral("555"));
+        }
+        // The detail window's own post, not the modality window's save.
+        linha.Post();
+        EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("555"));
+        linha.Delete();
+        return mrCancel;
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
 TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
 {
     Executa(QStringLiteral(
