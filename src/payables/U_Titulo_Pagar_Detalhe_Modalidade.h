@@ -152,6 +152,8 @@ private:
 
     void LigaEscolhasBanco();
     void CarregaListasPagamento();
+    // The clearing-house group of a database-list bank; null for the others.
+    QWidget* CamaraDoBanco(int banco) const;
     // The older Bradesco and HSBC tabs: the launch form's sub-page and the
     // states of its controls.
     void MostraPaginaAntiga(int banco, const korva::titulo_pagar::PaginaFormaLancamento& pagina);

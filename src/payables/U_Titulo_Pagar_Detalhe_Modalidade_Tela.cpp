@@ -162,6 +162,10 @@ const QList<GrupoOpcoes>& GruposOpcoes()
         {"rgpBanrisulCamaraCompensacao",
          {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")},
          {QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")}},
+        {"rgpSofisaCamaraCompensacao",
+         {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")},
+         {QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")}},
+        {"cxDBRadioGroup28", {QStringLiteral("DOC"), QStringLiteral("TED")}, {QStringLiteral("700"), QStringLiteral("018")}},
         {"rgpSafraCamaraCompensacao",
          {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("CC")},
          {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}},
@@ -349,13 +353,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const TelaModalidade& tela)
         if (tela.padroes.fechaGrade)
             if (QTableWidget* grade = GradeDoBanco(banco))
                 grade->setRowCount(0);
-        if (tela.padroes.camaraHabilitada && banco == 41)
-            ui_->rgpBanrisulCamaraCompensacao->setEnabled(*tela.padroes.camaraHabilitada);
+        if (tela.padroes.camaraHabilitada)
+            if (QWidget* camara = CamaraDoBanco(banco))
+                camara->setEnabled(*tela.padroes.camaraHabilitada);
     }
     if (tela.carregaCamposCodigoBarra)
         CarregaCamposCodigoBarra();
     if (tela.contaPorLinhaDigitavel)
         HabilitaCamposCodigoBarra(*tela.contaPorLinhaDigitavel);
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::CamaraDoBanco(int banco) const
+{
+    switch (banco) {
+    case 41: return ui_->rgpBanrisulCamaraCompensacao;
+    case 422: return ui_->rgpSafraCamaraCompensacao;
+    case 637: return ui_->rgpSofisaCamaraCompensacao;
+    case 756: return ui_->cxDBRadioGroup28;
+    default: return nullptr;
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTelaDoBanco(int banco, const TelaModalidadeBanco& tela)
@@ -371,11 +387,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTelaDoBanco(int banco, const Tela
                                                  {637, QStringLiteral("pnlSofisaFavorecido")},
                                                  {756, QStringLiteral("PnlFavorecidoCPF_CNPJSicoob")}};
     marcados_[kPainelNome.value(banco)] = tela.painelNomeVisivel;
-    if (tela.camaraHabilitada) {
-        if (banco == 41)
-            ui_->rgpBanrisulCamaraCompensacao->setEnabled(*tela.camaraHabilitada);
-        else if (banco == 422)
-            ui_->rgpSafraCamaraCompensacao->setEnabled(*tela.camaraHabilitada);
+    if (tela.camaraHabilitada)
+        if (QWidget* camara = CamaraDoBanco(banco))
+            camara->setEnabled(*tela.camaraHabilitada);
+    // Tax pages: the exercise's format, and the reference and payment code only for code 16.
+    static const QHash<int, QStringList> kTributo{
+        {41, {QStringLiteral("LblExercicioBanrisul"), QStringLiteral("edtExercicioBanrisul"),
+              QStringLiteral("lblBanrisulTributoNumeroReferencia"), QStringLiteral("edtBanrisulTributoNumeroReferencia"),
+              QStringLiteral("lblBanrisulTributoCodPagamento"), QStringLiteral("edtBanrisulTributoCodPagamento"),
+              QStringLiteral("btnBanrisulTributoCodPagamento"), QStringLiteral("ettBanrisulTributoCodPagamento")}},
+        {637, {QStringLiteral("LblExercicioSofisa"), QStringLiteral("edtExercicioSofisa"),
+               QStringLiteral("lblSofisaTributoNumeroReferencia"), QStringLiteral("edtSofisaTributoNumeroReferencia"),
+               QStringLiteral("lblSofisaTributoCodPagamento"), QStringLiteral("edtSofisaTributoCodPagamento"),
+               QStringLiteral("btnSofisaTributoCodPagamento"), QStringLiteral("ettSofisaTributoCodPagamento")}},
+        {756, {QStringLiteral("LblExercicioSicoob"), QStringLiteral("DBEditExercicioSicoob"), QStringLiteral("Label310"),
+               QStringLiteral("DBEdit189"), QStringLiteral("Label320"), QStringLiteral("Edt_CodigoPagamentoSicoob"),
+               QStringLiteral("SpBCodigoPagamentoSicoob"), QStringLiteral("DBText25")}}};
+    if (!tela.rotuloExercicio.isEmpty() && kTributo.contains(banco)) {
+        const QStringList& nomes = kTributo.value(banco);
+        findChild<QLabel*>(nomes[0])->setText(tela.rotuloExercicio);
+        findChild<QLineEdit*>(nomes[1])->setMaxLength(tela.tamanhoExercicio);
+        for (int i = 2; i < nomes.size(); ++i)
+            findChild<QWidget*>(nomes[i])->setVisible(tela.referenciaTributoVisivel);
     }
     if (banco == 422)
         ui_->rgpSafraCamaraCompensacao->setVisible(tela.camaraVisivel);

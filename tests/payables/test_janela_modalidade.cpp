@@ -666,6 +666,41 @@ TEST_F(JanelaModalidadeTest, GradeVoltaParaALinhaEmQualquerGravacao)
     EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
 
+TEST_F(JanelaModalidadeTest, TributoDoBanrisulFormatoDoExercicioEReferenciaSoNoDarf)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) "
+                           "VALUES (41, 'Banrisul', 'CNAB 240') ON CONFLICT DO NOTHING"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "41");
+        const struct {
+            const char* codigo;
+            const char* rotulo;
+            int tamanho;
+            bool referencia;
+        } casos[] = {{"17", "Exercício (MMAAAA)", 6, false}, {"16", "Exercício (DDMMAAAA)", 8, true}};
+        for (const auto& caso : casos) {
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            m.ConfiguraModalidade();
+            EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgctabBanrisul"))->currentWidget()->objectName(),
+                      QStringLiteral("tabBanrisulTributo"));
+            EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("LblExercicioBanrisul"))->text(), QString::fromUtf8(caso.rotulo));
+            EXPECT_EQ(m.findChild<QLineEdit*>(QStringLiteral("edtExercicioBanrisul"))->maxLength(), caso.tamanho);
+            EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("edtBanrisulTributoNumeroReferencia"))->isHidden(),
+                      !caso.referencia);
+            EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("btnBanrisulTributoCodPagamento"))->isHidden(),
+                      !caso.referencia);
+        }
+        // Credit by DOC: the clearing house is fixed.
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("03"));
+        m.ConfiguraModalidade();
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
+        EXPECT_EQ(linha.FieldByName("CODIGO_COMPENSACAO")->AsString(), QStringLiteral("700"));
+        return Desiste();
+    });
+}
+
 TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
 {
     Executa(QStringLiteral(
