@@ -778,6 +778,14 @@ TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
         EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), tributo);
         EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabBrasil"))->currentWidget()->objectName(),
                   QStringLiteral("TabTributoBB"));
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblExercicioBB"))->text(), QStringLiteral("Exercício (DDMMAAAA)"));
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        EXPECT_FALSE(oculto("pnlDataExercicioBB"));
+        EXPECT_FALSE(oculto("pnlValorOutrasEntidadesBB"));
+        EXPECT_TRUE(oculto("pnlReceitaTributoBB"));
+        EXPECT_TRUE(oculto("pnlFavorecidoBB"));
+        Escolhe(m, "dbFormaLancamento", 0);
+        EXPECT_FALSE(oculto("pnlFavorecidoBB"));
         // Itaú: the tax page after the account credit keeps the credit tab.
         Banco(m, "341");
         Escolhe(m, "dbFormaLancamentoItau", 0);
