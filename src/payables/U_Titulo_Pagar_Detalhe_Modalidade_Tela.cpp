@@ -173,6 +173,38 @@ const QList<GrupoOpcoes>& GruposOpcoes()
     return grupos;
 }
 
+// The payee account edits of the credit pages carry the layout's generic
+// names; the configuration names them as the bank tables do.
+const QHash<QString, QString>& NomesDaConta()
+{
+    static const QHash<QString, QString> nomes = [] {
+        QHash<QString, QString> n;
+        const auto conta = [&n](const QString& sufixo, const QString& pagina, bool comRotulos) {
+            const std::pair<const char*, const char*> campos[] = {
+                {"dbAgForn", "edtAgencia_"}, {"dbDigAgForn", "edtDigAgencia_"}, {"dbCcForn", "edtConta_"},
+                {"dbDigCcForn", "edtDigConta_"}};
+            for (const auto& [tabela, layout] : campos)
+                n.insert(QLatin1String(tabela) + sufixo, QLatin1String(layout) + pagina);
+            if (!comRotulos)
+                return;
+            const std::pair<const char*, const char*> rotulos[] = {
+                {"lblAgForn", "lblAgencia_"}, {"lblDigAgForn", "lblDigAgencia_"}, {"lblContaForn", "lblConta_"},
+                {"lblDigContaForn", "lblDigConta_"}};
+            for (const auto& [tabela, layout] : rotulos)
+                n.insert(QLatin1String(tabela) + sufixo, QLatin1String(layout) + pagina);
+        };
+        conta(QStringLiteral("BB"), QStringLiteral("TabCreditoCCBB"), false);
+        conta(QStringLiteral("Itau"), QStringLiteral("TabCreditoCCItau"), true);
+        conta(QStringLiteral("Bradesco"), QStringLiteral("TabCreditoCCBradesco"), true);
+        conta(QStringLiteral("Real"), QStringLiteral("TabCreditoCCReal"), false);
+        n.insert(QStringLiteral("dbeCodBancoForn"), QStringLiteral("edtBanco_TabCreditoCCBB"));
+        n.insert(QStringLiteral("dbeCodBancoFornReal"), QStringLiteral("edtBanco_TabCreditoCCReal"));
+        n.insert(QStringLiteral("dbeCodBancoFornSantander"), QStringLiteral("edtBanco_TabCreditoCCSantander"));
+        return n;
+    }();
+    return nomes;
+}
+
 QTabWidget* ControleDaPagina(QWidget* pagina)
 {
     for (QWidget* w = pagina ? pagina->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -331,9 +363,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const TelaModalidade& tela)
         if (QWidget* w = findChild<QWidget*>(it.key()))
             w->setVisible(it.value());
     }
-    for (auto it = tela.habilitado.cbegin(); it != tela.habilitado.cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
+    for (auto it = tela.habilitado.cbegin(); it != tela.habilitado.cend(); ++it) {
+        QWidget* w = findChild<QWidget*>(it.key());
+        if (!w && NomesDaConta().contains(it.key()))
+            w = findChild<QWidget*>(NomesDaConta().value(it.key()));
+        if (w)
             w->setEnabled(it.value());
+    }
     for (auto it = tela.texto.cbegin(); it != tela.texto.cend(); ++it)
         if (auto* rotulo = findChild<QLabel*>(it.key()))
             rotulo->setText(it.value());

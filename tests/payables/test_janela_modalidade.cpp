@@ -786,6 +786,10 @@ TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
         EXPECT_TRUE(oculto("pnlFavorecidoBB"));
         Escolhe(m, "dbFormaLancamento", 0);
         EXPECT_FALSE(oculto("pnlFavorecidoBB"));
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("edtConta_TabCreditoCCBB"))->isEnabled());
+        Escolhe(m, "dbFormaLancamento", 1);  // administrative credit: no account of the payee
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("edtConta_TabCreditoCCBB"))->isEnabled());
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("edtBanco_TabCreditoCCBB"))->isEnabled());
         // Itaú: the tax page after the account credit keeps the credit tab.
         Banco(m, "341");
         Escolhe(m, "dbFormaLancamentoItau", 0);
