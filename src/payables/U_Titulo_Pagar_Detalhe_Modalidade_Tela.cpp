@@ -13,6 +13,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/RotinasControles.h"
 #include "src/payables/CodigoBarraArrecadacao.h"
 #include "src/payables/ConfiguracaoModalidadeBanco.h"
 #include "src/payables/EscolhasBancoModalidade.h"
@@ -467,9 +468,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaAntiga(int banco, const Pag
         for (const char* nome : nomes)
             findChild<QWidget*>(QLatin1String(nome))->setVisible(visivel);
     };
+    // Read-only edits are greyed, as the older tabs show them.
     const auto edita = [this](std::initializer_list<const char*> nomes, bool editavel) {
-        for (const char* nome : nomes)
-            findChild<DBEdit*>(QLatin1String(nome))->SetReadOnly(!editavel);
+        for (const char* nome : nomes) {
+            auto* edit = findChild<DBEdit*>(QLatin1String(nome));
+            korva::HabilitaCampoLogico(edit, editavel);
+            edit->SetReadOnly(!editavel);
+        }
     };
     if (banco == 399) {
         if (pagina.valorEditavel)
