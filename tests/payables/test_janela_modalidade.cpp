@@ -10,6 +10,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -879,7 +880,7 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
         "  VALUES (1, 237, 'Bradesco boleto', 1), (2, 341, 'Itaú boleto', 1)"));
     ScriptedDialogs dialogos;
-    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
         Banco(m, "237");
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
@@ -893,6 +894,16 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         EXPECT_EQ(nome->text(), QString());
         linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
         m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false);
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        // The lookup offers only the payee bank's types and runs the exit.
+        linha.FieldByName("ID_TIPO_CODBAR")->Clear();
+        nome->clear();
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 1);
+            return mrOk;
+        });
+        m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 1);
         EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
         return Desiste();
     });
