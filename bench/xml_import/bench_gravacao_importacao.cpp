@@ -1,6 +1,6 @@
 // Saving an imported NF-e of 990 items: the checks, the invoice header, the
-// supplier codes, unit factors and DE-PARA pairs of every item, and the
-// document's text, in one transaction. The window is loaded and mapped
+// supplier codes, unit factors and DE-PARA pairs of every item, the item
+// rows, and the document's text, in one transaction. The window is loaded and mapped
 // outside the measurement; each saved invoice is removed before the next.
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
@@ -36,6 +36,9 @@ INSERT INTO korva_mat.conversao_unidade_material (codigo_material, codigo_unidad
   SELECT 100000 + g, 'CX', 10 FROM generate_series(1, 990) g;
 INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material)
   SELECT 1, 'P-' || g, 100000 + g FROM generate_series(1, 990) g;
+INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo') ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado)
+  SELECT 100000 + g, 1 FROM generate_series(1, 990) g;
 ANALYZE;
 )SQL";
 
@@ -96,6 +99,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* JanelaPronta(const QByteArray& xml, Se
         itens.FieldByName("IpiPara")->SetAsString(QStringLiteral("03"));
         itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("50"));
         itens.FieldByName("CofinsDe")->SetAsString(QStringLiteral("01"));
+        itens.FieldByName("QuantidadeConvertida")->SetAsDecimal(itens.FieldByName("ProdutoQtde")->AsDecimal());
+        itens.FieldByName("CodigoAlmoxarifado")->SetAsInteger(1);
         itens.Post();
     }
     janela->Confere = true;
@@ -115,6 +120,7 @@ void BM_GravaNotaImportada(benchmark::State& state)
         janela->B_GravaClick();
         state.PauseTiming();
         delete janela.data();
+        Run(conexao, "DELETE FROM korva_mat.item_entrada");
         Run(conexao, "DELETE FROM korva_mat.nota_entrada");
         state.ResumeTiming();
     }

@@ -83,6 +83,19 @@ public:
     // The paying bank was typed: its name and layout, then its tab.
     void DBEdit2Exit();
 
+    // The lookups: paying bank ("Pesquisa Banco"), the registry ("Cadastrar
+    // Bancos") and the supplier refresh ("&Atualizar Fornecedor").
+    void SpeedButton6Click();
+    void cadBancoClick();
+    void B_AtualizaCadFornClick();
+    // The payee bank of a boleto page left or chosen: its name, then the
+    // bank's default bar-code layout when the bank changed.
+    void SaidaBancoFornecedorBoleto(const QString& pagina);
+    // The payee bank of an account-credit page left or chosen.
+    void SaidaBancoFornecedorCredito(const QString& pagina);
+    // A clear button of a bar-code entry, by its name.
+    void LimpaCodigoBarra(const QString& botao);
+
     // The bank tab a paying bank shows; empty for a bank without one.
     QString TabDoBanco(int banco) const;
     // The boleto and bill bar-code edits of a paying bank.
@@ -96,7 +109,7 @@ public:
     bool SaidaBlocoLinhaDigitavel(int banco, int indice);
     // Leaving the older Bradesco DOC purpose group; true: TIPO_CONTA changed.
     bool VarezuRadioGroup3Exit();
-    void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro);
+    void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro, const char* bancoFornecedor = nullptr);
     void SaidaCodigoInss();
     // A control's own visibility flag as the configuration left it.
     bool VisivelMarcado(const QString& controle) const;
@@ -149,6 +162,14 @@ private:
     bool ModoDevolucao() const;
     void MostraLedsLeitor(bool conectado);
     QString ColunaDoFornecedor(const QString& coluna) const;
+    // The lookup rows of the boleto and account-credit pages.
+    void LigaConsultas();
+    void AtualizaContaFornecedor();
+    // The payee bank proposed, the paying bank's name and layout; a bank
+    // without electronic payment is refused and hides every tab.
+    void LeBancoPagadorDaLinha(const QVariant& banco);
+    // The bank lookup on behalf of an edit of CODIGO_BANCO_FORNECEDOR.
+    bool EscolheBancoFornecedor(QWidget* edit);
 
     void LigaEscolhasBanco();
     void CarregaListasPagamento();
@@ -165,7 +186,7 @@ private:
     void LigaTiposCodigoBarra();
     void LigaCodigosInss();
     void MudaFgts();
-    void PesquisaTipoCodigoBarra(const char* edit, const char* rotulo, bool mostraErro);
+    void PesquisaTipoCodigoBarra(const char* edit, const char* bancoFornecedor, const char* rotulo, bool mostraErro);
 
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;

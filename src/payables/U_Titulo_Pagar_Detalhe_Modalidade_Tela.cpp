@@ -92,25 +92,26 @@ const EntradaConta* ContaDoBanco(int banco)
 // of the type's name reaches the user.
 struct TipoCodBar {
     const char* botao;
+    const char* bancoFornecedor;  // the page's payee-bank edit
     const char* edit;
     const char* rotulo;
     bool mostraErro;
 };
 
 const TipoCodBar kTiposCodBar[] = {
-    {"psqTipoCodBarBB", "dbtTipoCodBarBB", "lblTipoCodBarBB", false},
-    {"psqTipoCodBar", "dbtTipoCodBar", "lblTipoCodBar", false},
-    {"psqTipoCodBarHSBC", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", false},
-    {"psqTipoCodBarReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", false},
-    {"psqTipoCodBarUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", false},
-    {"psqTipoCodBarCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", false},
-    {"psqTipoCodBarItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", false},
-    {"psqTipoCodBarSantander", "dbtTipoCodBarSantander", "lblTipoCodBarSantander", false},
-    {"psqTipoCodBarbradesco", "dbtTipoCodBarBradesco", "lblTipoCodBarBradesco", false},
-    {"btnBanrisulTipoCodigoBarra", "edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul", true},
-    {"btnSafraTipoCodigoBarra", "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra", true},
-    {"btnSofisaTipoCodigoBarra", "edtSofisaTipoCodBarraTT", "LblTipoCodigoBarraSofisa", true},
-    {"SpBTipoCodigoBarraSicoob", "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob", true},
+    {"psqTipoCodBarBB", "dbtCodBancoFornBB", "dbtTipoCodBarBB", "lblTipoCodBarBB", false},
+    {"psqTipoCodBar", "edBanco", "dbtTipoCodBar", "lblTipoCodBar", false},
+    {"psqTipoCodBarHSBC", "DBEdit13", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", false},
+    {"psqTipoCodBarReal", "dbtCodBancoFornReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", false},
+    {"psqTipoCodBarUnb", "dbtCodBancoFornUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", false},
+    {"psqTipoCodBarCtb", "dbtCodBancoFornCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", false},
+    {"psqTipoCodBarItau", "dbtCodBancoFornItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", false},
+    {"psqTipoCodBarSantander", "dbtCodBancoFornSantander", "dbtTipoCodBarSantander", "lblTipoCodBarSantander", false},
+    {"psqTipoCodBarbradesco", "dbtCodBancoFornBradesco", "dbtTipoCodBarBradesco", "lblTipoCodBarBradesco", false},
+    {"btnBanrisulTipoCodigoBarra", "edtBanrisulBancoFornecedorTT", "edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul", true},
+    {"btnSafraTipoCodigoBarra", "edtSafraBancoFornecedorTT", "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra", true},
+    {"btnSofisaTipoCodigoBarra", "edtSofisaBancoFornecedorTT", "edtSofisaTipoCodBarraTT", "LblTipoCodigoBarraSofisa", true},
+    {"SpBTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob", true},
 };
 
 const std::pair<const char*, const char*> kCodigosInss[] = {
@@ -676,8 +677,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGruposOpcoes()
                 ClicaCamaraCompensacao(ui_->rgpBanrisulCamaraCompensacao->isEnabled(),
                                        ui_->rgpBanrisulCamaraCompensacao->currentIndex() == 2, linha, estado());
             if (clique.pixHabilitado) {
-                for (QWidget* pix : std::initializer_list<QWidget*>{ui_->ckb_Banrisul_tipo_chave_pix})
-                    pix->setEnabled(*clique.pixHabilitado);
+                ui_->ckb_Banrisul_tipo_chave_pix->setEnabled(*clique.pixHabilitado);
                 ui_->edt_Banrisul_chave_pix->setReadOnly(!*clique.pixHabilitado);
             }
             if (clique.recusa) {
@@ -706,18 +706,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaTiposCodigoBarra()
     for (const TipoCodBar& tipo : kTiposCodBar) {
         auto* botao = findChild<QToolButton*>(QLatin1String(tipo.botao));
         auto* edit = findChild<DBEdit*>(QLatin1String(tipo.edit));
-        connect(botao, &QToolButton::clicked, this, [this, &tipo] { PesquisaTipoCodigoBarra(tipo.edit, tipo.rotulo, tipo.mostraErro); });
-        AoSair(edit, [this, &tipo] { SaidaTipoCodigoBarra(tipo.rotulo, tipo.mostraErro); });
+        connect(botao, &QToolButton::clicked, this, [this, &tipo] {
+            PesquisaTipoCodigoBarra(tipo.edit, tipo.bancoFornecedor, tipo.rotulo, tipo.mostraErro);
+        });
+        AoSair(edit, [this, &tipo] { SaidaTipoCodigoBarra(tipo.rotulo, tipo.mostraErro, tipo.bancoFornecedor); });
         F3Clica(edit, botao);
     }
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodigoBarra(const char* edit, const char* rotulo, bool mostraErro)
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodigoBarra(const char* edit, const char* bancoFornecedor,
+                                                                 const char* rotulo, bool mostraErro)
 {
-    findChild<QWidget*>(QLatin1String(edit))->setFocus();
+    // Without a payee bank the focus goes straight to it: passing through the
+    // type edit would run its exit and warn a second time.
     platform::db::Field* banco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    if (banco->AsString().trimmed().isEmpty())
+    if (banco->AsString().trimmed().isEmpty()) {
+        if (QWidget* payee = findChild<QWidget*>(QLatin1String(bancoFornecedor)))
+            payee->setFocus();
         platform::Abort();
+    }
+    findChild<QWidget*>(QLatin1String(edit))->setFocus();
     F_PesquisaGlobal->Query.Close();
     F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
         "SELECT /*PRG #6018 */ descricao AS \"Descrição\", id_tipo_codbar AS \"Código\" FROM korva_fin.tipo_codbar "
@@ -729,15 +737,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodigoBarra(const char* edi
     if (!escolhido.isValid() || escolhido.isNull())
         return;
     Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(escolhido.toDouble());
-    SaidaTipoCodigoBarra(rotulo, mostraErro);
+    SaidaTipoCodigoBarra(rotulo, mostraErro, bancoFornecedor);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro)
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro,
+                                                              const char* bancoFornecedor)
 {
     const QString banco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsString().trimmed();
     if (banco.isEmpty()) {
         platform::ui::MessageBox(kInformeBancoFornecedor, QStringLiteral(".:: Advertência ::."),
                                  platform::ui::MB_ICONWARNING);
+        if (QWidget* payee = bancoFornecedor ? findChild<QWidget*>(QLatin1String(bancoFornecedor)) : nullptr)
+            payee->setFocus();
         platform::Abort();
     }
     auto* nome = findChild<QLabel*>(QLatin1String(rotulo));

@@ -1,6 +1,7 @@
 #include "src/xml_import/CargaImportacao.h"
 
 #include "platform/core/Exceptions.h"
+#include "src/xml_import/TitulosImportacao.h"
 
 #include <algorithm>
 
@@ -68,16 +69,6 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
         titulo.aprovado = adiantamento.situacaoAprovacao;
         titulo.adiantamento = 1;
     }
-}
-
-Decimal SomaAdiantamentos(const std::vector<TituloImportacao>& titulos)
-{
-    Decimal soma;
-    for (const TituloImportacao& titulo : titulos) {
-        if (titulo.adiantamento == 1 && titulo.valor)
-            soma += *titulo.valor;
-    }
-    return soma;
 }
 
 void DuplicatasNFe(const NoXml& inf, MontagemTitulos& montagem)
@@ -251,18 +242,6 @@ void AbateAdiantamento(std::span<TituloImportacao> titulos, Decimal adiantamento
     }
 }
 
-void RefazTitulosCTe(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros, FonteTitulosCarga& fonte,
-                     ImportacaoCarregada& carga)
-{
-    if (vinculado.documento.Tipo() != TipoDocumentoFiscal::CTe)
-        return;
-    std::erase_if(carga.titulos, [](const TituloImportacao& titulo) { return titulo.adiantamento != 1; });
-    const Decimal adiantamento = SomaAdiantamentos(carga.titulos);
-    const Decimal& total = carga.cabecalho.valorTotal;
-    if (total.IsZero() || adiantamento < total)
-        CriaTitulos(carga, vinculado, parametros, fonte, adiantamento);
-}
-
 ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros,
                                      FonteDadosCarga& fonte, FonteTitulosCarga& titulos, EscolhaAdiantamentos& escolha)
 {
@@ -278,7 +257,7 @@ ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const 
     if (parametros.versao == VersaoImportacao::V3) {
         carga.ufDestinatario = fonte.UfEmpresa(parametros.codigoEmpresa);
         OfereceAdiantamentos(carga, titulos.AdiantamentosAbertos(vinculado.cnpjEmitente, parametros.codigoEmpresa), escolha);
-        adiantamento = SomaAdiantamentos(carga.titulos);
+        adiantamento = TotalAdiantamentos(carga.titulos);
     }
     const Decimal& total = carga.cabecalho.valorTotal;
     if (total.IsZero() || adiantamento < total)

@@ -55,7 +55,7 @@ constexpr const char* kSQLAdiantamentos = R"SQL(SELECT /*PRG 1766*/ X.*
 
 // The carrier's instalments when the category is of freight, the carrier has a
 // rule and freight titles follow it; else one row with empty instalment columns.
-constexpr const char* kSQLParcelas = R"SQL(SELECT CASE WHEN COALESCE(CAT.FRETE, 0) = 1 AND TR.ID_TRANSP_PARAMETROS_REGRAS IS NOT NULL
+constexpr const char* kSQLParcelas = R"SQL(SELECT CASE WHEN COALESCE(CAT.FRETE, 0) = 1 AND COALESCE(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
                    AND COALESCE((SELECT CK.UTILIZA_FECHAMENTO_FIN_FRETE FROM KORVA.CONFIG_KORVA CK), 0) = 1
             THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
        P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, TR.RAZAO_SOCIAL,
@@ -120,6 +120,7 @@ std::vector<ParcelaTransportadora> FonteTitulosCargaBanco::ParcelasTransportador
         p.diasVencimento = q.FieldByName(QStringLiteral("DIAS_VENCIMENTO"))->AsInteger();
         p.criterioAprovacao = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS"))->AsString();
         p.ultimaParcela = q.FieldByName(QStringLiteral("ULTIMA_PARCELA"))->AsInteger();
+        p.razaoSocial = q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
     }
     return parcelas;
 }

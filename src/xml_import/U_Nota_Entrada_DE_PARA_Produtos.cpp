@@ -205,6 +205,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         painel->setVisible(false);
     LigaChecagensGrade();
     LigaDistribuicaoCusto();
+    LigaTitulos();
+    LigaDocumentosReferenciados();
+    LigaGruposCategoria();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
@@ -308,9 +311,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     } else {
         edt_DataEmi->setEnabled(true);
     }
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
+    MostraTitulos(carga.titulosEditaveis);
     PreencheDocumentos(RxMemoryDocRelacionados, carga.documentos);
     Confere = true;
     MostraPreenchimento();
@@ -462,6 +463,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
     RxMemoryOrdemCompra.EmptyTable();
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();
+    LimpaContrato();
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
     ordem_compra_animais = 0;
@@ -485,16 +487,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
 {
     return korva::xml::RegraFinanceiraAtiva(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")).toDate(),
                                             DataEntrada());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
-{
-    if (!documento || TipoDocumento != QLatin1String("CTe"))
-        return;
-    RefazTitulosCTe(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, CategoriaDigitada()}, Titulos(), carga);
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()

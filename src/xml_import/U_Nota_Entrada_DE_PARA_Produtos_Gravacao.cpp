@@ -52,7 +52,7 @@ LinhaMemoriaImportacao LinhaMemoria(MemTable& t)
     l.ipiPara = TextoCampo(t, "IpiPara");
     l.cofinsDe = TextoCampo(t, "CofinsDe");
     l.cofinsPara = TextoCampo(t, "CofinsPara");
-    l.agrupar = !TextoCampo(t, "AgruparMaterial").trimmed().isEmpty() && TextoCampo(t, "AgruparMaterial") != QLatin1String("0");
+    l.agrupar = AgrupamentoMarcado(TextoCampo(t, "AgruparMaterial"));
     return l;
 }
 
@@ -228,6 +228,14 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
         throw;
     }
     RxMemoryData.EnableControls();
+
+    // The cost rows the listed orders, a Multi CT-e run and a freight category
+    // bring; the older window has only the orders'.
+    GeraRateioOrdemCompra();
+    if (!antiga) {
+        GeraRateioMultiCte();
+        GeraRateioFrete();
+    }
 
     std::vector<CustoMaterial> custos;
     const bool filtrado = RxMDistribuicaoCusto.Filtered();

@@ -77,8 +77,9 @@ protected:
         ComplementosFixture::SetUp();
         Executa(QStringLiteral(
             "TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.item_pagamento_eletronico, korva_pcp.parametro_balanca;"
-            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES "
-            "  (237, 'Banco Bradesco', 'CNAB 240'), (1, 'Banco do Brasil', 'CNAB 240'), (104, 'Caixa', NULL);"
+            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES "
+            "  (237, 'Banco Bradesco', 'CNAB 240', 'bradesco'), (1, 'Banco do Brasil', 'CNAB 240', 'brasil'), "
+            "  (104, 'Caixa', NULL, NULL);"
             "UPDATE korva_mat.fornecedor SET codigo_banco = '341', codigo_agencia = '1234', "
             "  conta_corrente_fornecedor = '98765', digito_conta_corrente = '4', tipo_chave = '02', "
             "  chave_pix = 'PAGAR@FAZENDA.COM.BR' WHERE codigo_fornecedor = 100"));
@@ -157,6 +158,7 @@ TEST_F(JanelaModalidadeTest, PixDoBradescoGravaALinhaComAChaveDoFornecedor)
         Banco(m, "237");
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradescoCNAB240"));
         auto* forma = m.findChild<DBComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+        forma->setFocus();  // as a user choosing the launch form leaves the bank edit
         forma->setCurrentIndex(18);
         emit forma->activated(18);
         m.B_GravaClick();
@@ -231,7 +233,8 @@ TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradesco"));
         Banco(m, "1");
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBrasil"));
-        Banco(m, "104");
+        // A bank without electronic payment is refused and hides every tab.
+        EXPECT_THROW(Banco(m, "104"), platform::EAbort);
         EXPECT_EQ(AbaVisivel(m), QString());
         return Desiste();
     });
@@ -313,7 +316,8 @@ TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
 TEST_F(JanelaModalidadeTest, SicoobTomaOCodigoDaListaDoBanco)
 {
     Executa(QStringLiteral(
-        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
+        "  VALUES (756, 'Sicoob', 'CNAB 240', 'sicoob');"
         "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
         "  (756, 'M', '01', 'Crédito em Conta Corrente'), (756, 'M', '16', 'Tributo - DARF Normal'),"
         "  (756, 'M', '31', 'Pagamento de Títulos de Outros Bancos'), (41, 'M', '99', 'Outro banco')"));
@@ -545,7 +549,7 @@ TEST_F(JanelaModalidadeTest, CodigoLidoVaiParaAEntradaDoBancoPagador)
         pty.Envia("836000000015\r\n");
         EXPECT_TRUE(QTest::qWaitFor([&m] { return m.EditCodigoBarraConta(237)->text() == u"836000000015"; }));
         EXPECT_EQ(m.EditCodigoBarra(237)->text(), kCodigoBarra);
-        Banco(m, "104");
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsString(QStringLiteral("104"));
         pty.Envia(kCodigoBarra.toLatin1() + "\r\n");
         QTest::qWait(200);
         return Desiste();
@@ -620,6 +624,16 @@ TEST_F(JanelaModalidadeTest, CarteiraDoTituloSegueOQueFaltaLancar)
 
 // --- the screen of a modality and the choices of the bank tabs ---
 
+// A paying bank the window accepts: it has a layout and sends electronic payments.
+QString BancoPagador(int banco, const char* leiaute = "CNAB 240")
+{
+    return QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
+                          "VALUES (%1, 'Banco %1', '%2', 'x') ON CONFLICT (codigo_banco) DO UPDATE SET "
+                          "leiaute_pagfor = EXCLUDED.leiaute_pagfor, remessa_pagamento_eletronico = 'x';")
+        .arg(banco)
+        .arg(QLatin1String(leiaute));
+}
+
 QStringList PaginasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* controle)
 {
     auto* paginas = m.findChild<QTabWidget*>(QLatin1String(controle));
@@ -669,8 +683,7 @@ TEST_F(JanelaModalidadeTest, GradeVoltaParaALinhaEmQualquerGravacao)
 
 TEST_F(JanelaModalidadeTest, TributoDoBanrisulFormatoDoExercicioEReferenciaSoNoDarf)
 {
-    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) "
-                           "VALUES (41, 'Banrisul', 'CNAB 240') ON CONFLICT DO NOTHING"));
+    Executa(BancoPagador(41));
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
@@ -704,8 +717,8 @@ TEST_F(JanelaModalidadeTest, TributoDoBanrisulFormatoDoExercicioEReferenciaSoNoD
 
 TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
 {
+    Executa(BancoPagador(756));
     Executa(QStringLiteral(
-        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
         "DELETE FROM korva_fin.codigo_pagamento_banco WHERE lista <> 'M';"
         "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
         "  (756, 'D', '01', 'Crédito em Conta'),"
@@ -731,8 +744,7 @@ TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
 
 TEST_F(JanelaModalidadeTest, PaginasAntigasAjustamSeusControles)
 {
-    Executa(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (399, 'HSBC') ON CONFLICT DO NOTHING;"
-                           "UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    Executa(BancoPagador(399) + BancoPagador(237, "PAGFOR"));
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
@@ -769,6 +781,7 @@ TEST_F(JanelaModalidadeTest, PaginasAntigasAjustamSeusControles)
 
 TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
 {
+    Executa(BancoPagador(341));
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         Banco(m, "1");
@@ -851,8 +864,8 @@ TEST_F(JanelaModalidadeTest, BlocosDaLinhaDaContaEmOrdem)
 
 TEST_F(JanelaModalidadeTest, CodigoInssDaPaginaDeTributo)
 {
+    Executa(BancoPagador(756));
     Executa(QStringLiteral(
-        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
         "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
         "  VALUES (8601, 2100, 'Empresas em Geral CNPJ')"));
     ScriptedDialogs dialogos;
@@ -883,6 +896,8 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
     NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
         Banco(m, "237");
+        // Leaving the paying bank's edit would propose a payee bank again.
+        m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->setFocus();
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
         EXPECT_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click(), platform::EAbort);
         EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);

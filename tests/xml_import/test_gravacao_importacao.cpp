@@ -55,7 +55,7 @@ public:
 const char* const kTabelasGravadas[] = {
     "korva_mat.nota_entrada", "korva_mat.material_fornecedor", "korva_mat.conversao_unidade_material",
     "korva_mat.depara_natureza_operacao", "korva_mat.depara_situacao_tributaria",
-    "korva_mat.depara_situacao_tributaria_ipi", "korva_mat.depara_st_pis_cofins",
+    "korva_mat.depara_situacao_tributaria_ipi", "korva_mat.depara_st_pis_cofins", "korva_mat.item_entrada",
 };
 
 }  // namespace
@@ -79,6 +79,9 @@ INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fo
 INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES
   (2102, 'COMPRA FORA', 'E', 'FE'), (6102, 'VENDA', 'S', 'FE') ON CONFLICT DO NOTHING;
 INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (9555, '55') ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilo'), ('SC', 'Saco')
+  ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (9503, 1), (9504, 1);
 )SQL"));
         DefineRegistroNotasImportadas(&registro_);
     }
@@ -119,19 +122,23 @@ INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VAL
             itens.FieldByName("IpiPara")->SetAsString(QStringLiteral("3"));
             itens.FieldByName("CofinsPara")->SetAsString(QStringLiteral("50"));
             itens.FieldByName("CofinsDe")->SetAsString(QStringLiteral("01"));
+            itens.FieldByName("QuantidadeConvertida")->SetAsDecimal(itens.FieldByName("ProdutoQtde")->AsDecimal());
+            itens.FieldByName("CodigoAlmoxarifado")->SetAsInteger(1);
             janela_->Confere = true;
             itens.Post();
         }
     }
 
-    QString Tabelas()
+    QString TabelasDoTeste(const std::vector<const char*>& tabelas)
     {
         QStringList conteudo;
-        for (const char* tabela : kTabelasGravadas)
+        for (const char* tabela : tabelas)
             conteudo << Valor(QStringLiteral("SELECT md5(COALESCE(string_agg(t::text, '|' ORDER BY t::text), '')) FROM %1 t")
                                   .arg(QString::fromLatin1(tabela)));
         return conteudo.join(u' ');
     }
+
+    QString Tabelas() { return TabelasDoTeste({std::begin(kTabelasGravadas), std::end(kTabelasGravadas)}); }
 
     // The failure the save raises; empty when it saved.
     QString Importa()
@@ -179,6 +186,10 @@ TEST_F(GravacaoImportacaoTest, WritesTheOpenInvoiceWithItsMemoryAndHandsItToTheR
     EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_situacao_ipi_para FROM korva_mat.depara_situacao_tributaria_ipi "
                                    "WHERE sequencial_categoria_entrada = 9502 AND codigo_situacao_ipi_de = '049'")),
               QStringLiteral("003"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(i.codigo_material || ' ' || i.quantidade::numeric(9,0) || ' ' || "
+                                   "i.valor_mercadoria, ', ' ORDER BY i.codigo_material) FROM korva_mat.item_entrada i "
+                                   "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = 4321")),
+              QStringLiteral("9503 6 60.00, 9504 4 40.00"));
 }
 
 TEST_F(GravacaoImportacaoTest, ALongDocumentIsStoredWhole)
@@ -297,7 +308,12 @@ BEGIN
 END $$)SQL"));
     // The unit factor the second item teaches is an update; every other table gets a new row.
     Executa(QStringLiteral("UPDATE korva_mat.conversao_unidade_material SET fator = 8 WHERE codigo_material = 9504"));
-    for (const char* tabela : kTabelasGravadas) {
+    Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, ano_ordem_compra, "
+                           "numero_ordem_compra) VALUES (9501, 1, 2024, 95)"));
+    std::vector<const char*> tabelas(std::begin(kTabelasGravadas), std::end(kTabelasGravadas));
+    for (const char* tabela : {"korva_mat.objeto_custo_item_entrada", "korva_mat.ordem_compra_entregue", "korva_fin.titulo_pagar"})
+        tabelas.push_back(tabela);
+    for (const char* tabela : tabelas) {
         SCOPED_TRACE(tabela);
         Prepara();
         auto& itens = janela_->RxMemoryData;
@@ -305,16 +321,34 @@ END $$)SQL"));
         itens.Edit();
         itens.FieldByName("FatorConversao")->SetAsInteger(12);
         itens.Post();
+        // A cost row, a delivered order and a title, so that their writes fail too.
+        auto& custos = janela_->RxMDistribuicaoCusto;
+        custos.Append();
+        custos.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9503"));
+        custos.FieldByName("Valor")->SetAsInteger(60);
+        custos.Post();
+        auto& ordens = janela_->RxMemoryOrdemCompra;
+        ordens.Append();
+        ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+        ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("95"));
+        ordens.Post();
+        auto& titulos = janela_->RxMTitulos;
+        titulos.EmptyTable();
+        titulos.Append();
+        titulos.FieldByName("Fornecedor")->SetAsInteger(9501);
+        titulos.FieldByName("Valor")->SetAsInteger(100);
+        titulos.FieldByName("DataVencimento")->SetValue(QDate(2024, 3, 30));
+        titulos.Post();
         Executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
                                "EXECUTE FUNCTION pg_temp.falha_gravacao()")
                     .arg(QString::fromLatin1(tabela)));
-        const QString antes = Tabelas();
+        const QString antes = TabelasDoTeste(tabelas);
         platform::ui::testing::ScriptedDialogs dialogos;
         const QString falha = Importa();
         EXPECT_TRUE(falha.startsWith(QStringLiteral("Erro ao importar nota 4321 - "))) << falha.toStdString();
         EXPECT_TRUE(falha.contains(QStringLiteral("gravação recusada em ") + QString::fromLatin1(tabela).section(u'.', 1)))
             << falha.toStdString();
-        EXPECT_EQ(Tabelas(), antes);
+        EXPECT_EQ(TabelasDoTeste(tabelas), antes);
         EXPECT_TRUE(registro_.chamadas.isEmpty());
         Executa(QStringLiteral("DROP TRIGGER falha ON %1").arg(QString::fromLatin1(tabela)));
         delete janela_.data();
@@ -492,4 +526,20 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowComparesTitlesInWholeUnitsAndBoxesT
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_EQ(Importa(), QString());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")), QStringLiteral("1"));
+}
+
+TEST_F(GravacaoImportacaoTest, TheSaveChargesAFreightCategoryBeforeItWritesAndAnUnknownAccountUndoesIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET frete = 1, empenho_frete = 49999 "
+                           "WHERE sequencial_categoria_entrada = 9502"));
+    Prepara();
+    const QString antes = Tabelas();
+    EXPECT_EQ(Importa(), QStringLiteral("Erro ao importar nota 4321 - Conta Contábil não existe!"));
+    EXPECT_EQ(Tabelas(), antes);
+
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                           "VALUES (49999, 1, '49999', 'FRETES')"));
+    janela_->RxMDistribuicaoCusto.EmptyTable();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_EQ(Importa(), QString());
 }
