@@ -111,6 +111,8 @@ public:
     bool VarezuRadioGroup3Exit();
     void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro, const char* bancoFornecedor = nullptr);
     void SaidaCodigoInss();
+    // The type edit's exit of the boleto page whose payee-bank edit is named.
+    void SaidaTipoCodigoBarraDoBanco(const QString& bancoFornecedor);
     // A control's own visibility flag as the configuration left it.
     bool VisivelMarcado(const QString& controle) const;
 

@@ -764,6 +764,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodigoBarra(const char* rotulo
     CarregaCamposCodigoBarra();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodigoBarraDoBanco(const QString& bancoFornecedor)
+{
+    for (const TipoCodBar& tipo : kTiposCodBar)
+        if (bancoFornecedor == QLatin1String(tipo.bancoFornecedor)) {
+            SaidaTipoCodigoBarra(tipo.rotulo, tipo.mostraErro, tipo.bancoFornecedor);
+            return;
+        }
+    CarregaCamposCodigoBarra();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosInss()
 {
     for (const auto& [botaoNome, editNome] : kCodigosInss) {

@@ -920,6 +920,11 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click();
         EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 1);
         EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        // Another payee bank takes its default type, named at once.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("341"));
+        m.findChild<DBEdit*>(QStringLiteral("dbtCodBancoFornBradesco"))->OnExit();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 2);
+        EXPECT_EQ(nome->text(), QStringLiteral("Itaú boleto"));
         return Desiste();
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
