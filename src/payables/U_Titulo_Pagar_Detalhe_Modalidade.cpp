@@ -725,6 +725,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         controle->setEnabled(true);
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
+    // Itaú's payer shows only for its boleto codes, which the configuration decides.
+    findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->hide();
+    marcados_[QStringLiteral("pnlPagadorItau")] = false;
     MostraTabBanco();
     for (const TabBanco& tab : kTabs) {
         if (BancoDeLista(tab.banco))

@@ -715,6 +715,26 @@ TEST_F(JanelaModalidadeTest, TributoDoBanrisulFormatoDoExercicioEReferenciaSoNoD
     });
 }
 
+TEST_F(JanelaModalidadeTest, SantanderMostraTipoDeContaECamaraSoNoDoc)
+{
+    Executa(BancoPagador(33));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        Banco(m, "33");
+        Escolhe(m, "dbFormaLancamentoSantander", 1);  // DOC/TED, "03"
+        EXPECT_FALSE(oculto("pnlTipoContaSantander"));
+        EXPECT_FALSE(oculto("pnlCamaraCompensacaoSantander"));
+        Escolhe(m, "dbFormaLancamentoSantander", 2);  // savings, "05"
+        EXPECT_TRUE(oculto("pnlTipoContaSantander"));
+        EXPECT_TRUE(oculto("pnlCamaraCompensacaoSantander"));
+        EXPECT_FALSE(oculto("pnlTipoServicoSantander"));
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabSantander"))->tabText(0),
+                  QStringLiteral("Crédito em Conta Poupança"));
+        return Desiste();
+    });
+}
+
 TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
 {
     Executa(BancoPagador(756));
