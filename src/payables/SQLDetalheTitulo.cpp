@@ -61,7 +61,7 @@ QString SQLTituloModalidade()
        coalesce(m.tipo_chave, f.tipo_chave) AS tipo_chave,
        coalesce(m.chave_pix, f.chave_pix) AS chave_pix,
        bc.nome AS banco_credito, bm.nome AS banco_modalidade, bm.leiaute_pagfor,
-       CAST(NULL AS varchar(250)) AS descricao_parametro_pag_inss,
+       substr(pi.descricao, 1, 250) AS descricao_parametro_pag_inss,
        coalesce((SELECT sum(x.valor) FROM korva_fin.titulo_pagar_modalidade x
                   WHERE x.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
                     AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico i
@@ -88,6 +88,7 @@ QString SQLTituloModalidade()
   LEFT JOIN korva_fin.banco bc ON CAST(bc.codigo_banco AS varchar)
                                   = coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar))
   LEFT JOIN korva_fin.banco bm ON bm.codigo_banco = m.codigo_banco_modalidade
+  LEFT JOIN korva_rh.parametro_pagamento_inss pi ON pi.id_parametro_pagamento_inss = m.id_parametro_pagamento_inss
  WHERE m.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY m.id_titulo_pagar_modalidade)SQL");
 }

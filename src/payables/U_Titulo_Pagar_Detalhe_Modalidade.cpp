@@ -18,6 +18,7 @@
 #include "src/payables/CorteCodigoBarra.h"
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
+#include "src/payables/LinhaDoDataSet.h"
 #include "src/payables/RegrasModalidade.h"
 #include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -106,46 +107,6 @@ const TabBanco* TabPorNome(const QString& aba)
             return &tab;
     return nullptr;
 }
-
-// The row of the dataset as the per-bank routines read and write it.
-class LinhaDoDataSet : public LinhaColunas {
-public:
-    explicit LinhaDoDataSet(Query& q) : q_(q) {}
-    QString Texto(const QString& coluna) const override
-    {
-        platform::db::Field* campo = q_.FindField(coluna);
-        return campo ? campo->AsString() : QString();
-    }
-    void Escreve(const QString& coluna, const QString& valor) override
-    {
-        platform::db::Field* campo = q_.FindField(coluna);
-        if (!campo)
-            return;
-        if (valor.isEmpty())
-            campo->Clear();
-        else
-            campo->SetAsString(valor);
-    }
-
-private:
-    Query& q_;
-};
-
-// Reads the row and keeps what is written to itself: what a launch form
-// would show, without changing the row.
-class LinhaDescartavel : public LinhaColunas {
-public:
-    explicit LinhaDescartavel(Query& q) : linha_(q) {}
-    QString Texto(const QString& coluna) const override
-    {
-        return escritas_.contains(coluna) ? escritas_.value(coluna) : linha_.Texto(coluna);
-    }
-    void Escreve(const QString& coluna, const QString& valor) override { escritas_.insert(coluna, valor); }
-
-private:
-    LinhaDoDataSet linha_;
-    QHash<QString, QString> escritas_;
-};
 
 void MostraRecusa(const RecusaModalidade& recusa)
 {
@@ -261,6 +222,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaFormasLancamento();
     LigaEditoresPix();
     LigaRegrasDaLinha();
+    LigaEscolhasBanco();
     LigaConsultas();
 
     connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
@@ -391,7 +353,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
         } else {
             const PaginaFormaLancamento pagina = EscolheFormaLancamentoBradescoPagFor(posicao, linha, nova);
             if (!pagina.pagina.isEmpty())
-                MostraPagina(237, pagina.pagina, pagina.titulo, true);
+                MostraPaginaAntiga(237, pagina);
             return;  // the old page shows its own sub-pages
         }
         break;
@@ -409,7 +371,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheFormaLancamento(int banco, int p
     case 399: {
         const PaginaFormaLancamento pagina = EscolheFormaLancamentoHsbc(posicao, linha, nova);
         if (!pagina.pagina.isEmpty())
-            MostraPagina(399, pagina.pagina, pagina.titulo, true);
+            MostraPaginaAntiga(399, pagina);
         return;
     }
     case 409:
@@ -504,7 +466,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaDaModalidade()
     LinhaDescartavel rascunho(Linha());
     const PaginaFormaLancamento pagina = banco == 399 ? EscolheFormaLancamentoHsbc(posicao, rascunho, LinhaNova())
                                                       : EscolheFormaLancamentoBradescoPagFor(posicao, rascunho, LinhaNova());
-    MostraPagina(banco, pagina.pagina, pagina.titulo, true);
+    MostraPaginaAntiga(banco, pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
@@ -538,25 +500,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade()
             combo->SetItems(textos);
             combo->SetValues(codigos);
         }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
-{
-    // The banks whose codes come from the database show the page of the
-    // code's family; the other banks' pages are set by their launch forms.
-    const int banco = BancoPagador();
-    if (!BancoDeLista(banco) || !Linha().Active())
-        return;
-    LinhaDoDataSet linha(Linha());
-    const EstadoLinha estado = LinhaNova() ? EstadoLinha::Insercao : Editando() ? EstadoLinha::Edicao
-                                                                                : EstadoLinha::Consulta;
-    const TelaModalidadeBanco tela = ConfiguraModalidadeBanco(banco, linha, estado, false);
-    QTabWidget* paginas = PaginasDoBanco(banco);
-    for (int i = 0; i < paginas->count(); ++i)
-        paginas->setTabVisible(i, false);
-    paginas->setVisible(!tela.pagina.isEmpty());
-    if (!tela.pagina.isEmpty())
-        MostraPagina(banco, tela.pagina, tela.tituloPagina);
+    CarregaListasPagamento();
 }
 
 // --- bar-code entries ------------------------------------------------------------------
@@ -781,6 +725,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         controle->setEnabled(true);
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
+    // Itaú's payer shows only for its boleto codes, which the configuration decides.
+    findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->hide();
+    marcados_[QStringLiteral("pnlPagadorItau")] = false;
     MostraTabBanco();
     for (const TabBanco& tab : kTabs) {
         if (BancoDeLista(tab.banco))
@@ -908,7 +855,6 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::ModoDevolucao() const
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
-    SetaValorCampoBoleto(true);
     if (BancoPagador() == 41) {
         GravacaoPixBanrisul gravacao;
         gravacao.modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
@@ -973,13 +919,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaSaldoModalidades()
         CalculaSaldoModalidades(disponivel, lancado, !q.IsEmpty(), detalhe_.v_nota_entrada_fechado,
                                 !titulo.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull());
     detalhe_.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->setEnabled(saldo.adicionaHabilitado);
+    GuardaValorCarteira(saldo.valorCarteira);
     for (const char* favorecido : {"edtFavorecido", "btnFavorecido"})
         if (auto* controle = detalhe_.findChild<QWidget*>(QLatin1String(favorecido)))
             controle->setEnabled(q.IsEmpty());
 }
 
+// What the rows leave to launch is the title's portfolio value; the title is
+// stored with it at once. An unchanged value writes nothing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaValorCarteira(const std::optional<Decimal>& valorCarteira)
+{
+    Query& titulo = Titulo();
+    platform::db::Field* carteira = titulo.FindField(QStringLiteral("VALOR_CARTEIRA"));
+    if (!valorCarteira || !carteira || (!carteira->IsNull() && carteira->AsDecimal() == *valorCarteira))
+        return;
+    titulo.Edit();
+    carteira->SetAsDecimal(*valorCarteira);
+    detalhe_.Calcula_Valor_Liquido();
+    if (titulo.State() != DataSetState::Edit)
+        return;
+    if (ModoDevolucao()) {
+        detalhe_.Gravar(titulo);
+        return;
+    }
+    detalhe_.Grava();
+    titulo.Edit();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
 {
+    // The field grid goes into the row whichever window posts it.
+    SetaValorCampoBoleto(true);
     Query& q = Linha();
     Query& titulo = Titulo();
     const auto texto = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna))->AsString(); };

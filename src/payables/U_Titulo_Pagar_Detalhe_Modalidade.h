@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
@@ -7,9 +8,11 @@
 #include "src/payables/CodigoBarraBoleto.h"
 #include "src/payables/LeitorCodigoBarra.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFocusEvent;
 class QLabel;
@@ -18,6 +21,12 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TF_Titulo_Pagar_Detalhe;
+
+namespace korva::titulo_pagar {
+struct TelaModalidade;
+struct TelaModalidadeBanco;
+struct PaginaFormaLancamento;
+}  // namespace korva::titulo_pagar
 
 namespace Ui {
 class TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -93,6 +102,20 @@ public:
     QLineEdit* EditCodigoBarra(int banco) const;
     QLineEdit* EditCodigoBarraConta(int banco) const;
 
+    // The bill entry's edits by what is typed: the bar code ("B") or the
+    // four blocks of the line ("L").
+    void HabilitaCamposCodigoBarra(bool porLinhaDigitavel);
+    // Leaving block `indice` (0-3) of a bank's bill line; false: refused.
+    bool SaidaBlocoLinhaDigitavel(int banco, int indice);
+    // Leaving the older Bradesco DOC purpose group; true: TIPO_CONTA changed.
+    bool VarezuRadioGroup3Exit();
+    void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro, const char* bancoFornecedor = nullptr);
+    void SaidaCodigoInss();
+    // The type edit's exit of the boleto page whose payee-bank edit is named.
+    void SaidaTipoCodigoBarraDoBanco(const QString& bancoFornecedor);
+    // A control's own visibility flag as the configuration left it.
+    bool VisivelMarcado(const QString& controle) const;
+
     QString leiaute_pagfor;
     QString V_ModalidadePagamento;
     double NovoCodBanco = 0;
@@ -134,6 +157,7 @@ private:
     // The rules of the title's rows before one is posted; a refusal aborts.
     void ConfereLinhaAntesDeGravar();
     void AtualizaSaldoModalidades();
+    void GuardaValorCarteira(const std::optional<platform::Decimal>& valorCarteira);
     // The key check of the PIX page; a refusal aborts.
     void ConfereChavePix();
     // The title list runs for a goods return.
@@ -149,10 +173,30 @@ private:
     // The bank lookup on behalf of an edit of CODIGO_BANCO_FORNECEDOR.
     bool EscolheBancoFornecedor(QWidget* edit);
 
+    void LigaEscolhasBanco();
+    void CarregaListasPagamento();
+    // The clearing-house group of a database-list bank; null for the others.
+    QWidget* CamaraDoBanco(int banco) const;
+    // The older Bradesco and HSBC tabs: the launch form's sub-page and the
+    // states of its controls.
+    void MostraPaginaAntiga(int banco, const korva::titulo_pagar::PaginaFormaLancamento& pagina);
+    void AplicaTela(const korva::titulo_pagar::TelaModalidade& tela);
+    void AplicaTelaDoBanco(int banco, const korva::titulo_pagar::TelaModalidadeBanco& tela);
+    void LigaBlocosLinhaDigitavel();
+    void LigaLeiautesCodigoBarra();
+    void LigaGruposOpcoes();
+    void LigaTiposCodigoBarra();
+    void LigaCodigosInss();
+    void MudaFgts();
+    void PesquisaTipoCodigoBarra(const char* edit, const char* bancoFornecedor, const char* rotulo, bool mostraErro);
+
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
     platform::db::UpdateSQL Upd_Titulo_Modalidade;
     bool carregandoGrade_ = false;
+    bool aplicandoTela_ = false;
+    // Visibility flags set by the configuration, also of controls the layout lacks.
+    QHash<QString, bool> marcados_;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

@@ -367,7 +367,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorBoleto(const QStrin
     NovoCodBanco = fornecedor->AsFloat();
     if (padrao > 0 && Editando())
         Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(padrao);
-    CarregaCamposCodigoBarra();
+    // The type edit's exit names the type and rebuilds the field grid.
+    if (fornecedor->AsString().trimmed().isEmpty())
+        CarregaCamposCodigoBarra();
+    else
+        SaidaTipoCodigoBarraDoBanco(QLatin1String(boleto->codigo));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorCredito(const QString& pagina)

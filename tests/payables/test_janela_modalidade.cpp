@@ -10,6 +10,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -17,6 +18,8 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -595,6 +598,370 @@ TEST_F(JanelaModalidadeTest, SemParametroDaEstacaoNaoAbreOLeitorNemAvisa)
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
                                          "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
+}
+
+TEST_F(JanelaModalidadeTest, CarteiraDoTituloSegueOQueFaltaLancar)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "VALUES (1, 10, 600, '01', 1)"));
+    const auto abre = [this] {
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe&) { return mrCancel; });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+        return Valor(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 10"));
+    };
+    EXPECT_EQ(abre(), QStringLiteral("400.00"));
+    Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade"));
+    EXPECT_EQ(abre(), QStringLiteral("1000.00"));
+    // A settled title keeps its portfolio value.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_baixa = DATE '2026-12-01', valor_carteira = 7"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    EXPECT_EQ(abre(), QStringLiteral("7.00"));
+}
+
+// --- the screen of a modality and the choices of the bank tabs ---
+
+// A paying bank the window accepts: it has a layout and sends electronic payments.
+QString BancoPagador(int banco, const char* leiaute = "CNAB 240")
+{
+    return QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
+                          "VALUES (%1, 'Banco %1', '%2', 'x') ON CONFLICT (codigo_banco) DO UPDATE SET "
+                          "leiaute_pagfor = EXCLUDED.leiaute_pagfor, remessa_pagamento_eletronico = 'x';")
+        .arg(banco)
+        .arg(QLatin1String(leiaute));
+}
+
+QStringList PaginasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* controle)
+{
+    auto* paginas = m.findChild<QTabWidget*>(QLatin1String(controle));
+    QStringList visiveis;
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->isTabVisible(i))
+            visiveis << paginas->widget(i)->objectName();
+    return visiveis;
+}
+
+void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& m, const char* lista, int posicao)
+{
+    auto* combo = m.findChild<QComboBox*>(QLatin1String(lista));
+    combo->setCurrentIndex(posicao);
+    emit combo->activated(posicao);
+}
+
+TEST_F(JanelaModalidadeTest, GradeVoltaParaALinhaEmQualquerGravacao)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco', 1);"
+        "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, nome_campo, "
+        "  descricao, posicao, tamanho, tipo) VALUES (1, 1, 1, 'NOSSO_NUMERO', 'Nosso número', 26, 11, 0)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        edit->setText(kCodigoBarra);
+        emit edit->returnPressed();
+        QTableWidget* grade = m.GradeDoBanco(237);
+        {
+            const QSignalBlocker semAviso(grade);
+            grade->item(0, 1)->setText(QStringLiteral("555"));
+        }
+        // The detail window's own post, not the modality window's save.
+        linha.Post();
+        EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("555"));
+        linha.Delete();
+        return mrCancel;
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, TributoDoBanrisulFormatoDoExercicioEReferenciaSoNoDarf)
+{
+    Executa(BancoPagador(41));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "41");
+        const struct {
+            const char* codigo;
+            const char* rotulo;
+            int tamanho;
+            bool referencia;
+        } casos[] = {{"17", "Exercício (MMAAAA)", 6, false}, {"16", "Exercício (DDMMAAAA)", 8, true}};
+        for (const auto& caso : casos) {
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            m.ConfiguraModalidade();
+            EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgctabBanrisul"))->currentWidget()->objectName(),
+                      QStringLiteral("tabBanrisulTributo"));
+            EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("LblExercicioBanrisul"))->text(), QString::fromUtf8(caso.rotulo));
+            EXPECT_EQ(m.findChild<QLineEdit*>(QStringLiteral("edtExercicioBanrisul"))->maxLength(), caso.tamanho);
+            EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("edtBanrisulTributoNumeroReferencia"))->isHidden(),
+                      !caso.referencia);
+            EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("btnBanrisulTributoCodPagamento"))->isHidden(),
+                      !caso.referencia);
+        }
+        // Credit by DOC: the clearing house is fixed.
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("03"));
+        m.ConfiguraModalidade();
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
+        EXPECT_EQ(linha.FieldByName("CODIGO_COMPENSACAO")->AsString(), QStringLiteral("700"));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, SantanderMostraTipoDeContaECamaraSoNoDoc)
+{
+    Executa(BancoPagador(33));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        Banco(m, "33");
+        Escolhe(m, "dbFormaLancamentoSantander", 1);  // DOC/TED, "03"
+        EXPECT_FALSE(oculto("pnlTipoContaSantander"));
+        EXPECT_FALSE(oculto("pnlCamaraCompensacaoSantander"));
+        Escolhe(m, "dbFormaLancamentoSantander", 2);  // savings, "05"
+        EXPECT_TRUE(oculto("pnlTipoContaSantander"));
+        EXPECT_TRUE(oculto("pnlCamaraCompensacaoSantander"));
+        EXPECT_FALSE(oculto("pnlTipoServicoSantander"));
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabSantander"))->tabText(0),
+                  QStringLiteral("Crédito em Conta Poupança"));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, ListasDoBancoPagadorNaPaginaDeCredito)
+{
+    Executa(BancoPagador(756));
+    Executa(QStringLiteral(
+        "DELETE FROM korva_fin.codigo_pagamento_banco WHERE lista <> 'M';"
+        "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
+        "  (756, 'D', '01', 'Crédito em Conta'),"
+        "  (756, 'D', '05', 'Pagamento de Fornecedores'), (756, 'S', '01', 'Pagamento a Fornecedores'),"
+        "  (756, 'T', '5', 'Pagamento de Fornecedores TED'), (41, 'D', '99', 'De outro banco')"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "756");
+        const auto itens = [&m](const char* nome) {
+            auto* lista = m.findChild<DBComboBox*>(QLatin1String(nome));
+            QStringList pares;
+            for (int i = 0; i < lista->Items().size(); ++i)
+                pares << lista->Values().value(i) + u'=' + lista->Items()[i];
+            pares.sort();
+            return pares.join(u'|');
+        };
+        EXPECT_EQ(itens("cmbSicoobFinalidadeDoc"), QStringLiteral("01=Crédito em Conta|05=Pagamento de Fornecedores"));
+        EXPECT_EQ(itens("cmbSicoobTipoServico"), QStringLiteral("01=Pagamento a Fornecedores"));
+        EXPECT_EQ(itens("cmbSicoobFinalidadeTed"), QStringLiteral("5=Pagamento de Fornecedores TED"));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, PaginasAntigasAjustamSeusControles)
+{
+    Executa(BancoPagador(399) + BancoPagador(237, "PAGFOR"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        const auto leitura = [&m](const char* nome) { return m.findChild<DBEdit*>(QLatin1String(nome))->ReadOnly(); };
+        Banco(m, "399");
+        Escolhe(m, "DBComboBox2", 5);  // federal taxes, "34"
+        EXPECT_FALSE(oculto("DBEdit11"));
+        EXPECT_TRUE(leitura("edtAgencia_TabSheet1"));
+        EXPECT_TRUE(leitura("VarezuDBRadioGroup12"));
+        Escolhe(m, "DBComboBox2", 1);  // administrative credit: the account is not typed
+        EXPECT_TRUE(oculto("DBEdit11"));
+        EXPECT_FALSE(leitura("edtAgencia_TabSheet1"));
+        EXPECT_TRUE(leitura("edtConta_TabSheet1"));
+
+        Banco(m, "237");
+        Escolhe(m, "DBComboBox1", 0);
+        EXPECT_TRUE(oculto("VarezuDBDateTimeEdit1"));
+        EXPECT_FALSE(oculto("VarezuRadioGroup5"));
+        Escolhe(m, "DBComboBox1", 3);  // real time credit
+        EXPECT_FALSE(oculto("VarezuDBDateTimeEdit1"));
+        EXPECT_TRUE(oculto("VarezuRadioGroup5"));
+        // The tracking page shows the other-bank fields only for another bank.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        Escolhe(m, "DBComboBox1", 7);
+        EXPECT_TRUE(oculto("Panel14"));
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("1"));
+        Escolhe(m, "DBComboBox1", 7);
+        EXPECT_FALSE(oculto("Panel14"));
+        return Desiste();
+    });
+}
+
+
+TEST_F(JanelaModalidadeTest, ConfiguracaoRepetidaDaAMesmaTela)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "1");
+        Escolhe(m, "dbFormaLancamento", 9);  // DARF Normal, "16"
+        const QStringList tributo{QStringLiteral("TabTributoBB")};
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), tributo);
+        m.ConfiguraModalidade();
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), tributo);
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabBrasil"))->currentWidget()->objectName(),
+                  QStringLiteral("TabTributoBB"));
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblExercicioBB"))->text(), QStringLiteral("Exercício (DDMMAAAA)"));
+        const auto oculto = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome))->isHidden(); };
+        EXPECT_FALSE(oculto("pnlDataExercicioBB"));
+        EXPECT_FALSE(oculto("pnlValorOutrasEntidadesBB"));
+        EXPECT_TRUE(oculto("pnlReceitaTributoBB"));
+        EXPECT_TRUE(oculto("pnlFavorecidoBB"));
+        Escolhe(m, "dbFormaLancamento", 0);
+        EXPECT_FALSE(oculto("pnlFavorecidoBB"));
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("edtConta_TabCreditoCCBB"))->isEnabled());
+        Escolhe(m, "dbFormaLancamento", 1);  // administrative credit: no account of the payee
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("edtConta_TabCreditoCCBB"))->isEnabled());
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("edtBanco_TabCreditoCCBB"))->isEnabled());
+        // Itaú: the tax page after the account credit keeps the credit tab.
+        Banco(m, "341");
+        Escolhe(m, "dbFormaLancamentoItau", 0);
+        Escolhe(m, "dbFormaLancamentoItau", 8);
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabItau"),
+                  (QStringList{QStringLiteral("TabCreditoCCItau"), QStringLiteral("TabTributoItau")}));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, FgtsDaContaMostraATabelaDeTributo)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "1");
+        Escolhe(m, "dbFormaLancamento", 8);  // bills with bar code, "11"
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("98"));
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"), QStringList{QStringLiteral("TabDupBancariaBB")});
+        m.findChild<QCheckBox*>(QStringLiteral("ckPagFGTSBB"))->click();
+        EXPECT_EQ(linha.FieldByName("PAGAMENTO_FGTS")->AsString(), QStringLiteral("1"));
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTRIBUINTE")->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(PaginasVisiveis(m, "pgcTabBrasil"),
+                  (QStringList{QStringLiteral("TabDupBancariaBB"), QStringLiteral("TabTributoBB")}));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, BlocosDaLinhaDaContaEmOrdem)
+{
+    const QStringList blocos{QStringLiteral("866300000019"), QStringLiteral("234512345674"),
+                             QStringLiteral("820270115125"), QStringLiteral("345678901231")};
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&blocos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        Escolhe(m, "DBCBFormaLancamentoBradesco", 15);  // bills with bar code, "11"
+        Escolhe(m, "rgTipoLayoutBradescoCtaTriComCodigoBarra", 1);
+        const char* nomes[] = {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+                               "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"};
+        EXPECT_FALSE(m.findChild<DBEdit*>(QLatin1String(nomes[0]))->ReadOnly());
+        EXPECT_TRUE(m.EditCodigoBarraConta(237)->isReadOnly());
+        m.findChild<DBEdit*>(QLatin1String(nomes[1]))->setText(blocos[1]);
+        EXPECT_FALSE(m.SaidaBlocoLinhaDigitavel(237, 1));
+        for (int i = 0; i < 4; ++i)
+            m.findChild<DBEdit*>(QLatin1String(nomes[i]))->setText(blocos[i]);
+        EXPECT_TRUE(m.SaidaBlocoLinhaDigitavel(237, 3));
+        EXPECT_EQ(linha.FieldByName("CODIGO_BARRA_BOLETO")->AsString(),
+                  QStringLiteral("86630000001234512345678202701151234567890123"));
+        EXPECT_EQ(linha.FieldByName("VALOR")->AsString(), QStringLiteral("123.45"));
+        EXPECT_EQ(linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString(), blocos.join(QString()));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de "
+                                                            "preencher os demais blocos. Por favor verifique.")});
+}
+
+TEST_F(JanelaModalidadeTest, CodigoInssDaPaginaDeTributo)
+{
+    Executa(BancoPagador(756));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
+        "  VALUES (8601, 2100, 'Empresas em Geral CNPJ')"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "756");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("16"));
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("2100"));
+        m.SaidaCodigoInss();
+        EXPECT_EQ(linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsString(), QStringLiteral("8601"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("DBText25"))->text(), QStringLiteral("Empresas em Geral CNPJ"));
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("9999"));
+        m.SaidaCodigoInss();
+        EXPECT_TRUE(linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+        EXPECT_TRUE(linha.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS")->IsNull());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!")});
+}
+
+TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesquisa)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco boleto', 1), (2, 341, 'Itaú boleto', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        // Leaving the paying bank's edit would propose a payee bank again.
+        m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->setFocus();
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        EXPECT_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click(), platform::EAbort);
+        EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);
+        // The type's name only when it belongs to the payee bank.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(2);
+        m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false);
+        auto* nome = m.findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"));
+        EXPECT_EQ(nome->text(), QString());
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(1);
+        m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false);
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        // The lookup offers only the payee bank's types and runs the exit.
+        linha.FieldByName("ID_TIPO_CODBAR")->Clear();
+        nome->clear();
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& f) {
+            EXPECT_EQ(f.Query.RecordCount(), 1);
+            return mrOk;
+        });
+        m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 1);
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        // Another payee bank takes its default type, named at once.
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("341"));
+        m.findChild<DBEdit*>(QStringLiteral("dbtCodBancoFornBradesco"))->OnExit();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 2);
+        EXPECT_EQ(nome->text(), QStringLiteral("Itaú boleto"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+}
+
+TEST_F(JanelaModalidadeTest, PoupancaDoDocFicaPoupanca)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("TIPO_CONTA")->SetAsString(QStringLiteral("2"));
+        EXPECT_TRUE(m.VarezuRadioGroup3Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTA")->AsString(), QStringLiteral("02"));
+        return Desiste();
+    });
 }
 
 }  // namespace
