@@ -345,6 +345,8 @@ private:
     korva::xml::ItemRateioCusto ItemRateioAtual();
     std::vector<korva::xml::ItemRateioCusto> ItensRateio();
     void AcrescentaLinhasCusto(const std::vector<korva::xml::LinhaCustoImportacao>& linhas);
+    // Puts the cost grid's focus on the account code of its current row.
+    void FocaContaDistribuicao();
     QString produtoDistribuicao_;
     void LigaGruposCategoria();
     void LimpaContrato();

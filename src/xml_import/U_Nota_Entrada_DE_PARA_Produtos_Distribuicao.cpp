@@ -12,6 +12,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/xml_import/DistribuicaoCustoImportacao.h"
 #include "src/xml_import/TabelasImportacao.h"
@@ -99,6 +100,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaDistribuicaoCusto()
     platform::ui::On(BIncluirDistribuicao, &QToolButton::clicked, [this] { BIncluirDistribuicaoClick(); });
     platform::ui::On(BExcluirDistribuicao, &QToolButton::clicked, [this] { BExcluirDistribuicaoClick(); });
     platform::ui::DBGrid* grade = ui_->cxGridDistribuicao;
+    grade->Footer().SetAggregate(QStringLiteral("Valor"), platform::ui::GridFooter::Aggregate::Sum);
     const std::tuple<const char*, QKeySequence, QToolButton*> menu[] = {
         {"&Adiciona", QKeySequence(Qt::Key_Insert), BIncluirDistribuicao},
         {"&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), BExcluirDistribuicao}};
@@ -143,9 +145,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::BIncluirDistribuicaoClick()
     if (!almoxarifado->IsNull())
         RxMDistribuicaoCusto.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(almoxarifado->AsDecimal());
     RxMDistribuicaoCusto.Post();
+    FocaContaDistribuicao();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FocaContaDistribuicao()
+{
     platform::ui::DBGrid* grade = ui_->cxGridDistribuicao;
     grade->setFocus();
-    grade->SetSelectedIndex(0);
+    grade->SetSelectedIndex(grade->Columns().ColumnByFieldName(QStringLiteral("CodigoContaContabil"))->Index());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::BExcluirDistribuicaoClick()

@@ -1,6 +1,6 @@
 // The drawing of the referenced-documents grid: in a CT-e import a document
-// not found among the closed incoming invoices is drawn red and the warning
-// above the grid is shown.
+// whose key is on none of the company's incoming invoices is drawn red and
+// the warning above the grid is shown.
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QLabel>

@@ -83,6 +83,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioOrdemCompra()
         AcrescentaLinhasCusto(RateioOrdemCompraItem(
             item, LeRateioOrdensCompra(korva::BancoCompartilhado(), ordens, material, ordemCompraDireta == 1), versao_ == VersaoImportacao::V3));
     }
+    // The older window leaves the user on the account of the last row made.
+    if (versao_ == VersaoImportacao::V2 && !RxMDistribuicaoCusto.IsEmpty())
+        FocaContaDistribuicao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioMultiCte()

@@ -13,6 +13,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "src/xml_import/TitulosImportacao.h"
@@ -52,6 +53,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaTitulos()
     for (const char* campo : kColunasTituloEditaveis)
         cxGrid2->Columns()[IndiceColuna(*cxGrid2, campo)]->SetReadOnly(false);
     cxGrid2->Columns()[IndiceColuna(*cxGrid2, "Fornecedor")]->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    cxGrid2->Footer().SetAggregate(QStringLiteral("Valor"), platform::ui::GridFooter::Aggregate::Sum);
     cxGrid2->OnEditButtonClick = [this](GridColumn& coluna) {
         if (coluna.FieldName() == QLatin1String("Fornecedor"))
             cxGrid2DBTableView1FornedeorPropertiesButtonClick();

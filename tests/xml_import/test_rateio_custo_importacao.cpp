@@ -1,11 +1,16 @@
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/RateioCustoImportacao.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -300,6 +305,81 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
     ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("2"));
     ordens.Post();
     EXPECT_THROW(janela_->GeraRateioOrdemCompra(), platform::Exception) << "a commitment that is no account of the company";
+}
+
+platform::ui::DBGrid* GradeDistribuicao(TF_Nota_Entrada_DE_PARA_Produtos& janela)
+{
+    auto* grade = janela.GBDistribuicao->findChild<platform::ui::DBGrid*>(QStringLiteral("cxGridDistribuicao"));
+    EXPECT_NE(grade, nullptr);
+    return grade;
+}
+
+TEST_F(JanelaRateioTest, TheOlderWindowLeavesTheUserOnTheAccountOfTheOrdersSplit)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES ('41001', 'FRETES');
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, valor_total) VALUES
+  (98001, 2024, 1, 98001, 70), (98002, 2024, 1, 98001, 30);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho, codigo_objeto_custo) VALUES
+  (98001, 98001, '41001', 9801), (98002, 98002, '41001', NULL);
+)SQL"));
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    antiga->CodigoEmpresa = 1;
+    AcrescentaItem(*antiga, 1, "98001", u"100.00", u"100.00");
+    struct Caso {
+        const char* janela;
+        TF_Nota_Entrada_DE_PARA_Produtos* form;
+        const char* coluna;  // where the grid's focus is after the split
+    } casos[] = {{"newer", janela_.get(), "Valor"}, {"older", antiga.get(), "CodigoContaContabil"}};
+    for (const Caso& c : casos) {
+        MemTable& ordens = c.form->RxMemoryOrdemCompra;
+        ordens.Append();
+        ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+        ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("1"));
+        ordens.Post();
+        c.form->Memo_OrdemCompra->setPlainText(QStringLiteral("2024/1"));  // the older window's merged list
+        platform::ui::DBGrid* grade = GradeDistribuicao(*c.form);
+        auto coluna = [grade](const char* campo) {
+            return grade->Columns().ColumnByFieldName(QString::fromLatin1(campo))->Index();
+        };
+        grade->SetSelectedIndex(coluna("Valor"));
+        c.form->GeraRateioOrdemCompra();
+        ASSERT_EQ(c.form->RxMDistribuicaoCusto.RecordCount(), 2) << c.janela;
+        EXPECT_EQ(grade->SelectedIndex(), coluna(c.coluna)) << c.janela;
+    }
+}
+
+TEST_F(JanelaRateioTest, TheFooterSumsTheCostRowsOfTheCurrentItem)
+{
+    platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
+        return korva::FormatFloat(formato, valor.toDouble());
+    });
+    MemTable& custo = janela_->RxMDistribuicaoCusto;
+    auto acrescenta = [&](const char16_t* valor) {
+        janela_->BIncluirDistribuicaoClick();
+        custo.Edit();
+        custo.FieldByName("Valor")->SetAsDecimal(D(valor));
+        custo.Post();
+    };
+    platform::ui::DBGrid* grade = GradeDistribuicao(*janela_);
+    const int valor = grade->Columns().ColumnByFieldName(QStringLiteral("Valor"))->Index();
+    auto rodape = [&] { return grade->Footer().Text(valor); };
+
+    janela_->RxMemoryData.First();
+    acrescenta(u"1000.50");
+    acrescenta(u"20.00");
+    EXPECT_EQ(rodape(), QStringLiteral("1.020,50"));
+    janela_->RxMemoryData.Last();
+    EXPECT_EQ(rodape(), QStringLiteral("0,00")) << "the other item has no row yet";
+    acrescenta(u"5.25");
+    EXPECT_EQ(rodape(), QStringLiteral("5,25"));
+    janela_->RxMemoryData.First();
+    EXPECT_EQ(rodape(), QStringLiteral("1.020,50"));
+    custo.Last();
+    janela_->BExcluirDistribuicaoClick();
+    EXPECT_EQ(rodape(), QStringLiteral("1.000,50")) << "a row removed";
+    platform::ui::SetDisplayFormatter(nullptr);
 }
 
 TEST_F(JanelaRateioTest, RowsAreAddedForTheCurrentItemAndRemovedOneByOne)

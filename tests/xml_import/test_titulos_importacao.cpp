@@ -7,7 +7,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/FonteTitulosCargaBanco.h"
 #include "src/xml_import/TabelasImportacao.h"
@@ -476,6 +479,37 @@ TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanc
     EXPECT_EQ(janela_->RxMTitulos.RecNo(), 2);
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("Fornecedor")->AsString(), QStringLiteral("8212"));
     EXPECT_EQ(janela_->RxMTitulos.FieldByName("RazaoSocial")->AsString(), QStringLiteral("OUTRA TRANSPORTADORA"));
+}
+
+TEST_F(JanelaTitulosTest, TheFooterSumsTheTitlesAsTheyChange)
+{
+    platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
+        return korva::FormatFloat(formato, valor.toDouble());
+    });
+    for (VersaoImportacao versao : {VersaoImportacao::V3, VersaoImportacao::V2}) {
+        SCOPED_TRACE(versao == VersaoImportacao::V3 ? "V3" : "V2");
+        Abre(versao, Amostra(kCTeFatura));
+        auto* grade = janela_->cxGrid2;
+        const int valor = grade->Columns().ColumnByFieldName(QStringLiteral("Valor"))->Index();
+        auto rodape = [&] { return grade->Footer().Text(valor); };
+
+        Categoria("8220");
+        EXPECT_EQ(rodape(), QStringLiteral("2.300,00")) << "the carrier's instalments";
+        Categoria("8221");
+        janela_->sbInserirTitulo->click();
+        platform::db::MemTable& t = janela_->RxMTitulos;
+        t.Last();
+        t.Edit();
+        t.FieldByName("Valor")->SetAsFloat(1234.5);
+        t.Post();
+        EXPECT_EQ(rodape(), QStringLiteral("3.534,50")) << "a title typed by hand";
+        t.First();
+        janela_->sbExcluirTitulo->click();
+        EXPECT_EQ(rodape(), QStringLiteral("1.234,50")) << "a title removed";
+        EXPECT_EQ(grade->Footer().Text(grade->Columns().ColumnByFieldName(QStringLiteral("NumeroDuplicata"))->Index()),
+                  QString());
+    }
+    platform::ui::SetDisplayFormatter(nullptr);
 }
 
 TEST(TabelaTitulos, TheObservationFollowsTheAdvanceFlagOfTheRow)

@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/GridDetailLevel.h"
+#include "platform/ui/data/GridFooter.h"
 
 #include <algorithm>
 #include <QHeaderView>
@@ -493,6 +494,36 @@ GridDetailLevel& DBGrid::DetailLevel()
     if (!detail_)
         detail_ = new GridDetailLevel(*this);
     return *detail_;
+}
+
+GridFooter& DBGrid::Footer()
+{
+    if (!footer_) {
+        footer_ = new GridFooter(*this);
+        footer_->show();
+        updateGeometries();
+    }
+    return *footer_;
+}
+
+void DBGrid::updateGeometries()
+{
+    // The table view lays its headers with the viewport margins and clears
+    // the bottom one each time; the footer takes it back. When the clearing
+    // resizes the viewport, the nested call puts the margin back before the
+    // table view sizes its scroll bars, so they see the viewport as shown.
+    if (placingFooter_)
+        return;
+    QTableView::updateGeometries();
+    if (!footer_)
+        return;
+    placingFooter_ = true;
+    const QMargins margins = viewportMargins();
+    const int height = footer_->sizeHint().height();
+    if (margins.bottom() != height)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+    footer_->Place();
+    placingFooter_ = false;
 }
 
 int DBGrid::FirstVisibleColumn() const

@@ -19,6 +19,7 @@ class Field;
 namespace platform::ui {
 
 class GridDetailLevel;
+class GridFooter;
 
 // The colours and font a grid cell is drawn with.
 struct CellStyle {
@@ -72,6 +73,9 @@ public:
     // A second level of child rows under expandable rows (made on first use).
     GridDetailLevel& DetailLevel();
     bool HasDetailLevel() const { return detail_ != nullptr; }
+    // A summary row under the rows (made on first use).
+    GridFooter& Footer();
+    bool HasFooter() const { return footer_ != nullptr; }
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
@@ -111,6 +115,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     class Delegate;
@@ -136,6 +141,8 @@ private:
     GridBands bands_;
     BandedHeader* header_;
     GridDetailLevel* detail_ = nullptr;
+    GridFooter* footer_ = nullptr;
+    bool placingFooter_ = false;
     QPointer<QWidget> editor_;
     QPersistentModelIndex editedIndex_;
     Options options_ = Editing;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+namespace platform::ui {
+
+class DBGrid;
+
+// A summary row under a grid's rows: per field an optional aggregate, shown
+// under the column of that field with the field's display format. Worked out
+// from the grid's rows (a filtered dataset sums what it shows) whenever they
+// or their values change.
+class GridFooter : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Aggregate { None, Sum };
+
+    explicit GridFooter(DBGrid& grid);
+
+    void SetAggregate(const QString& fieldName, Aggregate aggregate);
+    Aggregate AggregateOf(const QString& fieldName) const;
+
+    // The exact total of a field over the grid's rows (nulls count as 0).
+    Decimal Sum(const QString& fieldName) const;
+    // What the footer shows under a grid column; empty without an aggregate.
+    QString Text(int column) const;
+
+    QSize sizeHint() const override;
+    // Lays the row under the grid's viewport.
+    void Place();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DBGrid& grid_;
+    QHash<QString, Aggregate> aggregates_;  // by upper-cased field name
+};
+
+}  // namespace platform::ui
