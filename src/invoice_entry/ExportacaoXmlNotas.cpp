@@ -11,12 +11,19 @@ namespace korva::nota_entrada {
 
 QString PastaExportacaoXml(const QString& CaminhoBase, const QString& Cgc, const QDate& DataEntrada)
 {
-    return QDir(CaminhoBase).filePath(SomenteNumeros(Cgc) + QLatin1Char('/') + DataEntrada.toString(QStringLiteral("yyyy-MM")));
+    // Joined as text: an empty tax number must not turn the rest into an absolute path.
+    QString base = CaminhoBase;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + SomenteNumeros(Cgc) + QLatin1Char('/') + DataEntrada.toString(QStringLiteral("yyyy-MM"));
 }
 
 QString ArquivoExportacaoXml(const QString& Pasta, const QString& Chave)
 {
-    return QDir(Pasta).filePath(QStringLiteral("NF") + SomenteNumeros(Chave) + QStringLiteral(".xml"));
+    QString pasta = Pasta;
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta + QStringLiteral("NF") + SomenteNumeros(Chave) + QStringLiteral(".xml");
 }
 
 bool GravaXmlExportado(const QString& Arquivo, const QByteArray& Conteudo)
