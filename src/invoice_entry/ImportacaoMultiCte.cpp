@@ -111,6 +111,18 @@ QString SQLMultiCte()
            + QStringLiteral("\n ORDER BY 2 DESC");
 }
 
+const ColunasPesquisa& ColunasPesquisaMultiCte()
+{
+    static const ColunasPesquisa colunas{
+        QStringLiteral("I.CTE_NUMERO"),
+        QStringLiteral("I.CTE_CHAVE_ACESSO"),
+        QStringLiteral("CASE WHEN F.CGC IS NULL THEN C.CODIGO_CLIENTE ELSE F.CODIGO_FORNECEDOR END"),
+        QStringLiteral("C.CGC"),
+        QStringLiteral("CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END"),
+    };
+    return colunas;
+}
+
 QString SQLParametroMultiCte()
 {
     return QStringLiteral(R"SQL(SELECT P.CODIGO_EMPRESA,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/invoice_entry/ImportadorDocumentoRecebido.h"
+#include "src/invoice_entry/PesquisaNotaEntrada.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,6 +14,8 @@ namespace korva::nota_entrada {
 
 // The listing of the tab (marker "/*FILTRO*/" in both selections).
 QString SQLMultiCte();
+// The columns the search box searches on this tab, in the order of CampoPesquisa.
+const ColunasPesquisa& ColunasPesquisaMultiCte();
 // The integration's parameters of :CODIGO_EMPRESA or of its head company.
 QString SQLParametroMultiCte();
 

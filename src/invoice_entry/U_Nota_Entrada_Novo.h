@@ -16,6 +16,9 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
+class TAbaDocumentosDestinados;
+class TAbaMultiCte;
+
 namespace platform::ui {
 class DBGrid;
 struct CellStyle;
@@ -48,6 +51,9 @@ public:
     void pgPrincipalChange();
     void view_NotasEntradaDblClick();
     void view_NotasEntradaCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
+    // The e-document manager on the current invoice's NF-e; the list reopens after it.
+    void BtneDocClick();
+    void btn_ExportaExcelNotaEntradaClick();
 
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;
@@ -102,6 +108,11 @@ public:
     QLabel* lbEmitente = nullptr;
     QToolButton* btnPesquisaEmitente = nullptr;
     platform::ui::DBGrid* grd_NotasEntrada = nullptr;
+    QToolButton* btn_ExportaExcelNotaEntrada = nullptr;
+    QToolButton* BtneDoc = nullptr;
+    // The tabs of the recipient documents and of the Multi CT-e documents.
+    TAbaDocumentosDestinados* tsImportacaoXML = nullptr;
+    TAbaMultiCte* tsMultiCte = nullptr;
 
 protected:
     void FormCreate() override;
@@ -129,6 +140,10 @@ private:
     bool NaAbaNotas() const;
     // "Empresa não foi selecionada.": the box goes back to the current company.
     void RecusaSemEmpresa();
+    void MontaAbasDocumentos();
+    void LocalizaOutraAba();
+    // The Multi CT-e tab's jump: the key on the recipient documents tab, or its invoice.
+    void PosicionaChave(const QString& Chave, bool TemNota, const QString& SituacaoNota);
 };
 
 // The window the entry point created last.
