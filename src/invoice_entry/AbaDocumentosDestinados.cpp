@@ -428,6 +428,6 @@ QList<QPair<QString, QColor>> TAbaDocumentosDestinados::LinhasResultado() const
     if (redtResultado->document()->isEmpty())
         return linhas;
     for (QTextBlock bloco = redtResultado->document()->begin(); bloco.isValid(); bloco = bloco.next())
-        linhas.append({bloco.text(), bloco.charFormat().foreground().color()});
+        linhas.append({bloco.text(), bloco.begin().fragment().charFormat().foreground().color()});
     return linhas;
 }
