@@ -19,7 +19,10 @@ CREATE SEQUENCE korva_fis.sq_mdeconsultaretorno;
 CREATE TABLE korva_fis.mde_xmlnfe (
     id_mde_xmlnfe  numeric PRIMARY KEY,
     chave          varchar(44) NOT NULL,
-    arquivo_xml    text
+    arquivo_xml    text,
+    cte_cnpj_emitente    text,
+    cte_nome_emitente    text,
+    cte_valor_prestacao  text
 );
 CREATE INDEX mde_xmlnfe_chave ON korva_fis.mde_xmlnfe (chave, id_mde_xmlnfe);
 CREATE SEQUENCE korva_fis.sq_mde_xmlnfe;
