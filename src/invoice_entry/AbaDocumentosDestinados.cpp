@@ -139,6 +139,10 @@ void TAbaDocumentosDestinados::LigaControles()
     On(cbExibiDocumentosImportacaoXmllgnorada, &QCheckBox::clicked, this,
        &TAbaDocumentosDestinados::cbExibiDocumentosImportacaoXmllgnoradaClick);
     On(btnExportaExcel, &QToolButton::clicked, this, &TAbaDocumentosDestinados::btnExportaExcelClick);
+    On(cxButton2, &QToolButton::clicked, [this] {
+        if (OnExportarXml)
+            OnExportarXml();
+    });
 }
 
 void TAbaDocumentosDestinados::DefinePeriodo(const QDate& Data)

@@ -39,6 +39,8 @@ public:
     std::function<void()> OnLocaliza;
     // The company of the list's company box.
     std::function<double()> EmpresaLista;
+    // "Exportar XML em pasta local": the list opens the export window.
+    std::function<void()> OnExportarXml;
 
     void DefinePeriodo(const QDate& Data);
     void AtualizaBotoesIgnorar();

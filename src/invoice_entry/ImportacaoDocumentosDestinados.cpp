@@ -121,7 +121,8 @@ QByteArray XmlArmazenado(const QString& Chave)
 {
     platform::db::Query q;
     q.SetDatabase(&Data_Base());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT ARQUIVO_XML
+    // As bytes: a text read would drop a leading byte-order mark.
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CONVERT_TO(ARQUIVO_XML, 'UTF8') ARQUIVO_XML
   FROM KORVA_FIS.MDE_XMLNFE
  WHERE CHAVE = :CHAVE
  ORDER BY ID_MDE_XMLNFE)SQL"));
@@ -129,7 +130,7 @@ QByteArray XmlArmazenado(const QString& Chave)
     q.Open();
     if (q.IsEmpty() || q.FieldByName("ARQUIVO_XML")->IsNull())
         return {};
-    return q.FieldByName("ARQUIVO_XML")->AsString().toUtf8();
+    return q.FieldByName("ARQUIVO_XML")->AsBytes();
 }
 
 void ImportaDocumentoDestinado(qint64 Empresa, const QString& Chave, const QString& Especie, QuadroResultado& Quadro,

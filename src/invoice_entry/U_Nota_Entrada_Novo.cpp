@@ -27,6 +27,7 @@
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/SituacaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 
 #include "ui_U_Nota_Entrada_Novo.h"
 
@@ -199,6 +200,7 @@ void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
     pgPrincipal->addTab(tsImportacaoXML, QStringLiteral("Importação XML"));
     tsImportacaoXML->OnLocaliza = [this] { btnLocalizaClick(); };
     tsImportacaoXML->EmpresaLista = [this] { return EmpresaDaCaixa(); };
+    tsImportacaoXML->OnExportarXml = [this] { cxButton2Click(); };
     tsMultiCte = new TAbaMultiCte(pgPrincipal);
     pgPrincipal->addTab(tsMultiCte, QStringLiteral("Multi CTe"));
     tsMultiCte->OnLocaliza = [this] { btnLocalizaClick(); };
@@ -598,6 +600,25 @@ void TF_Nota_Entrada_Novo::BtneDocClick()
     // Situations changed in the manager show at once.
     Q_Nota_Entrada.Close();
     Q_Nota_Entrada.Open();
+}
+
+void TF_Nota_Entrada_Novo::cxButton2Click()
+{
+    std::unique_ptr<TF_Nota_Entrada_ExportarXml> janela(CreateForm<TF_Nota_Entrada_ExportarXml>(this));
+    const QString hoje = korva::DateToStr(korva::RetornaDataServidor().date());
+    janela->DataInicialEd->setText(hoje);
+    janela->DataFinalEd->setText(hoje);
+    janela->EmpresaDaLista = EmpresaDaCaixa();
+    janela->AtualizaDados();
+    const std::pair<QChar, QLabel*> legendas[] = {{u'A', janela->lbAbertas},    {u'V', janela->lbAdvertencias},
+                                                  {u'D', janela->lbDivergentes}, {u'C', janela->lbCanceladas},
+                                                  {u'R', janela->lbDenegadas},   {u'F', janela->lbFechadas}};
+    for (const auto& [codigo, rotulo] : legendas) {
+        QPalette paleta = rotulo->palette();
+        paleta.setColor(QPalette::WindowText, CaixaSituacao(codigo)->palette().color(QPalette::WindowText));
+        rotulo->setPalette(paleta);
+    }
+    janela->ShowModal();
 }
 
 void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick()

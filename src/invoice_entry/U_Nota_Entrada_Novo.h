@@ -54,6 +54,8 @@ public:
     // The e-document manager on the current invoice's NF-e; the list reopens after it.
     void BtneDocClick();
     void btn_ExportaExcelNotaEntradaClick();
+    // "Exportar XML em pasta local" of the recipient documents tab.
+    void cxButton2Click();
 
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;

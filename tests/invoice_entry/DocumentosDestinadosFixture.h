@@ -108,9 +108,9 @@ protected:
     {
         platform::db::Query q(&Data_Base());
         q.SQL().SetText(QStringLiteral("INSERT INTO korva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) "
-                                       "VALUES (nextval('korva_fis.sq_mde_xmlnfe'), :CHAVE, :XML)"));
+                                       "VALUES (nextval('korva_fis.sq_mde_xmlnfe'), :CHAVE, CONVERT_FROM(:XML, 'UTF8'))"));
         q.ParamByName(QStringLiteral("CHAVE"))->SetAsString(chave);
-        q.ParamByName(QStringLiteral("XML"))->SetAsString(QString::fromUtf8(xml));
+        q.ParamByName(QStringLiteral("XML"))->SetAsBytes(xml);
         q.ExecSQL();
     }
 

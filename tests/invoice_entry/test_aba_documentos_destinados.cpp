@@ -4,11 +4,15 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -261,4 +265,58 @@ TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpShowsTheKeyOnTheRecipientTabAndR
     EXPECT_EQ(lista.ComboCampo->currentIndex(), 4);
     EXPECT_EQ(lista.ComboOperador->currentText(), QStringLiteral("Contendo"));
     EXPECT_EQ(lista.Word_Search->text(), QStringLiteral("abc"));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesExistingFiles)
+{
+    QTemporaryDir base;
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (1, '%1')")
+                .arg(base.path()));
+    GravaNota(1, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(1)));
+    GravaNota(2, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(2)));
+    GravaNota(3, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(3)));
+    Executa("UPDATE korva_mat.nota_entrada SET data_entrada = DATE '2026-01-31' WHERE sequencial_nota_entrada = 1");
+    Executa("UPDATE korva_mat.nota_entrada SET data_entrada = DATE '2026-02-01' WHERE sequencial_nota_entrada IN (2, 3)");
+    const QByteArray xml1 = Amostra(kCteMultimodal);
+    const QByteArray xml2 = Amostra(kNfeProc);
+    GuardaXml(Chave(1), xml1);
+    GuardaXml(Chave(2), xml2);
+    GuardaXml(Chave(3), xml2);
+    const QString fevereiro = base.filePath(QStringLiteral("11222333000181/2026-02"));
+    QDir().mkpath(fevereiro);
+    QFile existente(fevereiro + "/NF" + Chave(3) + ".xml");
+    existente.open(QIODevice::WriteOnly);
+    existente.write("anterior");
+    existente.close();
+
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    dialogos->AnswerModal<TF_Nota_Entrada_ExportarXml>([&](TF_Nota_Entrada_ExportarXml& janela) {
+        EXPECT_EQ(janela.lbCaminho->text(), base.path());
+        janela.DataInicialEd->setText(QStringLiteral("01/01/2026"));
+        janela.AtualizaDados();
+        EXPECT_EQ(janela.Q_Nota_Entrada.RecordCount(), 3);
+        janela.b_SelecionarTodos->click();
+        dialogos->Answer(mrYes);
+        janela.B_GravaClick();
+        EXPECT_EQ(janela.quantidadeSelecionadas(), 0);
+        // "<Todas>" has no base folder.
+        janela.Combo_Empresa->setCurrentIndex(janela.Combo_Empresa->findText(QStringLiteral("<Todas>")));
+        janela.Combo_EmpresaCloseUp();
+        janela.b_SelecionarTodos->click();
+        EXPECT_THROW(janela.B_GravaClick(), platform::EAbort);
+        return mrCancel;
+    });
+    lista.tsImportacaoXML->cxButton2->click();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Deseja exportar o arquivo XML das Notas selecionadas?",
+                           "Arquivos exportados com sucesso no caminho \"" + base.path() + "\"!",
+                           "É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais."}));
+    const auto conteudo = [](const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    };
+    EXPECT_EQ(conteudo(base.filePath("11222333000181/2026-01/NF" + Chave(1) + ".xml")), xml1);
+    EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(2) + ".xml"), xml2);
+    EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(3) + ".xml"), QByteArray("anterior"));
 }

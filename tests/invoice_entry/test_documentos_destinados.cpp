@@ -318,6 +318,8 @@ TEST_F(ImportacaoDestinadosTest, CteOfBothLayoutsOpensTheImportWithoutSupplierLo
     ASSERT_EQ(importador.mostradas.size(), 2);
     EXPECT_EQ(importador.mostradas[0], (QPair<QString, qint64>{kChaveCteMultimodal, 0}));
     EXPECT_EQ(importador.carregados[1].xml, cte400);
+    // Byte for byte, the multimodal sample's byte-order mark included.
+    EXPECT_EQ(importador.carregados[0].xml, Amostra(kCteMultimodal));
 }
 
 TEST(RetornaVersaoXML, NfeByTextCteByItsDocument)
