@@ -14,6 +14,7 @@
 #include "src/invoice_entry/ImportacaoDocumentosDestinados.h"
 #include "src/invoice_entry/ManifestoDestinatario.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 
 #include "ui_AbaDocumentosDestinados.h"
@@ -117,6 +118,9 @@ void TAbaDocumentosDestinados::ConfiguraGrade()
         if (QLatin1String(campo) == QLatin1String("check")) {
             coluna->SetCheckBox(true);
             coluna->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+        } else if (QLatin1String(campo) == QLatin1String("MdeDescricao")) {
+            coluna->SetReadOnly(true);
+            coluna->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
         } else {
             coluna->SetReadOnly(true);
         }
@@ -124,6 +128,7 @@ void TAbaDocumentosDestinados::ConfiguraGrade()
     grd_ImportacaoXml->OnDrawColumnCell = [this](const GridCell& cell, CellStyle& style) {
         view_ImportacaoXmlCustomDrawCell(cell, style);
     };
+    grd_ImportacaoXml->OnEditButtonClick = [this](GridColumn&) { MdeDescricaoClick(); };
 }
 
 void TAbaDocumentosDestinados::LigaControles()
@@ -197,6 +202,16 @@ void TAbaDocumentosDestinados::Q_ImportaXMLAfterOpen()
                               "ID_MDECONSULTARETORNO"})
         if (GridColumn* coluna = grd_ImportacaoXml->Columns().ColumnByFieldName(QLatin1String(campo)))
             coluna->SetVisible(false);
+}
+
+void TAbaDocumentosDestinados::MdeDescricaoClick()
+{
+    if (!Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty())
+        return;
+    const QString mde = Q_ImportaXML.FieldByName("MDe")->AsString();
+    if (mde != QLatin1String("Sim") && mde != QLatin1String("Sim/Confirmado"))
+        return;
+    MostraHistoricoManifesto(window(), Q_ImportaXML.FieldByName("CHAVE")->AsString(), false);
 }
 
 // --- colours ------------------------------------------------------------------------------

@@ -54,6 +54,8 @@ public:
     void btnDesfazerIgnorarImportacaoClick();
     void cbExibiDocumentosImportacaoXmllgnoradaClick();
     void btnExportaExcelClick();
+    // The history of the row's manifest events (rows that have any).
+    void MdeDescricaoClick();
     void view_ImportacaoXmlCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
 
     void marcaTodos(int Valor);

@@ -27,6 +27,7 @@
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/SituacaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 
 #include "ui_U_Nota_Entrada_Novo.h"
@@ -262,6 +263,10 @@ void TF_Nota_Entrada_Novo::ConfiguraGrade()
         view_NotasEntradaCustomDrawCell(cell, style);
     };
     grd_NotasEntrada->OnTitleClick = [this](GridColumn& coluna) { OnCliqueTitulo(coluna); };
+    if (GridColumn* mde = grd_NotasEntrada->Columns().ColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"))) {
+        mde->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+        grd_NotasEntrada->OnEditButtonClick = [this](GridColumn&) { HistoricoManifestoClick(); };
+    }
     On(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, &TF_Nota_Entrada_Novo::view_NotasEntradaDblClick);
     cxGridBandTV = grd_NotasEntrada;
 }
@@ -600,6 +605,16 @@ void TF_Nota_Entrada_Novo::BtneDocClick()
     // Situations changed in the manager show at once.
     Q_Nota_Entrada.Close();
     Q_Nota_Entrada.Open();
+}
+
+void TF_Nota_Entrada_Novo::HistoricoManifestoClick()
+{
+    if (!Q_Nota_Entrada.Active() || Q_Nota_Entrada.IsEmpty())
+        return;
+    if (Q_Nota_Entrada.FieldByName("IMPORTADA_D")->AsString() != QLatin1String("Sim")
+        && Q_Nota_Entrada.FieldByName("MDE")->AsString() != QLatin1String("Sim/Confirmado"))
+        return;
+    MostraHistoricoManifesto(this, Q_Nota_Entrada.FieldByName("CHAVE_ACESSO_NFE")->AsString(), true);
 }
 
 void TF_Nota_Entrada_Novo::cxButton2Click()

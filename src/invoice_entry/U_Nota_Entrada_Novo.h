@@ -56,6 +56,8 @@ public:
     void btn_ExportaExcelNotaEntradaClick();
     // "Exportar XML em pasta local" of the recipient documents tab.
     void cxButton2Click();
+    // The ellipsis of the "MDe" column: the manifest history of the invoice's key.
+    void HistoricoManifestoClick();
 
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;

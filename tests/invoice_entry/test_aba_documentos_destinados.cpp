@@ -4,6 +4,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
@@ -319,4 +320,46 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesEx
     EXPECT_EQ(conteudo(base.filePath("11222333000181/2026-01/NF" + Chave(1) + ".xml")), xml1);
     EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(2) + ".xml"), xml2);
     EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(3) + ".xml"), QByteArray("anterior"));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, ManifestHistoryFromTheTabHasNoSyncButtonFromTheInvoiceTabItHas)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("NFE"));
+    Evento(Chave(1), QStringLiteral("2"), QStringLiteral("primeiro"));
+    NaSessao(QStringLiteral("INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave, evento, "
+                            "data_evento, retorno) VALUES (nextval('korva_nfe.sq_historico_manifesto'), '%1', '1', "
+                            "TIMESTAMP '2026-03-10 11:00', 'segundo')")
+                 .arg(Chave(1)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    int abertos = 0;
+    dialogos->AnswerModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& d) {
+        ++abertos;
+        EXPECT_FALSE(d.B_Grava->isVisibleTo(&d));
+        EXPECT_EQ(d.Q_Historico.RecordCount(), 2);
+        EXPECT_EQ(d.Q_Historico.FieldByName("DESCR_EVENTO")->AsString(), QStringLiteral("Confirmação da Operação"));
+        EXPECT_EQ(d.Q_Historico.FieldByName("RETORNO")->AsString(), QStringLiteral("segundo"));
+        return mrCancel;
+    });
+    ASSERT_TRUE(aba.Q_ImportaXML.Locate(QStringLiteral("CHAVE"), Chave(1), {}));
+    aba.MdeDescricaoClick();
+    // A row without history opens nothing.
+    ASSERT_TRUE(aba.Q_ImportaXML.Locate(QStringLiteral("CHAVE"), Chave(2), {}));
+    aba.MdeDescricaoClick();
+    EXPECT_EQ(abertos, 1);
+
+    GravaNota(5, QStringLiteral("chave_acesso_nfe, importada"), QStringLiteral("'%1', 1").arg(Chave(1)));
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    ASSERT_FALSE(lista.Q_Nota_Entrada.IsEmpty());
+    dialogos->AnswerModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& d) {
+        EXPECT_TRUE(d.B_Grava->isVisibleTo(&d));
+        EXPECT_EQ(d.B_Grava->text(), QStringLiteral("&Sincronizar"));
+        d.B_GravaClick();
+        EXPECT_EQ(d.chave, Chave(1));
+        EXPECT_EQ(d.Q_Historico.RecordCount(), 2);
+        return mrCancel;
+    });
+    lista.HistoricoManifestoClick();
 }
