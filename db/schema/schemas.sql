@@ -37,6 +37,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_ordem_compra',
                     'pkg_conta_corrente_estoque', 'pkg_ocorrencia_pagar', 'pkg_mde', 'pkg_rpl',
                     'pkg_nota_entrada_custo', 'pkg_adiantamento_fornecedor', 'pkg_tabela_rateio_item',
-                    'pkg_item_entrada_bem_ciap', 'pkg_lote_validade', 'pkg_conta_corrente_produto']) AS s;
+                    'pkg_item_entrada_bem_ciap', 'pkg_lote_validade', 'pkg_conta_corrente_produto',
+                    'pkg_ordem_transferencia']) AS s;
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

@@ -21,9 +21,9 @@ void IniciaUmaVez()
         throw ErroHttp("libcurl could not be initialised", false);
 }
 
-}  // namespace
+enum class Metodo { Get, Post };
 
-RespostaHttp Post(const PedidoHttp& Pedido)
+RespostaHttp Envia(const PedidoHttp& Pedido, Metodo metodo)
 {
     IniciaUmaVez();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -41,9 +41,13 @@ RespostaHttp Post(const PedidoHttp& Pedido)
     RespostaHttp resposta;
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, Pedido.corpo.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(Pedido.corpo.size()));
+    if (metodo == Metodo::Post) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, Pedido.corpo.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(Pedido.corpo.size()));
+    } else {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos);
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Pedido.tempoLimiteMs));
@@ -61,6 +65,18 @@ RespostaHttp Post(const PedidoHttp& Pedido)
         throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);
     return resposta;
+}
+
+}  // namespace
+
+RespostaHttp Post(const PedidoHttp& Pedido)
+{
+    return Envia(Pedido, Metodo::Post);
+}
+
+RespostaHttp Get(const PedidoHttp& Pedido)
+{
+    return Envia(Pedido, Metodo::Get);
 }
 
 }  // namespace platform::net

@@ -44,5 +44,7 @@ struct RespostaHttp {
 // Sends a POST and returns the reply of any HTTP status; HTTPS verifies the
 // server's certificate. Raises ErroHttp when no reply arrived.
 RespostaHttp Post(const PedidoHttp& Pedido);
+// The same for a GET (the body is not sent).
+RespostaHttp Get(const PedidoHttp& Pedido);
 
 }  // namespace platform::net

@@ -261,6 +261,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaFormasLancamento();
     LigaEditoresPix();
     LigaRegrasDaLinha();
+    LigaConsultas();
 
     connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
             &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket);
@@ -556,24 +557,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
     paginas->setVisible(!tela.pagina.isEmpty());
     if (!tela.pagina.isEmpty())
         MostraPagina(banco, tela.pagina, tela.tituloPagina);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
-{
-    if (!Linha().Active())
-        return;
-    const QVariant banco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsVariant();
-    const auto q = korva::sql::Abre(
-        QStringLiteral("SELECT /*PRG #6018 */ nome, leiaute_pagfor FROM korva_fin.banco WHERE codigo_banco = :banco"),
-        {{"banco", banco}});
-    leiaute_pagfor = q->Eof() ? QString() : q->FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
-    if (Editando()) {
-        LinhaDoDataSet linha(Linha());
-        linha.Escreve(QStringLiteral("BANCO_MODALIDADE"),
-                      q->Eof() ? QString() : q->FieldByName(QStringLiteral("NOME"))->AsString());
-        linha.Escreve(QStringLiteral("LEIAUTE_PAGFOR"), leiaute_pagfor);
-    }
-    MostraTabBanco();
 }
 
 // --- bar-code entries ------------------------------------------------------------------

@@ -74,6 +74,19 @@ public:
     // The paying bank was typed: its name and layout, then its tab.
     void DBEdit2Exit();
 
+    // The lookups: paying bank ("Pesquisa Banco"), the registry ("Cadastrar
+    // Bancos") and the supplier refresh ("&Atualizar Fornecedor").
+    void SpeedButton6Click();
+    void cadBancoClick();
+    void B_AtualizaCadFornClick();
+    // The payee bank of a boleto page left or chosen: its name, then the
+    // bank's default bar-code layout when the bank changed.
+    void SaidaBancoFornecedorBoleto(const QString& pagina);
+    // The payee bank of an account-credit page left or chosen.
+    void SaidaBancoFornecedorCredito(const QString& pagina);
+    // A clear button of a bar-code entry, by its name.
+    void LimpaCodigoBarra(const QString& botao);
+
     // The bank tab a paying bank shows; empty for a bank without one.
     QString TabDoBanco(int banco) const;
     // The boleto and bill bar-code edits of a paying bank.
@@ -127,6 +140,14 @@ private:
     bool ModoDevolucao() const;
     void MostraLedsLeitor(bool conectado);
     QString ColunaDoFornecedor(const QString& coluna) const;
+    // The lookup rows of the boleto and account-credit pages.
+    void LigaConsultas();
+    void AtualizaContaFornecedor();
+    // The payee bank proposed, the paying bank's name and layout; a bank
+    // without electronic payment is refused and hides every tab.
+    void LeBancoPagadorDaLinha(const QVariant& banco);
+    // The bank lookup on behalf of an edit of CODIGO_BANCO_FORNECEDOR.
+    bool EscolheBancoFornecedor(QWidget* edit);
 
     TF_Titulo_Pagar_Detalhe& detalhe_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;

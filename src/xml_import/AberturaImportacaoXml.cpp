@@ -35,15 +35,6 @@ QByteArray LeArquivo(const QString& arquivo)
     return file.read(limite + 1);
 }
 
-std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanela(VersaoImportacao versao)
-{
-    if (versao == VersaoImportacao::V3)
-        return std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos>(
-            platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-    return std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos>(
-        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
-}
-
 }  // namespace
 
 DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
@@ -66,18 +57,29 @@ DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
     }
 }
 
+std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImportacao versao, const QByteArray& bytes,
+                                                                      const QString& especie, qint64 empresa,
+                                                                      QObject* dono)
+{
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela;
+    if (versao == VersaoImportacao::V3)
+        janela.reset(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono));
+    else
+        janela.reset(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono));
+    janela->CodigoEmpresa = empresa;
+    janela->UfEmpresa = FonteDadosCargaBanco().UfEmpresa(empresa);
+    janela->nEspecie = especie;
+    janela->XMLDocument1 = bytes;
+    janela->ExecutaWS(especie);
+    janela->nChaveAcesso = LeCabecalho(janela->documento->documento).chaveAcesso;
+    return janela;
+}
+
 void AbreImportacaoXml(const QString& arquivo)
 {
     const QByteArray bytes = LeArquivo(arquivo);
     const DocumentoParaImportar documento = IdentificaDocumento(bytes);
-    auto janela = CriaJanela(documento.versao);
-    janela->CodigoEmpresa = RetornaEmpresa().toLongLong();
-    janela->UfEmpresa = FonteDadosCargaBanco().UfEmpresa(janela->CodigoEmpresa);
-    janela->nEspecie = documento.especie;
-    janela->XMLDocument1 = bytes;
-    janela->ExecutaWS(documento.especie);
-    janela->nChaveAcesso = LeCabecalho(janela->documento->documento).chaveAcesso;
-    janela->ShowModal();
+    CriaJanelaImportacao(documento.versao, bytes, documento.especie, RetornaEmpresa().toLongLong())->ShowModal();
 }
 
 void EscolheEAbreImportacaoXml()

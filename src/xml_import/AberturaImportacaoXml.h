@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 #include "src/xml_import/CargaImportacao.h"
+
+class TF_Nota_Entrada_DE_PARA_Produtos;
+class QObject;
 
 namespace korva::xml {
 
@@ -18,6 +23,12 @@ struct DocumentoParaImportar {
 // Raises EDocumentoRecusado for a file that is neither an authorised NF-e nor
 // an authorised CT-e.
 DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes);
+
+// The import window of a layout for the company, with the document bound
+// (ExecutaWS) and its key read.
+std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImportacao versao, const QByteArray& bytes,
+                                                                      const QString& especie, qint64 empresa,
+                                                                      QObject* dono = nullptr);
 
 // Reads the file (refused above the size cap without reading it), opens the
 // import window of its layout for the current company and releases it after.

@@ -1,6 +1,7 @@
 #include "src/xml_import/CargaImportacao.h"
 
 #include "platform/core/Exceptions.h"
+#include "src/xml_import/TitulosImportacao.h"
 
 #include <algorithm>
 
@@ -43,6 +44,9 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
 {
     std::vector<TituloAdiantamento> escolhidos;
     const Decimal total = carga.cabecalho.valorTotal;
+    // A picked advance keeps its own supplier (the group's head office, say);
+    // the single one offered is charged to the invoice's supplier.
+    bool fornecedorDoAdiantamento = false;
     if (abertos.size() == 1 && escolha.AdicionaAdiantamento()) {
         TituloAdiantamento unico = abertos.front();
         if (unico.valorAberto > total)
@@ -50,11 +54,13 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
         escolhidos.push_back(unico);
     } else if (abertos.size() > 1) {
         escolhidos = escolha.Escolhe(abertos, total);
+        fornecedorDoAdiantamento = true;
     }
     for (const TituloAdiantamento& adiantamento : escolhidos) {
         TituloImportacao& titulo = carga.titulos.emplace_back();
-        titulo.fornecedor = carga.fornecedor.codigoFornecedor;
-        titulo.razaoSocial = carga.fornecedor.nome;
+        const bool proprio = fornecedorDoAdiantamento && adiantamento.codigoFornecedor != 0;
+        titulo.fornecedor = proprio ? adiantamento.codigoFornecedor : carga.fornecedor.codigoFornecedor;
+        titulo.razaoSocial = proprio ? adiantamento.razaoSocialFornecedor : carga.fornecedor.nome;
         titulo.valor = adiantamento.valorAberto;
         titulo.numeroDuplicata = adiantamento.numeroTitulo;
         titulo.dataVencimento = adiantamento.dataVencimento;
@@ -63,16 +69,6 @@ void OfereceAdiantamentos(ImportacaoCarregada& carga, const std::vector<TituloAd
         titulo.aprovado = adiantamento.situacaoAprovacao;
         titulo.adiantamento = 1;
     }
-}
-
-Decimal SomaAdiantamentos(const std::vector<TituloImportacao>& titulos)
-{
-    Decimal soma;
-    for (const TituloImportacao& titulo : titulos) {
-        if (titulo.adiantamento == 1 && titulo.valor)
-            soma += *titulo.valor;
-    }
-    return soma;
 }
 
 void DuplicatasNFe(const NoXml& inf, MontagemTitulos& montagem)
@@ -246,18 +242,6 @@ void AbateAdiantamento(std::span<TituloImportacao> titulos, Decimal adiantamento
     }
 }
 
-void RefazTitulosCTe(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros, FonteTitulosCarga& fonte,
-                     ImportacaoCarregada& carga)
-{
-    if (vinculado.documento.Tipo() != TipoDocumentoFiscal::CTe)
-        return;
-    std::erase_if(carga.titulos, [](const TituloImportacao& titulo) { return titulo.adiantamento != 1; });
-    const Decimal adiantamento = SomaAdiantamentos(carga.titulos);
-    const Decimal& total = carga.cabecalho.valorTotal;
-    if (total.IsZero() || adiantamento < total)
-        CriaTitulos(carga, vinculado, parametros, fonte, adiantamento);
-}
-
 ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros,
                                      FonteDadosCarga& fonte, FonteTitulosCarga& titulos, EscolhaAdiantamentos& escolha)
 {
@@ -273,7 +257,7 @@ ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const 
     if (parametros.versao == VersaoImportacao::V3) {
         carga.ufDestinatario = fonte.UfEmpresa(parametros.codigoEmpresa);
         OfereceAdiantamentos(carga, titulos.AdiantamentosAbertos(vinculado.cnpjEmitente, parametros.codigoEmpresa), escolha);
-        adiantamento = SomaAdiantamentos(carga.titulos);
+        adiantamento = TotalAdiantamentos(carga.titulos);
     }
     const Decimal& total = carga.cabecalho.valorTotal;
     if (total.IsZero() || adiantamento < total)

@@ -35,6 +35,15 @@ struct TituloAdiantamento {
     QDate dataVencimento;
     platform::Decimal valorAberto;
     int situacaoAprovacao = 0;
+    // Shown by the picker of several advances.
+    qint64 codigoEmpresa = 0;
+    QDate dataEmissao;
+    QString descricaoOrigem;
+    platform::Decimal valor;
+    platform::Decimal ressarcimentoAberto;
+    QDate dataBaixa;  // null: never settled
+    qint64 codigoFornecedor = 0;
+    QString razaoSocialFornecedor;
 };
 
 // One parcel of the carrier's rule for freight titles.
@@ -45,6 +54,7 @@ struct ParcelaTransportadora {
     int diasVencimento = 0;
     QString criterioAprovacao;  // "S" or "T"
     int ultimaParcela = 0;
+    QString razaoSocial;  // the carrier's name
 };
 
 // An invoice found for a referenced key.
@@ -134,12 +144,6 @@ struct ImportacaoCarregada {
 ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros,
                                      FonteDadosCarga& fonte, FonteTitulosCarga& titulos,
                                      EscolhaAdiantamentos& escolha);
-
-// Once the category is known: a CT-e's proposed titles made again from the
-// carrier's instalment rule for it (or the document's invoice), the advances
-// taken kept. Nothing for an NF-e.
-void RefazTitulosCTe(const DocumentoVinculado& vinculado, const ParametrosCarga& parametros, FonteTitulosCarga& fonte,
-                     ImportacaoCarregada& carga);
 
 // Takes an advance total off the values in order, each down to 0, until used up.
 void AbateAdiantamento(std::span<TituloImportacao> titulos, platform::Decimal adiantamento);

@@ -83,6 +83,15 @@ std::vector<NoXml> NoXml::Filhos(const char* nome) const
     return filhos;
 }
 
+NoXml NoXml::ProximoIrmao() const
+{
+    for (pugi::xml_node irmao = no_.next_sibling(); irmao; irmao = irmao.next_sibling()) {
+        if (irmao.type() == pugi::node_element && std::strcmp(EspacoNomesDe(irmao), espacoNomes_) == 0)
+            return NoXml(irmao, espacoNomes_);
+    }
+    return NoXml({}, espacoNomes_);
+}
+
 QString NoXml::Texto(const char* caminho) const
 {
     return TextoDoNo(Filho(caminho).no_);

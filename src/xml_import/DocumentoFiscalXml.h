@@ -33,6 +33,8 @@ public:
     NoXml Filho(const char* caminho) const;
     // Every child element with that local name, in document order.
     std::vector<NoXml> Filhos(const char* nome) const;
+    // The next element after this one under the same parent, whatever its name.
+    NoXml ProximoIrmao() const;
     // The text of the element at the end of the path; empty when it is missing.
     QString Texto(const char* caminho) const;
     QString Atributo(const char* nome) const;

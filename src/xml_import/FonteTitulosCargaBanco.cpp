@@ -55,7 +55,7 @@ constexpr const char* kSQLAdiantamentos = R"SQL(SELECT /*PRG 1766*/ X.*
 
 // The carrier's instalments when the category is of freight, the carrier has a
 // rule and freight titles follow it; else one row with empty instalment columns.
-constexpr const char* kSQLParcelas = R"SQL(SELECT CASE WHEN COALESCE(CAT.FRETE, 0) = 1 AND TR.ID_TRANSP_PARAMETROS_REGRAS IS NOT NULL
+constexpr const char* kSQLParcelas = R"SQL(SELECT CASE WHEN COALESCE(CAT.FRETE, 0) = 1 AND COALESCE(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
                    AND COALESCE((SELECT CK.UTILIZA_FECHAMENTO_FIN_FRETE FROM KORVA.CONFIG_KORVA CK), 0) = 1
             THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
        P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, TR.RAZAO_SOCIAL,
@@ -91,6 +91,15 @@ std::vector<TituloAdiantamento> FonteTitulosCargaBanco::AdiantamentosAbertos(con
         t.dataVencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsDateTime().date();
         t.valorAberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsDecimal();
         t.situacaoAprovacao = q.FieldByName(QStringLiteral("SITUACAO_APROVACAO"))->AsInteger();
+        t.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+        t.dataEmissao = q.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime().date();
+        t.descricaoOrigem = q.FieldByName(QStringLiteral("DESCRICAO_ORIGEM"))->AsString();
+        t.valor = q.FieldByName(QStringLiteral("VALOR"))->AsDecimal();
+        t.ressarcimentoAberto = q.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO"))->AsDecimal();
+        if (!q.FieldByName(QStringLiteral("DATA_BAIXA"))->IsNull())
+            t.dataBaixa = q.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+        t.codigoFornecedor = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt();
+        t.razaoSocialFornecedor = q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->AsString();
     }
     return abertos;
 }
@@ -111,6 +120,7 @@ std::vector<ParcelaTransportadora> FonteTitulosCargaBanco::ParcelasTransportador
         p.diasVencimento = q.FieldByName(QStringLiteral("DIAS_VENCIMENTO"))->AsInteger();
         p.criterioAprovacao = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS"))->AsString();
         p.ultimaParcela = q.FieldByName(QStringLiteral("ULTIMA_PARCELA"))->AsInteger();
+        p.razaoSocial = q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
     }
     return parcelas;
 }

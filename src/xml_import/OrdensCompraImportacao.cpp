@@ -142,24 +142,36 @@ bool SolicitacaoAplicacaoDireta(platform::db::Database& banco, const QStringList
 }
 
 std::vector<RateioOrdemCompra> LeRateioOrdensCompra(platform::db::Database& banco, const QStringList& ordens,
-                                                    qint64 codigoMaterial)
+                                                    qint64 codigoMaterial, bool ordemDireta)
 {
     std::vector<RateioOrdemCompra> rateios;
     if (ordens.isEmpty())
         return rateios;
     // The listed orders travel as one bound value, a line per order.
     platform::db::Query q(&banco);
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,
+    // A direct order's item carries its own cost rows; any other takes the
+    // account and cost object of its purchase request.
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT R.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, R.CODIGO_OBJETO_CUSTO,
        O.DESCRICAO DESC_OBJETO_CUSTO,
-       SUM(I.VALOR_TOTAL) / NULLIF(SUM(SUM(I.VALOR_TOTAL)) OVER (), 0) RATEIO
-  FROM KORVA_MAT.ITEM_COMPRA I
-  LEFT JOIN KORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
-  LEFT JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = S.CODIGO_EMPENHO
-  LEFT JOIN KORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO
- WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY (STRING_TO_ARRAY(:ORDENS_COMPRA, CHR(10)))
-   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
- GROUP BY I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO
- ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO)SQL"));
+       SUM(R.VALOR) / NULLIF(SUM(SUM(R.VALOR)) OVER (), 0) RATEIO
+  FROM (SELECT I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, I.VALOR_TOTAL VALOR,
+               I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA
+          FROM KORVA_MAT.ITEM_COMPRA I
+          LEFT JOIN KORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+         WHERE :ORDEM_DIRETA = 0
+        UNION ALL
+        SELECT I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.VALOR,
+               I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA
+          FROM KORVA_MAT.ITEM_COMPRA I
+          JOIN KORVA_MAT.ITEM_COMPRA_CUSTO C ON C.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+         WHERE :ORDEM_DIRETA = 1) R
+  LEFT JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = R.CODIGO_EMPENHO
+  LEFT JOIN KORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = R.CODIGO_OBJETO_CUSTO
+ WHERE R.ANO_ORDEM_COMPRA || '/' || R.NUMERO_ORDEM_COMPRA = ANY (STRING_TO_ARRAY(:ORDENS_COMPRA, CHR(10)))
+   AND R.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ GROUP BY R.CODIGO_MATERIAL, R.CODIGO_EMPENHO, R.CODIGO_OBJETO_CUSTO, E.DESCRICAO, O.DESCRICAO
+ ORDER BY R.CODIGO_EMPENHO, R.CODIGO_OBJETO_CUSTO)SQL"));
+    q.ParamByName(QStringLiteral("ORDEM_DIRETA"))->SetAsInteger(ordemDireta ? 1 : 0);
     q.ParamByName(QStringLiteral("ORDENS_COMPRA"))->SetAsString(ordens.join(QLatin1Char('\n')));
     q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigoMaterial);
     q.Open();

@@ -53,8 +53,9 @@ struct RateioOrdemCompra {
     QString descricaoObjetoCusto;
     platform::Decimal rateio;  // share of the material's order total
 };
+// Direct orders carry their split in the items' own cost rows.
 std::vector<RateioOrdemCompra> LeRateioOrdensCompra(platform::db::Database& banco, const QStringList& ordens,
-                                                    qint64 codigoMaterial);
+                                                    qint64 codigoMaterial, bool ordemDireta = false);
 
 // The values of an item row a share is taken of.
 struct ValoresItemRateio {

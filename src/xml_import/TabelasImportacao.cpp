@@ -1,5 +1,7 @@
 #include "src/xml_import/TabelasImportacao.h"
 
+#include "src/xml_import/TitulosImportacao.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -70,8 +72,16 @@ void DefineTabelaItens(MemTable& t)
 void DefineTabelaTitulos(MemTable& t)
 {
     Define(t, {{"Fornecedor", N}, {"RazaoSocial", S, 100}, {"NumeroDuplicata", S, 7}, {"Valor", N}, {"Sequencial", I},
-               {"DataVencimento", FieldType::Date}, {"Aprovado", I}, {"Adiantamento", I}, {"SequencialTitulo", N},
-               {"AdiantamentoDescricao", S, 40}});
+               {"DataVencimento", FieldType::Date}, {"Aprovado", I}, {"Adiantamento", I}, {"SequencialTitulo", N}});
+    // The "Observação" column follows the row, however the row was added.
+    t.Close();
+    t.AddCalcField(QStringLiteral("AdiantamentoDescricao"), S, 40);
+    t.OnCalcFields = [](platform::db::DataSet& d) {
+        TituloImportacao titulo;
+        titulo.adiantamento = d.FieldByName("Adiantamento")->AsInteger();
+        d.FieldByName("AdiantamentoDescricao")->SetAsString(titulo.AdiantamentoDescricao());
+    };
+    t.CreateDataSet();
 }
 
 void DefineTabelaDocumentos(MemTable& t)
@@ -179,7 +189,7 @@ void PreencheTitulos(MemTable& t, const std::vector<TituloImportacao>& titulos)
         t.Append();
         t.FieldByName("Fornecedor")->SetAsInteger(titulo.fornecedor);
         Texto(t, "RazaoSocial", titulo.razaoSocial);
-        Texto(t, "NumeroDuplicata", titulo.numeroDuplicata);
+        Texto(t, "NumeroDuplicata", NumeroDuplicataTitulo(titulo.numeroDuplicata));
         Numero(t, "Valor", titulo.valor);
         t.FieldByName("Sequencial")->SetAsInteger(titulo.sequencial);
         if (titulo.dataVencimento.isValid())
@@ -188,10 +198,34 @@ void PreencheTitulos(MemTable& t, const std::vector<TituloImportacao>& titulos)
         t.FieldByName("Adiantamento")->SetAsInteger(titulo.adiantamento);
         if (titulo.adiantamento == 1)
             t.FieldByName("SequencialTitulo")->SetAsInteger(titulo.sequencialTitulo);
-        Texto(t, "AdiantamentoDescricao", titulo.AdiantamentoDescricao());
         t.Post();
     }
     t.First();
+}
+
+std::vector<TituloImportacao> LeTitulos(MemTable& t)
+{
+    std::vector<TituloImportacao> titulos;
+    if (t.IsEmpty())
+        return titulos;
+    const int atual = t.RecNo();
+    t.DisableControls();
+    for (t.First(); !t.Eof(); t.Next()) {
+        TituloImportacao& titulo = titulos.emplace_back();
+        titulo.fornecedor = t.FieldByName("Fornecedor")->AsLargeInt();
+        titulo.razaoSocial = t.FieldByName("RazaoSocial")->AsString();
+        titulo.numeroDuplicata = t.FieldByName("NumeroDuplicata")->AsString();
+        if (!t.FieldByName("Valor")->IsNull())
+            titulo.valor = t.FieldByName("Valor")->AsDecimal();
+        titulo.sequencial = t.FieldByName("Sequencial")->AsLargeInt();
+        titulo.dataVencimento = t.FieldByName("DataVencimento")->AsDateTime().date();
+        titulo.aprovado = t.FieldByName("Aprovado")->AsInteger();
+        titulo.adiantamento = t.FieldByName("Adiantamento")->AsInteger();
+        titulo.sequencialTitulo = t.FieldByName("SequencialTitulo")->AsLargeInt();
+    }
+    t.SetRecNo(atual);
+    t.EnableControls();
+    return titulos;
 }
 
 void PreencheDocumentos(MemTable& t, const std::vector<DocumentoRelacionado>& documentos)

@@ -24,6 +24,8 @@ void DefineTabelaOrdensAnimais(platform::db::MemTable& tabela);
 // Empties the table and writes the rows.
 void PreencheItens(platform::db::MemTable& tabela, const std::vector<LinhaImportacao>& linhas);
 void PreencheTitulos(platform::db::MemTable& tabela, const std::vector<TituloImportacao>& titulos);
+// The rows of the titles table as they stand, the cursor left where it was.
+std::vector<TituloImportacao> LeTitulos(platform::db::MemTable& tabela);
 void PreencheDocumentos(platform::db::MemTable& tabela, const std::vector<DocumentoRelacionado>& documentos);
 // Appends one order row per number (the items' xPed, repeats kept).
 void AcrescentaOrdensCompra(platform::db::MemTable& tabela, const QStringList& numeros);

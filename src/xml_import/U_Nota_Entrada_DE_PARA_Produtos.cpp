@@ -22,6 +22,7 @@
 #include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
 #include "src/xml_import/FonteTitulosCargaBanco.h"
+#include "src/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 #include "src/xml_import/TabelasImportacao.h"
@@ -204,6 +205,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         painel->setVisible(false);
     LigaChecagensGrade();
     LigaDistribuicaoCusto();
+    LigaTitulos();
+    LigaDocumentosReferenciados();
+    LigaGruposCategoria();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
@@ -307,9 +311,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     } else {
         edt_DataEmi->setEnabled(true);
     }
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
+    MostraTitulos(carga.titulosEditaveis);
     PreencheDocumentos(RxMemoryDocRelacionados, carga.documentos);
     Confere = true;
     MostraPreenchimento();
@@ -344,10 +346,16 @@ std::vector<TituloAdiantamento> TF_Nota_Entrada_DE_PARA_Produtos::Escolhe(const 
                                                                           const platform::Decimal& valorTotalNota)
 {
     if (platform::ui::MessageDlg(kPerguntaAdiantamentos, platform::ui::mtConfirmation, platform::ui::mbYesNo)
-            != platform::ui::mrYes
-        || !servicos.seletorAdiantamentos)
+        != platform::ui::mrYes)
         return {};
-    return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+    if (servicos.seletorAdiantamentos)
+        return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> seletor(
+        platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(nullptr));
+    seletor->rVALOR_TOTAL = valorTotalNota;
+    seletor->Lista(abertos);
+    seletor->ShowModal();
+    return seletor->Escolhidos();
 }
 
 QDate TF_Nota_Entrada_DE_PARA_Produtos::DataEntrada() const
@@ -455,6 +463,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
     RxMemoryOrdemCompra.EmptyTable();
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();
+    LimpaContrato();
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
     ordem_compra_animais = 0;
@@ -478,16 +487,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
 {
     return korva::xml::RegraFinanceiraAtiva(korva::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA")).toDate(),
                                             DataEntrada());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
-{
-    if (!documento || TipoDocumento != QLatin1String("CTe"))
-        return;
-    RefazTitulosCTe(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, CategoriaDigitada()}, Titulos(), carga);
-    sbInserirTitulo->setEnabled(carga.titulosEditaveis);
-    sbExcluirTitulo->setEnabled(carga.titulosEditaveis);
-    PreencheTitulos(RxMTitulos, carga.titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()

@@ -15,7 +15,10 @@
 #include "src/xml_import/CategoriaImportacao.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/PesquisasImportacao.h"
+#include "src/xml_import/ItensGravacaoImportacao.h"
+#include "src/xml_import/RateioCustoImportacao.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -96,8 +99,19 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     void edt_CategoriaEntradaExit();
     void buscaDeParaCategoria();
-    // A CT-e's titles again from the carrier's rule for the category.
+    // A CT-e's titles again for the category: the carrier's instalments, or
+    // the document's invoice; the advances taken stay.
     void geraTitulosAutomaticos();
+    // The titles grid: a CT-e's titles added and removed by hand ("Inclui
+    // Titulo", "Exclui Titulo"), the supplier looked up and its name shown.
+    void sbInserirTituloClick();
+    void sbExcluirTituloClick();
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick();
+    void RxMTitulosfornecedorChange();
+    // What the advance rows take of the invoice.
+    platform::Decimal TotalAdiantamentos();
+    QAction* Adiciona1 = nullptr;
+    QAction* Exclui1 = nullptr;
 
     // The material of the current row was set: name, units, factor, warehouse
     // and direct application. A material not available empties the row's
@@ -191,6 +205,41 @@ public:
     void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
+    // The items grouped for the save, one row per material and remittance,
+    // and the warehouse that cost rows without one take.
+    korva::xml::ItensAgrupados RxMemoryDataAux;
+    // Set when a written item took a tax credit (the older window then
+    // recomputes the new items' unit values).
+    bool geraCustoMedio = false;
+
+    // The category groups: occurrence bulletins of the issuer's customer,
+    // cattle purchase orders, and an expense contract with its parcel.
+    void btnAdicionaBOClick();
+    void btnExcluiBOClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnExcluiOcAnimaisClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    QString NumeroTitulo;  // the chosen parcel's title number
+    qint64 ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    QLineEdit* edtContrato = nullptr;
+    QLabel* txtContrato = nullptr;
+    QLineEdit* edtParcela = nullptr;
+    QLabel* txtValor = nullptr;
+    QLineEdit* edtDataVencimento = nullptr;
+    QToolButton* btnContrato = nullptr;
+    QToolButton* btnParcela = nullptr;
+    QToolButton* btnAdicionaBO = nullptr;
+    QToolButton* btnExcluiBO = nullptr;
+    QToolButton* btnAdicionaOcAnimais = nullptr;
+    QToolButton* btnExcluiOcAnimais = nullptr;
+    // The checks inside the transaction and every write; the new invoice's key.
+    qint64 GravaNotaImportada(platform::db::Transaction& transacao);
+    QString ErroImportacao(const QString& causa) const;
     bool RegraFinanceiraAtiva();
 
     platform::db::MemTable RxMemoryData;
@@ -228,6 +277,32 @@ public:
     QToolButton* b_add_ordem = nullptr;
     QToolButton* b_exclui_ordem = nullptr;
 
+    // The cost rows of the current direct-application item: a row added with
+    // value 0, the current one removed, account and cost object picked.
+    void BIncluirDistribuicaoClick();
+    void BExcluirDistribuicaoClick();
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick();
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick();
+    QToolButton* BIncluirDistribuicao = nullptr;
+    QToolButton* BExcluirDistribuicao = nullptr;
+    // The cost rows the save generates before it writes, in this order: from
+    // the listed orders (only while no row exists), for a Multi CT-e run, for
+    // a freight category. Account and cost object go through their lookups.
+    void GeraRateioOrdemCompra();
+    void GeraRateioMultiCte();
+    void GeraRateioFrete();
+    // The save's copy of the cost rows, showing those of CodigoProdutoAux.
+    platform::db::MemTable RxMDistribuicaoCustoAux;
+    QString CodigoProdutoAux;
+    void FiltraDistribuicaoAux(const QString& codigoProduto);
+    // The panel shows the cost rows of this material.
+    void FiltraDistribuicao(const QString& codigoProduto);
+    // The account and cost object a Multi CT-e run hands over.
+    double MultiCte_CONTA = 0;
+    double MultiCte_OBJETO_CUSTO = 0;
+    QString MultiCte_DESCR_CONTA_CONTABIL_MC;
+    QString MultiCte_DESCR_OBJETO_CUSTO_MC;
+
 protected:
     void FormShow() override;
     void FormClose(platform::ui::CloseAction& action) override;
@@ -246,6 +321,16 @@ private:
     void PreencheMapeamento();
     void LigaChecagensGrade();
     void LigaDistribuicaoCusto();
+    void LigaTitulos();
+    // The rows written into the titles grid, and whether the user may change them.
+    void MostraTitulos(bool editaveis);
+    void LigaDocumentosReferenciados();
+    korva::xml::ItemRateioCusto ItemRateioAtual();
+    std::vector<korva::xml::ItemRateioCusto> ItensRateio();
+    void AcrescentaLinhasCusto(const std::vector<korva::xml::LinhaCustoImportacao>& linhas);
+    QString produtoDistribuicao_;
+    void LigaGruposCategoria();
+    void LimpaContrato();
     korva::xml::EstadoPesquisa EstadoPesquisaAtual();
     bool ExcecaoInterestadualCategoria();
     // A refused PARA value: the newer window raises the text, the older one

@@ -272,31 +272,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
 void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMaterial)
 {
     const QString material = QString::number(codigoMaterial);
-    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'").arg(material));
-    RxMDistribuicaoCusto.SetFiltered(true);
+    FiltraDistribuicao(material);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;  // a split already made is kept
+    // The split read here brings its own descriptions.
     const QScopedValueRollback<bool> gerando(gerandoRateio_, true);
-    auto valor = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsDecimal(); };
-    const ValoresItemRateio valores{valor("ProdutoValor"), valor("DescontoItem"), valor("DespesasAcessorias"),
-                                    valor("ValorFrete"), valor("ValorIPI"), valor("VALOR_ICMS_ST_RETIDO")};
-    for (const RateioOrdemCompra& r : LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial)) {
-        RxMDistribuicaoCusto.Append();
-        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(platform::Decimal());
-        RxMDistribuicaoCusto.FieldByName("id_item")->SetAsInteger(RxMemoryData.FieldByName("id_item")->AsLargeInt());
-        RxMDistribuicaoCusto.FieldByName("ProdutoPara")->SetAsString(material);
-        if (!RxMemoryData.FieldByName("CodigoAlmoxarifado")->IsNull())
-            RxMDistribuicaoCusto.FieldByName("CodigoAlmoxarifado")->SetAsDecimal(valor("CodigoAlmoxarifado"));
-        if (const auto conta = platform::Decimal::TryParse(r.codigoEmpenho.trimmed()))
-            RxMDistribuicaoCusto.FieldByName("CodigoContaContabil")->SetAsDecimal(*conta);
-        RxMDistribuicaoCusto.FieldByName("ContaContabil")->SetAsString(r.descricaoEmpenho);
-        if (r.codigoObjetoCusto)
-            RxMDistribuicaoCusto.FieldByName("CodigoObjetoCusto")->SetAsString(r.codigoObjetoCusto->ToString());
-        RxMDistribuicaoCusto.FieldByName("ObjetoCusto")->SetAsString(r.descricaoObjetoCusto);
-        RxMDistribuicaoCusto.FieldByName("Valor")->SetAsDecimal(
-            ValorRateado(r.rateio, valores, versao_ == VersaoImportacao::V3));
-        RxMDistribuicaoCusto.Post();
-    }
+    ItemRateioCusto item = ItemRateioAtual();
+    item.produtoPara = material;
+    AcrescentaLinhasCusto(RateioOrdemCompraItem(item,
+                                                LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial,
+                                                                     ordemCompraDireta == 1),
+                                                versao_ == VersaoImportacao::V3));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::MostraDistribuicao()
@@ -306,8 +292,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraDistribuicao()
         GBDistribuicao->setVisible(false);
         return;
     }
-    RxMDistribuicaoCusto.SetFilter(QStringLiteral("ProdutoPara = '%1'")
-                                       .arg(RxMemoryData.FieldByName("ProdutoPara")->AsString().replace(QLatin1Char('\''), QString())));
-    RxMDistribuicaoCusto.SetFiltered(true);
+    FiltraDistribuicao(RxMemoryData.FieldByName("ProdutoPara")->AsString());
     GBDistribuicao->setVisible(true);
 }

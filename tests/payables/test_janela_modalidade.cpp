@@ -74,8 +74,9 @@ protected:
         ComplementosFixture::SetUp();
         Executa(QStringLiteral(
             "TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.item_pagamento_eletronico, korva_pcp.parametro_balanca;"
-            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES "
-            "  (237, 'Banco Bradesco', 'CNAB 240'), (1, 'Banco do Brasil', 'CNAB 240'), (104, 'Caixa', NULL);"
+            "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES "
+            "  (237, 'Banco Bradesco', 'CNAB 240', 'bradesco'), (1, 'Banco do Brasil', 'CNAB 240', 'brasil'), "
+            "  (104, 'Caixa', NULL, NULL);"
             "UPDATE korva_mat.fornecedor SET codigo_banco = '341', codigo_agencia = '1234', "
             "  conta_corrente_fornecedor = '98765', digito_conta_corrente = '4', tipo_chave = '02', "
             "  chave_pix = 'PAGAR@FAZENDA.COM.BR' WHERE codigo_fornecedor = 100"));
@@ -154,6 +155,7 @@ TEST_F(JanelaModalidadeTest, PixDoBradescoGravaALinhaComAChaveDoFornecedor)
         Banco(m, "237");
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradescoCNAB240"));
         auto* forma = m.findChild<DBComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+        forma->setFocus();  // as a user choosing the launch form leaves the bank edit
         forma->setCurrentIndex(18);
         emit forma->activated(18);
         m.B_GravaClick();
@@ -228,7 +230,8 @@ TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBradesco"));
         Banco(m, "1");
         EXPECT_EQ(AbaVisivel(m), QStringLiteral("TabBrasil"));
-        Banco(m, "104");
+        // A bank without electronic payment is refused and hides every tab.
+        EXPECT_THROW(Banco(m, "104"), platform::EAbort);
         EXPECT_EQ(AbaVisivel(m), QString());
         return Desiste();
     });
@@ -310,7 +313,8 @@ TEST_F(JanelaModalidadeTest, ValorAcimaDoTituloNaoGrava)
 TEST_F(JanelaModalidadeTest, SicoobTomaOCodigoDaListaDoBanco)
 {
     Executa(QStringLiteral(
-        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (756, 'Sicoob', 'CNAB 240');"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
+        "  VALUES (756, 'Sicoob', 'CNAB 240', 'sicoob');"
         "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao) VALUES "
         "  (756, 'M', '01', 'Crédito em Conta Corrente'), (756, 'M', '16', 'Tributo - DARF Normal'),"
         "  (756, 'M', '31', 'Pagamento de Títulos de Outros Bancos'), (41, 'M', '99', 'Outro banco')"));
@@ -542,7 +546,7 @@ TEST_F(JanelaModalidadeTest, CodigoLidoVaiParaAEntradaDoBancoPagador)
         pty.Envia("836000000015\r\n");
         EXPECT_TRUE(QTest::qWaitFor([&m] { return m.EditCodigoBarraConta(237)->text() == u"836000000015"; }));
         EXPECT_EQ(m.EditCodigoBarra(237)->text(), kCodigoBarra);
-        Banco(m, "104");
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsString(QStringLiteral("104"));
         pty.Envia(kCodigoBarra.toLatin1() + "\r\n");
         QTest::qWait(200);
         return Desiste();

@@ -195,9 +195,9 @@ TEST(CarregaDocumento, CarrierRuleSplitsTheFreight)
         SCOPED_TRACE(caso.criterio);
         Cenario c;
         const QString criterio = QString::fromLatin1(caso.criterio);
-        c.fonte.parcelas = {{true, 1, Decimal(30), 30, criterio, 3},
-                            {true, 2, Decimal(30), 60, criterio, 3},
-                            {true, 3, Decimal(40), 90, criterio, 3}};
+        c.fonte.parcelas = {{true, 1, Decimal(30), 30, criterio, 3, {}},
+                            {true, 2, Decimal(30), 60, criterio, 3, {}},
+                            {true, 3, Decimal(40), 90, criterio, 3, {}}};
         const ImportacaoCarregada carga = c.Carrega(CTeCobrado({}), "CTE");
         EXPECT_EQ(Valores(carga), caso.valores);
         std::vector<int> aprovados;
@@ -213,7 +213,7 @@ TEST(CarregaDocumento, CarrierRuleSplitsTheFreight)
 TEST(CarregaDocumento, ParcelOfNothingAddsNoTitle)
 {
     Cenario c;
-    c.fonte.parcelas = {{true, 1, Decimal(0), 30, "T", 2}, {true, 2, Decimal(100), 60, "T", 2}};
+    c.fonte.parcelas = {{true, 1, Decimal(0), 30, "T", 2, {}}, {true, 2, Decimal(100), 60, "T", 2, {}}};
     const ImportacaoCarregada carga = c.Carrega(CTeCobrado({}), "CTE");
     ASSERT_EQ(carga.titulos.size(), 1u);
     EXPECT_EQ(carga.titulos[0].sequencial, 1);
@@ -223,7 +223,7 @@ TEST(CarregaDocumento, ParcelOfNothingAddsNoTitle)
 TEST(CarregaDocumento, CTeTitleFromItsInvoice)
 {
     Cenario c;
-    c.fonte.parcelas = {{false, 0, {}, 0, "T", 0}};
+    c.fonte.parcelas = {{false, 0, {}, 0, "T", 0, {}}};
     const QByteArray fatura = "<infCTeNorm><cobr><fat><nFat>9</nFat><vOrig>950.00</vOrig><vLiq>950.00</vLiq></fat>"
                               "<dup><nDup>1</nDup><vDup>950.00</vDup></dup></cobr></infCTeNorm>";
     const ImportacaoCarregada carga = c.Carrega(CTeCobrado(fatura), "CTE");
@@ -287,28 +287,4 @@ TEST(CarregaDocumento, OlderWindowListsPaperInvoicesThenElectronicOnes)
     EXPECT_EQ(carga.documentos[2].mod, QStringLiteral("NFe"));
     EXPECT_EQ(carga.documentos[3].nota, QString()) << "not found: nothing cut from the key here";
     EXPECT_EQ(carga.documentos[3].notaEntradaNaoEncontrada, 0);
-}
-
-TEST(RefazTitulosCTe, TheCategorysRuleReplacesTheProposedTitlesAndKeepsTheAdvance)
-{
-    Cenario c;
-    c.fonte.adiantamentos = {{91, QStringLiteral("ADT"), QDate(2024, 1, 1), Decimal(100), 1}};
-    const DocumentoVinculado vinculado = VinculaDocumento(
-        CTeCobrado("<infCTeNorm><cobr><fat><nFat>77</nFat><vOrig>1000.00</vOrig></fat></cobr></infCTeNorm>"),
-        QStringLiteral("CTE"));
-    ImportacaoCarregada carga = CarregaDocumento(vinculado, c.parametros, c.fonte, c.fonte, c.escolha);
-    EXPECT_EQ(Valores(carga), (std::vector<std::optional<Decimal>>{D("100"), D("900")}));
-
-    c.fonte.parcelas = {{true, 1, Decimal(50), 10, QStringLiteral("S"), 2}, {true, 2, Decimal(50), 20, QStringLiteral("S"), 2}};
-    RefazTitulosCTe(vinculado, c.parametros, c.fonte, carga);
-    EXPECT_EQ(Valores(carga), (std::vector<std::optional<Decimal>>{D("100"), D("450"), D("450")}))
-        << "the advance stays and is taken off the base once";
-    EXPECT_EQ(carga.titulos[1].sequencial, 1);
-    EXPECT_EQ(carga.titulos[2].aprovado, 0);
-
-    const DocumentoVinculado nfe = VinculaDocumento(NFe(Duplicatas("300.00", {"300.00"})), QStringLiteral("NFE"));
-    ImportacaoCarregada cargaNFe = CarregaDocumento(nfe, c.parametros, c.fonte, c.fonte, c.escolha);
-    const auto antes = Valores(cargaNFe);
-    RefazTitulosCTe(nfe, c.parametros, c.fonte, cargaNFe);
-    EXPECT_EQ(Valores(cargaNFe), antes) << "an NF-e keeps its duplicates";
 }

@@ -75,7 +75,8 @@ TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
     EXPECT_EQ(janela_->L_Valor->text(), QStringLiteral("347.28"));
     EXPECT_EQ(janela_->edt_DataEmi->text(), QStringLiteral("07/08/2018"));
     EXPECT_EQ(janela_->RxMTitulos.RecordCount(), 1);
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1-1"));
+    EXPECT_EQ(janela_->RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1"))
+        << "the duplicate 47428/1-1 kept to the 7 characters a title number holds";
     EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 0);
     EXPECT_FALSE(janela_->lbPreenchimento->isHidden());
     EXPECT_TRUE(janela_->Confere);

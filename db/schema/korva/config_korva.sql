@@ -51,5 +51,8 @@ CREATE TABLE korva.config_korva (
     -- 1: payments in foreign currency are kept on an international account.
     conta_moeda_internacional     numeric(1) DEFAULT 0,
     -- 1: the title an invoice proposes is stored without the titles window.
-    insere_titulo_automatico_nf   numeric(1) DEFAULT 0
+    insere_titulo_automatico_nf   numeric(1) DEFAULT 0,
+    -- Invoices entered from this date on settle their purchase orders at
+    -- closing, not when imported (empty: always when imported).
+    inicio_baixa_oc_fechamento    date
 );

@@ -2,5 +2,7 @@
 CREATE TABLE korva_fin.cidade (
     id_cidade  numeric PRIMARY KEY,
     descricao  varchar(100),
-    uf         varchar(2)
+    uf         varchar(2),
+    -- The IBGE municipality code documents carry (CT-e origin and destination).
+    codigo_municipio_ibge  varchar(7)
 );

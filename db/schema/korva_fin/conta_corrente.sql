@@ -7,5 +7,8 @@ CREATE TABLE korva_fin.conta_corrente (
     digito_conta               varchar(2),
     codigo_convenio_pagfor     varchar(20),
     -- Bank 237 (PagFor): the company's complementary account.
-    conta_complementar         varchar(7)
+    conta_complementar         varchar(7),
+    nome                       varchar(60),
+    -- The account that answers for this one at a correspondent bank.
+    seq_conta_correspondente   numeric
 );

@@ -71,5 +71,11 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     -- Fixed assets: CONTROLE_PATRIMONIAL 1 with OPERACAO_CONTROLE_PATRIMONIAL 'A' purchase, 'T' transfer, 'R' back from repair; UTILIZA_DESPESA_VIAGEM 1: items take CT-e trip expenses as cost rows.
     controle_patrimonial           numeric(1),
     operacao_controle_patrimonial  varchar(1),
-    utiliza_despesa_viagem         numeric(1)
+    utiliza_despesa_viagem         numeric(1),
+    -- Cost rows an imported freight document gets: with OBTER_CONTA_DOC_REFERENCIADO
+    -- not 0, the stock accounts of the referenced invoice's items; else one
+    -- row on EMPENHO_FRETE; OBJETO_CUSTO_FRETE on either.
+    obter_conta_doc_referenciado   numeric(1),
+    empenho_frete                  numeric,
+    objeto_custo_frete             numeric
 );

@@ -4,5 +4,8 @@ CREATE TABLE korva_mat.grupo_conta_contabil (
     codigo_grupo           numeric NOT NULL,
     codigo_empresa         numeric NOT NULL,
     conta_despesa_estoque  numeric,
+    codigo_familia         numeric,
+    -- Stock account of the group (a CODIGO_CONTA_CONTABIL).
+    conta_estoque          numeric,
     PRIMARY KEY (codigo_grupo, codigo_empresa)
 );

@@ -211,7 +211,15 @@ CREATE TABLE korva_mat.item_entrada (
     tpvia_transporte_intermediario numeric(2),
     import_valor_adicional_renov   numeric(15,2),
     import_tipo_intermediador      numeric(1),
-    import_id_entidade_inter       numeric
+    import_id_entidade_inter       numeric,
+    -- As an import writes them: the invoice-level discount and surcharge
+    -- (0), and the ICMS situation, ICMS rate and IPI rate the document gave.
+    valor_desconto                 numeric(15,2),
+    percentual_acrescimo           numeric(7,2),
+    valor_acrescimo                numeric(15,2),
+    situacao_tributaria_icms       varchar(3),
+    aliquota_icms_nfe              numeric(7,2),
+    aliquota_ipi_nfe               numeric(7,2)
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);

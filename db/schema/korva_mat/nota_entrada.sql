@@ -78,7 +78,28 @@ CREATE TABLE korva_mat.nota_entrada (
     -- When the row was written (inventories compare it at reopening).
     data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0),
     -- The freight letter the invoice was generated from.
-    sequencial_carta_frete        numeric
+    sequencial_carta_frete        numeric,
+    -- Written by the XML import: the header's tax boxes start at 0, the book
+    -- date is the entry date, and the document's text is kept whole.
+    base_icms                     numeric(15,2),
+    aliquota_icms                 numeric(7,4),
+    valor_icms                    numeric(15,2),
+    isentos_icms                  numeric(15,2),
+    outras_icms                   numeric(15,2),
+    base_ipi                      numeric(15,2),
+    aliquota_ipi                  numeric(7,4),
+    isentos_ipi                   numeric(15,2),
+    outras_ipi                    numeric(15,2),
+    valor_transferido             numeric(15,2),
+    usuario                       varchar(60),
+    data_livro                    date,
+    uf                            varchar(2),
+    complemento                   numeric(1),
+    impressao_base_icms           numeric(1),
+    necessita_ajuste_manual       numeric(1),
+    acerto_pessoa_juridica        numeric(15,2),
+    sequencial_condicao_pagamento numeric,
+    arquivo_xml                   text
 );
 
 CREATE INDEX nota_entrada_empresa_entrada ON korva_mat.nota_entrada (codigo_empresa, data_entrada);

@@ -7,5 +7,7 @@ CREATE TABLE korva_pec.nota_fiscal_produtor (
     serie                    varchar(5),
     especie                  varchar(10),
     data_emissao             date,
-    valor_total              numeric(15,2)
+    valor_total              numeric(15,2),
+    -- The access key of an electronic producer invoice; empty on paper.
+    chave_acesso             varchar(44)
 );

@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/GridDetailLevel.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -202,15 +203,34 @@ void DBGrid::SetOptions(Options options)
 
 void DBGrid::ApplyOptions()
 {
-    const bool rowSelect = options_.testFlag(RowSelect);
+    const bool multiSelect = options_.testFlag(MultiSelect);
+    const bool rowSelect = options_.testFlag(RowSelect) || multiSelect;
     const bool editing = options_.testFlag(Editing) && !rowSelect && !readOnly_;
     setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed
                             : QAbstractItemView::NoEditTriggers);
     model_->SetReadOnly(!editing);
     FollowDataSet();
     viewport()->update();
+}
+
+QList<int> DBGrid::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void DBGrid::SelectRow(int row, bool selected)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    selectionModel()->select(model_->index(row, 0), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                                        | QItemSelectionModel::Rows);
 }
 
 void DBGrid::SetSelectedIndex(int column)
@@ -329,11 +349,11 @@ void DBGrid::FollowDataSet()
         selectionModel()->clear();
     } else {
         const QModelIndex target = model_->index(row, std::clamp(selectedColumn_, 0, columns - 1));
-        const bool shown = options_.testFlag(RowSelect) ? selectionModel()->isRowSelected(row)
-                                                        : selectionModel()->isSelected(target);
+        const bool rows = options_.testFlag(RowSelect) || options_.testFlag(MultiSelect);
+        const bool shown = rows ? selectionModel()->isRowSelected(row) : selectionModel()->isSelected(target);
         if (target != currentIndex() || !shown) {
             QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
-            if (options_.testFlag(RowSelect))
+            if (rows)
                 flags |= QItemSelectionModel::Rows;
             selectionModel()->setCurrentIndex(target, flags);
         }

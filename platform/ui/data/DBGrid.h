@@ -55,6 +55,7 @@ public:
         Editing = 0x1,              // cells can be edited (not with RowSelect)
         RowSelect = 0x2,            // the whole row is selected
         AlwaysShowSelection = 0x4,  // the selection shows also without the focus
+        MultiSelect = 0x8,          // several whole rows can be selected (Ctrl, Shift)
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -76,6 +77,11 @@ public:
     void SetReadOnly(bool readOnly);
     Options GetOptions() const { return options_; }
     void SetOptions(Options options);
+
+    // The selected rows in ascending order (MultiSelect); moving the dataset's
+    // cursor from code selects its row alone.
+    QList<int> SelectedRows() const;
+    void SelectRow(int row, bool selected = true);
 
     // The current column (0-based) and its field.
     int SelectedIndex() const { return selectedColumn_; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+
+namespace korva::xml {
+
+// What one item row teaches the mapping memory.
+struct LinhaMemoriaImportacao {
+    QString produtoDe;  // the supplier's code, as written
+    QString produtoPara;
+    QString descricaoProdutoPara;
+    QString unidadeMedida;  // the supplier's unit
+    std::optional<platform::Decimal> fatorConversao;
+    QString cfopDe, cfopPara, icmsDe, icmsPara, ipiDe, ipiPara, cofinsDe, cofinsPara;
+    bool agrupar = false;  // "Agrupar Qtde": teaches codes and factors only
+};
+
+// Situation codes as the memory keeps them: IPI with three digits ("049" when
+// the document has none), ICMS "000" when the document has none.
+QString SituacaoIpiMemoria(const QString& codigo);
+QString SituacaoIcmsMemoria(const QString& codigo);
+
+// The supplier's code of each own material: a new code replaces the one the
+// supplier had for that material. Rows without a code or material teach nothing.
+void GravaCodigosFornecedor(platform::db::Database& banco, qint64 codigoFornecedor,
+                            const std::vector<LinhaMemoriaImportacao>& linhas);
+
+// For each row in order: the factor of the supplier's unit (refused when the
+// material has no conversion for it; a default unit's factor is kept) and,
+// for rows not marked to group, the CFOP and tax-situation pairs of the category.
+void GravaConversoesEDePara(platform::db::Database& banco, qint64 categoria,
+                            const std::vector<LinhaMemoriaImportacao>& linhas);
+
+}  // namespace korva::xml

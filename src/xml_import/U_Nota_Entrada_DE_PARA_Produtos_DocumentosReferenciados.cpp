@@ -1,0 +1,20 @@
+// The drawing of the referenced-documents grid: in a CT-e import a document
+// not found among the closed incoming invoices is drawn red and the warning
+// above the grid is shown.
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+
+#include <QLabel>
+
+#include "platform/ui/data/DBGrid.h"
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaDocumentosReferenciados()
+{
+    cxGridDocumentos->OnDrawColumnCell = [this](const platform::ui::GridCell& celula, platform::ui::CellStyle& estilo) {
+        if (TipoDocumento != QLatin1String("CTe")
+            || celula.FieldValue(QStringLiteral("NotaEntradaNaoEncontrada")).toInt() != 1)
+            return;
+        estilo.Foreground = Qt::red;
+        if (!pnlDocRefNaoEncontrado->isVisibleTo(this))
+            pnlDocRefNaoEncontrado->setVisible(true);
+    };
+}
