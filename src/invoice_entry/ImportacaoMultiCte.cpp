@@ -133,7 +133,7 @@ QString SQLParametroMultiCte()
        CC.DESCRICAO DESCR_CONTA_CONTABIL_MC,
        OC.DESCRICAO DESCR_OBJETO_CUSTO_MC,
        NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
-       CC.CONTA
+       CC.CONTA, CC.CODIGO_CONTA_CONTABIL
   FROM KORVA_VEN.PARAMETROS P
   JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = P.MULTICTE_CONTA_CONTABIL
                                   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -200,6 +200,7 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
                 "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: "
                 "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."));
         dados.conta = valor("CONTA");
+        dados.codigoConta = valor("CODIGO_CONTA_CONTABIL").toDouble();
         dados.descricaoConta = valor("DESCR_CONTA_CONTABIL_MC");
         dados.descricaoObjetoCusto = valor("DESCR_OBJETO_CUSTO_MC");
         ImportaXmlCte(Linha, Empresa, dados, Importador);

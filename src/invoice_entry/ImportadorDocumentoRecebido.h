@@ -23,7 +23,8 @@ struct DocumentoParaImportar {
 struct DadosMultiCte {
     QDateTime dataEmissao;
     double categoria = 0;
-    QString conta;
+    QString conta;           // the account's number (CONTA)
+    double codigoConta = 0;  // the account's key
     double objetoCusto = 0;
     QString descricaoConta;
     QString descricaoObjetoCusto;

@@ -275,6 +275,7 @@ TEST_F(MultiCteTest, ImportRunsUnshownWithTheFlagSetAndClearsItAfter)
     EXPECT_FALSE(ImportacaoMultiCTeAtiva);
     EXPECT_EQ(importador.gravadas[0].categoria, 1);
     EXPECT_EQ(importador.gravadas[0].conta, QStringLiteral("3.1.1"));
+    EXPECT_EQ(importador.gravadas[0].codigoConta, 900);
     EXPECT_EQ(importador.gravadas[0].descricaoConta, QStringLiteral("Fretes"));
     EXPECT_EQ(importador.carregados[0].especie, QStringLiteral("CTE"));
     EXPECT_EQ(importador.carregados[0].xml, cte400);
