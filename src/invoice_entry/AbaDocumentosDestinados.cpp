@@ -13,6 +13,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_entry/ImportacaoDocumentosDestinados.h"
 #include "src/invoice_entry/ManifestoDestinatario.h"
+#include "src/invoice_entry/MarcasGrade.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/U_HistoricoManifesto.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
@@ -248,55 +249,28 @@ void TAbaDocumentosDestinados::marcaTodos(int Valor)
     if (!Q_ImportaXML.Active())
         return;
     platform::db::Field* check = Q_ImportaXML.FieldByName("check");
-    const auto regra = check->OnChange;
     // Marking all may mark both kinds; the species rule is for single marks.
-    check->OnChange = nullptr;
-    const auto posicao = Q_ImportaXML.GetBookmark();
-    Q_ImportaXML.DisableControls();
+    const auto regra = std::exchange(check->OnChange, nullptr);
     try {
-        for (Q_ImportaXML.First(); !Q_ImportaXML.Eof(); Q_ImportaXML.Next()) {
-            Q_ImportaXML.Edit();
-            const int novo = Valor >= 0 ? Valor : (check->AsInteger() == 1 ? 0 : 1);
-            check->SetAsInteger(novo);
-            Q_ImportaXML.Post();
-        }
+        MarcaLinhas(Q_ImportaXML, QStringLiteral("check"), Valor);
     } catch (...) {
         check->OnChange = regra;
-        Q_ImportaXML.GotoBookmark(posicao);
-        Q_ImportaXML.EnableControls();
         throw;
     }
     check->OnChange = regra;
-    Q_ImportaXML.GotoBookmark(posicao);
-    Q_ImportaXML.EnableControls();
 }
 
 void TAbaDocumentosDestinados::inverteSelecao() { marcaTodos(-1); }
 
-int TAbaDocumentosDestinados::quantidadeSelecionadas()
-{
-    if (!Q_ImportaXML.Active())
-        return 0;
-    const platform::db::Field& check = *Q_ImportaXML.FieldByName("check");
-    int marcadas = 0;
-    for (int rec = 1; rec <= Q_ImportaXML.RecordCount(); ++rec)
-        if (Q_ImportaXML.RecordValue(rec, check).toString() == QLatin1String("1"))
-            ++marcadas;
-    return marcadas;
-}
+int TAbaDocumentosDestinados::quantidadeSelecionadas() { return ContaMarcadas(Q_ImportaXML, QStringLiteral("check")); }
 
 int TAbaDocumentosDestinados::quantidadeSelecionadasAutorizadas()
 {
     if (!Q_ImportaXML.Active())
         return 0;
-    const platform::db::Field& check = *Q_ImportaXML.FieldByName("check");
     const platform::db::Field& situacao = *Q_ImportaXML.FieldByName("SITUACAO");
-    int marcadas = 0;
-    for (int rec = 1; rec <= Q_ImportaXML.RecordCount(); ++rec)
-        if (Q_ImportaXML.RecordValue(rec, check).toString() == QLatin1String("1")
-            && Q_ImportaXML.RecordValue(rec, situacao).toString() == kAutorizada)
-            ++marcadas;
-    return marcadas;
+    return ContaMarcadas(Q_ImportaXML, QStringLiteral("check"),
+                         [&](int rec) { return Q_ImportaXML.RecordValue(rec, situacao).toString() == kAutorizada; });
 }
 
 void TAbaDocumentosDestinados::verificaEspecieSelecionada(const QString& Especie)

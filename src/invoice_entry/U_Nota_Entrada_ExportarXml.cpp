@@ -12,6 +12,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_entry/ExportacaoXmlNotas.h"
+#include "src/invoice_entry/MarcasGrade.h"
 
 #include "ui_U_Nota_Entrada_ExportarXml.h"
 
@@ -182,39 +183,9 @@ void TF_Nota_Entrada_ExportarXml::AbreNotas()
         Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
 }
 
-void TF_Nota_Entrada_ExportarXml::marcaTodos(int Valor)
-{
-    if (!Q_Nota_Entrada.Active())
-        return;
-    platform::db::Field* check = Q_Nota_Entrada.FieldByName("CHECK");
-    const auto posicao = Q_Nota_Entrada.GetBookmark();
-    Q_Nota_Entrada.DisableControls();
-    try {
-        for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-            Q_Nota_Entrada.Edit();
-            check->SetAsInteger(Valor >= 0 ? Valor : (check->AsInteger() == 1 ? 0 : 1));
-            Q_Nota_Entrada.Post();
-        }
-    } catch (...) {
-        Q_Nota_Entrada.GotoBookmark(posicao);
-        Q_Nota_Entrada.EnableControls();
-        throw;
-    }
-    Q_Nota_Entrada.GotoBookmark(posicao);
-    Q_Nota_Entrada.EnableControls();
-}
+void TF_Nota_Entrada_ExportarXml::marcaTodos(int Valor) { MarcaLinhas(Q_Nota_Entrada, QStringLiteral("CHECK"), Valor); }
 
-int TF_Nota_Entrada_ExportarXml::quantidadeSelecionadas()
-{
-    if (!Q_Nota_Entrada.Active())
-        return 0;
-    const platform::db::Field& check = *Q_Nota_Entrada.FieldByName("CHECK");
-    int marcadas = 0;
-    for (int rec = 1; rec <= Q_Nota_Entrada.RecordCount(); ++rec)
-        if (Q_Nota_Entrada.RecordValue(rec, check).toString() == QLatin1String("1"))
-            ++marcadas;
-    return marcadas;
-}
+int TF_Nota_Entrada_ExportarXml::quantidadeSelecionadas() { return ContaMarcadas(Q_Nota_Entrada, QStringLiteral("CHECK")); }
 
 void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(const GridCell& Cell, CellStyle& Style)
 {
@@ -252,28 +223,19 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick()
         != mrYes)
         return;
 
-    platform::db::Field* check = Q_Nota_Entrada.FieldByName("CHECK");
-    const auto posicao = Q_Nota_Entrada.GetBookmark();
-    Q_Nota_Entrada.DisableControls();
-    try {
-        for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-            if (check->AsInteger() == 1) {
-                const QString pasta = PastaExportacaoXml(caminhoBase, cgc,
-                                                         Q_Nota_Entrada.FieldByName("DATA_ENTRADA")->AsDateTime().date());
-                GravaXmlExportado(ArquivoExportacaoXml(pasta, Q_Nota_Entrada.FieldByName("CHAVE")->AsString()),
-                                  Q_Nota_Entrada.FieldByName("DOWNLOAD")->AsBytes());
-            }
-            Q_Nota_Entrada.Edit();
-            check->SetAsInteger(0);
-            Q_Nota_Entrada.Post();
+    PercorreLinhas(Q_Nota_Entrada, [&] {
+        platform::db::Field* check = Q_Nota_Entrada.FieldByName("CHECK");
+        if (check->AsInteger() == 1) {
+            const QString pasta =
+                PastaExportacaoXml(caminhoBase, cgc, Q_Nota_Entrada.FieldByName("DATA_ENTRADA")->AsDateTime().date());
+            GravaXmlExportado(ArquivoExportacaoXml(pasta, Q_Nota_Entrada.FieldByName("CHAVE")->AsString()),
+                              Q_Nota_Entrada.FieldByName("DOWNLOAD")->AsBytes());
         }
-    } catch (...) {
-        Q_Nota_Entrada.GotoBookmark(posicao);
-        Q_Nota_Entrada.EnableControls();
-        throw;
-    }
-    Q_Nota_Entrada.GotoBookmark(posicao);
-    Q_Nota_Entrada.EnableControls();
+        // Every mark is cleared, exported or not.
+        Q_Nota_Entrada.Edit();
+        check->SetAsInteger(0);
+        Q_Nota_Entrada.Post();
+    });
     MessageBox(QStringLiteral("Arquivos exportados com sucesso no caminho \"") + caminhoBase + QStringLiteral("\"!"),
                QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
 }
