@@ -493,18 +493,9 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
 
     const auto campo = CampoPesquisa(ComboCampo->currentIndex());
     const QString texto = Word_Search->text().trimmed();
-    std::optional<CondicaoPesquisa> condicao;
-    if (!texto.isEmpty()) {
-        condicao = MontaCondicaoPesquisa(campo, ComboOperador->currentText(), texto, ColunasPesquisaNotaEntrada());
-        if (!condicao) {
-            MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
-                           + QStringLiteral("\"."),
-                       QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
-            Word_Search->setFocus();
-            platform::Abort();
-        }
+    const std::optional<CondicaoPesquisa> condicao = CondicaoDaPesquisa(ColunasPesquisaNotaEntrada());
+    if (condicao)
         sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
-    }
     Q_Nota_Entrada.SQL().SetText(sql);
     // The filter works on top of the search: its statement and parameters.
     SQL_INICIAL_Filtro = sql;
@@ -533,6 +524,23 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
     grd_NotasEntrada->setUpdatesEnabled(true);
 }
 
+std::optional<CondicaoPesquisa> TF_Nota_Entrada_Novo::CondicaoDaPesquisa(const ColunasPesquisa& Colunas)
+{
+    const QString texto = Word_Search->text().trimmed();
+    if (texto.isEmpty())
+        return std::nullopt;
+    std::optional<CondicaoPesquisa> condicao =
+        MontaCondicaoPesquisa(CampoPesquisa(ComboCampo->currentIndex()), ComboOperador->currentText(), texto, Colunas);
+    if (!condicao) {
+        MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
+                       + QStringLiteral("\"."),
+                   QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+        Word_Search->setFocus();
+        platform::Abort();
+    }
+    return condicao;
+}
+
 void TF_Nota_Entrada_Novo::LocalizaOutraAba()
 {
     if (Combo_Empresa->currentText() == kTodas)
@@ -540,19 +548,9 @@ void TF_Nota_Entrada_Novo::LocalizaOutraAba()
     const bool abaDocumentos = pgPrincipal->currentWidget() == tsImportacaoXML;
     const auto campo = CampoPesquisa(ComboCampo->currentIndex());
     const QString texto = Word_Search->text().trimmed();
-    std::optional<CondicaoPesquisa> condicao;
-    if (!texto.isEmpty()) {
-        condicao = MontaCondicaoPesquisa(campo, ComboOperador->currentText(), texto,
-                                         abaDocumentos ? korva::nota_entrada::ColunasPesquisaDocumentosDestinados()
-                                                       : korva::nota_entrada::ColunasPesquisaMultiCte());
-        if (!condicao) {
-            MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
-                           + QStringLiteral("\"."),
-                       QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
-            Word_Search->setFocus();
-            platform::Abort();
-        }
-    }
+    const std::optional<CondicaoPesquisa> condicao =
+        CondicaoDaPesquisa(abaDocumentos ? korva::nota_entrada::ColunasPesquisaDocumentosDestinados()
+                                         : korva::nota_entrada::ColunasPesquisaMultiCte());
     const bool porChave = campo == CampoPesquisa::ChaveAcesso && !texto.isEmpty();
     if (abaDocumentos)
         tsImportacaoXML->Localiza(EmpresaDaCaixa(), condicao, porChave);

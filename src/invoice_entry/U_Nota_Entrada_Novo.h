@@ -6,6 +6,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
+#include "src/invoice_entry/PesquisaNotaEntrada.h"
 
 #include <QString>
 
@@ -146,6 +147,10 @@ private:
     void RecusaSemEmpresa();
     void MontaAbasDocumentos();
     void LocalizaOutraAba();
+    // The search box's condition on these columns; none for an empty text.
+    // Refuses a text the field cannot search.
+    std::optional<korva::nota_entrada::CondicaoPesquisa> CondicaoDaPesquisa(
+        const korva::nota_entrada::ColunasPesquisa& Colunas);
     // The Multi CT-e tab's jump: the key on the recipient documents tab, or its invoice.
     void PosicionaChave(const QString& Chave, bool TemNota, const QString& SituacaoNota);
 };
