@@ -31,7 +31,7 @@ $$;
 SELECT korva.cria_esquema(s)
   FROM unnest(ARRAY['korva', 'korva_mat', 'korva_fis', 'korva_fin', 'korva_nfe',
                     'korva_ven', 'korva_pcp', 'korva_pdv', 'korva_rh', 'korva_ger',
-                    'korva_pec', 'korva_coop', 'korva_acad',
+                    'korva_pec', 'korva_coop', 'korva_acad', 'korva_fro', 'korva_man',
                     'pkg_korva', 'pkg_erro', 'pkg_inconsistencia_contabil',
                     'pkg_titulo_pagar', 'pkg_titulo_receber', 'pkg_nota_entrada',
                     'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_ordem_compra',

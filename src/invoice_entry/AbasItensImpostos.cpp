@@ -277,7 +277,9 @@ void TAbasItensImpostos::ConfiguraItens()
        codigo_tipo_servico = :CODIGO_TIPO_SERVICO,
        credita_icms_st = :CREDITA_ICMS_ST,
        detalhes = :DETALHES,
-       utilizacao = :UTILIZACAO
+       utilizacao = :UTILIZACAO,
+       iva_inciso = :IVA_INCISO,
+       iva_caixa = :IVA_CAIXA
  WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA)SQL"));
     Upd_Item_Entrada.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.item_entrada
   (sequencial_item_entrada, sequencial_nota_entrada, sequencial_material, codigo_material, codigo_almoxarifado,
@@ -303,7 +305,8 @@ void TAbasItensImpostos::ConfiguraItens()
    codigo_base_credito, codigo_tipo_credito, credito_presumido_pis_cofins, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins,
    modalidade_icms, valor_unitario_pauta, aliquota_desoneracao, valor_desoneracao, libera_valor_desoneracao, possui_excecao_base_pis_cofins,
    deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis, deduz_fecp_base_cofins, difal_valor_combate_pobreza, aliquota_estado_origem,
-   prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, credita_icms_st, detalhes, utilizacao)
+   prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, credita_icms_st, detalhes, utilizacao,
+   iva_inciso, iva_caixa)
 VALUES
   (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_MATERIAL, :CODIGO_MATERIAL,
    :CODIGO_ALMOXARIFADO, :CODIGO_NATUREZA_OPERACAO, nvl(CAST(:QUANTIDADE_CONVERSAO AS numeric), 0), nvl(CAST(:QUANTIDADE_UND AS numeric), 0),
@@ -334,7 +337,7 @@ VALUES
    nvl(CAST(:ALIQUOTA_DESONERACAO AS numeric), 0), nvl(CAST(:VALOR_DESONERACAO AS numeric), 0), nvl(CAST(:LIBERA_VALOR_DESONERACAO AS numeric), 0), :POSSUI_EXCECAO_BASE_PIS_COFINS,
    :DEDUZ_ICMS_BASE_PIS, :DEDUZ_ICMS_BASE_COFINS, :DEDUZ_FECP_BASE_PIS, :DEDUZ_FECP_BASE_COFINS,
    :DIFAL_VALOR_COMBATE_POBREZA, :ALIQUOTA_ESTADO_ORIGEM, :PREV_POSSUI_CONTRIBUICAO, :CODIGO_TIPO_IMPOSTO,
-   :CODIGO_TIPO_SERVICO, :CREDITA_ICMS_ST, :DETALHES, :UTILIZACAO))SQL"));
+   :CODIGO_TIPO_SERVICO, :CREDITA_ICMS_ST, :DETALHES, :UTILIZACAO, :IVA_INCISO, :IVA_CAIXA))SQL"));
     Upd_Item_Entrada.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"));
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;

@@ -8,6 +8,8 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 
+#include <algorithm>
+
 namespace korva::itens_entrada {
 
 using platform::Decimal;
@@ -213,6 +215,40 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, c
     return valida;
 }
 
+QString SqlContasAplicacaoDireta()
+{
+    return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
+  FROM korva_ger.empenho e
+  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+  JOIN korva_mat.material m ON m.codigo_material = :codigo_material
+  JOIN korva_mat.grupo gr ON gr.codigo_familia = m.codigo_familia AND gr.codigo_grupo = m.codigo_grupo
+ WHERE e.ativo = 1
+   AND (CAST(:pesquisa AS integer) = 0 OR g.tipo IN ('D', 'I'))
+   AND (CAST(:codigo_empenho AS varchar) IS NULL OR e.codigo_empenho = CAST(:codigo_empenho AS varchar))
+   AND ((nvl(gr.permite_todas_contas_consumo, 0) = 0 AND gr.codigo_empenho IS NOT NULL
+         AND e.codigo_empenho = gr.codigo_empenho)
+        OR (nvl(gr.permite_todas_contas_consumo, 0) = 0 AND gr.codigo_empenho IS NULL
+            AND EXISTS (SELECT 1 FROM korva_mat.grupo_objeto_empenho ge
+                         WHERE ge.codigo_familia = gr.codigo_familia AND ge.codigo_grupo = gr.codigo_grupo
+                           AND ge.codigo_empenho = e.codigo_empenho))
+        OR nvl(gr.permite_todas_contas_consumo, 0) = 1)
+   AND (CAST(:referenciada AS integer) <> 1
+        OR e.codigo_conta_contabil IN (SELECT c.codigo_conta_contabil
+                                         FROM korva_mat.nota_entrada_custo c
+                                         JOIN korva_mat.nota_entrada_documentos d
+                                           ON d.nota_entrada_relacionada = c.sequencial_nota_entrada
+                                        WHERE d.sequencial_nota_entrada = :nota))
+   AND (CAST(:referenciada AS integer) <> 2
+        OR e.codigo_conta_contabil IN (SELECT gc.conta_despesa_estoque
+                                         FROM korva_mat.grupo_conta_contabil gc
+                                        WHERE gc.codigo_grupo = m.codigo_grupo
+                                          AND (gc.codigo_empresa = :codigo_empresa
+                                               OR (CAST(:pesquisa AS integer) = 1
+                                                   AND gc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                                              WHERE f.codigo_empresa_filial = :codigo_empresa)))))
+ ORDER BY e.descricao)SQL");
+}
+
 QString SqlEmpenhosDoUsuario()
 {
     return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Código Empenho"
@@ -314,6 +350,160 @@ void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada)
     korva::sql::Executa(QStringLiteral("UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = NULL "
                                        "WHERE id_objeto_custo_item_entrada = :id"),
                         {{"id", IdObjetoCustoItemEntrada}});
+}
+
+bool ItemPossuiCustos(const DataSet& item)
+{
+    return korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1 FROM korva_mat.objeto_custo_item_entrada
+ WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado)SQL"),
+                              {{"nota", Val(item, "SEQUENCIAL_NOTA_ENTRADA")},
+                               {"material", Val(item, "CODIGO_MATERIAL")},
+                               {"almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")}});
+}
+
+void ExcluiCustosItem(const DataSet& item)
+{
+    // Expenses turned into these rows become free for another item.
+    const korva::sql::Valores chave{{"nota", Val(item, "SEQUENCIAL_NOTA_ENTRADA")},
+                                    {"material", Val(item, "CODIGO_MATERIAL")},
+                                    {"almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")}};
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = NULL
+ WHERE id_objeto_custo_item_entrada IN (
+       SELECT id_objeto_custo_item_entrada FROM korva_mat.objeto_custo_item_entrada
+        WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado))SQL"),
+                        chave);
+    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_mat.objeto_custo_item_entrada
+ WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado)SQL"),
+                        chave);
+}
+
+QString SqlBensEquipamento()
+{
+    return QStringLiteral(R"SQL(SELECT * FROM (
+SELECT substr(b.descricao, 1, 40) AS "Descrição", b.codigo_bem AS "Código", e.placa AS "Placa"
+  FROM korva_fis.bem b
+  JOIN korva_fro.equipamento e ON e.id_bem = b.id_bem
+ WHERE e.ativo_inativo = 'A'
+UNION
+SELECT substr(b.descricao, 1, 40), b.codigo_bem, CAST(NULL AS varchar)
+  FROM korva_fis.bem b
+  JOIN korva_man.objeto_industria o ON o.id_bem = b.id_bem) bens
+ ORDER BY 1)SQL");
+}
+
+BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant& CodigoEmpresa)
+{
+    // The company's group: itself, its branches, the company it is a branch
+    // of and that company's other branches. Industrial objects count as active.
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT b.id_bem, b.descricao, b.codigo_objeto_custo,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_fro.equipamento e WHERE e.id_bem = b.id_bem AND e.ativo_inativo = 'A')
+              OR EXISTS (SELECT 1 FROM korva_man.objeto_industria o WHERE o.id_bem = b.id_bem) THEN 1 ELSE 0 END ativo
+  FROM korva_fis.bem b
+ WHERE b.codigo_bem = CAST(:codigo AS numeric)
+   AND (EXISTS (SELECT 1 FROM korva_fro.equipamento e WHERE e.id_bem = b.id_bem)
+        OR EXISTS (SELECT 1 FROM korva_man.objeto_industria o WHERE o.id_bem = b.id_bem))
+   AND (b.codigo_empresa = :empresa
+        OR b.codigo_empresa IN (SELECT f.codigo_empresa_filial FROM korva_fis.filial f WHERE f.codigo_empresa = :empresa)
+        OR b.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa)
+        OR b.codigo_empresa IN (SELECT irma.codigo_empresa_filial
+                                  FROM korva_fis.filial f
+                                  JOIN korva_fis.filial irma ON irma.codigo_empresa = f.codigo_empresa
+                                 WHERE f.codigo_empresa_filial = :empresa))
+ ORDER BY ativo DESC, b.id_bem
+ LIMIT 1)SQL"),
+                                    {{"codigo", CodigoBem}, {"empresa", CodigoEmpresa}});
+    BemEquipamento bem;
+    if (q->IsEmpty())
+        return bem;
+    bem.Achado = true;
+    bem.Ativo = q->FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 1;
+    bem.IdBem = q->FieldByName(QStringLiteral("ID_BEM"))->Value();
+    bem.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    bem.CodigoObjetoCusto = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value();
+    return bem;
+}
+
+QList<QVariant> OrdensServicoDaNota(const QVariant& SequencialNotaEntrada)
+{
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT DISTINCT s.sequencial_ordem_servico
+  FROM korva_mat.ordem_compra_entregue oe
+  JOIN korva_mat.ordem_compra oc ON oc.sequencial_ordem_compra = oe.sequencial_ordem_compra
+  JOIN korva_mat.solicitacao_compra s ON s.ano_processo = oc.ano_processo AND s.numero_processo = oc.numero_processo
+ WHERE oe.sequencial_nota_entrada = :nota
+   AND s.sequencial_ordem_servico IS NOT NULL
+ ORDER BY 1)SQL"),
+                                    {{"nota", SequencialNotaEntrada}});
+    QList<QVariant> ordens;
+    for (q->First(); !q->Eof(); q->Next())
+        ordens.append(q->Fields(0)->Value());
+    return ordens;
+}
+
+bool ValidaManutencaoIndustrial(const DataSet& linha, const QVariant& SequencialNotaEntrada)
+{
+    const Decimal ordem = Dec(linha, "NUM_OS_MANUTENCAO_INDUSTRIAL");
+    if (ordem == Decimal()) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+                             "financeira do item!"));
+        return false;
+    }
+    if (Dec(linha, "QUANTIDADE_OS_MANUTENCAO") == Decimal()) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço "
+                             "na distribuição financeira do item!"));
+        return false;
+    }
+    // Orders of the invoice's purchase orders bind the row; none binds nothing.
+    const QList<QVariant> ordens = OrdensServicoDaNota(SequencialNotaEntrada);
+    const bool consta = std::any_of(ordens.begin(), ordens.end(), [&ordem](const QVariant& o) {
+        return Decimal::Parse(o.toString()) == ordem;
+    });
+    if (!ordens.isEmpty() && !consta) {
+        Aviso(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+                             "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) na "
+                             "Nota de Entrada!"));
+        return false;
+    }
+    return true;
+}
+
+QString SqlOrdensManutencaoAbertas()
+{
+    return QStringLiteral(R"SQL(SELECT o.numero_ordem_servico AS "Ordem Serviço", o.descricao AS "Descrição",
+       o.data_abertura AS "Data Abertura"
+  FROM korva_man.ordem_servico o
+  LEFT JOIN korva_man.objeto_industria i ON i.id_objeto_industria = o.id_objeto_industria
+ WHERE o.data_encerramento IS NULL
+ ORDER BY o.data_abertura DESC, o.numero_ordem_servico DESC)SQL");
+}
+
+QVariant DescricaoOrdemManutencao(const QVariant& NumeroOrdem)
+{
+    return korva::sql::Valor(QStringLiteral("SELECT substr(descricao, 1, 255) FROM korva_man.ordem_servico "
+                                            "WHERE numero_ordem_servico = :ordem"),
+                             {{"ordem", NumeroOrdem}});
+}
+
+QString SqlOrdensFrotasAbertas()
+{
+    return QStringLiteral(R"SQL(SELECT o.numero_ordem_servico AS "Ordem Serviço", o.data_abertura AS "Data Abertura"
+  FROM korva_fro.ordem_servico o
+  JOIN korva_fro.equipamento e ON e.id_equipamento = o.id_equipamento
+  JOIN korva_fis.bem b ON b.id_bem = e.id_bem
+ WHERE o.data_encerramento IS NULL
+   AND b.codigo_bem = CAST(:codigo_bem AS numeric)
+ ORDER BY o.data_abertura DESC, o.numero_ordem_servico DESC)SQL");
+}
+
+QVariant AberturaOrdemFrotas(const QVariant& NumeroOrdem, const QVariant& CodigoBem)
+{
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT to_char(o.data_abertura, 'DD/MM/YYYY')
+  FROM korva_fro.ordem_servico o
+  JOIN korva_fro.equipamento e ON e.id_equipamento = o.id_equipamento
+  JOIN korva_fis.bem b ON b.id_bem = e.id_bem
+ WHERE o.numero_ordem_servico = :ordem
+   AND o.data_encerramento IS NULL
+   AND b.codigo_bem = CAST(:codigo_bem AS numeric))SQL"),
+                             {{"ordem", NumeroOrdem}, {"codigo_bem", CodigoBem}});
 }
 
 }  // namespace korva::itens_entrada

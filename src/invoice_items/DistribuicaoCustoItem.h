@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QList>
 #include <QVariant>
 
 namespace platform::db {
@@ -79,6 +80,15 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::Da
 // the logged-in user's employee. Parameters :codigo_empresa and, for one
 // code, :codigo_empenho (null lists all, for the lookup).
 QString SqlEmpenhosDoUsuario();
+
+// The consumption accounts a direct application of the item's material may
+// go to: its group's own, else those listed for its family and group, or any
+// when the group allows all; restricted like the account test by the
+// invoice's referenced notes. Parameters :codigo_material, :codigo_empenho
+// (null: all), :codigo_empresa, :nota, :referenciada and :pesquisa (1 for the
+// lookup: group type "D" or "I" and the stock-expense account of a branch's
+// parent too; 0 for the typed code's check).
+QString SqlContasAplicacaoDireta();
 // The cost objects a row may take: active, of the user's employee; outside
 // the unified chart budgeted for the row's commitment in the company; with
 // an account allowing several, among the account's. Parameters
@@ -98,5 +108,47 @@ void IncluiDistribuicaoTabelaRateio(const QVariant& IdTabelaRateio, const platfo
 
 // Frees the trip expenses linked to a cost row that is going.
 void LiberaDespesasDaLinha(const QVariant& IdObjetoCustoItemEntrada);
+
+// The assets a cost row may name: active vehicles of the fleet (with their
+// plate) and industrial objects, by description.
+QString SqlBensEquipamento();
+
+// The vehicle or industrial object with this asset code among the assets of
+// the company's group (the company, its branches, its head company and that
+// company's branches).
+struct BemEquipamento {
+    bool Achado = false;
+    bool Ativo = false;
+    QVariant IdBem;
+    QString Descricao;
+    QVariant CodigoObjetoCusto;
+};
+BemEquipamento LocalizaBemEquipamento(const QVariant& CodigoBem, const QVariant& CodigoEmpresa);
+
+// The maintenance service orders of the purchase requests behind the
+// purchase orders the invoice delivered.
+QList<QVariant> OrdensServicoDaNota(const QVariant& SequencialNotaEntrada);
+
+// A row of a category that requires maintenance orders names an order and
+// its executed quantity, and the order is among the invoice's (when it has
+// any); a warning and false otherwise.
+bool ValidaManutencaoIndustrial(const platform::db::DataSet& linha, const QVariant& SequencialNotaEntrada);
+
+// Open maintenance orders, newest first; an order's description (open or not).
+QString SqlOrdensManutencaoAbertas();
+QVariant DescricaoOrdemManutencao(const QVariant& NumeroOrdem);
+
+// Open fleet orders of the vehicle with this asset code (:codigo_bem),
+// newest first; the opening date ("dd/mm/yyyy") of such an order, Null when
+// the order is closed, unknown or of another vehicle.
+QString SqlOrdensFrotasAbertas();
+QVariant AberturaOrdemFrotas(const QVariant& NumeroOrdem, const QVariant& CodigoBem);
+
+// The item (invoice, material and warehouse) has cost rows.
+bool ItemPossuiCustos(const platform::db::DataSet& item);
+
+// Deletes the item's cost rows and frees the trip expenses made into them;
+// in the caller's transaction.
+void ExcluiCustosItem(const platform::db::DataSet& item);
 
 }  // namespace korva::itens_entrada

@@ -74,25 +74,84 @@ bool ValidaMaterial(const QVariant& CodigoMaterial)
     return true;
 }
 
-void PreencheDadosMaterial(DataSet& item)
+void PreencheDadosMaterial(DataSet& item, const QVariant& SequencialNotaEntrada)
 {
+    // An invoice that takes back a returned order names the material as the
+    // order's products went out: the export description of one packed in the
+    // order's containers, else the billing description.
     const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT m.nome, m.codigo_unidade_medida, u.descricao desc_unidade_entrada,
        nvl(m.destaca_ipi_base_calculo_icms, 0) destaca_ipi_base_calculo_icms, m.id_classificacao_fiscal,
        cf.codigo_ncm, korva.so_numero(cf.codigo_ncm) ncm, m.utiliza_lote_validade,
        CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto p JOIN korva_ven.composicao c ON c.sequencial_produto = p.sequencial_produto
-                          WHERE p.codigo_material = m.codigo_material) THEN 1 ELSE 0 END possui_composicao
+                          WHERE p.codigo_material = m.codigo_material) THEN 1 ELSE 0 END possui_composicao,
+       (SELECT 1 FROM korva_ven.boletim_ocorrencia_dev b
+         WHERE b.sequencial_nota_entrada = :nota AND b.id_boletim_ocorrencia_dev > 0 LIMIT 1) possui_boletim,
+       (SELECT p.descricao_exportacao
+          FROM korva_ven.boletim_ocorrencia_dev b
+          JOIN korva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+          JOIN korva_ven.produto p ON p.sequencial_produto = bi.sequencial_produto
+         WHERE b.sequencial_nota_entrada = :nota AND p.codigo_material = m.codigo_material
+           AND EXISTS (SELECT 1 FROM korva_ven.container_produto cp
+                        WHERE cp.sequencial_pedido = b.sequencial_pedido AND cp.sequencial_produto = p.sequencial_produto)
+         ORDER BY bi.id_boletim_ocorrencia_dev_item LIMIT 1) descricao_exportacao,
+       (SELECT p.descricao_faturamento
+          FROM korva_ven.boletim_ocorrencia_dev b
+          JOIN korva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+          JOIN korva_ven.produto p ON p.sequencial_produto = bi.sequencial_produto
+         WHERE b.sequencial_nota_entrada = :nota AND p.codigo_material = m.codigo_material
+         ORDER BY bi.id_boletim_ocorrencia_dev_item LIMIT 1) descricao_faturamento
   FROM korva_mat.material m
   LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = m.id_classificacao_fiscal
   LEFT JOIN korva_mat.unidade_medida u ON u.codigo_unidade_medida = m.codigo_unidade_medida
  WHERE m.codigo_material = :codigo_material)SQL"),
-                                {{"codigo_material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
+                                {{"codigo_material", item.FieldByName("CODIGO_MATERIAL")->Value()},
+                                 {"nota", SequencialNotaEntrada}});
     if (q->IsEmpty())
         return;
-    Define(item, "NOME_MATERIAL", q->FieldByName("NOME")->Value());
+    QString nome = q->FieldByName("NOME")->AsString();
+    if (!q->FieldByName("POSSUI_BOLETIM")->IsNull()) {
+        const QString exportacao = q->FieldByName("DESCRICAO_EXPORTACAO")->AsString();
+        const QString faturamento = q->FieldByName("DESCRICAO_FATURAMENTO")->AsString();
+        if (!exportacao.isEmpty())
+            nome = exportacao;
+        else if (!faturamento.isEmpty())
+            nome = faturamento;
+    }
+    Define(item, "NOME_MATERIAL", nome);
     Define(item, "UNIDADE_ENTRADA", q->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     for (const char* campo : {"DESC_UNIDADE_ENTRADA", "DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM",
                               "POSSUI_COMPOSICAO", "ID_CLASSIFICACAO_FISCAL"})
         Define(item, campo, q->FieldByName(QLatin1String(campo))->Value());
+}
+
+bool AplicaParametrosIva(DataSet& item)
+{
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT nome, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota
+  FROM korva_mat.material
+ WHERE codigo_material = :material)SQL"),
+                                {{"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
+    const std::pair<const char*, const char*> campos[] = {{"IVA_CODIGO_CFOP", "CODIGO_NATUREZA_OPERACAO"},
+                                                          {"IVA_RUBRO", "CODIGO_SITUACAO_TRIBUTARIA"},
+                                                          {"IVA_INCISO", "IVA_INCISO"},
+                                                          {"IVA_CAIXA", "IVA_CAIXA"},
+                                                          {"IVA_ALIQUOTA", "ICMS"}};
+    bool completos = !q->IsEmpty();
+    for (const auto& [origem, destino] : campos)
+        completos = completos && !q->FieldByName(QLatin1String(origem))->AsString().trimmed().isEmpty();
+    if (!completos) {
+        const auto* nomeItem = item.FindField(QStringLiteral("NOME_MATERIAL"));
+        const QString nome = nomeItem && !nomeItem->AsString().isEmpty() ? nomeItem->AsString()
+                             : q->IsEmpty()                             ? QString()
+                                                                        : q->FieldByName("NOME")->AsString();
+        MessageDlg(QStringLiteral("ATENÇÃO! \rO Produto informado ") + item.FieldByName("CODIGO_MATERIAL")->AsString()
+                       + QStringLiteral(" - ") + nome + QStringLiteral("\r")
+                       + QStringLiteral(" não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!"),
+                   platform::ui::mtError, {platform::ui::mbOK});
+        return false;
+    }
+    for (const auto& [origem, destino] : campos)
+        Define(item, destino, q->FieldByName(QLatin1String(origem))->Value());
+    return true;
 }
 
 void PropoeUnidadeCompra(DataSet& item, const DadosNotaItem& nota)
@@ -219,6 +278,30 @@ RegrasAplicadas AplicaRegrasImposto(DataSet& item, const DadosNotaItem& nota)
     return r;
 }
 
+QString SqlPesquisaMaterial(bool CodigosFornecedor, bool SoBoletimOcorrencia)
+{
+    QString sql = CodigosFornecedor
+                      ? QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
+       mf.codigo_material_fornecedor AS "Código Fornecedor", p.sequencial_produto AS "Código Produto",
+       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
+  FROM korva_mat.material m
+  LEFT JOIN korva_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material
+  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+ WHERE (mf.codigo_fornecedor = :fornecedor OR mf.codigo_fornecedor IS NULL))SQL")
+                      : QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
+       p.sequencial_produto AS "Código Produto",
+       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
+  FROM korva_mat.material m
+  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
+ WHERE 1 = 1)SQL");
+    if (SoBoletimOcorrencia)
+        sql += QStringLiteral(R"SQL(
+   AND EXISTS (SELECT 1 FROM korva_ven.boletim_ocorrencia_dev_item bi
+                 JOIN korva_ven.produto pb ON pb.sequencial_produto = bi.sequencial_produto
+                WHERE pb.codigo_material = m.codigo_material))SQL");
+    return sql + QStringLiteral("\n ORDER BY m.nome");
+}
+
 bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada)
 {
     return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
@@ -298,6 +381,52 @@ QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMa
         MessageDlg(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."),
                    platform::ui::mtInformation, {platform::ui::mbOK});
     return sequencial;
+}
+
+bool ValidaNotaAlmoxarifado(const DataSet& item)
+{
+    const QVariant material = item.FieldByName("CODIGO_MATERIAL")->Value();
+    if (material.isNull())
+        return true;
+    // The reception of this invoice (same company, number, series and
+    // supplier) that put the material away first.
+    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT ne.nota_entrada, ne.serie, ne.data_emissao, ir.codigo_almoxarifado, a.nome
+  FROM korva_mat.nota_entrada ne
+  JOIN korva_ven.recepcao_produto r
+    ON r.codigo_empresa = ne.codigo_empresa AND r.numero_nota_entrada = ne.nota_entrada AND r.serie = ne.serie
+  JOIN korva_ven.item_recepcao_produto ir ON ir.id_recepcao_produto = r.id_recepcao_produto
+  LEFT JOIN korva_mat.almoxarifado a ON a.codigo_almoxarifado = ir.codigo_almoxarifado
+ WHERE ne.sequencial_nota_entrada = :nota AND ir.codigo_material = :material AND ir.codigo_almoxarifado IS NOT NULL
+   AND (r.id_entidade IS NULL
+        OR r.id_entidade = (SELECT f.id_entidade FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = ne.codigo_fornecedor))
+ ORDER BY ir.id_item_recepcao_produto
+ LIMIT 1)SQL"),
+                                {{"nota", item.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}, {"material", material}});
+    if (q->IsEmpty())
+        return true;
+    const QVariant almoxarifado = item.FieldByName("CODIGO_ALMOXARIFADO")->Value();
+    if (almoxarifado.toString() == q->FieldByName("CODIGO_ALMOXARIFADO")->AsString())
+        return true;
+    const auto* nome = item.FindField(QStringLiteral("NOME_ALMOXARIFADO"));
+    MessageDlg(QStringLiteral("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da "
+                              "Nota: %5 Série: %6 Emitida Dia: %7 Por Favor, Verifique o Almoxarifado!")
+                   .arg(almoxarifado.toString(), nome ? nome->AsString() : QString(),
+                        q->FieldByName("CODIGO_ALMOXARIFADO")->AsString(), q->FieldByName("NOME")->AsString(),
+                        q->FieldByName("NOTA_ENTRADA")->AsString(), q->FieldByName("SERIE")->AsString(),
+                        q->FieldByName("DATA_EMISSAO")->AsString()),
+               platform::ui::mtError, {platform::ui::mbOK});
+    return false;
+}
+
+bool MaterialFamiliaCombustivel(const QVariant& CodigoMaterial, const QVariant& CodigoEmpresa)
+{
+    return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_mat.material m
+  JOIN korva_fro.parametro_empresa p
+    ON p.codigo_grupo_combustivel = m.codigo_grupo AND p.codigo_familia_combustivel = m.codigo_familia
+ WHERE m.codigo_material = :material AND p.codigo_empresa = :empresa)SQL"),
+                          {{"material", CodigoMaterial}, {"empresa", CodigoEmpresa}})
+                .isNull();
 }
 
 }  // namespace korva::itens_entrada

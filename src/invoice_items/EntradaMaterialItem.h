@@ -22,8 +22,15 @@ namespace korva::itens_entrada {
 bool ValidaMaterial(const QVariant& CodigoMaterial);
 
 // Name, entry unit, NCM, fiscal class and the other material columns of the
-// item (those the item's dataset has).
-void PreencheDadosMaterial(platform::db::DataSet& item);
+// item (those the item's dataset has). On an invoice with a return
+// occurrence report the name is the returned product's export description
+// (of a product packed in the order's containers), else its billing one.
+void PreencheDadosMaterial(platform::db::DataSet& item, const QVariant& SequencialNotaEntrada);
+
+// Companies that levy IVA: the material's five IVA defaults become the
+// item's nature, code, clause, box and rate. Without all five the error box
+// names the material and false comes back (the item is left as it was).
+bool AplicaParametrosIva(platform::db::DataSet& item);
 
 // The purchase unit when the item has none (errors of the proposal ignored).
 void PropoeUnidadeCompra(platform::db::DataSet& item, const DadosNotaItem& nota);
@@ -53,6 +60,12 @@ struct RegrasAplicadas {
 // empty leaves the item's field as it is.
 RegrasAplicadas AplicaRegrasImposto(platform::db::DataSet& item, const DadosNotaItem& nota);
 
+// The material lookup: name, code, (with the supplier's own codes: the
+// supplier's code, for the invoice's supplier or none), product and
+// situation; only materials of a return occurrence report when the category
+// asks for one. Parameter :fornecedor when the supplier's codes are offered.
+QString SqlPesquisaMaterial(bool CodigosFornecedor, bool SoBoletimOcorrencia);
+
 // Some approved purchase item of the material belongs to an order the
 // invoice delivered.
 bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada);
@@ -75,5 +88,14 @@ MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, 
 // supplier's entity, pending ("I") and carrying the item's material; Null
 // (after the information box) when there is none.
 QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMaterial, const DadosNotaItem& nota);
+
+// The item's warehouse is the one the invoice's physical reception put the
+// material away in (error box and false when it differs); an item without
+// material, or a material the reception did not store, passes.
+bool ValidaNotaAlmoxarifado(const platform::db::DataSet& item);
+
+// The material is of the group and family the company's fleet settings
+// give for fuel.
+bool MaterialFamiliaCombustivel(const QVariant& CodigoMaterial, const QVariant& CodigoEmpresa);
 
 }  // namespace korva::itens_entrada

@@ -1,5 +1,6 @@
 #include "src/invoice_items/EstadoCamposImposto.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
@@ -65,6 +66,12 @@ void HabilitaControle(QWidget* controle, bool habilita, const QColor& corDesabil
         return;
     controle->setEnabled(habilita);
     DefineCor(controle, habilita ? clWindow() : corDesabilitado);
+}
+
+bool EmEdicao(const platform::db::DataSet* item)
+{
+    using platform::db::DataSetState;
+    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
 }
 
 bool Marcada(const platform::ui::DBCheckBox* caixa)

@@ -5,6 +5,7 @@
 class QWidget;
 
 namespace platform::db {
+class DataSet;
 class Field;
 }
 namespace platform::ui {
@@ -44,6 +45,9 @@ void HabilitaControle(QWidget* controle, bool habilita, const QColor& corDesabil
 
 // A release box: ticked, enabled, unticked (its column 0).
 bool Marcada(const platform::ui::DBCheckBox* caixa);
+
+// The item row is being edited or inserted.
+bool EmEdicao(const platform::db::DataSet* item);
 void HabilitaCaixa(platform::ui::DBCheckBox* caixa, bool habilita);
 
 }  // namespace korva::itens_entrada

@@ -11,6 +11,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ const std::pair<const char*, const char*> kColunas[] = {
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(QObject* owner, DataSet& item)
-    : TF_Single_Form5(owner),
+    : TF_EntryGrid2(owner),
       Q_ViagemDespesa(&korva::BancoCompartilhado()),
       item_(item),
       ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>())
@@ -48,6 +49,14 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     lblTotal = ui_->lblTotal;
     btnGravar = ui_->btnGravar;
     btnLocalizar = ui_->btnLocalizar;
+    MainTable = &Q_ViagemDespesa;
+    Grid = grdClientes;
+    // The list's own commands stand for the base's: nothing is added, changed,
+    // deleted, filtered or printed here.
+    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
+        botao->setVisible(false);
+    for (QAction* item : {Novo1, Altera1, Exclui1, N1, Filtro1, Imprime1, N2})
+        item->setVisible(false);
 
     // The ticks live only in the list's cached rows.
     Q_ViagemDespesa.SetCachedUpdates(true);
@@ -81,7 +90,16 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     On(ui_->btnInverterTodosImportar, &QToolButton::clicked, [this] { MarcaTodos(-1); });
 }
 
-TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::~TF_Nota_Entrada_Detalhe_Item_Despesa_Novo() = default;
+TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::~TF_Nota_Entrada_Detalhe_Item_Despesa_Novo() { FormDestroy(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormShow()
+{
+    // The list is open already (Abre); the base reads the rights and the filter state.
+    TF_EntryGrid2::FormShow();
+    ComboCampo->setCurrentIndex(2);
+    ComboBox2->setCurrentIndex(0);
+    MostraTotal();
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Abre(const QVariant& CodigoEmpresa, const QVariant& CodigoFornecedor)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
-#include "src/foundation/forms/C_Single_Form5.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 
 #include <memory>
 
@@ -22,8 +22,9 @@ class DBGrid;
 
 // "Distribuição Financiera de Despesa": the supplier's CT-e trip expenses not
 // yet assigned; the ticked ones become cost rows of the item, each expense
-// linked to its row.
-class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_Single_Form5 {
+// linked to its row. A list window whose only commands are Grava and
+// Localizar.
+class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
     Q_OBJECT
 
 public:
@@ -39,6 +40,10 @@ public:
     // Ticks (1), unticks (0) or inverts (-1) every listed expense.
     void MarcaTodos(int Marca);
 
+protected:
+    void FormShow() override;
+
+public:
     platform::db::Query Q_ViagemDespesa;
     platform::db::DataSource ds_ViagemDespesa;
     platform::ui::DBGrid* grdClientes = nullptr;

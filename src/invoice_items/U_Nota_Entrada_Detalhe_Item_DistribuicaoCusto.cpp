@@ -11,6 +11,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
+#include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -51,7 +52,11 @@ TAbaDistribuicaoCustoItem::TAbaDistribuicaoCustoItem(platform::db::DataSource& D
        o.valor, o.id_bem, o.quantidade_combustivel, o.km_atual, o.num_os_manutencao_industrial,
        o.quantidade_os_manutencao, o.num_os_frotas, b.descricao descricao_bem, b.codigo_bem,
        e.descricao descricao_empenho, oc.descricao descricao_objeto_custo,
-       CAST(NULL AS varchar(255)) desc_ordem_servico,
+       CAST(CASE WHEN o.num_os_frotas IS NOT NULL
+                 THEN (SELECT to_char(f.data_abertura, 'DD/MM/YYYY') FROM korva_fro.ordem_servico f
+                        WHERE f.numero_ordem_servico = o.num_os_frotas)
+                 ELSE (SELECT substr(m.descricao, 1, 255) FROM korva_man.ordem_servico m
+                        WHERE m.numero_ordem_servico = o.num_os_manutencao_industrial) END AS varchar(255)) desc_ordem_servico,
        nvl(o.num_os_frotas, o.num_os_manutencao_industrial) num_os_servico
   FROM korva_mat.objeto_custo_item_entrada o
   JOIN korva_ger.empenho e ON e.codigo_empenho = o.codigo_empenho
@@ -100,6 +105,11 @@ VALUES (:id_objeto_custo_item_entrada, :sequencial_nota_entrada, :codigo_materia
             if (!codigo.isNull() && !ValidaContaFinanceira(codigo, *Item(), formulario_.Cabecalho("CODIGO_EMPRESA")))
                 platform::Abort();
         }
+        if (F_Objeto_Custo->Frotas() && !ValidaFrotas(linha))
+            platform::Abort();
+        if (F_Objeto_Custo->ManutencaoIndustrial() && formulario_.Cabecalho("SITUACAO").toString() != u"F"
+            && !ValidaManutencaoIndustrial(linha, Item()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()))
+            platform::Abort();
     };
     // A row that goes frees the trip expense it was made from.
     Q_Objeto_Custo_Empenho.BeforeDelete = [](DataSet& linha) {
@@ -187,6 +197,27 @@ void TAbaDistribuicaoCustoItem::Abre()
         == 1);
     cxGridDistribuicao->Columns()[2]->Title().SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                                                       : QStringLiteral("Empenho"));
+    // Fuel columns for a fuel on a category that asks for the asset; order
+    // columns where the category requires maintenance orders.
+    const auto categoria = korva::sql::Abre(QStringLiteral(R"SQL(SELECT nvl(c.informar_equipamento_item, 0) informar_equipamento,
+       nvl(c.exige_os_mnt_aplicacao_direta, 0) exige_os
+  FROM korva_mat.nota_entrada n
+  JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = :nota)SQL"),
+                                            {{"nota", formulario_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA")}});
+    const bool equipamento = !categoria->IsEmpty() && categoria->FieldByName(QStringLiteral("INFORMAR_EQUIPAMENTO"))->AsInteger() == 1;
+    const bool ordens = !categoria->IsEmpty() && categoria->FieldByName(QStringLiteral("EXIGE_OS"))->AsInteger() == 1;
+    const bool combustivel = equipamento && Item()
+                             && korva::itens_entrada::MaterialFamiliaCombustivel(Item()->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(),
+                                                                                 formulario_.Cabecalho("CODIGO_EMPRESA"));
+    auto& colunas = cxGridDistribuicao->Columns();
+    for (int i = 0; i < colunas.Count(); ++i) {
+        const QString campo = colunas[i]->FieldName();
+        if (campo == u"QUANTIDADE_COMBUSTIVEL" || campo == u"KM_ATUAL")
+            colunas[i]->SetVisible(combustivel);
+        else if (campo == u"NUM_OS_SERVICO" || campo == u"QUANTIDADE_OS_MANUTENCAO")
+            colunas[i]->SetVisible(ordens);
+    }
     AbreLinhas();
 }
 
@@ -209,9 +240,14 @@ void TAbaDistribuicaoCustoItem::b_add_obj_custo_empenhoClick()
 {
     if (!b_add_obj_custo_empenho->isEnabled() || !Item())
         return;
+    if (Item()->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat() > 0 && formulario_.AlmoxarifadoValido
+        && !formulario_.AlmoxarifadoValido())
+        return;
     GravaItem();
     if (!ValidaSaldoParaAdicionar(TotalCustoItem(*Item())))
         return;
+    if (!korva::itens_entrada::ValidaNotaAlmoxarifado(*Item()))
+        platform::Abort();
     if (!Q_Objeto_Custo_Empenho.Active())
         AbreLinhas();
     F_Objeto_Custo->NovoRegistro(Q_Objeto_Custo_Empenho);

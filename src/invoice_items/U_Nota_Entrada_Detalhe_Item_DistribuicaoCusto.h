@@ -36,6 +36,9 @@ public:
         std::function<void()> GravaItem;
         // Once the item has cost rows its material cannot change.
         std::function<void(bool trava)> TravaMaterial;
+        // The item's warehouse may take the material in the invoice's
+        // company (the form says why not and undoes "Aplicação Direta").
+        std::function<bool()> AlmoxarifadoValido;
     };
 
     TAbaDistribuicaoCustoItem(platform::db::DataSource& DS_Item_Entrada, Formulario formulario, QWidget* parent = nullptr);

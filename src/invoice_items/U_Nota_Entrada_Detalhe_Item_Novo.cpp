@@ -1,6 +1,7 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr int kPaisIva = 5860;
 constexpr int kPaisBrasil = 55;
 
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoItem& detalhe)
@@ -82,6 +78,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     tbDifal = ui_->tbDifal;
     tbIva = ui_->tbIva;
     chkPossuiRetencao = ui_->chkPossuiRetencao;
+    dbCheckImprimeObsLivros = ui_->dbCheckImprimeObsLivros;
+    cbTipoAplicacao = ui_->chkAplicacaoDireta;
+    DBEditCSTOBS = ui_->DBEditCSTOBS;
+    DBEditRubro = ui_->edtRubro;
 
     for (auto* edit : findChildren<DBEdit*>()) {
         edit->SetDataSource(&DS_Item_Entrada);
@@ -115,6 +115,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     On(PageControl4, &QTabWidget::currentChanged, [this](int) { PageControl4Change(); });
     LigaValoresMaterialDifal();
     LigaPesquisasImpostos();
+    LigaObservacaoLivros();
+    cbTipoAplicacao->OnClick = [this] { cbTipoAplicacaoClick(); };
+    // Cost rows left by unticking "Aplicação Direta" go in the save's transaction.
+    OnCommit = [this](bool) { ExcluiCustosPendentes(); };
     AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
     (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
     AbaPrevidencia = new TAbaPrevidenciaItem(
@@ -127,7 +131,23 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     (new QVBoxLayout(ui_->TabLoteValidade))->addWidget(AbaLotes);
     AbaCusto = new TAbaDistribuicaoCustoItem(DS_Item_Entrada,
                                              {[this](const char* campo) { return Cabecalho(campo); },
-                                              [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); }},
+                                              [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); },
+                                              [this] {
+                                                  if (!detalhe_
+                                                           .ValidaAlmoxarifado(
+                                                               MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Value(),
+                                                               Cabecalho("CODIGO_EMPRESA"),
+                                                               MainTable->FieldByName("CODIGO_MATERIAL")->Value())
+                                                           .isEmpty())
+                                                      return true;
+                                                  if (DBEdit1->isEnabled())
+                                                      DBEdit1->setFocus(Qt::OtherFocusReason);
+                                                  if (Marcada(cbTipoAplicacao)) {
+                                                      MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(0);
+                                                      cbTipoAplicacaoClick();
+                                                  }
+                                                  return false;
+                                              }},
                                              ui_->TabSheet2);
     (new QVBoxLayout(ui_->TabSheet2))->addWidget(AbaCusto);
     AbaPatrimonio = new TAbaPatrimonioItem(
@@ -150,6 +170,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
     ConfiguraRecalculo();
+    novoItem_ = true;
+    excluiCustosAoGravar_ = false;
     TF_DetailGrid2::NovoRegistro(itens);
 }
 
@@ -158,6 +180,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AlteraRegistro(platform::db::Query& iten
     DS_Item_Entrada.SetDataSet(&itens);
     recalculo_ = std::make_unique<RecalculoImpostoItem>(itens);
     ConfiguraRecalculo();
+    novoItem_ = false;
+    excluiCustosAoGravar_ = false;
     TF_DetailGrid2::AlteraRegistro(itens);
 }
 
@@ -255,6 +279,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AbreAbasDoItem();
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
+    vHabilitaCheck = false;
 
     FirstTabField = DBEdit1->isEnabled() ? static_cast<QWidget*>(DBEdit1)
                     : DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11)
@@ -280,12 +305,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     AplicaLiberacoes();
     HabilitaAbaDifal();
+    ui_->lblDescCstObs->setText(
+        ValorConsulta(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
+                      {{"cst", MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Value()}})
+            .toString());
     UsaRegraImpostoAutomatico();
     recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
     MostraDifal();
     AjustaPaineisCodigo();
 
     TF_DetailGrid2::FormShow();
+    // The books' observation starts off on a new item and follows its box on a stored one.
+    // (Only the controls: showing an item changes none of its columns.)
+    const bool observacao = MainTable->State() != DataSetState::Insert && Marcada(dbCheckImprimeObsLivros);
+    HabilitaObservacaoLivros(observacao, false);
+    if (MainTable->State() == DataSetState::Insert)
+        dbCheckImprimeObsLivros->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPorNota()
@@ -591,8 +626,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()
     };
     try {
         detalhe_.BeforePostItem(*MainTable);
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
         MainTable->Post();
         MainTable->ApplyUpdates();
+        ExcluiCustosPendentes();
+        transacao.Commit();
         MainTable->CommitUpdates();
     } catch (...) {
         devolve();

@@ -78,8 +78,9 @@ public:
     void B_GravaClick() override;
     void B_SairClick() override;
     // Stores the item without closing (the asset tabs store it before their
-    // work): the detail completes it, it is posted and applied, and it goes
-    // back to edit whatever happens. No transaction of its own.
+    // work): the detail completes it, it is posted and applied (with the cost
+    // rows a cleared "Aplicação Direta" leaves) in one transaction, and it goes
+    // back to edit whatever happens.
     void GravaItem();
     void btnVisualizaRegrasImpostosClick();
     // A lower tab works on a stored item: a new one is saved first and put
@@ -126,6 +127,28 @@ public:
     void b_STributariaClick();
     void SpeedButton11Click();
     void b_sit_pis_cofinsClick();
+    void b_base_creditoClick();
+    void b_tipo_creditoClick();
+    void b_cst_obsicmsClick();
+    void B_RubroClick();
+    // The supplier's own ICMS figures printed in the books' observation.
+    void LigaObservacaoLivros();
+    void dbCheckImprimeObsLivrosClick();
+    // Off clears the observation columns of an item being edited (unless Limpa is false).
+    void HabilitaObservacaoLivros(bool Habilita, bool Limpa = true);
+    void DBEditCSTOBSExit();
+    // The box follows a change of the ICMS code (or "Rubro") between
+    // taxation types: into type 1 it is ticked unless locked, out of it
+    // its click runs.
+    void AtualizaObservacaoLivrosPorCst(const QString& anterior, const QString& atual, bool alterado, bool travada);
+    // The IVA tab's code: its description and the recalculation.
+    void DBEditRubroExit();
+    // A company that levies IVA takes the material's IVA defaults and keeps them.
+    void AplicaIvaDoMaterial();
+    // "Aplicação Direta": a stored item with cost rows keeps it; unticked
+    // on a category without cost objects, the item's cost rows go with the
+    // item's next save.
+    void cbTipoAplicacaoClick();
     void ReducaoIcmsExit();
     void AliquotaIcmsExit();
     void AliquotaIpiExit();
@@ -170,6 +193,17 @@ public:
     QToolButton* b_STributaria = nullptr;
     QToolButton* SpeedButton11 = nullptr;         // IPI CST lookup
     QToolButton* b_sit_pis_cofins = nullptr;
+    QToolButton* b_base_credito = nullptr;
+    QToolButton* b_tipo_credito = nullptr;
+    QToolButton* b_cst_obsicms = nullptr;
+    QToolButton* B_Rubro = nullptr;
+    platform::ui::DBCheckBox* dbCheckImprimeObsLivros = nullptr;
+    platform::ui::DBCheckBox* cbTipoAplicacao = nullptr;
+    platform::ui::DBEdit* DBEditCSTOBS = nullptr;
+    platform::ui::DBEdit* DBEditRubro = nullptr;
+    // The ICMS code "090" of a transfer or special category keeps the book
+    // observation off.
+    bool vHabilitaCheck = false;
     platform::ui::DBEdit* DBEdit58 = nullptr;     // ISS base
     platform::ui::DBEdit* edtIcmsDestacado = nullptr;
     QToolButton* btnVisualizaRegrasImpostos = nullptr;
@@ -225,6 +259,12 @@ private:
     void RefazImpostos(bool alterado, bool soIcmsIpi = false);
     // Values remembered on entering their edits.
     QVariant materialAnterior_, cfopAnterior_, pisCofinsAnterior_;
+    // The item's cost rows to delete with its next save.
+    bool excluiCustosAoGravar_ = false;
+    // Opened for a new item (it stays so after a tab stored it).
+    bool novoItem_ = false;
+    void ExcluiCustosPendentes();
+    bool ItemTemCustos() const;
     // "Sair" with saving off discards without the question.
     bool descartando_ = false;
     // The instalment check looks at the instalments once the form was shown.

@@ -2,6 +2,7 @@
 // and PIS/COFINS situations. A picked code goes through the same exit as a
 // typed one, so both are checked alike.
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "src/invoice_items/EstadoCamposImposto.h"
 
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
@@ -59,14 +60,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasImpostos()
     korva::LigaF3(DBEdit20, b_STributaria);
     korva::LigaF3(DBEdit38, SpeedButton11);
     korva::LigaF3(DBEdit51, b_sit_pis_cofins);
+    auto* base = findChild<DBEdit*>(QStringLiteral("edtBaseCredito"));
+    auto* tipo = findChild<DBEdit*>(QStringLiteral("edtTipoCredito"));
+    b_base_credito = BotaoAoLado(base, "b_base_credito");
+    b_tipo_credito = BotaoAoLado(tipo, "b_tipo_credito");
+    b_cst_obsicms = BotaoAoLado(DBEditCSTOBS, "b_cst_obsicms");
+    B_Rubro = BotaoAoLado(DBEditRubro, "B_Rubro");
+    On(b_base_credito, &QToolButton::clicked, [this] { b_base_creditoClick(); });
+    On(b_tipo_credito, &QToolButton::clicked, [this] { b_tipo_creditoClick(); });
+    On(b_cst_obsicms, &QToolButton::clicked, [this] { b_cst_obsicmsClick(); });
+    On(B_Rubro, &QToolButton::clicked, [this] { B_RubroClick(); });
+    korva::LigaF3(base, b_base_credito);
+    korva::LigaF3(tipo, b_tipo_credito);
+    korva::LigaF3(DBEditCSTOBS, b_cst_obsicms);
+    korva::LigaF3(DBEditRubro, B_Rubro);
 }
 
 namespace {
-
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
 
 // Asks for a code; Null when the item is not being edited or nothing was picked.
 QVariant Pesquisa(const platform::db::DataSet* item, DBEdit* edit, const QString& sql,
@@ -77,6 +87,22 @@ QVariant Pesquisa(const platform::db::DataSet* item, DBEdit* edit, const QString
     edit->setFocus(Qt::OtherFocusReason);
     return F_PesquisaGlobal2->Open(sql, parametros, coluna, 1, 1, pgWordSearch);
 }
+
+// The credit bases or types linked to the item's CFOP, code first.
+QString SqlCreditosDoCfop(const char* tabela, const char* ligacao, const char* coluna)
+{
+    return QStringLiteral(R"SQL(/*PRG #1757*/ SELECT c.codigo_credito AS "Código", c.descricao AS "Descrição"
+  FROM korva_fis.%1 c
+  JOIN korva_fis.%2 l ON l.%3 = c.codigo_credito
+ WHERE l.codigo_natureza_operacao = :natureza
+ ORDER BY c.codigo_credito)SQL")
+        .arg(QLatin1String(tabela), QLatin1String(ligacao), QLatin1String(coluna));
+}
+
+const QString kSqlSituacoesIcms = QStringLiteral(R"SQL(/*PRG #1757*/ SELECT descricao AS "Descrição", codigo_situacao_tributaria AS "Código"
+  FROM korva_fis.situacao_tributaria
+ ORDER BY descricao)SQL");
+
 
 }  // namespace
 
@@ -98,10 +124,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick()
 {
-    const QVariant codigo = Pesquisa(MainTable, DBEdit20, QStringLiteral(R"SQL(/*PRG #1757*/ SELECT descricao AS "Descrição", codigo_situacao_tributaria AS "Código"
-  FROM korva_fis.situacao_tributaria
- ORDER BY descricao)SQL"),
-                                     {}, 2);
+    const QVariant codigo = Pesquisa(MainTable, DBEdit20, kSqlSituacoesIcms, {}, 2);
     if (codigo.isNull())
         return;
     MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
@@ -133,4 +156,47 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick()
     MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetValue(codigo);
     MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetValue(codigo);
     DBEdit51Exit();
+}
+
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick()
+{
+    auto* edit = findChild<DBEdit*>(QStringLiteral("edtBaseCredito"));
+    const QVariant codigo = Pesquisa(MainTable, edit, SqlCreditosDoCfop("base_credito_pis_cofins", "base_credito_cfop", "codigo_base_credito"),
+                                     {{QStringLiteral("natureza"), MainTable ? MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value() : QVariant()}}, 1);
+    if (codigo.isNull())
+        return;
+    MainTable->FieldByName("CODIGO_BASE_CREDITO")->SetValue(codigo);
+    if (edit->OnExit)
+        edit->OnExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick()
+{
+    auto* edit = findChild<DBEdit*>(QStringLiteral("edtTipoCredito"));
+    const QVariant codigo = Pesquisa(MainTable, edit, SqlCreditosDoCfop("tipo_credito_pis_cofins", "tipo_credito_cfop", "codigo_tipo_credito"),
+                                     {{QStringLiteral("natureza"), MainTable ? MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value() : QVariant()}}, 1);
+    if (codigo.isNull())
+        return;
+    MainTable->FieldByName("CODIGO_TIPO_CREDITO")->SetValue(codigo);
+    if (edit->OnExit)
+        edit->OnExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick()
+{
+    const QVariant codigo = Pesquisa(MainTable, DBEditCSTOBS, kSqlSituacoesIcms, {}, 2);
+    if (codigo.isNull())
+        return;
+    MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetValue(codigo);
+    DBEditCSTOBSExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick()
+{
+    const QVariant codigo = Pesquisa(MainTable, DBEditRubro, kSqlSituacoesIcms, {}, 2);
+    if (codigo.isNull())
+        return;
+    MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+    DBEditRubroExit();
 }

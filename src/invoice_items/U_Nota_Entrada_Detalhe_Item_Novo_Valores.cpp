@@ -7,6 +7,8 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/ClassesControles.h"
@@ -21,6 +23,7 @@
 #include "src/invoice_items/NaturezaOperacaoItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 #include "src/invoice_items/ValoresItem.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -29,18 +32,17 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
 using namespace korva::itens_entrada;
 
 namespace {
-
-bool EmEdicao(const platform::db::DataSet* item)
-{
-    return item && (item->State() == DataSetState::Edit || item->State() == DataSetState::Insert);
-}
 
 bool Editavel(const DBEdit* edit)
 {
@@ -206,6 +208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
         ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
     ValorExit(DBEdit12);
     valoresEntrada_[DBEdit12] = MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsString();
+    AbaPatrimonio->MostraAgregado();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit(DBEdit* edit)
@@ -273,18 +276,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         if (!ValidaMaterial(material))
             Recusa(DBEdit1);
         const DadosNotaItem nota = DadosNota();
-        PreencheDadosMaterial(*MainTable);
+        PreencheDadosMaterial(*MainTable, nota.SequencialNotaEntrada);
+        if (detalhe_.CodigoPaisEmpresa().toInt() == 5860)
+            AplicaIvaDoMaterial();
         PropoeUnidadeCompra(*MainTable, nota);
         if (!PropoeAlmoxarifado(*MainTable, nota))
             Recusa(DBEdit1);
         DBEdit11Exit();
         AplicaDescontoAutomaticoCusto(*MainTable, nota);
-        // A service is of direct application.
+        // A service is of direct application; a material kept by lot shows its lots.
         if (nota.Transferencia == 0) {
-            if (ValorConsulta(QStringLiteral("SELECT tipo_material FROM korva_mat.material WHERE codigo_material = :material"),
-                              {{"material", material}})
-                    .toString()
-                == u"S")
+            const auto tipo = AbreConsulta(
+                QStringLiteral("SELECT tipo_material, utiliza_lote_validade FROM korva_mat.material "
+                               "WHERE codigo_material = :material"),
+                {{"material", material}});
+            const QString lote = tipo->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString();
+            {
+                const QSignalBlocker semTroca(PageControl1);
+                PageControl1->setTabVisible(PageControl1->indexOf(ui_->TabLoteValidade), lote == u"S");
+            }
+            if (auto* f = MainTable->FindField(QStringLiteral("UTILIZA_LOTE_VALIDADE")))
+                f->SetAsString(lote);
+            if (tipo->FieldByName("TIPO_MATERIAL")->AsString() == u"S")
                 MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(1);
             ui_->chkAplicacaoDireta->setEnabled(MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger() != 1);
         }
@@ -298,13 +311,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     if (!EmEdicao(MainTable) || !F_PesquisaGlobal2)
         return;
     DBEdit1->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT m.nome AS "Nome", m.codigo_material AS "Código",
-       p.sequencial_produto AS "Código Produto",
-       CASE m.situacao WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END AS "Situação"
-  FROM korva_mat.material m
-  LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
- ORDER BY m.nome)SQL"),
-                                                    2, 1, 1, pgWordSearch);
+    const QVariant fornecedor = Cabecalho("CODIGO_FORNECEDOR");
+    const bool codigosFornecedor =
+        korva::RetornaConfig(QStringLiteral("utiliza_material_fornecedor")).toInt() == 1 && !fornecedor.isNull();
+    const bool soBoletim = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                           && Q_Categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")->AsInteger() == 1;
+    // Blocked materials show in red while the list is open.
+    auto* grade = F_PesquisaGlobal2->DBGrid1;
+    auto desenho = std::exchange(grade->OnDrawColumnCell, [](const GridCell& celula, CellStyle& estilo) {
+        if (celula.FieldText(QStringLiteral("Situação")) == u"Bloqueado")
+            estilo.Foreground = QColor(Qt::red);
+    });
+    const auto devolve = qScopeGuard([&] { grade->OnDrawColumnCell = std::move(desenho); });
+    const QVariant codigo =
+        codigosFornecedor
+            ? F_PesquisaGlobal2->Open(SqlPesquisaMaterial(true, soBoletim), {{QStringLiteral("fornecedor"), fornecedor}},
+                                      2, 1, 1, pgWordSearch)
+            : F_PesquisaGlobal2->Open(SqlPesquisaMaterial(false, soBoletim), 2, 1, 1, pgWordSearch);
     if (codigo.isNull())
         return;
     auto* material = MainTable->FieldByName("CODIGO_MATERIAL");
@@ -476,6 +499,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
     ui_->chkAplicacaoDireta->setEnabled(habilita);
     if (!aceita)
         platform::Abort();
+    // A new item goes on with its cost split (choosing the tab stores nothing).
+    if (MainTable->State() == DataSetState::Insert && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet2))) {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(ui_->TabSheet2);
+        AbaPatrimonio->Q_SeriePlaca.Close();
+    }
     ValorUnitario();
     DifalItem(*MainTable, nota).CalculaDiferencialAliquotaItem();
     HabilitaAbaDifal();
@@ -676,12 +705,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     const bool especial = (nota.NotaTransferenciaIcms == 1 || nota.PossuiRegimeEspecial == 1) && cst == u"090";
     if (especial) {
         if (!vImpostoEntradaAutomatico)
+            vHabilitaCheck = true;
+        if (!vImpostoEntradaAutomatico)
             HabilitaControle(ui_->edtAliquotaIcms, true, korva::clMenu());
         HabilitaControle(ui_->edtBaseIcms, true, korva::clMenu());
     } else if (!korva::itens_entrada::ValidaTributacaoICMS(cst, false, ui_->edtAliquotaIcms, nota.NotaTransferenciaIcms,
                                                            ui_->edtValorIcms, ui_->chkLiberadoIcms,
                                                            Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toString(),
                                                            nota.PossuiRegimeEspecial)) {
+        vHabilitaCheck = false;
         if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
             PageControl4->setCurrentWidget(ui_->tbIcms);
             DBEdit20->setFocus(Qt::OtherFocusReason);
@@ -695,6 +727,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
         d->SetValue(tipo->IsEmpty() ? QVariant() : tipo->FieldByName("DESCRICAO")->Value());
     if (recalculo_)
         recalculo_->V_CodigoTipoTributacao = tipo->IsEmpty() ? 0 : tipo->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+    AtualizaObservacaoLivrosPorCst(valoresEntrada_.value(DBEdit20), cst, alterado, vHabilitaCheck);
     if (alterado)
         MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsInteger(0);
     AtualizacoesImposto a;

@@ -12,6 +12,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "platform/ui/EventRouting.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
+#include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -46,6 +47,165 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     On(b_objeto_custo, &QToolButton::clicked, [this] { b_objeto_custoClick(); });
     korva::LigaF3(DBEdit2, ui_->b_empenho);
     korva::LigaF3(DBEdit1, b_objeto_custo);
+    DBEdit4->OnExit = [this] { DBEdit4Exit(); };
+    On(ui_->b_equipamento, &QToolButton::clicked, [this] { b_equipamentoClick(); });
+    korva::LigaF3(DBEdit4, ui_->b_equipamento);
+    ui_->DBEditNROS->OnExit = [this] { DBEditNROSExit(); };
+    ui_->DBEdit6->OnExit = [this] { DBEdit6Exit(); };
+    for (DBEdit* quantidade : {ui_->DBEditQTOS, ui_->DBEdit5})
+        quantidade->OnExit = [this] { Atualiza_Valores(); };
+    On(ui_->b_pesquisaOrdemServicoFrotas, &QToolButton::clicked, [this] { b_pesquisaOrdemServicoFrotasClick(); });
+    On(ui_->b_OrdemServicoFrotas, &QToolButton::clicked, [this] { b_OrdemServicoFrotasClick(); });
+    korva::LigaF3(ui_->DBEditNROS, ui_->b_pesquisaOrdemServicoFrotas);
+    korva::LigaF3(ui_->DBEdit6, ui_->b_OrdemServicoFrotas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MostraOrdensServico()
+{
+    const auto categoria = korva::sql::Abre(QStringLiteral(R"SQL(SELECT nvl(c.exige_os_mnt_aplicacao_direta, 0) exige,
+       c.tipo_os_aplicacao_direta tipo
+  FROM korva_mat.nota_entrada n
+  JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = :nota)SQL"),
+                                            {{"nota", contexto_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA")}});
+    const bool exige = !categoria->IsEmpty() && categoria->FieldByName(QStringLiteral("EXIGE"))->AsInteger() == 1;
+    const QString tipo = categoria->IsEmpty() ? QString() : categoria->FieldByName(QStringLiteral("TIPO"))->AsString();
+    manutencao_ = exige && tipo == u"M";
+    ui_->grpManutencaoIndustrial->setVisible(manutencao_);
+    ui_->gpOrdemServicoFrotas->setVisible(exige && tipo == u"F");
+    ui_->lblDescOrdemManutencao->clear();
+    ui_->lblDescOrdemFrotas->clear();
+    // A new row proposes the first order of the invoice's purchases for the item's quantity.
+    if (!manutencao_ || !MainTable || MainTable->State() != DataSetState::Insert)
+        return;
+    const QList<QVariant> ordens = OrdensServicoDaNota(contexto_.Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
+    if (ordens.isEmpty())
+        return;
+    MainTable->FieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO"))->SetValue(ValorItem("QUANTIDADE_CONVERSAO"));
+    MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetValue(ordens.first());
+    DBEditNROSExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServicoFrotasClick()
+{
+    Escolhe(ui_->DBEditNROS, SqlOrdensManutencaoAbertas(), {}, 1, "NUM_OS_MANUTENCAO_INDUSTRIAL",
+            &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit()
+{
+    if (!MainTable)
+        return;
+    auto* ordem = MainTable->FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL"));
+    const QVariant descricao = ordem->IsNull() ? QVariant() : DescricaoOrdemManutencao(ordem->Value());
+    // An unknown order goes without a word.
+    if (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert) {
+        if (descricao.isNull())
+            ordem->Clear();
+        if (auto* f = MainTable->FindField(QStringLiteral("DESC_ORDEM_SERVICO")))
+            f->SetValue(descricao);
+    }
+    ui_->lblDescOrdemManutencao->setText(descricao.toString());
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::BemInformado()
+{
+    if (!MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString().trimmed().isEmpty())
+        return true;
+    MessageDlg(QStringLiteral("É Necessário Infromar o Bem!"), mtWarning, {mbOK});
+    return false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFrotasClick()
+{
+    if (!MainTable || !BemInformado())
+        return;
+    Escolhe(ui_->DBEdit6, SqlOrdensFrotasAbertas(),
+            {{QStringLiteral("codigo_bem"), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString()}}, 1,
+            "NUM_OS_FROTAS", &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()
+{
+    if (!MainTable)
+        return;
+    auto* ordem = MainTable->FieldByName(QStringLiteral("NUM_OS_FROTAS"));
+    if (ordem->IsNull() || ordem->AsFloat() == 0)
+        return;
+    if (!BemInformado())
+        return;
+    const QVariant abertura = AberturaOrdemFrotas(ordem->Value(), MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString());
+    if (abertura.isNull()) {
+        MessageDlg(QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."), mtWarning, {mbOK});
+        ordem->Clear();
+        ui_->lblDescOrdemFrotas->clear();
+        return;
+    }
+    if (auto* f = MainTable->FindField(QStringLiteral("DESC_ORDEM_SERVICO")))
+        f->SetValue(abertura);
+    ui_->lblDescOrdemFrotas->setText(abertura.toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick()
+{
+    Escolhe(DBEdit4, SqlBensEquipamento(), {}, 2, "CODIGO_BEM",
+            &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Escolhe(
+    QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna, const char* campo,
+    void (TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::*saida)())
+{
+    if (!MainTable)
+        return;
+    edit->setFocus();
+    const QVariant escolhido = F_PesquisaGlobal2->Open(sql, parametros, coluna, 1, 1, pgWordSearch);
+    if (escolhido.isNull())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QLatin1String(campo))->SetValue(escolhido);
+    (this->*saida)();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()
+{
+    if (!MainTable || !DBEdit4->isEnabled() || MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->IsNull())
+        return;
+    const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_BEM"))->Value();
+    BemEquipamento bem;
+    if (codigo.toDouble() != 0) {
+        bem = LocalizaBemEquipamento(codigo, contexto_.Cabecalho("CODIGO_EMPRESA"));
+        if (!bem.Achado || !bem.Ativo) {
+            MessageDlg(bem.Achado ? QStringLiteral("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!")
+                                  : QStringLiteral("ATENÇÃO: O Bem não foi localizado !"),
+                       mtError, {mbOK});
+            DBEdit4->setFocus();
+            return;
+        }
+        if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_BEM")))
+            f->SetAsString(bem.Descricao);
+        ui_->lblDescricaoBem->setText(bem.Descricao);
+    }
+    // The asset brings its cost object (0 when it has none, which the cost-object check refuses).
+    if (DBEdit1->ReadOnly())
+        return;
+    if (MainTable->State() != DataSetState::Edit && MainTable->State() != DataSetState::Insert)
+        MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))
+        ->SetValue(bem.CodigoObjetoCusto.isNull() ? QVariant(0) : bem.CodigoObjetoCusto);
+    DBEdit1Exit();
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::ValorItem(const char* campo) const
+{
+    const platform::db::DataSet* item = contexto_.Item ? contexto_.Item() : nullptr;
+    return item ? item->FieldByName(QLatin1String(campo))->Value() : QVariant();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() const
+{
+    return ValorItem("APLICACAO_DIRETA").toInt() == 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
@@ -55,7 +215,16 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
     DBEdit2->setFocus();
     const QVariant empresa = contexto_.Cabecalho("CODIGO_EMPRESA");
     const QVariant codigo =
-        plano_contas_unificado == 1
+        AplicacaoDireta()
+            ? F_PesquisaGlobal2->Open(SqlContasAplicacaoDireta(),
+                                      {{QStringLiteral("codigo_material"), ValorItem("CODIGO_MATERIAL")},
+                                       {QStringLiteral("codigo_empenho"), QVariant()},
+                                       {QStringLiteral("codigo_empresa"), empresa},
+                                       {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
+                                       {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                       {QStringLiteral("pesquisa"), 1}},
+                                      2, 1, 1, pgWordSearch)
+        : plano_contas_unificado == 1
             ? F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
   FROM korva_ger.empenho e
   JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
@@ -116,7 +285,11 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Vincula(platform::d
                                                       {DBEdit4, "CODIGO_BEM"},
                                                       {DBEdit3, "VALOR"},
                                                       {ui_->edtQuantidadeComb, "QUANTIDADE_COMBUSTIVEL"},
-                                                      {ui_->edtKMAtual, "KM_ATUAL"}};
+                                                      {ui_->edtKMAtual, "KM_ATUAL"},
+                                                      {ui_->DBEditNROS, "NUM_OS_MANUTENCAO_INDUSTRIAL"},
+                                                      {ui_->DBEditQTOS, "QUANTIDADE_OS_MANUTENCAO"},
+                                                      {ui_->DBEdit6, "NUM_OS_FROTAS"},
+                                                      {ui_->DBEdit5, "QUANTIDADE_OS_MANUTENCAO"}};
     for (const auto& [edit, campo] : campos) {
         edit->SetDataSource(&DS_Objeto_Custo_Empenho);
         edit->SetDataField(QLatin1String(campo));
@@ -140,7 +313,14 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
     FirstTabField = DBEdit3;
     TF_DetailGrid2::FormShow();
     Atualiza_Valores();
-    pnlBem->setVisible(InformaEquipamento());
+    const bool equipamento = InformaEquipamento();
+    pnlBem->setVisible(equipamento);
+    const platform::db::DataSet* item = contexto_.Item ? contexto_.Item() : nullptr;
+    frotas_ = equipamento && item
+              && korva::itens_entrada::MaterialFamiliaCombustivel(item->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value(),
+                                                                  contexto_.Cabecalho("CODIGO_EMPRESA"));
+    ui_->gpbFrotas->setVisible(frotas_);
+    MostraOrdensServico();
     ui_->lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
         botao->setEnabled(true);
@@ -199,8 +379,17 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
         return;
     const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
     bool existe = false;
-    if (plano_contas_unificado == 1) {
+    if (plano_contas_unificado == 1)
         verifica_conta_contabil(codigo);
+    if (AplicacaoDireta()) {
+        existe = korva::sql::Existe(SqlContasAplicacaoDireta(),
+                                    {{"codigo_material", ValorItem("CODIGO_MATERIAL")},
+                                     {"codigo_empenho", codigo},
+                                     {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")},
+                                     {"nota", ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
+                                     {"referenciada", NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                     {"pesquisa", 0}});
+    } else if (plano_contas_unificado == 1) {
         existe = contexto_.Item && contexto_.Item()
                  && ContaFinanceiraValida(codigo, *contexto_.Item(), contexto_.Cabecalho("CODIGO_EMPRESA"));
     } else {
@@ -208,7 +397,10 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
                                     {{"codigo_empenho", codigo}, {"codigo_empresa", contexto_.Cabecalho("CODIGO_EMPRESA")}});
     }
     if (!existe) {
-        MessageDlg(plano_contas_unificado == 1
+        MessageDlg(AplicacaoDireta()
+                       ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não "
+                                        "estar no grupo famila deste material! Verifique o cadastro de Conta Contábil!")
+                   : plano_contas_unificado == 1
                        ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
                                         "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta "
                                         "Contábil!")

@@ -3,6 +3,9 @@
 #include "platform/db/DataSource.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QVariant>
 
 #include <functional>
@@ -43,6 +46,17 @@ public:
 
     // The category asks for the row's asset.
     bool InformaEquipamento() const;
+    // The row asks for fuel quantity and odometer: an asset is asked for and
+    // the item's material is a fuel.
+    bool Frotas() const { return frotas_; }
+    // The category requires an industrial maintenance order on the row.
+    bool ManutencaoIndustrial() const { return manutencao_; }
+    // The service orders: maintenance (lookup, description) and fleet
+    // (lookup and check within the row's vehicle).
+    void b_pesquisaOrdemServicoFrotasClick();
+    void DBEditNROSExit();
+    void b_OrdemServicoFrotasClick();
+    void DBEdit6Exit();
     int plano_contas_unificado = 0;
 
     void B_NovoClick() override;
@@ -52,6 +66,10 @@ public:
     void b_objeto_custoClick();
     void DBEdit2Exit();
     void DBEdit1Exit();
+    // The row's asset: a vehicle or industrial object of the company's group,
+    // active; it brings its cost object.
+    void b_equipamentoClick();
+    void DBEdit4Exit();
 
     platform::ui::DBEdit* DBEdit2 = nullptr;  // commitment / account
     platform::ui::DBEdit* DBEdit1 = nullptr;  // cost object
@@ -66,6 +84,18 @@ protected:
     void FormShow() override;
 
 private:
+    QVariant ValorItem(const char* campo) const;
+    // The item is of direct application: its account comes from its material's group.
+    bool AplicacaoDireta() const;
     Contexto contexto_;
+    bool frotas_ = false;
+    bool manutencao_ = false;
+    // The category's demand of service orders on direct applications.
+    void MostraOrdensServico();
+    // The asset code is there (a warning otherwise).
+    bool BemInformado();
+    // The value picked from a list goes into the row's field and its exit runs.
+    void Escolhe(QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna,
+                 const char* campo, void (TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::*saida)());
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo> ui_;
 };

@@ -32,6 +32,15 @@ using namespace korva::itens_entrada;
 
 namespace {
 
+// The description of an active cost object; empty for an inactive or missing one.
+QString DescricaoObjetoCustoAtivo(const QVariant& codigo)
+{
+    return korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_ger.objeto_custo "
+                                            "WHERE codigo_objeto_custo = :codigo AND ativo = 1"),
+                             {{"codigo", codigo}})
+        .toString();
+}
+
 void Colunas(DBGrid* grade, std::initializer_list<std::tuple<const char*, const char*, bool>> colunas)
 {
     for (const auto& [campo, titulo, somenteLeitura] : colunas) {
@@ -107,6 +116,14 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     korva::LigaF3(ui_->DBEdit25, ui_->btnMarcaBem);
     korva::LigaF3(ui_->DBEdit24, ui_->btnModeloBem);
     korva::LigaF3(ui_->DBEdit28, ui_->btnLocalBem);
+    ui_->DBEdit23->OnExit = [this] { DBEdit23Exit(); };
+    On(ui_->btnObjetoCustoBem, &QToolButton::clicked, [this] { btnObjetoCustoBemClick(); });
+    On(ui_->btnResponsavelBem, &QToolButton::clicked, [this] { btnResponsavelBemClick(); });
+    On(ui_->btnAgregado, &QToolButton::clicked, [this] { btnAgregadoClick(); });
+    On(ui_->DBEdit35, &QLineEdit::editingFinished, [this] { DBEdit35Exit(); });
+    korva::LigaF3(ui_->DBEdit23, ui_->btnObjetoCustoBem);
+    korva::LigaF3(ui_->DBEdit33, ui_->btnResponsavelBem);
+    korva::LigaF3(ui_->DBEdit35, ui_->btnAgregado);
     cbGerarCIAP->OnClick = [this] { cbGerarCIAPClick(); };
     DBValorCredito->OnExit = [this] { DBValorCreditoExit(); };
     cbNumeroParcela->OnChange = [this] { cbNumeroParcelaChange(); };
@@ -231,6 +248,90 @@ void TAbaPatrimonioItem::Abre()
     MostraCiap(cbGerarCIAP->isChecked() && gera);
     for (auto* lista : {&Q_SeriePlaca, &Q_Localizacao_Bem, &Q_CiapBem})
         AbreLista(*lista);
+    // The asset's cost object is chosen only for an asset back from repair.
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit23), static_cast<QWidget*>(ui_->btnObjetoCustoBem)})
+        w->setEnabled(Operacao == u"R");
+    const QVariant objeto = Item() ? Item()->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_BEM"))->Value() : QVariant();
+    ui_->lblDescObjetoCusto->setText(DescricaoObjetoCustoAtivo(objeto));
+    const auto agregado = korva::sql::Abre(QStringLiteral("SELECT codigo_bem, descricao FROM korva_fis.bem WHERE id_bem = :id"),
+                                           {{"id", Item() ? Item()->FieldByName(QStringLiteral("ID_AGREGADO"))->Value() : QVariant()}});
+    ui_->DBEdit35->setText(agregado->IsEmpty() ? QString() : agregado->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString());
+    ui_->lblDescAgregado->setText(agregado->IsEmpty() ? QString() : agregado->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    MostraAgregado();
+}
+
+void TAbaPatrimonioItem::MostraAgregado()
+{
+    const bool umaUnidade = Item() && Item()->FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO"))->AsDecimal() == platform::Decimal(1);
+    auto* abas = ui_->pcPatrimonio;
+    abas->setTabVisible(abas->indexOf(ui_->TabSheet7), umaUnidade && Operacao == u"A");
+}
+
+void TAbaPatrimonioItem::DBEdit23Exit()
+{
+    if (ui_->DBEdit23->text().trimmed().isEmpty())
+        return;
+    ui_->lblDescObjetoCusto->setText(
+        DescricaoObjetoCustoAtivo(Item()->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO_BEM"))->Value()));
+}
+
+void TAbaPatrimonioItem::btnObjetoCustoBemClick()
+{
+    Escolhe(ui_->DBEdit23, QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Objeto Custo", codigo_objeto_custo AS "Código"
+  FROM korva_ger.objeto_custo
+ WHERE ativo = 1
+ ORDER BY descricao)SQL"),
+            {}, 2, 1, "CODIGO_OBJETO_CUSTO_BEM", &TAbaPatrimonioItem::DBEdit23Exit);
+}
+
+void TAbaPatrimonioItem::btnResponsavelBemClick()
+{
+    // The employee's name is written; nothing checks it.
+    ui_->DBEdit33->setFocus();
+    const QVariant nome = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ codigo_funcionario AS "Código", nome AS "Nome"
+  FROM korva_rh.funcionario
+ ORDER BY nome)SQL"),
+                                                  2, 2, 1, pgWordSearch);
+    if (nome.isNull() || !Item())
+        return;
+    if (!ItemEmEdicao())
+        Item()->Edit();
+    Item()->FieldByName(QStringLiteral("RESPONSAVEL_BEM"))->SetValue(nome);
+}
+
+void TAbaPatrimonioItem::DBEdit35Exit()
+{
+    if (!ItemEmEdicao())
+        return;
+    const QString codigo = ui_->DBEdit35->text().trimmed();
+    if (codigo.isEmpty()) {
+        ui_->lblDescAgregado->clear();
+        Item()->FieldByName(QStringLiteral("ID_AGREGADO"))->Clear();
+        return;
+    }
+    const auto bem = korva::sql::Abre(QStringLiteral("SELECT id_bem, descricao FROM korva_fis.bem "
+                                                     "WHERE codigo_bem = CAST(:codigo AS numeric)"),
+                                      {{"codigo", codigo}});
+    if (bem->IsEmpty())
+        return;
+    ui_->lblDescAgregado->setText(bem->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    Item()->FieldByName(QStringLiteral("ID_AGREGADO"))->SetValue(bem->FieldByName(QStringLiteral("ID_BEM"))->Value());
+}
+
+void TAbaPatrimonioItem::btnAgregadoClick()
+{
+    ui_->DBEdit35->setFocus();
+    const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Descrição", codigo_bem AS "Código"
+  FROM korva_fis.bem
+ WHERE data_baixa IS NULL
+ ORDER BY descricao)SQL"),
+                                                    2, 1, 1, pgWordSearch);
+    if (codigo.isNull() || !Item())
+        return;
+    if (!ItemEmEdicao())
+        Item()->Edit();
+    ui_->DBEdit35->setText(codigo.toString());
+    DBEdit35Exit();
 }
 
 void TAbaPatrimonioItem::pcPatrimonioChange()

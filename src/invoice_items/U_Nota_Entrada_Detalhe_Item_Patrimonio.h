@@ -62,6 +62,16 @@ public:
     void btnMarcaBemClick();
     void btnModeloBemClick();
     void btnLocalBemClick();
+    // The asset's cost object (its description; active ones only), the
+    // responsible employee (picked by name, no check) and the asset the item
+    // is added to ("Agregado": by its code, keeping its key).
+    void DBEdit23Exit();
+    void btnObjetoCustoBemClick();
+    void btnResponsavelBemClick();
+    void DBEdit35Exit();
+    void btnAgregadoClick();
+    // "Agregado" is offered for one unit bought as new ("A").
+    void MostraAgregado();
     void cbGerarCIAPClick();
     void DBValorCreditoExit();
     void cbNumeroParcelaChange();

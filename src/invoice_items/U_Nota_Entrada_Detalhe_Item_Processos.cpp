@@ -7,7 +7,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_items/PrevidenciaItem.h"
 
@@ -155,15 +155,22 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::btnAdicionaClick()
 
 bool TF_Nota_Entrada_Detalhe_Item_Processos::EscolheProcesso()
 {
-    const QVariant suspensao = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT s.id_reinf_processo_suspensao AS "ID",
+    // The newer lookup, made here when the library has none.
+    std::unique_ptr<TF_PesquisaGlobal5> local;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        local.reset(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
+        pesquisa = local.get();
+    }
+    const QVariant suspensao = pesquisa->Open(QStringLiteral(R"SQL(SELECT s.id_reinf_processo_suspensao AS "ID",
        p.numero_processo AS "Numero Processo", s.codigo_indicativo_suspensao AS "Indicativo Suspensão",
        CASE p.codigo_tipo_processo WHEN 1 THEN 'Administrativo' WHEN 2 THEN 'Judicial' END AS "Tipo Processo",
        p.inicio_validade AS "Inicio Validade", p.fim_validade AS "Fim Validade"
   FROM korva_fis.reinf_processo_suspensao s
   JOIN korva_fis.reinf_processo p ON p.id_reinf_processo = s.id_reinf_processo
  ORDER BY p.numero_processo)SQL"),
-                                                       1, 2, 1, pgWordSearch);
-    if (suspensao.isNull()) {
+                                              1, 2, 1, pgWordSearch, QString());
+    if (!suspensao.isValid() || suspensao.isNull()) {
         if (qryItemProcesso.State() == DataSetState::Insert)
             qryItemProcesso.Cancel();
         return false;

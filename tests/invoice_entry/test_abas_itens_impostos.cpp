@@ -104,7 +104,8 @@ TEST_F(AbasItensImpostosTest, NovoItemPeloFormularioEGravadoComTotaisEImpostos)
         for (auto [campo, valor] : {std::pair{"CODIGO_MATERIAL", "9"}, {"CODIGO_ALMOXARIFADO", "1"},
                                     {"ICMS", "12"}, {"BASE_CALCULO_ICMS", "20"}, {"VALOR_ICMS_NFE", "2.40"},
                                     {"VALOR_MERCADORIA", "20"}, {"VALOR_TOTAL", "20"}, {"VALOR_UNITARIO_ITEM", "2"},
-                                    {"QUANTIDADE_UND", "10"}, {"QUANTIDADE_CONVERSAO", "10"}, {"VALOR_FRETE", "3"}})
+                                    {"QUANTIDADE_UND", "10"}, {"QUANTIDADE_CONVERSAO", "10"}, {"VALOR_FRETE", "3"},
+                                    {"IVA_INCISO", "A"}, {"IVA_CAIXA", "12"}})
             item.FieldByName(campo)->SetAsString(QString::fromLatin1(valor));
         item.Post();
     };
@@ -117,6 +118,10 @@ TEST_F(AbasItensImpostosTest, NovoItemPeloFormularioEGravadoComTotaisEImpostos)
     EXPECT_EQ(Valor("SELECT codigo_natureza_operacao || ' ' || codigo_situacao_tributaria || ' ' || quantidade "
                     "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70 AND valor_total = 20"),
               "1101 000 10.0000");
+    EXPECT_EQ(Valor("SELECT iva_inciso || iva_caixa FROM korva_mat.item_entrada "
+                    "WHERE sequencial_nota_entrada = 70 AND valor_total = 20"),
+              "A12")
+        << "the IVA clause and box the item form fills";
     EXPECT_TRUE(formulario_.chamadas.contains("ValorUnitario"));
     // Header: freight from the items, total with it; tax lines rebuilt.
     EXPECT_EQ(Valor("SELECT frete || ' ' || valor_total FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"),

@@ -10,7 +10,9 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace platform::ui;
@@ -190,6 +192,55 @@ TEST_F(AbaPatrimonioListaTest, PlacesWhereTheItemsAssetsStand)
     EXPECT_EQ(Escolhe("btnLocalBem", 0, QStringLiteral("Garagem")), (QStringList{"Almoxarifado", "Garagem"}));
     EXPECT_EQ(Campo("ID_LOCAL_BEM")->AsInteger(), 8970);
     EXPECT_EQ(Campo("DESC_LOCAL")->AsString(), QStringLiteral("Garagem"));
+}
+
+TEST_F(AbaPatrimonioListaTest, CostObjectPickedAmongActiveOnesAndDescribed)
+{
+    // Bought as new, the assets take their locations' cost objects: no edit.
+    EXPECT_FALSE(aba_->findChild<QToolButton*>(QStringLiteral("btnObjetoCustoBem"))->isEnabled());
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'R' "
+                           "WHERE sequencial_categoria_entrada = 8950"));
+    aba_->Abre();
+    Executa(QStringLiteral("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8969, 'Inativo', 0)"));
+    EXPECT_EQ(Escolhe("btnObjetoCustoBem", 1, QStringLiteral("8967")), (QStringList{"8966", "8967"}));
+    EXPECT_EQ(Campo("CODIGO_OBJETO_CUSTO_BEM")->AsInteger(), 8967);
+    EXPECT_EQ(aba_->findChild<QLabel*>(QStringLiteral("lblDescObjetoCusto"))->text(), QStringLiteral("Abate"));
+    // A typed inactive one is kept, without a description.
+    Campo("CODIGO_OBJETO_CUSTO_BEM")->SetAsInteger(8969);
+    aba_->DBEdit23Exit();
+    EXPECT_TRUE(aba_->findChild<QLabel*>(QStringLiteral("lblDescObjetoCusto"))->text().isEmpty());
+}
+
+TEST_F(AbaPatrimonioListaTest, ResponsibleEmployeeIsWrittenByName)
+{
+    Executa(QStringLiteral("INSERT INTO korva_rh.funcionario (codigo_funcionario, nome) VALUES (8975, 'Ana Souza')"));
+    Escolhe("btnResponsavelBem", 0, QStringLiteral("8975"));
+    EXPECT_EQ(Campo("RESPONSAVEL_BEM")->AsString(), QStringLiteral("Ana Souza"));
+}
+
+// The asset the item is added to: picked among those not written off, kept
+// by its key; an emptied code clears it. The tab shows for one unit bought
+// as new.
+TEST_F(AbaPatrimonioListaTest, AggregateAssetByItsCode)
+{
+    auto* abas = aba_->findChild<QTabWidget*>(QStringLiteral("pcPatrimonio"));
+    auto* agregado = aba_->findChild<QWidget*>(QStringLiteral("TabSheet7"));
+    EXPECT_FALSE(abas->isTabVisible(abas->indexOf(agregado)));
+    Campo("QUANTIDADE_CONVERSAO")->SetAsInteger(1);
+    aba_->MostraAgregado();
+    EXPECT_TRUE(abas->isTabVisible(abas->indexOf(agregado)));
+
+    Sql(QStringLiteral("INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, data_baixa) VALUES "
+                       "(8980, 980, 'Caldeira', NULL), (8981, 981, 'Baixado', DATE '2026-01-02')"));
+    const QStringList oferecidos = Escolhe("btnAgregado", 1, QStringLiteral("980"));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("980")));
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("981")));
+    EXPECT_EQ(Campo("ID_AGREGADO")->AsInteger(), 8980);
+    EXPECT_EQ(aba_->findChild<QLabel*>(QStringLiteral("lblDescAgregado"))->text(), QStringLiteral("Caldeira"));
+    auto* codigo = aba_->findChild<QLineEdit*>(QStringLiteral("DBEdit35"));
+    codigo->clear();
+    aba_->DBEdit35Exit();
+    EXPECT_TRUE(Campo("ID_AGREGADO")->IsNull());
 }
 
 }  // namespace

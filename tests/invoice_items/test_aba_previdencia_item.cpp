@@ -8,6 +8,7 @@
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 #include <QToolButton>
@@ -80,6 +81,35 @@ TEST_F(AbaPrevidenciaTest, ProcessesReduceThePrincipalTotal)
     EXPECT_EQ(Campo("PREV_RETENCAO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"110.00"));
     EXPECT_EQ(Campo("PREV_TOTAL_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"80.00"));
     EXPECT_EQ(Campo("PREV_TOTAL_GERAL")->AsDecimal(), Decimal::Parse(u"80.00"));
+}
+
+// "Adiciona" opens the lookup of suspensions: a pick fills the row from it,
+// nothing picked drops the new row.
+TEST_F(AbaPrevidenciaTest, AddedRowTakesThePickedSuspensionOrGoes)
+{
+    for (const bool escolhe : {true, false}) {
+        SCOPED_TRACE(escolhe);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Processos>([escolhe](TF_Nota_Entrada_Detalhe_Item_Processos& f) {
+            f.btnAdicionaClick();
+            auto& q = f.qryItemProcesso;
+            if (escolhe) {
+                EXPECT_EQ(q.FieldByName(QStringLiteral("ID_REINF_PROCESSO_SUSPENSAO"))->AsInteger(), 8702);
+                EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_SUSPENSAO"))->AsString(), QStringLiteral("00000000000001"));
+                q.Cancel();
+            } else {
+                EXPECT_NE(q.State(), platform::db::DataSetState::Insert);
+                EXPECT_TRUE(q.IsEmpty());
+            }
+            f.B_SairClick();
+            return mrOk;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal5>([escolhe](TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(p.Query.RecordCount(), 1);
+            return escolhe ? mrOk : mrCancel;
+        });
+        aba_->AbreProcessosPrevidencia(true);
+    }
 }
 
 TEST_F(AbaPrevidenciaTest, ReleasedAmountIsTypedAndUntickingRecomputesIt)

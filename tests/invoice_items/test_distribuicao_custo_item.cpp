@@ -301,4 +301,50 @@ TEST_F(DespesaViagemTest, AnErrorLeavesNeitherRowsNorLinks)
     EXPECT_EQ(Listadas(), (QStringList{QStringLiteral("8371"), QStringLiteral("8372")}));
 }
 
+// Invoice 8310 delivered purchase order 8390, whose process 2026/39 took
+// requests for maintenance orders 501 and 502.
+TEST_F(DistribuicaoTest, MaintenanceOrderOfTheInvoicesPurchases)
+{
+    struct Caso {
+        const char* caso;
+        const char* ordem;
+        const char* quantidade;
+        bool comOrdensDeCompra;
+        QString mensagem;
+    };
+    const QString semOrdem = QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na "
+                                            "distribuição financeira do item!");
+    const QString semQuantidade = QStringLiteral("Atenção! A categoria exige que seja informada a quantidade executada "
+                                                 "da ordem de serviço na distribuição financeira do item!");
+    const QString foraDaNota = QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na "
+                                              "distribuição financeira do item que esteja relacionado com as Orden(s) "
+                                              "de Compra(s) informado(s) na Nota de Entrada!");
+    const Caso casos[] = {
+        {"order of the invoice's purchases", "502", "3", true, {}},
+        {"no order", "NULL", "3", true, semOrdem},
+        {"order 0", "0", "3", true, semOrdem},
+        {"no executed quantity", "501", "0", true, semQuantidade},
+        {"another order", "777", "3", true, foraDaNota},
+        {"invoice without ordered services: any order", "777", "3", false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QStringLiteral(R"SQL(DELETE FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8310;
+DELETE FROM korva_mat.ordem_compra WHERE sequencial_ordem_compra = 8390;
+DELETE FROM korva_mat.solicitacao_compra WHERE id_solicitacao_compra IN (8391, 8392, 8393);
+INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_processo, numero_processo) VALUES (8390, 2026, 39);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, sequencial_ordem_servico)
+    VALUES (8391, 2026, 39, 501), (8392, 2026, 39, 502), (8393, 2026, 40, 777);
+INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, ano_ordem_compra,
+    numero_ordem_compra) SELECT 8390, 8310, 2026, 90 WHERE %1
+)SQL")
+                .arg(c.comOrdensDeCompra ? QStringLiteral("true") : QStringLiteral("false")));
+        Linha(QStringLiteral("%1::numeric num_os_manutencao_industrial, %2::numeric quantidade_os_manutencao")
+                  .arg(QLatin1String(c.ordem), QLatin1String(c.quantidade)));
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(ValidaManutencaoIndustrial(*linha_, 8310), c.mensagem.isEmpty());
+        EXPECT_EQ(dialogs->Texts(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+    }
+}
+
 }  // namespace

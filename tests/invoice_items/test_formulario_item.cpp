@@ -3,10 +3,13 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
@@ -14,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QValidator>
 #include <QToolButton>
@@ -251,6 +255,51 @@ TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
         EXPECT_EQ(f.PageControl4->currentWidget(), f.tbIva);
         EXPECT_TRUE(f.GroupBox1->isVisibleTo(&f));
     });
+}
+
+// A company that levies IVA: a material with its five IVA defaults fills the
+// item's IVA fields and locks them; one without them is named in an error.
+TEST_F(FormularioItemTest, IvaCountryMaterialBringsItsIvaDefaults)
+{
+    detalhe_->paisEmpresa = 5860;
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (7111, 'Depósito', 1);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado,
+    iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota) VALUES
+    (7102, 'Con IVA', 'UN', 'D', 7111, 1102, '020', 'A', '12', 22.00),
+    (7103, 'Sin inciso', 'UN', 'D', 7111, 1102, '020', NULL, '12', 22.00)
+)SQL"));
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    for (const int material : {7102, 7103}) {
+        SCOPED_TRACE(material);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([material](Form& f) {
+            f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(material);
+            f.DBEdit1Exit();
+            const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome))->AsString(); };
+            if (material == 7102) {
+                EXPECT_EQ(campo("CODIGO_NATUREZA_OPERACAO"), QStringLiteral("1102"));
+                EXPECT_EQ(campo("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("020"));
+                EXPECT_EQ(campo("IVA_INCISO") + campo("IVA_CAIXA"), QStringLiteral("A12"));
+                EXPECT_FALSE(f.DBEdit18->isEnabled());
+                EXPECT_FALSE(f.DBEditRubro->isEnabled());
+            } else {
+                EXPECT_TRUE(campo("IVA_CAIXA").isEmpty());
+            }
+            f.B_SairClick();
+            return mrNone;
+        });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        const QStringList textos = dialogs->Texts();
+        if (material == 7103)
+            EXPECT_TRUE(textos.contains(QStringLiteral("ATENÇÃO! \rO Produto informado 7103 - Sin inciso\r não possui "
+                                                       "Parametros IVA cadastrado para o mesmo! Por favor, verifique!")))
+                << textos.join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("Parametros IVA")));
+    }
 }
 
 TEST_F(FormularioItemTest, ForeignInvoiceOfABrazilianCompanyHasNoTaxationGroup)
@@ -503,6 +552,65 @@ TEST_F(MaterialFormularioTest, MaterialPickedInTheLookupGoesThroughTheMaterialsE
     F_PesquisaGlobal2 = anterior;
 }
 
+// With the supplier's codes in use the lookup offers them (the invoice's
+// supplier's or none); a category asking for a return report offers only
+// materials of such reports; blocked materials show in red.
+TEST_F(MaterialFormularioTest, MaterialLookupBySupplierCodesAndReturnReports)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva.config_korva SET utiliza_material_fornecedor = 1;
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES
+    (7203, 'Alcatra', 'KG', 'B'), (7204, 'Fraldinha', 'KG', 'D'), (7205, 'Maminha', 'KG', 'D');
+INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES
+    (7250, 'PCH', 7202), (7251, 'MAM', 7205);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (7263, 7204);
+INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,
+    sequencial_produto) VALUES (7264, 1, 7263)
+)SQL"));
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    for (const int boletim : {0, 1}) {
+        SCOPED_TRACE(boletim);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = %1 "
+                               "WHERE sequencial_categoria_entrada = 901")
+                    .arg(boletim));
+        QStringList oferecidos;
+        QColor corBloqueado;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([](Form& f) {
+            f.b_fornecedor->click();
+            f.B_SairClick();
+            return mrNone;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidos << p.Query.Fields(1)->AsString() + QLatin1Char('/') + p.Query.Fields(2)->AsString();
+            for (int linha = 0; linha < p.Query.RecordCount(); ++linha) {
+                platform::ui::GridCell celula;
+                celula.Model = p.DBGrid1->Model();
+                celula.Row = linha;
+                if (celula.FieldText(QStringLiteral("Código")) == u"7203") {
+                    platform::ui::CellStyle estilo;
+                    p.DBGrid1->OnDrawColumnCell(celula, estilo);
+                    corBloqueado = estilo.Foreground;
+                }
+            }
+            return mrCancel;
+        });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_TRUE(oferecidos.contains(QStringLiteral("7204/"))) << oferecidos.join(u' ').toStdString();
+        EXPECT_EQ(oferecidos.contains(QStringLiteral("7202/PCH")), boletim == 0);
+        // Known only by another supplier's code: not offered.
+        EXPECT_FALSE(oferecidos.join(u' ').contains(QStringLiteral("7205/")));
+        EXPECT_EQ(oferecidos.contains(QStringLiteral("7203/")), boletim == 0);
+        if (boletim == 0)
+            EXPECT_EQ(corBloqueado, QColor(Qt::red));
+        EXPECT_FALSE(pesquisa->DBGrid1->OnDrawColumnCell);
+    }
+    F_PesquisaGlobal2 = anterior;
+}
+
 // The proposed warehouse goes through the detail's check with the invoice's
 // company; a warehouse the detail refuses stops the exit.
 TEST_F(MaterialFormularioTest, WarehouseIsCheckedByTheDetailAndNamed)
@@ -526,6 +634,50 @@ TEST_F(MaterialFormularioTest, WarehouseIsCheckedByTheDetailAndNamed)
     form_->NovoRegistro(*itens_);
 }
 
+TEST_F(MaterialFormularioTest, LotTabFollowsTheTypedMaterial)
+{
+    Ipi();
+    for (const char* lote : {"S", "N"}) {
+        SCOPED_TRACE(lote);
+        Executa(QStringLiteral("UPDATE korva_mat.material SET utiliza_lote_validade = '%1' WHERE codigo_material = 7202")
+                    .arg(QLatin1String(lote)));
+        ScriptedDialogs dialogs;
+        bool visivel = false;
+        DigitaMaterial(dialogs, [&visivel](Form& f) { visivel = AbaVisivel(f.PageControl1, "TabLoteValidade"); });
+        dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_EQ(visivel, *lote == 'S');
+    }
+}
+
+TEST_F(MaterialFormularioTest, NewItemOfACostSplittingCategoryGoesOnWithItsCosts)
+{
+    Ipi();
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1, importacao = 1 "
+                           "WHERE sequencial_categoria_entrada = 901"));
+    ScriptedDialogs dialogs;
+    QString aba;
+    platform::db::DataSetState estado{};
+    dialogs->AnswerModal<Form>([&](Form& f) {
+        {
+            const QSignalBlocker semTroca(f.PageControl1);
+            f.PageControl1->setCurrentWidget(f.findChild<QWidget*>(QStringLiteral("TS_Importacao")));
+        }
+        f.MainTable->FieldByName("CODIGO_MATERIAL")->SetAsInteger(7202);
+        f.DBEdit1Exit();
+        aba = f.PageControl1->currentWidget()->objectName();
+        estado = f.MainTable->State();
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_EQ(aba, QStringLiteral("TabSheet2"));
+    // Still a new item: choosing the tab stored nothing.
+    EXPECT_EQ(estado, platform::db::DataSetState::Insert);
+    EXPECT_EQ(detalhe_->completados, 0);
+}
+
 TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
 {
     ScriptedDialogs dialogs;
@@ -538,6 +690,115 @@ TEST_F(MaterialFormularioTest, UnknownMaterialIsRefused)
     dialogs->Answer(mrNo);
     form_->NovoRegistro(*itens_);
     EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Código Informado não é um material cadastrado!"));
+}
+
+// Cost rows of invoice 7101's material 1 in warehouse 7211, one made from a
+// trip expense.
+class AplicacaoDiretaTest : public FormularioItemTest {
+protected:
+    void SetUp() override
+    {
+        FormularioItemTest::SetUp();
+        Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,
+    sequencial_nota_entrada, codigo_material, codigo_almoxarifado, valor) VALUES
+    (7181, 7101, 1, 7211, 60.00), (7182, 7101, 1, 7299, 40.00);
+INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, quantidade, despesa_valor,
+    id_objeto_custo_item_entrada) VALUES (7183, 1, 1, 60.00, 7181)
+)SQL"));
+    }
+    int Linhas() const
+    {
+        return ValorInteiro(QStringLiteral("SELECT count(*) FROM korva_mat.objeto_custo_item_entrada "
+                                           "WHERE sequencial_nota_entrada = 7101 AND codigo_almoxarifado = 7211"));
+    }
+    int ValorInteiro(const QString& sql) const
+    {
+        platform::db::Query q(&const_cast<AplicacaoDiretaTest*>(this)->banco_);
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.Fields(0)->AsInteger();
+    }
+    // Unticks "Aplicação Direta" as a click would.
+    static void Desmarca(Form& f)
+    {
+        f.MainTable->FieldByName("APLICACAO_DIRETA")->SetAsInteger(0);
+        f.cbTipoAplicacaoClick();
+    }
+};
+
+TEST_F(AplicacaoDiretaTest, StoredItemWithCostRowsKeepsIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET aplicacao_direta = 1, codigo_almoxarifado = 7211 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_THROW(Desmarca(f), platform::EAbort);
+        EXPECT_EQ(f.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), 1);
+    });
+    EXPECT_EQ(dialogs->Texts().first(), QStringLiteral("Não é possível desabilitar esta opção, pois existe uma ou "
+                                                       "mais distribuições financeiras relacionadas !"));
+    EXPECT_EQ(Linhas(), 1);
+}
+
+// A cost row for a warehouse the detail refuses adds nothing and undoes the
+// direct application.
+TEST_F(AplicacaoDiretaTest, WarehouseRefusedOnAddingACostRowUnticksIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET aplicacao_direta = 1, codigo_almoxarifado = 7298 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    detalhe_->nomeAlmoxarifado.clear();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [this](Form& f) {
+        EXPECT_TRUE(AbaVisivel(f.PageControl1, "TabSheet2"));
+        f.AbaCusto->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(detalhe_->almoxarifadosValidados.last(), QStringLiteral("7298/1"));
+        EXPECT_EQ(f.MainTable->FieldByName("APLICACAO_DIRETA")->AsInteger(), 0);
+        EXPECT_FALSE(AbaVisivel(f.PageControl1, "TabSheet2"));
+    });
+    EXPECT_EQ(detalhe_->completados, 0);  // the item was not stored
+}
+
+// Unticked on a new item, the item's cost rows (only those of its
+// warehouse) go with its save and the expense made into one is freed;
+// a discarded item keeps them.
+TEST_F(AplicacaoDiretaTest, UntickedOnANewItemItsCostRowsGoWithTheSave)
+{
+    for (const bool grava : {false, true}) {
+        SCOPED_TRACE(grava ? "saved" : "discarded");
+        itens_->OnNewRecord = [](platform::db::DataSet& item) {
+            item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetAsInteger(71012);
+            item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+            item.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(1);
+            item.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->SetAsInteger(7211);
+            item.FieldByName(QStringLiteral("APLICACAO_DIRETA"))->SetAsInteger(1);
+        };
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([this, grava](Form& f) {
+            Desmarca(f);
+            EXPECT_FALSE(AbaVisivel(f.PageControl1, "TabSheet2"));
+            // Nothing is deleted before the item's save.
+            EXPECT_EQ(Linhas(), 1);
+            if (grava)
+                f.B_GravaClick();
+            else
+                f.B_SairClick();
+            return mrNone;
+        });
+        if (!grava)
+            dialogs->Answer(mrNo);
+        form_->NovoRegistro(*itens_);
+        EXPECT_EQ(Linhas(), grava ? 0 : 1);
+        EXPECT_EQ(ValorInteiro(QStringLiteral("SELECT count(*) FROM korva_mat.objeto_custo_item_entrada "
+                                              "WHERE codigo_almoxarifado = 7299")),
+                  1);
+        EXPECT_EQ(ValorInteiro(QStringLiteral("SELECT count(id_objeto_custo_item_entrada) FROM korva_fis.cte_viagem_despesa "
+                                              "WHERE id_cte_viagem_despesa = 7183")),
+                  grava ? 0 : 1);
+    }
 }
 
 TEST_F(FormularioItemTest, IcmsCstTakesOnlyDigits)
@@ -812,6 +1073,27 @@ TEST_F(PesquisaImpostoTest, FreightCategoryOffersEveryEntryNature)
     EXPECT_EQ(oferecidos_, (QStringList{QStringLiteral("1102"), QStringLiteral("2102")}));
 }
 
+TEST_F(PesquisaImpostoTest, CfopLookupOffersTheNaturesOfTheStatesKind)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza)
+    VALUES (3102, 'Compra do exterior', 'E', 'EI');
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Empresa', 'MT');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, uf) VALUES (7150, 'Fornecedor', 'MT');
+UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 7150 WHERE sequencial_nota_entrada = 7101
+)SQL"));
+    struct Caso {
+        const char* ufFornecedor;
+        const char* oferecido;
+    };
+    for (const Caso& c : {Caso{"MT", "1102"}, Caso{"SP", "2102"}, Caso{"EX", "3102"}}) {
+        SCOPED_TRACE(c.ufFornecedor);
+        Executa(QStringLiteral("UPDATE korva_mat.fornecedor SET uf = '%1' WHERE codigo_fornecedor = 7150")
+                    .arg(QLatin1String(c.ufFornecedor)));
+        Escolhe([](Form& f) { f.b_cfop->click(); }, 1, {}, [](Form&) {});
+        EXPECT_EQ(oferecidos_, QStringList{QLatin1String(c.oferecido)});
+    }
+}
+
 TEST_F(PesquisaImpostoTest, F3OnTheCfopOpensItsLookup)
 {
     Escolhe(
@@ -858,6 +1140,79 @@ TEST_F(PesquisaImpostoTest, LookupButtonsFollowTheirEdits)
         f.LimpaCamposImpostos();
         for (QToolButton* botao : {f.b_cfop, f.b_STributaria, f.SpeedButton11, f.b_sit_pis_cofins})
             EXPECT_FALSE(botao->isEnabled()) << botao->objectName().toStdString();
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PesquisaImpostoTest, CreditLookupsOfferOnlyWhatTheCfopLinks)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'Insumo');
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (2102, 2);
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (2102, 2)
+)SQL"));
+    struct Caso {
+        const char* botao;
+        const char* coluna;
+    };
+    for (const Caso& c : {Caso{"b_base_credito", "CODIGO_BASE_CREDITO"}, Caso{"b_tipo_credito", "CODIGO_TIPO_CREDITO"}}) {
+        SCOPED_TRACE(c.botao);
+        Escolhe([&c](Form& f) { f.findChild<QToolButton*>(QLatin1String(c.botao))->click(); }, 0, QStringLiteral("1"),
+                [&c](Form& f) { EXPECT_EQ(f.MainTable->FieldByName(QLatin1String(c.coluna))->AsInteger(), 1); });
+        EXPECT_EQ(oferecidos_, QStringList{QStringLiteral("1")});
+    }
+}
+
+TEST_F(PesquisaImpostoTest, RubroAndObservationCodesArePickedFromTheIcmsCodes)
+{
+    Escolhe([](Form& f) { f.B_Rubro->click(); }, 1, QStringLiteral("020"), [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), QStringLiteral("020"));
+    });
+    Escolhe(
+        [](Form& f) {
+            f.MainTable->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+            f.dbCheckImprimeObsLivrosClick();
+            f.b_cst_obsicms->click();
+        },
+        1, QStringLiteral("040"),
+        [](Form& f) { EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->AsString(), QStringLiteral("040")); });
+}
+
+// The books' observation: its figures open with the box; unticked they are
+// cleared; an ICMS code moving into taxation type 1 ticks it.
+TEST_F(FormularioItemTest, BooksObservationFollowsItsBoxAndTheIcmsCode)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_FALSE(f.DBEditCSTOBS->isEnabled());
+        auto* item = f.MainTable;
+        item->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+        f.dbCheckImprimeObsLivrosClick();
+        EXPECT_TRUE(f.DBEditCSTOBS->isEnabled());
+        EXPECT_TRUE(f.b_cst_obsicms->isEnabled());
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(QStringLiteral("020"));
+        item->FieldByName("IMPRIME_OBS_VALOR_ICMS")->SetAsString(QStringLiteral("12.50"));
+        // An empty code is refused at the exit.
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Clear();
+        EXPECT_THROW(f.DBEditCSTOBSExit(), platform::EAbort);
+        item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(QStringLiteral("020"));
+        item->FieldByName("IMPRIME_OBS_LIVROS")->SetAsInteger(0);
+        f.dbCheckImprimeObsLivrosClick();
+        EXPECT_FALSE(f.DBEditCSTOBS->isEnabled());
+        EXPECT_TRUE(item->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_VALOR_ICMS")->AsInteger(), 0);
+
+        // From a code of type 2 to one of type 1 the box ticks itself.
+        item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(QStringLiteral("040"));
+        f.DBEdit20Exit();
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 0);
+        item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(QStringLiteral("000"));
+        f.DBEdit20Exit();
+        EXPECT_EQ(item->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 1);
+        EXPECT_TRUE(f.dbCheckImprimeObsLivros->isEnabled());
+        EXPECT_TRUE(f.DBEditCSTOBS->isEnabled());
     });
 }
 

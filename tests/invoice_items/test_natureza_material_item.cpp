@@ -201,7 +201,7 @@ TEST_F(MaterialTest, UnknownMaterialIsRefusedABlockedOneOnlyInforms)
 TEST_F(MaterialTest, MaterialDataUnitAndWarehouseOfTheCompany)
 {
     Item(7202);
-    PreencheDadosMaterial(*linha_);
+    PreencheDadosMaterial(*linha_, Nota().SequencialNotaEntrada);
     EXPECT_EQ(Campo("NOME_MATERIAL")->AsString(), QStringLiteral("Picanha"));
     EXPECT_EQ(Campo("DESC_UNIDADE_ENTRADA")->AsString(), QStringLiteral("Quilo"));
     EXPECT_EQ(Campo("NCM")->AsString(), QStringLiteral("02013000"));
@@ -212,6 +212,131 @@ TEST_F(MaterialTest, MaterialDataUnitAndWarehouseOfTheCompany)
     ASSERT_TRUE(PropoeAlmoxarifado(*linha_, Nota()));
     EXPECT_EQ(Campo("CODIGO_ALMOXARIFADO")->AsInteger(), 7211);
     EXPECT_EQ(Campo("NOME_ALMOXARIFADO")->AsString(), QStringLiteral("Câmara 2"));
+}
+
+// A returned export is named as the order's products went out: the export
+// description of a product packed in the order's containers, else the
+// billing one; without a report of this invoice, the material's name.
+TEST_F(MaterialTest, ReturnedProductNamesTheMaterial)
+{
+    struct Caso {
+        const char* caso;
+        int notaDoBoletim;
+        const char* exportacao;
+        const char* faturamento;
+        bool container;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"packed export", 720001, "'BEEF PICANHA'", "'Picanha fatiada'", true, "BEEF PICANHA"},
+        {"export not packed in the order", 720001, "'BEEF PICANHA'", "'Picanha fatiada'", false, "Picanha fatiada"},
+        {"no export description", 720001, "NULL", "'Picanha fatiada'", true, "Picanha fatiada"},
+        {"no description at all", 720001, "NULL", "NULL", true, "Picanha"},
+        {"report of another invoice", 720002, "'BEEF PICANHA'", "'Picanha fatiada'", true, "Picanha"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QStringLiteral(R"SQL(DELETE FROM korva_ven.container_produto;
+DELETE FROM korva_ven.boletim_ocorrencia_dev_item;
+DELETE FROM korva_ven.boletim_ocorrencia_dev;
+DELETE FROM korva_ven.produto WHERE sequencial_produto IN (7261, 7262);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, descricao_faturamento, descricao_exportacao)
+    VALUES (7261, 7202, %1, %2), (7262, 7201, 'Outro', 'OTHER');
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada)
+    VALUES (7270, 7280, %3);
+INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,
+    sequencial_produto) VALUES (7271, 7270, 7262), (7272, 7270, 7261);
+INSERT INTO korva_ven.container_produto (id_container_produto, sequencial_pedido, sequencial_produto)
+    SELECT 7290, 7280, 7261 WHERE %4;
+INSERT INTO korva_ven.container_produto (id_container_produto, sequencial_pedido, sequencial_produto)
+    VALUES (7291, 7280, 7262)
+)SQL")
+                .arg(QLatin1String(c.faturamento), QLatin1String(c.exportacao))
+                .arg(c.notaDoBoletim)
+                .arg(c.container ? QStringLiteral("true") : QStringLiteral("false")));
+        Item(7202);
+        PreencheDadosMaterial(*linha_, 720001);
+        EXPECT_EQ(Campo("NOME_MATERIAL")->AsString(), QString::fromLatin1(c.esperado));
+    }
+}
+
+// The reception of invoice 720001 (number 55, series 1, company 1) put
+// material 7202 away in warehouse 7212.
+TEST_F(MaterialTest, WarehouseMustBeTheReceptions)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (7255, 'Fornecedor');
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (7255, 'Fornecedor', 7255);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, codigo_empresa, codigo_fornecedor,
+    data_emissao) VALUES (720001, 55, '1', 1, 7255, '2026-03-09');
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_documento, numero_nota_entrada,
+    serie, id_entidade) VALUES (7295, 1, 'N', 55, '1', 7255), (7296, 1, 'N', 55, '1', 7299);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material,
+    codigo_almoxarifado) VALUES (72951, 7295, 7201, 7213), (72952, 7295, 7202, 7212), (72953, 7295, 7202, 7211),
+    (72961, 7296, 7203, 7210)
+)SQL"));
+    struct Caso {
+        const char* caso;
+        const char* material;
+        int almoxarifado;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"the reception's warehouse", "7202", 7212, true},
+        {"another warehouse", "7202", 7211, false},
+        {"material the reception did not store", "7203", 7211, true},
+        {"no material", "NULL", 7211, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Linha(QStringLiteral("%1::numeric codigo_material, 720001::numeric sequencial_nota_entrada, "
+                             "%2::numeric codigo_almoxarifado, 'Câmara 2'::varchar nome_almoxarifado")
+                  .arg(QLatin1String(c.material))
+                  .arg(c.almoxarifado));
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(ValidaNotaAlmoxarifado(*linha_), c.aceito);
+        EXPECT_EQ(dialogs->Texts(),
+                  c.aceito ? QStringList{}
+                           : QStringList{QStringLiteral(
+                                 "O Almoxarifado: 7211 - Câmara 2 está Divergente do Almoxarifado 7212 - Câmara 1 "
+                                 "Informado nos Itens da Nota: 55 Série: 1 Emitida Dia: 09/03/2026 Por Favor, "
+                                 "Verifique o Almoxarifado!")});
+    }
+}
+
+TEST_F(MaterialTest, FuelIsTheFleetsGroupAndFamilyOfTheCompany)
+{
+    Sql(QStringLiteral(R"SQL(UPDATE korva_mat.material SET codigo_grupo = 5, codigo_familia = 6 WHERE codigo_material = 7202;
+UPDATE korva_mat.material SET codigo_grupo = 5, codigo_familia = 7 WHERE codigo_material = 7201;
+INSERT INTO korva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel)
+    VALUES (1, 5, 6), (2, 5, 7)
+)SQL"));
+    EXPECT_TRUE(MaterialFamiliaCombustivel(7202, 1));
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7201, 1));  // another family
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7202, 2));  // another company's fuel
+    EXPECT_FALSE(MaterialFamiliaCombustivel(7202, 3));  // a company without fleet settings
+}
+
+TEST_F(MaterialTest, IvaDefaultsOnlyWhenAllFiveAreSet)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.material SET iva_codigo_cfop = 1102, iva_rubro = '020', iva_inciso = 'A', "
+                           "iva_caixa = '12', iva_aliquota = 22 WHERE codigo_material IN (7201, 7202)"));
+    Executa(QStringLiteral("UPDATE korva_mat.material SET iva_aliquota = NULL WHERE codigo_material = 7201"));
+    const QString colunas = QStringLiteral("%1::numeric codigo_material, NULL::numeric codigo_natureza_operacao, "
+                                           "NULL::varchar codigo_situacao_tributaria, NULL::varchar iva_inciso, "
+                                           "NULL::varchar iva_caixa, 5::numeric(7,2) icms");
+    Linha(colunas.arg(7202));
+    EXPECT_TRUE(AplicaParametrosIva(*linha_));
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4")
+                  .arg(Campo("CODIGO_NATUREZA_OPERACAO")->AsString(), Campo("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                       Campo("IVA_INCISO")->AsString(), Campo("IVA_CAIXA")->AsString()),
+              QStringLiteral("1102|020|A|12"));
+    EXPECT_EQ(Campo("ICMS")->AsDecimal(), D("22"));
+    Linha(colunas.arg(7201));
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(AplicaParametrosIva(*linha_));
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("ATENÇÃO! \rO Produto informado 7201 - Bloqueado\r não possui "
+                                                           "Parametros IVA cadastrado para o mesmo! Por favor, verifique!")});
+    EXPECT_EQ(Campo("ICMS")->AsDecimal(), D("5"));
 }
 
 TEST_F(MaterialTest, DefaultWarehouseOfTheCompanyWinsAndNoneIsRefused)

@@ -6,6 +6,8 @@ CREATE TABLE korva.config_korva (
     -- The company's country (5860 keeps the tax inside the price)
     -- the national currency index and the default cheque printer.
     codigo_pais_empresa           numeric,
+    -- 1: the item's material lookup offers the supplier's own codes.
+    utiliza_material_fornecedor   numeric(1),
     moeda_nacional                numeric,
     marca_impressora_cheque       varchar(30),
     porta_impressao_cheque        varchar(30),

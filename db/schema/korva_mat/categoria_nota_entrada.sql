@@ -15,6 +15,9 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     importacao                     numeric(1),
     exige_ordem_compra_animais     numeric(1),
     exige_os_mnt_aplicacao_direta  numeric(1),
+    -- The kind of service order a direct application names: 'M' industrial
+    -- maintenance, 'F' fleet.
+    tipo_os_aplicacao_direta       varchar(1),
     realizar_apontamento_ret_rem   numeric(1),
     utiliza_permissao_usuario      numeric(1) DEFAULT 0,
     -- 'S' when the entry moves the stock.

@@ -205,6 +205,9 @@ CREATE TABLE korva_mat.item_entrada (
     id_local_bem                   numeric,
     responsavel_bem                varchar(100),
     observacao_local_bem           varchar(500),
+    -- IVA clause ("Inciso") and box ("Casilla") of the item.
+    iva_inciso                     varchar(10),
+    iva_caixa                      varchar(10),
     id_agregado                    numeric,
     -- Import declaration: drawback act, the intermediary's transport route and extra maritime freight, intermediary type and entity.
     numero_acdraw                  varchar(20),

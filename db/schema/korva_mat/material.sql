@@ -19,5 +19,12 @@ CREATE TABLE korva_mat.material (
     destaca_ipi_base_calculo_icms numeric(1),
     -- The family and group the material is classed in (KORVA_MAT.GRUPO).
     codigo_familia         numeric,
-    codigo_grupo           numeric
+    codigo_grupo           numeric,
+    -- The IVA defaults of companies that levy IVA: nature, code ("Rubro"),
+    -- clause ("Inciso"), box ("Casilla") and rate.
+    iva_codigo_cfop        numeric,
+    iva_rubro              varchar(3),
+    iva_inciso             varchar(10),
+    iva_caixa              varchar(10),
+    iva_aliquota           numeric(7,2)
 );

@@ -18,7 +18,9 @@ CREATE TABLE korva_ven.produto (
     quantidade_caixa               numeric(15,4),
     codigo_produto                 varchar(20),
     -- 1: PIS/COFINS by substitution; the item's automatic cost discount is 0.
-    substituicao_pis_cofins        numeric(1)
+    substituicao_pis_cofins        numeric(1),
+    -- The name an exported product goes by; a returned export item is named so.
+    descricao_exportacao           varchar(200)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

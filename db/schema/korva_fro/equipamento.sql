@@ -1,0 +1,10 @@
+-- Vehicles and machines of the fleet, each an asset of the register
+-- (ATIVO_INATIVO 'A': in use).
+CREATE TABLE korva_fro.equipamento (
+    id_equipamento  numeric PRIMARY KEY,
+    id_bem          numeric NOT NULL,
+    placa           varchar(10),
+    ativo_inativo   varchar(1) DEFAULT 'A'
+);
+
+CREATE INDEX equipamento_bem ON korva_fro.equipamento (id_bem);
