@@ -5,6 +5,7 @@
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
 #include "src/invoice_entry/U_HistoricoManifesto.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
@@ -362,4 +363,37 @@ TEST_F(AbaDocumentosDestinadosTest, ManifestHistoryFromTheTabHasNoSyncButtonFrom
         return mrCancel;
     });
     lista.HistoricoManifestoClick();
+}
+
+TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpOpensAnOpenInvoiceButNotAClosedOne)
+{
+    GravaNota(31, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(31)));
+    GravaNota(32, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(32)));
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 32");
+    Executa(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, cte_chave_acesso, "
+                           "cte_data_emissao) VALUES (31, 31, '%1', TIMESTAMP '2026-03-10 08:00'), "
+                           "(32, 32, '%2', TIMESTAMP '2026-03-10 07:00')")
+                .arg(Chave(31), Chave(32)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    auto& q = lista.tsMultiCte->Q_MultiCTE;
+    ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(31), {}));
+    int abertas = 0;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        ++abertas;
+        EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 31);
+        return mrCancel;
+    });
+    lista.tsMultiCte->view_MultiCTEDblClick();
+    EXPECT_EQ(lista.pgPrincipal->currentWidget(), lista.tsNotasEntrada);
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(lista.Word_Search->text(), QString());
+
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(32), {}));
+    lista.tsMultiCte->btnPosicinarInconcistencia->click();
+    // Found whatever its situation, but a closed invoice is not opened.
+    EXPECT_EQ(lista.Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(abertas, 1);
 }
