@@ -39,6 +39,12 @@ public:
     void FechaNota() override { F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(); }
 
     void AbreNota() override { F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada); }
+
+    void DefineNumeroTituloContrato(const QString& numeroTitulo) override
+    {
+        if (F_Nota_Entrada_Novo)
+            F_Nota_Entrada_Novo->v_numero_titulo = numeroTitulo;
+    }
 };
 
 RegistroListaNotaEntrada registro;

@@ -46,9 +46,10 @@ public:
 
     // 1 when the first listed order is a direct one; refreshed at every completion.
     int ordemCompraDireta() const { return ordemCompraDireta_; }
+    // The same read now, for the listed orders (the save refreshes it).
+    int OrdemCompraDireta();
 
 private:
-    int OrdemCompraDireta();
     void DasOrdens(LinhaImportacao& linha, qint64 material);
 
     platform::db::Database& banco_;

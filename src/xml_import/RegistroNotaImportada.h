@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include "platform/core/Exceptions.h"
@@ -19,6 +20,9 @@ public:
     virtual void FechaNota() = 0;
     // The detail window opened modally on it.
     virtual void AbreNota() = 0;
+    // The title number of the contract parcel chosen for the invoice, which
+    // the detail takes when it next opens a contract-expense invoice.
+    virtual void DefineNumeroTituloContrato(const QString& numeroTitulo) = 0;
 };
 
 // An unattended import (Multi CT-e) whose invoice was committed but whose close

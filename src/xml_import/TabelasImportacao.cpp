@@ -1,5 +1,6 @@
 #include "src/xml_import/TabelasImportacao.h"
 
+#include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/TitulosImportacao.h"
 
 #include <initializer_list>
@@ -143,6 +144,12 @@ void PreencheItens(MemTable& t, const std::vector<LinhaImportacao>& linhas)
         Texto(t, "UnidadeMaterial", l.unidadeMaterial);
         Texto(t, "UnidadeEstoque", l.unidadeEstoque);
         Numero(t, "FatorConversao", l.fatorConversao);
+        // The factor found for the row gives its quantities, as a factor typed in the grid does.
+        if (l.fatorConversao) {
+            Numero(t, "QuantidadeCompra", l.produtoQtde);
+            if (l.produtoQtde)
+                t.FieldByName("QuantidadeConvertida")->SetAsDecimal(QuantidadeConvertida(*l.fatorConversao, *l.produtoQtde));
+        }
         Numero(t, "CodigoAlmoxarifado", l.codigoAlmoxarifado);
         Inteiro(t, "AplicacaoDireta", l.aplicacaoDireta);
         Texto(t, "CfopDe", l.cfopDe);

@@ -18,6 +18,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/CargaImportacao.h"
+#include "src/xml_import/ParametrosGerenciadorBanco.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "ui_U_Dados_XML_Novo.h"
@@ -45,29 +46,6 @@ QByteArray LeArquivoXml(const QString& arquivo)
         throw platform::Exception(
             QStringLiteral("O arquivo XML tem %1 bytes, acima do limite de %2 bytes.").arg(file.size()).arg(limite));
     return file.readAll();
-}
-
-ParametrosGerenciador LeParametros(const QVariant& empresa)
-{
-    ParametrosGerenciador p;
-    auto q = korva::sql::Abre(
-        QStringLiteral("SELECT p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_delimitador, "
-                       "korva.so_numero(e.cgc) AS cnpj, p.identificacao_ambiente_nfe "
-                       "FROM korva_nfe.parametros p JOIN korva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa "
-                       "WHERE p.codigo_empresa = :codigo_empresa"),
-        {{"codigo_empresa", empresa}});
-    if (q->IsEmpty())
-        return p;
-    auto texto = [&](const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString(); };
-    p.usuario = texto("xml_usuario");
-    p.host = texto("xml_host");
-    p.porta = texto("xml_porta");
-    p.grupo = texto("xml_grupo");
-    p.senha = texto("xml_senha");
-    p.delimitador = texto("edoc_delimitador");
-    p.cnpj = texto("cnpj");
-    p.ambiente = texto("identificacao_ambiente_nfe");
-    return p;
 }
 
 }  // namespace
@@ -130,7 +108,7 @@ bool TF_Dados_XML_Novo::FontePasta() const { return rbPasta->isChecked(); }
 
 void TF_Dados_XML_Novo::ImportaXML(QObject*, const QVariant& CodigoEmpresa)
 {
-    parametros_ = LeParametros(CodigoEmpresa);
+    parametros_ = LeParametrosGerenciador(CodigoEmpresa);
     codEmpresa = CodigoEmpresa;
     ValidaParametrosGerenciador(parametros_);
     delimitador = parametros_.delimitador;
@@ -305,8 +283,11 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::inicializaD
         return nullptr;
     if (janela == JanelaImportacaoXml::Primeira)
         throw platform::Exception(QStringLiteral("A importação do layout %1 ainda não está disponível.").arg(versao));
-    return CriaJanelaImportacao(janela == JanelaImportacaoXml::V3 ? VersaoImportacao::V3 : VersaoImportacao::V2, texto,
-                                sEspecie, codEmpresa.toLongLong());
+    auto criada = CriaJanelaImportacao(janela == JanelaImportacaoXml::V3 ? VersaoImportacao::V3 : VersaoImportacao::V2,
+                                       texto, sEspecie, codEmpresa.toLongLong());
+    if (criada)
+        criada->moverXML = [this] { moverXML(); };
+    return criada;
 }
 
 QByteArray TF_Dados_XML_Novo::TextoDoArquivo(const QString& arquivo) const

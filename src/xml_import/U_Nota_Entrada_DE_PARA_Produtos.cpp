@@ -209,6 +209,8 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     LigaDocumentosReferenciados();
     LigaGruposCategoria();
     connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
+    B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::FocusOut, [this](QEvent&) {

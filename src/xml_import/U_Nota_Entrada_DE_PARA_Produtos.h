@@ -44,6 +44,7 @@ class FonteDadosCargaBanco;
 class FonteTitulosCargaBanco;
 class MemoriaMapeamentoBanco;
 class RegrasImpostoEntradaItens;
+class AbridorArquivos;
 }  // namespace korva::xml
 
 // The import of a supplier's NF-e or CT-e: one code base for the window of
@@ -72,6 +73,8 @@ public:
         std::function<std::vector<korva::xml::TituloAdiantamento>(const std::vector<korva::xml::TituloAdiantamento>&,
                                                                   const platform::Decimal&)>
             seletorAdiantamentos;
+        // Opens the downloaded printout; none: the desktop's program for PDF.
+        korva::xml::AbridorArquivos* abridorArquivos = nullptr;
     };
     Servicos servicos;
 
@@ -174,6 +177,10 @@ public:
     // orders' requests; a split already made is kept.
     void RateiaCustoOrdemCompra(qint64 codigoMaterial);
     void btnVisualizaRegrasImpostosClick();
+    // "&Imprimir Divergencias": the divergences the company's imports recorded today.
+    void B_NovoClick() override;
+    // "&DANFE": the printout of the document by its key, from the e-document manager.
+    void btnPreviewClick();
 
     // The side panels of the category: emptied, then set for the new one.
     // The order panel: an open order of the supplier's group added, the
@@ -211,6 +218,16 @@ public:
     // Set when a written item took a tax credit (the older window then
     // recomputes the new items' unit values).
     bool geraCustoMedio = false;
+    // The closing of a save: the direct-order flag refreshed from the listed
+    // orders, the older window's unit values of the new items, the notice
+    // shown while the register reopens on the new invoice.
+    void verificaOrdemCompraDireta();
+    void atualizaDadosCustoMedioUnitario(qint64 sequencialNota);
+    void MostraGerandoNota();
+    QLabel* pnlGerandoNota = nullptr;
+    // Set by the source dialog: the older window runs it once its invoice is
+    // committed (a CT-e taken from a folder goes to the backup folder).
+    std::function<void()> moverXML;
 
     // The category groups: occurrence bulletins of the issuer's customer,
     // cattle purchase orders, and an expense contract with its parcel.

@@ -3,6 +3,7 @@
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/core/Exceptions.h"
@@ -147,9 +148,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         throw platform::Exception(ErroImportacao(QString::fromUtf8(e.what())));
     }
 
+    // The invoice is committed: only now may the source file leave its folder.
+    if (antiga && moverXML) {
+        try {
+            moverXML();
+        } catch (const platform::Exception& e) {
+            platform::ui::MessageDlg(e.Message(), platform::ui::mtWarning, {platform::ui::mbOK});
+        }
+    }
+
     RegistroNotaImportada* registro = RegistroNotasImportadas();
     const bool lista = registro && registro->ListaAberta();
     if (lista) {
+        if (!ModoMultiCTe)
+            MostraGerandoNota();
         registro->PosicionaNota(CodigoEmpresa, sequencial);
         // The close action's refusals leave the saved invoice open: they are reported, not undone.
         try {
@@ -157,6 +169,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         } catch (...) {
             inconsistente = true;
         }
+        if (pnlGerandoNota)
+            pnlGerandoNota->hide();
     }
     if (!ModoMultiCTe) {
         if (inconsistente)
@@ -323,6 +337,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     AjustaCabecalhoPorCategoria(cabecalho, {nfe, vCategoriaServico == 1, devolucao, modFrete}, doc.valorServico,
                                 devolucao ? papel.codigoCliente : papel.codigoFornecedor);
     InsereCabecalhoNotaImportada(banco, cabecalho);
+    verificaOrdemCompraDireta();
 
     if (ordem_compra_animais == 1) {
         try {
@@ -367,5 +382,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     AtualizaQuantidadeCaixasNota(banco, sequencial);
     // The whole text, with the invoice: most documents run past any fixed cut.
     GravaXMLNotaImportada(banco, sequencial, QString::fromUtf8(XMLDocument1));
+    if (antiga)
+        atualizaDadosCustoMedioUnitario(sequencial);
     return sequencial;
 }

@@ -16,6 +16,7 @@
 #include "src/foundation/core/Numeros.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/xml_import/GruposCategoriaImportacao.h"
+#include "src/xml_import/RegistroNotaImportada.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
 
@@ -244,6 +245,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edtParcelaExit()
     edtDataVencimento->setText(titulo->vencimento.toString(QStringLiteral("dd/MM/yyyy")));
     NumeroTitulo = titulo->numeroTitulo;
     txtValor->setText(korva::FormatFloat(QStringLiteral(",0.00"), titulo->valor));
+    if (auto* registro = RegistroNotasImportadas())
+        registro->DefineNumeroTituloContrato(NumeroTitulo);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edtDataVencimentoExit()

@@ -388,6 +388,47 @@ TEST_F(DadosXmlTest, ACTeFromAFolderIsTheLastMatchAndMovesToTheBackup)
     EXPECT_EQ(movido.readAll(), cte);
 }
 
+TEST_F(DadosXmlTest, TheOlderWindowIsHandedTheMoveOfItsFolderFile)
+{
+    QTemporaryDir pasta;
+    const QString chave = QStringLiteral("35240100000000000000570010000000011000000010");
+    const QString nome = chave + QStringLiteral(".xml");
+    const QByteArray cte = CTe("<ide><nCT>1</nCT><serie>1</serie></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                               "<vPrest><vTPrest>150.00</vTPrest></vPrest>")
+                               .replace("versao=\"4.00\"", "versao=\"2.00\"");
+    {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cte);
+    }
+    const QString backup = pasta.filePath(QStringLiteral("feitos"));
+    QString janela;
+    bool entregue = false;
+    Abre([&](TF_Dados_XML_Novo& d) {
+        d.rbCTe->click();
+        d.rbPasta->click();
+        d.edt_ChaveAcesso->setText(pasta.path());
+        d.edtChaveAcesso->setText(chave);
+        d.edtCaminhoBackup->setText(backup);
+        dialogos_->AnswerModal([&](platform::ui::Form& form) {
+            janela = form.objectName();
+            auto& importacao = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+            entregue = static_cast<bool>(importacao.moverXML);
+            // What the window's save runs once the invoice is committed.
+            if (entregue)
+                importacao.moverXML();
+            return platform::ui::mrCancel;
+        });
+        d.B_ImportaClick();
+    });
+    EXPECT_EQ(janela, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    ASSERT_TRUE(entregue);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(nome)));
+    QFile movido(QDir(backup).filePath(nome));
+    ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(movido.readAll(), cte);
+}
+
 TEST_F(DadosXmlTest, FoldersAreRememberedAndDeveloperModeIsOffOnEveryShow)
 {
     Abre([&](TF_Dados_XML_Novo& d) {

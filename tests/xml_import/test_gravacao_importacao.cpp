@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -36,12 +38,17 @@ public:
     bool lista = true;
     bool recusaFechamento = false;
     QStringList chamadas;
+    // What the window shows while the register reopens on the new invoice.
+    std::function<void()> aoPosicionar;
 
     bool ListaAberta() override { return lista; }
     void PosicionaNota(qint64 empresa, qint64 sequencial) override
     {
         chamadas << QStringLiteral("posiciona %1 %2").arg(empresa).arg(sequencial > 0 ? "nova" : "?");
+        if (aoPosicionar)
+            aoPosicionar();
     }
+    void DefineNumeroTituloContrato(const QString& numero) override { chamadas << QStringLiteral("titulo ") + numero; }
     void FechaNota() override
     {
         chamadas << QStringLiteral("fecha");
@@ -149,6 +156,13 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
             return e.Message();
         }
         return {};
+    }
+
+    // The invoices a case saved, so that the next case may save the same document.
+    void Limpa()
+    {
+        for (const char* tabela : {"korva_fin.titulo_pagar", "korva_mat.item_entrada", "korva_mat.nota_entrada"})
+            Executa(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
     }
 
     TitulosVazios titulos_;
@@ -542,4 +556,127 @@ TEST_F(GravacaoImportacaoTest, TheSaveChargesAFreightCategoryBeforeItWritesAndAn
     janela_->RxMDistribuicaoCusto.EmptyTable();
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_EQ(Importa(), QString());
+}
+
+TEST_F(GravacaoImportacaoTest, TheTitlesWrittenAreTheGridsAsTheUserLeftThem)
+{
+    // The document proposes one title; the user changes it and adds another.
+    Prepara(NFe(kNota + "<cobr><dup><nDup>001</nDup><dVenc>2024-03-20</dVenc><vDup>100.00</vDup></dup></cobr>",
+                "NFe" + kChave.toLatin1()));
+    auto& titulos = janela_->RxMTitulos;
+    ASSERT_EQ(titulos.RecordCount(), 1);
+    titulos.First();
+    titulos.Edit();
+    titulos.FieldByName("Valor")->SetAsDecimal(platform::Decimal::Parse(u"60.00"));
+    titulos.FieldByName("DataVencimento")->SetValue(QDate(2024, 3, 25));
+    titulos.Post();
+    titulos.Append();
+    titulos.FieldByName("Fornecedor")->SetAsInteger(9501);
+    titulos.FieldByName("Valor")->SetAsDecimal(platform::Decimal::Parse(u"40.00"));
+    titulos.FieldByName("DataVencimento")->SetValue(QDate(2024, 4, 25));
+    titulos.Post();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    ASSERT_EQ(Importa(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(t.data_vencimento || ' ' || t.valor, ', ' ORDER BY t.data_vencimento) "
+                                   "FROM korva_fin.titulo_pagar t JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                                   "WHERE n.nota_entrada = 4321")),
+              QStringLiteral("2024-03-25 60.00, 2024-04-25 40.00"));
+}
+
+TEST_F(GravacaoImportacaoTest, ANoticeShowsWhileTheRegisterOpensTheInvoiceUnlessUnattended)
+{
+    struct Caso {
+        bool multiCte;
+        bool visivel;
+    };
+    for (const Caso caso : {Caso{false, true}, Caso{true, false}}) {
+        SCOPED_TRACE(caso.multiCte ? "Multi CT-e" : "by hand");
+        Prepara();
+        janela_->ModoMultiCTe = caso.multiCte;
+        std::optional<bool> visivel;
+        QString texto;
+        registro_.aoPosicionar = [&] {
+            auto* aviso = janela_->findChild<QLabel*>(QStringLiteral("pnlGerandoNota"));
+            visivel = aviso && aviso->isVisibleTo(janela_);
+            texto = aviso ? aviso->text() : QString();
+        };
+        platform::ui::testing::ScriptedDialogs dialogos;
+        ASSERT_EQ(Importa(), QString());
+        ASSERT_TRUE(visivel.has_value());
+        EXPECT_EQ(*visivel, caso.visivel);
+        if (caso.visivel)
+            EXPECT_EQ(texto, QStringLiteral("Aguarde, criando nota!"));
+        auto* aviso = janela_->findChild<QLabel*>(QStringLiteral("pnlGerandoNota"));
+        EXPECT_TRUE(!aviso || !aviso->isVisibleTo(janela_)) << "hidden once the close action ran";
+        Limpa();
+        registro_.chamadas.clear();
+        delete janela_.data();
+    }
+}
+
+TEST_F(GravacaoImportacaoTest, TheOlderWindowHandsItsSourceFileOnOnlyOnceTheInvoiceIsCommitted)
+{
+    struct Caso {
+        const char* nome;
+        bool antiga;
+        bool falha;
+        int movidos;
+    };
+    const Caso casos[] = {
+        {"older window, saved", true, false, 1},
+        {"older window, refused", true, true, 0},
+        {"newer window", false, false, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.antiga)
+            Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
+        else
+            Prepara();
+        int movidos = 0;
+        janela_->moverXML = [&] {
+            ++movidos;
+            EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")),
+                      QStringLiteral("1"));
+        };
+        if (caso.falha)
+            Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 9501"));
+        platform::ui::testing::ScriptedDialogs dialogos;
+        EXPECT_EQ(Importa().isEmpty(), !caso.falha);
+        EXPECT_EQ(movidos, caso.movidos);
+        Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 1 WHERE id_entidade = 9501"));
+        Limpa();
+        delete janela_.data();
+    }
+}
+
+TEST_F(GravacaoImportacaoTest, TheOlderWindowTakesTheCreditedTaxOutOfTheUnitValue)
+{
+    // 10 % ICMS credited on 60.00 for 6 units: 54.00 enter stock, 9.00 each.
+    QByteArray nota = kNota;
+    nota.replace("<CFOP>6102</CFOP><uCom>KG</uCom><qCom>6</qCom><vUnCom>10</vUnCom><vProd>60.00</vProd></prod><imposto/>",
+                 "<CFOP>6102</CFOP><uCom>KG</uCom><qCom>6</qCom><vUnCom>10</vUnCom><vProd>60.00</vProd></prod><imposto>"
+                 "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>60.00</vBC><pICMS>10.00</pICMS>"
+                 "<vICMS>6.00</vICMS></ICMS00></ICMS></imposto>");
+    struct Caso {
+        const char* nome;
+        bool antiga;
+        const char* unitario;
+    };
+    for (const Caso caso : {Caso{"older window", true, "9.00"}, Caso{"newer window", false, "10.00"}}) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.antiga)
+            Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(nota, "NFe" + kChave.toLatin1()));
+        else
+            Prepara(NFe(nota, "NFe" + kChave.toLatin1()));
+        platform::ui::testing::ScriptedDialogs dialogos;
+        ASSERT_EQ(Importa(), QString());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT i.credita_icms || ' ' || round(i.valor_unitario, 2) FROM korva_mat.item_entrada i "
+                                       "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                                       "WHERE n.nota_entrada = 4321 AND i.codigo_material = 9503")),
+                  QStringLiteral("1 ") + QString::fromLatin1(caso.unitario));
+        Limpa();
+        registro_.chamadas.clear();
+        delete janela_.data();
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/xml_import/GruposCategoriaImportacao.h"
+#include "src/xml_import/RegistroNotaImportada.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/xml_import/AmostrasXml.h"
@@ -171,6 +172,38 @@ TEST_F(GruposCategoriaTest, AContractAndItsParcelFillTheDueDateAndValue)
     janela_->edtContratoExit();
     EXPECT_EQ(janela_->txtContrato->text(), QString());
     EXPECT_EQ(janela_->edtContrato->text(), QStringLiteral("9662"));
+}
+
+// The register only as far as the parcel's title number reaches it.
+class RegistroTituloContrato : public RegistroNotaImportada {
+public:
+    QStringList numeros;
+    bool ListaAberta() override { return false; }
+    void PosicionaNota(qint64, qint64) override {}
+    void FechaNota() override {}
+    void AbreNota() override {}
+    void DefineNumeroTituloContrato(const QString& numero) override { numeros << numero; }
+};
+
+TEST_F(GruposCategoriaTest, TheChosenParcelsTitleNumberGoesToTheRegister)
+{
+    ExecutaScript(banco_, QStringLiteral(
+        "INSERT INTO korva_fin.contrato (id_contrato, descricao, codigo_fornecedor) VALUES (9660, 'Manutenção', 9601);\n"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, data_vencimento, valor, id_contrato) VALUES "
+        " (9670, 'CT-1', DATE '2024-03-10', 1500.00, 9660), (9671, 'CT-2', DATE '2024-04-10', 1500.00, 9660);\n"));
+    RegistroTituloContrato registro;
+    DefineRegistroNotasImportadas(&registro);
+    janela_->edtContrato->setText(QStringLiteral("9660"));
+    janela_->edtContratoExit();
+    Escolhe(dialogos_, 9671);
+    janela_->btnParcela->click();
+    janela_->edtParcela->setText(QStringLiteral("CT-1"));
+    janela_->edtParcelaExit();
+    // A parcel that is not the contract's tells the register nothing.
+    janela_->edtParcela->setText(QStringLiteral("CT-9"));
+    janela_->edtParcelaExit();
+    DefineRegistroNotasImportadas(nullptr);
+    EXPECT_EQ(registro.numeros, (QStringList{QStringLiteral("CT-2"), QStringLiteral("CT-1")}));
 }
 
 TEST_F(GruposCategoriaTest, ContractChecksStopWithTheirMessage)

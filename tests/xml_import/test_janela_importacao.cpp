@@ -375,3 +375,22 @@ TEST(JanelasImportacao, TwinsDifferInNameAndCaption)
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
     EXPECT_EQ(v2->Caption(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
 }
+
+TEST_F(JanelaImportacaoTest, AMappedRowsFactorGivesItsQuantities)
+{
+    // 100 g units stocked by the kilogram; the second item has no material yet.
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'UN', 0.1)"));
+    Executa(QStringLiteral("DELETE FROM korva_mat.material_fornecedor WHERE codigo_material_fornecedor = '1211'"));
+    Carrega(Amostra(kNFeEmitenteCpf), "NFE");
+    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->edt_CategoriaEntradaExit();
+    auto& itens = janela_->RxMemoryData;
+    itens.First();
+    EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1208"));
+    EXPECT_EQ(itens.FieldByName("QuantidadeCompra")->AsDecimal(), Decimal(6));
+    EXPECT_EQ(itens.FieldByName("QuantidadeConvertida")->AsDecimal(), Decimal::Parse(u"0.6"));
+    itens.Next();
+    EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1210"));
+    EXPECT_TRUE(itens.FieldByName("QuantidadeConvertida")->IsNull());
+}

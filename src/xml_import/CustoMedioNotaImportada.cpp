@@ -1,0 +1,58 @@
+#include "src/xml_import/CustoMedioNotaImportada.h"
+
+#include "platform/db/Field.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/invoice_items/ValoresItem.h"
+
+namespace korva::xml {
+
+namespace {
+
+platform::Decimal Valor(platform::db::DataSet& d, const char* campo)
+{
+    const auto* f = d.FieldByName(QLatin1String(campo));
+    return f->IsNull() ? platform::Decimal() : f->AsDecimal();
+}
+
+}  // namespace
+
+void AtualizaCustoMedioUnitario(qint64 sequencialNota)
+{
+    const auto nota = sql::Abre(QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,
+       CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, DESCONTOS, DESPESAS_ACESSORIAS, FRETE
+  FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
+                                {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
+    if (nota->IsEmpty())
+        return;
+    itens_entrada::NotaCusto custo;
+    custo.SequencialNotaEntrada = nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value();
+    custo.CodigoEmpresa = nota->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
+    custo.CodigoFornecedor = nota->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value();
+    custo.CodigoCliente = nota->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value();
+    custo.Categoria = nota->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->Value();
+    custo.TotalProdutos = Valor(*nota, "TOTAL_PRODUTOS");
+    custo.Descontos = Valor(*nota, "DESCONTOS");
+    custo.DespesasAcessorias = Valor(*nota, "DESPESAS_ACESSORIAS");
+    custo.Frete = Valor(*nota, "FRETE");
+
+    // Edits stay in the query's cache: only the unit value goes back.
+    const auto itens = sql::Abre(QStringLiteral(R"SQL(SELECT I.*, N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA,
+       N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, N.FRETE FRETE_NOTA
+  FROM KORVA_MAT.ITEM_ENTRADA I
+  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)SQL"),
+                                 {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
+    itens->SetCachedUpdates(true);
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        itens->Edit();
+        const auto resultado = itens_entrada::Valor_Unitario(*itens, custo);
+        itens->Post();
+        sql::Executa(QStringLiteral("UPDATE KORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO "
+                                    "WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"),
+                     {{"VALOR_UNITARIO", resultado.Depois.ToString()},
+                      {"SEQUENCIAL_ITEM_ENTRADA", itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->Value()}});
+    }
+}
+
+}  // namespace korva::xml

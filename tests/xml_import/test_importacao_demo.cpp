@@ -1,0 +1,88 @@
+// A sample NF-e taken in on the demo database, as a user of the host would:
+// the file opened, entry date and category given, every item mapped, saved.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/xml_import/AberturaImportacaoXml.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "tests/foundation/BancoDeTeste.h"
+
+using namespace korva::xml;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class ImportacaoDemoTest : public BancoDeTeste {
+protected:
+    void SetUp() override
+    {
+        BancoDeTeste::SetUp();
+        // The demo as on a new installation: over empty tables.
+        Executa(QStringLiteral(R"SQL(DO $$
+DECLARE t record;
+BEGIN
+    FOR t IN SELECT schemaname, tablename FROM pg_tables
+              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
+        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
+    END LOOP;
+END
+$$)SQL"));
+        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
+        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile arquivo(demo.filePath(nome));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            PGresult* resultado = PQexec(conexao_, arquivo.readAll().constData());
+            ASSERT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao_);
+            PQclear(resultado);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
+{
+    const QString arquivo =
+        QStringLiteral(KORVA_FIXTURES_DIR "/nfe/35180834128745000152550010000474281920007498-nfe.xml");
+    ScriptedDialogs dialogos;
+    QStringList semMapeamento;
+    QString falha;
+    dialogos->AnswerModal([&](platform::ui::Form& form) {
+        auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+        janela.edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+        janela.edt_CategoriaEntrada->setText(QStringLiteral("2"));
+        janela.edt_CategoriaEntradaExit();
+        auto& itens = janela.RxMemoryData;
+        for (itens.First(); !itens.Eof(); itens.Next())
+            for (const char* campo : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "UnidadeMaterial"})
+                if (itens.FieldByName(QLatin1String(campo))->AsString().trimmed().isEmpty())
+                    semMapeamento << itens.FieldByName(QStringLiteral("ProdutoDe"))->AsString() + QLatin1Char(' ')
+                                         + QLatin1String(campo);
+        try {
+            janela.B_GravaClick();
+        } catch (const platform::Exception& e) {
+            falha = e.Message();
+        }
+        return platform::ui::mrOk;
+    });
+    // The supplier's open advance is left for another invoice.
+    dialogos->Answer(platform::ui::mrNo);
+    AbreImportacaoXml(arquivo);
+    EXPECT_TRUE(semMapeamento.isEmpty()) << semMapeamento.join(u", ").toStdString();
+    ASSERT_EQ(falha.toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT n.codigo_fornecedor || ' ' || n.valor_total || ' ' || count(i.*) "
+                                   "FROM korva_mat.nota_entrada n JOIN korva_mat.item_entrada i USING (sequencial_nota_entrada) "
+                                   "WHERE n.chave_acesso_nfe = '35180834128745000152550010000474281920007498' "
+                                   "GROUP BY n.codigo_fornecedor, n.valor_total")),
+              QStringLiteral("2302 347.28 4"))
+        << "the three quinoa items are one material";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(valor::text, ' ') FROM korva_fin.titulo_pagar t "
+                                   "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                                   "WHERE n.chave_acesso_nfe = '35180834128745000152550010000474281920007498'")),
+              QStringLiteral("347.28"));
+}
