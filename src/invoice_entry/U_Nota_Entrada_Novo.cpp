@@ -18,11 +18,17 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/invoice_entry/AbaDocumentosDestinados.h"
+#include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/GerenciadorEDoc.h"
+#include "src/invoice_entry/ImportacaoMultiCte.h"
 #include "src/invoice_entry/NomeCor.h"
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/SituacaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
+#include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
 
 #include "ui_U_Nota_Entrada_Novo.h"
 
@@ -88,6 +94,7 @@ const korva::AcaoJanela kAcoesLista[] = {
 const std::pair<const char*, int> kOrdemBarra[] = {
     {"B_Novo", 0},   {"B_Altera", 1},    {"B_Exclui", 2}, {"ToolButton5", 3}, {"btnLocaliza", 4},
     {"B_Filtro", 5}, {"ToolButton6", 6}, {"B_Sair", 7},   {"B_Print", 8},
+    {"BtneDoc", 9},
 };
 
 QDate DataDoCampo(const QLineEdit* edit)
@@ -168,8 +175,40 @@ SELECT 0, '<Todas>', NULL
     lbEmitente = ui.lbEmitente;
     btnPesquisaEmitente = ui.btnPesquisaEmitente;
     grd_NotasEntrada = ui.grd_NotasEntrada;
+    btn_ExportaExcelNotaEntrada = ui.btn_ExportaExcelNotaEntrada;
     ConfiguraGrade();
     LigaControles();
+    MontaAbasDocumentos();
+}
+
+void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
+{
+    BtneDoc = new QToolButton(ToolBar1);
+    BtneDoc->setObjectName(QStringLiteral("BtneDoc"));
+    BtneDoc->setText(QStringLiteral("e&Doc"));
+    ToolBar1->AddControl(BtneDoc);
+    korva::DefineTag(BtneDoc, 9);
+    On(BtneDoc, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtneDocClick);
+    On(btn_ExportaExcelNotaEntrada, &QToolButton::clicked, this,
+       &TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick);
+
+    // The company box and the search box serve the three tabs.
+    auto* pnFiltro = tsNotasEntrada->findChild<QWidget*>(QStringLiteral("pnFiltro"));
+    tsNotasEntrada->layout()->removeWidget(pnFiltro);
+    static_cast<QBoxLayout*>(pgPrincipal->parentWidget()->layout())->insertWidget(0, pnFiltro);
+
+    tsImportacaoXML = new TAbaDocumentosDestinados(pgPrincipal);
+    pgPrincipal->addTab(tsImportacaoXML, QStringLiteral("Importação XML"));
+    tsImportacaoXML->OnLocaliza = [this] { btnLocalizaClick(); };
+    tsImportacaoXML->EmpresaLista = [this] { return EmpresaDaCaixa(); };
+    tsImportacaoXML->OnExportarXml = [this] { cxButton2Click(); };
+    tsMultiCte = new TAbaMultiCte(pgPrincipal);
+    pgPrincipal->addTab(tsMultiCte, QStringLiteral("Multi CTe"));
+    tsMultiCte->OnLocaliza = [this] { btnLocalizaClick(); };
+    tsMultiCte->EmpresaLista = [this] { return EmpresaDaCaixa(); };
+    tsMultiCte->OnPosiciona = [this](const QString& chave, bool temNota, const QString& situacao) {
+        PosicionaChave(chave, temNota, situacao);
+    };
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
@@ -224,6 +263,10 @@ void TF_Nota_Entrada_Novo::ConfiguraGrade()
         view_NotasEntradaCustomDrawCell(cell, style);
     };
     grd_NotasEntrada->OnTitleClick = [this](GridColumn& coluna) { OnCliqueTitulo(coluna); };
+    if (GridColumn* mde = grd_NotasEntrada->Columns().ColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"))) {
+        mde->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+        grd_NotasEntrada->OnEditButtonClick = [this](GridColumn&) { HistoricoManifestoClick(); };
+    }
     On(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, &TF_Nota_Entrada_Novo::view_NotasEntradaDblClick);
     cxGridBandTV = grd_NotasEntrada;
 }
@@ -270,6 +313,8 @@ void TF_Nota_Entrada_Novo::FormShow()
     ComboCampo->setCurrentIndex(int(CampoPesquisa::Documento));
 
     DefinePeriodoNotas();
+    tsImportacaoXML->DefinePeriodo(korva::RetornaDataServidor().date());
+    tsMultiCte->DefinePeriodo(korva::RetornaDataServidor().date());
     Q_ConfigKorva.Close();
     Q_ConfigKorva.Open();
     vCalculoFaturamento = Q_ConfigKorva.FieldByName("CALCULO_FATURAMENTO")->AsString();
@@ -310,6 +355,10 @@ void TF_Nota_Entrada_Novo::FormShow()
     utiliza_nfe = parametros ? int(parametros->ParamByName(QStringLiteral("utiliza_nfe"))->AsInteger()) : 0;
     tipo_ambiente = parametros ? int(parametros->ParamByName(QStringLiteral("identificacao_ambiente_nfe"))->AsInteger()) : 0;
     tipo_emissor = parametros ? int(parametros->ParamByName(QStringLiteral("tipo_emissor"))->AsInteger()) : 0;
+    const bool multiCte =
+        parametros && parametros->ParamByName(QStringLiteral("ativar_integracao_multi_cte"))->AsInteger() == 1;
+    pgPrincipal->setTabVisible(pgPrincipal->indexOf(tsMultiCte), multiCte);
+    tsImportacaoXML->AtualizaBotoesIgnorar();
 }
 
 void TF_Nota_Entrada_Novo::CarregaEmpresas()
@@ -429,8 +478,10 @@ bool TF_Nota_Entrada_Novo::NaAbaNotas() const { return pgPrincipal->currentWidge
 
 void TF_Nota_Entrada_Novo::btnLocalizaClick()
 {
-    if (!NaAbaNotas())
+    if (!NaAbaNotas()) {
+        LocalizaOutraAba();
         return;
+    }
     // An impossible date would list nothing without a word.
     for (platform::ui::DateEdit* data : {DataInicialEd, DataFinalEd})
         if (data->isEnabled() && !data->Empty() && !data->Date().isValid()) {
@@ -442,18 +493,9 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
 
     const auto campo = CampoPesquisa(ComboCampo->currentIndex());
     const QString texto = Word_Search->text().trimmed();
-    std::optional<CondicaoPesquisa> condicao;
-    if (!texto.isEmpty()) {
-        condicao = MontaCondicaoPesquisa(campo, ComboOperador->currentText(), texto, ColunasPesquisaNotaEntrada());
-        if (!condicao) {
-            MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
-                           + QStringLiteral("\"."),
-                       QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
-            Word_Search->setFocus();
-            platform::Abort();
-        }
+    const std::optional<CondicaoPesquisa> condicao = CondicaoDaPesquisa(ColunasPesquisaNotaEntrada());
+    if (condicao)
         sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
-    }
     Q_Nota_Entrada.SQL().SetText(sql);
     // The filter works on top of the search: its statement and parameters.
     SQL_INICIAL_Filtro = sql;
@@ -480,6 +522,122 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
     grd_NotasEntrada->setUpdatesEnabled(false);
     grd_NotasEntrada->resizeColumnsToContents();
     grd_NotasEntrada->setUpdatesEnabled(true);
+}
+
+std::optional<CondicaoPesquisa> TF_Nota_Entrada_Novo::CondicaoDaPesquisa(const ColunasPesquisa& Colunas)
+{
+    const QString texto = Word_Search->text().trimmed();
+    if (texto.isEmpty())
+        return std::nullopt;
+    std::optional<CondicaoPesquisa> condicao =
+        MontaCondicaoPesquisa(CampoPesquisa(ComboCampo->currentIndex()), ComboOperador->currentText(), texto, Colunas);
+    if (!condicao) {
+        MessageBox(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->currentText()
+                       + QStringLiteral("\"."),
+                   QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+        Word_Search->setFocus();
+        platform::Abort();
+    }
+    return condicao;
+}
+
+void TF_Nota_Entrada_Novo::LocalizaOutraAba()
+{
+    if (Combo_Empresa->currentText() == kTodas)
+        RecusaSemEmpresa();
+    const bool abaDocumentos = pgPrincipal->currentWidget() == tsImportacaoXML;
+    const auto campo = CampoPesquisa(ComboCampo->currentIndex());
+    const QString texto = Word_Search->text().trimmed();
+    const std::optional<CondicaoPesquisa> condicao =
+        CondicaoDaPesquisa(abaDocumentos ? korva::nota_entrada::ColunasPesquisaDocumentosDestinados()
+                                         : korva::nota_entrada::ColunasPesquisaMultiCte());
+    const bool porChave = campo == CampoPesquisa::ChaveAcesso && !texto.isEmpty();
+    if (abaDocumentos)
+        tsImportacaoXML->Localiza(EmpresaDaCaixa(), condicao, porChave);
+    else
+        tsMultiCte->Localiza(condicao, porChave);
+}
+
+void TF_Nota_Entrada_Novo::PosicionaChave(const QString& Chave, bool TemNota, const QString& SituacaoNota)
+{
+    const int campo = ComboCampo->currentIndex();
+    const QString operador = ComboOperador->currentText();
+    const QString texto = Word_Search->text();
+    const auto restaura = [&] {
+        ComboCampo->setCurrentIndex(campo);
+        ComboOperador->setCurrentText(operador);
+        Word_Search->setText(texto);
+    };
+    ComboCampo->setCurrentIndex(int(CampoPesquisa::ChaveAcesso));
+    ComboOperador->setCurrentText(QStringLiteral("="));
+    Word_Search->setText(Chave);
+    try {
+        if (!TemNota) {
+            const QSignalBlocker semTroca(pgPrincipal);
+            pgPrincipal->setCurrentWidget(tsImportacaoXML);
+            pgPrincipalChange();
+            btnLocalizaClick();
+        } else {
+            {
+                const QSignalBlocker semTroca(pgPrincipal);
+                pgPrincipal->setCurrentWidget(tsNotasEntrada);
+            }
+            pgPrincipalChange();
+            if ((SituacaoNota == QLatin1String("A") || SituacaoNota == QLatin1String("D")) && !Q_Nota_Entrada.IsEmpty())
+                B_Altera->click();
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+void TF_Nota_Entrada_Novo::BtneDocClick()
+{
+    const QVariant idNotaFiscal = Q_Nota_Entrada.Active() && !Q_Nota_Entrada.IsEmpty()
+                                      ? Q_Nota_Entrada.FieldByName("ID_NOTA_FISCAL")->Value()
+                                      : QVariant();
+    if (!korva::nota_entrada::AbreGerenciadorEDoc(idNotaFiscal))
+        return;
+    // Situations changed in the manager show at once.
+    Q_Nota_Entrada.Close();
+    Q_Nota_Entrada.Open();
+}
+
+void TF_Nota_Entrada_Novo::HistoricoManifestoClick()
+{
+    if (!Q_Nota_Entrada.Active() || Q_Nota_Entrada.IsEmpty())
+        return;
+    if (Q_Nota_Entrada.FieldByName("IMPORTADA_D")->AsString() != QLatin1String("Sim")
+        && Q_Nota_Entrada.FieldByName("MDE")->AsString() != QLatin1String("Sim/Confirmado"))
+        return;
+    MostraHistoricoManifesto(this, Q_Nota_Entrada.FieldByName("CHAVE_ACESSO_NFE")->AsString(), true);
+}
+
+void TF_Nota_Entrada_Novo::cxButton2Click()
+{
+    std::unique_ptr<TF_Nota_Entrada_ExportarXml> janela(CreateForm<TF_Nota_Entrada_ExportarXml>(this));
+    const QString hoje = korva::DateToStr(korva::RetornaDataServidor().date());
+    janela->DataInicialEd->setText(hoje);
+    janela->DataFinalEd->setText(hoje);
+    janela->EmpresaDaLista = EmpresaDaCaixa();
+    janela->AtualizaDados();
+    const std::pair<QChar, QLabel*> legendas[] = {{u'A', janela->lbAbertas},    {u'V', janela->lbAdvertencias},
+                                                  {u'D', janela->lbDivergentes}, {u'C', janela->lbCanceladas},
+                                                  {u'R', janela->lbDenegadas},   {u'F', janela->lbFechadas}};
+    for (const auto& [codigo, rotulo] : legendas) {
+        QPalette paleta = rotulo->palette();
+        paleta.setColor(QPalette::WindowText, CaixaSituacao(codigo)->palette().color(QPalette::WindowText));
+        rotulo->setPalette(paleta);
+    }
+    janela->ShowModal();
+}
+
+void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick()
+{
+    if (Q_Nota_Entrada.Active() && !Q_Nota_Entrada.IsEmpty())
+        korva::ExportaGridExcel(grd_NotasEntrada);
 }
 
 void TF_Nota_Entrada_Novo::Combo_EmpresaCloseUp() { btnLocalizaClick(); }
@@ -548,9 +706,11 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick()
 void TF_Nota_Entrada_Novo::pgPrincipalChange()
 {
     const bool naAbaNotas = NaAbaNotas();
-    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro})
+    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc, btn_ExportaExcelNotaEntrada})
         botao->setEnabled(naAbaNotas);
-    if (naAbaNotas)
+    if (naAbaNotas || pgPrincipal->currentWidget() == tsMultiCte
+        || (pgPrincipal->currentWidget() == tsImportacaoXML
+            && (!tsImportacaoXML->Q_ImportaXML.Active() || tsImportacaoXML->Q_ImportaXML.IsEmpty())))
         btnLocalizaClick();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
+#include "src/invoice_entry/PesquisaNotaEntrada.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
+
+class TAbaDocumentosDestinados;
+class TAbaMultiCte;
 
 namespace platform::ui {
 class DBGrid;
@@ -48,6 +52,13 @@ public:
     void pgPrincipalChange();
     void view_NotasEntradaDblClick();
     void view_NotasEntradaCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
+    // The e-document manager on the current invoice's NF-e; the list reopens after it.
+    void BtneDocClick();
+    void btn_ExportaExcelNotaEntradaClick();
+    // "Exportar XML em pasta local" of the recipient documents tab.
+    void cxButton2Click();
+    // The ellipsis of the "MDe" column: the manifest history of the invoice's key.
+    void HistoricoManifestoClick();
 
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;
@@ -102,6 +113,11 @@ public:
     QLabel* lbEmitente = nullptr;
     QToolButton* btnPesquisaEmitente = nullptr;
     platform::ui::DBGrid* grd_NotasEntrada = nullptr;
+    QToolButton* btn_ExportaExcelNotaEntrada = nullptr;
+    QToolButton* BtneDoc = nullptr;
+    // The tabs of the recipient documents and of the Multi CT-e documents.
+    TAbaDocumentosDestinados* tsImportacaoXML = nullptr;
+    TAbaMultiCte* tsMultiCte = nullptr;
 
 protected:
     void FormCreate() override;
@@ -129,6 +145,14 @@ private:
     bool NaAbaNotas() const;
     // "Empresa não foi selecionada.": the box goes back to the current company.
     void RecusaSemEmpresa();
+    void MontaAbasDocumentos();
+    void LocalizaOutraAba();
+    // The search box's condition on these columns; none for an empty text.
+    // Refuses a text the field cannot search.
+    std::optional<korva::nota_entrada::CondicaoPesquisa> CondicaoDaPesquisa(
+        const korva::nota_entrada::ColunasPesquisa& Colunas);
+    // The Multi CT-e tab's jump: the key on the recipient documents tab, or its invoice.
+    void PosicionaChave(const QString& Chave, bool TemNota, const QString& SituacaoNota);
 };
 
 // The window the entry point created last.

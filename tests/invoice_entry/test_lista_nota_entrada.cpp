@@ -445,5 +445,5 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
         if (botao->isVisibleTo(&lista))
             botoes << botao->text();
     botoes.sort();
-    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair"}));
+    EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair", "e&Doc"}));
 }

@@ -22,5 +22,10 @@ CREATE TABLE korva_ven.parametros (
     -- Above 0: a weight loss of a returned sale is checked against the reception.
     limite_quebra_peso              numeric(15,4),
     -- 1: a manual title of a returned sale takes the commercial agreement's discount.
-    gera_desc_tit_acordo_comercial  numeric(1) DEFAULT 0
+    gera_desc_tit_acordo_comercial  numeric(1) DEFAULT 0,
+    -- Entry categories, account and cost object of the Multi CT-e import.
+    multicte_categoria              numeric,
+    multicte_comp_categoria         numeric,
+    multicte_conta_contabil         varchar(30),
+    multicte_objeto_custo           numeric
 );

@@ -6,8 +6,10 @@ CREATE OR REPLACE FUNCTION pkg_mde.manifesto_mde_individual(pv_manifesto_tipo te
                                                             pv_justificativa text)
 RETURNS void
 LANGUAGE sql AS $$
-    INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave, evento, data_evento, retorno)
+    INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave, evento, data_evento, retorno,
+                                               usuario, justificativa)
     VALUES (nextval('korva_nfe.sq_historico_manifesto'), pv_chave, pv_manifesto_tipo, korva.agora(),
             coalesce(nullif(current_setting('korva.mde_resposta', true), ''),
-                     'Evento registrado e vinculado a NF-e'))
+                     'Evento registrado e vinculado a NF-e'),
+            korva.usuario(), pv_justificativa)
 $$;

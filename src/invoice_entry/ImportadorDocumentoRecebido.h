@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+// How the invoice list reaches the XML import window without knowing it: the
+// frame registers an importer that opens the import window (NF-e 4.00 and
+// CT-e 3.00/4.00) loaded with one stored document.
+namespace korva::nota_entrada {
+
+struct DocumentoParaImportar {
+    qint64 empresa = 0;
+    QString ufEmpresa;
+    QString chave;
+    QString especie;  // "NFE" or "CTE"
+    QByteArray xml;   // as stored
+};
+
+// What the unattended Multi CT-e import sets before the save.
+struct DadosMultiCte {
+    QDateTime dataEmissao;
+    double categoria = 0;
+    QString conta;           // the account's number (CONTA)
+    double codigoConta = 0;  // the account's key
+    double objetoCusto = 0;
+    QString descricaoConta;
+    QString descricaoObjetoCusto;
+};
+
+// One document bound in an import window (its ExecutaWS has run).
+class JanelaImportacaoDocumento {
+public:
+    virtual ~JanelaImportacaoDocumento() = default;
+    // The issuer's tax number read by the window.
+    virtual QString CnpjEmitente() const = 0;
+    // Shows the window modally for the user to map and save.
+    virtual void Mostra(qint64 codigoFornecedor) = 0;
+    // Fills the window from the Multi CT-e parameters and saves it unshown;
+    // its refusals raise.
+    virtual void GravaSemMostrar(const DadosMultiCte& dados) = 0;
+};
+
+class ImportadorDocumentoRecebido {
+public:
+    virtual ~ImportadorDocumentoRecebido() = default;
+    // Creates the import window and binds the document in it.
+    virtual std::unique_ptr<JanelaImportacaoDocumento> Carrega(const DocumentoParaImportar& documento) = 0;
+};
+
+// The importer the frame registered (nullptr until then).
+ImportadorDocumentoRecebido* ImportadorRegistrado();
+void RegistraImportadorDocumentoRecebido(ImportadorDocumentoRecebido* importador);
+
+// True while the list drives an import window unattended for a Multi CT-e:
+// the import windows and the item checks then record their refusals in the
+// document's row instead of showing them.
+extern bool ImportacaoMultiCTeAtiva;
+
+}  // namespace korva::nota_entrada

@@ -1,0 +1,399 @@
+#include "tests/invoice_entry/DocumentosDestinadosFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/AbaDocumentosDestinados.h"
+#include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace teste_nota_entrada;
+using namespace korva::nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+QString Chave(int n) { return QStringLiteral("5126032233344400019055001%1").arg(n, 19, 10, QLatin1Char('0')); }
+
+const QColor kVermelho(Qt::red);
+const QColor kVerde(0x00, 0x80, 0x00);
+
+}  // namespace
+
+class AbaDocumentosDestinadosTest : public DocumentosDestinadosFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentosDestinadosFixture::SetUp();
+        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1), ('postgres', 2)");
+        Executa("UPDATE korva_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+        RegistraImportadorDocumentoRecebido(&importador);
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        lista_ = nullptr;
+        RegistraImportadorDocumentoRecebido(nullptr);
+        DocumentosDestinadosFixture::TearDown();
+    }
+
+    TF_Nota_Entrada_Novo& AbreAba()
+    {
+        lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+        lista_->Show();
+        lista_->pgPrincipal->setCurrentWidget(lista_->tsImportacaoXML);
+        return *lista_;
+    }
+
+    void Marca(const QString& chave, int valor)
+    {
+        auto& q = lista_->tsImportacaoXML->Q_ImportaXML;
+        ASSERT_TRUE(q.Locate(QStringLiteral("CHAVE"), chave, {}));
+        q.Edit();
+        q.FieldByName("check")->SetAsInteger(valor);
+        q.Post();
+    }
+
+    ImportadorTeste importador;
+    TF_Nota_Entrada_Novo* lista_ = nullptr;
+};
+
+TEST_F(AbaDocumentosDestinadosTest, EnteringTheTabListsTheCompanysDocumentsOfToday)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("CTE"), QStringLiteral("codigo_empresa = 2"));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& q = lista.tsImportacaoXML->Q_ImportaXML;
+    ASSERT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(lista.tsImportacaoXML->cxDataInicial->text(), QStringLiteral("10/03/2026"));
+    EXPECT_FALSE(lista.B_Novo->isEnabled());
+    EXPECT_FALSE(lista.BtneDoc->isEnabled());
+    EXPECT_TRUE(lista.pgPrincipal->isTabVisible(lista.pgPrincipal->indexOf(lista.tsMultiCte)));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, AllCompaniesIsRefusedOnTheTab)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.Combo_Empresa->setCurrentIndex(lista.Combo_Empresa->findText(QStringLiteral("<Todas>")));
+    EXPECT_THROW(lista.btnLocalizaClick(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Empresa não foi selecionada."});
+    EXPECT_EQ(lista.EmpresaDaCaixa(), 1);
+}
+
+TEST_F(AbaDocumentosDestinadosTest, MarkingAnNfeWhileACteIsMarkedIsUndoneWithARedLine)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("CTE"));
+    GravaDocumento(3, Chave(3), QStringLiteral("CTE"));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    Marca(Chave(2), 1);
+    Marca(Chave(3), 1);
+    EXPECT_TRUE(aba.LinhasResultado().isEmpty());
+    EXPECT_THROW(Marca(Chave(1), 1), platform::EAbort);
+    aba.Q_ImportaXML.Post();
+    EXPECT_EQ(aba.Q_ImportaXML.FieldByName("check")->AsInteger(), 0);
+    EXPECT_EQ(aba.quantidadeSelecionadas(), 2);
+    EXPECT_EQ(aba.LinhasResultado(),
+              (QList<QPair<QString, QColor>>{{"Não é permitido selecionar NF-e e CTe simultaneamente!", kVermelho}}));
+    // Marking all still marks both kinds.
+    aba.b_SelecionarTodos->click();
+    EXPECT_EQ(aba.quantidadeSelecionadas(), 3);
+    aba.b_InverterSelecao->click();
+    EXPECT_EQ(aba.quantidadeSelecionadas(), 0);
+}
+
+TEST_F(AbaDocumentosDestinadosTest, IgnoredDocumentsLeaveTheListAndComeBackUnderTheBox)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    EXPECT_TRUE(aba.btnIgnorarImportacao->isVisibleTo(&lista));
+    EXPECT_FALSE(aba.btnDesfazerIgnorarImportacao->isVisibleTo(&lista));
+    dialogos->Answer(mrYes);
+    aba.btnIgnorarImportacao->click();
+    EXPECT_TRUE(aba.Q_ImportaXML.IsEmpty());
+    aba.cbExibiDocumentosImportacaoXmllgnorada->click();
+    EXPECT_EQ(aba.Q_ImportaXML.RecordCount(), 1);
+    EXPECT_FALSE(aba.btnIgnorarImportacao->isVisibleTo(&lista));
+    EXPECT_TRUE(aba.btnDesfazerIgnorarImportacao->isVisibleTo(&lista));
+    dialogos->Answer(mrYes);
+    aba.btnDesfazerIgnorarImportacao->click();
+    EXPECT_TRUE(aba.Q_ImportaXML.IsEmpty());
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?",
+                           "Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?"}));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, ImportButtonRefusesElevenAndImportsTenThenSearchesAgain)
+{
+    for (int i = 1; i <= 11; ++i) {
+        GravaDocumento(i, Chave(i), QStringLiteral("NFE"));
+        GuardaXml(Chave(i), Amostra(kNfeProc));
+    }
+    Executa("UPDATE korva_ven.entidade SET cpf_cnpj = '22333444000190' WHERE id_entidade = 10");
+    Executa("INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (1)");
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    aba.b_SelecionarTodos->click();
+    aba.b_importa_nota->click();
+    EXPECT_EQ(aba.LinhasResultado(),
+              (QList<QPair<QString, QColor>>{{"Não é permitido selecionar mais que 10 notas simultaneamente!", kVermelho}}));
+    EXPECT_TRUE(importador.mostradas.isEmpty());
+
+    Marca(Chave(11), 0);
+    importador.gravacao = {};
+    aba.b_importa_nota->click();
+    EXPECT_EQ(importador.mostradas.size(), 10);
+    // Searched again: the marks are gone.
+    EXPECT_EQ(aba.quantidadeSelecionadas(), 0);
+}
+
+TEST_F(AbaDocumentosDestinadosTest, ManifestOfAnNfeBatchOffersNoDisagreementAndReportsTheReply)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("NFE"));
+    Executa("INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
+            "edoc_delimitador) VALUES (1, 'edoc', '80', 'g', 'u', 's', '|')");
+    Executa("UPDATE korva_mat.estado SET fuso_horario = '-04:00' WHERE uf = 'MT'");
+    NaSessao("SELECT set_config('korva.mde_resposta', '135,AUTORIZADA,Duplicidade de evento', false)");
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    aba.b_mde->click();
+    EXPECT_EQ(aba.LinhasResultado(),
+              (QList<QPair<QString, QColor>>{{"Nenhuma nota foi selecionada para Manifestar!", kVermelho}}));
+    Marca(Chave(1), 1);
+    Marca(Chave(2), 1);
+    QStringList eventos;
+    dialogos->AnswerModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& d) {
+        for (int i = 0; i < d.ComboBox1->count(); ++i)
+            eventos << d.ComboBox1->itemText(i);
+        EXPECT_EQ(d.edFuso->text(), QStringLiteral("-04:00"));
+        EXPECT_EQ(d.Memo1->toPlainText(), Chave(2) + "\n" + Chave(1));
+        d.ComboBox1->setCurrentIndex(1);
+        return mrOk;
+    });
+    aba.b_mde->click();
+    EXPECT_EQ(eventos, (QStringList{"Conhecimento da Operação", "Confirmação da Operação", "Desconhecimento da Operação",
+                                    "Operação não realizada"}));
+    EXPECT_EQ(Valor("SELECT string_agg(evento, ',') FROM korva_nfe.historico_manifesto"), "1,1");
+    const auto linhas = aba.LinhasResultado();
+    ASSERT_EQ(linhas.size(), 9);
+    EXPECT_EQ(linhas[3], (QPair<QString, QColor>{"Operação executada com sucesso!", kVerde}));
+    EXPECT_EQ(linhas[4], (QPair<QString, QColor>{"Essa operação já foi executada!", kVerde}));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, MixedBatchIsRefusedBeforeTheDialogAndCteBatchSendsDisagreement)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("CTE"));
+    Executa("INSERT INTO korva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
+            "edoc_delimitador) VALUES (1, 'edoc', '80', 'g', 'u', 's', '|')");
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    aba.b_SelecionarTodos->click();
+    aba.b_mde->click();
+    EXPECT_EQ(aba.LinhasResultado(),
+              (QList<QPair<QString, QColor>>{{"Não é permitido selecionar NF-e e CTe simultaneamente!", kVermelho}}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.historico_manifesto"), "0");
+
+    Marca(Chave(1), 0);
+    dialogos->AnswerModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& d) {
+        EXPECT_EQ(d.ComboBox1->currentText(), QStringLiteral("Desacordo"));
+        EXPECT_FALSE(d.ComboBox1->isEnabled());
+        d.Memo2->setPlainText(QStringLiteral("valor divergente"));
+        return mrOk;
+    });
+    aba.b_mde->click();
+    EXPECT_EQ(Valor("SELECT evento || ':' || justificativa FROM korva_nfe.historico_manifesto"), "1:valor divergente");
+}
+
+TEST_F(AbaDocumentosDestinadosTest, EdocWithoutNfeAndEmptyExportsOpenNothing)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.tsImportacaoXML->btnExportaExcel->click();
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    lista.btn_ExportaExcelNotaEntrada->click();
+    EXPECT_TRUE(dialogos->Shown().empty());
+    GravaNota(1);
+    lista.btnLocalizaClick();
+    lista.BtneDoc->click();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"});
+}
+
+TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpShowsTheKeyOnTheRecipientTabAndRestoresTheSearchBox)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("CTE"), QStringLiteral("dhemi = TIMESTAMP '2025-01-01 10:00'"));
+    Executa(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, cte_chave_acesso, "
+                           "cte_data_emissao) VALUES (1, 9, '%1', TIMESTAMP '2026-03-10 08:00')")
+                .arg(Chave(1)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    ASSERT_EQ(lista.tsMultiCte->Q_MultiCTE.RecordCount(), 1);
+    lista.ComboCampo->setCurrentIndex(4);
+    lista.ComboOperador->setCurrentText(QStringLiteral("Contendo"));
+    lista.Word_Search->setText(QStringLiteral("abc"));
+    lista.tsMultiCte->btnPosicinarInconcistencia->click();
+    EXPECT_EQ(lista.pgPrincipal->currentWidget(), lista.tsImportacaoXML);
+    // Found outside the emission period, by its key.
+    EXPECT_EQ(lista.tsImportacaoXML->Q_ImportaXML.RecordCount(), 1);
+    EXPECT_EQ(lista.ComboCampo->currentIndex(), 4);
+    EXPECT_EQ(lista.ComboOperador->currentText(), QStringLiteral("Contendo"));
+    EXPECT_EQ(lista.Word_Search->text(), QStringLiteral("abc"));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesExistingFiles)
+{
+    QTemporaryDir base;
+    Executa(QStringLiteral("INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (1, '%1')")
+                .arg(base.path()));
+    GravaNota(1, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(1)));
+    GravaNota(2, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(2)));
+    GravaNota(3, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(3)));
+    Executa("UPDATE korva_mat.nota_entrada SET data_entrada = DATE '2026-01-31' WHERE sequencial_nota_entrada = 1");
+    Executa("UPDATE korva_mat.nota_entrada SET data_entrada = DATE '2026-02-01' WHERE sequencial_nota_entrada IN (2, 3)");
+    const QByteArray xml1 = Amostra(kCteMultimodal);
+    const QByteArray xml2 = Amostra(kNfeProc);
+    GuardaXml(Chave(1), xml1);
+    GuardaXml(Chave(2), xml2);
+    GuardaXml(Chave(3), xml2);
+    const QString fevereiro = base.filePath(QStringLiteral("11222333000181/2026-02"));
+    QDir().mkpath(fevereiro);
+    QFile existente(fevereiro + "/NF" + Chave(3) + ".xml");
+    existente.open(QIODevice::WriteOnly);
+    existente.write("anterior");
+    existente.close();
+
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    dialogos->AnswerModal<TF_Nota_Entrada_ExportarXml>([&](TF_Nota_Entrada_ExportarXml& janela) {
+        EXPECT_EQ(janela.lbCaminho->text(), base.path());
+        janela.DataInicialEd->setText(QStringLiteral("01/01/2026"));
+        janela.AtualizaDados();
+        EXPECT_EQ(janela.Q_Nota_Entrada.RecordCount(), 3);
+        janela.b_SelecionarTodos->click();
+        dialogos->Answer(mrYes);
+        janela.B_GravaClick();
+        EXPECT_EQ(janela.quantidadeSelecionadas(), 0);
+        // "<Todas>" has no base folder.
+        janela.Combo_Empresa->setCurrentIndex(janela.Combo_Empresa->findText(QStringLiteral("<Todas>")));
+        janela.Combo_EmpresaCloseUp();
+        janela.b_SelecionarTodos->click();
+        EXPECT_THROW(janela.B_GravaClick(), platform::EAbort);
+        return mrCancel;
+    });
+    lista.tsImportacaoXML->cxButton2->click();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Deseja exportar o arquivo XML das Notas selecionadas?",
+                           "Arquivos exportados com sucesso no caminho \"" + base.path() + "\"!",
+                           "É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais."}));
+    const auto conteudo = [](const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    };
+    EXPECT_EQ(conteudo(base.filePath("11222333000181/2026-01/NF" + Chave(1) + ".xml")), xml1);
+    EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(2) + ".xml"), xml2);
+    EXPECT_EQ(conteudo(fevereiro + "/NF" + Chave(3) + ".xml"), QByteArray("anterior"));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, ManifestHistoryFromTheTabHasNoSyncButtonFromTheInvoiceTabItHas)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("NFE"));
+    Evento(Chave(1), QStringLiteral("2"), QStringLiteral("primeiro"));
+    NaSessao(QStringLiteral("INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave, evento, "
+                            "data_evento, retorno) VALUES (nextval('korva_nfe.sq_historico_manifesto'), '%1', '1', "
+                            "TIMESTAMP '2026-03-10 11:00', 'segundo')")
+                 .arg(Chave(1)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    auto& aba = *lista.tsImportacaoXML;
+    int abertos = 0;
+    dialogos->AnswerModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& d) {
+        ++abertos;
+        EXPECT_FALSE(d.B_Grava->isVisibleTo(&d));
+        EXPECT_EQ(d.Q_Historico.RecordCount(), 2);
+        EXPECT_EQ(d.Q_Historico.FieldByName("DESCR_EVENTO")->AsString(), QStringLiteral("Confirmação da Operação"));
+        EXPECT_EQ(d.Q_Historico.FieldByName("RETORNO")->AsString(), QStringLiteral("segundo"));
+        return mrCancel;
+    });
+    ASSERT_TRUE(aba.Q_ImportaXML.Locate(QStringLiteral("CHAVE"), Chave(1), {}));
+    aba.MdeDescricaoClick();
+    // A row without history opens nothing.
+    ASSERT_TRUE(aba.Q_ImportaXML.Locate(QStringLiteral("CHAVE"), Chave(2), {}));
+    aba.MdeDescricaoClick();
+    EXPECT_EQ(abertos, 1);
+
+    GravaNota(5, QStringLiteral("chave_acesso_nfe, importada"), QStringLiteral("'%1', 1").arg(Chave(1)));
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    ASSERT_FALSE(lista.Q_Nota_Entrada.IsEmpty());
+    dialogos->AnswerModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& d) {
+        EXPECT_TRUE(d.B_Grava->isVisibleTo(&d));
+        EXPECT_EQ(d.B_Grava->text(), QStringLiteral("&Sincronizar"));
+        d.B_GravaClick();
+        EXPECT_EQ(d.chave, Chave(1));
+        EXPECT_EQ(d.Q_Historico.RecordCount(), 2);
+        return mrCancel;
+    });
+    lista.HistoricoManifestoClick();
+}
+
+TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpOpensAnOpenInvoiceButNotAClosedOne)
+{
+    GravaNota(31, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(31)));
+    GravaNota(32, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(32)));
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 32");
+    Executa(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, cte_chave_acesso, "
+                           "cte_data_emissao) VALUES (31, 31, '%1', TIMESTAMP '2026-03-10 08:00'), "
+                           "(32, 32, '%2', TIMESTAMP '2026-03-10 07:00')")
+                .arg(Chave(31), Chave(32)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    auto& q = lista.tsMultiCte->Q_MultiCTE;
+    ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(31), {}));
+    int abertas = 0;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        ++abertas;
+        EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 31);
+        return mrCancel;
+    });
+    lista.tsMultiCte->view_MultiCTEDblClick();
+    EXPECT_EQ(lista.pgPrincipal->currentWidget(), lista.tsNotasEntrada);
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(lista.Word_Search->text(), QString());
+
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(32), {}));
+    lista.tsMultiCte->btnPosicinarInconcistencia->click();
+    // Found whatever its situation, but a closed invoice is not opened.
+    EXPECT_EQ(lista.Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(abertas, 1);
+}
