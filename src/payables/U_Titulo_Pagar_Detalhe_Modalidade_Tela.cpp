@@ -399,6 +399,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const TelaModalidade& tela)
         CarregaCamposCodigoBarra();
     if (tela.contaPorLinhaDigitavel)
         HabilitaCamposCodigoBarra(*tela.contaPorLinhaDigitavel);
+    if (tela.saiFilialCitibank)
+        dbeFilialCitiBankExit();
 }
 
 QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::CamaraDoBanco(int banco) const
@@ -780,22 +782,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosInss()
         auto* botao = findChild<QToolButton*>(QLatin1String(botaoNome));
         auto* edit = findChild<DBEdit*>(QLatin1String(editNome));
         connect(botao, &QToolButton::clicked, this, [this, edit] {
-            edit->setFocus();
-            F_PesquisaGlobal->Query.Close();
-            F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
-                "SELECT /*PRG #6018 */ codigo AS \"Código\", substr(descricao, 1, 250) AS \"Descrição\" "
-                "FROM korva_rh.parametro_pagamento_inss WHERE descricao Like :WordSearch"));
-            F_PesquisaGlobal->ResultField = 1;
-            F_PesquisaGlobal->WordSearch = true;
-            const QVariant escolhido = F_PesquisaGlobal->Open();
-            if (!escolhido.isValid() || escolhido.isNull())
-                return;
-            Linha().FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))->SetAsString(QString::number(escolhido.toLongLong()));
-            SaidaCodigoInss();
+            if (EscolheCodigoInss(edit))
+                SaidaCodigoInss();
         });
         AoSair(edit, [this] { SaidaCodigoInss(); });
         F3Clica(edit, botao);
     }
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::EscolheCodigoInss(QWidget* edit)
+{
+    edit->setFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG #6018 */ codigo AS \"Código\", substr(descricao, 1, 250) AS \"Descrição\" "
+        "FROM korva_rh.parametro_pagamento_inss WHERE descricao Like :WordSearch"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return false;
+    Linha().FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))->SetAsString(QString::number(escolhido.toLongLong()));
+    return true;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoInss()
