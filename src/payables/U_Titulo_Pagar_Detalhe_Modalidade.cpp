@@ -1030,7 +1030,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
     const std::pair<DBMemo*, DBComboBox*> editores[] = {
         {ui_->DBM_chave_pix, ui_->cxDBRG_tipo_chave_pix},
         {ui_->edt_Sofisa_chave_pix, ui_->ckb_Sofisa_tipo_chave_pix},
-        {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix}};
+        {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix},
+        {ui_->memoChave, ui_->cxTipoChave}};
     for (const auto& [memo, tipo] : editores) {
         const bool banrisul = tipo == ui_->ckb_Banrisul_tipo_chave_pix;
         tipo->SetStyle(DBComboBox::DropDownList);
@@ -1063,6 +1064,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
             if (chave != memo->toPlainText() && Editando())
                 Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->SetAsString(chave);
         };
+        // Itaú: a key of another type starts again.
+        if (tipo == ui_->cxTipoChave)
+            connect(tipo, &QComboBox::activated, this, [this, memo] {
+                memo->clear();
+                if (Editando())
+                    Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
+            });
         if (banrisul)
             connect(tipo, &QComboBox::activated, this, [this, tipo, tipoAtual] {
                 const bool bloqueada = ContaBanrisulBloqueadaPelaChave(tipoAtual(), tipo->isEnabled());

@@ -1145,6 +1145,44 @@ TEST_F(JanelaModalidadeTest, PesquisaDoBancoDaContaNomeiaOBanco)
     EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
 
+TEST_F(JanelaModalidadeTest, PaginaPixDoItau)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        auto* memo = m.findChild<DBMemo*>(QStringLiteral("memoChave"));
+        auto* tipo = m.findChild<QWidget*>(QStringLiteral("cxTipoChave"));
+        auto* qrCode = m.findChild<QWidget*>(QStringLiteral("memoQRCode"));
+        if (!memo || !tipo || !qrCode) {
+            ADD_FAILURE() << "Itaú PIX page";
+            return Desiste();
+        }
+        Banco(m, "341");
+        Escolhe(m, "dbFormaLancamentoItau", 21);  // PIX transfer, "45": the supplier's key
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabItau"))->currentWidget()->objectName(),
+                  QStringLiteral("tbPIX"));
+        EXPECT_TRUE(tipo->isEnabled());
+        EXPECT_FALSE(qrCode->isEnabled());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("PAGAR@FAZENDA.COM.BR"));
+        // Another key type empties the key; CPF/CNPJ takes digits only and needs 11 or 14.
+        Escolhe(m, "cxTipoChave", 2);
+        EXPECT_EQ(linha.FieldByName("TIPO_CHAVE")->AsString(), QStringLiteral("03"));
+        EXPECT_TRUE(linha.FieldByName("CHAVE_PIX")->IsNull());
+        EXPECT_EQ(memo->toPlainText(), QString());
+        QTest::keyClicks(memo, QStringLiteral("123.456"));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("123456"));
+        EXPECT_THROW(memo->OnExit(), platform::EAbort);
+        // The QR code form takes the code, not a key.
+        Escolhe(m, "dbFormaLancamentoItau", 22);
+        EXPECT_FALSE(tipo->isEnabled());
+        EXPECT_TRUE(qrCode->isEnabled());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
+}
+
 TEST_F(JanelaModalidadeTest, BotoesDeLimparALinhaDigitavel)
 {
     ScriptedDialogs dialogos;
