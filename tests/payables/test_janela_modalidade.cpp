@@ -1183,6 +1183,38 @@ TEST_F(JanelaModalidadeTest, PaginaPixDoItau)
               QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
 }
 
+TEST_F(JanelaModalidadeTest, FavorecidoComNomeEPessoaJuridica)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        for (const char* nome : {"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"}) {
+            auto* edit = m.findChild<DBEdit*>(QLatin1String(nome));
+            if (!edit) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->SetAsString(QStringLiteral("J"));
+            linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO")->Clear();
+            edit->OnExit();
+            EXPECT_EQ(linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString(), QStringLiteral("J")) << nome;
+            linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO")->SetAsString(QStringLiteral("Frigorífico Modelo"));
+            edit->OnExit();
+            EXPECT_EQ(linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString(), QStringLiteral("F")) << nome;
+        }
+        // HSBC's CNPJ/CPF: a DOC without a purpose gets 20.
+        auto* cnpj = m.findChild<DBEdit*>(QStringLiteral("DBEdit5"));
+        EXPECT_TRUE(cnpj);
+        for (const auto& [antes, depois] : {std::pair{"", "20"}, {"10", "10"}}) {
+            linha.FieldByName("FINALIDADE_DOC")->SetAsString(QLatin1String(antes));
+            if (cnpj)
+                cnpj->OnExit();
+            EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QLatin1String(depois)) << antes;
+        }
+        return Desiste();
+    });
+}
+
 TEST_F(JanelaModalidadeTest, BotoesDeLimparALinhaDigitavel)
 {
     ScriptedDialogs dialogos;
