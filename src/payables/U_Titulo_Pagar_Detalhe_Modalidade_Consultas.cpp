@@ -312,15 +312,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
             continue;
         const QString nomePagina = QLatin1String(credito.pagina);
         codigo->OnExit = [this, nomePagina] { SaidaBancoFornecedorCredito(nomePagina); };
-        platform::ui::On(pesquisa, &QToolButton::clicked, [this, codigo, nomePagina] {
+        const auto pesquisar = [this, codigo, nomePagina] {
             if (EscolheBancoFornecedor(codigo))
                 SaidaBancoFornecedorCredito(nomePagina);
-        });
-        // Real's account page searches only while its button is enabled.
+        };
+        platform::ui::On(pesquisa, &QToolButton::clicked, pesquisar);
+        // F3 searches whatever the button's state, except on Real's account page.
         const bool soComBotaoHabilitado = nomePagina == u"TabCreditoCCReal";
-        LigaF3(codigo, [pesquisa, soComBotaoHabilitado] {
+        LigaF3(codigo, [pesquisa, pesquisar, soComBotaoHabilitado] {
             if (!soComBotaoHabilitado || pesquisa->isEnabled())
-                pesquisa->click();
+                pesquisar();
         });
     }
 }

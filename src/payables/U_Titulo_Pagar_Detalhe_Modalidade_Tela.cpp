@@ -131,7 +131,20 @@ struct GrupoOpcoes {
 
 const QList<GrupoOpcoes>& GruposOpcoes()
 {
+    static const QStringList servicosBoleto{QStringLiteral("Pagamento Fornecedores"),
+                                            QStringLiteral("Pagamentos Diversos"), QStringLiteral("Tributos")};
+    static const QStringList valoresServicosBoleto{QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
     static const QList<GrupoOpcoes> grupos{
+        {"rgTipoServicoItau",
+         {QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
+          QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
+          QStringLiteral("Sinistros De Seguros"), QStringLiteral("Despesas Viajante Em Trânsito"),
+          QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"), QStringLiteral("Diversos")},
+         {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
+          QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
+          QStringLiteral("98")}},
+        {"rgTipoServicoDupItau", servicosBoleto, valoresServicosBoleto},
+        {"rgTipoServicoDupBradesco", servicosBoleto, valoresServicosBoleto},
         {"VarezuRadioGroup2",
          {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
          {QStringLiteral("C"), QStringLiteral("D")}},

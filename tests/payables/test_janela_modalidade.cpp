@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1211,6 +1212,37 @@ TEST_F(JanelaModalidadeTest, FavorecidoComNomeEPessoaJuridica)
                 cnpj->OnExit();
             EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QLatin1String(depois)) << antes;
         }
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, TipoDeServicoDoItauPeloCodigo)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto habilitados = [&m](const char* grupo) {
+            QString marcas;
+            auto* combo = m.findChild<QComboBox*>(QLatin1String(grupo));
+            auto* modelo = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
+            for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+                marcas += modelo->item(i)->isEnabled() ? u'+' : u'-';
+            return marcas;
+        };
+        Banco(m, "341");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("19"));
+        m.ConfiguraModalidade();
+        EXPECT_EQ(habilitados("rgTipoServicoDupItau"), QStringLiteral("--+"));
+        // The last two items are left as they are.
+        EXPECT_EQ(habilitados("rgTipoServicoItau"), QStringLiteral("---+-----++"));
+        Escolhe(m, "rgTipoServicoDupItau", 2);
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("22"));
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("01"));
+        m.ConfiguraModalidade();
+        EXPECT_EQ(habilitados("rgTipoServicoItau"), QStringLiteral("+++-+++++++"));
+        Escolhe(m, "rgTipoServicoItau", 2);
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("20"));
         return Desiste();
     });
 }
