@@ -133,7 +133,7 @@ QString SQLParametroMultiCte()
        CC.DESCRICAO DESCR_CONTA_CONTABIL_MC,
        OC.DESCRICAO DESCR_OBJETO_CUSTO_MC,
        NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
-       CC.CONTA, CC.CODIGO_CONTA_CONTABIL
+       CC.CONTA
   FROM KORVA_VEN.PARAMETROS P
   JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = P.MULTICTE_CONTA_CONTABIL
                                   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -194,13 +194,19 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: "
                 "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."));
+        // The import window names the account by its number; one it cannot
+        // read as a number would leave the cost row without an account.
+        bool contaNumerica = false;
+        conta.toDouble(&contaNumerica);
+        if (!contaNumerica)
+            throw RecusaMultiCte(QStringLiteral("A Conta Contábil \"%1\" configurada para a importação do Multi Cte "
+                                                "não é numérica!").arg(conta));
         dados.objetoCusto = valor("MULTICTE_OBJETO_CUSTO").toDouble();
         if (valor("POSSUI_CENTRO_CUSTO").toInt() == 1 && dados.objetoCusto == 0)
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: "
                 "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."));
         dados.conta = valor("CONTA");
-        dados.codigoConta = valor("CODIGO_CONTA_CONTABIL").toDouble();
         dados.descricaoConta = valor("DESCR_CONTA_CONTABIL_MC");
         dados.descricaoObjetoCusto = valor("DESCR_OBJETO_CUSTO_MC");
         ImportaXmlCte(Linha, Empresa, dados, Importador);
