@@ -1,6 +1,7 @@
 #include "tests/invoice_entry/DocumentosDestinadosFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
@@ -396,4 +397,51 @@ TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpOpensAnOpenInvoiceButNotAClosedO
     // Found whatever its situation, but a closed invoice is not opened.
     EXPECT_EQ(lista.Q_Nota_Entrada.RecordCount(), 1);
     EXPECT_EQ(abertas, 1);
+}
+
+TEST_F(AbaDocumentosDestinadosTest, GridBandsMdeHintAndTheEdocMenuItem)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    struct Banda {
+        DBGrid* grade;
+        QString titulo;
+        int primeira;
+        int ultima;
+    };
+    const Banda bandas[] = {
+        {lista.tsImportacaoXML->grd_ImportacaoXml, "Emitente", 8, 10},
+        {lista.tsMultiCte->grd_MultiCTE, "Multi CTe", 0, 6},
+        {lista.tsMultiCte->grd_MultiCTE, "Nota Entrada", 7, 9},
+    };
+    for (const Banda& b : bandas) {
+        SCOPED_TRACE(b.titulo.toStdString());
+        int indice = -1;
+        for (int i = 0; i < b.grade->Bands().Count(); ++i)
+            if (b.grade->Bands().Caption(i) == b.titulo)
+                indice = i;
+        ASSERT_GE(indice, 0);
+        EXPECT_EQ(b.grade->Bands().FirstColumn(indice), b.primeira);
+        EXPECT_EQ(b.grade->Bands().LastColumn(indice), b.ultima);
+    }
+    EXPECT_EQ(lista.tsImportacaoXML->grd_ImportacaoXml->Columns()[8]->Title().Caption(), QStringLiteral("CNPJ / CPF"));
+    EXPECT_EQ(lista.tsMultiCte->grd_MultiCTE->Columns()[7]->FieldName(), QStringLiteral("DOCUMENTO_NOTA_ENTRADA"));
+
+    // The hint belongs to the MDe column alone.
+    DBGrid* grade = lista.tsImportacaoXML->grd_ImportacaoXml;
+    for (int i = 0; i < grade->Columns().Count(); ++i)
+        EXPECT_EQ(lista.tsImportacaoXML->DicaCelula(i),
+                  grade->Columns()[i]->FieldName() == QLatin1String("MdeDescricao")
+                      ? QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação")
+                      : QString())
+            << i;
+
+    // The menu item follows the button: off outside the invoice tab, the same refusal on it.
+    EXPECT_FALSE(lista.eDoc1->isEnabled());
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    ASSERT_TRUE(lista.eDoc1->isEnabled());
+    EXPECT_EQ(lista.eDoc1->text(), QStringLiteral("eDoc"));
+    lista.eDoc1->trigger();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"});
 }
