@@ -445,3 +445,43 @@ TEST_F(AbaDocumentosDestinadosTest, GridBandsMdeHintAndTheEdocMenuItem)
     EXPECT_EQ(dialogos->Texts(),
               QStringList{"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"});
 }
+
+TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatestManifestEvent)
+{
+    GravaNota(1, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(1)));
+    GuardaXml(Chave(1), Amostra(kNfeProc));
+    Evento(Chave(1), QStringLiteral("2"));
+    Evento(Chave(1), QStringLiteral("1"));
+    QStringList colunasNota;
+    {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(QStringLiteral("SELECT upper(column_name) COLUNA FROM information_schema.columns "
+                                       "WHERE table_schema = 'korva_mat' AND table_name = 'nota_entrada'"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            colunasNota << q.FieldByName("COLUNA")->AsString();
+    }
+    ASSERT_FALSE(colunasNota.isEmpty());
+
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    dialogos->AnswerModal<TF_Nota_Entrada_ExportarXml>([&](TF_Nota_Entrada_ExportarXml& janela) {
+        janela.DataInicialEd->setText(QStringLiteral("01/01/2026"));
+        janela.AtualizaDados();
+        auto& q = janela.Q_Nota_Entrada;
+        EXPECT_EQ(q.RecordCount(), 1);
+        for (const QString& coluna : colunasNota)
+            EXPECT_NE(q.FindField(coluna), nullptr) << coluna.toStdString();
+        for (const char* coluna : {"DESC_SITUACAO", "DESC_FORMA_EMISSAO", "CRIACAO", "VALOR_TITULO", "CGC_FORNECEDOR"})
+            EXPECT_NE(q.FindField(QLatin1String(coluna)), nullptr) << coluna;
+        EXPECT_EQ(q.FieldByName("MDE")->AsString(), QStringLiteral("Sim/Confirmado"));
+        EXPECT_EQ(q.FieldByName("ULTIMO_EVENTO")->AsString(), QStringLiteral("Confirmação da Operação"));
+        QStringList titulos;
+        for (int i = 0; i < janela.grd_NotasEntrada->Columns().Count(); ++i)
+            titulos << janela.grd_NotasEntrada->Columns()[i]->Title().Caption();
+        for (const char* titulo : {"Situação", "Modo", "Criação", "MDe"})
+            EXPECT_TRUE(titulos.contains(QString::fromUtf8(titulo))) << titulo;
+        return mrCancel;
+    });
+    lista.tsImportacaoXML->cxButton2->click();
+}
