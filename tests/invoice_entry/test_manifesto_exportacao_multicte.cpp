@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
 #include "src/invoice_entry/ExportacaoXmlNotas.h"
 #include "src/invoice_entry/ImportacaoMultiCte.h"
 #include "src/invoice_entry/ManifestoDestinatario.h"
@@ -324,4 +325,24 @@ TEST_F(MultiCteTest, ListingShowsOpenRowsOfBothTables)
     EXPECT_EQ(q.FieldByName("DESCRICAO_CTE_SITUACAO")->AsString(), QStringLiteral("Denegada"));
     ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(2), {}));
     EXPECT_EQ(q.FieldByName("TIPO")->AsString(), QStringLiteral("MultiCTe Complementar"));
+}
+
+TEST_F(MultiCteTest, AFailureThatReachesTheApplicationDuringTheImportIsWrittenIntoTheRow)
+{
+    auto& aplicacao = platform::ui::Application::Instance();
+    const auto anterior = aplicacao.OnException;
+    QStringList mostrados;
+    aplicacao.OnException = [&](QObject*, const std::exception& e) { mostrados << QString::fromUtf8(e.what()); };
+    importador.gravacao = [&] {
+        // A guarded handler of the window failed: the failure stops there.
+        aplicacao.HandleException(nullptr, platform::Exception(QStringLiteral("Falha no campo da janela")));
+    };
+    ImportaLinhaMultiCte(Linha(Amostra(kCteRodoviario), QStringLiteral("MultiCTe Complementar")), 1, importador);
+    EXPECT_EQ(Erro("multicte_complementar"), QStringLiteral("Falha no campo da janela"));
+    EXPECT_TRUE(mostrados.isEmpty());
+
+    // Afterwards the application's own handler is back.
+    aplicacao.HandleException(nullptr, platform::Exception(QStringLiteral("depois")));
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("depois")});
+    aplicacao.OnException = anterior;
 }
