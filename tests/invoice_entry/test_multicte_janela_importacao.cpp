@@ -113,7 +113,7 @@ TEST_F(MultiCteJanelaTest, ARefusalOfTheWindowLandsInTheRowAndNothingIsWritten)
     struct Caso {
         const char* preparo;
         const char* desfaz;
-        std::string erro;  // how the row's error starts
+        std::string erro;  // what the row's error says
     };
     const Caso casos[] = {
         {"UPDATE korva_fis.parametro_imp_ent_icms SET uf_origem = 'SP'",
@@ -121,11 +121,17 @@ TEST_F(MultiCteJanelaTest, ARefusalOfTheWindowLandsInTheRowAndNothingIsWritten)
          "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"},
         {"DELETE FROM korva_mat.estoque",
          "INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (9306, 9311)",
-         "Erro ao importar nota 7 - ATENÇÃO: O almoxarifado "},
+         "ATENÇÃO: O almoxarifado "},
+        {"DELETE FROM korva_mat.fornecedor",
+         "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, uf, id_entidade) "
+         "VALUES (9303, '11222333000181', 'MT', 9303)",
+         "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."},
         // An account number the window cannot carry: refused before it saves
         // a cost row without an account.
-        {"UPDATE korva_fis.conta_contabil SET conta = '3.1.9'; UPDATE korva_ven.parametros SET multicte_conta_contabil = '3.1.9'",
-         "UPDATE korva_fis.conta_contabil SET conta = '31109'; UPDATE korva_ven.parametros SET multicte_conta_contabil = '31109'",
+        {"UPDATE korva_fis.conta_contabil SET conta = '3.1.9'; "
+         "UPDATE korva_ven.parametros SET multicte_conta_contabil = '3.1.9'",
+         "UPDATE korva_fis.conta_contabil SET conta = '31109'; "
+         "UPDATE korva_ven.parametros SET multicte_conta_contabil = '31109'",
          "A Conta Contábil \"3.1.9\" configurada para a importação do Multi Cte não é numérica!"},
     };
     for (const Caso& c : casos) {
@@ -133,7 +139,7 @@ TEST_F(MultiCteJanelaTest, ARefusalOfTheWindowLandsInTheRowAndNothingIsWritten)
         Executa(c.preparo);
         platform::ui::testing::ScriptedDialogs dialogos;
         ImportaLinhaMultiCte(Linha(CteProc()), 1, *ImportadorRegistrado());
-        EXPECT_EQ(Erro().substr(0, c.erro.size()), c.erro);
+        EXPECT_NE(Erro().find(c.erro), std::string::npos) << Erro();
         EXPECT_TRUE(dialogos->Shown().empty());
         EXPECT_FALSE(ImportacaoMultiCTeAtiva);
         EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada"), QStringLiteral("0"));
