@@ -43,7 +43,7 @@ public:
         janela_->edt_Data->setText(emissao);
         janela_->edt_CategoriaEntrada->setText(QString::number(qint64(dados.categoria)));
         janela_->edt_CategoriaEntradaExit();
-        janela_->MultiCte_CONTA = dados.codigoConta;
+        janela_->MultiCte_CONTA = dados.conta.toDouble();
         janela_->MultiCte_OBJETO_CUSTO = dados.objetoCusto;
         janela_->MultiCte_DESCR_CONTA_CONTABIL_MC = dados.descricaoConta;
         janela_->MultiCte_DESCR_OBJETO_CUSTO_MC = dados.descricaoObjetoCusto;

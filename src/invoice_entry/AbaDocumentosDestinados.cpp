@@ -31,7 +31,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace platform::ui;
 using namespace korva::nota_entrada;
@@ -47,6 +49,11 @@ const std::pair<const char*, const char*> kColunas[] = {
     {"CNPJ", "CNPJ / CPF"}, {"NOMEEMITENTE", "Nome Emitente"}, {"MdeDescricao", "MDe"}, {"XML", "XML"},
     {"MultiCte", "Multi Cte"},
 };
+// The issuer's columns, under their band.
+constexpr int kPrimeiraColunaEmitente = 8;
+constexpr int kColunasEmitente = 3;
+
+const QString kDicaMde = QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação");
 
 struct Legenda {
     LegendaDocumento legenda;
@@ -130,6 +137,25 @@ void TAbaDocumentosDestinados::ConfiguraGrade()
         view_ImportacaoXmlCustomDrawCell(cell, style);
     };
     grd_ImportacaoXml->OnEditButtonClick = [this](GridColumn&) { MdeDescricaoClick(); };
+    grd_ImportacaoXml->Bands().Add(QStringLiteral("Emitente"), kPrimeiraColunaEmitente, kColunasEmitente);
+    grd_ImportacaoXml->BandsChanged();
+    OnEvent(grd_ImportacaoXml->viewport(), QEvent::ToolTip, [this](QEvent& evento) {
+        const QPoint ponto = static_cast<QHelpEvent&>(evento).pos();
+        const QString dica = DicaCelula(grd_ImportacaoXml->columnAt(ponto.x()));
+        if (dica.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent&>(evento).globalPos(), dica, grd_ImportacaoXml->viewport());
+        return true;
+    });
+}
+
+QString TAbaDocumentosDestinados::DicaCelula(int Coluna) const
+{
+    const GridColumn* coluna = Coluna >= 0 && Coluna < grd_ImportacaoXml->Columns().Count()
+                                   ? grd_ImportacaoXml->Columns()[Coluna]
+                                   : nullptr;
+    return coluna && coluna->FieldName() == QLatin1String("MdeDescricao") ? kDicaMde : QString();
 }
 
 void TAbaDocumentosDestinados::LigaControles()

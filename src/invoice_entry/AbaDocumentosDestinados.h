@@ -56,6 +56,8 @@ public:
     void btnExportaExcelClick();
     // The history of the row's manifest events (rows that have any).
     void MdeDescricaoClick();
+    // The hint of a grid column's cells; empty: none.
+    QString DicaCelula(int Coluna) const;
     void view_ImportacaoXmlCustomDrawCell(const platform::ui::GridCell& Cell, platform::ui::CellStyle& Style);
 
     void marcaTodos(int Valor);

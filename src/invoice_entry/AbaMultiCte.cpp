@@ -33,6 +33,8 @@ const std::pair<const char*, const char*> kColunas[] = {
     {"SERIE_NOTA_ENTRADA", "Série"},
     {"EMISSAO_NOTA_ENTRADA", "Data Emissão"},
 };
+// The first columns are the CT-e's, the others its invoice's.
+constexpr int kColunasMultiCte = 7;
 
 }  // namespace
 
@@ -65,6 +67,9 @@ TAbaMultiCte::TAbaMultiCte(QWidget* parent) : QWidget(parent)
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    grd_MultiCTE->Bands().Add(QStringLiteral("Multi CTe"), 0, kColunasMultiCte);
+    grd_MultiCTE->Bands().Add(QStringLiteral("Nota Entrada"), kColunasMultiCte, int(std::size(kColunas)) - kColunasMultiCte);
+    grd_MultiCTE->BandsChanged();
     On(btnImportarMultiCTE, &QToolButton::clicked, this, &TAbaMultiCte::btnImportarMultiCTEClick);
     On(btnPosicinarInconcistencia, &QToolButton::clicked, this, &TAbaMultiCte::btnPosicinarInconcistenciaClick);
     On(grd_MultiCTE, &QAbstractItemView::doubleClicked, this, &TAbaMultiCte::view_MultiCTEDblClick);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Application.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/ImportacaoDocumentosDestinados.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
@@ -63,6 +64,26 @@ public:
     using platform::Exception::Exception;
 };
 
+// While the import window runs, a failure that reaches the application (a
+// guarded handler of the window) is written into the row instead of shown;
+// the handler installed before is put back however the import ends.
+class NotificacaoErroMultiCte {
+public:
+    explicit NotificacaoErroMultiCte(const LinhaMultiCte& linha)
+        : anterior_(platform::ui::Application::Instance().OnException)
+    {
+        platform::ui::Application::Instance().OnException = [linha](QObject*, const std::exception& erro) {
+            NotificarErroMultiCTE(linha, erro);
+        };
+    }
+    ~NotificacaoErroMultiCte() { platform::ui::Application::Instance().OnException = anterior_; }
+    NotificacaoErroMultiCte(const NotificacaoErroMultiCte&) = delete;
+    NotificacaoErroMultiCte& operator=(const NotificacaoErroMultiCte&) = delete;
+
+private:
+    platform::ui::Application::ExceptionHandler anterior_;
+};
+
 // Puts the flag back however the import ends.
 class FlagImportacaoMultiCte {
 public:
@@ -98,6 +119,7 @@ void ImportaXmlCte(const LinhaMultiCte& linha, qint64 empresa, const DadosMultiC
     // Layouts 3.00 and 4.00 both go through the newer import window, the one
     // that records its refusals instead of showing them.
     const FlagImportacaoMultiCte flag;
+    const NotificacaoErroMultiCte notificacao(linha);
     std::unique_ptr<JanelaImportacaoDocumento> janela =
         importador.Carrega(DocumentoParaImportar{empresa, uf, linha.chave, QStringLiteral("CTE"), xml});
     janela->GravaSemMostrar(dados);
@@ -133,7 +155,7 @@ QString SQLParametroMultiCte()
        CC.DESCRICAO DESCR_CONTA_CONTABIL_MC,
        OC.DESCRICAO DESCR_OBJETO_CUSTO_MC,
        NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
-       CC.CONTA, CC.CODIGO_CONTA_CONTABIL
+       CC.CONTA
   FROM KORVA_VEN.PARAMETROS P
   JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = P.MULTICTE_CONTA_CONTABIL
                                   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -159,6 +181,11 @@ void GravaLogErroMultiCTE(const QString& Tipo, const QVariant& Protocolo, const 
     q.ParamByName(QStringLiteral("ERRO"))->SetAsString(Texto);
     q.ParamByName(QStringLiteral("PROTOCOLO"))->SetValue(Protocolo);
     q.ExecSQL();
+}
+
+void NotificarErroMultiCTE(const LinhaMultiCte& Linha, const std::exception& E)
+{
+    GravaLogErroMultiCTE(Linha.tipo, Linha.protocolo, QString::fromUtf8(E.what()));
 }
 
 void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, ImportadorDocumentoRecebido& Importador)
@@ -194,13 +221,19 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: "
                 "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."));
+        // The import window names the account by its number; one it cannot
+        // read as a number would leave the cost row without an account.
+        bool contaNumerica = false;
+        conta.toDouble(&contaNumerica);
+        if (!contaNumerica)
+            throw RecusaMultiCte(QStringLiteral("A Conta Contábil \"%1\" configurada para a importação do Multi Cte "
+                                                "não é numérica!").arg(conta));
         dados.objetoCusto = valor("MULTICTE_OBJETO_CUSTO").toDouble();
         if (valor("POSSUI_CENTRO_CUSTO").toInt() == 1 && dados.objetoCusto == 0)
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: "
                 "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."));
         dados.conta = valor("CONTA");
-        dados.codigoConta = valor("CODIGO_CONTA_CONTABIL").toDouble();
         dados.descricaoConta = valor("DESCR_CONTA_CONTABIL_MC");
         dados.descricaoObjetoCusto = valor("DESCR_OBJETO_CUSTO_MC");
         ImportaXmlCte(Linha, Empresa, dados, Importador);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
+
 // The Multi CT-e tab: CT-e documents stored by the integration, imported one
 // at a time without showing the import window. Every refusal and error goes
 // into the document's error column, which survives a rolled-back invoice.
@@ -33,6 +35,9 @@ struct LinhaMultiCte {
 // Writes (or clears, for an empty text) the row's error column at once,
 // outside any transaction of the import.
 void GravaLogErroMultiCTE(const QString& Tipo, const QVariant& Protocolo, const QString& Texto);
+// The error of a failure that reached the application during the row's
+// import, written into the row.
+void NotificarErroMultiCTE(const LinhaMultiCte& Linha, const std::exception& E);
 
 // Steps of the import button for one row, inside the exception guard: every
 // refusal or error ends in the row's error column; nothing is shown.

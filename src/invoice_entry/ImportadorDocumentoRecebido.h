@@ -23,8 +23,9 @@ struct DocumentoParaImportar {
 struct DadosMultiCte {
     QDateTime dataEmissao;
     double categoria = 0;
-    QString conta;           // the account's number (CONTA)
-    double codigoConta = 0;  // the account's key
+    // The account's number (CONTA): the import window's cost rows name the
+    // account by it, as a number.
+    QString conta;
     double objetoCusto = 0;
     QString descricaoConta;
     QString descricaoObjetoCusto;

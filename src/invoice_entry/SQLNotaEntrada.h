@@ -18,6 +18,14 @@ inline constexpr char kMarcadorFiltro[] = "/*FILTRO*/";
 // :ELIMINAR_FILTRO_DATA (block DATA).
 QString SQLListaNotaEntrada();
 
+// Pieces shared by the statements that show invoice headers (N): the
+// situation words, emission mode and creation of the NF-e (NF, joined on
+// N.ID_NOTA_FISCAL), and the latest manifest event of the key (HM, by the
+// join below). Each column line ends with its comma.
+QString ColunasDescricaoNotaEntrada();
+QString ColunasManifestoNotaEntrada();
+QString JuncaoUltimoEventoManifesto();
+
 // Upd_Nota_Entrada, keyed by the old SEQUENCIAL_NOTA_ENTRADA.
 QString SQLInsereNotaEntrada();
 QString SQLAlteraNotaEntrada();

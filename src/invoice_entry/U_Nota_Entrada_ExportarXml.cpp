@@ -13,6 +13,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_entry/ExportacaoXmlNotas.h"
 #include "src/invoice_entry/MarcasGrade.h"
+#include "src/invoice_entry/SQLNotaEntrada.h"
 
 #include "ui_U_Nota_Entrada_ExportarXml.h"
 
@@ -32,6 +33,8 @@ const std::pair<const char*, const char*> kColunas[] = {
     {"ESPECIE", "Esp."},
     {"SERIE", "Série"},
     {"NOTA_ENTRADA", "Documento"},
+    {"DESC_SITUACAO", "Situação"},
+    {"DESC_FORMA_EMISSAO", "Modo"},
     {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria"},
     {"CODIGO_CLIENTE_FORNECEDOR", "Remetente"},
     {"NOME_CLIENTE_FORNECEDOR", "Razão Social"},
@@ -39,7 +42,9 @@ const std::pair<const char*, const char*> kColunas[] = {
     {"DATA_ENTRADA", "Entrada"},
     {"VALOR_TOTAL", "Valor Total"},
     {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
+    {"CRIACAO", "Criação"},
     {"IMPORTADA_D", "Importada"},
+    {"ULTIMO_EVENTO", "MDe"},
 };
 
 }  // namespace
@@ -88,13 +93,15 @@ UNION ALL
 SELECT 0, '<Todas>', NULL, NULL
  ORDER BY 2)SQL"));
     Q_Nota_Entrada.SetCachedUpdates(true);
-    Q_Nota_Entrada.SQL().SetText(QStringLiteral(R"SQL(SELECT 0 "CHECK", N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA,
+    Q_Nota_Entrada.SQL().SetText(QStringLiteral(R"SQL(SELECT 0 "CHECK", N.*,
        NVL(MN.CODIGO, MC.CODIGO) CODIGO_MODELO_DOCUMENTO, MN.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,
-       N.ESPECIE, N.SERIE, N.NOTA_ENTRADA, N.SITUACAO, N.SEQUENCIAL_CATEGORIA_ENTRADA,
+)SQL") + ColunasDescricaoNotaEntrada() + QStringLiteral(R"SQL(
        CASE WHEN F.CGC IS NULL THEN C.CODIGO_CLIENTE ELSE F.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,
        CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME_CLIENTE_FORNECEDOR,
-       F.CGC CGC_FORNECEDOR, N.DATA_EMISSAO, N.DATA_ENTRADA, N.VALOR_TOTAL, N.CHAVE_ACESSO_NFE,
+       F.CGC CGC_FORNECEDOR,
        CASE WHEN N.IMPORTADA = 1 THEN 'Sim' ELSE 'Não' END IMPORTADA_D,
+)SQL") + ColunasManifestoNotaEntrada() + QStringLiteral(R"SQL(
+       TP.VALOR_TITULO,
        CONVERT_TO(XML.ARQUIVO_XML, 'UTF8') DOWNLOAD, XML.CHAVE
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_FIS.MDE_XMLNFE XML ON XML.CHAVE = N.CHAVE_ACESSO_NFE
@@ -103,6 +110,9 @@ SELECT 0, '<Todas>', NULL, NULL
   LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD
   LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  LEFT JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+  LEFT JOIN KORVA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR
+)SQL") + JuncaoUltimoEventoManifesto() + QStringLiteral(R"SQL(
  WHERE (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)
    AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS EP)
    AND N.ORIGEM IN ('M', 'D', 'R', 'A')

@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -189,6 +190,9 @@ void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
     ToolBar1->AddControl(BtneDoc);
     korva::DefineTag(BtneDoc, 9);
     On(BtneDoc, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtneDocClick);
+    eDoc1 = PopupMenu1->addAction(QStringLiteral("eDoc"));
+    eDoc1->setObjectName(QStringLiteral("eDoc1"));
+    On(eDoc1, &QAction::triggered, [this] { BtneDoc->click(); });
     On(btn_ExportaExcelNotaEntrada, &QToolButton::clicked, this,
        &TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick);
 
@@ -708,6 +712,7 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange()
     const bool naAbaNotas = NaAbaNotas();
     for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc, btn_ExportaExcelNotaEntrada})
         botao->setEnabled(naAbaNotas);
+    eDoc1->setEnabled(naAbaNotas);
     if (naAbaNotas || pgPrincipal->currentWidget() == tsMultiCte
         || (pgPrincipal->currentWidget() == tsImportacaoXML
             && (!tsImportacaoXML->Q_ImportaXML.Active() || tsImportacaoXML->Q_ImportaXML.IsEmpty())))

@@ -115,6 +115,7 @@ public:
     platform::ui::DBGrid* grd_NotasEntrada = nullptr;
     QToolButton* btn_ExportaExcelNotaEntrada = nullptr;
     QToolButton* BtneDoc = nullptr;
+    QAction* eDoc1 = nullptr;  // the menu's item for "e&Doc"
     // The tabs of the recipient documents and of the Multi CT-e documents.
     TAbaDocumentosDestinados* tsImportacaoXML = nullptr;
     TAbaMultiCte* tsMultiCte = nullptr;

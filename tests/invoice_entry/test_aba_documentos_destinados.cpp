@@ -1,6 +1,7 @@
 #include "tests/invoice_entry/DocumentosDestinadosFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
@@ -396,4 +397,91 @@ TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpOpensAnOpenInvoiceButNotAClosedO
     // Found whatever its situation, but a closed invoice is not opened.
     EXPECT_EQ(lista.Q_Nota_Entrada.RecordCount(), 1);
     EXPECT_EQ(abertas, 1);
+}
+
+TEST_F(AbaDocumentosDestinadosTest, GridBandsMdeHintAndTheEdocMenuItem)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    struct Banda {
+        DBGrid* grade;
+        QString titulo;
+        int primeira;
+        int ultima;
+    };
+    const Banda bandas[] = {
+        {lista.tsImportacaoXML->grd_ImportacaoXml, "Emitente", 8, 10},
+        {lista.tsMultiCte->grd_MultiCTE, "Multi CTe", 0, 6},
+        {lista.tsMultiCte->grd_MultiCTE, "Nota Entrada", 7, 9},
+    };
+    for (const Banda& b : bandas) {
+        SCOPED_TRACE(b.titulo.toStdString());
+        int indice = -1;
+        for (int i = 0; i < b.grade->Bands().Count(); ++i)
+            if (b.grade->Bands().Caption(i) == b.titulo)
+                indice = i;
+        ASSERT_GE(indice, 0);
+        EXPECT_EQ(b.grade->Bands().FirstColumn(indice), b.primeira);
+        EXPECT_EQ(b.grade->Bands().LastColumn(indice), b.ultima);
+    }
+    EXPECT_EQ(lista.tsImportacaoXML->grd_ImportacaoXml->Columns()[8]->Title().Caption(), QStringLiteral("CNPJ / CPF"));
+    EXPECT_EQ(lista.tsMultiCte->grd_MultiCTE->Columns()[7]->FieldName(), QStringLiteral("DOCUMENTO_NOTA_ENTRADA"));
+
+    // The hint belongs to the MDe column alone.
+    DBGrid* grade = lista.tsImportacaoXML->grd_ImportacaoXml;
+    for (int i = 0; i < grade->Columns().Count(); ++i)
+        EXPECT_EQ(lista.tsImportacaoXML->DicaCelula(i),
+                  grade->Columns()[i]->FieldName() == QLatin1String("MdeDescricao")
+                      ? QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação")
+                      : QString())
+            << i;
+
+    // The menu item follows the button: off outside the invoice tab, the same refusal on it.
+    EXPECT_FALSE(lista.eDoc1->isEnabled());
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    ASSERT_TRUE(lista.eDoc1->isEnabled());
+    EXPECT_EQ(lista.eDoc1->text(), QStringLiteral("eDoc"));
+    lista.eDoc1->trigger();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"});
+}
+
+TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatestManifestEvent)
+{
+    GravaNota(1, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(1)));
+    GuardaXml(Chave(1), Amostra(kNfeProc));
+    Evento(Chave(1), QStringLiteral("2"));
+    Evento(Chave(1), QStringLiteral("1"));
+    QStringList colunasNota;
+    {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(QStringLiteral("SELECT upper(column_name) COLUNA FROM information_schema.columns "
+                                       "WHERE table_schema = 'korva_mat' AND table_name = 'nota_entrada'"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            colunasNota << q.FieldByName("COLUNA")->AsString();
+    }
+    ASSERT_FALSE(colunasNota.isEmpty());
+
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    dialogos->AnswerModal<TF_Nota_Entrada_ExportarXml>([&](TF_Nota_Entrada_ExportarXml& janela) {
+        janela.DataInicialEd->setText(QStringLiteral("01/01/2026"));
+        janela.AtualizaDados();
+        auto& q = janela.Q_Nota_Entrada;
+        EXPECT_EQ(q.RecordCount(), 1);
+        for (const QString& coluna : colunasNota)
+            EXPECT_NE(q.FindField(coluna), nullptr) << coluna.toStdString();
+        for (const char* coluna : {"DESC_SITUACAO", "DESC_FORMA_EMISSAO", "CRIACAO", "VALOR_TITULO", "CGC_FORNECEDOR"})
+            EXPECT_NE(q.FindField(QLatin1String(coluna)), nullptr) << coluna;
+        EXPECT_EQ(q.FieldByName("MDE")->AsString(), QStringLiteral("Sim/Confirmado"));
+        EXPECT_EQ(q.FieldByName("ULTIMO_EVENTO")->AsString(), QStringLiteral("Confirmação da Operação"));
+        QStringList titulos;
+        for (int i = 0; i < janela.grd_NotasEntrada->Columns().Count(); ++i)
+            titulos << janela.grd_NotasEntrada->Columns()[i]->Title().Caption();
+        for (const char* titulo : {"Situação", "Modo", "Criação", "MDe"})
+            EXPECT_TRUE(titulos.contains(QString::fromUtf8(titulo))) << titulo;
+        return mrCancel;
+    });
+    lista.tsImportacaoXML->cxButton2->click();
 }

@@ -435,7 +435,7 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
     for (const QAction* item : lista.PopupMenu1->actions())
         if (item->isVisible() && !item->isSeparator())
             itens << item->text();
-    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Sair"}));
+    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Sair", "eDoc"}));
     for (const QAction* acao : lista.findChildren<QAction*>()) {
         EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F3)) << acao->objectName().toStdString();
         EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F9)) << acao->objectName().toStdString();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
 #include "src/invoice_entry/ExportacaoXmlNotas.h"
 #include "src/invoice_entry/ImportacaoMultiCte.h"
 #include "src/invoice_entry/ManifestoDestinatario.h"
@@ -193,9 +194,9 @@ protected:
         DocumentosDestinadosFixture::SetUp();
         Executa("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2026-03-01'");
         Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
-                "possui_centro_custo) VALUES (900, 1, '3.1.1', 'Fretes', 0)");
+                "possui_centro_custo) VALUES (900, 1, '31101', 'Fretes', 0)");
         Executa("UPDATE korva_ven.parametros SET multicte_categoria = 1, multicte_comp_categoria = 5, "
-                "multicte_conta_contabil = '3.1.1' WHERE codigo_empresa = 1");
+                "multicte_conta_contabil = '31101' WHERE codigo_empresa = 1");
         Executa("INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (1)");
         Executa(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, "
                                "cte_chave_acesso, cte_data_emissao, cte_log_erros) VALUES (1, 501, '%1', "
@@ -274,8 +275,7 @@ TEST_F(MultiCteTest, ImportRunsUnshownWithTheFlagSetAndClearsItAfter)
     EXPECT_TRUE(importador.flagDuranteGravacao);
     EXPECT_FALSE(ImportacaoMultiCTeAtiva);
     EXPECT_EQ(importador.gravadas[0].categoria, 1);
-    EXPECT_EQ(importador.gravadas[0].conta, QStringLiteral("3.1.1"));
-    EXPECT_EQ(importador.gravadas[0].codigoConta, 900);
+    EXPECT_EQ(importador.gravadas[0].conta, QStringLiteral("31101"));
     EXPECT_EQ(importador.gravadas[0].descricaoConta, QStringLiteral("Fretes"));
     EXPECT_EQ(importador.carregados[0].especie, QStringLiteral("CTE"));
     EXPECT_EQ(importador.carregados[0].xml, cte400);
@@ -325,4 +325,24 @@ TEST_F(MultiCteTest, ListingShowsOpenRowsOfBothTables)
     EXPECT_EQ(q.FieldByName("DESCRICAO_CTE_SITUACAO")->AsString(), QStringLiteral("Denegada"));
     ASSERT_TRUE(q.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Chave(2), {}));
     EXPECT_EQ(q.FieldByName("TIPO")->AsString(), QStringLiteral("MultiCTe Complementar"));
+}
+
+TEST_F(MultiCteTest, AFailureThatReachesTheApplicationDuringTheImportIsWrittenIntoTheRow)
+{
+    auto& aplicacao = platform::ui::Application::Instance();
+    const auto anterior = aplicacao.OnException;
+    QStringList mostrados;
+    aplicacao.OnException = [&](QObject*, const std::exception& e) { mostrados << QString::fromUtf8(e.what()); };
+    importador.gravacao = [&] {
+        // A guarded handler of the window failed: the failure stops there.
+        aplicacao.HandleException(nullptr, platform::Exception(QStringLiteral("Falha no campo da janela")));
+    };
+    ImportaLinhaMultiCte(Linha(Amostra(kCteRodoviario), QStringLiteral("MultiCTe Complementar")), 1, importador);
+    EXPECT_EQ(Erro("multicte_complementar"), QStringLiteral("Falha no campo da janela"));
+    EXPECT_TRUE(mostrados.isEmpty());
+
+    // Afterwards the application's own handler is back.
+    aplicacao.HandleException(nullptr, platform::Exception(QStringLiteral("depois")));
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("depois")});
+    aplicacao.OnException = anterior;
 }
