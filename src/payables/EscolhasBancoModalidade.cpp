@@ -91,6 +91,17 @@ TalvezRecusa SaiCodigoPagamentoInss(LinhaColunas& linha, LeParametroInss le)
     return Erro(kInssNaoLocalizado);
 }
 
+void SaiCodigoInssHsbc(LinhaColunas& linha, LeParametroInss le)
+{
+    const qint64 codigo = linha.Texto(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).trimmed().toLongLong();
+    if (codigo == 0)
+        return;
+    const std::optional<ParametroInss> parametro = le(codigo);
+    linha.Escreve(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), parametro ? parametro->descricao : QString());
+    if (parametro)
+        linha.Escreve(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"), parametro->id);
+}
+
 QString DescricaoTipoCodBar(qint64 idTipoCodBar, qint64 bancoFornecedor)
 {
     const auto q = sql::Abre(QStringLiteral("SELECT /*PRG #6018 */ descricao FROM korva_fin.tipo_codbar "

@@ -51,6 +51,10 @@ using LeParametroInss = std::optional<ParametroInss> (*)(qint64 codigo);
 std::optional<ParametroInss> ParametroInssDoCodigo(qint64 codigo);
 TalvezRecusa SaiCodigoPagamentoInss(LinhaColunas& linha, LeParametroInss le = ParametroInssDoCodigo);
 
+// The INSS code of the HSBC account-credit page: the description of the code
+// (empty when no row has it); the id only when a row has it; no message.
+void SaiCodigoInssHsbc(LinhaColunas& linha, LeParametroInss le = ParametroInssDoCodigo);
+
 // Description of a payee bank's bar-code type; empty when the type is not the bank's.
 QString DescricaoTipoCodBar(qint64 idTipoCodBar, qint64 bancoFornecedor);
 inline const QString kInformeBancoFornecedor = QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!");

@@ -149,7 +149,7 @@ QString SQLModificaModalidade()
        cnpj_cpf_pagador = :CNPJ_CPF_PAGADOR, razao_social_sacador = :RAZAO_SOCIAL_SACADOR,
        tipo_pessoa_sacador = :TIPO_PESSOA_SACADOR, cnpj_cpf_sacador = :CNPJ_CPF_SACADOR, tipo_chave = :TIPO_CHAVE,
        chave_pix = :CHAVE_PIX, pix_qrcode = :PIX_QRCODE, indicativo_forma_pagamento = :INDICATIVO_FORMA_PAGAMENTO,
-       comp_tipo_servico = :COMP_TIPO_SERVICO, finalidade_ted = :FINALIDADE_TED
+       comp_tipo_servico = :COMP_TIPO_SERVICO, finalidade_ted = :FINALIDADE_TED, observacao_pagfor = :OBSERVACAO_PAGFOR
  WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)SQL");
 }
 
@@ -169,7 +169,7 @@ QString SQLInsereModalidade()
         valor_outras_entidades, id_tipo_codbar, novo_renavam, codigo_rastreamento, reconhecimento_divida,
         codigo_motivo_alegacao, moeda, data_vencimento_boleto, data_pagamento_boleto, razao_social_pagador,
         tipo_pessoa_pagador, cnpj_cpf_pagador, razao_social_sacador, tipo_pessoa_sacador, cnpj_cpf_sacador, tipo_chave,
-        chave_pix, pix_qrcode, indicativo_forma_pagamento, comp_tipo_servico, finalidade_ted)
+        chave_pix, pix_qrcode, indicativo_forma_pagamento, comp_tipo_servico, finalidade_ted, observacao_pagfor)
 VALUES (:ID_TITULO_PAGAR_MODALIDADE, :SEQUENCIAL_TITULO_PAGAR, :VALOR, :MODALIDADE_PAGAMENTO, :RAZAO_SOCIAL_FAVORECIDO,
         :TIPO_PESSOA_FAVORECIDO, :CNPJ_CPF_FAVORECIDO, :CODIGO_BANCO_FORNECEDOR, :CODIGO_AGENCIA_FORNECEDOR,
         :DIGITO_AGENCIA_FORNECEDOR, :CONTA_CORRENTE_FORNECEDOR, :DIGITO_CONTA_FORNECEDOR, :TIPO_DOCUMENTO, :CAMPO_LIVRE,
@@ -184,7 +184,7 @@ VALUES (:ID_TITULO_PAGAR_MODALIDADE, :SEQUENCIAL_TITULO_PAGAR, :VALOR, :MODALIDA
         :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :MOEDA, :DATA_VENCIMENTO_BOLETO, :DATA_PAGAMENTO_BOLETO,
         :RAZAO_SOCIAL_PAGADOR, :TIPO_PESSOA_PAGADOR, :CNPJ_CPF_PAGADOR, :RAZAO_SOCIAL_SACADOR, :TIPO_PESSOA_SACADOR,
         :CNPJ_CPF_SACADOR, :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE, :INDICATIVO_FORMA_PAGAMENTO, :COMP_TIPO_SERVICO,
-        :FINALIDADE_TED))SQL");
+        :FINALIDADE_TED, :OBSERVACAO_PAGFOR))SQL");
 }
 
 }  // namespace
@@ -1030,7 +1030,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
     const std::pair<DBMemo*, DBComboBox*> editores[] = {
         {ui_->DBM_chave_pix, ui_->cxDBRG_tipo_chave_pix},
         {ui_->edt_Sofisa_chave_pix, ui_->ckb_Sofisa_tipo_chave_pix},
-        {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix}};
+        {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix},
+        {ui_->memoChave, ui_->cxTipoChave}};
     for (const auto& [memo, tipo] : editores) {
         const bool banrisul = tipo == ui_->ckb_Banrisul_tipo_chave_pix;
         tipo->SetStyle(DBComboBox::DropDownList);
@@ -1063,6 +1064,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
             if (chave != memo->toPlainText() && Editando())
                 Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->SetAsString(chave);
         };
+        // Itaú: a key of another type starts again.
+        if (tipo == ui_->cxTipoChave)
+            connect(tipo, &QComboBox::activated, this, [this, memo] {
+                memo->clear();
+                if (Editando())
+                    Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
+            });
         if (banrisul)
             connect(tipo, &QComboBox::activated, this, [this, tipo, tipoAtual] {
                 const bool bloqueada = ContaBanrisulBloqueadaPelaChave(tipoAtual(), tipo->isEnabled());

@@ -93,8 +93,21 @@ public:
     void SaidaBancoFornecedorBoleto(const QString& pagina);
     // The payee bank of an account-credit page left or chosen.
     void SaidaBancoFornecedorCredito(const QString& pagina);
-    // A clear button of a bar-code entry, by its name.
+    // A clear button of a bar-code entry or of a bill's digitable line, by its name.
     void LimpaCodigoBarra(const QString& botao);
+    // The old Bradesco DDA page's payee bank left: its name, and the
+    // other-bank panel only for a bank other than 237.
+    void DBEdit115Exit();
+    // The old Bradesco DOC page's balance time left: the DOC/TED kind kept.
+    void VarezuDBDateTimeEdit4Exit();
+    // The HSBC account-credit page's INSS code left.
+    void DBEdit11Exit();
+    // The Citibank branch left: its name beside it.
+    void dbeFilialCitiBankExit();
+    // The Unibanco tax page's GPS lookups: the payment code and its document type.
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+    void psqFilialCitiBankClick();
 
     // The bank tab a paying bank shows; empty for a bank without one.
     QString TabDoBanco(int banco) const;
@@ -172,6 +185,11 @@ private:
     void LeBancoPagadorDaLinha(const QVariant& banco);
     // The bank lookup on behalf of an edit of CODIGO_BANCO_FORNECEDOR.
     bool EscolheBancoFornecedor(QWidget* edit);
+    // The INSS code lookup on behalf of `edit`; true: a code was stored.
+    bool EscolheCodigoInss(QWidget* edit);
+    // A lookup over a fixed list whose chosen value goes to `coluna` as text.
+    void EscolheDaLista(QWidget* edit, const QString& sql, int campo, const QString& coluna);
+    void LigaConsultasFixas();
 
     void LigaEscolhasBanco();
     void CarregaListasPagamento();

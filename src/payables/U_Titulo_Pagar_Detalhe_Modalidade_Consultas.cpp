@@ -10,6 +10,8 @@
 #include "src/payables/AtualizacaoFornecedor.h"
 #include "src/payables/CamposSimplesModalidade.h"
 #include "src/payables/ConsultasModalidade.h"
+#include "src/payables/EscolhasBancoModalidade.h"
+#include "src/payables/ListasFixasModalidade.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/SQLBanco.h"
 #include "src/payables/U_Banco.h"
@@ -61,21 +63,28 @@ const BancoDoBoleto kBoletos[] = {
 };
 constexpr int kLeituraTolerante = 9;
 
-// How each account-credit page names the payee bank.
-const std::pair<const char*, NomeBancoCredito> kCreditos[] = {
-    {"TabCreditoCCBB", NomeBancoCredito::SoComCodigo},
-    {"TabCreditoCCReal", NomeBancoCredito::LimpaSemCodigo},
-    {"TabCreditoCCUnb", NomeBancoCredito::LimpaSemCodigo},
-    {"TabCreditoCCCtb", NomeBancoCredito::LimpaSemCodigo},
-    {"TabCreditoCCItau", NomeBancoCredito::LimpaSemCodigo},
-    {"TabCreditoCCSantander", NomeBancoCredito::LimpaSemCodigo},
-    {"TabCreditoCCBradesco", NomeBancoCredito::ExigeBanco},
-    {"tabBanrisulContaCorrente", NomeBancoCredito::RecusaDesconhecido},
-    {"tabSafraContaCorrente", NomeBancoCredito::RecusaDesconhecido},
-    {"tabSofisaContaCorrente", NomeBancoCredito::RecusaDesconhecido},
-    {"TbSCreditoCCSicoob", NomeBancoCredito::RecusaDesconhecido},
-    {"TabSheet_cc", NomeBancoCredito::Sempre},
-    {"TabSheet1", NomeBancoCredito::Sempre},
+// How each account-credit page names the payee bank, and its lookup button.
+struct BancoDoCredito {
+    const char* pagina;
+    NomeBancoCredito forma;
+    const char* pesquisa;
+};
+
+const BancoDoCredito kCreditos[] = {
+    {"TabCreditoCCBB", NomeBancoCredito::SoComCodigo, "psqBancoBB1"},
+    {"TabCreditoCCReal", NomeBancoCredito::LimpaSemCodigo, "psqBancoReal1"},
+    {"TabCreditoCCUnb", NomeBancoCredito::LimpaSemCodigo, "psqBancoUnb1"},
+    {"TabCreditoCCCtb", NomeBancoCredito::LimpaSemCodigo, "psqBancoCtb1"},
+    {"TabCreditoCCItau", NomeBancoCredito::LimpaSemCodigo, "psqBancoItau1"},
+    {"TabCreditoCCSantander", NomeBancoCredito::LimpaSemCodigo, "psqBancoSantander1"},
+    {"TabCreditoCCBradesco", NomeBancoCredito::ExigeBanco, "psqBancoBradesco"},
+    {"tabBanrisulContaCorrente", NomeBancoCredito::RecusaDesconhecido, "btnBanrisulBancoFornecedor"},
+    {"tabSafraContaCorrente", NomeBancoCredito::RecusaDesconhecido, "btnSafraBancoFornecedor"},
+    {"tabSofisaContaCorrente", NomeBancoCredito::RecusaDesconhecido, "btnSofisaBancoFornecedor"},
+    {"TbSCreditoCCSicoob", NomeBancoCredito::RecusaDesconhecido, "SpeedButton29"},
+    {"TabSheet_cc", NomeBancoCredito::Sempre, "SpeedButton2"},
+    {"TabSheet1", NomeBancoCredito::Sempre, "SpeedButton8"},
+    {"TabDDA", NomeBancoCredito::Sempre, nullptr},
 };
 
 const BancoDoBoleto* BoletoDaPagina(const QString& pagina)
@@ -159,6 +168,25 @@ const LimpezaCodigoBarra kLimpezas[] = {
     {"btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra", true},
 };
 
+// The digitable-line clear buttons of the bill pages and the four block
+// edits each empties.
+struct LimpezaLinhaDigitavel {
+    const char* botao;
+    const char* blocos[4];
+};
+
+const LimpezaLinhaDigitavel kLimpezasLinha[] = {
+    {"SpeedButton13",
+     {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+      "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"}},
+    {"SpeedButton28",
+     {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+      "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"}},
+    {"SpeedButton32",
+     {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
+      "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra"}},
+};
+
 // Puts `botao` beside `edit` in the form row that holds the edit.
 bool PoeAoLado(QLineEdit* edit, QToolButton* botao)
 {
@@ -182,6 +210,20 @@ bool PoeAoLado(QLineEdit* edit, QToolButton* botao)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodigoBarra(const QString& botao)
 {
+    for (const LimpezaLinhaDigitavel& limpeza : kLimpezasLinha) {
+        if (botao != QLatin1String(limpeza.botao))
+            continue;
+        // The blocks are bound to the row: emptying them while editing empties the row's blocks too.
+        for (int i = 0; i < 4; ++i) {
+            if (auto* bloco = findChild<QLineEdit*>(QLatin1String(limpeza.blocos[i])))
+                bloco->clear();
+            if (Editando())
+                EscreveSePuder(Linha(), QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1), QVariant());
+        }
+        if (Editando())
+            Linha().FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO"))->Clear();
+        return;
+    }
     for (const LimpezaCodigoBarra& limpeza : kLimpezas) {
         if (botao != QLatin1String(limpeza.botao))
             continue;
@@ -248,6 +290,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
         platform::ui::On(botao, &QToolButton::clicked, [this, nome] { LimpaCodigoBarra(nome); });
     }
 
+    for (const LimpezaLinhaDigitavel& limpeza : kLimpezasLinha)
+        if (auto* botao = findChild<QToolButton*>(QLatin1String(limpeza.botao))) {
+            const QString nome = QLatin1String(limpeza.botao);
+            platform::ui::On(botao, &QToolButton::clicked, [this, nome] { LimpaCodigoBarra(nome); });
+        }
+
+    LigaConsultasFixas();
+
     for (const auto& [nome, regra] : kRegrasDeCampo)
         if (auto* edit = findChild<DBEdit*>(QLatin1String(nome)))
             edit->OnExit = [this, regra = regra] {
@@ -255,15 +305,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas()
                 regra(linha);
             };
 
-    for (const auto& [pagina, forma] : kCreditos) {
-        auto* codigo = findChild<DBEdit*>(QStringLiteral("edtBanco_%1").arg(QLatin1String(pagina)));
-        if (!codigo)
+    for (const BancoDoCredito& credito : kCreditos) {
+        auto* codigo = findChild<DBEdit*>(QStringLiteral("edtBanco_%1").arg(QLatin1String(credito.pagina)));
+        auto* pesquisa = credito.pesquisa ? findChild<QToolButton*>(QLatin1String(credito.pesquisa)) : nullptr;
+        if (!codigo || !pesquisa)
             continue;
-        const QString nomePagina = QLatin1String(pagina);
+        const QString nomePagina = QLatin1String(credito.pagina);
         codigo->OnExit = [this, nomePagina] { SaidaBancoFornecedorCredito(nomePagina); };
-        LigaF3(codigo, [this, codigo, nomePagina] {
+        const auto pesquisar = [this, codigo, nomePagina] {
             if (EscolheBancoFornecedor(codigo))
                 SaidaBancoFornecedorCredito(nomePagina);
+        };
+        platform::ui::On(pesquisa, &QToolButton::clicked, pesquisar);
+        // F3 searches whatever the button's state, except on Real's account page.
+        const bool soComBotaoHabilitado = nomePagina == u"TabCreditoCCReal";
+        LigaF3(codigo, [pesquisa, pesquisar, soComBotaoHabilitado] {
+            if (!soComBotaoHabilitado || pesquisa->isEnabled())
+                pesquisar();
         });
     }
 }
@@ -379,9 +437,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorCredito(const QStri
     if (!Linha().Active())
         return;
     NomeBancoCredito forma = NomeBancoCredito::Sempre;
-    for (const auto& [nome, comoNomeia] : kCreditos)
-        if (pagina == QLatin1String(nome))
-            forma = comoNomeia;
+    for (const BancoDoCredito& credito : kCreditos)
+        if (pagina == QLatin1String(credito.pagina))
+            forma = credito.forma;
     const QString codigo = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsString();
     if (pagina == u"TabSheet1" && (codigo.isEmpty() || codigo.toDouble() == 0))
         return;
@@ -438,4 +496,109 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         platform::Abort();
     }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultasFixas()
+{
+    // The old Bradesco DOC page has no exit of its own: its lookup names the
+    // bank as the account-credit page does.
+    platform::ui::On(ui_->SpeedButton3, &QToolButton::clicked, [this] {
+        if (EscolheBancoFornecedor(ui_->DBEdit26))
+            SaidaBancoFornecedorCredito(QStringLiteral("TabSheet_cc"));
+    });
+    LigaF3(ui_->DBEdit26, [this] { ui_->SpeedButton3->click(); });
+
+    ui_->DBEdit115->OnExit = [this] { DBEdit115Exit(); };
+    platform::ui::On(ui_->SpeedButton4, &QToolButton::clicked, [this] {
+        if (EscolheBancoFornecedor(ui_->DBEdit115))
+            DBEdit115Exit();
+    });
+    LigaF3(ui_->DBEdit115, [this] { ui_->SpeedButton4->click(); });
+
+    ui_->VarezuDBDateTimeEdit4->OnExit = [this] { VarezuDBDateTimeEdit4Exit(); };
+
+    ui_->DBEdit11->OnExit = [this] { DBEdit11Exit(); };
+    platform::ui::On(ui_->SpeedButton9, &QToolButton::clicked, [this] {
+        if (EscolheCodigoInss(ui_->DBEdit11))
+            DBEdit11Exit();
+    });
+    LigaF3(ui_->DBEdit11, [this] { ui_->SpeedButton9->click(); });
+
+    ui_->dbeFilialCitiBank->OnExit = [this] { dbeFilialCitiBankExit(); };
+    platform::ui::On(ui_->psqFilialCitiBank, &QToolButton::clicked, [this] { psqFilialCitiBankClick(); });
+    LigaF3(ui_->dbeFilialCitiBank, [this] { ui_->psqFilialCitiBank->click(); });
+
+    platform::ui::On(ui_->psqCodPagGPSUnb, &QToolButton::clicked, [this] { psqCodPagGPSUnbClick(); });
+    LigaF3(ui_->dbeCodReceitaUnb, [this] {
+        if (!ui_->psqCodPagGPSUnb->isHidden())
+            ui_->psqCodPagGPSUnb->click();
+    });
+    platform::ui::On(ui_->psqTipoDocUnb, &QToolButton::clicked, [this] { psqTipoDocUnbClick(); });
+    LigaF3(ui_->dbeTipoDocUnb, [this] {
+        if (!ui_->psqTipoDocUnb->isHidden())
+            ui_->psqTipoDocUnb->click();
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit()
+{
+    if (!Linha().Active())
+        return;
+    SaidaBancoFornecedorCredito(QStringLiteral("TabDDA"));
+    const QString banco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsString().trimmed();
+    ui_->Panel14->setVisible(!banco.isEmpty() && banco.toDouble() != 237);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::VarezuDBDateTimeEdit4Exit()
+{
+    if (!Linha().Active())
+        return;
+    LinhaEmEdicao linha(Linha());
+    TipoDocTed(linha);
+    ui_->VarezuRadioGroup2->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit()
+{
+    if (!Linha().Active())
+        return;
+    LinhaEmEdicao linha(Linha());
+    SaiCodigoInssHsbc(linha);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit()
+{
+    ui_->lblFilialCitiBank->setText(
+        Linha().Active() ? FilialCitibank(Linha().FieldByName(QStringLiteral("CODIGO_FILIAL"))->AsString()) : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheDaLista(QWidget* edit, const QString& sql, int campo,
+                                                        const QString& coluna)
+{
+    edit->setFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL().SetText(sql);
+    F_PesquisaGlobal->ResultField = campo;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull() || !Linha().Active())
+        return;
+    if (Linha().State() == DataSetState::Browse)
+        Linha().Edit();
+    Linha().FieldByName(coluna)->SetAsString(escolhido.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqCodPagGPSUnbClick()
+{
+    EscolheDaLista(ui_->dbeCodReceitaUnb, SQLTipoDocUnb(), 1, QStringLiteral("CODIGO_RECEITA_TRIBUTO"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqTipoDocUnbClick()
+{
+    EscolheDaLista(ui_->dbeTipoDocUnb, SQLTipoDocUnb(), 3, QStringLiteral("TIPO_DOCUMENTO"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick()
+{
+    EscolheDaLista(ui_->dbeFilialCitiBank, SQLFilialCitiBank(), 1, QStringLiteral("CODIGO_FILIAL"));
 }

@@ -131,7 +131,20 @@ struct GrupoOpcoes {
 
 const QList<GrupoOpcoes>& GruposOpcoes()
 {
+    static const QStringList servicosBoleto{QStringLiteral("Pagamento Fornecedores"),
+                                            QStringLiteral("Pagamentos Diversos"), QStringLiteral("Tributos")};
+    static const QStringList valoresServicosBoleto{QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
     static const QList<GrupoOpcoes> grupos{
+        {"rgTipoServicoItau",
+         {QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
+          QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
+          QStringLiteral("Sinistros De Seguros"), QStringLiteral("Despesas Viajante Em Trânsito"),
+          QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"), QStringLiteral("Diversos")},
+         {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
+          QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
+          QStringLiteral("98")}},
+        {"rgTipoServicoDupItau", servicosBoleto, valoresServicosBoleto},
+        {"rgTipoServicoDupBradesco", servicosBoleto, valoresServicosBoleto},
         {"VarezuRadioGroup2",
          {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
          {QStringLiteral("C"), QStringLiteral("D")}},
@@ -399,6 +412,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const TelaModalidade& tela)
         CarregaCamposCodigoBarra();
     if (tela.contaPorLinhaDigitavel)
         HabilitaCamposCodigoBarra(*tela.contaPorLinhaDigitavel);
+    if (tela.saiFilialCitibank)
+        dbeFilialCitiBankExit();
 }
 
 QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::CamaraDoBanco(int banco) const
@@ -780,22 +795,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosInss()
         auto* botao = findChild<QToolButton*>(QLatin1String(botaoNome));
         auto* edit = findChild<DBEdit*>(QLatin1String(editNome));
         connect(botao, &QToolButton::clicked, this, [this, edit] {
-            edit->setFocus();
-            F_PesquisaGlobal->Query.Close();
-            F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
-                "SELECT /*PRG #6018 */ codigo AS \"Código\", substr(descricao, 1, 250) AS \"Descrição\" "
-                "FROM korva_rh.parametro_pagamento_inss WHERE descricao Like :WordSearch"));
-            F_PesquisaGlobal->ResultField = 1;
-            F_PesquisaGlobal->WordSearch = true;
-            const QVariant escolhido = F_PesquisaGlobal->Open();
-            if (!escolhido.isValid() || escolhido.isNull())
-                return;
-            Linha().FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))->SetAsString(QString::number(escolhido.toLongLong()));
-            SaidaCodigoInss();
+            if (EscolheCodigoInss(edit))
+                SaidaCodigoInss();
         });
         AoSair(edit, [this] { SaidaCodigoInss(); });
         F3Clica(edit, botao);
     }
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::EscolheCodigoInss(QWidget* edit)
+{
+    edit->setFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+        "SELECT /*PRG #6018 */ codigo AS \"Código\", substr(descricao, 1, 250) AS \"Descrição\" "
+        "FROM korva_rh.parametro_pagamento_inss WHERE descricao Like :WordSearch"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return false;
+    Linha().FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))->SetAsString(QString::number(escolhido.toLongLong()));
+    return true;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoInss()

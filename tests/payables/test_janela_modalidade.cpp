@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -962,6 +963,351 @@ TEST_F(JanelaModalidadeTest, PoupancaDoDocFicaPoupanca)
         EXPECT_EQ(linha.FieldByName("TIPO_CONTA")->AsString(), QStringLiteral("02"));
         return Desiste();
     });
+}
+
+// Picks the row of the lookup dialog whose `coluna` holds `valor`; a word
+// search is answered with every row.
+void EscolheNaPesquisa(ScriptedDialogs& dialogos, const char* coluna, const QVariant& valor,
+                       std::function<void(platform::db::Query&)> confere = {})
+{
+    dialogos->AnswerModal<TF_PesquisaGlobal>([coluna, valor, confere](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        if (confere)
+            confere(p.Query);
+        EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+        return mrOk;
+    });
+}
+
+TEST_F(JanelaModalidadeTest, CodigoInssDoHsbcNomeiaSemAvisar)
+{
+    Executa(BancoPagador(399));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
+        "  VALUES (8601, 2100, 'Empresas em Geral CNPJ') ON CONFLICT DO NOTHING"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto estado = [&linha] {
+            return linha.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsString() + u'|'
+                   + linha.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS")->AsString();
+        };
+        Banco(m, "399");
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("2100"));
+        m.DBEdit11Exit();
+        EXPECT_EQ(estado(), QStringLiteral("8601|Empresas em Geral CNPJ"));
+        // A code no row has: no name, the id stays, no message.
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("9999"));
+        m.DBEdit11Exit();
+        EXPECT_EQ(estado(), QStringLiteral("8601|"));
+        // A code of 0 looks nothing up.
+        linha.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("antes"));
+        linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(QStringLiteral("0"));
+        m.DBEdit11Exit();
+        EXPECT_EQ(estado(), QStringLiteral("8601|antes"));
+        // The lookup stores the chosen code and names it.
+        EscolheNaPesquisa(dialogos, "Código", 2100);
+        m.findChild<QToolButton*>(QStringLiteral("SpeedButton9"))->click();
+        EXPECT_EQ(linha.FieldByName("CODIGO_PARAMETRO_PAG_INSS")->AsString(), QStringLiteral("2100"));
+        EXPECT_EQ(estado(), QStringLiteral("8601|Empresas em Geral CNPJ"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, ListaGpsDoUnibancoDaCodigoETipoDeDocumento)
+{
+    Executa(BancoPagador(409));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) "
+        "  VALUES (8601, 2100, 'Empresas em Geral CNPJ') ON CONFLICT DO NOTHING"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "409");
+        // Ordered by document type; a code the table lacks is offered without a description.
+        EscolheNaPesquisa(dialogos, "Código", 2100, [](platform::db::Query& q) {
+            q.First();
+            EXPECT_EQ(q.FieldByName(QStringLiteral("Tipo documento"))->AsString(), QStringLiteral("1"));
+            ASSERT_TRUE(q.Locate(QStringLiteral("Código"), 6009));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("Tipo documento"))->AsString(), QStringLiteral("2"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("Descrição"))->AsString(), QString());
+        });
+        m.psqCodPagGPSUnbClick();
+        EXPECT_EQ(linha.FieldByName("CODIGO_RECEITA_TRIBUTO")->AsString(), QStringLiteral("2100"));
+        EscolheNaPesquisa(dialogos, "Código", 2100, [](platform::db::Query& q) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("Código"), 2100));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("Descrição"))->AsString(), QStringLiteral("Empresas em Geral CNPJ"));
+        });
+        m.psqTipoDocUnbClick();
+        EXPECT_EQ(linha.FieldByName("TIPO_DOCUMENTO")->AsString(), QStringLiteral("3"));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, FilialDoCitibankNomeadaPeloCodigo)
+{
+    Executa(BancoPagador(745));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        auto* nome = m.findChild<QLabel*>(QStringLiteral("lblFilialCitiBank"));
+        Banco(m, "745");
+        // The branch's page names the stored branch when it is configured.
+        linha.FieldByName("CODIGO_FILIAL")->SetAsString(QStringLiteral("003"));
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("073"));
+        m.ConfiguraModalidade();
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("pnlFilialCCCtb"))->isHidden());
+        EXPECT_EQ(nome->text(), QStringLiteral("RIO DE JANEIRO"));
+        const struct {
+            const char* codigo;
+            const char* filial;
+        } casos[] = {{"021", "CAMPO GRANDE"}, {"016", "RIBEIRÃO PRETO"}, {"002", ""}, {"3", ""}, {"", ""}};
+        for (const auto& c : casos) {
+            linha.FieldByName("CODIGO_FILIAL")->SetAsString(QString::fromUtf8(c.codigo));
+            m.dbeFilialCitiBankExit();
+            EXPECT_EQ(nome->text(), QString::fromUtf8(c.filial)) << c.codigo;
+        }
+        // The lookup stores the code and leaves the name to the exit.
+        EscolheNaPesquisa(dialogos, "Código", QStringLiteral("011"));
+        m.psqFilialCitiBankClick();
+        EXPECT_EQ(linha.FieldByName("CODIGO_FILIAL")->AsString(), QStringLiteral("011"));
+        EXPECT_EQ(nome->text(), QString());
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, PaginasDocEDdaDoBradescoAntigo)
+{
+    Executa(BancoPagador(237, "PAGFOR"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        // DDA: the other-bank panel only for a payee bank other than 237.
+        const struct {
+            const char* banco;
+            const char* nome;
+            bool painel;
+        } bancos[] = {{"1", "Banco do Brasil", true}, {"237", "Banco Bradesco", false}, {"", "", false}};
+        for (const auto& c : bancos) {
+            linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QLatin1String(c.banco));
+            m.DBEdit115Exit();
+            EXPECT_EQ(linha.FieldByName("BANCO_CREDITO")->AsString(), QString::fromUtf8(c.nome)) << c.banco;
+            EXPECT_EQ(!m.findChild<QWidget*>(QStringLiteral("Panel14"))->isHidden(), c.painel) << c.banco;
+        }
+        // DOC: the bank lookup names the chosen bank.
+        EscolheNaPesquisa(dialogos, "Código", 1);
+        m.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        EXPECT_EQ(linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString(), QStringLiteral("1"));
+        EXPECT_EQ(linha.FieldByName("BANCO_CREDITO")->AsString(), QStringLiteral("Banco do Brasil"));
+        // Leaving the balance time keeps a DOC/TED kind of C or D, else C.
+        for (const auto& [antes, depois] : {std::pair{"D", "D"}, {"C", "C"}, {"X", "C"}, {"", "C"}}) {
+            linha.FieldByName("CAMPO_LIVRE")->SetAsString(QLatin1String(antes));
+            m.VarezuDBDateTimeEdit4Exit();
+            EXPECT_EQ(linha.FieldByName("CAMPO_LIVRE")->AsString(), QLatin1String(depois)) << antes;
+        }
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, PesquisaDoBancoDaContaNomeiaOBanco)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const struct {
+            const char* botao;
+            int banco;
+            const char* nome;
+            const char* compensacao;  // what is left of "700"
+        } casos[] = {
+            {"psqBancoBB1", 1, "Banco do Brasil", ""},  // the payer's own bank needs no clearing house
+            {"psqBancoBB1", 237, "Banco Bradesco", "700"},
+            {"SpeedButton29", 237, "Banco Bradesco", "700"},
+            {"SpeedButton8", 1, "Banco do Brasil", "700"},
+        };
+        for (const auto& c : casos) {
+            linha.FieldByName("BANCO_CREDITO")->Clear();
+            linha.FieldByName("CODIGO_COMPENSACAO")->SetAsString(QStringLiteral("700"));
+            EscolheNaPesquisa(dialogos, "Código", c.banco);
+            m.findChild<QToolButton*>(QLatin1String(c.botao))->click();
+            EXPECT_EQ(linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), c.banco) << c.botao;
+            EXPECT_EQ(linha.FieldByName("BANCO_CREDITO")->AsString(), QLatin1String(c.nome)) << c.botao;
+            EXPECT_EQ(linha.FieldByName("CODIGO_COMPENSACAO")->AsString(), QLatin1String(c.compensacao)) << c.botao;
+        }
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+TEST_F(JanelaModalidadeTest, PaginaPixDoItau)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        auto* memo = m.findChild<DBMemo*>(QStringLiteral("memoChave"));
+        auto* tipo = m.findChild<QWidget*>(QStringLiteral("cxTipoChave"));
+        auto* qrCode = m.findChild<QWidget*>(QStringLiteral("memoQRCode"));
+        if (!memo || !tipo || !qrCode) {
+            ADD_FAILURE() << "Itaú PIX page";
+            return Desiste();
+        }
+        Banco(m, "341");
+        Escolhe(m, "dbFormaLancamentoItau", 21);  // PIX transfer, "45": the supplier's key
+        EXPECT_EQ(m.findChild<QTabWidget*>(QStringLiteral("pgcTabItau"))->currentWidget()->objectName(),
+                  QStringLiteral("tbPIX"));
+        EXPECT_TRUE(tipo->isEnabled());
+        EXPECT_FALSE(qrCode->isEnabled());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("PAGAR@FAZENDA.COM.BR"));
+        // Another key type empties the key; CPF/CNPJ takes digits only and needs 11 or 14.
+        Escolhe(m, "cxTipoChave", 2);
+        EXPECT_EQ(linha.FieldByName("TIPO_CHAVE")->AsString(), QStringLiteral("03"));
+        EXPECT_TRUE(linha.FieldByName("CHAVE_PIX")->IsNull());
+        EXPECT_EQ(memo->toPlainText(), QString());
+        QTest::keyClicks(memo, QStringLiteral("123.456"));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("123456"));
+        EXPECT_THROW(memo->OnExit(), platform::EAbort);
+        // The QR code form takes the code, not a key.
+        Escolhe(m, "dbFormaLancamentoItau", 22);
+        EXPECT_FALSE(tipo->isEnabled());
+        EXPECT_TRUE(qrCode->isEnabled());
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
+}
+
+TEST_F(JanelaModalidadeTest, FavorecidoComNomeEPessoaJuridica)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        for (const char* nome : {"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"}) {
+            auto* edit = m.findChild<DBEdit*>(QLatin1String(nome));
+            if (!edit) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->SetAsString(QStringLiteral("J"));
+            linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO")->Clear();
+            edit->OnExit();
+            EXPECT_EQ(linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString(), QStringLiteral("J")) << nome;
+            linha.FieldByName("RAZAO_SOCIAL_FAVORECIDO")->SetAsString(QStringLiteral("Frigorífico Modelo"));
+            edit->OnExit();
+            EXPECT_EQ(linha.FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString(), QStringLiteral("F")) << nome;
+        }
+        // HSBC's CNPJ/CPF: a DOC without a purpose gets 20.
+        auto* cnpj = m.findChild<DBEdit*>(QStringLiteral("DBEdit5"));
+        EXPECT_TRUE(cnpj);
+        for (const auto& [antes, depois] : {std::pair{"", "20"}, {"10", "10"}}) {
+            linha.FieldByName("FINALIDADE_DOC")->SetAsString(QLatin1String(antes));
+            if (cnpj)
+                cnpj->OnExit();
+            EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QLatin1String(depois)) << antes;
+        }
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, TipoDeServicoDoItauPeloCodigo)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto habilitados = [&m](const char* grupo) {
+            QString marcas;
+            auto* combo = m.findChild<QComboBox*>(QLatin1String(grupo));
+            auto* modelo = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
+            for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+                marcas += modelo->item(i)->isEnabled() ? u'+' : u'-';
+            return marcas;
+        };
+        Banco(m, "341");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("19"));
+        m.ConfiguraModalidade();
+        EXPECT_EQ(habilitados("rgTipoServicoDupItau"), QStringLiteral("--+"));
+        // The last two items are left as they are.
+        EXPECT_EQ(habilitados("rgTipoServicoItau"), QStringLiteral("---+-----++"));
+        Escolhe(m, "rgTipoServicoDupItau", 2);
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("22"));
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("01"));
+        m.ConfiguraModalidade();
+        EXPECT_EQ(habilitados("rgTipoServicoItau"), QStringLiteral("+++-+++++++"));
+        Escolhe(m, "rgTipoServicoItau", 2);
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("20"));
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, BotoesDeLimparALinhaDigitavel)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const struct {
+            const char* botao;
+            const char* blocos;  // block edits, %1 = 1..4
+        } casos[] = {
+            {"SpeedButton13", "edtLinDig%1BradescoCtaTriComCodigoBarra"},
+            {"SpeedButton28", "edtLinDig%1SantanderCtaTriComCodigoBarra"},
+            {"SpeedButton32", "EdtLinDig%1SicoobCtaTriComCodigoBarra"},
+        };
+        for (const auto& c : casos) {
+            linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->SetAsString(QStringLiteral("836000000015"));
+            linha.FieldByName("CODIGO_BARRA_BOLETO")->SetAsString(kCodigoBarra);
+            QList<QLineEdit*> blocos;
+            for (int i = 1; i <= 4; ++i) {
+                blocos << m.findChild<QLineEdit*>(QString::fromLatin1(c.blocos).arg(i));
+                if (!blocos.last()) {
+                    ADD_FAILURE() << c.botao << i;
+                    return Desiste();
+                }
+                linha.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i))->SetAsString(QStringLiteral("83600000001"));
+                blocos.last()->setText(QStringLiteral("83600000001"));
+            }
+            auto* limpa = m.findChild<QToolButton*>(QLatin1String(c.botao));
+            if (!limpa) {
+                ADD_FAILURE() << c.botao;
+                return Desiste();
+            }
+            limpa->click();
+            for (QLineEdit* bloco : blocos)
+                EXPECT_EQ(bloco->text(), QString()) << c.botao;
+            EXPECT_TRUE(linha.FieldByName("LINHA_DIGITAVEL_BOLETO")->IsNull()) << c.botao;
+            EXPECT_TRUE(linha.FieldByName("LINHA_DIGITAVEL_BLOCO4")->IsNull()) << c.botao;
+            // The bar code is the other button's.
+            EXPECT_EQ(linha.FieldByName("CODIGO_BARRA_BOLETO")->AsString(), kCodigoBarra) << c.botao;
+        }
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, ObservacaoDoSantanderGravadaComALinha)
+{
+    Executa(BancoPagador(33));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "33");
+        Escolhe(m, "dbFormaLancamentoSantander", 1);  // DOC/TED, "03"
+        EXPECT_FALSE(m.findChild<QWidget*>(QStringLiteral("pnlObservacao"))->isHidden());
+        auto* observacao = m.findChild<DBEdit*>(QStringLiteral("dbeObservacaoSantander"));
+        EXPECT_EQ(observacao ? observacao->maxLength() : 0, 40);
+        F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade.FieldByName("OBSERVACAO_PAGFOR")
+            ->SetAsString(QStringLiteral("PAGAR NA SEXTA"));
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao_pagfor FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("PAGAR NA SEXTA"));
 }
 
 }  // namespace
