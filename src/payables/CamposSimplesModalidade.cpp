@@ -15,10 +15,4 @@ void TipoDocTed(LinhaColunas& linha)
         linha.Escreve(QStringLiteral("CAMPO_LIVRE"), QStringLiteral("C"));
 }
 
-void FinalidadeDocHsbc(LinhaColunas& linha)
-{
-    if (linha.Texto(QStringLiteral("FINALIDADE_DOC")).isEmpty())
-        linha.Escreve(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
-}
-
 }  // namespace korva::titulo_pagar

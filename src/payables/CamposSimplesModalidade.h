@@ -12,7 +12,4 @@ void TipoPessoaDoFavorecido(LinhaColunas& linha);
 // else becomes "C".
 void TipoDocTed(LinhaColunas& linha);
 
-// HSBC: a DOC without a purpose gets "20".
-void FinalidadeDocHsbc(LinhaColunas& linha);
-
 }  // namespace korva::titulo_pagar

@@ -141,7 +141,7 @@ const std::pair<const char*, void (*)(LinhaColunas&)> kRegrasDeCampo[] = {
     {"edtBanrisulFavorecido", TipoPessoaDoFavorecido},
     {"edtSafraFavorecido", TipoPessoaDoFavorecido},
     {"DBEdit4", TipoPessoaDoFavorecido},
-    {"DBEdit5", FinalidadeDocHsbc},
+    {"DBEdit5", [](LinhaColunas& linha) { FinalidadePadraoHsbc(linha); }},
 };
 
 // The clear buttons of the bar-code entries; `conta`: a bill entry, whose

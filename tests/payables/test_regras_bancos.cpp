@@ -231,6 +231,7 @@ INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 }  // namespace
 
 #include "src/payables/CamposSimplesModalidade.h"
+#include "src/payables/EscolhasBancoModalidade.h"
 #include "tests/payables/LinhaEmMapa.h"
 
 namespace {
@@ -251,8 +252,8 @@ TEST(CamposSimplesModalidade, RegrasDeUmCampoSo)
         {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "C", "CAMPO_LIVRE", "C"},
         {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "", "CAMPO_LIVRE", "C"},
         {korva::titulo_pagar::TipoDocTed, "CAMPO_LIVRE", "X", "CAMPO_LIVRE", "C"},
-        {korva::titulo_pagar::FinalidadeDocHsbc, "FINALIDADE_DOC", "", "FINALIDADE_DOC", "20"},
-        {korva::titulo_pagar::FinalidadeDocHsbc, "FINALIDADE_DOC", "05", "FINALIDADE_DOC", "05"},
+        {[](LinhaColunas& l) { korva::titulo_pagar::FinalidadePadraoHsbc(l); }, "FINALIDADE_DOC", "", "FINALIDADE_DOC", "20"},
+        {[](LinhaColunas& l) { korva::titulo_pagar::FinalidadePadraoHsbc(l); }, "FINALIDADE_DOC", "05", "FINALIDADE_DOC", "05"},
     };
     for (const auto& c : casos) {
         LinhaEmMapa linha;
