@@ -1,6 +1,7 @@
 #include "src/payables/U_Copia_Config_Boleto.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -85,17 +86,14 @@ void TF_Copia_Config_Boleto::B_OKClick()
         edtBancoDestino->setFocus();
         return;
     }
-    if (!banco_.InTransaction())
-        banco_.StartTransaction();
     try {
+        // The copied type and its fields land together or not at all.
+        platform::db::Transaction transacao(banco_);
         CopiaTipoCodBar(banco_, idTipoCodBarOrigem, destino);
+        transacao.Commit();
     } catch (const std::exception& erro) {
         platform::ui::MessageBox(
             QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\n\n%1").arg(QString::fromUtf8(erro.what())),
             QStringLiteral(".:: Advertência ::."), platform::ui::MB_ICONWARNING);
-        if (banco_.InTransaction())
-            banco_.Rollback();
     }
-    if (banco_.InTransaction())
-        banco_.Commit();
 }
