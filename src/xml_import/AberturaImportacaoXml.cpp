@@ -22,7 +22,9 @@ bool LayoutNovo(TipoDocumentoFiscal tipo, const QString& versao)
     return versao == QLatin1String("3.00") || versao == QLatin1String("4.00");
 }
 
-QByteArray LeArquivo(const QString& arquivo)
+}  // namespace
+
+QByteArray LeArquivoXml(const QString& arquivo)
 {
     const qint64 limite = TamanhoMaximoDocumentoXml();
     const QFileInfo info(arquivo);
@@ -34,8 +36,6 @@ QByteArray LeArquivo(const QString& arquivo)
         throw EDocumentoRecusado(QStringLiteral("Não foi possível abrir o arquivo XML: %1").arg(file.errorString()));
     return file.read(limite + 1);
 }
-
-}  // namespace
 
 DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
 {
@@ -77,7 +77,7 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImp
 
 void AbreImportacaoXml(const QString& arquivo)
 {
-    const QByteArray bytes = LeArquivo(arquivo);
+    const QByteArray bytes = LeArquivoXml(arquivo);
     const DocumentoParaImportar documento = IdentificaDocumento(bytes);
     CriaJanelaImportacao(documento.versao, bytes, documento.especie, RetornaEmpresa().toLongLong())->ShowModal();
 }

@@ -30,6 +30,10 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImp
                                                                       const QString& especie, qint64 empresa,
                                                                       QObject* dono = nullptr);
 
+// The file's bytes; raises EDocumentoRecusado for a file it cannot open or
+// one above the documents' size cap (refused unread).
+QByteArray LeArquivoXml(const QString& arquivo);
+
 // Reads the file (refused above the size cap without reading it), opens the
 // import window of its layout for the current company and releases it after.
 void AbreImportacaoXml(const QString& arquivo);

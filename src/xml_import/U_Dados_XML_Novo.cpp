@@ -13,11 +13,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/CargaImportacao.h"
+#include "src/xml_import/ChecagensGravacaoImportacao.h"
 #include "src/xml_import/ParametrosGerenciadorBanco.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
@@ -34,19 +36,6 @@ const QString kErroImportar = QStringLiteral("Erro ao importar XML");
 constexpr int kTamanhoChave = 44;
 // A manager that does not answer must not hold the clerk for long.
 constexpr int kTempoLimiteGerenciadorMs = 30000;
-
-// Developer mode reads a local file; a document above the import's cap is refused unread.
-QByteArray LeArquivoXml(const QString& arquivo)
-{
-    const qint64 limite = TamanhoMaximoDocumentoXml();
-    QFile file(arquivo);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, file.errorString()));
-    if (file.size() > limite)
-        throw platform::Exception(
-            QStringLiteral("O arquivo XML tem %1 bytes, acima do limite de %2 bytes.").arg(file.size()).arg(limite));
-    return file.readAll();
-}
 
 }  // namespace
 
@@ -156,6 +145,16 @@ void TF_Dados_XML_Novo::MostraPastas(bool visiveis)
         w->setVisible(visiveis);
 }
 
+// A CT-e from a folder: the folder controls with the remembered folders.
+void TF_Dados_XML_Novo::MostraFontePasta()
+{
+    lblComando->setText(QStringLiteral("Caminho"));
+    MostraPastas(true);
+    b_arquivo->setVisible(false);
+    edt_ChaveAcesso->setText(carregarRegistro(QStringLiteral("caminho")));
+    edtCaminhoBackup->setText(carregarRegistro(QStringLiteral("caminhoBackup")));
+}
+
 void TF_Dados_XML_Novo::rdgTipoDocumentoClick()
 {
     edtChaveAcesso->clear();
@@ -174,11 +173,7 @@ void TF_Dados_XML_Novo::rdgTipoDocumentoClick()
     edt_ChaveAcesso->setMaxLength(32767);
     RGTipoImportacao->setEnabled(true);
     if (FontePasta()) {
-        lblComando->setText(QStringLiteral("Caminho"));
-        MostraPastas(true);
-        b_arquivo->setVisible(false);
-        edt_ChaveAcesso->setText(carregarRegistro(QStringLiteral("caminho")));
-        edtCaminhoBackup->setText(carregarRegistro(QStringLiteral("caminhoBackup")));
+        MostraFontePasta();
     } else {
         MostraPastas(false);
         b_arquivo->setVisible(true);
@@ -190,11 +185,7 @@ void TF_Dados_XML_Novo::RGTipoImportacaoClick()
 {
     edtChaveAcesso->clear();
     if (FontePasta()) {
-        lblComando->setText(QStringLiteral("Caminho"));
-        MostraPastas(true);
-        b_arquivo->setVisible(false);
-        edt_ChaveAcesso->setText(carregarRegistro(QStringLiteral("caminho")));
-        edtCaminhoBackup->setText(carregarRegistro(QStringLiteral("caminhoBackup")));
+        MostraFontePasta();
         return;
     }
     rdgTipoDocumentoClick();
@@ -290,16 +281,11 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::inicializaD
     return criada;
 }
 
-QByteArray TF_Dados_XML_Novo::TextoDoArquivo(const QString& arquivo) const
-{
-    return LeArquivoXml(arquivo);
-}
-
 QByteArray TF_Dados_XML_Novo::TextoNFe()
 {
     const QString chave = edt_ChaveAcesso->text().trimmed();
     if (vAtivaModoDesenvolvedor)
-        return TextoDoArquivo(ComExtensaoXml(chave));
+        return korva::xml::LeArquivoXml(ComExtensaoXml(chave));
     platform::net::PedidoHttp pedido;
     pedido.url = UrlXmlNFe(ServerURL, chave, parametros_.grupo, parametros_.cnpj);
     pedido.cabecalhos = {{"encode", "true"}, {"cnpj", parametros_.cnpj.toUtf8()}, {"grupo", parametros_.grupo.toUtf8()}};
@@ -332,16 +318,9 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::ImportaNFe(
 
 bool TF_Dados_XML_Novo::ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela)
 {
-    auto nota = korva::sql::Abre(
-        QStringLiteral("SELECT nota_entrada, data_entrada FROM korva_mat.nota_entrada "
-                       "WHERE codigo_empresa = :codigo_empresa AND chave_acesso_nfe = :chave_acesso"),
-        {{"codigo_empresa", codEmpresa}, {"chave_acesso", edt_ChaveAcesso->text()}});
-    if (!nota->IsEmpty()) {
-        ui::MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
-                                      "Documento: %1\rData de Entrada: %2")
-                           .arg(nota->FieldByName(QStringLiteral("nota_entrada"))->AsString(),
-                                nota->FieldByName(QStringLiteral("data_entrada"))->AsString()),
-                       ui::mtError, ui::mbOK);
+    if (const auto recusa = RecusaChaveDuplicada(korva::BancoCompartilhado(), edt_ChaveAcesso->text(),
+                                                 codEmpresa.toLongLong())) {
+        ui::MessageDlg(*recusa, ui::mtError, ui::mbOK);
         return false;
     }
     const QString cgcEmpresa = korva::sql::Valor(QStringLiteral("SELECT cgc FROM korva_fis.empresa WHERE codigo_empresa = :codigo_empresa"),
@@ -369,7 +348,7 @@ bool TF_Dados_XML_Novo::ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela)
 void TF_Dados_XML_Novo::ImportaCTeArquivo()
 {
     try {
-        auto janela = inicializaDePara(TextoDoArquivo(edt_ChaveAcesso->text().trimmed()), QStringLiteral("CTE"));
+        auto janela = inicializaDePara(korva::xml::LeArquivoXml(edt_ChaveAcesso->text().trimmed()), QStringLiteral("CTE"));
         janela->ShowModal();
     } catch (const std::exception& e) {
         ui::MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro ao Recuperar XML do Cte! "), ui::MB_ICONERROR);
@@ -387,7 +366,7 @@ bool TF_Dados_XML_Novo::ImportaCTePasta()
     }
     const QString backup = edtCaminhoBackup->text().trimmed();
     QDir().mkpath(backup);
-    sXML = TextoDoArquivo(QDir(pasta).filePath(arquivo));
+    sXML = korva::xml::LeArquivoXml(QDir(pasta).filePath(arquivo));
     ArquivoChaveAcesso = arquivo;
     CaminhoChaveAcesso = pasta;
     CaminhoChaveAcessoBackup = backup;

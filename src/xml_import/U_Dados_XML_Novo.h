@@ -88,12 +88,12 @@ protected:
 
 private:
     QByteArray TextoNFe();
-    QByteArray TextoDoArquivo(const QString& arquivo) const;
     void ImportaCTeArquivo();
     bool ImportaCTePasta();
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> ImportaNFe();
     bool ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela);
     void MostraPastas(bool visiveis);
+    void MostraFontePasta();
     void Aviso(const QString& texto, QWidget* foco = nullptr);
 
     korva::xml::ParametrosGerenciador parametros_;

@@ -87,6 +87,16 @@ const Coluna kColunasDocumentos[] = {
     {"DataEmissao", "Emissão"}, {"chaveacesso", "Chave de Acesso"}, {"Valor", "Valor"},
 };
 
+const Coluna kColunasBoletim[] = {
+    {"ID_BOLETIM_OCORRENCIA_DEV", "B.O."}, {"DATA", "Data"}, {"SEQUENCIAL_PEDIDO", "Pedido"},
+    {"NF", "N.F."}, {"TIPO_DEVOLUCAO", "Tipo Devolução"},
+};
+
+const Coluna kColunasOcAnimais[] = {
+    {"ID_ORDEM_COMPRA_GADO", "Número"}, {"PECUARISTA", "Pecuarista"}, {"PROPRIEDADE", "Propriedade"},
+    {"VALOR_TOTAL", "Valor Total"},
+};
+
 template <size_t N>
 void Colunas(DBGrid& grade, const Coluna (&colunas)[N])
 {
@@ -237,6 +247,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MontaColunas()
     Colunas(*cxGrid1, kColunasItens);
     Colunas(*cxGrid2, kColunasTitulos);
     Colunas(*cxGridDocumentos, kColunasDocumentos);
+    Colunas(*ui_->cxGridBoletim, kColunasBoletim);
+    Colunas(*ui_->cxGridOcAnimais, kColunasOcAnimais);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()

@@ -11,7 +11,6 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
-#include "platform/ui/data/GridColumns.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Numeros.h"
 #include "src/foundation/forms/TeclaF3.h"
@@ -24,32 +23,6 @@ using namespace korva::xml;
 namespace ui = platform::ui;
 
 namespace {
-
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-};
-
-const Coluna kColunasBoletim[] = {
-    {"ID_BOLETIM_OCORRENCIA_DEV", "B.O."}, {"DATA", "Data"}, {"SEQUENCIAL_PEDIDO", "Pedido"},
-    {"NF", "N.F."}, {"TIPO_DEVOLUCAO", "Tipo Devolução"},
-};
-
-const Coluna kColunasOcAnimais[] = {
-    {"ID_ORDEM_COMPRA_GADO", "Número"}, {"PECUARISTA", "Pecuarista"}, {"PROPRIEDADE", "Propriedade"},
-    {"VALOR_TOTAL", "Valor Total"},
-};
-
-template <size_t N>
-void MontaGrade(ui::DBGrid& grade, const Coluna (&colunas)[N])
-{
-    grade.SetReadOnly(true);
-    for (const Coluna& c : colunas) {
-        auto* coluna = grade.Columns().Add();
-        coluna->SetFieldName(QString::fromLatin1(c.campo));
-        coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
-    }
-}
 
 // A warning, then the handler stops without a further message.
 [[noreturn]] void AvisaEInterrompe(const QString& texto)
@@ -93,8 +66,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaGruposCategoria()
     btnExcluiBO = ui_->btnExcluiBO;
     btnAdicionaOcAnimais = ui_->btnAdicionaOcAnimais;
     btnExcluiOcAnimais = ui_->btnExcluiOcAnimais;
-    MontaGrade(*ui_->cxGridBoletim, kColunasBoletim);
-    MontaGrade(*ui_->cxGridOcAnimais, kColunasOcAnimais);
 
     auto liga = [this](QToolButton* botao, void (TF_Nota_Entrada_DE_PARA_Produtos::*handler)()) {
         connect(botao, &QToolButton::clicked, this, [this, handler] { ui::RunGuarded(this, [&] { (this->*handler)(); }); });
