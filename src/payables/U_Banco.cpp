@@ -7,7 +7,7 @@
 #include "src/payables/RegrasBanco.h"
 #include "src/payables/SQLBanco.h"
 #include "src/payables/U_Banco_Detalhe.h"
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_Banco.h"
 
@@ -42,7 +42,7 @@ TF_Banco::TF_Banco(QObject* owner) : TF_EntryGrid2(owner)
     Ui::TF_Banco ui;
     MontaCorpo(*this, ui);
     DBGrid1 = ui.DBGrid1;
-    MontaGradeSomenteLeitura(*DBGrid1, DS_Banco, {{"CODIGO_BANCO", "Código"}, {"NOME", "Nome"}, {"HOME_PAGE", "Home Page"}});
+    korva::MontaGradeSomenteLeitura(*DBGrid1, DS_Banco, {{"CODIGO_BANCO", "Código"}, {"NOME", "Nome"}, {"HOME_PAGE", "Home Page"}});
     DBGrid1->OnTitleClick = [this](platform::ui::GridColumn& coluna) { OnCliqueTitulo(coluna); };
     platform::ui::On(DBGrid1, &QAbstractItemView::doubleClicked, [this] { B_Altera->click(); });
     Grid = DBGrid1;

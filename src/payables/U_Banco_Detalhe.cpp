@@ -19,7 +19,7 @@
 #include "src/payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "src/payables/U_Copia_Config_Boleto.h"
 #include "src/payables/U_TipoCodBar.h"
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_Banco_Detalhe.h"
 
@@ -93,11 +93,11 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(platform::db::DataSource& DS_Banco, QObject* 
     ui_->cbLeiaute->SetItems({QStringLiteral("CNAB 240"), QStringLiteral("CNAB 320"), QStringLiteral("CNAB 400"),
                               QStringLiteral("CNAB 500"), QStringLiteral("CNAB 600")});
     ui_->cbLeiaute->SetStyle(platform::ui::DBComboBox::DropDownList);
-    VinculaCampos(*this, DS_Banco);
+    korva::VinculaCampos(*this, DS_Banco);
     for (QLineEdit* minuscula : std::initializer_list<QLineEdit*>{ui_->edtRemessa, ui_->edtRetorno,
                                                                    ui_->edtVersaoLeiaute, ui_->edtDensidade})
-        ForcaCaixa(*minuscula, false);
-    ForcaCaixa(*ui_->edtNumeroInicial, true);
+        korva::ForcaCaixa(*minuscula, false);
+    korva::ForcaCaixa(*ui_->edtNumeroInicial, true);
     edtIspb->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), edtIspb));
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
 
@@ -184,7 +184,7 @@ void TF_Banco_Detalhe::MontaConsultas()
 
 void TF_Banco_Detalhe::MontaGrades()
 {
-    MontaGradeSomenteLeitura(*grTipoCodBar, DS_TipoCodBar, {{"ID_TIPO_CODBAR", "Código"}, {"DESCRICAO", "Descrição"}});
+    korva::MontaGradeSomenteLeitura(*grTipoCodBar, DS_TipoCodBar, {{"ID_TIPO_CODBAR", "Código"}, {"DESCRICAO", "Descrição"}});
     grTipoCodBar->OnDrawColumnCell = [](const platform::ui::GridCell& celula, platform::ui::CellStyle& estilo) {
         if (celula.Selected)
             estilo.Foreground = Qt::white;
@@ -193,7 +193,7 @@ void TF_Banco_Detalhe::MontaGrades()
         else
             estilo.Foreground = Qt::black;
     };
-    MontaGradeSomenteLeitura(*grExtrato, DS_HistConcBanco,
+    korva::MontaGradeSomenteLeitura(*grExtrato, DS_HistConcBanco,
                              {{"HISTORICO_CORRESPONDENTE", "Descrição Extrato"},
                               {"CODIGO_HISTORICO_BANCARIO", "Histórico Crédito"},
                               {"DESC_HIST_CRE", "Descrição"},
@@ -201,7 +201,7 @@ void TF_Banco_Detalhe::MontaGrades()
                               {"DESC_HIST_DEB", "Descrição"},
                               {"FORMA_BUSCA_HIST_BANCARIO", "Forma Busca"},
                               {"ATUALIZA_EXTRATO", "Atualiza Extrato"}});
-    MontaGradeSomenteLeitura(*grProdutos, DS_Produtos, {{"ID_PRODUTO_FINANCEIRO", "Código"}, {"DESCRICAO", "Descrição"}});
+    korva::MontaGradeSomenteLeitura(*grProdutos, DS_Produtos, {{"ID_PRODUTO_FINANCEIRO", "Código"}, {"DESCRICAO", "Descrição"}});
     for (platform::ui::DBGrid* grade : {grTipoCodBar, grExtrato})
         grade->OnTitleClick = [grade](platform::ui::GridColumn& coluna) { OrdenaPorColuna(grade, coluna); };
 }

@@ -10,7 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payables/RegrasBanco.h"
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_Banco_Detalhe_Extrato_Bancario.h"
 
@@ -45,9 +45,9 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(platform::d
     edtHistoricoDebito = ui_->edtHistoricoDebito;
     ui_->rgFormaBusca->SetItems({{QStringLiteral("Texto Exato"), QStringLiteral("0")},
                                  {QStringLiteral("Texto Iniciado Por"), QStringLiteral("1")}});
-    VinculaCampos(*this, DS_HistConcBanco);
+    korva::VinculaCampos(*this, DS_HistConcBanco);
     // The statement text is kept in upper case, as the statements bring it.
-    ForcaCaixa(*edtDescricao, true);
+    korva::ForcaCaixa(*edtDescricao, true);
     edtHistoricoCredito->OnExit = [this] { SaidaHistorico(u'C'); };
     edtHistoricoDebito->OnExit = [this] { SaidaHistorico(u'D'); };
     platform::ui::On(ui_->b_HistoricoCredito, &QToolButton::clicked, [this] { PesquisaHistorico(u'C'); });

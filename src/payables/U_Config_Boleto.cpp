@@ -10,7 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payables/TiposCodigoBarra.h"
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_Config_Boleto.h"
 
@@ -63,7 +63,7 @@ TF_Config_Boleto::~TF_Config_Boleto() = default;
 
 void TF_Config_Boleto::Vincula(platform::db::DataSource& DS_ConfigBoleto)
 {
-    VinculaCampos(*this, DS_ConfigBoleto);
+    korva::VinculaCampos(*this, DS_ConfigBoleto);
 }
 
 void TF_Config_Boleto::FormShow()

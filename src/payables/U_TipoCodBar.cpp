@@ -10,7 +10,7 @@
 #include "src/payables/SQLBanco.h"
 #include "src/payables/TiposCodigoBarra.h"
 #include "src/payables/U_Config_Boleto.h"
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "ui_U_TipoCodBar.h"
 
@@ -30,7 +30,7 @@ TF_TipoCodBar::TF_TipoCodBar(platform::db::DataSource& DS_TipoCodBar, QObject* o
     bt_Adiciona = ui_->bt_Adiciona;
     bt_Modifica = ui_->bt_Modifica;
     bt_Exclui = ui_->bt_Exclui;
-    VinculaCampos(*this, DS_TipoCodBar);
+    korva::VinculaCampos(*this, DS_TipoCodBar);
 
     Q_ConfigBoleto.SetDatabase(&Data_Base());
     Q_ConfigBoleto.Name = QStringLiteral("Q_ConfigBoleto");
@@ -51,7 +51,7 @@ TF_TipoCodBar::TF_TipoCodBar(platform::db::DataSource& DS_TipoCodBar, QObject* o
     };
     Q_ConfigBoleto.BeforePost = [](platform::db::DataSet& campos) { ConfereNomeCampoBoleto(campos); };
 
-    MontaGradeSomenteLeitura(*DBGrid1, DS_ConfigBoleto,
+    korva::MontaGradeSomenteLeitura(*DBGrid1, DS_ConfigBoleto,
                              {{"DESCRICAO_TIPO", " Tipo "},
                               {"ORDEM", "Ordem"},
                               {"NOME_CAMPO", "Campo"},

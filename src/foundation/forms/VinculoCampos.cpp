@@ -1,15 +1,17 @@
-#include "src/payables/VinculoCampos.h"
+#include "src/foundation/forms/VinculoCampos.h"
 
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
 
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
-namespace korva::titulo_pagar {
+namespace korva {
 
 namespace {
 
@@ -43,12 +45,6 @@ void VinculaCampos(QWidget& raiz, platform::db::DataSource& fonte)
     }
 }
 
-}  // namespace korva::titulo_pagar
-
-#include "platform/ui/data/DBGrid.h"
-
-namespace korva::titulo_pagar {
-
 void MontaGradeSomenteLeitura(platform::ui::DBGrid& grade, platform::db::DataSource& fonte,
                               std::initializer_list<std::pair<const char*, const char*>> colunas)
 {
@@ -63,12 +59,6 @@ void MontaGradeSomenteLeitura(platform::ui::DBGrid& grade, platform::db::DataSou
     }
 }
 
-}  // namespace korva::titulo_pagar
-
-#include <QLineEdit>
-
-namespace korva::titulo_pagar {
-
 void ForcaCaixa(QLineEdit& edit, bool maiuscula)
 {
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, maiuscula](const QString& texto) {
@@ -81,4 +71,4 @@ void ForcaCaixa(QLineEdit& edit, bool maiuscula)
     });
 }
 
-}  // namespace korva::titulo_pagar
+}  // namespace korva
