@@ -208,16 +208,21 @@ void ContratoComissaoNotaEntrada::Limpa(std::initializer_list<const char*> campo
         Cabecalho().FieldByName(QLatin1String(campo))->Clear();
 }
 
+void ContratoComissaoNotaEntrada::ExigeFornecedor(const QVariant& fornecedor)
+{
+    if (!Vazio(fornecedor))
+        return;
+    Limpa({"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
+    MessageDlg(QStringLiteral("É necessário informar o fornecedor!"), platform::ui::mtWarning, {platform::ui::mbOK});
+    platform::Abort();
+}
+
 void ContratoComissaoNotaEntrada::btnContratoClick()
 {
     if (controles_.contrato->isEnabled())
         controles_.contrato->setFocus();
     const QVariant fornecedor = Cabecalho().FieldByName("CODIGO_FORNECEDOR")->Value();
-    if (Vazio(fornecedor)) {
-        Limpa({"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
-        MessageDlg(QStringLiteral("É necessário informar o fornecedor!"), platform::ui::mtWarning, {platform::ui::mbOK});
-        platform::Abort();
-    }
+    ExigeFornecedor(fornecedor);
     const QVariant contrato = F_PesquisaGlobal5->Open(
         SQLPesquisaContratos(),
         {{QStringLiteral("CODIGO_FORNECEDOR"), fornecedor},
@@ -242,11 +247,7 @@ void ContratoComissaoNotaEntrada::edtContratoExit()
         return;
     }
     const QVariant fornecedor = c.FieldByName("CODIGO_FORNECEDOR")->Value();
-    if (Vazio(fornecedor)) {
-        Limpa({"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
-        MessageDlg(QStringLiteral("É necessário informar o fornecedor!"), platform::ui::mtWarning, {platform::ui::mbOK});
-        platform::Abort();
-    }
+    ExigeFornecedor(fornecedor);
     // Another supplier's contract is never described, so it cannot be settled.
     const QVariant descricao =
         DescricaoContrato(contrato, fornecedor, c.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());

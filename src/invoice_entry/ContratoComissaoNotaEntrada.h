@@ -100,6 +100,8 @@ public:
     void b_moedaClick();
 
 private:
+    // Without a supplier the contract group is emptied and the step stops.
+    void ExigeFornecedor(const QVariant& fornecedor);
     platform::db::Query& Cabecalho() const { return detalhe_.Cabecalho(); }
     bool SituacaoEditavel() const;
     void PoeEmEdicao() const;
