@@ -9,7 +9,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/OutraTributacaoNotaEntrada.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
@@ -619,7 +619,7 @@ void TAbasItensImpostos::AtualizaAba(const QString& aba)
     }
     if (aba != u"TabSheetImpostos")
         return;
-    const auto naturezas = AbreConsulta(QStringLiteral(R"SQL(SELECT DISTINCT codigo_natureza_operacao
+    const auto naturezas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT DISTINCT codigo_natureza_operacao
   FROM korva_mat.tributacao_entrada
  WHERE sequencial_nota_entrada = :sequencial_nota_entrada
    AND codigo_natureza_operacao IS NOT NULL
@@ -646,7 +646,7 @@ void TAbasItensImpostos::AbreTributacao()
 
 void TAbasItensImpostos::AbreOutraTributacao()
 {
-    const QVariant pais = ValorConsulta(QStringLiteral(R"SQL(SELECT pais.codigo_pais
+    const QVariant pais = korva::sql::Valor(QStringLiteral(R"SQL(SELECT pais.codigo_pais
   FROM korva_fis.pais, korva_fis.empresa
  WHERE pais.codigo_pais = empresa.codigo_pais
    AND empresa.codigo_empresa = :codigo_empresa)SQL"),

@@ -2,7 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 using namespace platform::ui;
 
@@ -16,7 +16,7 @@ bool AlternaAnalise(TelaAnalise& Tela, bool Enviar)
                        mtConfirmation, {mbYes, mbNo})
             != mrYes)
             return false;
-        ExecutaComando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
+        korva::sql::Executa(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
                                       "WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"),
                        {{"ID_NOTA_ENTRADA", chave}});
     } else {
@@ -26,7 +26,7 @@ bool AlternaAnalise(TelaAnalise& Tela, bool Enviar)
             != mrYes)
             return false;
         const bool emResolucao =
-            !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA "
+            !korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA "
                                           "= :CHAVE AND NVL(SITUACAO, ' ') <> 'P' LIMIT 1"),
                            {{"CHAVE", chave}})
                  .isNull();
@@ -36,7 +36,7 @@ bool AlternaAnalise(TelaAnalise& Tela, bool Enviar)
                        mtError, {mbOK});
             platform::Abort();
         }
-        ExecutaComando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
+        korva::sql::Executa(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
                                       "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"),
                        {{"ID_NOTA_ENTRADA", chave}});
     }

@@ -6,7 +6,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/RotinasArquivos.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ ConteudoAnexo LeAnexo(QChar Tipo, const QVariant& IdAnexo)
         Tipo == kAnexoDaNota
             ? QStringLiteral("SELECT NOME_ARQUIVO, ARQUIVO FROM KORVA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = :ID")
             : QStringLiteral("SELECT NOME_ARQUIVO, ARQUIVO FROM KORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID");
-    const auto query = AbreConsulta(sql, {{"ID", IdAnexo}});
+    const auto query = korva::sql::Abre(sql, {{"ID", IdAnexo}});
     if (query->IsEmpty())
         return {};
     return {query->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString(),

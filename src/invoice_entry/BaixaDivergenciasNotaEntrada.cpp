@@ -4,7 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
 
 using platform::db::DataSetState;
@@ -29,7 +29,7 @@ bool EmEdicao(platform::db::Query& q)
 
 int FormaBaixarDivergencia(const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral("SELECT NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
+    return korva::sql::Valor(QStringLiteral("SELECT NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
                                         "WHERE CODIGO_EMPRESA = :EMPRESA"),
                          {{"EMPRESA", CodigoEmpresa}})
         .toInt();
@@ -47,7 +47,7 @@ QVariant TBaixaDivergencias::Chave()
 
 bool TBaixaDivergencias::PossuiDivergencia(const QString& Tipo)
 {
-    return !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA "
+    return !korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA "
                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE AND TIPO = :TIPO LIMIT 1"),
                           {{"CHAVE", Chave()}, {"TIPO", Tipo}})
                 .isNull();
@@ -64,7 +64,7 @@ void TBaixaDivergencias::ConfirmaUsuario(const QVariant& CodigoEmpresa)
     const std::optional<QString> usuario = tela_.ConfirmaLogin();
     if (!usuario)
         platform::Abort();
-    const bool permitido = !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP "
+    const bool permitido = !korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP "
                                                          "WHERE CODIGO_EMPRESA = :EMPRESA "
                                                          "AND UPPER(TRIM(USUARIO)) = UPPER(TRIM(:USUARIO))"),
                                           {{"EMPRESA", CodigoEmpresa}, {"USUARIO", *usuario}})
@@ -81,13 +81,13 @@ void TBaixaDivergencias::Baixar()
     const QVariant empresa = nota.FieldByName("CODIGO_EMPRESA")->Value();
     webhook_.EnviaWebHooks = QStringLiteral("N");
     const bool recepcaoFisica =
-        !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+        !korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = "
                                       ":CHAVE AND TIPO_DIVERGENCIA = 'RF' LIMIT 1"),
                        {{"CHAVE", Chave()}})
              .isNull();
     if (recepcaoFisica && RetornaConfig(QStringLiteral("versao_controle_estoque")).toInt() == 2)
         Recusa(QStringLiteral("Não é possível baixar divergências do tipo Recepção Física."), platform::ui::mtWarning);
-    const int exigeLogin = ValorConsulta(QStringLiteral("SELECT NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM "
+    const int exigeLogin = korva::sql::Valor(QStringLiteral("SELECT NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM "
                                                         "KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA"),
                                          {{"EMPRESA", empresa}})
                                .toInt();
@@ -101,7 +101,7 @@ void TBaixaDivergencias::Baixar()
     VerificaAdvertenciaObrigatoria();
     const std::optional<QString> justificativa = tela_.PedeJustificativa();
     if (justificativa) {
-        const auto agora = AbreConsulta(QStringLiteral("SELECT /*PRG #1754*/ korva.usuario() USUARIO, korva.agora() AGORA"));
+        const auto agora = korva::sql::Abre(QStringLiteral("SELECT /*PRG #1754*/ korva.usuario() USUARIO, korva.agora() AGORA"));
         if (!EmEdicao(nota))
             nota.Edit();
         nota.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(agora->FieldByName("USUARIO")->Value());
@@ -133,7 +133,7 @@ void TBaixaDivergencias::VerificaAdvertencia()
     if (!EmEdicao(nota))
         nota.Edit();
     nota.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(*justificativa);
-    ExecutaComando(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
+    korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
        (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO)
 VALUES (NEXTVAL('KORVA_MAT.SQ_APROVACAO_DIVERG_WORKFLOW'), :CHAVE, :DATA, :USUARIO, 'P'))SQL"),
                    {{"CHAVE", Chave()}, {"DATA", RetornaDataServidor()}, {"USUARIO", RetornaUsuario()}});

@@ -7,7 +7,7 @@
 #include "platform/ui/data/DBRadioGroup.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -37,7 +37,7 @@ void PoeEmEdicao(platform::db::Query& nota)
 
 TotalBoletim CalculaTotalBoletim(const QVariant& IdBoletim)
 {
-    const auto total = AbreConsulta(QStringLiteral(R"SQL(SELECT X.SEQUENCIAL_NOTA_SAIDA, X.SEQUENCIAL_PEDIDO, X.CODIGO_CLIENTE,
+    const auto total = korva::sql::Abre(QStringLiteral(R"SQL(SELECT X.SEQUENCIAL_NOTA_SAIDA, X.SEQUENCIAL_PEDIDO, X.CODIGO_CLIENTE,
        SUM(X.VALOR) TOTAL_PRODUTOS
   FROM (SELECT NS.SEQUENCIAL_NOTA_SAIDA, B.SEQUENCIAL_PEDIDO, C.CODIGO_CLIENTE, P.SEQUENCIAL_PRODUTO,
                I.VALOR_UNITARIO, NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG') UNIDADE,
@@ -66,7 +66,7 @@ TotalBoletim CalculaTotalBoletim(const QVariant& IdBoletim)
 
 bool BoletimPedidoVendaCartao(const QVariant& SequencialNota)
 {
-    return !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return !Vazio(korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
   JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
   JOIN KORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
@@ -193,9 +193,9 @@ void TGrupoBoletimOcorrencia::Vincula(const QVariant& IdBoletim, bool Liga)
     sql += QStringLiteral(" WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV"
                           "  AND BOLETIM_OCORRENCIA_DEV.OPERACAO  <> 'R' ");
     if (Liga)
-        ExecutaComando(sql, {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"ID_BOLETIM_OCORRENCIA_DEV", IdBoletim}});
+        korva::sql::Executa(sql, {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"ID_BOLETIM_OCORRENCIA_DEV", IdBoletim}});
     else
-        ExecutaComando(sql, {{"ID_BOLETIM_OCORRENCIA_DEV", IdBoletim}});
+        korva::sql::Executa(sql, {{"ID_BOLETIM_OCORRENCIA_DEV", IdBoletim}});
 }
 
 void TGrupoBoletimOcorrencia::SpeedButton8Click()
@@ -207,7 +207,7 @@ void TGrupoBoletimOcorrencia::SpeedButton8Click()
     if (!Vazio(escolhido)) {
         if (detalhe_.SaiDosProdutos)
             detalhe_.SaiDosProdutos();
-        const bool temItens = !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+        const bool temItens = !Vazio(korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I
   JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV
  WHERE I.ID_BOLETIM_OCORRENCIA_DEV = :BO

@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/ValidacaoCabecalho.h"
 
@@ -59,7 +59,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
         empresa = RetornaEmpresa();
     campo("CODIGO_EMPRESA")->SetValue(empresa);
 
-    const auto dadosEmpresa = AbreConsulta(
+    const auto dadosEmpresa = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
   FROM KORVA_FIS.EMPRESA E
   JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
@@ -94,7 +94,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 bool TCabecalhoNotaEntrada::modeloExigeChaveAcesso() const
 {
     const QVariant eletronico =
-        ValorConsulta(QStringLiteral(R"SQL(SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+        korva::sql::Valor(QStringLiteral(R"SQL(SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
  WHERE ID_MODELO_DOCUMENTO_EFD = :ID_MODELO_DOCUMENTO_EFD)SQL"),
                       {{"ID_MODELO_DOCUMENTO_EFD",
                         Q_Nota_Entrada.FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value()}});
@@ -123,14 +123,14 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterPost(DataSet& N)
     const auto* boletim = N.FieldByName("ID_BOLETIM_OCORRENCIA_DEV");
     if (N.FieldByName("DESCRICAO_SITUACAO")->AsString() == QStringLiteral("FECHADA")
         && N.FieldByName("IMPRIME_NOTA")->AsInteger() == 0 && !boletim->IsNull())
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I'
  WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)SQL"),
                        {{"ID_BOLETIM_OCORRENCIA_DEV", boletim->Value()}});
 }
 
 void TCabecalhoNotaEntrada::Q_Nota_EntradaBeforeDelete(DataSet& N)
 {
-    const QVariant ordem = ValorConsulta(
+    const QVariant ordem = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
         {{"SEQUENCIAL_NOTA_ENTRADA", N.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});

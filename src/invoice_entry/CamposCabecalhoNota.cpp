@@ -3,7 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -13,7 +13,7 @@ void AplicaEmpresa(platform::db::DataSet& c)
 {
     if (c.State() != DataSetState::Insert && c.State() != DataSetState::Edit)
         return;
-    auto empresa = AbreConsulta(QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+    auto empresa = korva::sql::Abre(QStringLiteral(R"SQL(SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
   FROM KORVA_FIS.EMPRESA E
   LEFT JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = E.CODIGO_PAIS
  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -32,7 +32,7 @@ void AplicaEmpresa(platform::db::DataSet& c)
 
 void AplicaMoeda(platform::db::DataSet& c)
 {
-    const QVariant descricao = ValorConsulta(
+    const QVariant descricao = korva::sql::Valor(
         QStringLiteral("SELECT DESCRICAO FROM KORVA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_INDICE"),
         {{"CODIGO_INDICE", c.FieldByName("CODIGO_INDICE")->Value()}});
     auto* campo = c.FieldByName("DESCRICAO_INDICE");

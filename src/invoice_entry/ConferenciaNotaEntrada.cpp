@@ -3,7 +3,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridDetailLevel.h"
 #include "src/foundation/data/U_DataModule_Library.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <cmath>
 #include <cstring>
@@ -133,7 +133,7 @@ SELECT CODIGO_MATERIAL_PAI, CODIGO_MATERIAL, DESCRICAO_MATERIAL, ORIGEM,
 
 int TConferenciaNotaEntrada::UtilizaConsole(const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral("SELECT NVL(UTILIZA_CONSOLE_DIVERGENCIA, 0) FROM "
+    return korva::sql::Valor(QStringLiteral("SELECT NVL(UTILIZA_CONSOLE_DIVERGENCIA, 0) FROM "
                                         "KORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
                          {{"EMPRESA", CodigoEmpresa}})
         .toInt();

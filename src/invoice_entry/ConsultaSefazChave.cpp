@@ -4,7 +4,7 @@
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
 #include "src/integrations/ArmazenamentoXml.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <QThread>
 #include <QUrl>
@@ -68,7 +68,7 @@ bool ConsultaChaveSefaz::ConsultaChaveAcessoAtiva() const
 {
     if (cabecalho_.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString() != QStringLiteral("55"))
         return false;
-    const QVariant consulta = ValorConsulta(
+    const QVariant consulta = korva::sql::Valor(
         QStringLiteral("SELECT NVL(CONSULTA_CHAVE_ACESSO_SEFAZ, 0) FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS "
                        "WHERE CODIGO_EMPRESA = :EMPRESA"),
         {{"EMPRESA", cabecalho_.FieldByName("CODIGO_EMPRESA")->Value()}});
@@ -138,7 +138,7 @@ void ConsultaChaveSefaz::TimerSefazTimer()
 
 ConsultaChaveSefaz::ParametrosEDoc ConsultaChaveSefaz::conectaEDoc()
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA,
        P.EDOC_DELIMITADOR, KORVA.SO_NUMERO(E.CGC) CNPJ
   FROM KORVA_FIS.EMPRESA E
   LEFT JOIN KORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA

@@ -8,7 +8,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
@@ -94,7 +94,7 @@ QString SQLPesquisaContratos()
 
 QVariant DescricaoContrato(const QVariant& contrato, const QVariant& fornecedor, const QVariant& nota)
 {
-    return ValorConsulta(ContratosPendentes(QStringLiteral("C.DESCRICAO"))
+    return korva::sql::Valor(ContratosPendentes(QStringLiteral("C.DESCRICAO"))
                              + QStringLiteral("\n   AND C.ID_CONTRATO = :ID_CONTRATO"),
                          {{"ID_CONTRATO", contrato}, {"CODIGO_FORNECEDOR", fornecedor}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
@@ -116,7 +116,7 @@ std::optional<ParcelaContrato> ParcelaAberta(const QVariant& sequencial, const Q
     const QString criterio = QStringLiteral(R"SQL((T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
         OR (CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric) IS NULL
             AND T.ID_CONTRATO = :ID_CONTRATO AND T.NUMERO_TITULO = :NUMERO_TITULO)))SQL");
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.VALOR
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.VALOR
   FROM KORVA_FIN.TITULO_PAGAR T
   JOIN KORVA_FIN.CONTRATO C ON C.ID_CONTRATO = T.ID_CONTRATO
  WHERE C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -146,9 +146,9 @@ QString SQLPesquisaFechamentos(const QString& tipo) { return Fechamentos(tipo, t
 
 std::optional<QVariant> FornecedorDoFechamento(const QString& tipo, const QVariant& fechamento, const QVariant& nota)
 {
-    auto q = tipo == u"CV" ? AbreConsulta(Fechamentos(tipo, false),
+    auto q = tipo == u"CV" ? korva::sql::Abre(Fechamentos(tipo, false),
                                           {{"FECHAMENTO", fechamento}, {"SEQUENCIAL_NOTA_ENTRADA", nota}})
-                           : AbreConsulta(Fechamentos(tipo, false),
+                           : korva::sql::Abre(Fechamentos(tipo, false),
                                           {{"FECHAMENTO", fechamento}, {"TIPO", tipo}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
     if (q->IsEmpty())
         return std::nullopt;
@@ -280,7 +280,7 @@ void ContratoComissaoNotaEntrada::btnParcelaClick()
         return;
     PoeEmEdicao();
     Cabecalho().FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo);
-    const QVariant numero = ValorConsulta(
+    const QVariant numero = korva::sql::Valor(
         QStringLiteral("SELECT NUMERO_TITULO FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
         {{"CHAVE", titulo}});
     if (Vazio(numero))

@@ -5,7 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/ChaveAcesso.h"
 #include "src/foundation/core/Formatacao.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <QRegularExpression>
 
@@ -202,7 +202,7 @@ ExibicaoTipoDocumento ExibicaoDoTipo(const QString& Tipo, bool NotaFrete, bool F
 
 bool FechamentoFreteFaturamento(const QVariant& Empresa)
 {
-    return ValorConsulta(
+    return korva::sql::Valor(
                QStringLiteral("SELECT FECHAMENTO_FRETE_FATURAMENTO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
                {{"EMPRESA", Empresa}})
                .toInt()
@@ -211,7 +211,7 @@ bool FechamentoFreteFaturamento(const QVariant& Empresa)
 
 void ApagaLinhasSemNotaSaida(const QVariant& Nota)
 {
-    ExecutaComando(QStringLiteral(R"SQL(DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
+    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
  WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
    AND COALESCE(NOTA_SAIDA_RELACIONADA, 0) = 0
    AND (TIPO IS NULL OR TIPO <> 'I'))SQL"),
@@ -220,7 +220,7 @@ void ApagaLinhasSemNotaSaida(const QVariant& Nota)
 
 void ExcluiDocumentoRelacionado(const QVariant& IdDocumento)
 {
-    ExecutaComando(QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :ID"),
+    korva::sql::Executa(QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :ID"),
                    {{"ID", IdDocumento}});
 }
 
@@ -251,7 +251,7 @@ void RegrasDocumentosRelacionados::NovaLinha(DataSet& Linha) const
     auto campo = [&Linha](const char* nome) { return Linha.FieldByName(QLatin1String(nome)); };
     auto doCabecalho = [this](const char* nome) { return cabecalho_.FieldByName(QLatin1String(nome)); };
     campo("ID_NOTA_ENTRADA_DOCUMENTOS")
-        ->SetValue(ValorConsulta(QStringLiteral("SELECT nextval('korva_mat.sq_nota_entrada_documentos')")));
+        ->SetValue(korva::sql::Valor(QStringLiteral("SELECT nextval('korva_mat.sq_nota_entrada_documentos')")));
     if (RateioManual())
         campo("VALOR_RATEIO")->SetAsDecimal(ValorPendente());
     if (TipoDaNota() != u"NP")
@@ -343,7 +343,7 @@ void RegrasDocumentosRelacionados::AntesDeGravar(DataSet& Linha, DialogoDocument
 
 void RegrasDocumentosRelacionados::InsereNotasDoRomaneio(const QString& Romaneio) const
 {
-    const auto notas = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA,
+    const auto notas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA,
        CASE WHEN R.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL AND R.TRANSBORDO_CARGA = 1
             THEN R.SEQUENCIAL_ROMANEIO_MESTRE ELSE NS.SEQUENCIAL_ROMANEIO END ROMANEIO
   FROM KORVA_MAT.NOTA_SAIDA NS
@@ -365,7 +365,7 @@ void RegrasDocumentosRelacionados::InsereNotasDoRomaneio(const QString& Romaneio
     if (notas->IsEmpty())
         Recusa(QStringLiteral("Não existem notas disponíveis para o romaneio informado!"));
     for (notas->First(); !notas->Eof(); notas->Next())
-        ExecutaComando(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
+        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
        (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, TIPO,
         SEQUENCIAL_ROMANEIO)
 VALUES (nextval('korva_mat.sq_nota_entrada_documentos'), :NOTA, NULL, :SAIDA, 'S', :ROMANEIO))SQL"),
@@ -378,7 +378,7 @@ void RegrasDocumentosRelacionados::RecusaSaidaEmOutroFrete(const QVariant& NotaS
 {
     if (Vazio(NotaSaida) || NotaSaida.toLongLong() == 0)
         return;
-    const auto outra = AbreConsulta(QStringLiteral(R"SQL(SELECT NE.ESPECIE, NE.NOTA_ENTRADA, NE.SERIE,
+    const auto outra = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NE.ESPECIE, NE.NOTA_ENTRADA, NE.SERIE,
        TO_CHAR(NE.DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA
   FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
   JOIN KORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
@@ -405,7 +405,7 @@ qint64 RegrasDocumentosRelacionados::SequencialNota(TipoNota Tipo, const DataSet
     };
     std::unique_ptr<platform::db::Query> notas;
     if (Tipo == TipoNota::Saida) {
-        notas = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA CHAVE, NS.SITUACAO
+        notas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA CHAVE, NS.SITUACAO
   FROM KORVA_MAT.NOTA_SAIDA NS
  WHERE NS.NOTA_SAIDA = CAST(:NUMERO AS numeric)
    AND (CAST(:ROMANEIO AS numeric) IS NULL OR NS.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric))
@@ -421,7 +421,7 @@ qint64 RegrasDocumentosRelacionados::SequencialNota(TipoNota Tipo, const DataSet
             return informa(QStringLiteral("Existe mais de uma nota de saída cadastrada com os parametros informados. ")
                            + maisDeUma);
     } else {
-        notas = AbreConsulta(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA CHAVE, NE.SITUACAO
+        notas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA CHAVE, NE.SITUACAO
   FROM KORVA_MAT.NOTA_ENTRADA NE
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
   LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
@@ -455,7 +455,7 @@ bool RegrasDocumentosRelacionados::VerificaNotaRelacionada(AbaDocumento Aba, con
  WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NOTA_ENTRADA_RELACIONADA = :CHAVE)SQL")
                             : QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
  WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NOTA_SAIDA_RELACIONADA = :CHAVE)SQL");
-    if (!ValorConsulta(sql, {{"NOTA", Nota()}, {"CHAVE", Chave}}).isValid())
+    if (!korva::sql::Valor(sql, {{"NOTA", Nota()}, {"CHAVE", Chave}}).isValid())
         return true;
     platform::ui::MessageDlg(QStringLiteral("Documento já relacionado!"), platform::ui::mtInformation, {platform::ui::mbOK});
     return false;
@@ -463,7 +463,7 @@ bool RegrasDocumentosRelacionados::VerificaNotaRelacionada(AbaDocumento Aba, con
 
 Decimal RegrasDocumentosRelacionados::ValorPendente() const
 {
-    const QVariant pendente = ValorConsulta(QStringLiteral(R"SQL(SELECT NE.VALOR_TOTAL - COALESCE(SUM(D.VALOR_RATEIO), 0)
+    const QVariant pendente = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NE.VALOR_TOTAL - COALESCE(SUM(D.VALOR_RATEIO), 0)
   FROM KORVA_MAT.NOTA_ENTRADA NE
   LEFT JOIN KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA
@@ -477,7 +477,7 @@ Decimal RegrasDocumentosRelacionados::ValorPendente() const
 
 void RegrasDocumentosRelacionados::ValidaValorRateio(const DataSet& Linha) const
 {
-    const QVariant outras = ValorConsulta(QStringLiteral(R"SQL(SELECT COALESCE(SUM(VALOR_RATEIO), 0)
+    const QVariant outras = korva::sql::Valor(QStringLiteral(R"SQL(SELECT COALESCE(SUM(VALOR_RATEIO), 0)
   FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
  WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ID_NOTA_ENTRADA_DOCUMENTOS <> :ID)SQL"),
                                           {{"NOTA", Nota()},
@@ -498,7 +498,7 @@ void RegrasDocumentosRelacionados::ValidaNotaProdutor(DataSet& Linha, const Dial
 {
     auto campo = [&Linha](const char* nome) { return Linha.FieldByName(QLatin1String(nome)); };
     const QVariant propriedade = campo("NP_ID_PROPRIEDADE_RURAL")->Value();
-    const bool doPecuarista = ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    const bool doPecuarista = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_PEC.PROPRIEDADE_RURAL PR
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE
   JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE
@@ -529,7 +529,7 @@ void RegrasDocumentosRelacionados::ValidaNotaProdutor(DataSet& Linha, const Dial
     const QString chave = Texto(Linha, "CHAVE_ACESSO");
     if (chave.isEmpty())
         Recusa(QStringLiteral("A chave de acesso deve ser informada quando espécie for NFe! "));
-    const auto dados = AbreConsulta(QStringLiteral(R"SQL(SELECT ES.CODIGO_ORGAO_SEFAZ,
+    const auto dados = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ES.CODIGO_ORGAO_SEFAZ,
        COALESCE(NULLIF(PR.CNPJ_PROPRIEDADE, ''),
                 NULLIF(CASE WHEN PE.POSSUI_CNPJ = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END, ''),
                 REGEXP_REPLACE(E.CPF_CNPJ, '\D', '', 'g')) CNPJ
@@ -619,7 +619,7 @@ QVariant NotaDoCabecalho(const DataSet& cabecalho) { return cabecalho.FieldByNam
 QVariant LeNotaSaida(DataSet& linha, const QVariant& chave, const QString& numero, const QString& romaneio,
                      const QVariant& parceiro)
 {
-    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,
+    const auto nota = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,
        CAST(NS.NOTA_SAIDA AS varchar) NUMERO_DOCUMENTO, NS.SERIE, NS.ESPECIE, NS.CHAVE_ACESSO,
        C.RAZAO_SOCIAL CLIENTE_FORNECEDOR
 %1
@@ -645,7 +645,7 @@ QVariant Parceiro(const DataSet& Cabecalho)
 
 QString NomePorCGC(const QString& CGC)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL FROM KORVA_FIN.CLIENTE WHERE CGC = :CGC
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL FROM KORVA_FIN.CLIENTE WHERE CGC = :CGC
 UNION ALL
 SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CGC = :CGC
 LIMIT 1)SQL"),
@@ -655,7 +655,7 @@ LIMIT 1)SQL"),
 
 QVariant BuscaNotaEntrada(const QString& Numero, const QString& CGC, const QVariant& Nota)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT NE.SEQUENCIAL_NOTA_ENTRADA
 %1
    AND CAST(:CGC AS varchar) IS NOT NULL AND NE.NOTA_ENTRADA = CAST(:NUMERO AS numeric)
  ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
@@ -666,7 +666,7 @@ QVariant BuscaNotaEntrada(const QString& Numero, const QString& CGC, const QVari
 
 void PreencheNotaEntrada(DataSet& Linha, const QVariant& Chave)
 {
-    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT COALESCE(C.CGC, F.CGC) CODIGO_FORNECEDOR,
+    const auto nota = korva::sql::Abre(QStringLiteral(R"SQL(SELECT COALESCE(C.CGC, F.CGC) CODIGO_FORNECEDOR,
        COALESCE(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) CLIENTE_FORNECEDOR, CAST(NE.NOTA_ENTRADA AS varchar) NUMERO_DOCUMENTO,
        NE.SERIE, NE.ESPECIE, NF.CHAVE_ACESSO, NE.DATA_ENTRADA
   FROM KORVA_MAT.NOTA_ENTRADA NE
@@ -681,7 +681,7 @@ void PreencheNotaEntrada(DataSet& Linha, const QVariant& Chave)
 
 bool RomaneioDoParceiro(const QString& Romaneio, const QVariant& Parceiro)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_VEN.ROMANEIO R
  WHERE R.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric)
    AND %1)SQL")
@@ -702,7 +702,7 @@ QVariant PreencheNotaSaidaPorChave(DataSet& Linha, const QVariant& Chave, const 
 
 bool PreencheCTe(DataSet& Linha, const QString& IdCTe, const DataSet& Cabecalho)
 {
-    const auto cte = AbreConsulta(QStringLiteral(R"SQL(SELECT E.NOME CLIENTE_FORNECEDOR,
+    const auto cte = korva::sql::Abre(QStringLiteral(R"SQL(SELECT E.NOME CLIENTE_FORNECEDOR,
        CAST(CT.NUMERO_DOCUMENTO AS varchar) NUMERO_DOCUMENTO, CAST(CT.SERIE AS varchar) SERIE, CT.ESPECIE,
        CT.CHAVE_ACESSO, CT.DATA_EMISSAO
 %1
@@ -721,7 +721,7 @@ bool PreencheCTe(DataSet& Linha, const QString& IdCTe, const DataSet& Cabecalho)
 
 void PreencheNotaProdutor(DataSet& Linha, const QString& IdNota)
 {
-    const auto nota = AbreConsulta(QStringLiteral(R"SQL(SELECT NFP.ID_NOTA_FISCAL_PRODUTOR,
+    const auto nota = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NFP.ID_NOTA_FISCAL_PRODUTOR,
        NFP.NUMERO || ' - ' || TO_CHAR(NFP.DATA_EMISSAO, 'DD/MM/YYYY') DESCRICAO_NOTA, NFP.SERIE, NFP.VALOR_TOTAL,
        RG.VALOR_FRETE, RG.ID_RECEBIMENTO_GADO
   FROM KORVA_PEC.NOTA_FISCAL_PRODUTOR NFP
@@ -739,7 +739,7 @@ void PreencheNotaProdutor(DataSet& Linha, const QString& IdNota)
 
 Pecuarista LePecuarista(const QVariant& Codigo)
 {
-    const auto entidade = AbreConsulta(QStringLiteral(R"SQL(SELECT E.NOME, E.ID_ENTIDADE
+    const auto entidade = korva::sql::Abre(QStringLiteral(R"SQL(SELECT E.NOME, E.ID_ENTIDADE
   FROM KORVA_VEN.ENTIDADE E
   JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE
   JOIN KORVA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE AND TE.CODIGO_TIPO_ENTIDADE = 5
@@ -753,7 +753,7 @@ Pecuarista LePecuarista(const QVariant& Codigo)
 
 std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade)
 {
-    const auto propriedade = AbreConsulta(QStringLiteral(R"SQL(SELECT ID_PROPRIEDADE_RURAL, DESCRICAO
+    const auto propriedade = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ID_PROPRIEDADE_RURAL, DESCRICAO
   FROM KORVA_PEC.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ENTIDADE
  ORDER BY ID_PROPRIEDADE_RURAL LIMIT 1)SQL"),
                                           {{"ENTIDADE", IdEntidade}});
@@ -765,7 +765,7 @@ std::pair<QVariant, QString> PrimeiraPropriedade(const QVariant& IdEntidade)
 
 QString DescricaoPropriedade(const QVariant& Propriedade, const QVariant& IdEntidade)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT DESCRICAO FROM KORVA_PEC.PROPRIEDADE_RURAL
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT DESCRICAO FROM KORVA_PEC.PROPRIEDADE_RURAL
  WHERE ID_PROPRIEDADE_RURAL = CAST(:PROPRIEDADE AS numeric) AND ID_ENTIDADE = CAST(:ENTIDADE AS numeric))SQL"),
                          {{"PROPRIEDADE", Propriedade}, {"ENTIDADE", IdEntidade}})
         .toString();
@@ -773,7 +773,7 @@ QString DescricaoPropriedade(const QVariant& Propriedade, const QVariant& IdEnti
 
 QVariant FreteDoRecebimento(const QString& Recebimento)
 {
-    return ValorConsulta(
+    return korva::sql::Valor(
         QStringLiteral("SELECT VALOR_FRETE FROM KORVA_PEC.RECEBIMENTO_GADO WHERE ID_RECEBIMENTO_GADO = CAST(:ID AS numeric)"),
         {{"ID", Recebimento}});
 }

@@ -8,7 +8,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 using platform::db::DataSetState;
 using platform::ui::MessageDlg;
@@ -20,7 +20,7 @@ namespace {
 bool Vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().isEmpty(); }
 
 // A block on the shared connection; EndsWithCommit where the original committed.
-void ExecutaBloco(const QString& sql, ValoresSql valores, bool TerminaComCommit = false)
+void ExecutaBloco(const QString& sql, korva::sql::Valores valores, bool TerminaComCommit = false)
 {
     platform::db::Query q(&Data_Base());
     q.SQL().SetText(sql);
@@ -53,7 +53,7 @@ QString SituacaoNaSefaz(const QString& Resposta)
 QString InventarioImpede(const QVariant& SequencialNota, const QString& Operacao)
 {
     const bool reabrir = Operacao == u"Reabrir";
-    const QVariant inventario = ValorConsulta(QStringLiteral(R"SQL(SELECT MIN(INV.ID_INVENTARIO)
+    const QVariant inventario = korva::sql::Valor(QStringLiteral(R"SQL(SELECT MIN(INV.ID_INVENTARIO)
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
   JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
@@ -80,7 +80,7 @@ QString InventarioImpede(const QVariant& SequencialNota, const QString& Operacao
 QString ApuracaoImpede(const QVariant& SequencialNota)
 {
     auto fechadas = [&](const char* tabela) {
-        return ValorConsulta(QStringLiteral(R"SQL(SELECT COUNT(*)
+        return korva::sql::Valor(QStringLiteral(R"SQL(SELECT COUNT(*)
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
@@ -109,7 +109,7 @@ QString ApuracaoImpede(const QVariant& SequencialNota)
 
 bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& CodigoEmpresa)
 {
-    const auto titulos = AbreConsulta(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO,
+    const auto titulos = korva::sql::Abre(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO,
        NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO
   FROM KORVA_FIN.TITULO_PAGAR T
   LEFT JOIN KORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
@@ -132,7 +132,7 @@ bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& C
         aprovado = aprovado || s == u"V" || s == u"A";
         necessitaAprovacao = necessitaAprovacao || titulos->FieldByName("NECESSITA_APROVACAO")->AsInteger() == 1;
     }
-    const auto parametros = AbreConsulta(QStringLiteral(R"SQL(SELECT NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA,
+    const auto parametros = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA,
        NVL(PERMITE_APROVACAO_CRIADOR, 0) CRIADOR
   FROM KORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA)SQL"),
                                          {{"EMPRESA", CodigoEmpresa}});
@@ -150,7 +150,7 @@ bool AprovacaoImpedeReabertura(const QVariant& SequencialNota, const QVariant& C
 bool UsuarioAprovaTitulos()
 {
     // An approval level of the species' kind held by the connected user, for a title of list 10.
-    return !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return !Vazio(korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA.CLAUSULA_IN CI
   JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = CI.NUMERO
   JOIN KORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
@@ -165,7 +165,7 @@ bool UsuarioAprovaTitulos()
 
 bool QuebraPesoImpede(const QVariant& SequencialNota, const QVariant& CodigoEmpresa)
 {
-    const auto boletim = AbreConsulta(QStringLiteral(R"SQL(SELECT NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA,
+    const auto boletim = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA,
        NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO
   FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
   LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
@@ -176,12 +176,12 @@ bool QuebraPesoImpede(const QVariant& SequencialNota, const QVariant& CodigoEmpr
     if (boletim->IsEmpty() || boletim->FieldByName("GERA_RECEPCAO_FISICA")->AsInteger() != 0
         || boletim->FieldByName("QUEBRA_PESO")->AsInteger() != 1)
         return false;
-    const QVariant limite = ValorConsulta(
+    const QVariant limite = korva::sql::Valor(
         QStringLiteral("SELECT LIMITE_QUEBRA_PESO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
         {{"EMPRESA", CodigoEmpresa}});
     if (Vazio(limite) || platform::Decimal::Parse(limite.toString()).Sign() <= 0)
         return false;
-    return !Vazio(ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:CHAVE)
+    return !Vazio(korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:CHAVE)
  WHERE DIFERENCA_AJUSTE_MANUAL >= 1 LIMIT 1)SQL"),
                                 {{"CHAVE", SequencialNota}}));
 }
@@ -233,7 +233,7 @@ void TFechamentoNotaEntrada::Verifica_Divergencia()
        pkg_titulo_pagar.concatena_itens_obs_titulo(:SEQUENCIAL_NOTA),
        pkg_rpl.disable_replication_mode())SQL"),
                  {{"SEQUENCIAL_NOTA", chave}});
-    const auto contagem = AbreConsulta(QStringLiteral(R"SQL(SELECT COUNT(CASE WHEN TIPO = 'O' THEN 1 END) OBRIGATORIAS,
+    const auto contagem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT COUNT(CASE WHEN TIPO = 'O' THEN 1 END) OBRIGATORIAS,
        COUNT(CASE WHEN TIPO = 'A' THEN 1 END) ADVERTENCIAS
   FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
@@ -281,7 +281,7 @@ void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
         return;
     const QString empresa = nota.FieldByName("CODIGO_EMPRESA")->AsString();
     const QString resposta =
-        ValorConsulta(QStringLiteral("SELECT pkg_mde.fn_situacao_chave(:PN_COD_EMPRESA, :PV_TIPO_CONSULTA, :PV_CHAVE)"),
+        korva::sql::Valor(QStringLiteral("SELECT pkg_mde.fn_situacao_chave(:PN_COD_EMPRESA, :PV_TIPO_CONSULTA, :PV_CHAVE)"),
                       {{"PN_COD_EMPRESA", empresa}, {"PV_TIPO_CONSULTA", especie}, {"PV_CHAVE", chaveAcesso}})
             .toString();
     if (!resposta.contains(QLatin1String("AUTORIZADA"))) {
@@ -293,7 +293,7 @@ void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
             throw platform::Exception(mensagem);
         Recusa(mensagem, platform::ui::mtError);
     }
-    const bool manifestada = !Vazio(ValorConsulta(
+    const bool manifestada = !Vazio(korva::sql::Valor(
         QStringLiteral("SELECT 1 FROM KORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE = :CHAVE AND EVENTO = '1' LIMIT 1"),
         {{"CHAVE", chaveAcesso}}));
     if (!manifestada)
@@ -340,7 +340,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
         Recusa(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. "
                               "Por favor Verifique."),
                platform::ui::mtWarning);
-    const QVariant nfeDevolucao = ValorConsulta(QStringLiteral(R"SQL(SELECT NF.SITUACAO
+    const QVariant nfeDevolucao = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NF.SITUACAO
   FROM KORVA_MAT.ENTRADA_NOTA_DEVOLUCAO END_
   JOIN KORVA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_DEVOLUCAO = END_.SEQUENCIAL_NOTA_DEVOLUCAO
   JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA
@@ -404,9 +404,9 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
 void TFechamentoNotaEntrada::ReabreRecepcoes()
 {
     auto& nota = tela_.Cabecalho();
-    const ValoresSql chave{{"NOTA", nota.FieldByName("NOTA_ENTRADA")->Value()},
+    const korva::sql::Valores chave{{"NOTA", nota.FieldByName("NOTA_ENTRADA")->Value()},
                            {"SERIE", nota.FieldByName("SERIE")->Value()}};
-    const auto lidas = AbreConsulta(QStringLiteral(R"SQL(SELECT ID_RECEPCAO_PRODUTO,
+    const auto lidas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ID_RECEPCAO_PRODUTO,
        TO_CHAR(DATA_FIM_PROCESSO, 'YYYY-MM-DD HH24:MI:SS') DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO
   FROM KORVA_VEN.RECEPCAO_PRODUTO
  WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE AND DATA_FIM_PROCESSO IS NOT NULL)SQL"),
@@ -424,7 +424,7 @@ void TFechamentoNotaEntrada::ReabreRecepcoes()
 void TFechamentoNotaEntrada::RestauraRecepcoes()
 {
     for (const RecepcaoGuardada& r : recepcoes_)
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
    SET DATA_FIM_PROCESSO = CAST(:DATA AS TIMESTAMP(0)), USUARIO_FIM_PROCESSO = :USUARIO
  WHERE ID_RECEPCAO_PRODUTO = :ID)SQL"),
                        {{"DATA", r.data}, {"USUARIO", r.usuario}, {"ID", r.id}});

@@ -4,7 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
 using platform::db::DataSet;
@@ -36,7 +36,7 @@ QString SQLModalidadesFrete()
 
 QString VersaoXmlNfe(const QVariant& empresa)
 {
-    const QVariant versao = ValorConsulta(
+    const QVariant versao = korva::sql::Valor(
         QStringLiteral("SELECT VERSAO_XML_NFE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
         {{"CODIGO_EMPRESA", empresa}});
     return Vazio(versao) ? QStringLiteral("3.10") : versao.toString();
@@ -44,7 +44,7 @@ QString VersaoXmlNfe(const QVariant& empresa)
 
 NotasComNumero NotasDoFornecedor(int numero, const QVariant& fornecedor, const QVariant& empresa)
 {
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA
   FROM KORVA_MAT.NOTA_ENTRADA
  WHERE NOTA_ENTRADA = :NOTA_ENTRADA
    AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -82,7 +82,7 @@ VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA
     GravaAoPostar(link_, upd_);
     link_.AfterInsert = [this](DataSet& d) {
         d.FieldByName("SEQUENCIAL_FRETE_NOTA_ENTRADA")
-            ->SetValue(ValorConsulta(QStringLiteral(
+            ->SetValue(korva::sql::Valor(QStringLiteral(
                 "SELECT /*PRG #1754*/ nextval('korva_mat.sq_frete_nota_entrada') SEQUENCIAL FROM DUAL ")));
         d.FieldByName("SEQUENCIAL_NOTA_FRETE")->SetValue(nota_().first);
     };
@@ -109,7 +109,7 @@ void FretesNota::Abre()
 void FretesNota::AntesDeGravar(DataSet& link) const
 {
     // A link without the invoice it pays for would split the freight over nothing.
-    auto coberta = AbreConsulta(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
+    auto coberta = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
                                 {{"SEQUENCIAL_NOTA_ENTRADA", link.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
     if (coberta->IsEmpty()) {

@@ -3,7 +3,7 @@
 #include "src/foundation/data/LogAuditoria.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/integrations/Reclassificacao.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <stdexcept>
 
@@ -21,18 +21,18 @@ void GravaAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo)
     const QVariant ativa = RetornaConfig(QStringLiteral("ativa_log_auditoria"));
     if (ativa.isNull() || ativa.toDouble() != 0 || !JanelaListaCriada())
         return;
-    const QString usuario = ValorConsulta(QStringLiteral("select /*PRG #1754*/ korva.usuario()")).toString();
+    const QString usuario = korva::sql::Valor(QStringLiteral("select /*PRG #1754*/ korva.usuario()")).toString();
     if (usuario == u"KORVA")
         return;
     const QString log = TextoAuditoriaNumero(NumeroAntigo, NumeroNovo, usuario, RetornaDataServidor().date());
-    ExecutaComando(QStringLiteral(R"SQL(insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
+    korva::sql::Executa(QStringLiteral(R"SQL(insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
      values (korva.usuario(), korva.agora(), :form, :action, :log))SQL"),
                    {{"form", QStringLiteral("F_Nota_Entrada_Detalhe")}, {"action", QStringLiteral("update")}, {"log", log}});
 }
 
 bool PossuiItensEntradaCompostos(const QVariant& SequencialNotaEntrada)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
                          {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}})
         .isValid();

@@ -10,7 +10,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 
@@ -102,7 +102,7 @@ void GrupoOrdemCompraNotaEntrada::b_add_ordemClick()
 {
     if (!controles_.adiciona->isEnabled())
         return;
-    if (ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
+    if (korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
                       {{"SEQUENCIAL_NOTA_ENTRADA", Nota().chave}})
             .isValid()

@@ -1,6 +1,6 @@
 #include "src/invoice_entry/HistoricoOrdemCompra.h"
 
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -53,7 +53,7 @@ QString SQLNotasDaOrdem()
 
 bool MaterialNasOrdensDaNota(const QVariant& nota, const QVariant& material)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE E
   JOIN KORVA_MAT.ITEM_COMPRA IC ON IC.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA
                                AND IC.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA

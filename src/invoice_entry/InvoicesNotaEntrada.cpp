@@ -7,7 +7,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
 #include <QKeyEvent>
@@ -112,7 +112,7 @@ void AbaInvoicesNotaEntrada::AntesDeGravar(DataSet& link)
 {
     if (!detalhe_.AbaVisivel())
         return;
-    const QVariant outra = ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_INVOICE
+    const QVariant outra = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_INVOICE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND ID_INVOICE = :ID_INVOICE
    AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE)SQL"),
@@ -132,7 +132,7 @@ void AbaInvoicesNotaEntrada::AtualizaTotal()
 {
     platform::Decimal soma;
     if (Q_NotaEntradaInvoice.Active()) {
-        const QVariant total = ValorConsulta(QStringLiteral(R"SQL(SELECT NVL(SUM(VALOR), 0) FROM KORVA_MAT.NOTA_ENTRADA_INVOICE
+        const QVariant total = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(SUM(VALOR), 0) FROM KORVA_MAT.NOTA_ENTRADA_INVOICE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
                                              {{"SEQUENCIAL_NOTA_ENTRADA",
                                                detalhe_.Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
@@ -182,7 +182,7 @@ void AbaInvoicesNotaEntrada::PesquisaInvoice()
     if (link.State() != DataSetState::Edit && link.State() != DataSetState::Insert)
         link.Edit();
     link.FieldByName("ID_INVOICE")->SetValue(invoice);
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA
   FROM KORVA_VEN.INVOICE I
   LEFT JOIN KORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
  WHERE I.ID_INVOICE = :ID_INVOICE)SQL"),

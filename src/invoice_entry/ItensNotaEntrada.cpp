@@ -6,7 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
 
@@ -46,7 +46,7 @@ bool SemValor(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 void PadroesNovoItem(DataSet& item, const ContextoItens& c, itens_entrada::FormularioItemEntrada& formulario)
 {
-    const auto categoria = AbreConsulta(QStringLiteral(R"SQL(SELECT CREDITA_ICMS, CREDITA_IPI, CREDITA_DIFERENCIAL_ALIQUOTA
+    const auto categoria = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CREDITA_ICMS, CREDITA_IPI, CREDITA_DIFERENCIAL_ALIQUOTA
   FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)SQL"),
                                         {{"CATEGORIA", c.sequencialCategoria}});
@@ -74,7 +74,7 @@ void PadroesNovoItem(DataSet& item, const ContextoItens& c, itens_entrada::Formu
     if (c.importacao == 1)
         Define(item, "TIPO_DI", 0);
 
-    const auto ultimo = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA
+    const auto ultimo = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA
   FROM KORVA_MAT.ITEM_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY SEQUENCIAL_ITEM_ENTRADA DESC
@@ -181,7 +181,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
 
     // Every question before anything is removed: a No leaves all as it was.
     for (const Marcado& m : marcados) {
-        const bool etiquetas = ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.LOTE_VALIDADE
+        const bool etiquetas = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.LOTE_VALIDADE
  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1 LIMIT 1)SQL"),
                                              {{"SEQUENCIAL_ITEM_ENTRADA", m.chave}})
                                    .isValid();
@@ -191,7 +191,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
                           mtConfirmation, mbYesNo)
                    != mrYes)
             platform::Abort();
-        const bool ajuste = ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE
+        const bool ajuste = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
                                           {{"CODIGO_MATERIAL", m.material},
                                            {"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNotaEntrada}})
@@ -207,13 +207,13 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
     platform::db::Transaction transacao(BancoCompartilhado());
     for (const Marcado& m : marcados) {
         for (const char* tabela : {"KORVA_MAT.ITEM_ENTRADA_ADICAO", "KORVA_MAT.ITEM_ENTRADA_BEM", "KORVA_FIS.LOCALIZACAO_BEM"})
-            ExecutaComando(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA")
+            korva::sql::Executa(QStringLiteral("DELETE FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA")
                                .arg(QLatin1String(tabela)),
                            {{"SEQUENCIAL_ITEM_ENTRADA", m.chave}});
         formulario.ExcluirCiapItem(m.chave);
         if (c.descontoCabecalhoTravado)
             formulario.ConfigurarCampoDesconto(0, -m.descontoItem, QStringLiteral("S"));
-        ExecutaComando(QStringLiteral("DELETE FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :CHAVE"),
+        korva::sql::Executa(QStringLiteral("DELETE FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :CHAVE"),
                        {{"CHAVE", m.chave}});
     }
     if (static_cast<int>(marcados.size()) == itens.RecordCount())
@@ -224,14 +224,14 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
 
 void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& SequencialNotaEntrada)
 {
-    const int gera = ValorConsulta(QStringLiteral(R"SQL(SELECT NVL(GERAR_TITULO_PAGAR_DIFAL, 0)
+    const int gera = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(GERAR_TITULO_PAGAR_DIFAL, 0)
   FROM KORVA_MAT.PARAMETRO_MATERIAIS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                    {{"CODIGO_EMPRESA", CodigoEmpresa}})
                          .toInt();
     if (gera != 1)
         return;
-    ExecutaComando(QStringLiteral(R"SQL(DELETE FROM KORVA_FIN.TITULO_PAGAR TP
+    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_FIN.TITULO_PAGAR TP
  WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND TP.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT T.SEQUENCIAL_TRIBUTACAO_ENTRADA
                                               FROM KORVA_MAT.TRIBUTACAO_ENTRADA T
@@ -249,7 +249,7 @@ bool DataEntradaBloqueada(const QVariant& DataSistemaCusto, const QVariant& Data
 
 bool ExistemItensCompostos(const QVariant& SequencialNotaEntrada)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_MAT.ITEM_ENTRADA I
   JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -263,13 +263,13 @@ bool ExistemItensCompostos(const QVariant& SequencialNotaEntrada)
 
 bool RecalculaCustoUnitario(const DataSet& item)
 {
-    const auto ipi = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO
+    const auto ipi = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO
   FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI
  WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI)SQL"),
                                   {{"CODIGO_SITUACAO_IPI", item.FieldByName("SITUACAO_TRIBUTARIA_IPI")->Value()}});
     if (ipi->IsEmpty() || ipi->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1)
         return true;
-    const auto icms = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA
+    const auto icms = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA
   FROM KORVA_FIS.SITUACAO_TRIBUTARIA
  WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA)SQL"),
                                    {{"CODIGO_SITUACAO_TRIBUTARIA",
@@ -277,7 +277,7 @@ bool RecalculaCustoUnitario(const DataSet& item)
     if (icms->IsEmpty() || icms->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1
         || icms->FieldByName("SUBSTITUICAO_TRIBUTARIA")->AsInteger() == 1)
         return true;
-    const auto pis = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO
+    const auto pis = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO
   FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA)SQL"),
                                   {{"CODIGO_SITUACAO_TRIBUTARIA", item.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value()}});

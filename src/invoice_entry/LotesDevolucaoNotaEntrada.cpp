@@ -1,7 +1,7 @@
 #include "src/invoice_entry/LotesDevolucaoNotaEntrada.h"
 
 #include "src/foundation/data/ClausulaIn.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -14,7 +14,7 @@ constexpr int kListaLotes = 80;
 std::vector<TLotesDevolucao::Guardado> TLotesDevolucao::Le(const QVariant& SequencialNota)
 {
     // The bulletins reach their batches through the outgoing invoices of their sales orders.
-    const auto lotes = AbreConsulta(QStringLiteral(R"SQL(SELECT DISTINCT L.ID_LOTE_DEVOLUCAO,
+    const auto lotes = korva::sql::Abre(QStringLiteral(R"SQL(SELECT DISTINCT L.ID_LOTE_DEVOLUCAO,
        TO_CHAR(L.DATA_FIM_PROCESSO, 'YYYY-MM-DD HH24:MI:SS') DATA_FIM_PROCESSO, L.USUARIO_FIM_PROCESSO
   FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
   JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
@@ -43,7 +43,7 @@ void TLotesDevolucao::Finaliza()
 {
     if (guardados_.empty())
         return;
-    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
    SET DATA_FIM_PROCESSO = korva.agora(), USUARIO_FIM_PROCESSO = korva.usuario()
  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 80))SQL"));
 }
@@ -52,7 +52,7 @@ void TLotesDevolucao::Limpa(const QVariant& SequencialNota)
 {
     if (Le(SequencialNota).empty())
         return;
-    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
    SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 80))SQL"));
 }
@@ -60,7 +60,7 @@ void TLotesDevolucao::Limpa(const QVariant& SequencialNota)
 void TLotesDevolucao::Restaura()
 {
     for (const Guardado& g : guardados_)
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
    SET DATA_FIM_PROCESSO = CAST(:DATA AS TIMESTAMP(0)), USUARIO_FIM_PROCESSO = :USUARIO
  WHERE ID_LOTE_DEVOLUCAO = :ID)SQL"),
                        {{"DATA", g.data}, {"USUARIO", g.usuario}, {"ID", g.id}});

@@ -6,7 +6,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
 #include <QToolButton>
@@ -48,7 +48,7 @@ QString SQLPesquisaOrdemAbastecimento()
 
 void VinculaOrdemAbastecimento(const QVariant& codigo, const QVariant& fornecedor, const QVariant& nota)
 {
-    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
    SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  WHERE CODIGO_ORDEM_ABASTECIMENTO = :CODIGO_ORDEM_ABASTECIMENTO
    AND DATA_CANCELAMENTO IS NULL
@@ -61,7 +61,7 @@ void VinculaOrdemAbastecimento(const QVariant& codigo, const QVariant& fornecedo
 
 void DesvinculaOrdemAbastecimento(const QVariant& idAbastecimento)
 {
-    ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
+    korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET
    SEQUENCIAL_NOTA_ENTRADA = NULL
  WHERE ID_CTE_VIAGEM_ABASTECIMENTO = :ID_CTE_VIAGEM_ABASTECIMENTO)SQL"),
                    {{"ID_CTE_VIAGEM_ABASTECIMENTO", idAbastecimento}});
@@ -176,7 +176,7 @@ void GrupoOrdensAnimaisAbastecimento::Abre()
 
 bool GrupoOrdensAnimaisAbastecimento::SemOrdensAnimais() const
 {
-    return !ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO "
+    return !korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO "
                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1"),
                           {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}})
                 .isValid();

@@ -6,7 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -211,7 +211,7 @@ void OrdensCompraNota::Aplica(DataSet& link) const
 
 bool OrdensCompraNota::UmaOrdemPorNota() const
 {
-    const QVariant permite = ValorConsulta(QStringLiteral(R"SQL(SELECT PERMITE_VARIAS_ORDENS_COMPRA
+    const QVariant permite = korva::sql::Valor(QStringLiteral(R"SQL(SELECT PERMITE_VARIAS_ORDENS_COMPRA
   FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                            {{"CODIGO_EMPRESA", nota_().empresa}});
@@ -226,7 +226,7 @@ void OrdensCompraNota::VerificaSegundaOrdem() const
 
 bool OrdensCompraNota::ValidarEmissaoCompra() const
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND VALIDAR_EMISSAO_ORDEM_COMPRA = 1)SQL"),
                          {{"CATEGORIA", nota_().categoria}})
         .isValid();
@@ -235,7 +235,7 @@ bool OrdensCompraNota::ValidarEmissaoCompra() const
 std::optional<OrdemAberta> OrdensCompraNota::OrdemAbertaPorNumero(const QString& numeroOrdem) const
 {
     const NotaDasOrdens nota = nota_();
-    const auto ordem = AbreConsulta(
+    const auto ordem = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT O.DATA_EMISSAO "Data", O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA,
        )SQL") + kProcesso + QStringLiteral(R"SQL( "Processo Compra",
        TO_CHAR(O.VALOR_TOTAL * )SQL") + kFatorIndice + QStringLiteral(", ") + kMascaraValor
@@ -257,7 +257,7 @@ void OrdensCompraNota::AntesDeGravar(DataSet& link) const
 {
     const QString numeroOrdem = link.FieldByName("NUMERO_ORDEM")->AsString().trimmed();
     if (UmaOrdemPorNota() && !numeroOrdem.isEmpty()
-        && ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE
+        && korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1)SQL"),
                          {{"SEQUENCIAL_NOTA_ENTRADA", nota_().chave}})
                .isValid())
@@ -266,7 +266,7 @@ void OrdensCompraNota::AntesDeGravar(DataSet& link) const
         platform::Abort();
 
     const NotaDasOrdens nota = nota_();
-    const auto ordem = AbreConsulta(QStringLiteral(R"SQL(SELECT O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA,
+    const auto ordem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA,
        O.CODIGO_EMPENHO, O.DATA_EMISSAO, )SQL") + kPrazoPagamento
                                         + QStringLiteral(R"SQL( AS PRAZO_PAGAMENTO
   FROM KORVA_MAT.ORDEM_COMPRA O
@@ -300,21 +300,21 @@ void OrdensCompraNota::GravaEGeraItens() const
 void OrdensCompraNota::GeraItens(const QVariant& ano, const QVariant& numero) const
 {
     platform::db::Transaction transacao(korva::BancoCompartilhado());
-    ExecutaComando(QStringLiteral("CALL PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(:SEQUENCIAL_NOTA, :ANO, :ORDEM)"),
+    korva::sql::Executa(QStringLiteral("CALL PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(:SEQUENCIAL_NOTA, :ANO, :ORDEM)"),
                    {{"SEQUENCIAL_NOTA", nota_().chave}, {"ANO", ano}, {"ORDEM", numero}});
     transacao.Commit();
 }
 
 void OrdensCompraNota::GeraItensDeTodas() const
 {
-    const auto ordens = AbreConsulta(QStringLiteral(R"SQL(SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
+    const auto ordens = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
   FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ANO_ORDEM_COMPRA IS NOT NULL
  ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)SQL"),
                                      {{"SEQUENCIAL_NOTA_ENTRADA", nota_().chave}});
     platform::db::Transaction transacao(korva::BancoCompartilhado());
     for (ordens->First(); !ordens->Eof(); ordens->Next())
-        ExecutaComando(QStringLiteral("CALL PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(:SEQUENCIAL_NOTA, :ANO, :ORDEM)"),
+        korva::sql::Executa(QStringLiteral("CALL PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(:SEQUENCIAL_NOTA, :ANO, :ORDEM)"),
                        {{"SEQUENCIAL_NOTA", nota_().chave},
                         {"ANO", ordens->FieldByName("ANO_ORDEM_COMPRA")->Value()},
                         {"ORDEM", ordens->FieldByName("NUMERO_ORDEM_COMPRA")->Value()}});
@@ -324,7 +324,7 @@ void OrdensCompraNota::GeraItensDeTodas() const
 TotaisDasOrdens OrdensCompraNota::Totais() const
 {
     // An order whose company has no materials parameters still counts, without its discount.
-    const auto somas = AbreConsulta(QStringLiteral(R"SQL(SELECT
+    const auto somas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT
        COALESCE(SUM(CASE WHEN P.CONSIDERA_DESC_OC_NE = 1 THEN NVL(O.VALOR_DESCONTOS, 0) ELSE 0 END), 0) DESCONTOS,
        COALESCE(SUM(NVL(O.IPI, 0)), 0) IPI,
        COALESCE(SUM(NVL(O.VALOR_ACRESCIMOS, 0)), 0) ACRESCIMOS,

@@ -6,7 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -105,14 +105,14 @@ void VerificaOutraTributacao(DataSet& linha, const ContextoOutraTributacao& c)
     if (c.codigoPais.toInt() == kPaisPrincipaisForaDaLista)
         sql += c.ehFrete != 0 ? QStringLiteral("   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1,2,3,4,8)")
                               : QStringLiteral("   AND T.CODIGO_TIPO_IMPOSTO NOT IN (1,2,3,4,8,11)");
-    const bool permitido = ValorConsulta(sql, {{"CODIGO_PAIS", c.codigoPais},
+    const bool permitido = korva::sql::Valor(sql, {{"CODIGO_PAIS", c.codigoPais},
                                                {"CODIGO_TIPO_IMPOSTO", tipo},
                                                {"SEQUENCIAL_CATEGORIA_ENTRADA", c.sequencialCategoria}})
                                .isValid();
     if (!permitido)
         Recusa(QStringLiteral("Tipo imposto inválido !"), mtError, c.FocaImposto);
 
-    const auto registro = AbreConsulta(QStringLiteral(R"SQL( SELECT T.RETENCAO_FONTE,         T.BASE_CALCULO_CUMULATIVA    FROM KORVA_FIS.TIPO_IMPOSTO T   WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO )SQL"),
+    const auto registro = korva::sql::Abre(QStringLiteral(R"SQL( SELECT T.RETENCAO_FONTE,         T.BASE_CALCULO_CUMULATIVA    FROM KORVA_FIS.TIPO_IMPOSTO T   WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO )SQL"),
                                        {{"CODIGO_TIPO_IMPOSTO", tipo}});
     int cumulativa = 0;
     if (!registro->IsEmpty()) {
@@ -127,7 +127,7 @@ void VerificaOutraTributacao(DataSet& linha, const ContextoOutraTributacao& c)
     if (retencao->IsNull()) {
         linha.FieldByName("ID_TIPO_RETENCAO_IRRF")->Clear();
     } else {
-        const QVariant id = ValorConsulta(QStringLiteral(R"SQL(SELECT TRI.ID_TIPO_RETENCAO_IRRF, TRI.DESCRICAO
+        const QVariant id = korva::sql::Valor(QStringLiteral(R"SQL(SELECT TRI.ID_TIPO_RETENCAO_IRRF, TRI.DESCRICAO
   FROM KORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TIRP, KORVA_FIS.TIPO_RETENCAO_IRRF TRI
  WHERE TRI.ID_TIPO_RETENCAO_IRRF = TIRP.ID_TIPO_RETENCAO_IRRF
    AND TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO

@@ -3,7 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -61,7 +61,7 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
     LimpaCliente(true);
     const QVariant cgc = cabecalho_.FieldByName("CGC_FORNECEDOR")->Value();
     const QVariant codigoDigitado = codigo->Value();
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
   FROM KORVA_MAT.FORNECEDOR
  WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR CGC = :CGC_FORNECEDOR)SQL"),
                           {{"CODIGO_FORNECEDOR", PeloCNPJ ? QVariant(0) : codigoDigitado},
@@ -91,7 +91,7 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
     }
 
     resultado.encontrou = true;
-    auto entidade = AbreConsulta(
+    auto entidade = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE,
        (SELECT MAX(PR.ID_PROPRIEDADE_RURAL) FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
          WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADE
@@ -116,7 +116,7 @@ void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
             Define(campo, {});
         return;
     }
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, UF FROM KORVA_MAT.FORNECEDOR
  WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
                           {{"CODIGO_FORNECEDOR", escolhido}});
     const QVariant nome = q->IsEmpty() ? QVariant() : q->FieldByName("RAZAO_SOCIAL")->Value();
@@ -132,7 +132,7 @@ void TParceiroNotaEntrada::EscolheFornecedorCNPJ(const QString& CNPJ)
 void TParceiroNotaEntrada::BuscaCliente(bool PeloCNPJ)
 {
     LimpaFornecedor();
-    auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
   FROM KORVA_FIN.CLIENTE
  WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE OR CGC = :CGC_CLIENTE)SQL"),
                           {{"CODIGO_CLIENTE", PeloCNPJ ? QVariant(0)

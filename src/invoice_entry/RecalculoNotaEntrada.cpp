@@ -6,7 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ICMSItemEntradaBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
 
 #include <optional>
@@ -40,7 +40,7 @@ public:
     bool ImpostoContidoNoPreco() override
     {
         if (!impostoContido_)
-            impostoContido_ = ValorConsulta(QStringLiteral("SELECT codigo_pais_empresa FROM korva.config_korva")).toInt()
+            impostoContido_ = korva::sql::Valor(QStringLiteral("SELECT codigo_pais_empresa FROM korva.config_korva")).toInt()
                               == kPaisImpostoContido;
         return *impostoContido_;
     }
@@ -48,7 +48,7 @@ public:
     bool NotaEmMoedaNacional(double) override
     {
         if (!moedaNacional_)
-            moedaNacional_ = ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+            moedaNacional_ = korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM korva_mat.nota_entrada n CROSS JOIN korva.config_korva c
  WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada
    AND trim(n.codigo_indice::text) = trim(c.moeda_nacional::text))SQL"),
@@ -94,7 +94,7 @@ bool RecalculoNotaEntrada::Recalcula(DataSet& cabecalho, const AcoesRecalculo& a
             && antigos.descontos <= zero))
         return false;
 
-    const auto itens = AbreConsulta(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ MAX(nvl(tributacao_alterada_manual,0)) tributacao_alterada_manual,
+    const auto itens = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ MAX(nvl(tributacao_alterada_manual,0)) tributacao_alterada_manual,
        COUNT(tributacao_alterada_manual) qtd_itens
   FROM korva_mat.item_entrada
  WHERE sequencial_nota_entrada = :sequencial_nota_entrada)SQL"),
@@ -133,13 +133,13 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
     platform::db::Transaction transacao(BancoCompartilhado());
     // The invoice discount is apportioned only when no item has a discount of its own.
     const bool semDescontoItem =
-        Decimal::Parse(ValorConsulta(QStringLiteral(R"SQL(select nvl(sum(valor_desconto_item),0) desc_item
+        Decimal::Parse(korva::sql::Valor(QStringLiteral(R"SQL(select nvl(sum(valor_desconto_item),0) desc_item
   from korva_mat.item_entrada
  where sequencial_nota_entrada = :sequencial_nota_entrada)SQL"),
                                      {{"sequencial_nota_entrada", nota}})
                            .toString())
             .IsZero();
-    const auto itens = AbreConsulta(QStringLiteral(R"SQL(SELECT i.sequencial_item_entrada, i.despesas_acessorias, i.desconto_nota, i.icms, i.reducao_icms,
+    const auto itens = korva::sql::Abre(QStringLiteral(R"SQL(SELECT i.sequencial_item_entrada, i.despesas_acessorias, i.desconto_nota, i.icms, i.reducao_icms,
        i.base_calculo_icms, i.valor_icms_nfe, i.valor_ipi, i.destaca_ipi_base_calculo_icms, i.valor_mercadoria,
        i.valor_frete, i.nao_considera_desconto, st.codigo_tipo_tributacao
   FROM korva_mat.item_entrada i
@@ -173,7 +173,7 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
         CalculaICMSItemEntrada(fonte, icms);
 
         const QVariant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
    SET despesas_acessorias = :despesas_acessorias,
        acrescimo_nota = :despesas_acessorias,
        icms = :icms,
@@ -195,7 +195,7 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
                         {"valor_icms_nfe", Texto(icms.ValorICMS)},
                         {"desconto_nota", Texto(icms.DescontoItem)},
                         {"sequencial_item_entrada", item}});
-        ExecutaComando(QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
+        korva::sql::Executa(QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
      :old_desconto_nota, :old_despesas_acessorias, :new_desconto_nota, :new_despesas_acessorias))SQL"),
                        {{"sequencial_item_entrada", item},
                         {"old_desconto_nota", Texto(Valor(*itens, "DESCONTO_NOTA"))},
@@ -211,7 +211,7 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
 void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& DespesasNota,
                             const QVariant& SequencialNotaEntrada, const Decimal& TotalProdutos)
 {
-    const auto resto = AbreConsulta(QStringLiteral(R"SQL(SELECT x.sequencial_item_entrada,
+    const auto resto = korva::sql::Abre(QStringLiteral(R"SQL(SELECT x.sequencial_item_entrada,
        x.descontos - x.desconto_nota_item diferenca_desconto,
        x.despesas_acessorias - x.acrescimo_nota_item diferenca_despesas_acessorias
   FROM (SELECT ie.sequencial_item_entrada,
@@ -238,7 +238,7 @@ void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& Despesas
         const Decimal difDespesas = Valor(*resto, "DIFERENCA_DESPESAS_ACESSORIAS");
         if (!difDesconto.IsZero() || !difDespesas.IsZero()) {
             alvo = resto->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-            ExecutaComando(QStringLiteral(R"SQL(Update korva_mat.item_entrada
+            korva::sql::Executa(QStringLiteral(R"SQL(Update korva_mat.item_entrada
    set desconto_nota = nvl(desconto_nota,0) + :diferenca_desconto,
        acrescimo_nota = nvl(acrescimo_nota,0) + :diferenca_despesas_acessorias,
        despesas_acessorias = nvl(despesas_acessorias,0) + :diferenca_despesas_acessorias
@@ -252,7 +252,7 @@ void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& Despesas
     }
     // The whole difference goes to the highest-id row; the test and the
     // difference weigh the same amount (retained ST included).
-    const auto rateio = AbreConsulta(QStringLiteral(R"SQL(SELECT (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) - SUM(O.VALOR) DIFERENCA,
+    const auto rateio = korva::sql::Abre(QStringLiteral(R"SQL(SELECT (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) - SUM(O.VALOR) DIFERENCA,
        MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ID_OBJETO_CUSTO_ITEM_ENTRADA
   FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
   JOIN KORVA_MAT.ITEM_ENTRADA I
@@ -264,14 +264,14 @@ void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& Despesas
 HAVING (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) <> SUM(O.VALOR))SQL"),
                                      {{"P_SEQUENCIAL_ITEM_ENTRADA", alvo}});
     if (!rateio->IsEmpty() && !Valor(*rateio, "DIFERENCA").IsZero())
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o
    SET valor = o.valor + :diferenca
  WHERE o.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada)SQL"),
                        {{"diferenca", Texto(Valor(*rateio, "DIFERENCA"))},
                         {"id_objeto_custo_item_entrada", rateio->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value()}});
 
     if (DescontoNota > Decimal())
-        ExecutaComando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
+        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
    SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL,
                                                          :DESCONTO_NOTA, :TOTAL_PRODUTOS)
                         / CASE WHEN NVL(I.QUANTIDADE_UND,0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END

@@ -1,7 +1,7 @@
 #include "src/invoice_entry/RecepcaoProdutoNotaEntrada.h"
 
 #include "platform/db/DataSet.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 using platform::db::DataSetState;
 
@@ -29,7 +29,7 @@ bool RecepcaoPermitida(platform::db::DataSet& Nota)
     const bool verificaVinculo =
         Nota.State() == DataSetState::Insert
         || (Nota.State() == DataSetState::Edit && recepcao->AsString() != recepcao->OldValue().toString());
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM KORVA_VEN.RECEPCAO_PRODUTO R
   JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = R.ID_ENTIDADE
  WHERE R.ID_RECEPCAO_PRODUTO = :RECEPCAO

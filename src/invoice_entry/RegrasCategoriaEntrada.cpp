@@ -2,7 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -23,7 +23,7 @@ void Define(DataSet& c, const char* campo, const QVariant& valor)
 // layout, and the description only when the category is open to the user.
 std::unique_ptr<platform::db::Query> LeCategoria(const QVariant& categoria)
 {
-    return AbreConsulta(
+    return korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT C.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,
        M.ESPECIE_PADRAO, M.SERIE_PADRAO, M.FORMATO_SERIE,
        CASE WHEN M.FORMATO_SERIE IS NOT NULL AND M.SERIE_PADRAO IS NOT NULL
@@ -48,7 +48,7 @@ struct Parametros {
 Parametros LeParametros(const QVariant& empresa)
 {
     Parametros p;
-    auto q = AbreConsulta(QStringLiteral("SELECT * FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    auto q = korva::sql::Abre(QStringLiteral("SELECT * FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                           {{"CODIGO_EMPRESA", empresa}});
     if (q->IsEmpty())
         return p;
@@ -187,7 +187,7 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
             QString tipo = e.devolucao ? QStringLiteral("DS") : QStringLiteral("NE");
             if (e.nfeProdutorRural == 1)
                 tipo = QStringLiteral("NEP");
-            const QVariant numero = ValorConsulta(
+            const QVariant numero = korva::sql::Valor(
                 QStringLiteral("SELECT KORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA)"),
                 {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA")->Value()}, {"TIPO_NOTA", tipo}});
             Define(c, "SERIE", e.devolucao ? param.serieDevolucao : param.serieMateriaPrima);
@@ -229,7 +229,7 @@ bool AplicaModeloEnergia(DataSet& c)
         }
         return false;
     }
-    auto p = AbreConsulta(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+    auto p = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
   FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                           {{"CODIGO_EMPRESA", c.FieldByName("CODIGO_EMPRESA")->Value()}});
     if (p->IsEmpty())
@@ -252,7 +252,7 @@ ResultadoModelo AplicaModeloDocumento(DataSet& c, const QString& ModeloAnterior,
         Define(c, "ID_MODELO_DOCUMENTO_EFD", {});
         return r;
     }
-    auto m = AbreConsulta(QStringLiteral(R"SQL(SELECT DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
+    auto m = korva::sql::Abre(QStringLiteral(R"SQL(SELECT DESCRICAO, ID_MODELO_DOCUMENTO_EFD FROM KORVA_FIS.MODELO_DOCUMENTO_EFD
  WHERE CODIGO = :CODIGO)SQL"),
                           {{"CODIGO", codigo}});
     if (m->IsEmpty()) {

@@ -1,6 +1,6 @@
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -21,7 +21,7 @@ void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie)
     platform::db::Field* serie = Cabecalho.FieldByName("SERIE");
     if (FormatoSerie.isEmpty() || serie->AsString().isEmpty())
         return;
-    const QVariant formatada = ValorConsulta(
+    const QVariant formatada = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT LTRIM(TO_CHAR(CAST(:SERIE AS NUMERIC), M.FORMATO_SERIE))
   FROM KORVA_FIS.MODELO_DOCUMENTO_EFD M
  WHERE M.CODIGO = :CODIGO)SQL"),
@@ -41,7 +41,7 @@ void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho)
         descricao->Clear();
         return;
     }
-    const auto q = AbreConsulta(
+    const auto q = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT PR.DESCRICAO, CI.UF
   FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
   LEFT JOIN KORVA_FIN.CEP C ON C.CEP = PR.CEP

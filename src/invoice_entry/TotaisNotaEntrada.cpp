@@ -1,7 +1,7 @@
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 
 #include "platform/db/DataSet.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -50,7 +50,7 @@ void AplicaValorTotal(DataSet& cabecalho, bool importacaoCat108)
 
 SomasItens SomaItens(const QVariant& sequencialNotaEntrada)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,
        nvl(SUM(t.valor_frete),0) valor_frete,
        nvl(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao
   FROM korva_mat.item_entrada t
@@ -70,7 +70,7 @@ void AplicaSomasItens(DataSet& cabecalho, const SomasItens& somas)
 
 PesosNota PesoNota(const QVariant& sequencialNotaEntrada)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT NVL(SUM(x.liquido), 0) PESO_LIQUIDO_NOTA,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NVL(SUM(x.liquido), 0) PESO_LIQUIDO_NOTA,
        NVL(SUM(x.liquido + x.tara), 0) PESO_BRUTO_NOTA
   FROM (SELECT CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN NVL(I.QUANTIDADE, 0)
                     WHEN P.APURACAO_QUANTIDADE_EXPEDIDA = 0

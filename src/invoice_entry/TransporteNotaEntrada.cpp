@@ -14,7 +14,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TeclaF3.h"
 #include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
@@ -229,7 +229,7 @@ void TransporteNotaEntrada::DBEdit17Exit()
         c.FieldByName("UTILIZA_PLACA")->SetValue(0);
         return;
     }
-    auto m = AbreConsulta(QStringLiteral(R"SQL(SELECT ID_MODALIDADE_TRANSPORTE, DESCRICAO, UTILIZA_PLACA
+    auto m = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ID_MODALIDADE_TRANSPORTE, DESCRICAO, UTILIZA_PLACA
   FROM KORVA_MAT.MODALIDADE_TRANSPORTE
  WHERE CODIGO_MODALIDADE_TRANSPORTE = :CODIGO)SQL"),
                           {{"CODIGO", codigo}});
@@ -269,7 +269,7 @@ void TransporteNotaEntrada::DBEdit13Exit()
         c.FieldByName("RAZAO_SOCIAL")->Clear();
         return;
     }
-    auto t = AbreConsulta(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, ID_ENTIDADE, PLACA_VEICULO, UF_PLACA
+    auto t = korva::sql::Abre(QStringLiteral(R"SQL(SELECT RAZAO_SOCIAL, ID_ENTIDADE, PLACA_VEICULO, UF_PLACA
   FROM KORVA_VEN.TRANSPORTADORA
  WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA)SQL"),
                           {{"SEQUENCIAL_TRANSPORTADORA", codigo}});
@@ -352,7 +352,7 @@ void TransporteNotaEntrada::ConfiguraTransporteModelo()
         return;
     Trava();
     const QVariant categoria = c.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
-    auto padrao = AbreConsulta(QStringLiteral(R"SQL(SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE
+    auto padrao = korva::sql::Abre(QStringLiteral(R"SQL(SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE
   FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
   LEFT JOIN KORVA_MAT.MODALIDADE_TRANSPORTE M ON M.ID_MODALIDADE_TRANSPORTE = C.ID_MODALIDADE_TRANSPORTE
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
@@ -419,7 +419,7 @@ void TransporteNotaEntrada::BuscaTransportadoraCTe()
         }
         return;
     }
-    const QVariant encontrada = ValorConsulta(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TRANSPORTADORA
+    const QVariant encontrada = korva::sql::Valor(QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TRANSPORTADORA
   FROM KORVA_VEN.TRANSPORTADORA T
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE
  WHERE E.CODIGO_ENTIDADE = :PARCEIRO

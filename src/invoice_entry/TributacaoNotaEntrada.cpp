@@ -4,7 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -21,11 +21,11 @@ void GeraTributacao(const QVariant& SequencialNotaEntrada, bool ApagaAutomaticas
 {
     platform::db::Transaction transacao(BancoCompartilhado());
     if (ApagaAutomaticas)
-        ExecutaComando(QStringLiteral(R"SQL(delete /*PRG# 4488*/ from korva_mat.tributacao_entrada
+        korva::sql::Executa(QStringLiteral(R"SQL(delete /*PRG# 4488*/ from korva_mat.tributacao_entrada
  where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    and nvl(origem,'A') = 'A')SQL"),
                        {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}});
-    ExecutaComando(QStringLiteral("CALL pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota)"),
+    korva::sql::Executa(QStringLiteral("CALL pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota)"),
                    {{"sequencial_nota", SequencialNotaEntrada}});
     transacao.Commit();
 }
@@ -62,7 +62,7 @@ QString VerificacaoNatureza::Mensagem() const
 
 VerificacaoNatureza VerificaNatureza(const QVariant& CodigoNatureza, const EstadosNota& e)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ TIPO_NATUREZA, NOME
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ TIPO_NATUREZA, NOME
   FROM KORVA_MAT.NATUREZA_OPERACAO
  WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO)SQL"),
                                 {{"CODIGO_NATUREZA_OPERACAO", CodigoNatureza}});
@@ -87,7 +87,7 @@ VerificacaoNatureza VerificaNatureza(const QVariant& CodigoNatureza, const Estad
 QString ObservacaoImposto(const QVariant& Cfop, const QVariant& TipoImposto, const QVariant& TipoTributacao,
                           const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ OBSERVACAO FROM KORVA_MAT.OBSERVACAO_IMPOSTO
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT /*PRG #1754*/ OBSERVACAO FROM KORVA_MAT.OBSERVACAO_IMPOSTO
 WHERE SEQUENCIAL_NATUREZA_OPERACAO = :SEQUENCIAL_NATUREZA_OPERACAO
 AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
 AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO

@@ -22,7 +22,7 @@
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/OrdensAnimaisAbastecimento.h"
@@ -716,7 +716,7 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
     c.utilizaQuantidadeCaixa = Categoria.quantidadeCaixa;
     c.informarQtdeAuxMovEstoque = Categoria.informarQtdeAuxMovEstoque;
     c.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
-    const auto categoria = korva::nota_entrada::AbreConsulta(
+    const auto categoria = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST, NVL(IMPORTACAO, 0) IMPORTACAO,
        NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
        NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS
@@ -918,7 +918,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         numero_antigo = Campo("NOTA_ENTRADA")->AsFloat();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     utiliza_workflow =
-        ValorConsulta(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
+        korva::sql::Valor(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
             .toInt();
     Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     Mostra("gbCartaFrete", false);
@@ -1067,7 +1067,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 {
     const QVariant chave = Campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
     const bool temFilhos =
-        ValorConsulta(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1"),
+        korva::sql::Valor(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1"),
                       {{"CHAVE", chave}})
             .isValid()
         || (Ganchos.PossuiTitulos && Ganchos.PossuiTitulos());
@@ -1351,7 +1351,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
         5, 1, 1, pgWordSearch, {});
     if (!chave.isValid() || chave.isNull())
         return;
-    auto origem = AbreConsulta(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
+    auto origem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE,
        NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) FORNECEDOR
   FROM KORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
                                {{"CHAVE", chave}});
@@ -1378,7 +1378,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ContextoCategoria ctx;
     ctx.nova = cabecalho_->State() == DataSetState::Insert;
     ctx.categoriaMudou = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() != v_sequencial_categoria_entrada_old;
-    ctx.utilizaNfe = ValorConsulta(QStringLiteral(R"SQL(SELECT UTILIZA_NFE FROM KORVA_VEN.PARAMETROS
+    ctx.utilizaNfe = korva::sql::Valor(QStringLiteral(R"SQL(SELECT UTILIZA_NFE FROM KORVA_VEN.PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                    {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
                          .toInt();
@@ -1425,7 +1425,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     Mostra("GroupBox6", e.boletimOcorrencia);
     ExibeRegraFinanceira();
     Boletins->v_atualiza_boletim =
-        ValorConsulta(QStringLiteral("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
+        korva::sql::Valor(QStringLiteral("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
                                      "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
                       {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
             .toInt()
@@ -1512,7 +1512,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
     bool audita = false;
     const QChar situacao = Situacao();
     if (situacao != u'F' && situacao != u'C' && situacao != u'R') {
-        const bool semOrdem = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
+        const bool semOrdem = !korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
                                              {{"CHAVE", Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
                                    .isValid();
@@ -1571,7 +1571,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         PoeEmEdicao();
     };
     if (aba == ui_->TabSheetImpostos && ui_->GrIcmsIpi->isVisibleTo(this)) {
-        const bool semTributacao = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA
+        const bool semTributacao = !korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.TRIBUTACAO_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                                   {{"CHAVE", chave}})
                                         .isValid();
@@ -1579,7 +1579,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
             Ganchos.GeraTributacao();
     }
     if (aba == ui_->TabSheetItens) {
-        const bool semItens = !ValorConsulta(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
+        const bool semItens = !korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                              {{"CHAVE", chave}})
                                    .isValid();
@@ -1644,7 +1644,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ChaveAcessoHabilitada(int imprimeNota) const
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
 {
-    const QVariant eletronico = ValorConsulta(
+    const QVariant eletronico = korva::sql::Valor(
         QStringLiteral("SELECT ELETRONICO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
         {{"ID", Campo("ID_MODELO_DOCUMENTO_EFD")->Value()}});
     chaveAcessoHabilitada_ = Campo("IMPRIME_NOTA")->AsInteger() == 0 && eletronico.toInt() == 1;

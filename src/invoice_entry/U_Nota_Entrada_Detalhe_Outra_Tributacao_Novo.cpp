@@ -6,7 +6,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/OutraTributacaoNotaEntrada.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -19,8 +19,6 @@
 
 using platform::db::DataSetState;
 using namespace platform::ui;
-using korva::nota_entrada::AbreConsulta;
-using korva::nota_entrada::ValorConsulta;
 
 namespace {
 
@@ -124,7 +122,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit()
 {
-    const auto tipo = AbreConsulta(
+    const auto tipo = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT TI.DESCRICAO, TI.RETENCAO_FONTE, TI.INCLUIR_DIRF, TI.TIPO_ALIQUOTA_IMP_RETENCAO,
        TI.ALIQUOTA_FIXA_IMP_RETENCAO, NVL(TI.PERMITIR_TODAS_CATEGORIAS, 1) PERMITIR_TODAS_CATEGORIAS,
        CASE WHEN EXISTS (SELECT 1 FROM KORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA TC
@@ -170,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5Exit()
         MessageDlg(QStringLiteral("Atenção! Código Retenção não localizado. Por favor verifique."), mtWarning, {mbOK});
         platform::Abort();
     }
-    const QVariant descricao = ValorConsulta(
+    const QVariant descricao = korva::sql::Valor(
         QStringLiteral("SELECT TRI.DESCRICAO \n") + QString::fromUtf8(kRetencaoPermitida)
             + QStringLiteral("   AND TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO"),
         {{"CODIGO_TIPO_IMPOSTO", MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->Value()},

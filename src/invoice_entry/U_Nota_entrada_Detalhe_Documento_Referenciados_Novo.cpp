@@ -9,7 +9,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TeclaF3.h"
 
 #include "ui_U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -484,7 +484,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SaiDoFornecedorGado()
         return;
     }
     Campo("DESCRICAO_FORNECEDOR")
-        ->SetValue(korva::nota_entrada::ValorConsulta(
+        ->SetValue(korva::sql::Valor(
             QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = CAST(:CODIGO AS numeric)"),
             {{"CODIGO", codigo}}));
 }

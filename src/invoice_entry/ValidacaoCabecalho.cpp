@@ -8,7 +8,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/RetornoNFOrigem.h"
 
 namespace korva::nota_entrada {
@@ -141,7 +141,7 @@ void ValidacaoCabecalho::VerificaParceiroInformado()
 
 void ValidacaoCabecalho::VerificaEspecieDuplicada()
 {
-    const QVariant total = ValorConsulta(
+    const QVariant total = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT COUNT(*) FROM KORVA_MAT.NOTA_ENTRADA N
  WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND CASE WHEN CAST(:CODIGO_FORNECEDOR AS NUMERIC) IS NULL
@@ -215,7 +215,7 @@ void ValidacaoCabecalho::VerificaModeloDocumento()
 
 void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
 {
-    const auto q = AbreConsulta(
+    const auto q = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO,
        NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS, NVL(ATIVA, 0) ATIVA,
        ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,
@@ -240,7 +240,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
     categoria_.possuiRecepcaoFisica = inteiro("POSSUI_RECEPCAO_FISICA");
 
     if (categoria_.devolucao != 1) {
-        const auto fornecedor = AbreConsulta(
+        const auto fornecedor = korva::sql::Abre(
             QStringLiteral(R"SQL(SELECT FORMA_CALCULO_DIFAL FROM KORVA_MAT.FORNECEDOR
  WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND SITUACAO = 'A')SQL"),
             {{"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()}});
@@ -261,7 +261,7 @@ void ValidacaoCabecalho::VerificaCategoriaEFornecedor()
 void ValidacaoCabecalho::LeDocumentosParaChave()
 {
     if (!Vazio("ID_PROPRIEDADE_RURAL")) {
-        cnpjParceiro_ = ValorConsulta(
+        cnpjParceiro_ = korva::sql::Valor(
                             QStringLiteral(R"SQL(SELECT NVL(NVL(PR.CNPJ_PROPRIEDADE,
                CASE WHEN PE.POSSUI_CNPJ = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END),
            KORVA.SO_NUMERO(EN.CPF_CNPJ))
@@ -274,7 +274,7 @@ void ValidacaoCabecalho::LeDocumentosParaChave()
     } else {
         cnpjParceiro_ = Vazio("CODIGO_FORNECEDOR") ? Texto("CGC_CLIENTE") : Texto("CGC_FORNECEDOR");
     }
-    cnpjEmpresa_ = ValorConsulta(QStringLiteral(R"SQL(SELECT KORVA.SO_NUMERO(CGC) FROM KORVA_FIS.EMPRESA
+    cnpjEmpresa_ = korva::sql::Valor(QStringLiteral(R"SQL(SELECT KORVA.SO_NUMERO(CGC) FROM KORVA_FIS.EMPRESA
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
                                  {{"CODIGO_EMPRESA", lista_.EmpresaSelecionada()}})
                        .toString();
@@ -300,7 +300,7 @@ void ValidacaoCabecalho::VerificaChaveAcesso()
         platform::Abort();
     }
     const QString uf = Texto("UF_CLIENTE_FORNECEDOR");
-    const auto estado = AbreConsulta(
+    const auto estado = korva::sql::Abre(
         QStringLiteral("SELECT CODIGO_ORGAO_SEFAZ FROM KORVA_MAT.ESTADO WHERE UF = :UF"), {{"UF", uf}});
     if (estado->IsEmpty())
         Recusa(QStringLiteral("Estado (") + uf
@@ -340,7 +340,7 @@ void ValidacaoCabecalho::VerificaEmissaoOrdensCompra()
 {
     if (!detalhe_.ValidarEmissaoCompra())
         return;
-    const QVariant ordem = ValorConsulta(
+    const QVariant ordem = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND DATA_EMISSAO > :DATA_EMISSAO)SQL"),
@@ -372,7 +372,7 @@ void ValidacaoCabecalho::VerificaRecepcaoFisica()
     if (categoria_.notaComplemento == 1)
         nota = BuscaNFOrigem(nota);
 
-    const QVariant recepcao = ValorConsulta(
+    const QVariant recepcao = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT R.ID_RECEPCAO_PRODUTO FROM KORVA_VEN.RECEPCAO_PRODUTO R
  WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA
    AND R.SERIE = :SERIE
@@ -407,7 +407,7 @@ void ValidacaoCabecalho::VerificaContaContabil()
 
     // The account of the commitment, of the invoice's company or of the
     // company it is a branch of.
-    const auto conta = AbreConsulta(
+    const auto conta = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT C.CODIGO_CONTA_CONTABIL, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
        (SELECT COUNT(*) FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
          WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO
@@ -420,7 +420,7 @@ void ValidacaoCabecalho::VerificaContaContabil()
         {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}});
     if (!conta->IsEmpty()) {
         if (conta->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() >= 1) {
-            const QVariant permitido = ValorConsulta(
+            const QVariant permitido = korva::sql::Valor(
                 QStringLiteral(R"SQL(SELECT 1 FROM KORVA_GER.OBJETO_CUSTO O
   JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
     ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
@@ -438,7 +438,7 @@ void ValidacaoCabecalho::VerificaContaContabil()
             Campo("CODIGO_OBJETO_CUSTO")->Clear();
     }
     if (empenho.isValid() && !empenho.toString().isEmpty()) {
-        const QVariant valido = ValorConsulta(
+        const QVariant valido = korva::sql::Valor(
             QStringLiteral(R"SQL(SELECT 1 FROM KORVA_GER.EMPENHO E
   JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO
  WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO
@@ -459,7 +459,7 @@ void ValidacaoCabecalho::VerificaOrigemDevolucaoComplementar()
 {
     if (categoria_.notaComplemento != 1 || categoria_.devolucao != 1)
         return;
-    const QVariant origem = ValorConsulta(
+    const QVariant origem = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
  WHERE NOTA_ENTRADA = :NOTA_COMPLEMENTO
    AND SERIE = :SERIE_COMPLEMENTO
@@ -492,7 +492,7 @@ void ValidacaoCabecalho::TravaNumeracao()
 
 void ValidacaoCabecalho::VerificaNfeCancelada()
 {
-    const QVariant situacaoNfe = ValorConsulta(
+    const QVariant situacaoNfe = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT NF.SITUACAO FROM KORVA_MAT.NOTA_ENTRADA NE
   JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
@@ -509,7 +509,7 @@ void ValidacaoCabecalho::NumeraNotaPropria()
     const QString tipo = categoria_.devolucao == 1          ? QStringLiteral("DS")
                          : detalhe_.NFEProdutorRural() == 1 ? QStringLiteral("NEP")
                                                             : QStringLiteral("NE");
-    const QVariant numero = ValorConsulta(
+    const QVariant numero = korva::sql::Valor(
         QStringLiteral("SELECT KORVA_MAT.GERAR_NUMERO_NFE(CAST(:CODIGO_EMPRESA AS NUMERIC), CAST(:TIPO_NOTA AS VARCHAR)) NUMERO"),
         {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}, {"TIPO_NOTA", tipo}});
     Campo("NOTA_ENTRADA")->SetValue(numero);
@@ -535,7 +535,7 @@ void ValidacaoCabecalho::VerificaTimbrado()
 {
     if (lista_.CodigoPaisEmpresa().toInt() != 5860 || Campo("NUMERO_TIMBRADO")->IsNull())
         return;
-    const auto timbrado = AbreConsulta(
+    const auto timbrado = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT T.ID_CONTROLE_TIMBRADO, T.DATA_VALIDADE
   FROM KORVA_FIS.CONTROLE_TIMBRADO T
  WHERE T.NUMERO_TIMBRADO = :NUMERO_TIMBRADO
@@ -565,7 +565,7 @@ void ValidacaoCabecalho::VerificaContratoDespesa()
 
 void ValidacaoCabecalho::VerificaPermissaoCategoria()
 {
-    const QVariant permitida = ValorConsulta(
+    const QVariant permitida = korva::sql::Valor(
         QStringLiteral(R"SQL(SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
    AND C.ATIVA = 1
@@ -582,7 +582,7 @@ void ValidacaoCabecalho::VerificaDataRecepcao()
 {
     if (detalhe_.NotaFechada() || categoria_.possuiRecepcaoFisica != 1)
         return;
-    const auto recepcao = AbreConsulta(
+    const auto recepcao = korva::sql::Abre(
         QStringLiteral(R"SQL(SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO
   FROM KORVA_VEN.RECEPCAO_PRODUTO R
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE

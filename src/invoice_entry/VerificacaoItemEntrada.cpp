@@ -6,7 +6,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::nota_entrada {
 
@@ -72,7 +72,7 @@ void ChecaImportacao(DataSet& item, const ContextoItemEntrada& c, FormularioItem
 
 QVariant LinhaSituacaoIcms(const QVariant& cst, const char* coluna)
 {
-    return ValorConsulta(QStringLiteral("SELECT %1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA\n"
+    return korva::sql::Valor(QStringLiteral("SELECT %1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA\n"
                                         " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST")
                              .arg(QLatin1String(coluna)),
                          {{"CST", cst}});
@@ -233,7 +233,7 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
 void BeforePostItemEntrada(DataSet& item, const ContextoItemEntrada& c, FormularioItemEntrada& f)
 {
     const QVariant quantidade =
-        ValorConsulta(QStringLiteral("SELECT pkg_conta_corrente_estoque.quantidade_convertida(:CODIGO_MATERIAL, "
+        korva::sql::Valor(QStringLiteral("SELECT pkg_conta_corrente_estoque.quantidade_convertida(:CODIGO_MATERIAL, "
                                      ":QUANTIDADE_UND, :UNIDADE_ENTRADA) QTDE"),
                       {{"CODIGO_MATERIAL", F(item, "CODIGO_MATERIAL")->Value()},
                        {"QUANTIDADE_UND", F(item, "QUANTIDADE_UND")->AsDecimalString()},
@@ -302,7 +302,7 @@ void BeforePostItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formular
 QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                            const QVariant& CodigoMaterial)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
   FROM KORVA_MAT.V_ALMOXARIFADO A
   JOIN KORVA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA

@@ -1,6 +1,6 @@
 #include "src/invoice_items/ArredondamentoItem.h"
 
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <cfenv>
 #include <cmath>
@@ -9,7 +9,7 @@ namespace korva::itens_entrada {
 
 platform::Decimal Redonda(const platform::Decimal& Valor, int CasasDecimais)
 {
-    const auto query = AbreConsulta(QStringLiteral("SELECT round(CAST(:valor AS numeric), CAST(:casas_decimais AS integer))"),
+    const auto query = korva::sql::Abre(QStringLiteral("SELECT round(CAST(:valor AS numeric), CAST(:casas_decimais AS integer))"),
                                     {{"valor", Valor.ToString()}, {"casas_decimais", CasasDecimais}});
     return query->Fields(0)->AsDecimal();
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/Numeros.h"
 #include "src/foundation/forms/ClassesControles.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
@@ -35,7 +35,7 @@ QString NumeroSimples(const QVariant& numero)
 bool ValidaCreditoCFOP(const QString& sql, platform::db::Field* Descricao, const QVariant& NaturezaOperacao,
                        const QVariant& Credito, const QString& recusa)
 {
-    const auto query = AbreConsulta(sql, {{"natureza", NaturezaOperacao}, {"credito", Credito}});
+    const auto query = korva::sql::Abre(sql, {{"natureza", NaturezaOperacao}, {"credito", Credito}});
     if (!query->IsEmpty()) {
         if (Descricao)
             Descricao->SetValue(query->FieldByName("DESCRICAO")->Value());
@@ -73,11 +73,11 @@ bool ValidaTributacaoICMS(const QString& Situacao, bool EmGravacao, const CampoI
     bool categoriaNumerica = false;
     const double categoria = CategoriaEntrada.toDouble(&categoriaNumerica);
     const int ressarcimentoSt =
-        ValorConsulta(QStringLiteral("SELECT nvl(ressarcimento_st, 0) FROM korva_mat.categoria_nota_entrada "
+        korva::sql::Valor(QStringLiteral("SELECT nvl(ressarcimento_st, 0) FROM korva_mat.categoria_nota_entrada "
                                      "WHERE sequencial_categoria_entrada = :categoria"),
                       {{"categoria", categoriaNumerica ? categoria : 0.0}})
             .toInt();
-    const auto situacao = AbreConsulta(
+    const auto situacao = korva::sql::Abre(
         QStringLiteral("SELECT codigo_tipo_tributacao, nvl(diferimento, 0) diferimento "
                        "FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :situacao"),
         {{"situacao", Situacao}});
@@ -108,7 +108,7 @@ bool ValidaTributacaoICMS(const QString& Situacao, bool EmGravacao, const CampoI
 bool ValidaTributacaoIPI(const QString& Situacao, bool EmGravacao, const CampoImposto& aliquota,
                          const CampoImposto& valor, platform::ui::DBCheckBox* caixa)
 {
-    const auto situacao = AbreConsulta(
+    const auto situacao = korva::sql::Abre(
         QStringLiteral("SELECT operacao, codigo_tipo_tributacao, nvl(tributado_aliquota_zero, 0) tributado_aliquota_zero "
                        "FROM korva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = :situacao"),
         {{"situacao", Situacao}});
@@ -143,7 +143,7 @@ bool ValidaTributacaoPISCOFINS(const QString& Situacao, bool EmGravacao, const C
                                const CampoImposto& valorCofins, platform::ui::DBCheckBox* caixaPis,
                                platform::ui::DBCheckBox* caixaCofins)
 {
-    const auto situacao = AbreConsulta(
+    const auto situacao = korva::sql::Abre(
         QStringLiteral("SELECT operacao, codigo_tipo_tributacao, nvl(tributado_aliquota_zero, 0) tributado_aliquota_zero "
                        "FROM korva_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_tributaria = :situacao"),
         {{"situacao", Situacao}});
@@ -192,7 +192,7 @@ bool ValidaTributacaoPISCOFINS(const QString& Situacao, bool EmGravacao, const C
 bool ValidaCFOPEntrada(const QVariant& NaturezaOperacao)
 {
     const auto natureza =
-        AbreConsulta(QStringLiteral("SELECT operacao FROM korva_mat.natureza_operacao "
+        korva::sql::Abre(QStringLiteral("SELECT operacao FROM korva_mat.natureza_operacao "
                                     "WHERE codigo_natureza_operacao = :natureza"),
                      {{"natureza", NaturezaOperacao}});
     if (natureza->IsEmpty()) {
@@ -234,7 +234,7 @@ bool ValidaBaseCreditoCFOP(platform::db::Field* Descricao, const QVariant& Natur
 
 bool ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& CodigoFornecedor)
 {
-    const auto query = AbreConsulta(QStringLiteral(R"SQL(SELECT e.tipo_entidade,
+    const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT e.tipo_entidade,
        (SELECT s.permite_pessoa_fisica
           FROM korva_fis.situacao_tributaria_pis_cofins s
          WHERE s.codigo_situacao_tributaria = :situacao) permite_pessoa_fisica

@@ -1,14 +1,14 @@
 #include "src/invoice_items/DadosNotaItem.h"
 
 #include "platform/db/Field.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
 DadosNotaItem LeDadosNotaItem(const QVariant& SequencialNotaEntrada)
 {
     DadosNotaItem n;
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT ne.sequencial_nota_entrada, ne.codigo_empresa, ne.codigo_fornecedor,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ne.sequencial_nota_entrada, ne.codigo_empresa, ne.codigo_fornecedor,
        ne.codigo_cliente, ne.sequencial_categoria_entrada, ne.data_entrada, ne.situacao,
        (SELECT count(*) FROM korva_mat.entrada_transferencia et
          WHERE et.sequencial_nota_entrada = ne.sequencial_nota_entrada) transferencia, e.uf uf_empresa,

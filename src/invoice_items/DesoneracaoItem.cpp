@@ -5,7 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/CamposItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
@@ -56,7 +56,7 @@ bool SuframaValido(const DadosNotaItem& nota)
 
 int ExigeBeneficioFiscalICMS(const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(p.exige_beneficio_fiscal_icms, 0) exige_beneficio_fiscal_icms "
+    return korva::sql::Valor(QStringLiteral("SELECT nvl(p.exige_beneficio_fiscal_icms, 0) exige_beneficio_fiscal_icms "
                                         "FROM korva_fis.empresa p WHERE p.codigo_empresa = :empresa"),
                          {{"empresa", CodigoEmpresa}})
         .toInt();
@@ -64,7 +64,7 @@ int ExigeBeneficioFiscalICMS(const QVariant& CodigoEmpresa)
 
 int PossuiBeneficioICMS(const QString& Cst, const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral("SELECT codigo_beneficio FROM korva_fis.empresa_beneficio_icms "
+    return korva::sql::Valor(QStringLiteral("SELECT codigo_beneficio FROM korva_fis.empresa_beneficio_icms "
                                         "WHERE codigo_empresa = :empresa AND codigo_situacao_tributaria = :cst"),
                          {{"empresa", CodigoEmpresa}, {"cst", Cst}})
                    .isNull()
@@ -74,7 +74,7 @@ int PossuiBeneficioICMS(const QString& Cst, const QVariant& CodigoEmpresa)
 
 QString BuscaCodigoAjusteDesoneracao(const QString& Uf, const QVariant& Categoria)
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT codigo_ajuste cod_ajuste_icms_desonerado, id_historico_icms
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT codigo_ajuste cod_ajuste_icms_desonerado, id_historico_icms
   FROM korva_mat.categoria_ajustes_efd
  WHERE uf = :uf AND finalidade = 'ID' AND sequencial_categoria_entrada = :categoria
  ORDER BY id_categoria_ajustes_efd)SQL"),
@@ -90,7 +90,7 @@ bool CalculaDesoneracaoICMS(DataSet& item, const DadosNotaItem& nota, const Situ
                                  platform::ui::mtWarning, {platform::ui::mbOK});
         return false;
     }
-    const QString metodo = ValorConsulta(QStringLiteral("SELECT calculo_faturamento FROM korva.config_korva")).toString();
+    const QString metodo = korva::sql::Valor(QStringLiteral("SELECT calculo_faturamento FROM korva.config_korva")).toString();
     const bool m = metodo == u"METODO_M";
     const bool h = metodo == u"METODO_H";
     const bool e = metodo == u"METODO_E";

@@ -5,7 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/ArredondamentoItem.h"
 #include "src/invoice_items/CamposItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
@@ -30,9 +30,9 @@ Decimal R(const Decimal& v)
 }
 
 // One package function of the DIFAL; no row reads as 0.
-Decimal FuncaoDifal(const QString& sql, ValoresSql valores)
+Decimal FuncaoDifal(const QString& sql, korva::sql::Valores valores)
 {
-    const auto q = AbreConsulta(sql, valores);
+    const auto q = korva::sql::Abre(sql, valores);
     return q->IsEmpty() || q->Fields(0)->IsNull() ? Decimal() : q->Fields(0)->AsDecimal();
 }
 
@@ -43,12 +43,12 @@ QString RetornaFormaCalculoDifal(const QString& Cst, const QString& UfOrigem, co
                                  int Natureza, int Enquadramento, const QVariant& IdClassificacaoFiscal,
                                  const QVariant& NaturezaOperacao, const QDate& DataEntrada)
 {
-    const bool regras = ValorConsulta(QStringLiteral("SELECT CASE WHEN trim(CAST(inicio_imposto_entrada_auto AS text)) IS NOT NULL "
+    const bool regras = korva::sql::Valor(QStringLiteral("SELECT CASE WHEN trim(CAST(inicio_imposto_entrada_auto AS text)) IS NOT NULL "
                                                      "AND nvl(ativa_nota_entrada_unificada, 0) > 0 THEN 1 ELSE 0 END "
                                                      "FROM korva.config_korva"))
                             .toInt()
                         == 1;
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT forma FROM (
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT forma FROM (
 SELECT r.difal_forma_calculo forma,
        CASE WHEN nvl(r.natureza_estabelecimento, 0) <> 0 AND nvl(r.enquadramento_estabelecimento, 0) <> 0
                  AND nvl(r.id_classificacao_fiscal, 0) <> 0 THEN 0
@@ -148,7 +148,7 @@ Decimal CalculaValorDifal(const QString& Forma, const Decimal& Valor, const Deci
 
 bool MarcaDifalAutomatico(const QVariant& CodigoEmpresa)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(marcar_auto_nota_entrada_difal, 0) FROM korva_mat.parametro_materiais "
+    return korva::sql::Valor(QStringLiteral("SELECT nvl(marcar_auto_nota_entrada_difal, 0) FROM korva_mat.parametro_materiais "
                                         "WHERE codigo_empresa = :empresa"),
                          {{"empresa", CodigoEmpresa}})
                .toDouble()

@@ -3,7 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <exception>
 
@@ -61,7 +61,7 @@ void Credita(DataSet& item, const TRetornaRegra& regra, int elemento, const char
 
 bool ValidaMaterial(const QVariant& CodigoMaterial)
 {
-    const auto q = AbreConsulta(QStringLiteral("SELECT situacao FROM korva_mat.material WHERE codigo_material = :p_codigo_material"),
+    const auto q = korva::sql::Abre(QStringLiteral("SELECT situacao FROM korva_mat.material WHERE codigo_material = :p_codigo_material"),
                                 {{"p_codigo_material", CodigoMaterial}});
     if (q->IsEmpty()) {
         MessageDlg(QStringLiteral("Código Informado não é um material cadastrado!"), platform::ui::mtError,
@@ -79,7 +79,7 @@ void PreencheDadosMaterial(DataSet& item, const QVariant& SequencialNotaEntrada)
     // An invoice that takes back a returned order names the material as the
     // order's products went out: the export description of one packed in the
     // order's containers, else the billing description.
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT m.nome, m.codigo_unidade_medida, u.descricao desc_unidade_entrada,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT m.nome, m.codigo_unidade_medida, u.descricao desc_unidade_entrada,
        nvl(m.destaca_ipi_base_calculo_icms, 0) destaca_ipi_base_calculo_icms, m.id_classificacao_fiscal,
        cf.codigo_ncm, korva.so_numero(cf.codigo_ncm) ncm, m.utiliza_lote_validade,
        CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto p JOIN korva_ven.composicao c ON c.sequencial_produto = p.sequencial_produto
@@ -126,7 +126,7 @@ void PreencheDadosMaterial(DataSet& item, const QVariant& SequencialNotaEntrada)
 
 bool AplicaParametrosIva(DataSet& item)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT nome, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT nome, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota
   FROM korva_mat.material
  WHERE codigo_material = :material)SQL"),
                                 {{"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
@@ -159,7 +159,7 @@ void PropoeUnidadeCompra(DataSet& item, const DadosNotaItem& nota)
     if (!item.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())
         return;
     try {
-        const QVariant unidade = ValorConsulta(
+        const QVariant unidade = korva::sql::Valor(
             QStringLiteral("SELECT korva_mat.f_unidade_compra(CAST(:sequencial_nota_entrada AS numeric), "
                            "CAST(:codigo_material AS numeric))"),
             {{"sequencial_nota_entrada", nota.SequencialNotaEntrada},
@@ -174,7 +174,7 @@ void AplicaDescontoAutomaticoCusto(DataSet& item, const DadosNotaItem& nota)
 {
     if (item.State() != DataSetState::Insert)
         return;
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT pm.desconto_automatico_custo, pm.percentual_desconto_custo,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT pm.desconto_automatico_custo, pm.percentual_desconto_custo,
        p.substituicao_pis_cofins
   FROM korva_mat.material m
   JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
@@ -197,7 +197,7 @@ bool PropoeAlmoxarifado(DataSet& item, const DadosNotaItem& nota)
     const QVariant material = item.FieldByName("CODIGO_MATERIAL")->Value();
     if (item.State() != DataSetState::Insert || material.toDouble() == 0)
         return true;
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT coalesce(
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT coalesce(
          (SELECT a.codigo_almoxarifado FROM korva_mat.v_almoxarifado a
            WHERE a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = :empresa),
          (SELECT min(e.codigo_almoxarifado) FROM korva_mat.estoque e
@@ -214,7 +214,7 @@ bool PropoeAlmoxarifado(DataSet& item, const DadosNotaItem& nota)
     }
     item.FieldByName("CODIGO_ALMOXARIFADO")->SetValue(q->Fields(0)->Value());
     Define(item, "NOME_ALMOXARIFADO",
-           ValorConsulta(QStringLiteral("SELECT nome FROM korva_mat.almoxarifado WHERE codigo_almoxarifado = :codigo"),
+           korva::sql::Valor(QStringLiteral("SELECT nome FROM korva_mat.almoxarifado WHERE codigo_almoxarifado = :codigo"),
                          {{"codigo", q->Fields(0)->Value()}}));
     return true;
 }
@@ -304,7 +304,7 @@ QString SqlPesquisaMaterial(bool CodigosFornecedor, bool SoBoletimOcorrencia)
 
 bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& SequencialNotaEntrada)
 {
-    return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return !korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM korva_mat.item_compra ic
   JOIN korva_mat.v_ordem_compra_entregue oc
     ON oc.numero_ordem_compra = ic.numero_ordem_compra AND oc.ano_ordem_compra = ic.ano_ordem_compra
@@ -316,7 +316,7 @@ bool ExisteItemCompraAprovado(const QVariant& CodigoMaterial, const QVariant& Se
 
 bool ValidaAplicacaoDireta(DataSet& item, bool& Habilita)
 {
-    const auto q = AbreConsulta(QStringLiteral("SELECT nvl(aplicacao_direta, 0) aplicacao_direta, tipo_material "
+    const auto q = korva::sql::Abre(QStringLiteral("SELECT nvl(aplicacao_direta, 0) aplicacao_direta, tipo_material "
                                                "FROM korva_mat.material WHERE codigo_material = :material"),
                                 {{"material", item.FieldByName("CODIGO_MATERIAL")->Value()}});
     if (q->IsEmpty())
@@ -347,7 +347,7 @@ bool ValidaAplicacaoDireta(DataSet& item, bool& Habilita)
 
 MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, const QString& CodigoMaterialFornecedor)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT m.codigo_material, m.nome
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT m.codigo_material, m.nome
   FROM korva_mat.material m
   JOIN korva_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material
  WHERE mf.codigo_fornecedor = :fornecedor AND mf.codigo_material_fornecedor = :codigo
@@ -363,7 +363,7 @@ MaterialFornecedor LocalizaMaterialFornecedor(const QVariant& CodigoFornecedor, 
 
 QVariant LocalizaNotaRemessa(const QVariant& NotaSaida, const QVariant& CodigoMaterial, const DadosNotaItem& nota)
 {
-    const QVariant sequencial = ValorConsulta(QStringLiteral(R"SQL(SELECT min(ns.sequencial_nota_saida)
+    const QVariant sequencial = korva::sql::Valor(QStringLiteral(R"SQL(SELECT min(ns.sequencial_nota_saida)
   FROM korva_mat.nota_saida ns
   JOIN korva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
   JOIN korva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
@@ -390,7 +390,7 @@ bool ValidaNotaAlmoxarifado(const DataSet& item)
         return true;
     // The reception of this invoice (same company, number, series and
     // supplier) that put the material away first.
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT ne.nota_entrada, ne.serie, ne.data_emissao, ir.codigo_almoxarifado, a.nome
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ne.nota_entrada, ne.serie, ne.data_emissao, ir.codigo_almoxarifado, a.nome
   FROM korva_mat.nota_entrada ne
   JOIN korva_ven.recepcao_produto r
     ON r.codigo_empresa = ne.codigo_empresa AND r.numero_nota_entrada = ne.nota_entrada AND r.serie = ne.serie
@@ -420,7 +420,7 @@ bool ValidaNotaAlmoxarifado(const DataSet& item)
 
 bool MaterialFamiliaCombustivel(const QVariant& CodigoMaterial, const QVariant& CodigoEmpresa)
 {
-    return !ValorConsulta(QStringLiteral(R"SQL(SELECT 1
+    return !korva::sql::Valor(QStringLiteral(R"SQL(SELECT 1
   FROM korva_mat.material m
   JOIN korva_fro.parametro_empresa p
     ON p.codigo_grupo_combustivel = m.codigo_grupo AND p.codigo_familia_combustivel = m.codigo_familia

@@ -4,7 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
@@ -42,7 +42,7 @@ bool ValidaNaturezaOperacaoItem(DataSet& item, const DadosNotaItem& nota, int Pa
     if (!iva) {
         if (!ValidaCFOPEntrada(cfop))
             return false;
-        const auto credito = AbreConsulta(QStringLiteral(R"SQL(/*PRG# 6775*/ SELECT b.codigo_base_credito, bc.descricao descricao_base_credito,
+        const auto credito = korva::sql::Abre(QStringLiteral(R"SQL(/*PRG# 6775*/ SELECT b.codigo_base_credito, bc.descricao descricao_base_credito,
        t.codigo_tipo_credito, tc.descricao descricao_tipo_credito
   FROM (SELECT min(codigo_base_credito) codigo_base_credito FROM korva_fis.base_credito_cfop
          WHERE codigo_natureza_operacao = :natureza) b
@@ -73,7 +73,7 @@ bool ValidaNaturezaOperacaoItem(DataSet& item, const DadosNotaItem& nota, int Pa
             Define(item, "DESCRICAO_TIPO_CREDITO", credito->FieldByName("DESCRICAO_TIPO_CREDITO")->Value());
         }
     }
-    const auto natureza = AbreConsulta(QStringLiteral("/*PRG #1757*/ SELECT tipo_natureza, nome FROM korva_mat.natureza_operacao "
+    const auto natureza = korva::sql::Abre(QStringLiteral("/*PRG #1757*/ SELECT tipo_natureza, nome FROM korva_mat.natureza_operacao "
                                                       "WHERE codigo_natureza_operacao = :natureza"),
                                        {{"natureza", cfop}});
     if (natureza->IsEmpty()) {
@@ -105,7 +105,7 @@ bool ValidaNaturezaOperacaoItem(DataSet& item, const DadosNotaItem& nota, int Pa
 
 bool AplicaSituacaoPisCofins(DataSet& item, const DadosNotaItem& nota, bool CodigoAlterado)
 {
-    const auto q = AbreConsulta(QStringLiteral(R"SQL(/*PRG #1757*/ SELECT s.codigo_tipo_tributacao, nvl(s.incide_custo_medio, 0) incide_custo_medio,
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(/*PRG #1757*/ SELECT s.codigo_tipo_tributacao, nvl(s.incide_custo_medio, 0) incide_custo_medio,
        CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliquota_pis_nao_cumulativo ELSE s.aliquota_pis_cumulativo END
            aliq_pis_default,
        CASE WHEN nvl(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliquota_cofins_nao_cumulativo

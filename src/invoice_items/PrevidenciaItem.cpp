@@ -4,7 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::itens_entrada {
 
@@ -41,7 +41,7 @@ void CalculaTotaisPrevidencia(DataSet& item)
 void CalculaImpostosPrevidencia(DataSet& item)
 {
     const auto valor = [&item](const char* campo) { return item.FieldByName(QLatin1String(campo))->AsDecimalString(); };
-    const auto query = AbreConsulta(QStringLiteral(R"SQL(SELECT p_valor_principal, p_valor_adicional
+    const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT p_valor_principal, p_valor_adicional
   FROM pkg_item_entrada.calcular_impostos_previdencia(CAST(:p_prev_base_calculo AS numeric),
        CAST(:p_prev_aliquota AS numeric), CAST(:p_prev_base_15_anos AS numeric),
        CAST(:p_prev_aliquota_15_anos AS numeric), CAST(:p_prev_base_20_anos AS numeric),
@@ -79,7 +79,7 @@ TipoImpostoPrevidencia AplicaTipoImpostoPrevidencia(DataSet& item, const QVarian
         descreve(QVariant());
         return {};
     }
-    const auto tipo = AbreConsulta(QStringLiteral(R"SQL(SELECT t.descricao, t.permitir_aliquotas_diversas,
+    const auto tipo = korva::sql::Abre(QStringLiteral(R"SQL(SELECT t.descricao, t.permitir_aliquotas_diversas,
        CASE WHEN nvl(f.previdencia_sobre_receita_bru, 0) = 1 THEN t.reinf_aliquota_cprb
             ELSE t.reinf_aliquota_principal END aliquota,
        t.reinf_aliquota_15_anos, t.reinf_aliquota_20_anos, t.reinf_aliquota_25_anos
@@ -128,7 +128,7 @@ bool AplicaTipoServicoPrevidencia(DataSet& item)
         descreve(QVariant());
         return true;
     }
-    const QVariant descricao = ValorConsulta(QStringLiteral("SELECT descricao FROM korva_fis.v_reinf_classificacao_servicos "
+    const QVariant descricao = korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.v_reinf_classificacao_servicos "
                                                             "WHERE codigo = CAST(:codigo AS numeric)"),
                                              {{"codigo", codigo}});
     descreve(descricao);
@@ -160,7 +160,7 @@ void ChecaProcessoPrevidencia(const QVariant& NumeroProcesso, const Decimal& Val
 
 Decimal TotalProcessosPrevidencia(const QVariant& SequencialItemEntrada, const QString& Tipo)
 {
-    const auto query = AbreConsulta(QStringLiteral("SELECT nvl(sum(valor), 0) FROM korva_mat.item_entrada_processo "
+    const auto query = korva::sql::Abre(QStringLiteral("SELECT nvl(sum(valor), 0) FROM korva_mat.item_entrada_processo "
                                                    "WHERE sequencial_item_entrada = :item AND tipo = :tipo"),
                                     {{"item", SequencialItemEntrada}, {"tipo", Tipo}});
     return query->Fields(0)->AsDecimal();

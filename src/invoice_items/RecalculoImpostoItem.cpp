@@ -8,7 +8,7 @@
 #include "src/foundation/forms/ControlesFiscais.h"
 #include "src/invoice_items/ArredondamentoItem.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 
 #include <exception>
@@ -64,7 +64,7 @@ RecalculoImpostoItem::RecalculoImpostoItem(DataSet& item, ControlesRecalculo con
 TiposTributacao RecalculoImpostoItem::LeTipos(const QString& icms, const QString& ipi, const QString& pisCofins) const
 {
     TiposTributacao t;
-    const auto query = AbreConsulta(QStringLiteral(R"SQL(SELECT
+    const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT
        (SELECT nvl(codigo_tipo_tributacao, 0) FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :icms) ti,
        (SELECT nvl(substituicao_tributaria, 0) FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :icms) s,
        (SELECT nvl(codigo_tipo_reducao, 0) FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :icms) r,
@@ -105,7 +105,7 @@ void RecalculoImpostoItem::verifica_situacao(const NotaDoItem& nota, const QStri
     const QString tipoNatureza =
         natureza.isNull()
             ? QString()
-            : ValorConsulta(QStringLiteral("SELECT tipo_natureza FROM korva_mat.natureza_operacao "
+            : korva::sql::Valor(QStringLiteral("SELECT tipo_natureza FROM korva_mat.natureza_operacao "
                                            "WHERE codigo_natureza_operacao = :natureza"),
                             {{"natureza", natureza}})
                   .toString();
@@ -302,7 +302,7 @@ void RecalculoImpostoItem::CalculaIcms(const NotaDoItem& nota, const Atualizacoe
 
 bool RecalculoImpostoItem::BuscaBaseICMS() const
 {
-    return ValorConsulta(QStringLiteral(R"SQL(SELECT CASE WHEN c.importacao = 1 OR c.nota_complemento = 1 THEN 0 ELSE 1 END busca_base_icms
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT CASE WHEN c.importacao = 1 OR c.nota_complemento = 1 THEN 0 ELSE 1 END busca_base_icms
   FROM korva_mat.nota_entrada n
   JOIN korva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
  WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada)SQL"),
@@ -324,7 +324,7 @@ void RecalculoImpostoItem::CalculaBasePisCofinsLiminar(const NotaDoItem& nota, c
         fecpPis = F(item_, "DEDUZ_FECP_BASE_PIS")->AsInteger();
         fecpCofins = F(item_, "DEDUZ_FECP_BASE_COFINS")->AsInteger();
     } else {
-        const auto empresa = AbreConsulta(QStringLiteral(R"SQL(SELECT nvl(deduz_icms_pis, 0) deduz_icms_pis,
+        const auto empresa = korva::sql::Abre(QStringLiteral(R"SQL(SELECT nvl(deduz_icms_pis, 0) deduz_icms_pis,
        nvl(deduz_icms_cofins, 0) deduz_icms_cofins,
        nvl(deduz_fecp_base_pis, 0) deduz_fecp_base_pis,
        nvl(deduz_fecp_base_cofins, 0) deduz_fecp_base_cofins
@@ -386,7 +386,7 @@ void RecalculoImpostoItem::AtualizaImpostosDestacados(const NotaDoItem& nota, bo
 
 int FornecedorLiminarExcluiICMSBasePIS(const QVariant& CodigoFornecedor)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(liminar_excluir_icms_base_pis,0)liminar_excluir_icms_base_pis "
+    return korva::sql::Valor(QStringLiteral("SELECT nvl(liminar_excluir_icms_base_pis,0)liminar_excluir_icms_base_pis "
                                         "FROM korva_mat.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
                          {{"codigo_fornecedor", CodigoFornecedor}})
         .toInt();
@@ -396,7 +396,7 @@ Decimal RetornaAliquotaObservacaoImposto(const QVariant& CodigoTipoImposto, cons
                                          const QVariant& CodigoEmpresa)
 {
     try {
-        const auto query = AbreConsulta(QStringLiteral(R"SQL(SELECT aliquota
+        const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT aliquota
   FROM korva_mat.observacao_imposto
  WHERE sequencial_natureza_operacao = :natureza
    AND codigo_tipo_imposto = :tipo_imposto
@@ -416,7 +416,7 @@ Decimal BuscaAliquotaPisCofins(const DataSet& QueryItem, int Imposto)
 {
     Decimal presumido;
     try {
-        const auto query = AbreConsulta(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ nvl(cp.credito_presumido_pis_cofins, cm.credito_presumido_pis_cofins)
+        const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ nvl(cp.credito_presumido_pis_cofins, cm.credito_presumido_pis_cofins)
   FROM korva_mat.material m
   LEFT JOIN korva_ven.produto p ON p.codigo_material = m.codigo_material
   LEFT JOIN korva_fis.classificacao_fiscal cp ON cp.id_classificacao_fiscal = p.id_classificacao_fiscal

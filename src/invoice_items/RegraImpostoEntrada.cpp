@@ -1,6 +1,6 @@
 #include "src/invoice_items/RegraImpostoEntrada.h"
 
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <exception>
 
@@ -10,10 +10,10 @@ namespace {
 
 // The first row without its last column (the tier), or the "no rule" array.
 // A failing lookup reads as no rule: the callers then ask the user.
-TRetornaRegra PrimeiraRegra(const QString& sql, ValoresSql valores)
+TRetornaRegra PrimeiraRegra(const QString& sql, korva::sql::Valores valores)
 {
     try {
-        const auto query = AbreConsulta(sql, valores);
+        const auto query = korva::sql::Abre(sql, valores);
         if (query->IsEmpty())
             return {0};
         TRetornaRegra regra;
@@ -35,7 +35,7 @@ constexpr char kVigente[] = "(r.data_inicial IS NULL OR CAST(r.data_inicial AS d
 
 bool ImpostoEntradaAutomaticoAtivo()
 {
-    return ValorConsulta(QStringLiteral("SELECT CASE WHEN inicio_imposto_entrada_auto IS NOT NULL THEN 1 ELSE 0 END "
+    return korva::sql::Valor(QStringLiteral("SELECT CASE WHEN inicio_imposto_entrada_auto IS NOT NULL THEN 1 ELSE 0 END "
                                         "FROM korva.config_korva"))
                .toInt()
            == 1;
@@ -43,7 +43,7 @@ bool ImpostoEntradaAutomaticoAtivo()
 
 QVariant InicioImpostoEntradaAutomatico()
 {
-    const auto query = AbreConsulta(QStringLiteral("SELECT inicio_imposto_entrada_auto FROM korva.config_korva"));
+    const auto query = korva::sql::Abre(QStringLiteral("SELECT inicio_imposto_entrada_auto FROM korva.config_korva"));
     if (query->IsEmpty())
         return {};
     const QVariant data = query->Fields(0)->Value();
@@ -52,7 +52,7 @@ QVariant InicioImpostoEntradaAutomatico()
 
 bool UsaRegraImpostoAutomatico(const QVariant& SequencialCategoriaEntrada, const QDate& DataEntrada)
 {
-    const QVariant devolucao = ValorConsulta(
+    const QVariant devolucao = korva::sql::Valor(
         QStringLiteral("SELECT nvl(devolucao, 0) FROM korva_mat.categoria_nota_entrada "
                        "WHERE sequencial_categoria_entrada = :categoria"),
         {{"categoria", SequencialCategoriaEntrada}});

@@ -13,7 +13,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_items/LoteValidadeItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
@@ -306,7 +306,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AplicaLiberacoes();
     HabilitaAbaDifal();
     ui_->lblDescCstObs->setText(
-        ValorConsulta(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
+        korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
                       {{"cst", MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Value()}})
             .toString());
     UsaRegraImpostoAutomatico();

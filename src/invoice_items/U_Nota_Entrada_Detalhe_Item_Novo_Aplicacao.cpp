@@ -10,7 +10,7 @@
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
 #include "src/invoice_items/EntradaMaterialItem.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
@@ -31,7 +31,7 @@ namespace {
 
 int TipoTributacao(const QString& cst)
 {
-    return ValorConsulta(QStringLiteral("SELECT nvl(codigo_tipo_tributacao, 0) FROM korva_fis.situacao_tributaria "
+    return korva::sql::Valor(QStringLiteral("SELECT nvl(codigo_tipo_tributacao, 0) FROM korva_fis.situacao_tributaria "
                                         "WHERE codigo_situacao_tributaria = :cst"),
                          {{"cst", cst}})
         .toInt();
@@ -39,7 +39,7 @@ int TipoTributacao(const QString& cst)
 
 QString DescricaoSituacao(const QVariant& cst)
 {
-    return ValorConsulta(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria "
+    return korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria "
                                         "WHERE codigo_situacao_tributaria = :cst"),
                          {{"cst", cst}})
         .toString();

@@ -14,7 +14,7 @@
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/invoice_items/ChecagensImpostoItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_items/DesoneracaoItem.h"
 #include "src/invoice_items/DifalItem.h"
 #include "src/invoice_items/EntradaMaterialItem.h"
@@ -60,7 +60,7 @@ bool Editavel(const DBEdit* edit)
 // What the missing-rules window tells of the invoice and the item.
 TF_MsgRegraNaoLocalizada::Dados DadosRegraNaoLocalizada(const DadosNotaItem& nota, const platform::db::DataSet& item)
 {
-    const auto nomes = AbreConsulta(QStringLiteral(R"SQL(SELECT
+    const auto nomes = korva::sql::Abre(QStringLiteral(R"SQL(SELECT
        (SELECT descricao FROM korva_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = :categoria) categoria,
        (SELECT nome FROM korva_mat.material WHERE codigo_material = :material) material,
        (SELECT codigo_ncm FROM korva_fis.classificacao_fiscal WHERE id_classificacao_fiscal = :ncm) ncm,
@@ -286,7 +286,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         AplicaDescontoAutomaticoCusto(*MainTable, nota);
         // A service is of direct application; a material kept by lot shows its lots.
         if (nota.Transferencia == 0) {
-            const auto tipo = AbreConsulta(
+            const auto tipo = korva::sql::Abre(
                 QStringLiteral("SELECT tipo_material, utiliza_lote_validade FROM korva_mat.material "
                                "WHERE codigo_material = :material"),
                 {{"material", material}});
@@ -404,7 +404,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
     const DadosNotaItem nota = DadosNota();
     PropoeUnidadeCompra(*MainTable, nota);
     if (MainTable->State() == DataSetState::Insert && !achado.CodigoMaterial.isNull()) {
-        const QVariant almoxarifado = ValorConsulta(
+        const QVariant almoxarifado = korva::sql::Valor(
             QStringLiteral("SELECT codigo_almoxarifado FROM korva_mat.material WHERE codigo_material = :material"),
             {{"material", achado.CodigoMaterial}});
         MainTable->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
@@ -420,7 +420,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaPaineisCodigo()
     const QVariant chave = MainTable ? MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value() : QVariant();
     ui_->edtNotaRemessa->setText(
         chave.isNull() ? QString()
-                       : ValorConsulta(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :chave"),
+                       : korva::sql::Valor(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :chave"),
                                        {{"chave", chave}})
                              .toString());
 }
@@ -720,7 +720,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
         }
         return;
     }
-    const auto tipo = AbreConsulta(QStringLiteral("SELECT descricao, nvl(codigo_tipo_tributacao, 0) codigo_tipo_tributacao "
+    const auto tipo = korva::sql::Abre(QStringLiteral("SELECT descricao, nvl(codigo_tipo_tributacao, 0) codigo_tipo_tributacao "
                                                   "FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
                                    {{"cst", cst}});
     if (auto* d = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA")))

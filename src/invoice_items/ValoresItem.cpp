@@ -5,7 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/invoice_items/ArredondamentoItem.h"
 #include "src/invoice_items/CamposItem.h"
-#include "src/invoice_items/ConsultaItens.h"
+#include "src/foundation/data/ConsultaSql.h"
 
 #include <QSet>
 
@@ -85,7 +85,7 @@ std::optional<Posicao> Vizinha(const Posicao& p, bool adiante)
  WHERE ne2.sequencial_nota_entrada = :sequencial_nota_entrada AND ne2.codigo_empresa = :empresa
    AND CASE WHEN CAST(:devolucao AS numeric) = 0 THEN ne.codigo_fornecedor ELSE ne.codigo_cliente END = :cli_for
  ORDER BY ne.sequencial_nota_entrada)SQL");
-    const auto q = AbreConsulta(sql, {{"sequencial_nota_entrada", p.Nota},
+    const auto q = korva::sql::Abre(sql, {{"sequencial_nota_entrada", p.Nota},
                                       {"empresa", p.Empresa},
                                       {"devolucao", p.Devolucao},
                                       {"cli_for", p.CliFor}});
@@ -146,7 +146,7 @@ void Valor_Total(DataSet& item)
 
 Decimal SomaDescontosItens(const QVariant& SequencialNotaEntrada, const QVariant& SequencialItemEntrada)
 {
-    const QVariant soma = ValorConsulta(QStringLiteral(R"SQL(SELECT nvl(sum(nvl(valor_desconto_item, 0)), 0)
+    const QVariant soma = korva::sql::Valor(QStringLiteral(R"SQL(SELECT nvl(sum(nvl(valor_desconto_item, 0)), 0)
   FROM korva_mat.item_entrada
  WHERE sequencial_nota_entrada = :sequencial_nota_entrada
    AND (nvl(CAST(:sequencial_item_entrada AS numeric), 0) = 0 OR sequencial_item_entrada <> :sequencial_item_entrada))SQL"),
@@ -157,7 +157,7 @@ Decimal SomaDescontosItens(const QVariant& SequencialNotaEntrada, const QVariant
 
 Decimal FatorConversaoCompra(const QVariant& CodigoMaterial, const QVariant& Unidade)
 {
-    const QVariant fator = ValorConsulta(QStringLiteral("SELECT korva_mat.f_fator_conversao_compra("
+    const QVariant fator = korva::sql::Valor(QStringLiteral("SELECT korva_mat.f_fator_conversao_compra("
                                                         "CAST(:cod_material AS numeric), CAST(:unidade AS varchar))"),
                                          {{"cod_material", CodigoMaterial.toLongLong()}, {"unidade", Unidade}});
     return fator.isNull() ? Decimal(1) : Decimal::Parse(fator.toString());
@@ -197,7 +197,7 @@ CustoMedio Valor_Unitario(DataSet& item, const NotaCusto& nota, const std::funct
         return custo;
 
     const bool temNota = !nota.SequencialNotaEntrada.isNull() && nota.SequencialNotaEntrada.toDouble() != 0;
-    const QVariant devolucao = temNota ? ValorConsulta(QStringLiteral("SELECT nvl(devolucao, 0) FROM korva_mat.categoria_nota_entrada "
+    const QVariant devolucao = temNota ? korva::sql::Valor(QStringLiteral("SELECT nvl(devolucao, 0) FROM korva_mat.categoria_nota_entrada "
                                                                       "WHERE sequencial_categoria_entrada = :categoria"),
                                                        {{"categoria", nota.Categoria}})
                                        : QVariant(0);
@@ -221,7 +221,7 @@ CustoMedio Valor_Unitario(DataSet& item, const NotaCusto& nota, const std::funct
     for (;;) {
         custeadas.insert(Chave(pos.Nota));
         if (Chave(pos.Nota) != Chave(nota.SequencialNotaEntrada)) {
-            const auto q = AbreConsulta(QStringLiteral(R"SQL(SELECT i.*, n.codigo_indice, n.data_emissao, n.codigo_empresa,
+            const auto q = korva::sql::Abre(QStringLiteral(R"SQL(SELECT i.*, n.codigo_indice, n.data_emissao, n.codigo_empresa,
        n.total_produtos total_produtos_nota, n.descontos descontos_nota,
        n.despesas_acessorias despesas_acessorias_nota, n.frete frete_nota
   FROM korva_mat.item_entrada i

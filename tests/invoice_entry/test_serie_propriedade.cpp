@@ -2,7 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
-#include "src/invoice_entry/ConsultaBanco.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
 
 using namespace teste_nota_entrada;
@@ -55,7 +55,7 @@ TEST_F(SeriePropriedadeTest, SerieQueNaoENumeroFalhaEFicaComoDigitada)
 TEST_F(SeriePropriedadeTest, EspecieESeriePadraoDoModelo)
 {
     Executa("UPDATE korva_fis.modelo_documento_efd SET especie_padrao = 'NFE', serie_padrao = '3' WHERE codigo = '55'");
-    const auto q = korva::nota_entrada::AbreConsulta(korva::nota_entrada::SQLEspecieSerie(), {{"CODIGO", "55"}});
+    const auto q = korva::sql::Abre(korva::nota_entrada::SQLEspecieSerie(), {{"CODIGO", "55"}});
     EXPECT_EQ(q->FieldByName("ESPECIE_PADRAO")->AsString(), "NFE");
     EXPECT_EQ(q->FieldByName("SERIE_PADRAO")->AsString(), "3");
     EXPECT_EQ(q->FieldByName("SERIE_FORMATADA")->AsString(), "003");
