@@ -41,7 +41,7 @@ AbaAnexosNotaEntrada::AbaAnexosNotaEntrada(QWidget& Janela, DetalheDasAbas& Deta
     PreparaListaAnexos(Q_NotaEntradaAnexos, UPD_NotaEntradaAnexos);
     DS_NotaEntradaAnexos.SetDataSet(&Q_NotaEntradaAnexos);
     Q_NotaEntradaAnexos.AfterInsert = [this](DataSet& q) {
-        const QVariant id = qint64(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_ANEXOS")));
+        const QVariant id = RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_ANEXOS"));
         q.FieldByName("ID_NOTA_ENTRADA_ANEXOS")->SetValue(id);
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(detalhe_.CabecalhoNota().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
         q.FieldByName("TIPO")->SetAsString(QStringLiteral("N"));

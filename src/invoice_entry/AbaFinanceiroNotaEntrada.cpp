@@ -137,7 +137,7 @@ void TAbaFinanceiroNotaEntrada::Liga(DetalheFinanceiroNota& Detalhe)
         DimensionaGrupoCusto(q.RecordCount());
     };
     Q_DistribuicaoCusto.AfterInsert = [this](DataSet& q) {
-        q.FieldByName("ID_NOTA_ENTRADA_CUSTO")->SetValue(qint64(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_CUSTO"))));
+        q.FieldByName("ID_NOTA_ENTRADA_CUSTO")->SetValue(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_CUSTO")));
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(Chave());
         q.FieldByName("ORIGEM")->SetAsString(QStringLiteral("M"));
         q.FieldByName("VALOR")->SetAsDecimal(LeTotaisDistribuicao(Chave()).aDistribuir);

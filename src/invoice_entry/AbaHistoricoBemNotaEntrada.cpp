@@ -44,7 +44,7 @@ void TAbaHistoricoBemNotaEntrada::Liga(DetalheDasAbas& Detalhe)
     Q_HistoricoEquip.AfterInsert = [this](DataSet& q) {
         q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(Chave());
         q.FieldByName("ID_HISTORICO_NOTA_EQUIPAMENTO")
-            ->SetValue(qint64(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO"))));
+            ->SetValue(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO")));
     };
     Q_HistoricoEquip.BeforePost = [this](DataSet& q) {
         if (!BemLancadoNaNota(Chave(), q.FieldByName("ID_BEM")->Value())) {

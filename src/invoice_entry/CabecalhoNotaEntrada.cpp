@@ -52,7 +52,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 {
     auto campo = [&N](const char* nome) { return N.FieldByName(QLatin1String(nome)); };
     campo("TIPO_FRETE")->SetAsString(QStringLiteral("C"));
-    campo("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(qint64(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA"))));
+    campo("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA")));
 
     QVariant empresa = lista_.EmpresaSelecionada();
     if (!empresa.isValid() || empresa.toDouble() == 0)
@@ -76,7 +76,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
 
     campo("CONFERIDA")->SetAsString(QStringLiteral("N"));
     campo("DATA_ENTRADA")->SetAsDateTime(QDateTime(RetornaDataServidor().date(), QTime(0, 0)));
-    campo("SENHA")->SetAsInteger(qint64(RetornaSequencial(QStringLiteral("Korva_Mat.SQ_Senha_Nota"))));
+    campo("SENHA")->SetAsInteger(RetornaSequencial(QStringLiteral("Korva_Mat.SQ_Senha_Nota")));
 
     for (const char* valor : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI",
                               "VALOR_SERVICO", "TRANSFERENCIA", "IMPORTADA", "RATEIO_MANUAL", "VOUCHER",

@@ -187,7 +187,7 @@ QVariant GeraTitulosTransportadora(const NotaParaTitulos& Nota, const PlanoTrans
     QVariant chave;
     for (std::size_t i = 0; i < Plano.parcelas.size(); ++i) {
         const RegraParcela& regra = Plano.parcelas[i];
-        chave = qint64(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
+        chave = RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
         const QDate vencimento = Nota.dataEntrada.addDays(regra.dias);
         const QVariant numero = sql::Valor(QStringLiteral("SELECT KORVA_FIN.COMPLEMENTO_TITULO(:NOTA, :COMPLEMENTO, :NUMERO_COMPLEMENTO)"),
                                            {{"NOTA", Nota.nota}, {"COMPLEMENTO", complemento},

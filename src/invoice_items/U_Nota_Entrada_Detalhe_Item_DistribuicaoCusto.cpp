@@ -85,7 +85,7 @@ VALUES (:id_objeto_custo_item_entrada, :sequencial_nota_entrada, :codigo_materia
     Q_Objeto_Custo_Empenho.UpdateObject = &UPD_Objeto_Custo_Empenho;
     Q_Objeto_Custo_Empenho.AfterInsert = [this](DataSet& linha) {
         linha.FieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
         linha.FieldByName(QStringLiteral("VALOR"))->SetAsDecimal(TotalCustoItem(*Item()).ADistribuir);
         for (const char* campo : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "SEQUENCIAL_NOTA_ENTRADA"})
             linha.FieldByName(QLatin1String(campo))->SetValue(Item()->FieldByName(QLatin1String(campo))->Value());

@@ -112,7 +112,7 @@ VALUES (:id_item_entrada_adicao, :sequencial_item_entrada, :numero_adicao, :codi
     Q_Adicao.UpdateObject = &Upd_Adiciao;
     Q_Adicao.AfterInsert = [this](DataSet& q) {
         q.FieldByName(QStringLiteral("ID_ITEM_ENTRADA_ADICAO"))
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA_ADICAO"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA_ADICAO")));
         q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))
             ->SetValue(Item()->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->Value());
     };

@@ -182,7 +182,7 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
     Q_Localizacao_Bem.AfterDelete = somaLocalizacao;
     Q_Localizacao_Bem.AfterInsert = [this](DataSet& linha) {
         linha.FieldByName(QStringLiteral("ID_LOCALIZACAO_BEM"))
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("korva_fis.sq_localizacao_bem"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("korva_fis.sq_localizacao_bem")));
         linha.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetValue(ChaveItem());
     };
     DS_Localizacao_Bem.SetDataSet(&Q_Localizacao_Bem);

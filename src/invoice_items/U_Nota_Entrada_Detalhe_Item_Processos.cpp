@@ -79,7 +79,7 @@ VALUES (:id_item_entrada_processo, :sequencial_item_entrada, :tipo, :id_reinf_pr
     qryItemProcesso.UpdateObject = &updItemProcesso;
     qryItemProcesso.AfterInsert = [this](DataSet& q) {
         q.FieldByName(QStringLiteral("ID_ITEM_ENTRADA_PROCESSO"))
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA_PROCESSO"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA_PROCESSO")));
         q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->SetValue(sequencialItemEntrada_);
         q.FieldByName(QStringLiteral("TIPO"))->SetAsString(tipo_);
     };

@@ -207,7 +207,7 @@ void GeraParcelas(const PedidoParcelas& pedido, const std::function<void()>& ver
 
             // The title and its cost rows commit together, or neither does.
             platform::db::Transaction transacao(BancoCompartilhado());
-            novo.chave = QVariant(qint64(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"))));
+            novo.chave = QVariant(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
             novo.valor = pedido.valor;
             if (!pedido.previsao) {
                 if (!pedido.contrato && i == pedido.quantidade && !origem.notaEntrada.isNull()) {

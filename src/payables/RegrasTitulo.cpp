@@ -134,7 +134,7 @@ DetalheTitulo& TRegrasTitulo::Detalhe() const { return detalhe_ ? *detalhe_ : se
 void TRegrasTitulo::AfterInsert(DataSet& T)
 {
     Campo(T, "SEQUENCIAL_TITULO_PAGAR")
-        ->SetAsInteger(qint64(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"))));
+        ->SetAsInteger(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
 
     const QVariant empresaAtual = RetornaEmpresa();
     QVariant empresa = lista_.EmpresaSelecionada();

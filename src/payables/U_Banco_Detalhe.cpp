@@ -152,7 +152,7 @@ void TF_Banco_Detalhe::MontaConsultas()
 
     Q_TipoCodBar.OnNewRecord = [this](platform::db::DataSet& tipo) {
         tipo.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))
-            ->SetAsFloat(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TIPO_CODBAR")));
+            ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TIPO_CODBAR")));
         tipo.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
         tipo.FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO"))->SetAsInteger(0);
     };
@@ -168,7 +168,7 @@ void TF_Banco_Detalhe::MontaConsultas()
     };
     Q_HistConcBanco.OnNewRecord = [this](platform::db::DataSet& linha) {
         linha.FieldByName(QStringLiteral("ID_HISTOR_CONCILIACAO_EXTRATO"))
-            ->SetAsFloat(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO")));
+            ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO")));
         linha.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
         linha.FieldByName(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"))->SetAsInteger(0);
         linha.FieldByName(QStringLiteral("ATUALIZA_EXTRATO"))->SetAsInteger(1);
@@ -400,7 +400,7 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick()
         return;
     Q_Produtos.Append();
     Q_Produtos.FieldByName(QStringLiteral("ID_BANCO_PRODUTO_FINANCEIRO"))
-        ->SetAsFloat(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO")));
+        ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO")));
     Q_Produtos.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
     Q_Produtos.FieldByName(QStringLiteral("ID_PRODUTO_FINANCEIRO"))->SetValue(produto);
     Q_Produtos.FieldByName(QStringLiteral("DESCRICAO"))

@@ -44,7 +44,7 @@ TF_TipoCodBar::TF_TipoCodBar(platform::db::DataSource& DS_TipoCodBar, QObject* o
     Q_ConfigBoleto.OnNewRecord = [this](platform::db::DataSet& campos) {
         const double tipo = TipoAtual();
         campos.FieldByName(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"))
-            ->SetAsFloat(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CONFIG_BOLETO")));
+            ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CONFIG_BOLETO")));
         campos.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(tipo);
         campos.FieldByName(QStringLiteral("TIPO"))->SetAsInteger(0);
         campos.FieldByName(QStringLiteral("ORDEM"))->SetAsInteger(ProximaOrdemCampo(tipo));

@@ -102,7 +102,7 @@ VALUES (:ID_HISTORICO_OCORRENCIA, :CODIGO_OCORRENCIA, :SEQUENCIAL_TITULO_PAGAR, 
     Q_HistoricoOcorrencia.AfterInsert = [this](platform::db::DataSet& o) {
         const QDateTime agora = korva::RetornaDataServidor();
         o.FieldByName("ID_HISTORICO_OCORRENCIA")
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("korva_fin.sq_historico_ocorrencia"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("korva_fin.sq_historico_ocorrencia")));
         o.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
         o.FieldByName("USUARIO")->SetAsString(korva::RetornaUsuario());
         o.FieldByName("DATA")->SetAsDateTime(QDateTime(agora.date(), QTime()));
@@ -130,7 +130,7 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
     Q_TituloPagarAnexos.SetCachedUpdates(true);
     Q_TituloPagarAnexos.AfterInsert = [this](platform::db::DataSet& a) {
         a.FieldByName("ID_TITULO_PAGAR_ANEXOS")
-            ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_ANEXOS"))));
+            ->SetValue(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_ANEXOS")));
         a.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     };
     Q_TituloPagarAnexos.BeforePost = [](platform::db::DataSet& a) {
@@ -293,7 +293,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
     Query& custo = Q_Custo_Titulo_Pagar;
     const QVariant chave = Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
     custo.FieldByName("ID_CUSTO_TITULO_PAGAR")
-        ->SetValue(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR"))));
+        ->SetValue(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CUSTO_TITULO_PAGAR")));
     custo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(chave);
     const auto totais = TotaisDoRateio(chave);
     custo.FieldByName("VALOR")->SetAsDecimal(totais ? totais->aDistribuir : Titulo().FieldByName("VALOR")->AsDecimal());

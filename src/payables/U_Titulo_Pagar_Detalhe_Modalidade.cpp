@@ -885,7 +885,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaRegrasDaLinha()
         Query& titulo = Titulo();
         const qint64 sequencial = titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsInteger();
         linha.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))
-            ->SetAsString(QString::number(qint64(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")))));
+            ->SetAsString(QString::number(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE"))));
         linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsString(QString::number(sequencial));
         linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(kModalidadeInicial);
         linha.FieldByName(QStringLiteral("DESCRICAO_MODALIDADE"))->SetAsString(kDescricaoModalidadeInicial);

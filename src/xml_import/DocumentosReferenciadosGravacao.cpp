@@ -113,7 +113,7 @@ void GravaDocumentosRelacionados(VersaoImportacao versao, qint64 sequencialNota,
             l.modelo = QStringLiteral("NFP");
             PorProdutor(d, l);
         }
-        const qint64 chave = static_cast<qint64>(korva::RetornaSequencial(QStringLiteral("korva_mat.sq_nota_entrada_documentos")));
+        const qint64 chave = korva::RetornaSequencial(QStringLiteral("korva_mat.sq_nota_entrada_documentos"));
         korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
   (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO,
    ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)

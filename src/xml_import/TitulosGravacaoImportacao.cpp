@@ -88,7 +88,7 @@ std::vector<CustoGravacao> LeCustosGravacao(platform::db::MemTable& t)
 void GravaCustosItens(qint64 sequencialNota, const std::vector<CustoGravacao>& custos, const Decimal& almoxarifadoPadrao)
 {
     for (const CustoGravacao& c : custos) {
-        const qint64 chave = static_cast<qint64>(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
+        const qint64 chave = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
         const Decimal almoxarifado = c.codigoAlmoxarifado.IsZero() ? almoxarifadoPadrao : c.codigoAlmoxarifado;
         korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
   (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
@@ -192,7 +192,7 @@ std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, con
             ChecaAdiantamento(c);
             continue;
         }
-        const qint64 chave = static_cast<qint64>(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
+        const qint64 chave = korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
         korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_FIN.TITULO_PAGAR
   (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
    NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA,

@@ -299,7 +299,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
 
     // Stage 3: the invoice and what hangs on it.
     RxMemoryData.SetIndexFieldNames(QStringLiteral("ProdutoPara"));
-    const qint64 sequencial = static_cast<qint64>(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA")));
+    const qint64 sequencial = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA"));
     const CabecalhoDocumento& doc = carga.cabecalho;
     CabecalhoNotaImportada cabecalho;
     cabecalho.sequencialNotaEntrada = sequencial;

@@ -59,7 +59,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItensNota(platform::db::Transaction&
         contexto.apontamentoRemessa = vRealizaApontamentoRetornoNotaRemessa == 1;
         contexto.sequencialNota = sequencialNota;
         contexto.totalDocumento = carga.cabecalho.valorTotal;
-        contexto.sequencialItem = static_cast<qint64>(korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA")));
+        contexto.sequencialItem = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA"));
         const platform::Decimal material = platform::Decimal::TryParse(item.produtoPara).value_or(platform::Decimal());
         if (!VerificaAlmoxarifadoMaterial(material, item.codigoAlmoxarifado))
             platform::Abort();

@@ -99,7 +99,7 @@ QDateTime RetornaDataServidor()
     return q.FieldByName("Data")->AsDateTime();
 }
 
-double RetornaSequencial(const QString& Sequence)
+qint64 RetornaSequencial(const QString& Sequence)
 {
     const QString nome = Sequence.trimmed();
     try {
@@ -108,7 +108,7 @@ double RetornaSequencial(const QString& Sequence)
         q.SQL() << QStringLiteral("SELECT nextval(CAST(:sequencia AS regclass)) AS sequencial");
         q.ParamByName(QStringLiteral("sequencia"))->SetAsString(nome);
         q.Open();
-        return q.FieldByName("SEQUENCIAL")->AsFloat();
+        return q.FieldByName("SEQUENCIAL")->AsLargeInt();
     } catch (const std::exception&) {
         throw platform::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }
@@ -119,23 +119,23 @@ QString RetornaNomeInstalacao()
     return ValorUnico(QStringLiteral("SELECT upper(min(name)) AS name FROM korva.parameters")).toString();
 }
 
-QString RetornaNomeEmpresa(double CodigoEmpresa)
+QString RetornaNomeEmpresa(qint64 CodigoEmpresa)
 {
     if (CodigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT razao_social AS nome FROM korva_fis.empresa WHERE codigo_empresa = :empresa");
-    q.ParamByName(QStringLiteral("empresa"))->SetAsFloat(CodigoEmpresa);
+    q.ParamByName(QStringLiteral("empresa"))->SetAsInteger(CodigoEmpresa);
     q.Open();
     return q.FieldByName("NOME")->AsString().toUpper();
 }
 
-QString RetornaRamoAtividade(double CodigoEmpresa)
+QString RetornaRamoAtividade(qint64 CodigoEmpresa)
 {
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA ")
             << QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ");
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(CodigoEmpresa);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(CodigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName("RAMO_ATIVIDADE")->AsString();
 }

@@ -42,14 +42,14 @@ int RetornaCodigoUsuario();
 QDateTime RetornaDataServidor();
 // The next value of a sequence ("KORVA_FIN.SQ_X"); any failure raises
 // "Sequence <name> não existe!".
-double RetornaSequencial(const QString& Sequence);
+qint64 RetornaSequencial(const QString& Sequence);
 
 // The installation's name in upper case.
 QString RetornaNomeInstalacao();
 // The company's legal name in upper case; "<Todas>" for a code <= 0.
-QString RetornaNomeEmpresa(double CodigoEmpresa);
+QString RetornaNomeEmpresa(qint64 CodigoEmpresa);
 // The company's line of business; empty when there is no such company.
-QString RetornaRamoAtividade(double CodigoEmpresa);
+QString RetornaRamoAtividade(qint64 CodigoEmpresa);
 // The current company's logo; a null image when there is none or it cannot be read.
 QImage CarregaLogotipoEmpresa();
 

@@ -56,11 +56,11 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& database
     query.ExecSQL();
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa)
+void TDataModule_Library::SetEmpresa(qint64 codigo_empresa)
 {
     platform::db::Query query(&Database1);
     query.SQL().SetText(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    query.ParamByName(QStringLiteral("empresa"))->SetAsFloat(codigo_empresa);
+    query.ParamByName(QStringLiteral("empresa"))->SetAsInteger(codigo_empresa);
     query.ExecSQL();
 }
 

@@ -16,7 +16,7 @@ public:
     platform::db::Database Database1{QStringLiteral("Data_Base")};
 
     // Selects the session's current company on the server.
-    void SetEmpresa(double codigo_empresa);
+    void SetEmpresa(qint64 codigo_empresa);
 
 private:
     void DataModuleCreate();

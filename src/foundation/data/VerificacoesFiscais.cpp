@@ -118,12 +118,12 @@ void VerificaPermissaoManifestoCTe()
     platform::Abort();
 }
 
-int EntidadeAtiva(double IdEntidade)
+int EntidadeAtiva(qint64 IdEntidade)
 {
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral(" select ativa ") << QStringLiteral("   from korva_ven.entidade ")
             << QStringLiteral("  where id_entidade = CAST(:id_entidade AS numeric) ");
-    q.ParamByName(QStringLiteral("id_entidade"))->SetAsFloat(IdEntidade);
+    q.ParamByName(QStringLiteral("id_entidade"))->SetAsInteger(IdEntidade);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName("ativa")->AsInteger();
 }

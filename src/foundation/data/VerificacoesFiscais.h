@@ -24,7 +24,7 @@ bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double
 void VerificaPermissaoManifestoCTe();
 
 // The entity's "ativa" column; 0 when there is no such entity.
-int EntidadeAtiva(double IdEntidade);
+int EntidadeAtiva(qint64 IdEntidade);
 
 // The server's answer on a due date below the minimum term: 0 when it is not
 // released for that title.
