@@ -7,6 +7,7 @@
 #   ./tarquel.sh sanitize   the same with clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # A server of your own is used when KORVA_PGHOST (socket folder or host), KORVA_PGPORT
 # and KORVA_PGUSER are set; otherwise a private cluster is created under var/.
+# KORVA_BUILD_JOBS bounds the parallel compile jobs (default: one per processor).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -50,7 +51,7 @@ build() {
   fi
   log "building"
   # Several shells may build the same tree at once: one build at a time.
-  flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "$(nproc)"
+  flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}"
 }
 
 # --- fuzzing ----------------------------------------------------------------
