@@ -92,7 +92,7 @@ struct SemFormulario : korva::itens_entrada::FormularioItemEntrada {
     int NotaComplemento() const override { return 0; }
     int NotaTransferenciaIcms() const override { return 0; }
     bool IntermediadorExigido() const override { return false; }
-    double TotalLote(const QVariant&) override { return 0; }
+    platform::Decimal TotalLote(const QVariant&) override { return {}; }
     void FocaCampo(korva::itens_entrada::CampoItem) override {}
     void ValorUnitario() override {}
     void HabilitaDescontoItem(bool) override {}
@@ -102,12 +102,12 @@ struct SemFormulario : korva::itens_entrada::FormularioItemEntrada {
     void GerarBem() override {}
     void AtualizaDadosBemPatrimonio() override {}
     void ExcluirCiapItem(const QVariant&) override {}
-    void ConfigurarCampoDesconto(const QVariant&, double, const QString&) override {}
+    void ConfigurarCampoDesconto(const QVariant&, const platform::Decimal&, const QString&) override {}
     void NaturezaOperacaoAlterada() override {}
     bool ValidaCFOPEntrada(const QVariant&) override { return true; }
     bool ValidaBaseCreditoCFOP(const QVariant&, const QVariant&) override { return true; }
     bool ValidaTipoCreditoCFOP(const QVariant&, const QVariant&) override { return true; }
-    bool ValidaTributacaoICMS(const QString&, const QString&, double) override { return true; }
+    bool ValidaTributacaoICMS(const QString&, const QString&, int) override { return true; }
     bool ValidaTributacaoIPI(const QString&) override { return true; }
     bool ValidaTributacaoPISCOFINS(const QString&) override { return true; }
     bool ValidaPISCOFINSPessoaFisica(const QString&, const QVariant&) override { return true; }

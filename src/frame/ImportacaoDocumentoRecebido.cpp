@@ -41,10 +41,10 @@ public:
         const QString emissao = korva::DateToStr(dados.dataEmissao.date());
         janela_->edt_DataEmi->setText(emissao);
         janela_->edt_Data->setText(emissao);
-        janela_->edt_CategoriaEntrada->setText(QString::number(qint64(dados.categoria)));
+        janela_->edt_CategoriaEntrada->setText(QString::number(dados.categoria));
         janela_->edt_CategoriaEntradaExit();
         janela_->MultiCte_CONTA = dados.conta.toDouble();
-        janela_->MultiCte_OBJETO_CUSTO = dados.objetoCusto;
+        janela_->MultiCte_OBJETO_CUSTO = double(dados.objetoCusto);
         janela_->MultiCte_DESCR_CONTA_CONTABIL_MC = dados.descricaoConta;
         janela_->MultiCte_DESCR_OBJETO_CUSTO_MC = dados.descricaoObjetoCusto;
         janela_->B_GravaClick();

@@ -23,7 +23,7 @@ public:
     void PosicionaNota(qint64 codigoEmpresa, qint64 sequencialNotaEntrada) override
     {
         korva::nota_entrada::NotaImportadaXML = true;
-        F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = static_cast<double>(sequencialNotaEntrada);
+        F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNotaEntrada;
         F_Nota_Entrada_Detalhe_Novo->Fechamento->SequenceNotaEntradaImportacao = sequencialNotaEntrada;
         platform::db::Query& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
         lista.Close();

@@ -192,7 +192,7 @@ void TAbaDocumentosDestinados::AtualizaBotoesIgnorar()
 
 // --- search -------------------------------------------------------------------------------
 
-void TAbaDocumentosDestinados::Localiza(double CodigoEmpresa, const std::optional<CondicaoPesquisa>& Condicao,
+void TAbaDocumentosDestinados::Localiza(qint64 CodigoEmpresa, const std::optional<CondicaoPesquisa>& Condicao,
                                         bool PorChave)
 {
     const WaitCursor ampulheta;
@@ -203,7 +203,7 @@ void TAbaDocumentosDestinados::Localiza(double CodigoEmpresa, const std::optiona
         sql.replace(QLatin1String(kMarcadorFiltro), Condicao->sql);
     Q_ImportaXML.SQL().SetText(sql);
     auto parametro = [this](const char* nome) { return Q_ImportaXML.ParamByName(QLatin1String(nome)); };
-    parametro("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+    parametro("CODIGO_EMPRESA")->SetAsInteger(CodigoEmpresa);
     if (Condicao) {
         parametro("VALOR_PESQUISA")->SetDataType(platform::db::FieldType::Unknown);
         parametro("VALOR_PESQUISA")->SetValue(Condicao->valor);
@@ -375,8 +375,8 @@ void TAbaDocumentosDestinados::b_importa_notaClick()
     ImportadorDocumentoRecebido* importador = ImportadorRegistrado();
     if (!importador)
         throw platform::Exception(QStringLiteral("A importação de XML não está disponível nesta biblioteca."));
-    const double empresa = EmpresaLista ? EmpresaLista() : 0;
-    if (ImportaDocumentosMarcados(documentos, qint64(empresa), *this, *importador) && OnLocaliza)
+    const qint64 empresa = EmpresaLista ? EmpresaLista() : 0;
+    if (ImportaDocumentosMarcados(documentos, empresa, *this, *importador) && OnLocaliza)
         OnLocaliza();
 }
 
@@ -388,7 +388,7 @@ void TAbaDocumentosDestinados::b_mdeClick()
         adicionaMensagem(QStringLiteral("Nenhuma nota foi selecionada para Manifestar!"), CorMensagem::Vermelho);
         return;
     }
-    const qint64 empresa = qint64(EmpresaLista ? EmpresaLista() : 0);
+    const qint64 empresa = EmpresaLista ? EmpresaLista() : 0;
     const ParametrosEDoc parametros = LeParametrosEDoc(empresa);
     ConectaEDoc(parametros, *this);
 

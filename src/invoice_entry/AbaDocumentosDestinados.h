@@ -34,11 +34,11 @@ public:
 
     // The list's search on this tab: the company, the search box's condition
     // (on ColunasPesquisaDocumentosDestinados) and whether it is a key search.
-    void Localiza(double CodigoEmpresa, const std::optional<korva::nota_entrada::CondicaoPesquisa>& Condicao,
+    void Localiza(qint64 CodigoEmpresa, const std::optional<korva::nota_entrada::CondicaoPesquisa>& Condicao,
                   bool PorChave);
     std::function<void()> OnLocaliza;
     // The company of the list's company box.
-    std::function<double()> EmpresaLista;
+    std::function<qint64()> EmpresaLista;
     // "Exportar XML em pasta local": the list opens the export window.
     std::function<void()> OnExportarXml;
 

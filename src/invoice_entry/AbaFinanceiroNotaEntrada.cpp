@@ -391,7 +391,7 @@ void TAbaFinanceiroNotaEntrada::AdicionaTitulo()
             nota.empresaLocal = empresaLocal;
             ultimo = GeraTitulosTransportadora(nota, plano, ValoresParcelas(restante, retido, plano.parcelas));
         } else {
-            if (especie.isNull() || especie.toDouble() == 0 || !EspeciePermitida(especie, RetornaUsuario())) {
+            if (especie.isNull() || especie.toLongLong() == 0 || !EspeciePermitida(especie, RetornaUsuario())) {
                 const QVariant padrao = sql::Valor(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS "
                                                                   "WHERE CODIGO_EMPRESA = :EMPRESA"),
                                                    {{"EMPRESA", cab.FieldByName("CODIGO_EMPRESA")->Value()}});

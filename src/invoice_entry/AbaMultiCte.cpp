@@ -124,7 +124,7 @@ void TAbaMultiCte::btnImportarMultiCTEClick()
         pnlGerandoNota->show();
         pnlGerandoNota->repaint();
         try {
-            ImportaLinhaMultiCte(linha, qint64(EmpresaLista ? EmpresaLista() : 0), *importador);
+            ImportaLinhaMultiCte(linha, EmpresaLista ? EmpresaLista() : 0, *importador);
         } catch (...) {
             pnlGerandoNota->hide();
             throw;

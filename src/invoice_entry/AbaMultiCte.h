@@ -30,7 +30,7 @@ public:
 
     // The list's search on the active tab, its company and the jump's target.
     std::function<void()> OnLocaliza;
-    std::function<double()> EmpresaLista;
+    std::function<qint64()> EmpresaLista;
     // Shows the key on the recipient documents tab (no invoice) or on the
     // invoice tab, opening an open or divergent invoice.
     std::function<void(const QString& chave, bool temNota, const QString& situacaoNota)> OnPosiciona;

@@ -55,7 +55,7 @@ void TCabecalhoNotaEntrada::Q_Nota_EntradaAfterInsert(DataSet& N)
     campo("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA")));
 
     QVariant empresa = lista_.EmpresaSelecionada();
-    if (!empresa.isValid() || empresa.toDouble() == 0)
+    if (!empresa.isValid() || empresa.toLongLong() == 0)
         empresa = RetornaEmpresa();
     campo("CODIGO_EMPRESA")->SetValue(empresa);
 

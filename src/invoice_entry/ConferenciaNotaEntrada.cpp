@@ -1,11 +1,11 @@
 #include "src/invoice_entry/ConferenciaNotaEntrada.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridDetailLevel.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/data/ConsultaSql.h"
 
-#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -291,7 +291,8 @@ void TConferenciaNotaEntrada::CorDaDiferenca(const platform::ui::GridCell& Celul
     if (Celula.Column == nullptr || Celula.Column->FieldName() != u"DIFERENCA_PESO")
         return;
     // Read as a whole number: a fraction of a kilo short is not shown.
-    const bool negativa = std::trunc(Celula.FieldValue(QStringLiteral("DIFERENCA_PESO")).toString().toDouble()) < 0;
+    const auto diferenca = platform::Decimal::TryParse(Celula.FieldValue(QStringLiteral("DIFERENCA_PESO")).toString());
+    const bool negativa = diferenca && diferenca->Round(0, platform::Rounding::Truncate) < 0;
     Estilo.Foreground = negativa ? QColor(Qt::red) : QColor(Qt::black);
     Estilo.Font.setBold(negativa);
 }

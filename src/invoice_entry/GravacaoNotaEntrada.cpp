@@ -9,14 +9,14 @@
 
 namespace korva::nota_entrada {
 
-QString TextoAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo, const QString& Usuario, const QDate& Data)
+QString TextoAuditoriaNumero(qint64 NumeroAntigo, const QVariant& NumeroNovo, const QString& Usuario, const QDate& Data)
 {
-    return QStringLiteral("(Alteração) Numero Antigo da Nota: ") + QString::number(NumeroAntigo, 'g', 17)
+    return QStringLiteral("(Alteração) Numero Antigo da Nota: ") + QString::number(NumeroAntigo)
            + QStringLiteral(" - Numero Novo da Nota: ") + NumeroNovo.toString() + QStringLiteral(" - Usuário: ") + Usuario
            + QStringLiteral(" - Data: ") + Data.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void GravaAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo)
+void GravaAuditoriaNumero(qint64 NumeroAntigo, const QVariant& NumeroNovo)
 {
     const QVariant ativa = RetornaConfig(QStringLiteral("ativa_log_auditoria"));
     if (ativa.isNull() || ativa.toDouble() != 0 || !JanelaListaCriada())
@@ -56,7 +56,7 @@ void TWebhookReclassificacao::EnviaWebhookReclassificacao(bool Deleting, const Q
     if (!PossuiItensEntradaCompostos(SequencialNotaEntrada))
         return;
     try {
-        const QString resultado = Envia(QString::number(SequencialNotaEntrada.toDouble(), 'g', 17), Tipo_Operacao);
+        const QString resultado = Envia(QString::number(SequencialNotaEntrada.toLongLong()), Tipo_Operacao);
         if (resultado != u"OK")
             throw std::runtime_error(resultado.toStdString());
         EnviaWebHooks = QStringLiteral("N");

@@ -12,12 +12,12 @@
 namespace korva::nota_entrada {
 
 // "(Alteração) Numero Antigo da Nota: ... - Usuário: ... - Data: ..."
-QString TextoAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo, const QString& Usuario, const QDate& Data);
+QString TextoAuditoriaNumero(qint64 NumeroAntigo, const QVariant& NumeroNovo, const QString& Usuario, const QDate& Data);
 
 // Writes the audit row of a changed number on the shared connection, so it
 // belongs to the save's transaction: a save that fails leaves no row.
 // Written under the same conditions as every audit row.
-void GravaAuditoriaNumero(double NumeroAntigo, const QVariant& NumeroNovo);
+void GravaAuditoriaNumero(qint64 NumeroAntigo, const QVariant& NumeroNovo);
 
 // Whether the invoice has rows in KORVA_MAT.ITEM_ENTRADA_COMPOSTO.
 bool PossuiItensEntradaCompostos(const QVariant& SequencialNotaEntrada);

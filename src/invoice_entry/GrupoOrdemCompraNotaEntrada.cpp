@@ -167,7 +167,7 @@ void GrupoOrdemCompraNotaEntrada::DBEdit11Exit()
         return;
     const QVariant entidade = RetornaValorCampo(QStringLiteral("korva_rh.funcionario"), QStringLiteral("id_entidade"),
                                                 QStringLiteral("codigo_funcionario"), QString(), codigo);
-    if (EntidadeAtiva(entidade.toDouble()) == 0) {
+    if (EntidadeAtiva(entidade.toLongLong()) == 0) {
         controles_.solicitante->setFocus();
         MessageDlg(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro "
                                   "de Entidades! "),

@@ -44,7 +44,7 @@ QString ParametroEDoc(qint64 empresa, const char* campo)
     platform::db::Query q;
     q.SetDatabase(&Data_Base());
     q.SQL().SetText(SQLParametrosEDoc());
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(double(empresa));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(empresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(campo))->AsString();
 }
@@ -58,7 +58,7 @@ QString NotaExistente(qint64 empresa, const QString& chave)
   FROM KORVA_MAT.NOTA_ENTRADA
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND CHAVE_ACESSO_NFE = :CHAVE_ACESSO)SQL"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(double(empresa));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(empresa);
     q.ParamByName(QStringLiteral("CHAVE_ACESSO"))->SetAsString(chave);
     q.Open();
     if (q.IsEmpty())

@@ -99,7 +99,7 @@ void ImportaXmlCte(const LinhaMultiCte& linha, qint64 empresa, const DadosMultiC
     const QString uf = [&] {
         platform::db::Query q;
         Prepara(q, SQLParametrosEDoc());
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(double(empresa));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(empresa);
         q.Open();
         return q.IsEmpty() ? QString() : q.FieldByName("UF")->AsString();
     }();
@@ -203,15 +203,18 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
 
         platform::db::Query parametro;
         Prepara(parametro, SQLParametroMultiCte());
-        parametro.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(double(Empresa));
+        parametro.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(Empresa);
         parametro.Open();
         const bool temParametro = !parametro.IsEmpty();
         const auto valor = [&](const char* campo) {
             return temParametro ? parametro.FieldByName(QLatin1String(campo))->AsString() : QString();
         };
+        const auto codigo = [&](const char* campo) {
+            return temParametro ? parametro.FieldByName(QLatin1String(campo))->AsLargeInt() : qint64(0);
+        };
         DadosMultiCte dados;
         dados.dataEmissao = Linha.dataEmissao;
-        dados.categoria = valor(Complementar(Linha.tipo) ? "MULTICTE_COMP_CATEGORIA" : "MULTICTE_CATEGORIA").toDouble();
+        dados.categoria = codigo(Complementar(Linha.tipo) ? "MULTICTE_COMP_CATEGORIA" : "MULTICTE_CATEGORIA");
         if (dados.categoria == 0)
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: "
@@ -228,7 +231,7 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
         if (!contaNumerica)
             throw RecusaMultiCte(QStringLiteral("A Conta Contábil \"%1\" configurada para a importação do Multi Cte "
                                                 "não é numérica!").arg(conta));
-        dados.objetoCusto = valor("MULTICTE_OBJETO_CUSTO").toDouble();
+        dados.objetoCusto = codigo("MULTICTE_OBJETO_CUSTO");
         if (valor("POSSUI_CENTRO_CUSTO").toInt() == 1 && dados.objetoCusto == 0)
             throw RecusaMultiCte(QStringLiteral(
                 "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: "

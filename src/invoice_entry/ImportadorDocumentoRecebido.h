@@ -22,11 +22,11 @@ struct DocumentoParaImportar {
 // What the unattended Multi CT-e import sets before the save.
 struct DadosMultiCte {
     QDateTime dataEmissao;
-    double categoria = 0;
+    qint64 categoria = 0;
     // The account's number (CONTA): the import window's cost rows name the
     // account by it, as a number.
     QString conta;
-    double objetoCusto = 0;
+    qint64 objetoCusto = 0;
     QString descricaoConta;
     QString descricaoObjetoCusto;
 };

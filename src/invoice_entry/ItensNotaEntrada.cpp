@@ -109,13 +109,13 @@ bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
     const auto* selecionado = itens.FindField("SELECIONADO");
     if (selecionado && selecionado->Value() != selecionado->OldValue())
         return false;
-    if (itens.FieldByName("CODIGO_MATERIAL")->IsNull() || itens.FieldByName("VALOR_UNITARIO_ITEM")->AsFloat() <= 0
-        || itens.FieldByName("VALOR_MERCADORIA")->AsFloat() <= 0)
+    if (itens.FieldByName("CODIGO_MATERIAL")->IsNull() || itens.FieldByName("VALOR_UNITARIO_ITEM")->AsDecimal() <= 0
+        || itens.FieldByName("VALOR_MERCADORIA")->AsDecimal() <= 0)
         return false;
     platform::db::Transaction transacao(BancoCompartilhado());
     itens.ApplyUpdates();
     if (c.descontoCabecalhoTravado)
-        formulario.ConfigurarCampoDesconto(0, 0, QStringLiteral("S"));
+        formulario.ConfigurarCampoDesconto(0, platform::Decimal(), QStringLiteral("S"));
     AplicaSomasItens(cabecalho, SomaItens(c.sequencialNotaEntrada));
     AplicaValorTotal(cabecalho, c.importacaoCat108);
     if (acoes.GravaCabecalho)
@@ -155,7 +155,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
     struct Marcado {
         QVariant chave;
         QVariant material;
-        double descontoItem;
+        platform::Decimal descontoItem;
     };
     std::vector<Marcado> marcados;
     const int registro = itens.RecNo();
@@ -163,7 +163,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
         if (itens.FieldByName("SELECIONADO")->AsInteger() == 1)
             marcados.push_back({itens.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
                                 itens.FieldByName("CODIGO_MATERIAL")->Value(),
-                                itens.FieldByName("VALOR_DESCONTO_ITEM")->AsFloat()});
+                                itens.FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal()});
     itens.SetRecNo(registro);
 
     if (c.importada == 1 && static_cast<int>(marcados.size()) != itens.RecordCount()) {

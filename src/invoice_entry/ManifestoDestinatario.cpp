@@ -26,7 +26,7 @@ ParametrosEDoc LeParametrosEDoc(qint64 Empresa)
     platform::db::Query q;
     q.SetDatabase(&Data_Base());
     q.SQL().SetText(SQLParametrosEDoc());
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(double(Empresa));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(Empresa);
     q.Open();
     ParametrosEDoc p;
     if (q.IsEmpty())

@@ -55,7 +55,7 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
     if (estado != DataSetState::Insert && estado != DataSetState::Edit)
         return resultado;
     auto* codigo = cabecalho_.FieldByName("CODIGO_FORNECEDOR");
-    if (CodigoAnterior == codigo->AsString() && codigo->AsFloat() != 0)
+    if (CodigoAnterior == codigo->AsString() && codigo->AsLargeInt() != 0)
         return resultado;
 
     LimpaCliente(true);
@@ -72,7 +72,7 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
         return resultado;
 
     if (q->RecordCount() == 1) {
-        if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+        if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsLargeInt()) == 0) {
             platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                                     "Verificar o Cadastro de Entidades! "),
                                      platform::ui::mtError, {platform::ui::mbOK});
@@ -144,7 +144,7 @@ void TParceiroNotaEntrada::BuscaCliente(bool PeloCNPJ)
         Define("CGC_CLIENTE", {});
         return;
     }
-    if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+    if (EntidadeAtiva(q->FieldByName("ID_ENTIDADE")->AsLargeInt()) == 0) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. "
                                                 "Verificar o Cadastro de Entidades! "),
                                  platform::ui::mtError, {platform::ui::mbOK});

@@ -237,7 +237,7 @@ bool AplicaModeloEnergia(DataSet& c)
     for (const char* nome : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
         auto* f = c.FieldByName(nome);
         const auto padrao = p->FieldByName(nome);
-        if ((f->IsNull() || f->AsFloat() == 0) && padrao->AsFloat() > 0)
+        if ((f->IsNull() || f->AsLargeInt() == 0) && padrao->AsLargeInt() > 0)
             f->SetValue(padrao->Value());
     }
     return true;

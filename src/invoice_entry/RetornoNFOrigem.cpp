@@ -30,29 +30,29 @@ TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& Registro)
     Q_BuscaNFOrigem.SQL().SetText(QString::fromUtf8(kSQLBuscaNFOrigem));
 
     TRetornoNFOrigem atual = Registro;
-    std::set<double> visitadas{Registro.sequencial_nota_entrada};
+    std::set<qint64> visitadas{Registro.sequencial_nota_entrada};
     for (;;) {
         Q_BuscaNFOrigem.Close();
-        Q_BuscaNFOrigem.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(atual.codigo_empresa);
-        Q_BuscaNFOrigem.ParamByName(QStringLiteral("NOTA_COMPLEMENTO"))->SetAsFloat(atual.Nota_Complemento);
+        Q_BuscaNFOrigem.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(atual.codigo_empresa);
+        Q_BuscaNFOrigem.ParamByName(QStringLiteral("NOTA_COMPLEMENTO"))->SetAsInteger(atual.Nota_Complemento);
         Q_BuscaNFOrigem.ParamByName(QStringLiteral("SERIE_COMPLEMENTO"))->SetAsString(atual.Serie_Complemento);
         Q_BuscaNFOrigem.ParamByName(QStringLiteral("DEVOLUCAO"))->SetAsInteger(atual.devolucao);
-        Q_BuscaNFOrigem.ParamByName(QStringLiteral("COD_CLI_FOR"))->SetAsFloat(atual.cod_cli_for);
+        Q_BuscaNFOrigem.ParamByName(QStringLiteral("COD_CLI_FOR"))->SetAsInteger(atual.cod_cli_for);
         Q_BuscaNFOrigem.Open();
         if (Q_BuscaNFOrigem.IsEmpty())
             return atual;
-        const double chave = Q_BuscaNFOrigem.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+        const qint64 chave = Q_BuscaNFOrigem.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsLargeInt();
         // Invoices that complement each other in a circle: stop at the repetition.
         if (!visitadas.insert(chave).second)
             return atual;
         auto campo = [&Q_BuscaNFOrigem](const char* nome) { return Q_BuscaNFOrigem.FieldByName(QLatin1String(nome)); };
         atual.sequencial_nota_entrada = chave;
-        atual.codigo_empresa = campo("CODIGO_EMPRESA")->AsFloat();
-        atual.Nota_Entrada = campo("NOTA_ENTRADA")->AsFloat();
+        atual.codigo_empresa = campo("CODIGO_EMPRESA")->AsLargeInt();
+        atual.Nota_Entrada = campo("NOTA_ENTRADA")->AsLargeInt();
         atual.Serie = campo("SERIE")->AsString();
-        atual.Nota_Complemento = campo("NOTA_COMPLEMENTO")->AsFloat();
+        atual.Nota_Complemento = campo("NOTA_COMPLEMENTO")->AsLargeInt();
         atual.Serie_Complemento = campo("SERIE_COMPLEMENTO")->AsString();
-        atual.cod_cli_for = campo("COD_CLI_FOR")->AsFloat();
+        atual.cod_cli_for = campo("COD_CLI_FOR")->AsLargeInt();
         atual.devolucao = campo("DEVOLUCAO")->AsInteger();
     }
 }

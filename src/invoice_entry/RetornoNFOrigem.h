@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // An invoice and the invoice it complements, and the walk back along a chain
 // of complementary invoices to the first one.
 namespace korva::nota_entrada {
 
 struct TRetornoNFOrigem {
-    double codigo_empresa = 0;
-    double sequencial_nota_entrada = 0;
-    double cod_cli_for = 0;       // supplier code, or client code for a return
+    qint64 codigo_empresa = 0;
+    qint64 sequencial_nota_entrada = 0;
+    qint64 cod_cli_for = 0;       // supplier code, or client code for a return
     int devolucao = 0;            // the category's DEVOLUCAO
-    double Nota_Entrada = 0;
+    qint64 Nota_Entrada = 0;
     QString Serie;
-    double Nota_Complemento = 0;  // number of the invoice complemented
+    qint64 Nota_Complemento = 0;  // number of the invoice complemented
     QString Serie_Complemento;
 };
 

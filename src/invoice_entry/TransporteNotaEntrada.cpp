@@ -265,7 +265,7 @@ void TransporteNotaEntrada::DBEdit13Exit()
         return;
     platform::db::Query& c = Cabecalho();
     const QVariant codigo = c.FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
-    if (Vazio(codigo) || codigo.toDouble() <= 0) {
+    if (Vazio(codigo) || codigo.toLongLong() <= 0) {
         c.FieldByName("RAZAO_SOCIAL")->Clear();
         return;
     }
@@ -279,7 +279,7 @@ void TransporteNotaEntrada::DBEdit13Exit()
     c.FieldByName("PLACA_VEICULO")->SetValue(t->FieldByName("PLACA_VEICULO")->Value());
     c.FieldByName("UF_PLACA")->SetValue(t->FieldByName("UF_PLACA")->Value());
     c.FieldByName("RAZAO_SOCIAL")->SetValue(t->FieldByName("RAZAO_SOCIAL")->Value());
-    if (EntidadeAtiva(t->FieldByName("ID_ENTIDADE")->AsFloat()) == 0)
+    if (EntidadeAtiva(t->FieldByName("ID_ENTIDADE")->AsLargeInt()) == 0)
         Recusa(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
                               "Entidades! "),
                platform::ui::mtError, nullptr);
@@ -412,7 +412,7 @@ void TransporteNotaEntrada::BuscaTransportadoraCTe()
     const QVariant parceiro = Vazio(cliente) ? fornecedor : cliente;
     platform::db::Field* transportadora = c.FieldByName("SEQUENCIAL_TRANSPORTADORA");
     const bool inserindo = c.State() == DataSetState::Insert;
-    if (Vazio(parceiro) || parceiro.toDouble() <= 0) {
+    if (Vazio(parceiro) || parceiro.toLongLong() <= 0) {
         if (inserindo && !transportadora->IsNull()) {
             transportadora->Clear();
             c.FieldByName("RAZAO_SOCIAL")->Clear();

@@ -588,11 +588,11 @@ public:
 
     platform::db::DataSet& CabecalhoNota() override { return detalhe_.CabecalhoNota(); }
     QVariant CodigoPaisEmpresa() override { return detalhe_.CodigoPaisEmpresa(); }
-    double DescontoNotaRateado() override
+    platform::Decimal DescontoNotaRateado() override
     {
         const auto* desconto = detalhe_.CabecalhoNota().FindField(QStringLiteral("DESCONTOS"));
         auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8"));
-        return edit && edit->isEnabled() && desconto ? desconto->AsFloat() : 0;
+        return edit && edit->isEnabled() && desconto ? desconto->AsDecimal() : platform::Decimal();
     }
     void BeforePostItem(platform::db::DataSet& item) override
     {
@@ -664,19 +664,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
 // them as the recalculation or the manual-taxes question set them.
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
 {
-    using platform::Decimal;
     auto& r = ItensImpostos->Recalculo;
-    r.antigos = {Decimal::FromDouble(old_total_produtos), Decimal::FromDouble(old_descontos),
-                 Decimal::FromDouble(old_despesas_acessorias)};
-    r.novos = {Decimal::FromDouble(new_total_produtos), Decimal::FromDouble(new_descontos),
-               Decimal::FromDouble(new_despesas_acessorias)};
+    r.antigos = {old_total_produtos, old_descontos, old_despesas_acessorias};
+    r.novos = {new_total_produtos, new_descontos, new_despesas_acessorias};
     auto devolve = [&] {
-        old_total_produtos = r.antigos.totalProdutos.ToDouble();
-        old_descontos = r.antigos.descontos.ToDouble();
-        old_despesas_acessorias = r.antigos.despesasAcessorias.ToDouble();
-        new_total_produtos = r.novos.totalProdutos.ToDouble();
-        new_descontos = r.novos.descontos.ToDouble();
-        new_despesas_acessorias = r.novos.despesasAcessorias.ToDouble();
+        old_total_produtos = r.antigos.totalProdutos;
+        old_descontos = r.antigos.descontos;
+        old_despesas_acessorias = r.antigos.despesasAcessorias;
+        new_total_produtos = r.novos.totalProdutos;
+        new_descontos = r.novos.descontos;
+        new_despesas_acessorias = r.novos.despesasAcessorias;
     };
     try {
         ItensImpostos->RecalculaImpostoItens();
@@ -691,10 +688,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
 {
     if (!EmEdicao())
         return;
-    new_descontos = Campo("DESCONTOS")->AsFloat();
+    new_descontos = Campo("DESCONTOS")->AsDecimal();
     if (ItensImpostos->FormularioItem)
         ItensImpostos->FormularioItem->HabilitaDescontoItem(new_descontos <= 0);
-    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+    if (Campo("TOTAL_PRODUTOS")->AsDecimal() > 0)
         ItensImpostos->Valor_Total();
     RecalculaImpostoItens();
 }
@@ -727,7 +724,7 @@ korva::nota_entrada::ContextoItemEntrada TF_Nota_Entrada_Detalhe_Novo::ContextoI
         c.ressarcimentoSt = categoria->FieldByName("RESSARCIMENTO_ST")->AsInteger();
         c.importacao = categoria->FieldByName("IMPORTACAO")->AsInteger();
         c.objetoCustoItemNotaEntrada = categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger();
-        c.nfeTransferenciaIcms = categoria->FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+        c.nfeTransferenciaIcms = categoria->FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsInteger();
     }
     c.codigoPais = Campo("CODIGO_PAIS")->Value();
     c.codigoEmpresa = Campo("CODIGO_EMPRESA")->Value();
@@ -786,9 +783,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
     ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
     // Totals: the total follows products, freight and expenses; the items' taxes follow too.
-    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat(); };
+    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal(); };
     ui_->DBEdit7->OnExit = [this] { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); };
-    ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat(); };
+    ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal(); };
     ui_->DBEdit9->OnExit = [this] { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); };
     ui_->DBEdit6->OnExit = [this] {
         if (EmEdicao())
@@ -915,7 +912,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ui_->b_moeda->setEnabled(nova);
 
     if (cabecalho_->State() == DataSetState::Edit)
-        numero_antigo = Campo("NOTA_ENTRADA")->AsFloat();
+        numero_antigo = Campo("NOTA_ENTRADA")->AsLargeInt();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     utiliza_workflow =
         korva::sql::Valor(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
@@ -924,9 +921,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Mostra("gbCartaFrete", false);
     valida_ordem_compra_animais = true;
 
-    old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsFloat();
-    old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsFloat();
-    old_descontos = new_descontos = Campo("DESCONTOS")->AsFloat();
+    old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
+    old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal();
+    old_descontos = new_descontos = Campo("DESCONTOS")->AsDecimal();
     // An invoice of origin 'R' takes no titles, orders or items by hand.
     const bool origemR = Campo("ORIGEM")->AsString() == u"R";
     HabilitaBotoesTitulos(!origemR && Categoria.creditoIcmsAtivoPermanente == 0);
@@ -1164,13 +1161,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
         Campo("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, double& Novo)
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, platform::Decimal& Novo)
 {
     if (!EmEdicao())
         return;
-    if (Campo("TOTAL_PRODUTOS")->AsFloat() > 0)
+    if (Campo("TOTAL_PRODUTOS")->AsDecimal() > 0)
         Valor_Total(*cabecalho_);
-    Novo = Campo(Coluna)->AsFloat();
+    Novo = Campo(Coluna)->AsDecimal();
     if (Ganchos.RecalculaImpostoItens)
         Ganchos.RecalculaImpostoItens();
 }
@@ -1312,7 +1309,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
  ORDER BY F.RAZAO_SOCIAL)SQL");
     const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 2, 1, 1, pgWordSearch, {});
     if (escolhido.isValid() && !escolhido.isNull()) {
-        codigo_fornecedor_pesquisa_lupa = escolhido.toDouble();
+        codigo_fornecedor_pesquisa_lupa = escolhido.toLongLong();
         const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
         const bool outroParceiro = ui_->dbNFOrigem->isVisibleTo(this) && !anterior.isEmpty()
                                    && anterior != escolhido.toString();
@@ -1527,7 +1524,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
             ui_->DBEdit1->setFocus();
         if (Campo("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->isEnabled())
             b_conferir_nota->click();
-        audita = auxT == 1 && Campo("NOTA_ENTRADA")->AsFloat() != numero_antigo;
+        audita = auxT == 1 && Campo("NOTA_ENTRADA")->AsLargeInt() != numero_antigo;
     }
     ExecutaOnExit();
     GravaComAuditoria(audita);

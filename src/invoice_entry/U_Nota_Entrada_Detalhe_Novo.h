@@ -171,7 +171,7 @@ public:
     void DBEdit8Exit();
     bool encontrouDivergencia = false;
     // Key of the invoice an XML import has just written.
-    double SequenceNotaEntradaImportacao = 0;
+    qint64 SequenceNotaEntradaImportacao = 0;
 
     // A control of the window by its name (nullptr when there is none).
     template <class T = QWidget>
@@ -245,7 +245,7 @@ public:
 
     // State of the form read by several rules.
     int auxT = 0;
-    double numero_antigo = 0;
+    qint64 numero_antigo = 0;
     int GERAR_ITEM_ENTRADA = 0;
     int plano_contas_unificado = 0;
     int utiliza_workflow = 0;
@@ -260,10 +260,10 @@ public:
     QVariant v_codigo_fornecedor_old;
     QString v_codigo_modelo_documento_old;
     QVariant v_sequencial_categoria_entrada_old;
-    double codigo_fornecedor_pesquisa_lupa = 0;
-    double old_total_produtos = 0, new_total_produtos = 0;
-    double old_descontos = 0, new_descontos = 0;
-    double old_despesas_acessorias = 0, new_despesas_acessorias = 0;
+    qint64 codigo_fornecedor_pesquisa_lupa = 0;
+    platform::Decimal old_total_produtos, new_total_produtos;
+    platform::Decimal old_descontos, new_descontos;
+    platform::Decimal old_despesas_acessorias, new_despesas_acessorias;
     QString ErroChaveAcessoSefaz_ = QStringLiteral("N");
 
 protected:
@@ -298,7 +298,7 @@ private:
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);
     // Leaving products or expenses: the total, the new amount, the items' taxes.
-    void SaiDoValor(const char* Coluna, double& Novo);
+    void SaiDoValor(const char* Coluna, platform::Decimal& Novo);
     // A value picked in a lookup goes into its column and the field's exit runs.
     void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
 

@@ -92,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow()
     DS_Outra_Tributacao.SetDataSet(MainTable);
     FirstTabField = DBEdit4;
     TF_DetailGrid2::FormShow();
-    if (MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat() > 0)
+    if (MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsLargeInt() > 0)
         DBEdit4Exit();
     const bool nova = MainTable->State() == DataSetState::Insert;
     const bool podeMudar = !Fechada();
@@ -111,10 +111,10 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow()
         DBEdit4->setFocus();
     else if (DBEdit1->isEnabled())
         DBEdit1->setFocus();
-    baseCalculo_Old = MainTable->FieldByName("BASE_CALCULO")->AsFloat();
-    aliquota_Old = MainTable->FieldByName("ALIQUOTA")->AsFloat();
-    baseCalculo_New = 0;
-    aliquota_New = 0;
+    baseCalculo_Old = MainTable->FieldByName("BASE_CALCULO")->AsDecimal();
+    aliquota_Old = MainTable->FieldByName("ALIQUOTA")->AsDecimal();
+    baseCalculo_New = {};
+    aliquota_New = {};
     chkLiberadoImposto->setChecked(MainTable->FieldByName("LIBERADO_IMPOSTO_CREDITADO")->AsInteger() == 1);
     chkLiberadoImpostoClick();
     MostraNomes();
@@ -164,7 +164,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit()
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5Exit()
 {
-    if (MainTable->FieldByName("CODIGO_RETENCAO")->AsFloat() <= 0) {
+    if (MainTable->FieldByName("CODIGO_RETENCAO")->AsLargeInt() <= 0) {
         MessageDlg(QStringLiteral("Atenção! Código Retenção não localizado. Por favor verifique."), mtWarning, {mbOK});
         platform::Abort();
     }
@@ -226,9 +226,10 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_CodigoRetencaoClick()
     DBEdit5Exit();
 }
 
-void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::SaidaValor(double& Anterior, double& Novo, const char* Campo)
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::SaidaValor(platform::Decimal& Anterior, platform::Decimal& Novo,
+                                                                const char* Campo)
 {
-    Novo = MainTable->FieldByName(Campo)->AsFloat();
+    Novo = MainTable->FieldByName(Campo)->AsDecimal();
     if (Novo != Anterior && chkLiberadoImposto->isChecked()) {
         chkLiberadoImposto->setChecked(false);
         chkLiberadoImpostoClick();

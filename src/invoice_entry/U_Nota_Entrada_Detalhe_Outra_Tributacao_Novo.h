@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 
@@ -63,13 +64,13 @@ private:
     bool Fechada() const { return Situacao == u"F" || Situacao == u"C"; }
     // The base and rate exits: a change clears the release tick; then the
     // value follows base and rate.
-    void SaidaValor(double& Anterior, double& Novo, const char* Campo);
+    void SaidaValor(platform::Decimal& Anterior, platform::Decimal& Novo, const char* Campo);
     void MostraNomes();
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo> ui_;
     platform::db::DataSource DS_Outra_Tributacao;
-    double baseCalculo_Old = 0;
-    double baseCalculo_New = 0;
-    double aliquota_Old = 0;
-    double aliquota_New = 0;
+    platform::Decimal baseCalculo_Old;
+    platform::Decimal baseCalculo_New;
+    platform::Decimal aliquota_Old;
+    platform::Decimal aliquota_New;
 };

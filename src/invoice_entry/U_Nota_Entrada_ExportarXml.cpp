@@ -160,7 +160,7 @@ void TF_Nota_Entrada_ExportarXml::AtualizaDados()
     Combo_Empresa->clear();
     for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
         Combo_Empresa->addItem(Q_Empresa.FieldByName("RAZAO_SOCIAL")->AsString(),
-                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsFloat());
+                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
     const int indice = Combo_Empresa->findData(EmpresaDaLista);
     Combo_Empresa->setCurrentIndex(indice >= 0 ? indice : 0);
     MostraCaminho();
@@ -183,7 +183,7 @@ void TF_Nota_Entrada_ExportarXml::AbreNotas()
 {
     const QDate hoje = korva::RetornaDataServidor().date();
     Q_Nota_Entrada.Close();
-    Q_Nota_Entrada.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(Combo_Empresa->currentData().toDouble());
+    Q_Nota_Entrada.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(Combo_Empresa->currentData().toLongLong());
     Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_INICIAL"))
         ->SetAsDateTime(QDateTime(korva::StrToDateDef(DataInicialEd->text(), hoje), QTime()));
     Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_FINAL"))
@@ -223,7 +223,7 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick()
     Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->currentData(), {});
     const QString caminhoBase = Q_Empresa.FieldByName("CAMINHO_BASE")->AsString();
     const QString cgc = Q_Empresa.FieldByName("CGC")->AsString();
-    if (caminhoBase.isEmpty() || Combo_Empresa->currentData().toDouble() == 0) {
+    if (caminhoBase.isEmpty() || Combo_Empresa->currentData().toLongLong() == 0) {
         MessageBox(QStringLiteral("É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros "
                                   "Fiscais."),
                    QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);

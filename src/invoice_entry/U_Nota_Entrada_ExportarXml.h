@@ -33,7 +33,7 @@ public:
     // Puts the company box on the list's company and reopens the invoices.
     void AtualizaDados();
     // The company of the invoice list the window was opened from.
-    double EmpresaDaLista = 0;
+    qint64 EmpresaDaLista = 0;
 
     void B_GravaClick() override;
     void Combo_EmpresaCloseUp();

@@ -295,8 +295,8 @@ void TF_Nota_Entrada_Novo::FormCreate()
         Cabecalho.SetDetalhe(F_Nota_Entrada_Detalhe_Novo);
     }
     CarregaEmpresas();
-    const double empresa = EmpresaDaCaixa();
-    LeParametrosEmpresa(empresa > 0 ? empresa : korva::RetornaEmpresa().toDouble());
+    const qint64 empresa = EmpresaDaCaixa();
+    LeParametrosEmpresa(empresa > 0 ? empresa : korva::RetornaEmpresa().toLongLong());
     ExibeSituacoesConsole();
     Q_Empresa.Close();
     Q_NotaEntradaParametro.Close();
@@ -324,11 +324,11 @@ void TF_Nota_Entrada_Novo::FormShow()
     vCalculoFaturamento = Q_ConfigKorva.FieldByName("CALCULO_FATURAMENTO")->AsString();
     AplicaLegendasSituacao();
     CarregaEmpresas();
-    SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
+    SelecionaEmpresa(korva::RetornaEmpresa().toLongLong());
     DefinePeriodoNotas();
 
     auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
-    parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());
+    parametro("CODIGO_EMPRESA")->SetAsInteger(EmpresaDaCaixa());
     for (const Situacao& situacao : Situacoes())
         parametro(situacao.parametro)->SetAsString(situacao.marcadaAoAbrir ? QStringLiteral("S") : QStringLiteral("N"));
     parametro("CHAVE")->SetAsInteger(0);
@@ -367,19 +367,19 @@ void TF_Nota_Entrada_Novo::FormShow()
 
 void TF_Nota_Entrada_Novo::CarregaEmpresas()
 {
-    const double atual = Combo_Empresa->currentIndex() >= 0 ? EmpresaDaCaixa() : -1;
+    const qint64 atual = Combo_Empresa->currentIndex() >= 0 ? EmpresaDaCaixa() : -1;
     Q_Empresa.Close();
     Q_Empresa.Open();
     Combo_Empresa->clear();
     for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
         Combo_Empresa->addItem(Q_Empresa.FieldByName("RAZAO_SOCIAL")->AsString(),
-                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsFloat());
-    SelecionaEmpresa(atual >= 0 ? atual : korva::RetornaEmpresa().toDouble());
+                               Q_Empresa.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
+    SelecionaEmpresa(atual >= 0 ? atual : korva::RetornaEmpresa().toLongLong());
 }
 
-double TF_Nota_Entrada_Novo::EmpresaDaCaixa() const { return Combo_Empresa->currentData().toDouble(); }
+qint64 TF_Nota_Entrada_Novo::EmpresaDaCaixa() const { return Combo_Empresa->currentData().toLongLong(); }
 
-void TF_Nota_Entrada_Novo::SelecionaEmpresa(double CodigoEmpresa)
+void TF_Nota_Entrada_Novo::SelecionaEmpresa(qint64 CodigoEmpresa)
 {
     const int indice = Combo_Empresa->findData(CodigoEmpresa);
     if (indice >= 0)
@@ -393,10 +393,10 @@ void TF_Nota_Entrada_Novo::DefinePeriodoNotas()
     DataFinalEd->setText(korva::DateToStr(hoje));
 }
 
-void TF_Nota_Entrada_Novo::LeParametrosEmpresa(double CodigoEmpresa)
+void TF_Nota_Entrada_Novo::LeParametrosEmpresa(qint64 CodigoEmpresa)
 {
     Q_NotaEntradaParametro.Close();
-    Q_NotaEntradaParametro.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(CodigoEmpresa);
+    Q_NotaEntradaParametro.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(CodigoEmpresa);
     Q_NotaEntradaParametro.Open();
 }
 
@@ -440,7 +440,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen()
 {
     korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, false);
     // A caller that opens the list on one invoice ignores the entry period.
-    if (Q_Nota_Entrada.ParamByName(QStringLiteral("CHAVE"))->AsFloat() == 0)
+    if (Q_Nota_Entrada.ParamByName(QStringLiteral("CHAVE"))->AsInteger() == 0)
         korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, true);
     else
         korva::AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("CHAVE")}, true);
@@ -451,8 +451,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
 {
     if (!Q_ConfigKorva.Active())
         Q_ConfigKorva.Open();
-    const double empresa = EmpresaDaCaixa();
-    LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toDouble());
+    const qint64 empresa = EmpresaDaCaixa();
+    LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toLongLong());
     if (CodigoPaisEmpresa().toInt() == 5860)
         Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat =
             Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
@@ -505,7 +505,7 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
     SQL_INICIAL_Filtro = sql;
 
     auto parametro = [this](const char* nome) { return Q_Nota_Entrada.ParamByName(QLatin1String(nome)); };
-    parametro("CODIGO_EMPRESA")->SetAsFloat(EmpresaDaCaixa());
+    parametro("CODIGO_EMPRESA")->SetAsInteger(EmpresaDaCaixa());
     if (condicao) {
         // A number for some fields, a text for others: the type of an earlier search goes.
         parametro("VALOR_PESQUISA")->SetDataType(FieldType::Unknown);
@@ -741,7 +741,7 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaDblClick() { B_Altera->click(); }
 void TF_Nota_Entrada_Novo::RecusaSemEmpresa()
 {
     MessageBox(QStringLiteral("Empresa não foi selecionada."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
-    SelecionaEmpresa(korva::RetornaEmpresa().toDouble());
+    SelecionaEmpresa(korva::RetornaEmpresa().toLongLong());
     Combo_Empresa->setFocus();
     platform::Abort();
 }

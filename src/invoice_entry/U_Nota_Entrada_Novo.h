@@ -63,9 +63,9 @@ public:
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;
     // The company of the company box; 0 for "<Todas>".
-    double EmpresaDaCaixa() const;
+    qint64 EmpresaDaCaixa() const;
     // Shows that company in the box (nothing when the box does not list it).
-    void SelecionaEmpresa(double CodigoEmpresa);
+    void SelecionaEmpresa(qint64 CodigoEmpresa);
 
     platform::db::Query Q_Nota_Entrada;
     platform::db::DataSource DS_Nota_Entrada{&Q_Nota_Entrada};
@@ -140,7 +140,7 @@ private:
     void Q_Nota_EntradaAfterScroll();
     void CarregaEmpresas();
     void DefinePeriodoNotas();
-    void LeParametrosEmpresa(double CodigoEmpresa);
+    void LeParametrosEmpresa(qint64 CodigoEmpresa);
     void ExibeSituacoesConsole();
     void AplicaLegendasSituacao();
     bool NaAbaNotas() const;

@@ -157,7 +157,7 @@ void ValidacaoCabecalho::VerificaEspecieDuplicada()
         {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()},
          {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR")->Value()},
          {"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()},
-         {"NOTA_ENTRADA", Campo("NOTA_ENTRADA")->AsFloat()},
+         {"NOTA_ENTRADA", Campo("NOTA_ENTRADA")->AsLargeInt()},
          {"SERIE", Texto("SERIE")},
          {"ESPECIE", Texto("ESPECIE")},
          {"ORIGEM", Texto("ORIGEM")},
@@ -194,10 +194,10 @@ void ValidacaoCabecalho::VerificaParceirosInativos()
     };
     for (const Parceiro& p : parceiros) {
         const Field* codigo = Campo(p.coluna);
-        if (codigo->IsNull() || codigo->AsFloat() == 0 || Vazio(p.colunaNome))
+        if (codigo->IsNull() || codigo->AsLargeInt() == 0 || Vazio(p.colunaNome))
             continue;
         const QVariant entidade = RetornaValorCampo(p.tabela, "id_entidade", p.chave, {}, codigo->Value());
-        if (EntidadeAtiva(entidade.toDouble()) == 0)
+        if (EntidadeAtiva(entidade.toLongLong()) == 0)
             Recusa(QString::fromUtf8(p.mensagem));
     }
 }
@@ -328,7 +328,7 @@ void ValidacaoCabecalho::VerificaChaveAcesso()
 
 void ValidacaoCabecalho::VerificaNotaComplementandoSiMesma()
 {
-    if (Campo("NOTA_COMPLEMENTO")->AsFloat() != Campo("NOTA_ENTRADA")->AsFloat()
+    if (Campo("NOTA_COMPLEMENTO")->AsLargeInt() != Campo("NOTA_ENTRADA")->AsLargeInt()
         || Texto("SERIE") != Texto("SERIE_COMPLEMENTO"))
         return;
     RecusaAdvertencia(QStringLiteral("O N° da NF(") + Texto("NOTA_ENTRADA") + u'/' + Texto("SERIE") + u')'
@@ -361,14 +361,14 @@ void ValidacaoCabecalho::VerificaRecepcaoFisica()
     if (lista_.FluxoEntrada() != QStringLiteral("EN") || categoria_.devolucao == 1)
         return;
     TRetornoNFOrigem nota;
-    nota.codigo_empresa = Campo("CODIGO_EMPRESA")->AsFloat();
-    nota.sequencial_nota_entrada = Campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
-    nota.Nota_Entrada = Campo("NOTA_ENTRADA")->AsFloat();
+    nota.codigo_empresa = Campo("CODIGO_EMPRESA")->AsLargeInt();
+    nota.sequencial_nota_entrada = Campo("SEQUENCIAL_NOTA_ENTRADA")->AsLargeInt();
+    nota.Nota_Entrada = Campo("NOTA_ENTRADA")->AsLargeInt();
     nota.Serie = Texto("SERIE");
-    nota.Nota_Complemento = Campo("NOTA_COMPLEMENTO")->AsFloat();
+    nota.Nota_Complemento = Campo("NOTA_COMPLEMENTO")->AsLargeInt();
     nota.Serie_Complemento = Texto("SERIE_COMPLEMENTO");
     nota.devolucao = categoria_.devolucao;
-    nota.cod_cli_for = Campo("CODIGO_FORNECEDOR")->AsFloat();
+    nota.cod_cli_for = Campo("CODIGO_FORNECEDOR")->AsLargeInt();
     if (categoria_.notaComplemento == 1)
         nota = BuscaNFOrigem(nota);
 

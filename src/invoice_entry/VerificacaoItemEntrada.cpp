@@ -12,6 +12,7 @@ namespace korva::nota_entrada {
 
 using itens_entrada::CampoItem;
 using itens_entrada::FormularioItemEntrada;
+using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using namespace platform::ui;
@@ -24,7 +25,7 @@ platform::db::Field* F(const DataSet& d, const char* campo) { return d.FieldByNa
 
 bool Vazio(const DataSet& d, const char* campo) { return F(d, campo)->IsNull() || F(d, campo)->AsString().isEmpty(); }
 
-double Num(const DataSet& d, const char* campo) { return F(d, campo)->AsFloat(); }
+Decimal Num(const DataSet& d, const char* campo) { return F(d, campo)->AsDecimal(); }
 
 // Shows a refusal and aborts; a check the Multi CT-e import records raises
 // its text instead while that import runs.
@@ -98,7 +99,7 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
         const QVariant natureza = F(item, "CODIGO_NATUREZA_OPERACAO")->Value();
         if (!c.importacaoMultiCTe && !f.ValidaCFOPEntrada(natureza))
             platform::Abort();
-        const double diferido = Num(item, "ICMS_DIFERIDO");
+        const Decimal diferido = Num(item, "ICMS_DIFERIDO");
         if (diferido > 100)
             Recusa(c, true,
                    QStringLiteral("Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"));
@@ -208,7 +209,7 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
         && operacaoSt->OldValue().toDouble() == operacaoSt->AsFloat()) {
         const QVariant codigo =
             RetornaOperacaoSTDief(QStringLiteral("'DE','FE'"), natureza->AsFloat(),
-                                  Num(item, "VALOR_ICMS_ST") + Num(item, "VALOR_ICMS_ST_RETIDO"));
+                                  (Num(item, "VALOR_ICMS_ST") + Num(item, "VALOR_ICMS_ST_RETIDO")).ToDouble());
         F(item, "OPERACAO_ST_DIEF")->SetValue(codigo);
     }
 
@@ -232,14 +233,16 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
 
 void BeforePostItemEntrada(DataSet& item, const ContextoItemEntrada& c, FormularioItemEntrada& f)
 {
-    const QVariant quantidade =
-        korva::sql::Valor(QStringLiteral("SELECT pkg_conta_corrente_estoque.quantidade_convertida(:CODIGO_MATERIAL, "
+    const Decimal quantidade =
+        korva::sql::Abre(QStringLiteral("SELECT pkg_conta_corrente_estoque.quantidade_convertida(:CODIGO_MATERIAL, "
                                      ":QUANTIDADE_UND, :UNIDADE_ENTRADA) QTDE"),
                       {{"CODIGO_MATERIAL", F(item, "CODIGO_MATERIAL")->Value()},
                        {"QUANTIDADE_UND", F(item, "QUANTIDADE_UND")->AsDecimalString()},
-                       {"UNIDADE_ENTRADA", F(item, "UNIDADE_ENTRADA")->Value()}});
-    if (quantidade.toDouble() > 0)
-        F(item, "QUANTIDADE")->SetAsDecimal(platform::Decimal::Parse(quantidade.toString()));
+                       {"UNIDADE_ENTRADA", F(item, "UNIDADE_ENTRADA")->Value()}})
+            ->FieldByName("QTDE")
+            ->AsDecimal();
+    if (quantidade > 0)
+        F(item, "QUANTIDADE")->SetAsDecimal(quantidade);
     else
         F(item, "QUANTIDADE")->SetValue(F(item, "QUANTIDADE_CONVERSAO")->Value());
 

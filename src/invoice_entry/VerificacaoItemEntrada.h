@@ -28,7 +28,7 @@ struct ContextoItemEntrada {
     int utilizaQuantidadeCaixa = 0;
     int informarQtdeAuxMovEstoque = 0;
     int solicitaBoletimOcorrencia = 0;
-    double nfeTransferenciaIcms = 0;
+    int nfeTransferenciaIcms = 0;
     QVariant codigoPais;            // the header's
     QVariant codigoEmpresa;         // the company selected in the list
     QVariant sequencialCategoria;

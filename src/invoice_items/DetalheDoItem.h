@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -24,7 +26,7 @@ public:
     virtual QVariant CodigoPaisEmpresa() = 0;
     // The header discount apportioned to the items: the detail's discount
     // edit is enabled and holds a value; else 0.
-    virtual double DescontoNotaRateado() = 0;
+    virtual platform::Decimal DescontoNotaRateado() = 0;
     // The detail's completion of an item before it is posted (its own
     // message and silent abort when it refuses).
     virtual void BeforePostItem(platform::db::DataSet& item) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -56,7 +58,7 @@ public:
     // The intermediary type chosen is 1 or 2 (an intermediary is required).
     virtual bool IntermediadorExigido() const = 0;
     // Total quantity of the item's batches.
-    virtual double TotalLote(const QVariant& SequencialItemEntrada) = 0;
+    virtual platform::Decimal TotalLote(const QVariant& SequencialItemEntrada) = 0;
 
     // The item's discount edits (an invoice discount excludes item discounts).
     virtual void HabilitaDescontoItem(bool Habilita) = 0;
@@ -74,7 +76,7 @@ public:
     virtual void GerarBem() = 0;
     virtual void AtualizaDadosBemPatrimonio() = 0;
     virtual void ExcluirCiapItem(const QVariant& SequencialItemEntrada) = 0;
-    virtual void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, double DescontoItem,
+    virtual void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, const platform::Decimal& DescontoItem,
                                          const QString& GravarValor) = 0;
     // The CFOP exit of the form (nature name, credit base and type).
     virtual void NaturezaOperacaoAlterada() = 0;
@@ -85,7 +87,7 @@ public:
     virtual bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) = 0;
     virtual bool ValidaTipoCreditoCFOP(const QVariant& TipoCredito, const QVariant& Natureza) = 0;
     virtual bool ValidaTributacaoICMS(const QString& Situacao, const QString& CategoriaEntrada,
-                                      double NotaTransferenciaIcms) = 0;
+                                      int NotaTransferenciaIcms) = 0;
     virtual bool ValidaTributacaoIPI(const QString& Situacao) = 0;
     virtual bool ValidaTributacaoPISCOFINS(const QString& Situacao) = 0;
     virtual bool ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& Fornecedor) = 0;

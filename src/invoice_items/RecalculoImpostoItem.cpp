@@ -266,13 +266,13 @@ void RecalculoImpostoItem::CalculaIcms(const NotaDoItem& nota, const Atualizacoe
     d.DespesasItem = Num(item_, "DESPESAS_ACESSORIAS");
     d.DescontoItem = Num(item_, "DESCONTO_NOTA");
     d.ValorIPI = Num(item_, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Num(item_, "VALOR_IPI") : 0;
-    d.DescontoNota = nota.DescontoNota;
+    d.DescontoNota = nota.DescontoNota.ToDouble();
     const auto* pauta = F(item_, "VALOR_UNITARIO_PAUTA");
     if (!pauta->IsNull() && pauta->AsFloat() > 0)
         d.ValorPauta = Redonda(Dec(item_, "QUANTIDADE_CONVERSAO") * pauta->AsDecimal(), 2).ToDouble();
     d.ValorMercadoria = Num(item_, "VALOR_MERCADORIA");
-    d.TotalProdutosNota = nota.TotalProdutos + nota.ValorServico;
-    d.DespesasAcessoriasNota = nota.DespesasAcessorias;
+    d.TotalProdutosNota = (nota.TotalProdutos + nota.ValorServico).ToDouble();
+    d.DespesasAcessoriasNota = nota.DespesasAcessorias.ToDouble();
     d.ValorFrete = Num(item_, "VALOR_FRETE");
     d.TipoTributacao = Num(item_, "CODIGO_TIPO_TRIBUTACAO");
     d.AjustaRateio = 1;

@@ -28,10 +28,10 @@ struct NotaDoItem {
     double CreditoCiap = 0;
     // The header discount when the detail's discount edit is enabled and
     // holds a value, else 0.
-    double DescontoNota = 0;
-    double TotalProdutos = 0;
-    double ValorServico = 0;
-    double DespesasAcessorias = 0;
+    platform::Decimal DescontoNota;
+    platform::Decimal TotalProdutos;
+    platform::Decimal ValorServico;
+    platform::Decimal DespesasAcessorias;
     double CategoriaNotaComplemento = 0;
     QVariant CodigoFornecedor;
     QVariant CodigoEmpresa;

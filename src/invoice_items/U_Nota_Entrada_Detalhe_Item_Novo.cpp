@@ -226,13 +226,17 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::NotaTransferenciaIcms() const
 
 NotaDoItem TF_Nota_Entrada_Detalhe_Item_Novo::NotaAtual() const
 {
+    const auto valor = [this](const char* campo) {
+        const auto* f = detalhe_.CabecalhoNota().FindField(QLatin1String(campo));
+        return f ? f->AsDecimal() : platform::Decimal();
+    };
     NotaDoItem n;
     n.Situacao = SituacaoNota();
     n.CreditoCiap = Cabecalho("CREDITO_CIAP").toDouble();
     n.DescontoNota = detalhe_.DescontoNotaRateado();
-    n.TotalProdutos = Cabecalho("TOTAL_PRODUTOS").toDouble();
-    n.ValorServico = Cabecalho("VALOR_SERVICO").toDouble();
-    n.DespesasAcessorias = Cabecalho("DESPESAS_ACESSORIAS").toDouble();
+    n.TotalProdutos = valor("TOTAL_PRODUTOS");
+    n.ValorServico = valor("VALOR_SERVICO");
+    n.DespesasAcessorias = valor("DESPESAS_ACESSORIAS");
     n.CategoriaNotaComplemento = NotaComplemento();
     n.CodigoFornecedor = Cabecalho("CODIGO_FORNECEDOR");
     n.CodigoEmpresa = Cabecalho("CODIGO_EMPRESA");
@@ -448,9 +452,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaSituacao(const QString& Icms, co
         recalculo_->verifica_situacao(NotaAtual(), Icms, Ipi, PisCofins, {});
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::TotalLote(const QVariant& SequencialItemEntrada)
+platform::Decimal TF_Nota_Entrada_Detalhe_Item_Novo::TotalLote(const QVariant& SequencialItemEntrada)
 {
-    return TotalLoteValidade(SequencialItemEntrada).ToDouble();
+    return TotalLoteValidade(SequencialItemEntrada);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDescontoItem(bool Habilita)
@@ -506,7 +510,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTipoCreditoCFOP(const QVariant& Ti
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaTributacaoICMS(const QString& Situacao, const QString& CategoriaEntrada,
-                                                             double NotaTransferenciaIcms)
+                                                             int NotaTransferenciaIcms)
 {
     return korva::itens_entrada::ValidaTributacaoICMS(Situacao, true, ui_->edtAliquotaIcms, NotaTransferenciaIcms,
                                                       ui_->edtValorIcms, nullptr, CategoriaEntrada, 0);

@@ -52,7 +52,7 @@ public:
     int NotaComplemento() const override;
     int NotaTransferenciaIcms() const override;
     bool IntermediadorExigido() const override { return false; }
-    double TotalLote(const QVariant& SequencialItemEntrada) override;
+    platform::Decimal TotalLote(const QVariant& SequencialItemEntrada) override;
     void HabilitaDescontoItem(bool Habilita) override;
     void TravaMaterial(bool Trava) override;
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
@@ -62,14 +62,14 @@ public:
     void GerarBem() override;
     void AtualizaDadosBemPatrimonio() override;
     void ExcluirCiapItem(const QVariant& SequencialItemEntrada) override;
-    void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, double DescontoItem,
+    void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, const platform::Decimal& DescontoItem,
                                  const QString& GravarValor) override;
     void NaturezaOperacaoAlterada() override {}
     bool ValidaCFOPEntrada(const QVariant& Natureza) override;
     bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) override;
     bool ValidaTipoCreditoCFOP(const QVariant& TipoCredito, const QVariant& Natureza) override;
     bool ValidaTributacaoICMS(const QString& Situacao, const QString& CategoriaEntrada,
-                              double NotaTransferenciaIcms) override;
+                              int NotaTransferenciaIcms) override;
     bool ValidaTributacaoIPI(const QString& Situacao) override;
     bool ValidaTributacaoPISCOFINS(const QString& Situacao) override;
     bool ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& Fornecedor) override;

@@ -233,10 +233,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit(DBEdit* edit)
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada,
-                                                                double DescontoItem, const QString& GravarValor)
+                                                                const platform::Decimal& DescontoItem,
+                                                                const QString& GravarValor)
 {
-    const platform::Decimal total = SomaDescontosItens(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"), SequencialItemEntrada)
-                                    + platform::Decimal::FromDouble(DescontoItem);
+    const platform::Decimal total =
+        SomaDescontosItens(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"), SequencialItemEntrada) + DescontoItem;
     detalhe_.HabilitaDescontoNota(total.IsZero());
     auto& cabecalho = detalhe_.CabecalhoNota();
     if (GravarValor == u"S" && (cabecalho.State() == DataSetState::Edit || cabecalho.State() == DataSetState::Insert))
@@ -249,7 +250,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit21Exit()
     if (!Editavel(DBEdit21) || !EmEdicao(MainTable) || !Alterado(DBEdit21))
         return;
     ConfigurarCampoDesconto(MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
-                            MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), QStringLiteral("S"));
+                            MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal(), QStringLiteral("S"));
     ValorExit(DBEdit21);
 }
 

@@ -18,7 +18,7 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
     int notaComplemento = 0;
     int notaTransferenciaIcms = 0;
     bool intermediadorExigido = false;
-    double totalLote = 0;
+    platform::Decimal totalLote;
     bool cfopValido = true;
     bool tributacaoValida = true;
     QStringList chamadas;
@@ -34,7 +34,7 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
     int NotaComplemento() const override { return notaComplemento; }
     int NotaTransferenciaIcms() const override { return notaTransferenciaIcms; }
     bool IntermediadorExigido() const override { return intermediadorExigido; }
-    double TotalLote(const QVariant&) override { return totalLote; }
+    platform::Decimal TotalLote(const QVariant&) override { return totalLote; }
     void FocaCampo(korva::itens_entrada::CampoItem campo) override
     {
         chamadas << QStringLiteral("FocaCampo %1").arg(static_cast<int>(campo));
@@ -56,9 +56,9 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
     {
         chamadas << QStringLiteral("ExcluirCiapItem %1").arg(item.toString());
     }
-    void ConfigurarCampoDesconto(const QVariant&, double desconto, const QString& gravar) override
+    void ConfigurarCampoDesconto(const QVariant&, const platform::Decimal& desconto, const QString& gravar) override
     {
-        chamadas << QStringLiteral("ConfigurarCampoDesconto %1 %2").arg(desconto).arg(gravar);
+        chamadas << QStringLiteral("ConfigurarCampoDesconto %1 %2").arg(desconto.ToString(), gravar);
     }
     void NaturezaOperacaoAlterada() override { chamadas << QStringLiteral("NaturezaOperacaoAlterada"); }
     bool ValidaCFOPEntrada(const QVariant&) override
@@ -68,7 +68,7 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
     }
     bool ValidaBaseCreditoCFOP(const QVariant&, const QVariant&) override { return true; }
     bool ValidaTipoCreditoCFOP(const QVariant&, const QVariant&) override { return true; }
-    bool ValidaTributacaoICMS(const QString&, const QString&, double) override { return tributacaoValida; }
+    bool ValidaTributacaoICMS(const QString&, const QString&, int) override { return tributacaoValida; }
     bool ValidaTributacaoIPI(const QString&) override { return tributacaoValida; }
     bool ValidaTributacaoPISCOFINS(const QString&) override { return tributacaoValida; }
     bool ValidaPISCOFINSPessoaFisica(const QString&, const QVariant&) override { return tributacaoValida; }

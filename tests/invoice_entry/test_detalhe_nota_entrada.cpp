@@ -517,7 +517,7 @@ TEST_F(DetalheNotaEntradaTest, ValorTotalSegueAsParcelasSemArredondar)
         Campo("VALOR_SERVICO")->SetAsString("0.70");
         d.Controle<platform::ui::DBEdit>("DBEdit7")->OnExit();
         EXPECT_EQ(Campo("VALOR_TOTAL")->AsDecimal().ToString(), "1025.805");
-        EXPECT_EQ(d.new_total_produtos, 1000.10);
+        EXPECT_EQ(d.new_total_produtos, platform::Decimal::Parse(u"1000.10"));
         EXPECT_EQ(recalculos, 1);
         Lista().Q_Nota_Entrada.CancelUpdates();
         return mrCancel;

@@ -39,7 +39,7 @@ struct DetalheTeste : DetalheDoItem {
 
     platform::db::DataSet& CabecalhoNota() override { return cabecalho; }
     QVariant CodigoPaisEmpresa() override { return paisEmpresa; }
-    double DescontoNotaRateado() override { return 0; }
+    platform::Decimal DescontoNotaRateado() override { return {}; }
     void BeforePostItem(platform::db::DataSet&) override { ++completados; }
     bool VerificaRateioItem() override
     {
@@ -865,7 +865,7 @@ TEST_F(FormularioItemTest, ItemDiscountBecomesTheInvoicesDiscount)
     ScriptedDialogs dialogs;
     Altera(dialogs, {mrNo}, [this](Form& f) {
         detalhe_->cabecalho.Edit();
-        f.ConfigurarCampoDesconto(71011, 4.5, QStringLiteral("S"));
+        f.ConfigurarCampoDesconto(71011, D("4.5"), QStringLiteral("S"));
         EXPECT_EQ(detalhe_->cabecalho.FieldByName("DESCONTOS")->AsDecimal(), D("7.50"));
         detalhe_->cabecalho.Cancel();
     });
