@@ -268,6 +268,47 @@ TEST_F(AbasItensImpostosTest, DescontoDaNotaRecalculaOsItensEFechaODescontoDoIte
               "10.00 5.00");
 }
 
+TEST_F(AbasItensImpostosTest, TributacaoManualRecusadaDevolveODescontoEAceitaRateiaOValorDigitado)
+{
+    Executa("UPDATE korva_mat.item_entrada SET tributacao_alterada_manual = 1 WHERE sequencial_item_entrada = 2");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& cabecalho = d.CabecalhoNota();
+        auto* desconto = d.Controle<platform::ui::DBEdit>("DBEdit8");
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("0.30");
+        dialogos->Answer(mrNo);
+        desconto->OnExit();
+        EXPECT_TRUE(cabecalho.FieldByName("DESCONTOS")->AsDecimal().IsZero());
+        EXPECT_TRUE(d.new_descontos.IsZero());
+        EXPECT_TRUE(d.old_descontos.IsZero());
+        // Nothing changed since: leaving again asks nothing.
+        desconto->OnExit();
+        EXPECT_EQ(dialogos->Texts().size(), 1);
+
+        cabecalho.FieldByName("DESCONTOS")->SetAsString("0.30");
+        dialogos->Answer(mrYes);
+        desconto->OnExit();
+        EXPECT_EQ(d.old_descontos, Dec("0.30"));
+        EXPECT_EQ(d.new_descontos, Dec("0.30"));
+        dialogos->Answer(mrNo);
+    });
+    EXPECT_EQ(ColunaItens(70, "desconto_nota"), (QStringList{"0.20", "0.10"}));
+}
+
+TEST_F(AbasItensImpostosTest, ItemLeODescontoDoCabecalhoSoComOCampoLiberado)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& item = *d.DetalheParaItem;
+        d.CabecalhoNota().FieldByName("DESCONTOS")->SetAsString("12345678.91");
+        ASSERT_TRUE(d.Controle("DBEdit8")->isEnabled());
+        EXPECT_EQ(item.DescontoNotaRateado(), Dec("12345678.91"));
+        item.HabilitaDescontoNota(false);
+        EXPECT_TRUE(item.DescontoNotaRateado().IsZero());
+        dialogos->Answer(mrNo);
+    });
+}
+
 TEST_F(AbasItensImpostosTest, DespesasSemProdutosPelaSaidaDoCampo)
 {
     ScriptedDialogs dialogos;

@@ -115,6 +115,40 @@ TEST_F(RecalculoTest, CiapCreditSkipsTheIcmsAndItsShares)
     EXPECT_EQ(D("DESPESAS_ACESSORIAS"), Decimal(4));
 }
 
+// The item's share of the invoice discount and expenses weighs its goods
+// against products and services together, from the amounts the detail gives.
+TEST_F(RecalculoTest, InvoiceDiscountAndExpensesShareWeighProductsAndServices)
+{
+    struct Caso {
+        const char* nome;
+        const char* mercadoria;
+        const char* produtos;
+        const char* servicos;
+        const char* desconto;
+        const char* despesas;
+        const char* parteDesconto;
+        const char* parteDespesas;
+    };
+    const Caso casos[] = {
+        {"a third of the products", "100.00", "300.00", "0", "10.00", "0", "3.33", "0"},
+        {"services weigh too", "100.00", "200.00", "100.00", "10.00", "0.10", "3.33", "0.03"},
+        {"half of a large invoice", "12345678.91", "24691357.82", "0", "0.02", "1234.56", "0.01", "617.28"},
+        {"no discount nor expenses", "100.00", "300.00", "0", "0", "0", "0", "0"},
+    };
+    const auto valor = [](const char* texto) { return Decimal::Parse(QString::fromLatin1(texto)); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Item(QStringLiteral("valor_mercadoria = %1, valor_total = %1").arg(QLatin1String(c.mercadoria)));
+        nota_.TotalProdutos = valor(c.produtos);
+        nota_.ValorServico = valor(c.servicos);
+        nota_.DescontoNota = valor(c.desconto);
+        nota_.DespesasAcessorias = valor(c.despesas);
+        Recalcula(Tudo());
+        EXPECT_EQ(D("DESCONTO_NOTA"), valor(c.parteDesconto));
+        EXPECT_EQ(D("DESPESAS_ACESSORIAS"), valor(c.parteDespesas));
+    }
+}
+
 TEST_F(RecalculoTest, UntaxedIpiCarriesTheIpiValueInItsBase)
 {
     Item(QStringLiteral("situacao_tributaria_ipi = '03', valor_ipi = 5, valor_ipi_nfe = 9"));
