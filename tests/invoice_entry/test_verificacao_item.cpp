@@ -209,3 +209,33 @@ TEST_F(VerificacaoItemTest, CSTComSTCompletaLimpaORetido)
     VerificaItemEntrada(outro, contexto_, formulario_);
     EXPECT_TRUE(outro.FieldByName("VALOR_ICMS_ST")->IsNull());
 }
+
+TEST_F(VerificacaoItemTest, QuantidadeDosLotesConfereExataComADaNota)
+{
+    Executa("UPDATE korva_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 9");
+    struct Caso {
+        const char* caso;
+        platform::Decimal lotes;
+        const char* quantidade;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"lotes de 0,1 e 0,2 para 0,3", Dec("0.1") + Dec("0.2"), "0.3", true},
+        {"a mesma quantidade em outra escala", Dec("12345678.9000"), "12345678.9", true},
+        {"um décimo de milésimo a menos", Dec("12345678.8999"), "12345678.9", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        formulario_.totalLote = c.lotes;
+        auto& item = Item();
+        Muda("QUANTIDADE_UND", QString::fromLatin1(c.quantidade));
+        ScriptedDialogs dialogos;
+        if (c.aceita) {
+            BeforePostItemEntrada(item, contexto_, formulario_);
+            EXPECT_TRUE(dialogos->Texts().isEmpty());
+        } else {
+            EXPECT_THROW(BeforePostItemEntrada(item, contexto_, formulario_), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts(), QStringList{"Quantidade da Nota divergente da Quantidade do Lote!"});
+        }
+    }
+}
