@@ -1,5 +1,8 @@
--- Titles receivable: SITUACAO and SITUACAO_DUPLICATA go from 'G' (generated)
--- to 'I' (printed) when the boleto or the duplicate is printed.
+-- Titles receivable: one instalment a customer owes. SITUACAO and
+-- SITUACAO_DUPLICATA go from 'G' (generated) to 'I' (printed) when the boleto
+-- or the duplicate is printed. ORIGEM: D various, P forecast, F billing,
+-- T contract, A advance, M monthly fee, O conversion. SITUACAO_APROVACAO of a
+-- manual title: P pending, N awaiting approval, R refused, A or NULL approved.
 CREATE TABLE korva_fin.titulo_receber (
     sequencial_titulo_receber  numeric PRIMARY KEY,
     codigo_empresa             numeric,
@@ -16,10 +19,72 @@ CREATE TABLE korva_fin.titulo_receber (
     desconto                   numeric(15,2),
     data_desconto              timestamp(0),
     abatimento                 numeric(15,2),
-    mora_diaria                numeric(15,2),
+    mora_diaria                numeric(15,4),
     data_baixa                 timestamp(0),
     situacao                   varchar(1),
     situacao_duplicata         varchar(1),
     codigo_empenho             varchar(30),
-    codigo_indice              numeric
+    codigo_indice              numeric,
+    codigo_empresa_local       numeric,
+    codigo_empresa_origem      numeric,
+    codigo_cliente_emitente    numeric,
+    codigo_cedente             numeric,
+    codigo_representante_baixa numeric,
+    codigo_objeto_custo        numeric,
+    sequencial_especie_titulo  numeric,
+    codigo_tipo_baixa          numeric,
+    sequencial_conta_corrente  numeric,
+    -- The account and bank that collect for the title's own at a correspondent bank.
+    seq_conta_correspondente   numeric,
+    banco_correspondente       numeric,
+    nosso_numero_bcocorrespondente varchar(30),
+    codigo_indice_lucro_perda  numeric,
+    sequencial_cobranca        numeric,
+    sequencial_nota_saida      numeric,
+    sequencial_transportadora  numeric,
+    sequencial_titulo_anterior numeric,
+    sequencial_bordero         numeric,
+    sequencial_ad              numeric,
+    sequencial_romaneio        numeric,
+    id_contrato                numeric,
+    numero_recno_dataflex      numeric,
+    data_lucro_perda           timestamp(0),
+    data_reabertura            timestamp(0),
+    data_comissao              timestamp(0),
+    data_fechamento_cambio     timestamp(0),
+    data_integracao            timestamp(0),
+    data_baixa_perda           timestamp(0),
+    multa                      numeric(15,2),
+    despesas                   numeric(15,2),
+    -- What the receipts took; the database keeps it and DATA_BAIXA.
+    valor_recebido             numeric(15,2),
+    comissao                   numeric(15,4),
+    valor_lucro_perda          numeric(15,2),
+    valor_fechamento_cambio    numeric(15,2),
+    valor_cambio_faturamento   numeric(15,6),
+    juros                      numeric(15,2),
+    juros_banco                numeric(15,2),
+    juros_cheque               numeric(15,2),
+    juros_dinheiro             numeric(15,2),
+    termo_responsabilidade     numeric(1),
+    numero_cobranca            numeric,
+    manual                     numeric(1),
+    retornado_carteira_cobranca numeric(1),
+    origem                     varchar(1),
+    situacao_aprovacao         varchar(1),
+    usuario_aprovacao          varchar(60),
+    data_aprovacao             timestamp(0),
+    justificativa              varchar(500),
+    observacao                 varchar(1024),
+    usuario_baixa              varchar(60),
+    usuario_reabertura         varchar(60),
+    linha_digitavel_boleto     varchar(60),
+    -- The boleto web service's id of the registered title and the account's remittance kind (PA, PM, ...).
+    id_integracao_plugboleto   varchar(60),
+    tipo_remessa               varchar(2),
+    supplier_codigo_autorizacao varchar(30),
+    usuario_criacao            varchar(60),
+    data_criacao               timestamp(0)
 );
+
+CREATE SEQUENCE korva_fin.sq_titulo_receber;

@@ -6,7 +6,22 @@ CREATE TABLE korva_ven.item_pedido_lote (
     numero_caixa            numeric,
     data_producao           date,
     quantidade              numeric(15,4),
-    peso                    numeric(15,4)
+    peso                    numeric(15,4),
+    id_lote                    numeric,
+    id_lote_validade           numeric,
+    id_item_prateleira         numeric,
+    codigo_almoxarifado        numeric,
+    data_movimentacao          timestamp(0),
+    data_devolucao             timestamp(0),
+    peso_embalagem             numeric(15,4),
+    distribuido                numeric(1),
+    liberado                   numeric(1),
+    sequencial_conta_corrente  numeric,
+    conta_corrente_cancelada   numeric,
+    id_item_recepcao_produto   numeric,
+    id_item_saida_produto      numeric,
+    usuario_criacao            varchar(60)
 );
 
 CREATE INDEX item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
+CREATE SEQUENCE korva_ven.sq_item_pedido_lote;

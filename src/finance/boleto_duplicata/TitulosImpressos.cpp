@@ -1,8 +1,8 @@
 #include "src/finance/boleto_duplicata/TitulosImpressos.h"
 
-#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/receivables/TituloReceber.h"
 
 namespace korva {
 
@@ -12,16 +12,9 @@ void RegistraBoletosImpressos(const std::vector<BoletoImpresso>& boletos)
         return;
     platform::db::Database& banco = BancoCompartilhado();
     platform::db::Transaction transacao(banco);
-    platform::db::Query update(&banco);
-    update.SQL().SetText(QStringLiteral(R"SQL(UPDATE korva_fin.titulo_receber
-   SET numero_titulo_banco = :numero,
-       situacao = CASE WHEN situacao = 'G' THEN 'I' ELSE situacao END
- WHERE sequencial_titulo_receber = :sequencial)SQL"));
-    for (const BoletoImpresso& boleto : boletos) {
-        update.ParamByName(QStringLiteral("numero"))->SetAsInteger(boleto.NumeroTituloBanco);
-        update.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(boleto.SequencialTituloReceber);
-        update.ExecSQL();
-    }
+    registros::TitulosReceber titulos(banco);
+    for (const BoletoImpresso& boleto : boletos)
+        titulos.MarcaBoletoImpresso(transacao, boleto.SequencialTituloReceber, boleto.NumeroTituloBanco);
     transacao.Commit();
 }
 
@@ -31,13 +24,9 @@ void RegistraDuplicatasImpressas(const std::vector<qint64>& titulos)
         return;
     platform::db::Database& banco = BancoCompartilhado();
     platform::db::Transaction transacao(banco);
-    platform::db::Query update(&banco);
-    update.SQL().SetText(QStringLiteral(R"SQL(UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'I'
- WHERE sequencial_titulo_receber = :sequencial AND situacao_duplicata = 'G')SQL"));
-    for (qint64 titulo : titulos) {
-        update.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(titulo);
-        update.ExecSQL();
-    }
+    registros::TitulosReceber receber(banco);
+    for (qint64 titulo : titulos)
+        receber.MarcaDuplicataImpressa(transacao, titulo);
     transacao.Commit();
 }
 

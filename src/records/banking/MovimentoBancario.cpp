@@ -1,0 +1,152 @@
+#include "src/records/banking/MovimentoBancario.h"
+
+#include "src/records/tabela/TabelaRegistro.h"
+
+namespace korva::registros {
+
+namespace {
+
+using M = MovimentoBancario;
+using C = Coluna<M>;
+
+const Tabela<M>& Movimentos()
+{
+    static const Tabela<M> tabela("korva_fin.movimento_bancario", {
+        C{"SEQUENCIAL_MOVIMENTO_BANCARIO", &M::sequencialMovimentoBancario}.Chave(),
+        C{"SEQUENCIAL_CONTA_CORRENTE", &M::sequencialContaCorrente},
+        C{"CODIGO_EMPRESA", &M::codigoEmpresa},
+        C{"DATA", &M::data},
+        C{"DATA_VENCIMENTO", &M::dataVencimento},
+        C{"CODIGO_HISTORICO", &M::codigoHistorico},
+        C{"CODIGO_ESPECIE_MOVIMENTO", &M::codigoEspecieMovimento},
+        C{"ESPECIE", &M::especie},
+        C{"DOCUMENTO", &M::documento},
+        C{"COMPLEMENTO", &M::complemento},
+        C{"NOMINAL", &M::nominal},
+        C{"VALOR", &M::valor},
+        C{"CODIGO_EMPENHO", &M::codigoEmpenho},
+        C{"CODIGO_OBJETO_CUSTO", &M::codigoObjetoCusto},
+        C{"SEQUENCIAL_COBRANCA", &M::sequencialCobranca},
+        C{"ORIGEM", &M::origem},
+        C{"SITUACAO", &M::situacao},
+        C{"DATA_CONCILIACAO", &M::dataConciliacao},
+        C{"USUARIO_ESTORNO", &M::usuarioEstorno},
+        C{"JUSTIFICATIVA_ESTORNO", &M::justificativaEstorno},
+        C{"DATA_ESTORNO", &M::dataEstorno},
+        C{"IMPRIME_RECIBO", &M::imprimeRecibo},
+    });
+    return tabela;
+}
+
+void ExecutaNoMovimento(platform::db::Database& banco, platform::db::Transaction& transacao, const QString& texto,
+                        qint64 sequencial, const std::function<void(platform::db::Query&)>& liga)
+{
+    Movimentos().Esquema().Executa(
+        banco, transacao, texto,
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("sequencial"))->SetAsInteger(sequencial);
+            liga(q);
+        },
+        true);
+}
+
+}  // namespace
+
+void MovimentosBancarios::Insere(platform::db::Transaction& transacao, const MovimentoBancario& movimento)
+{
+    Movimentos().Insere(banco_, transacao, movimento);
+}
+
+void MovimentosBancarios::Atualiza(platform::db::Transaction& transacao, const MovimentoBancario& comoLido,
+                                   const MovimentoBancario& novo)
+{
+    Movimentos().Atualiza(banco_, transacao, comoLido, novo);
+}
+
+void MovimentosBancarios::Exclui(platform::db::Transaction& transacao, const MovimentoBancario& comoLido)
+{
+    Movimentos().Exclui(banco_, transacao, comoLido);
+}
+
+std::optional<MovimentoBancario> MovimentosBancarios::Le(qint64 sequencialMovimentoBancario)
+{
+    MovimentoBancario chave;
+    chave.sequencialMovimentoBancario = sequencialMovimentoBancario;
+    return Movimentos().Le(banco_, chave);
+}
+
+void MovimentosBancarios::AlteraValor(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                      const platform::Decimal& valor)
+{
+    ExecutaNoMovimento(banco_, transacao,
+                       QStringLiteral("UPDATE korva_fin.movimento_bancario SET valor = :valor\n"
+                                      " WHERE sequencial_movimento_bancario = :sequencial"),
+                       sequencialMovimentoBancario,
+                       [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("valor"))->SetAsDecimal(valor); });
+}
+
+void MovimentosBancarios::NumeraCheque(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                       const QString& documento, const QString& nominal)
+{
+    ExecutaNoMovimento(banco_, transacao,
+                       QStringLiteral("UPDATE korva_fin.movimento_bancario SET documento = :documento, nominal = :nominal\n"
+                                      " WHERE sequencial_movimento_bancario = :sequencial"),
+                       sequencialMovimentoBancario, [&](platform::db::Query& q) {
+                           q.ParamByName(QStringLiteral("documento"))->SetAsString(documento);
+                           q.ParamByName(QStringLiteral("nominal"))->SetAsString(nominal);
+                       });
+}
+
+void MovimentosBancarios::AlteraDocumento(platform::db::Transaction& transacao, qint64 sequencialMovimentoBancario,
+                                          const QString& documento)
+{
+    ExecutaNoMovimento(banco_, transacao,
+                       QStringLiteral("UPDATE korva_fin.movimento_bancario SET documento = :documento\n"
+                                      " WHERE sequencial_movimento_bancario = :sequencial"),
+                       sequencialMovimentoBancario, [&](platform::db::Query& q) {
+                           q.ParamByName(QStringLiteral("documento"))->SetAsString(documento);
+                       });
+}
+
+void MovimentosBancarios::PreparaRecebimentoBanco(platform::db::UpdateSQL& atualizacao)
+{
+    PerfilAtualizacao perfil;
+    perfil.insercao = {QStringLiteral("SEQUENCIAL_COBRANCA"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
+                       QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("DATA"),
+                       QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CODIGO_HISTORICO"),
+                       QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("DOCUMENTO"),
+                       QStringLiteral("COMPLEMENTO"), QStringLiteral("NOMINAL"), QStringLiteral("VALOR"),
+                       QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("ORIGEM"), QStringLiteral("USUARIO_ESTORNO"),
+                       QStringLiteral("JUSTIFICATIVA_ESTORNO"), QStringLiteral("DATA_ESTORNO"),
+                       QStringLiteral("CODIGO_EMPRESA")};
+    perfil.exclui = false;
+    Movimentos().Prepara(atualizacao, perfil);
+}
+
+void MovimentosBancarios::PreparaBaixaPagamento(platform::db::UpdateSQL& atualizacao)
+{
+    PerfilAtualizacao perfil;
+    perfil.insercao = {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("DATA"),
+                       QStringLiteral("CODIGO_HISTORICO"), QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"),
+                       QStringLiteral("COMPLEMENTO"), QStringLiteral("NOMINAL"), QStringLiteral("VALOR"),
+                       QStringLiteral("ORIGEM"), QStringLiteral("DOCUMENTO"), QStringLiteral("CODIGO_EMPRESA"),
+                       QStringLiteral("DATA_VENCIMENTO")};
+    perfil.alteracao = perfil.insercao;
+    perfil.exclui = false;
+    Movimentos().Prepara(atualizacao, perfil);
+}
+
+void MovimentosBancarios::PreparaDevolucaoCredito(platform::db::UpdateSQL& atualizacao)
+{
+    PerfilAtualizacao perfil;
+    perfil.insercao = {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("CODIGO_HISTORICO"),
+                       QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("CODIGO_EMPENHO"),
+                       QStringLiteral("DOCUMENTO"), QStringLiteral("DATA"), QStringLiteral("VALOR"),
+                       QStringLiteral("ORIGEM"), QStringLiteral("NOMINAL")};
+    // A return movement is always of origin 'R'.
+    perfil.expressoes = {{QStringLiteral("ORIGEM"), QStringLiteral("'R'")}};
+    perfil.exclui = false;
+    Movimentos().Prepara(atualizacao, perfil);
+}
+
+}  // namespace korva::registros

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace korva::registros {
+
+// One row of the cash register's log (korva_fin.caixa_financeira): an opening,
+// a closing, a transfer, a settlement's header or a title authenticated, with
+// the line printed for it. The server computes the cash's state, balance and
+// last authentication number from these rows.
+struct LinhaCaixaFinanceira {
+    qint64 idCaixaFinanceira = 0;
+    std::optional<qint64> sequencialContaCorrente;
+    platform::Decimal valor;
+    // A opening, F total and P partial closing, + and - transfers and titles,
+    // * a repeated authentication, C a settlement's header.
+    QString tipo;
+    QString linhaImpressa;  // with the printer's control characters
+    qint64 sequencial = 0;  // authentication number, 0 where none applies
+    // Written by the server when the row is inserted: who and when.
+    QString usuario;
+    QDateTime data;
+
+    bool operator==(const LinhaCaixaFinanceira&) const = default;
+};
+
+// The only writer of korva_fin.caixa_financeira.
+class CaixaFinanceira {
+public:
+    explicit CaixaFinanceira(platform::db::Database& banco) : banco_(banco) {}
+
+    void Insere(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& linha);
+    void Atualiza(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& comoLida,
+                  const LinhaCaixaFinanceira& nova);
+    void Exclui(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& comoLida);
+    std::optional<LinhaCaixaFinanceira> Le(qint64 idCaixaFinanceira);
+
+private:
+    platform::db::Database& banco_;
+};
+
+}  // namespace korva::registros

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace korva::registros {
+
+// A shipped box or batch of a sales-order item (korva_ven.item_pedido_lote).
+struct LoteItemPedido {
+    qint64 idItemPedidoLote = 0;
+    qint64 sequencialItemPedido = 0;
+    std::optional<qint64> sequencialProduto, numeroCaixa, idLote, idLoteValidade, idItemPrateleira,
+        codigoAlmoxarifado;
+    QDate dataProducao;
+    QDateTime dataMovimentacao, dataDevolucao;
+    std::optional<platform::Decimal> quantidade, peso, pesoEmbalagem;
+    std::optional<qint64> distribuido, liberado;
+    std::optional<qint64> sequencialContaCorrente, contaCorrenteCancelada, idItemRecepcaoProduto, idItemSaidaProduto;
+    // Written by the server when the row is inserted.
+    QString usuarioCriacao;
+
+    bool operator==(const LoteItemPedido&) const = default;
+};
+
+// The only writer of korva_ven.item_pedido_lote.
+class LotesItemPedido {
+public:
+    explicit LotesItemPedido(platform::db::Database& banco) : banco_(banco) {}
+
+    void Insere(platform::db::Transaction& transacao, const LoteItemPedido& lote);
+    void Atualiza(platform::db::Transaction& transacao, const LoteItemPedido& comoLido, const LoteItemPedido& novo);
+    void Exclui(platform::db::Transaction& transacao, const LoteItemPedido& comoLido);
+    std::optional<LoteItemPedido> Le(qint64 idItemPedidoLote);
+
+    // A box moved to another item in the same database keeps its key.
+    void MoveParaItem(platform::db::Transaction& transacao, qint64 idItemPedidoLote, qint64 sequencialItemPedido);
+
+private:
+    platform::db::Database& banco_;
+};
+
+}  // namespace korva::registros

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UpdateSQL.h"
+
+namespace korva::registros {
+
+// A sales order (korva_ven.pedido).
+struct Pedido {
+    qint64 sequencialPedido = 0;
+    QString numeroPedido;
+    std::optional<qint64> codigoEmpresa, codigoCliente, codigoRepresentante;
+    QDateTime dataEmissao, dataChegada, dataEntrega, dataCancelamento;
+    std::optional<qint64> sequencialCategoriaPedido, sequencialTabelaPreco, sequencialCondicaoPagamento,
+        codigoCondicaoPagamento, sequencialCota, sequencialRedespacho, idEspecieCobranca, sequencialRegiaoVenda,
+        idSecaoComercial, idEquipeVenda, codigoNaturezaOperacao, codigoNaturezaRemessa;
+    // Rates stored as 0 when empty.
+    platform::Decimal comissao, descontoPromocional, descontoConcedido, descontoDuplicata, descontoEspecial;
+    std::optional<platform::Decimal> valorFrete, valorFretePagar, percentualFaturamento, percentualRecebimento;
+    QString pedidoCliente;  // "S/N" when empty
+    QString mercado;        // "I" when empty
+    QString preferenciaFaturamento, observacao, observacaoNota, usuarioDigitacao, formaPedido;
+    QString situacao;  // A open, E ..., F invoiced, C cancelled
+    // The load list it goes on.
+    std::optional<qint64> sequencialRomaneio, ordemCarregamento;
+    QString usuarioInclusaoRomaneio;
+    QDateTime dataInclusaoRomaneio;
+    std::optional<qint64> idEntregaMonitoramento;
+    // The card checkout's payment link.
+    QString idLink, urlLink, cartaoSituacao, orderNumberLink;
+    QDateTime dataAlteracao;
+
+    bool operator==(const Pedido&) const = default;
+};
+
+// The only writer of korva_ven.pedido.
+class Pedidos {
+public:
+    explicit Pedidos(platform::db::Database& banco) : banco_(banco) {}
+
+    void Insere(platform::db::Transaction& transacao, const Pedido& pedido);
+    void Atualiza(platform::db::Transaction& transacao, const Pedido& comoLido, const Pedido& novo);
+    void Exclui(platform::db::Transaction& transacao, const Pedido& comoLido);
+    std::optional<Pedido> Le(qint64 sequencialPedido);
+
+    // The order goes on a load list, first to be loaded.
+    void IncluiNoRomaneio(platform::db::Transaction& transacao, qint64 sequencialPedido, qint64 sequencialRomaneio);
+
+    // Update object of the order typed for a return.
+    static void PreparaPedidoDevolucao(platform::db::UpdateSQL& atualizacao);
+
+private:
+    platform::db::Database& banco_;
+};
+
+}  // namespace korva::registros

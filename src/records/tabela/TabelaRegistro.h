@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UpdateSQL.h"
+
+// The column list of a shared table, written once: from it come the statements
+// that insert, update, delete and read a typed row, and the statements of the
+// cached-update objects of windows over the table.
+namespace korva::registros {
+
+// How a value travels: ids and whole numbers, exact decimals (money, rates,
+// quantities), texts (empty is NULL), days (a time is cut off) and moments.
+enum class TipoColuna { Inteiro, Decimal, Texto, Dia, Momento };
+
+// A column as the statements see it.
+struct DefinicaoColuna {
+    QString nome;
+    TipoColuna tipo = TipoColuna::Texto;
+    bool chave = false;  // identifies the row: the WHERE of update and delete
+    QString seNulo;      // SQL literal stored in place of an empty value
+    QString doServidor;  // SQL expression the insert stores; nothing else writes the column
+};
+
+// What a window's cached-update object writes: the columns of its insert and
+// of its modify (keys and server-filled columns are added by themselves), the
+// dataset field that holds the key when it is not named as the column, and
+// SQL expressions that replace a field's value.
+struct PerfilAtualizacao {
+    QStringList insercao;
+    QStringList alteracao;
+    QString campoChave;
+    std::vector<std::pair<QString, QString>> expressoes;
+    bool exclui = true;
+};
+
+// The generic half: statement texts from the definitions.
+class EsquemaTabela {
+public:
+    EsquemaTabela(QString nome, std::vector<DefinicaoColuna> colunas);
+
+    const QString& Nome() const { return nome_; }
+    const std::vector<DefinicaoColuna>& Colunas() const { return colunas_; }
+    // Raises for a name the table does not have.
+    const DefinicaoColuna& Coluna(const QString& nome) const;
+
+    // Every column the row writes; :X is column X, :OLD_X its value as read.
+    QString TextoInsercao() const;
+    QString TextoAlteracao(const QStringList& colunas) const;
+    QString TextoExclusao() const;
+    QString TextoLeitura() const;
+
+    // The three statements of a window's update object.
+    void Prepara(platform::db::UpdateSQL& atualizacao, const PerfilAtualizacao& perfil) const;
+
+    // Raises unless the guard still frames work: every write runs inside one.
+    void ExigeTransacao(const platform::db::Transaction& transacao) const;
+    // Runs one statement of the table's own (a narrow update) inside the
+    // transaction; `liga` binds its parameters. With `umaLinha` it must change
+    // exactly one row.
+    void Executa(platform::db::Database& banco, platform::db::Transaction& transacao, const QString& texto,
+                 const std::function<void(platform::db::Query&)>& liga, bool umaLinha) const;
+    // Raises unless the statement changed exactly one row.
+    void ExigeUmaLinha(const platform::db::Query& comando) const;
+
+private:
+    QString Insercao(const QStringList& colunas, const QString& campoChave,
+                     const std::vector<std::pair<QString, QString>>& expressoes) const;
+    QString Alteracao(const QStringList& colunas, const QString& campoChave,
+                      const std::vector<std::pair<QString, QString>>& expressoes) const;
+    QString Exclusao(const QString& campoChave) const;
+    QString Onde(const QString& campoChave) const;
+
+    QString nome_;
+    std::vector<DefinicaoColuna> colunas_;
+};
+
+template <class Linha>
+using CampoDe = std::variant<qint64 Linha::*, std::optional<qint64> Linha::*, platform::Decimal Linha::*,
+                             std::optional<platform::Decimal> Linha::*, QString Linha::*, QDate Linha::*,
+                             QDateTime Linha::*>;
+
+// One column of a typed row: its name, the member that holds it and its rules.
+// A plain qint64 or Decimal member is never NULL; an optional one, an empty
+// text, an invalid date or moment are.
+template <class Linha>
+struct Coluna {
+    const char* nome;
+    CampoDe<Linha> campo;
+    bool chave = false;
+    const char* seNulo = nullptr;
+    const char* doServidor = nullptr;
+
+    constexpr Coluna Chave() const { Coluna c = *this; c.chave = true; return c; }
+    constexpr Coluna NuloComo(const char* literal) const { Coluna c = *this; c.seNulo = literal; return c; }
+    constexpr Coluna Zero() const { return NuloComo("0"); }
+    constexpr Coluna DoServidor(const char* expressao) const { Coluna c = *this; c.doServidor = expressao; return c; }
+};
+
+namespace detalhe {
+
+TipoColuna TipoDe(std::size_t indiceVariante);
+
+void Liga(platform::db::Param& parametro, qint64 valor);
+void Liga(platform::db::Param& parametro, const std::optional<qint64>& valor);
+void Liga(platform::db::Param& parametro, const platform::Decimal& valor);
+void Liga(platform::db::Param& parametro, const std::optional<platform::Decimal>& valor);
+void Liga(platform::db::Param& parametro, const QString& valor);
+void Liga(platform::db::Param& parametro, const QDate& valor);
+void Liga(platform::db::Param& parametro, const QDateTime& valor);
+
+void Le(const platform::db::Field& campo, qint64& valor);
+void Le(const platform::db::Field& campo, std::optional<qint64>& valor);
+void Le(const platform::db::Field& campo, platform::Decimal& valor);
+void Le(const platform::db::Field& campo, std::optional<platform::Decimal>& valor);
+void Le(const platform::db::Field& campo, QString& valor);
+void Le(const platform::db::Field& campo, QDate& valor);
+void Le(const platform::db::Field& campo, QDateTime& valor);
+
+}  // namespace detalhe
+
+// The typed half: a row of the table written and read through the columns.
+template <class Linha>
+class Tabela {
+public:
+    Tabela(const char* nome, std::vector<Coluna<Linha>> colunas) : colunas_(std::move(colunas)), esquema_(nome, Definicoes(colunas_))
+    {
+    }
+
+    const EsquemaTabela& Esquema() const { return esquema_; }
+
+    void Insere(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& linha) const
+    {
+        esquema_.ExigeTransacao(transacao);
+        platform::db::Query comando(&banco);
+        comando.SQL().SetText(esquema_.TextoInsercao());
+        LigaValores(comando, linha, false);
+        comando.ExecSQL();
+    }
+
+    // Writes the columns whose values differ from the row as read, on the row
+    // the key as read names; nothing changed, nothing written.
+    void Atualiza(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida,
+                  const Linha& nova) const
+    {
+        esquema_.ExigeTransacao(transacao);
+        QStringList alteradas;
+        for (const Coluna<Linha>& coluna : colunas_)
+            if (!coluna.doServidor && !Iguais(coluna.campo, comoLida, nova))
+                alteradas << QString::fromLatin1(coluna.nome);
+        if (alteradas.isEmpty())
+            return;
+        platform::db::Query comando(&banco);
+        comando.SQL().SetText(esquema_.TextoAlteracao(alteradas));
+        LigaValores(comando, nova, false);
+        LigaValores(comando, comoLida, true);
+        comando.ExecSQL();
+        esquema_.ExigeUmaLinha(comando);
+    }
+
+    void Exclui(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida) const
+    {
+        esquema_.ExigeTransacao(transacao);
+        platform::db::Query comando(&banco);
+        comando.SQL().SetText(esquema_.TextoExclusao());
+        LigaValores(comando, comoLida, true);
+        comando.ExecSQL();
+        esquema_.ExigeUmaLinha(comando);
+    }
+
+    // The stored row with the key of `chave`, when there is one.
+    std::optional<Linha> Le(platform::db::Database& banco, const Linha& chave) const
+    {
+        platform::db::Query consulta(&banco);
+        consulta.SQL().SetText(esquema_.TextoLeitura());
+        LigaValores(consulta, chave, false);
+        consulta.Open();
+        if (consulta.IsEmpty())
+            return std::nullopt;
+        Linha linha{};
+        for (const Coluna<Linha>& coluna : colunas_) {
+            const platform::db::Field& campo = *consulta.FieldByName(coluna.nome);
+            std::visit([&](auto membro) { detalhe::Le(campo, linha.*membro); }, coluna.campo);
+        }
+        return linha;
+    }
+
+    void Prepara(platform::db::UpdateSQL& atualizacao, const PerfilAtualizacao& perfil) const
+    {
+        esquema_.Prepara(atualizacao, perfil);
+    }
+
+private:
+    static std::vector<DefinicaoColuna> Definicoes(const std::vector<Coluna<Linha>>& colunas)
+    {
+        std::vector<DefinicaoColuna> definicoes;
+        for (const Coluna<Linha>& c : colunas)
+            definicoes.push_back({QString::fromLatin1(c.nome), detalhe::TipoDe(c.campo.index()), c.chave,
+                                  c.seNulo ? QString::fromLatin1(c.seNulo) : QString(),
+                                  c.doServidor ? QString::fromLatin1(c.doServidor) : QString()});
+        return definicoes;
+    }
+
+    static bool Iguais(const CampoDe<Linha>& campo, const Linha& a, const Linha& b)
+    {
+        return std::visit([&](auto membro) { return a.*membro == b.*membro; }, campo);
+    }
+
+    // Binds each parameter of the statement that names a column (OLD_ ones
+    // with `comoLido`) to the row's value.
+    void LigaValores(platform::db::Query& comando, const Linha& linha, bool comoLido) const
+    {
+        const QString prefixo = comoLido ? QStringLiteral("OLD_") : QString();
+        for (const Coluna<Linha>& coluna : colunas_)
+            if (platform::db::Param* parametro = comando.Params().FindParam(prefixo + QString::fromLatin1(coluna.nome)))
+                std::visit([&](auto membro) { detalhe::Liga(*parametro, linha.*membro); }, coluna.campo);
+    }
+
+    std::vector<Coluna<Linha>> colunas_;
+    EsquemaTabela esquema_;
+};
+
+}  // namespace korva::registros
