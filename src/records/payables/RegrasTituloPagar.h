@@ -5,9 +5,9 @@
 // Rules of a title payable that hold whoever writes it.
 namespace korva::registros::pagar {
 
-// The number as stored: "$", "@", "^", "`", "~", "ª", "´", "º" become ".";
-// accented vowels lose their accent; every other character stays (Ç and Ñ
-// included).
+// A title's number as typed is kept so: "$", "@", "^", "`", "~", "ª", "´",
+// "º" become "."; accented vowels lose their accent; every other character
+// stays (Ç and Ñ included).
 QString NormalizaNumeroTitulo(const QString& numero);
 
 // Under payment approval (APROVACAO_PAGAMENTO), a title that was approved,

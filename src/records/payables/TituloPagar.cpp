@@ -96,8 +96,6 @@ std::vector<Coluna> ColunasDaLista()
     return colunas;
 }
 
-void Executa(const QString& sql, sql::Valores valores) { sql::Executa(sql, valores); }
-
 }  // namespace
 
 const std::vector<ColunaTitulo>& ColunasTituloPagar()
@@ -265,60 +263,60 @@ void AlteraTitulo(platform::db::Transaction&, const TituloPagar& lido, const Tit
 
 void AlteraValor(platform::db::Transaction&, qint64 titulo, const std::optional<Decimal>& valor)
 {
-    Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = CAST(:valor AS numeric) "
+    sql::Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = CAST(:valor AS numeric) "
                            "WHERE sequencial_titulo_pagar = :chave"),
             {{"valor", valor ? QVariant(valor->ToString()) : QVariant()}, {"chave", titulo}});
 }
 
 void AprovaSemReplicacao(platform::db::Transaction&, qint64 titulo)
 {
-    Executa(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"), {});
-    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
+    sql::Executa(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"));
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
                            "WHERE sequencial_titulo_pagar = :chave AND coalesce(situacao_aprovacao, ' ') <> 'A'"),
             {{"chave", titulo}});
-    Executa(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"), {});
+    sql::Executa(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
 }
 
 void VinculaNota(platform::db::Transaction&, qint64 titulo, qint64 nota)
 {
-    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
                            "WHERE sequencial_titulo_pagar = :titulo"),
             {{"nota", nota}, {"titulo", titulo}});
 }
 
 void DesvinculaNota(platform::db::Transaction&, qint64 titulo)
 {
-    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
                            "WHERE sequencial_titulo_pagar = :titulo"),
             {{"titulo", titulo}});
 }
 
 void DesvinculaNota(platform::db::Transaction&, qint64 titulo, qint64 nota)
 {
-    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
                            "WHERE sequencial_titulo_pagar = :titulo AND sequencial_nota_entrada = :nota"),
             {{"titulo", titulo}, {"nota", nota}});
 }
 
 void DesvinculaAdiantamentosDaNota(platform::db::Transaction&, qint64 nota)
 {
-    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
                            "WHERE sequencial_nota_entrada = :nota AND origem IN ('A', 'T')"),
             {{"nota", nota}});
 }
 
 void ExcluiTitulosDaNota(platform::db::Transaction&, qint64 nota)
 {
-    Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
+    sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
  WHERE c.sequencial_titulo_pagar IN (SELECT t.sequencial_titulo_pagar FROM korva_fin.titulo_pagar t
                                       WHERE t.sequencial_nota_entrada = :nota))SQL"),
             {{"nota", nota}});
-    Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"), {{"nota", nota}});
+    sql::Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"), {{"nota", nota}});
 }
 
 void ExcluiTitulosDifalDaNota(platform::db::Transaction&, qint64 nota)
 {
-    Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
+    sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
  WHERE tp.sequencial_nota_entrada = :nota
    AND tp.sequencial_tributacao_entrada IN (SELECT t.sequencial_tributacao_entrada
                                               FROM korva_mat.tributacao_entrada t
