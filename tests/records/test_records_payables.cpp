@@ -11,6 +11,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/records/payables/CustoTituloPagar.h"
 #include "src/records/payables/TituloPagar.h"
+#include "tests/foundation/ImprimeQString.h"
 #include "tests/support/GravacaoRecusada.h"
 
 #include <QLineEdit>
@@ -186,6 +187,15 @@ protected:
 
 TEST_F(GatewayTituloTest, TituloIdaEVoltaComCadaColunaAoCentavo)
 {
+    // The row knows every column of the table, in its order.
+    QStringList nomes;
+    for (const ColunaTitulo& c : ColunasTituloPagar())
+        nomes << QLatin1String(c.nome);
+    EXPECT_EQ(nomes.join(u','), Valor("SELECT string_agg(column_name, ',' ORDER BY ordinal_position) "
+                                      "FROM information_schema.columns "
+                                      "WHERE table_schema = 'korva_fin' AND table_name = 'titulo_pagar'"));
+
+
     TituloPagar titulo = TituloCompleto();
     qint64 chave = 0;
     Grava([&](auto& t) { chave = InsereTitulo(t, titulo); });
