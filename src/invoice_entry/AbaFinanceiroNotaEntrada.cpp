@@ -20,6 +20,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "src/records/payables/CustoTituloPagar.h"
 
 #include "ui_AbaFinanceiroNotaEntrada.h"
 
@@ -444,8 +445,7 @@ void TAbaFinanceiroNotaEntrada::b_exclui_vencimentoClick()
             platform::db::Transaction transacao(BancoCompartilhado());
             Q_Titulo_Pagar.Delete();
             Q_Titulo_Pagar.ApplyUpdates();
-            sql::Executa(QStringLiteral("DELETE FROM KORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
-                         {{"TITULO", titulo}});
+            korva::registros::pagar::ExcluiCustos(transacao, titulo.toLongLong());
             transacao.Commit();
             Q_Titulo_Pagar.CommitUpdates();
         }
@@ -483,7 +483,7 @@ void TAbaFinanceiroNotaEntrada::OfereceAdiantamentosPadrao()
 bool TAbaFinanceiroNotaEntrada::OfereceCompensacoesPadrao()
 {
     const QVariant cliente = Cabecalho().FieldByName("CODIGO_CLIENTE_FORNECEDOR")->Value();
-    if (SomaReceberAberto(cliente) <= 0)
+    if (SomaReceberAberto(cliente) <= platform::Decimal(0))
         return false;
     if (MessageDlg(QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mtConfirmation,
                    mbYesNo) != mrYes)

@@ -1,7 +1,10 @@
 #include "src/invoice_entry/AdiantamentosNotaEntrada.h"
 
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/payables/TituloPagar.h"
 
 namespace korva::nota_entrada {
 
@@ -55,21 +58,21 @@ QString RecusaAdiantamento(const QVariant& DataBaixa, const QString& NumeroTitul
            + QStringLiteral(") para poder inclui-lo nos Vencimentos desta Nota!");
 }
 
-void VinculaAdiantamento(const QVariant& Nota, const QVariant& Titulo)
+void VinculaAdiantamento(qint64 Nota, qint64 Titulo)
 {
-    sql::Executa(QStringLiteral(
-                     "UPDATE KORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"),
-                 {{"NOTA", Nota}, {"TITULO", Titulo}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::pagar::VinculaNota(transacao, Titulo, Nota);
+    transacao.Commit();
 }
 
-double SomaReceberAberto(const QVariant& Cliente)
+platform::Decimal SomaReceberAberto(const QVariant& Cliente)
 {
-    return sql::Valor(QStringLiteral(R"SQL(SELECT NVL(SUM(PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER)), 0)
+    const QVariant soma = sql::Valor(QStringLiteral(R"SQL(SELECT NVL(SUM(PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER)), 0)
   FROM KORVA_FIN.TITULO_RECEBER R
  WHERE R.CODIGO_CLIENTE = :CLIENTE AND R.DATA_BAIXA IS NULL
    AND PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) > 0)SQL"),
-                      {{"CLIENTE", Cliente}})
-        .toDouble();
+                                     {{"CLIENTE", Cliente}});
+    return soma.isNull() ? platform::Decimal() : platform::Decimal::Parse(soma.toString());
 }
 
 QString SQLTitulosCompensacao()

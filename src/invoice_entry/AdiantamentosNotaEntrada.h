@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,10 +20,10 @@ QString SQLTitulosAdiantamento();
 // Refusal of an advance that was not paid yet; empty when it may be linked.
 QString RecusaAdiantamento(const QVariant& DataBaixa, const QString& NumeroTitulo);
 // The title counts for the invoice from now on (the database records its part).
-void VinculaAdiantamento(const QVariant& Nota, const QVariant& Titulo);
+void VinculaAdiantamento(qint64 Nota, qint64 Titulo);
 
 // What the partner still owes on open receivables.
-double SomaReceberAberto(const QVariant& Cliente);
+platform::Decimal SomaReceberAberto(const QVariant& Cliente);
 
 // The receivable picker (parameters CODIGO_CLIENTE, MOEDA, CODIGO_EMPRESA,
 // SEQUENCIAL_NOTA_ENTRADA); SELECIONADO 0 on every row.

@@ -9,6 +9,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/records/payables/TituloPagar.h"
 
 #include <vector>
 
@@ -231,15 +232,9 @@ void ExcluiTitulosDifal(const QVariant& CodigoEmpresa, const QVariant& Sequencia
                          .toInt();
     if (gera != 1)
         return;
-    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_FIN.TITULO_PAGAR TP
- WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND TP.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT T.SEQUENCIAL_TRIBUTACAO_ENTRADA
-                                              FROM KORVA_MAT.TRIBUTACAO_ENTRADA T
-                                             WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-                                               AND T.CODIGO_TIPO_TRIBUTACAO = 4
-                                               AND T.DIFERENCIAL_ALIQUOTA IS NOT NULL
-                                               AND T.CODIGO_TIPO_IMPOSTO = 1))SQL"),
-                   {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    korva::registros::pagar::ExcluiTitulosDifalDaNota(transacao, SequencialNotaEntrada.toLongLong());
+    transacao.Commit();
 }
 
 bool DataEntradaBloqueada(const QVariant& DataSistemaCusto, const QVariant& DataEntrada)

@@ -4,6 +4,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/payables/TituloPagar.h"
 
 using platform::Decimal;
 
@@ -12,6 +13,13 @@ namespace korva::nota_entrada {
 namespace {
 
 Decimal DecimalDe(const QVariant& v) { return v.isNull() ? Decimal() : Decimal::Parse(v.toString()); }
+
+std::optional<qint64> Id(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return v.toLongLong();
+}
 
 }  // namespace
 
@@ -37,8 +45,7 @@ void PreparaTitulosNota(platform::db::Query& Q, platform::db::UpdateSQL& Upd)
           LEFT JOIN KORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
          WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) S
  ORDER BY S.DATA_VENCIMENTO, S.SEQUENCIAL_TITULO_PAGAR)SQL"));
-    Upd.DeleteSQL.SetText(
-        QStringLiteral("DELETE FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
+    Upd.DeleteSQL.SetText(registros::pagar::SQLExcluiTitulo());
     Q.UpdateObject = &Upd;
     Q.SetCachedUpdates(true);
 }
@@ -184,6 +191,10 @@ QVariant GeraTitulosTransportadora(const NotaParaTitulos& Nota, const PlanoTrans
     const QVariant especie =
         parametros->IsEmpty() ? QVariant() : parametros->FieldByName("SEQUENCIAL_ESPECIE_DEFAULT")->Value();
     const int ultima = Plano.parcelas.empty() ? 0 : Plano.parcelas.back().numero;
+    // Every instalment takes the invoice's currency; none is made for an invoice not stored.
+    const auto notaGravada = sql::Abre(
+        QStringLiteral("SELECT N.CODIGO_INDICE FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+        {{"NOTA", Nota.nota}});
     QVariant chave;
     for (std::size_t i = 0; i < Plano.parcelas.size(); ++i) {
         const RegraParcela& regra = Plano.parcelas[i];
@@ -192,27 +203,32 @@ QVariant GeraTitulosTransportadora(const NotaParaTitulos& Nota, const PlanoTrans
         const QVariant numero = sql::Valor(QStringLiteral("SELECT KORVA_FIN.COMPLEMENTO_TITULO(:NOTA, :COMPLEMENTO, :NUMERO_COMPLEMENTO)"),
                                            {{"NOTA", Nota.nota}, {"COMPLEMENTO", complemento},
                                             {"NUMERO_COMPLEMENTO", Nota.numeroComplemento}});
-        sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
-   NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS,
-   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA,
-   JUROS_MORA, CODIGO_EMPRESA_LOCAL)
-SELECT :CHAVE, :FAVORECIDO, :EMISSAO, :VENCIMENTO, :VENCIMENTO, :VALOR, :NUMERO, 0, 0, 0, 0, :ESPECIE, 'M', 0, 0,
-       :EMPRESA, N.CODIGO_INDICE, '.', 0, :NOTA, 0, 0, :EMPRESA_LOCAL
-  FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA)SQL"),
-                     {{"CHAVE", chave}, {"FAVORECIDO", Nota.favorecido}, {"EMISSAO", Nota.dataEntrada},
-                      {"VENCIMENTO", vencimento}, {"VALOR", Valores[i].ToString()}, {"NUMERO", numero},
-                      {"ESPECIE", especie}, {"EMPRESA", Nota.empresa}, {"NOTA", Nota.nota},
-                      {"EMPRESA_LOCAL", Nota.empresaLocal}});
+        if (!notaGravada->IsEmpty()) {
+            registros::pagar::TituloPagar titulo;
+            titulo.sequencialTituloPagar = chave.toLongLong();
+            titulo.codigoFornecedor = Id(Nota.favorecido);
+            titulo.dataEmissao = Nota.dataEntrada;
+            titulo.dataVencimentoOriginal = vencimento;
+            titulo.dataVencimento = vencimento;
+            titulo.valor = Valores[i];
+            titulo.numeroTitulo = numero.toString();
+            using T = registros::pagar::TituloPagar;
+            for (auto zero : {&T::multa, &T::moraDiaria, &T::desconto, &T::valorPago, &T::abatimento, &T::despesas,
+                              &T::descontoDiario, &T::jurosMulta, &T::jurosMora})
+                titulo.*zero = Decimal(0);
+            titulo.sequencialEspecieTitulo = Id(especie);
+            titulo.origem = QStringLiteral("M");
+            titulo.codigoEmpresa = Id(Nota.empresa);
+            titulo.codigoIndice = Id(notaGravada->Fields(0)->Value());
+            titulo.numeroTituloBanco = QStringLiteral(".");
+            titulo.sequencialNotaEntrada = Id(Nota.nota);
+            titulo.codigoEmpresaLocal = Id(Nota.empresaLocal);
+            registros::pagar::InsereTitulo(transacao, titulo);
+        }
         sql::Executa(QStringLiteral("CALL PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :CHAVE)"),
                      {{"NOTA", Nota.nota}, {"CHAVE", chave}});
-        if (Plano.criterioAprovacao == u"S" && regra.numero == 1 && ultima > 1) {
-            sql::Valor(QStringLiteral("SELECT PKG_RPL.ENABLE_REPLICATION_MODE()"));
-            sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
- WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND NVL(SITUACAO_APROVACAO, ' ') <> 'A')SQL"),
-                         {{"CHAVE", chave}});
-            sql::Valor(QStringLiteral("SELECT PKG_RPL.DISABLE_REPLICATION_MODE()"));
-        }
+        if (Plano.criterioAprovacao == u"S" && regra.numero == 1 && ultima > 1)
+            registros::pagar::AprovaSemReplicacao(transacao, chave.toLongLong());
     }
     transacao.Commit();
     return chave;
@@ -226,29 +242,22 @@ void ExcluiTitulosDaNota(const QVariant& Nota)
    AND V.SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KORVA_FIN.TITULO_PAGAR T
                                       WHERE T.ORIGEM IN ('A', 'T')))SQL"),
                  {{"NOTA", Nota}});
-    sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL
- WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ORIGEM IN ('A', 'T'))SQL"),
-                 {{"NOTA", Nota}});
-    sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_FIN.CUSTO_TITULO_PAGAR C
- WHERE C.SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KORVA_FIN.TITULO_PAGAR T
-                                      WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA))SQL"),
-                 {{"NOTA", Nota}});
-    sql::Executa(QStringLiteral("DELETE FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
-                 {{"NOTA", Nota}});
+    registros::pagar::DesvinculaAdiantamentosDaNota(transacao, Nota.toLongLong());
+    registros::pagar::ExcluiTitulosDaNota(transacao, Nota.toLongLong());
     transacao.Commit();
 }
 
 void DesvinculaTitulo(const QVariant& Nota, const QVariant& Fornecedor, const QVariant& Titulo)
 {
-    sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL
- WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND SEQUENCIAL_NOTA_ENTRADA = :NOTA)SQL"),
-                 {{"TITULO", Titulo}, {"NOTA", Nota}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::pagar::DesvinculaNota(transacao, Titulo.toLongLong(), Nota.toLongLong());
     sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_MAT.VENCIMENTOS_NOTA V
  WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND V.SEQUENCIAL_TITULO_PAGAR = :TITULO
    AND EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N
                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA
                   AND N.CODIGO_FORNECEDOR IS NOT DISTINCT FROM :FORNECEDOR))SQL"),
                  {{"NOTA", Nota}, {"TITULO", Titulo}, {"FORNECEDOR", Fornecedor}});
+    transacao.Commit();
 }
 
 void VinculaCompensacoes(const QVariant& Nota, const QVariant& Titulo, bool InseriuCompensacao)

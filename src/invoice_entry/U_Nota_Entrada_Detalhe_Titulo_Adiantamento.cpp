@@ -95,7 +95,8 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click()
             relendo();
             platform::Abort();
         }
-        korva::nota_entrada::VinculaAdiantamento(nota_, Q_Titulo_Adiantamento.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        korva::nota_entrada::VinculaAdiantamento(
+            nota_.toLongLong(), Q_Titulo_Adiantamento.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsLargeInt());
     }
     relendo();
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The audit row is written from the supplier row as it stands before the
 // update, so the two statements see the same supplier.
-void Audita(platform::db::Database& banco, double fornecedor, const QString& tipo, const QString& antes,
+void Audita(platform::db::Database& banco, qint64 fornecedor, const QString& tipo, const QString& antes,
             const QString& depois, const QList<std::pair<QString, QVariant>>& valores)
 {
     platform::db::Query q(&banco);
@@ -24,22 +24,22 @@ void Audita(platform::db::Database& banco, double fornecedor, const QString& tip
                         "  FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = :fornecedor")
                         .arg(antes, depois));
     q.ParamByName(QStringLiteral("tipo"))->SetAsString(tipo);
-    q.ParamByName(QStringLiteral("fornecedor"))->SetAsFloat(fornecedor);
+    q.ParamByName(QStringLiteral("fornecedor"))->SetAsInteger(fornecedor);
     for (const auto& [nome, valor] : valores)
         q.ParamByName(nome)->SetValue(valor);
     q.ExecSQL();
     if (q.RowsAffected() != 1)
-        throw platform::Exception(QStringLiteral("Fornecedor %1 não encontrado.").arg(fornecedor, 0, 'f', 0));
+        throw platform::Exception(QStringLiteral("Fornecedor %1 não encontrado.").arg(fornecedor));
 }
 
-void Atualiza(platform::db::Database& banco, double fornecedor, const QString& sets,
+void Atualiza(platform::db::Database& banco, qint64 fornecedor, const QString& sets,
               const QList<std::pair<QString, QVariant>>& valores)
 {
     platform::db::Query q(&banco);
     q.SQL().SetText(
         QStringLiteral("UPDATE /*PRG #6018 */ korva_mat.fornecedor SET %1 WHERE codigo_fornecedor = :fornecedor")
             .arg(sets));
-    q.ParamByName(QStringLiteral("fornecedor"))->SetAsFloat(fornecedor);
+    q.ParamByName(QStringLiteral("fornecedor"))->SetAsInteger(fornecedor);
     for (const auto& [nome, valor] : valores)
         q.ParamByName(nome)->SetValue(valor);
     q.ExecSQL();
@@ -49,10 +49,10 @@ QString OuZero(const QString& texto) { return texto.trimmed().isEmpty() ? QStrin
 
 }  // namespace
 
-void AtualizaContaFornecedor(double codigoFornecedor, const ContaFornecedor& conta)
+void AtualizaContaFornecedor(qint64 codigoFornecedor, const ContaFornecedor& conta)
 {
     bool numero = false;
-    const double banco = OuZero(conta.banco).toDouble(&numero);
+    const qint64 banco = OuZero(conta.banco).toLongLong(&numero);
     if (!numero)
         throw platform::Exception(QStringLiteral("Banco inválido: %1").arg(conta.banco));
     const QList<std::pair<QString, QVariant>> valores{
@@ -80,7 +80,7 @@ void AtualizaContaFornecedor(double codigoFornecedor, const ContaFornecedor& con
     transacao.Commit();
 }
 
-void AtualizaChavePixFornecedor(double codigoFornecedor, const ChavePixFornecedor& chave)
+void AtualizaChavePixFornecedor(qint64 codigoFornecedor, const ChavePixFornecedor& chave)
 {
     const QList<std::pair<QString, QVariant>> valores{
         {QStringLiteral("tipo_chave"), chave.tipo},

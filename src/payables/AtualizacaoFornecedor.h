@@ -22,8 +22,8 @@ struct ChavePixFornecedor {
     QString chave;
 };
 
-void AtualizaContaFornecedor(double codigoFornecedor, const ContaFornecedor& conta);
-void AtualizaChavePixFornecedor(double codigoFornecedor, const ChavePixFornecedor& chave);
+void AtualizaContaFornecedor(qint64 codigoFornecedor, const ContaFornecedor& conta);
+void AtualizaChavePixFornecedor(qint64 codigoFornecedor, const ChavePixFornecedor& chave);
 
 // Paying banks whose PIX modalities ("45", "47") refresh the key instead of
 // the account.

@@ -10,7 +10,7 @@ QString NomeDoBanco(const QVariant& codigo)
 {
     // A code that is no number is no bank's.
     bool numero = false;
-    const double banco = codigo.toString().trimmed().toDouble(&numero);
+    const qint64 banco = codigo.toString().trimmed().toLongLong(&numero);
     if (!numero)
         return {};
     return korva::sql::Valor(QStringLiteral("SELECT /*PRG #6018 */ nome FROM korva_fin.banco WHERE codigo_banco = :codigo"),

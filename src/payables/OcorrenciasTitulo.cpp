@@ -88,7 +88,7 @@ void VerificaDireitoExcluirOcorrencia(const QVariant& codigoTipo)
 
 void VerificaExclusaoOcorrencia(const OcorrenciaExcluida& ocorrencia)
 {
-    if (ocorrencia.idOcorrenciaLogistica.toDouble() > 0)
+    if (ocorrencia.idOcorrenciaLogistica.toLongLong() > 0)
         Recusa(QStringLiteral("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, "
                               "efetue a exclusão pela tela de Ocorrência de Logística.")
                    .arg(ocorrencia.idOcorrenciaLogistica.toString()),

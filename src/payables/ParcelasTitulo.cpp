@@ -6,6 +6,8 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/payables/CustoTituloPagar.h"
+#include "src/records/payables/TituloPagar.h"
 
 #include <QStringList>
 
@@ -25,22 +27,25 @@ Decimal ComoDecimal(const QVariant& valor) { return valor.isNull() ? Decimal(0) 
 
 QString TextoData(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
 
-struct Origem {
-    QString numero;
-    QVariant empresa, fornecedor, especie, notaEntrada, origem;
-};
+QVariant Valor(const std::optional<qint64>& id) { return id ? QVariant(*id) : QVariant(); }
 
-Origem LeOrigem(const QVariant& chave)
+// The collection place typed for a forecast.
+std::optional<qint64> EmpresaLocal(const QVariant& codigo)
 {
-    const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #6123*/ numero_titulo, codigo_empresa, codigo_fornecedor,
-       sequencial_especie_titulo, sequencial_nota_entrada, origem
-  FROM korva_fin.titulo_pagar
- WHERE sequencial_titulo_pagar = :chave)SQL"),
-                             {{"chave", chave}});
-    if (q->IsEmpty())
+    bool inteiro = false;
+    const qint64 empresa = codigo.toString().trimmed().toLongLong(&inteiro);
+    if (!inteiro)
+        throw platform::Exception(QStringLiteral("Empresa Local inválida: %1").arg(codigo.toString()));
+    return empresa;
+}
+
+// The source title as stored.
+registros::pagar::TituloPagar LeOrigem(const QVariant& chave)
+{
+    auto titulo = registros::pagar::LeTitulo(chave.toLongLong());
+    if (!titulo)
         throw platform::Exception(QStringLiteral("Título a pagar %1 não encontrado!").arg(chave.toString()));
-    return {q->Fields(0)->AsString(), q->Fields(1)->Value(), q->Fields(2)->Value(),
-            q->Fields(3)->Value(),    q->Fields(4)->Value(), q->Fields(5)->Value()};
+    return *titulo;
 }
 
 // What is still missing of the source's invoice, over every stored title of it.
@@ -54,81 +59,81 @@ Decimal RestoNota(const QVariant& notaEntrada)
                                   {{"nota", notaEntrada}}));
 }
 
-bool NumeroUsado(const Origem& origem, const QString& numero)
+bool NumeroUsado(const registros::pagar::TituloPagar& origem, const QString& numero)
 {
     return sql::Existe(QStringLiteral(R"SQL(SELECT 1
   FROM korva_fin.titulo_pagar
  WHERE numero_titulo = :numero AND codigo_empresa = :empresa
    AND sequencial_especie_titulo = :especie AND codigo_fornecedor = :fornecedor)SQL"),
                        {{"numero", numero},
-                        {"empresa", origem.empresa},
-                        {"especie", origem.especie},
-                        {"fornecedor", origem.fornecedor}});
+                        {"empresa", Valor(origem.codigoEmpresa)},
+                        {"especie", Valor(origem.sequencialEspecieTitulo)},
+                        {"fornecedor", Valor(origem.codigoFornecedor)}});
 }
 
 struct NovoTitulo {
-    QVariant chave;
+    qint64 chave = 0;
     QString numero;
     QDate vencimento;
     Decimal valor;
     QString origem;
 };
 
-void InsereTitulo(const PedidoParcelas& pedido, const NovoTitulo& novo)
+// The new title: the source's supplier, company, currency, charges, bank
+// and payment data, with its own number, due dates, value and origin, made
+// by the user now. A forecast takes its own issue date and collection place.
+registros::pagar::TituloPagar Parcela(const PedidoParcelas& pedido, const registros::pagar::TituloPagar& fonte,
+                                      const NovoTitulo& novo)
 {
-    const bool localProprio = pedido.previsao;
-    sql::Executa(QStringLiteral(R"SQL(INSERT /*PRG#6123*/ INTO korva_fin.titulo_pagar (
-       sequencial_titulo_pagar, numero_titulo, data_vencimento_original, data_vencimento, valor, origem,
-       codigo_usuario, usuario_criacao, data_emissao, codigo_empresa_local,
-       codigo_empenho, codigo_fornecedor, multa, mora_diaria, desconto, tipo_desconto, data_desconto,
-       sequencial_especie_titulo, abatimento, despesas, codigo_empresa, codigo_indice, numero_titulo_banco,
-       codigo_objeto_custo, codigo_banco, desconto_diario, sequencial_nota_entrada, juros_multa, juros_mora,
-       id_contrato, valor_juros, observacao, modalidade_pagamento, campo_livre, codigo_agencia_fornecedor,
-       digito_agencia_fornecedor, codigo_banco_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,
-       tipo_documento, finalidade_doc, tipo_conta, instrucao, carteira, fator_vencimento, digito_codigo_barra,
-       nosso_numero)
-SELECT :chave, :numero, to_date(:vencimento, 'DD/MM/YYYY'), to_date(:vencimento, 'DD/MM/YYYY'), :valor, :origem,
-       :codigo_usuario, korva.usuario(),
-       CASE WHEN :local_proprio = 1 THEN to_date(:emissao, 'DD/MM/YYYY') ELSE data_emissao END,
-       CASE WHEN :local_proprio = 1 THEN CAST(:empresa_local AS numeric) ELSE codigo_empresa_local END,
-       codigo_empenho, codigo_fornecedor, multa, mora_diaria, desconto, tipo_desconto, data_desconto,
-       sequencial_especie_titulo, abatimento, despesas, codigo_empresa, codigo_indice, numero_titulo_banco,
-       codigo_objeto_custo, codigo_banco, desconto_diario, sequencial_nota_entrada, juros_multa, juros_mora,
-       id_contrato, valor_juros, observacao, modalidade_pagamento, campo_livre, codigo_agencia_fornecedor,
-       digito_agencia_fornecedor, codigo_banco_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,
-       tipo_documento, finalidade_doc, tipo_conta, instrucao, carteira, fator_vencimento, digito_codigo_barra,
-       nosso_numero
-  FROM korva_fin.titulo_pagar
- WHERE sequencial_titulo_pagar = :origem_chave)SQL"),
-                 {{"chave", novo.chave},
-                  {"numero", novo.numero},
-                  {"vencimento", TextoData(novo.vencimento)},
-                  {"valor", novo.valor.ToString()},
-                  {"origem", novo.origem},
-                  {"codigo_usuario", RetornaCodigoUsuario()},
-                  {"local_proprio", localProprio ? 1 : 0},
-                  {"emissao", localProprio ? TextoData(pedido.emissao) : QString()},
-                  {"empresa_local", localProprio ? pedido.empresaLocal : QVariant()},
-                  {"origem_chave", pedido.sequencialOrigem}});
-}
-
-// The source's cost rows copied to the new title, the difference to its
-// value going to the largest row, so the smallest rows never turn negative
-// first; nothing when the new title has rows already.
-void CopiaCustoParcela(const Decimal& total, const QVariant& novaChave, const QVariant& chaveOrigem)
-{
-    sql::Executa(QStringLiteral(R"SQL(INSERT /*PRG#6123*/ INTO korva_fin.custo_titulo_pagar (
-       id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, origem,
-       id_historico, valor)
-SELECT nextval('korva_fin.sq_custo_titulo_pagar'), :nova, c.codigo_objeto_custo, c.codigo_empenho, c.origem,
-       c.id_historico, c.valor + CASE WHEN c.ordem = 1 THEN CAST(:total AS numeric) - c.soma ELSE 0 END
-  FROM (SELECT r.*, row_number() OVER (ORDER BY r.valor DESC, r.id_custo_titulo_pagar) AS ordem,
-               sum(r.valor) OVER () AS soma
-          FROM korva_fin.custo_titulo_pagar r
-         WHERE r.sequencial_titulo_pagar = :origem) c
- WHERE NOT EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar n WHERE n.sequencial_titulo_pagar = :nova)
- ORDER BY c.ordem)SQL"),
-                 {{"nova", novaChave}, {"total", total.ToString()}, {"origem", chaveOrigem}});
+    registros::pagar::TituloPagar t;
+    t.sequencialTituloPagar = novo.chave;
+    t.numeroTitulo = novo.numero;
+    t.dataVencimentoOriginal = novo.vencimento;
+    t.dataVencimento = novo.vencimento;
+    t.valor = novo.valor;
+    t.origem = novo.origem;
+    t.codigoUsuario = RetornaCodigoUsuario();
+    t.usuarioCriacao = RetornaUsuario();
+    t.dataEmissao = pedido.previsao ? pedido.emissao : fonte.dataEmissao;
+    t.codigoEmpresaLocal = pedido.previsao ? EmpresaLocal(pedido.empresaLocal) : fonte.codigoEmpresaLocal;
+    t.codigoEmpenho = fonte.codigoEmpenho;
+    t.codigoFornecedor = fonte.codigoFornecedor;
+    t.multa = fonte.multa;
+    t.moraDiaria = fonte.moraDiaria;
+    t.desconto = fonte.desconto;
+    t.tipoDesconto = fonte.tipoDesconto;
+    t.dataDesconto = fonte.dataDesconto;
+    t.sequencialEspecieTitulo = fonte.sequencialEspecieTitulo;
+    t.abatimento = fonte.abatimento;
+    t.despesas = fonte.despesas;
+    t.codigoEmpresa = fonte.codigoEmpresa;
+    t.codigoIndice = fonte.codigoIndice;
+    t.numeroTituloBanco = fonte.numeroTituloBanco;
+    t.codigoObjetoCusto = fonte.codigoObjetoCusto;
+    t.codigoBanco = fonte.codigoBanco;
+    t.descontoDiario = fonte.descontoDiario;
+    t.sequencialNotaEntrada = fonte.sequencialNotaEntrada;
+    t.jurosMulta = fonte.jurosMulta;
+    t.jurosMora = fonte.jurosMora;
+    t.idContrato = fonte.idContrato;
+    t.valorJuros = fonte.valorJuros;
+    t.observacao = fonte.observacao;
+    t.modalidadePagamento = fonte.modalidadePagamento;
+    t.campoLivre = fonte.campoLivre;
+    t.codigoAgenciaFornecedor = fonte.codigoAgenciaFornecedor;
+    t.digitoAgenciaFornecedor = fonte.digitoAgenciaFornecedor;
+    t.codigoBancoFornecedor = fonte.codigoBancoFornecedor;
+    t.contaCorrenteFornecedor = fonte.contaCorrenteFornecedor;
+    t.digitoContaFornecedor = fonte.digitoContaFornecedor;
+    t.tipoDocumento = fonte.tipoDocumento;
+    t.finalidadeDoc = fonte.finalidadeDoc;
+    t.tipoConta = fonte.tipoConta;
+    t.instrucao = fonte.instrucao;
+    t.carteira = fonte.carteira;
+    t.fatorVencimento = fonte.fatorVencimento;
+    t.digitoCodigoBarra = fonte.digitoCodigoBarra;
+    t.nossoNumero = fonte.nossoNumero;
+    return t;
 }
 
 }  // namespace
@@ -189,14 +194,14 @@ int QuantidadeContrato(const Decimal& valorContrato, const Decimal& valor)
 void GeraParcelas(const PedidoParcelas& pedido, const std::function<void()>& verificaRateio,
                   ResultadoParcelas& resultado)
 {
-    const Origem origem = LeOrigem(pedido.sequencialOrigem);
+    const registros::pagar::TituloPagar origem = LeOrigem(pedido.sequencialOrigem);
     const Decimal diferencaContrato = pedido.valorContrato - pedido.valor * Decimal(pedido.quantidade);
     const int quantidade = pedido.contrato ? pedido.quantidade - 1 : pedido.quantidade;
     try {
         for (int i = 1; i <= quantidade; ++i) {
             NovoTitulo novo;
             novo.vencimento = VencimentoParcela(pedido.prazo, pedido.dataBase, i, pedido.dias);
-            novo.origem = pedido.previsao ? QStringLiteral("P") : origem.origem.toString();
+            novo.origem = pedido.previsao ? QStringLiteral("P") : origem.origem;
             verificaRateio();
             if (pedido.previsao) {
                 if (pedido.empresaLocal.toString().trimmed().isEmpty())
@@ -207,11 +212,11 @@ void GeraParcelas(const PedidoParcelas& pedido, const std::function<void()>& ver
 
             // The title and its cost rows commit together, or neither does.
             platform::db::Transaction transacao(BancoCompartilhado());
-            novo.chave = QVariant(RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
+            novo.chave = RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
             novo.valor = pedido.valor;
             if (!pedido.previsao) {
-                if (!pedido.contrato && i == pedido.quantidade && !origem.notaEntrada.isNull()) {
-                    const Decimal resto = RestoNota(origem.notaEntrada);
+                if (!pedido.contrato && i == pedido.quantidade && origem.sequencialNotaEntrada) {
+                    const Decimal resto = RestoNota(*origem.sequencialNotaEntrada);
                     if (resto > Decimal(0)) {
                         novo.valor = resto;
                         resultado.restoNota = resto;
@@ -220,15 +225,15 @@ void GeraParcelas(const PedidoParcelas& pedido, const std::function<void()>& ver
                     novo.valor = pedido.valor + diferencaContrato;
                 }
             }
-            novo.numero = NumeroParcela(origem.numero, i, pedido.contrato);
+            novo.numero = NumeroParcela(origem.numeroTitulo, i, pedido.contrato);
             if (NumeroUsado(origem, novo.numero))
                 Recusa(QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
                                       "fornecedor, espécie e empresa!"),
                        platform::ui::mtWarning);
-            InsereTitulo(pedido, novo);
-            CopiaCustoParcela(novo.valor, novo.chave, pedido.sequencialOrigem);
+            registros::pagar::InsereTitulo(transacao, Parcela(pedido, origem, novo));
+            registros::pagar::CopiaCustosParaParcela(transacao, origem.sequencialTituloPagar, novo.chave, novo.valor);
             transacao.Commit();
-            resultado.ultimaChave = novo.chave.toLongLong();
+            resultado.ultimaChave = novo.chave;
         }
     } catch (const platform::EAbort&) {
         throw;

@@ -44,7 +44,7 @@ QString NumeroInicialRemessa(const QString& digitado)
     return digitado;
 }
 
-bool PossuiHomologacaoBoleto(double banco)
+bool PossuiHomologacaoBoleto(qint64 banco)
 {
     return korva::sql::Existe(QStringLiteral(R"SQL(SELECT /*PRG# 3466*/ 1
   FROM korva_fin.homologacao_boleto hb
@@ -64,7 +64,7 @@ SELECT 1
                               {{"banco", banco}});
 }
 
-HistoricoExtrato LeHistoricoExtrato(double codigo, QChar tipo)
+HistoricoExtrato LeHistoricoExtrato(qint64 codigo, QChar tipo)
 {
     const QVariant descricao = korva::sql::Valor(
         QStringLiteral("SELECT descricao FROM korva_fin.historico_bancario WHERE codigo_historico_bancario = :codigo"),

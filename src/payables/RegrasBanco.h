@@ -23,7 +23,7 @@ QString NumeroInicialRemessa(const QString& digitado);
 // Whether an account of the bank has a boleto homologation, or is the
 // correspondent account of an account that has one: then the bank's code,
 // name and correspondent flag are locked.
-bool PossuiHomologacaoBoleto(double banco);
+bool PossuiHomologacaoBoleto(qint64 banco);
 
 // A bank history for the statement mapping: its description, or the
 // message that refuses it. `tipo` is 'C' (credit) or 'D' (debit).
@@ -31,7 +31,7 @@ struct HistoricoExtrato {
     QString descricao;
     std::optional<QString> recusa;
 };
-HistoricoExtrato LeHistoricoExtrato(double codigo, QChar tipo);
+HistoricoExtrato LeHistoricoExtrato(qint64 codigo, QChar tipo);
 
 // The lookup of the histories of one kind, by a word of their description.
 QString SQLPesquisaHistorico(QChar tipo);

@@ -2,12 +2,13 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-
-#include <QHash>
+#include "src/records/payables/TituloPagar.h"
 
 namespace korva::titulo_pagar {
 
@@ -40,40 +41,7 @@ Decimal Percentual(const Decimal& percentual, const Decimal& valor)
                                        platform::Rounding::HalfEven);
 }
 
-const QHash<QChar, QChar>& Substituicoes()
-{
-    static const QHash<QChar, QChar> tabela = [] {
-        QHash<QChar, QChar> t;
-        for (QChar c : QStringLiteral("$@^`~ª´º"))
-            t.insert(c, QLatin1Char('.'));
-        const auto vogal = [&t](const QString& acentuadas, char base) {
-            for (QChar c : acentuadas)
-                t.insert(c, QLatin1Char(base));
-        };
-        vogal(QStringLiteral("ÀÁÂÃÄ"), 'A');
-        vogal(QStringLiteral("ÈÉÊË"), 'E');
-        vogal(QStringLiteral("ÌÍÎÏ"), 'I');
-        vogal(QStringLiteral("ÒÓÔÕÖ"), 'O');
-        vogal(QStringLiteral("ÙÚÛÜ"), 'U');
-        vogal(QStringLiteral("àáâãä"), 'a');
-        vogal(QStringLiteral("èéêë"), 'e');
-        vogal(QStringLiteral("ìíîï"), 'i');
-        vogal(QStringLiteral("òóôõö"), 'o');
-        vogal(QStringLiteral("ùúûü"), 'u');
-        return t;
-    }();
-    return tabela;
-}
-
 }  // namespace
-
-QString NormalizaNumeroTitulo(const QString& numero)
-{
-    QString resultado = numero;
-    for (QChar& c : resultado)
-        c = Substituicoes().value(c, c);
-    return resultado;
-}
 
 void AplicaPercentualMulta(DataSet& T)
 {
@@ -120,9 +88,9 @@ bool AplicaDesconto(DataSet& T)
     return true;
 }
 
-DadosValorLiquido DadosDoTitulo(const DataSet& T)
+registros::pagar::DadosValorLiquido DadosDoTitulo(const DataSet& T)
 {
-    DadosValorLiquido d;
+    registros::pagar::DadosValorLiquido d;
     d.valor = Valor(T, "VALOR");
     d.abatimento = Valor(T, "ABATIMENTO");
     d.multa = Valor(T, "MULTA");
@@ -138,7 +106,10 @@ DadosValorLiquido DadosDoTitulo(const DataSet& T)
     return d;
 }
 
-Decimal CalculaValorLiquidoTitulo(const DataSet& T) { return ValorLiquido(DadosDoTitulo(T), platform::Clock::Today()); }
+Decimal CalculaValorLiquidoTitulo(const DataSet& T)
+{
+    return registros::pagar::ValorLiquido(DadosDoTitulo(T), platform::Clock::Today());
+}
 
 void VerificaFornecedor(DataSet& T)
 {
@@ -157,7 +128,7 @@ void VerificaFornecedor(DataSet& T)
     Campo(T, "RAZAO_SOCIAL_FORNECEDOR")->SetValue(f->Fields(0)->Value());
     Campo(T, "CGC_FORNECEDOR")->SetValue(f->Fields(1)->Value());
     Campo(T, "TIPO_PESSOA_FORNECEDOR")->SetValue(f->Fields(2)->Value());
-    if (!f->Fields(3)->IsNull() && EntidadeAtiva(f->Fields(3)->AsFloat()) == 0) {
+    if (!f->Fields(3)->IsNull() && EntidadeAtiva(f->Fields(3)->AsLargeInt()) == 0) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                                 "Verificar o Cadastro de Entidades! "),
                                  platform::ui::mtError, {platform::ui::mbOK});
@@ -194,7 +165,7 @@ void FigurasMoedaNovoTitulo(DataSet& T, const Decimal& taxa, const QVariant& val
 {
     const Decimal valor = Valor(T, "VALOR");
     // The index code 1 itself, whatever the configured national currency.
-    if (Campo(T, "CODIGO_INDICE")->AsFloat() != 1) {
+    if (Campo(T, "CODIGO_INDICE")->AsLargeInt() != 1) {
         Campo(T, "VALOR_TOTAL")->SetAsDecimal(valor);
         Campo(T, "VALOR_TITULO")->SetAsDecimal(valor * taxa);
     } else {
@@ -222,7 +193,7 @@ LocalCobranca CarregaEmpresaLocal(DataSet& T)
                                  {{"codigo_empresa", Campo(T, "CODIGO_EMPRESA")->Value()}});
     if (local->IsEmpty())
         return LocalCobranca::Livre;
-    if (T.State() == DataSetState::Insert || Campo(T, "CODIGO_EMPRESA_LOCAL")->AsFloat() == 0) {
+    if (T.State() == DataSetState::Insert || Campo(T, "CODIGO_EMPRESA_LOCAL")->AsLargeInt() == 0) {
         Campo(T, "CODIGO_EMPRESA_LOCAL")->SetValue(local->Fields(0)->Value());
         Campo(T, "RAZAO_SOCIAL_LOCAL")->SetValue(local->Fields(1)->Value());
     }
@@ -232,7 +203,7 @@ LocalCobranca CarregaEmpresaLocal(DataSet& T)
 QString VerificaFavorecido(DataSet& T)
 {
     const Field* favorecido = Campo(T, "CODIGO_FAVORECIDO");
-    if (favorecido->IsNull() || favorecido->AsFloat() == 0)
+    if (favorecido->IsNull() || favorecido->AsLargeInt() == 0)
         return {};
     const auto conta = sql::Abre(QStringLiteral(R"SQL(SELECT f.razao_social, f.cgc, cce.codigo_banco, cce.agencia,
        cce.digito_agencia, cce.conta, cce.digito_conta, b.nome AS nome_banco, cce.tipo_pessoa_favorecido
@@ -299,13 +270,13 @@ bool MostraCotacaoDia(const QVariant& indice)
                         {{"indice", indice}});
 }
 
-void DesvinculaNotas(const QVariant& chave)
+void DesvinculaNotas(qint64 chave)
 {
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                                "WHERE sequencial_titulo_pagar = :chave"),
-                 {{"chave", chave}});
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::pagar::DesvinculaNota(transacao, chave);
     sql::Executa(QStringLiteral("DELETE FROM korva_mat.vencimentos_nota WHERE sequencial_titulo_pagar = :chave"),
                  {{"chave", chave}});
+    transacao.Commit();
 }
 
 }  // namespace korva::titulo_pagar

@@ -2,7 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
-#include "src/payables/ValorLiquidoTitulo.h"
+#include "src/records/payables/ValorLiquidoTitulo.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,10 +13,6 @@
 // the currency figures of a new title and the net value. Every rule works on
 // the row alone; the window passes it and moves the focus.
 namespace korva::titulo_pagar {
-
-// "$", "@", "^", "`", "~", "ª", "´", "º" become "."; accented vowels lose
-// their accent; every other character stays (Ç and Ñ included).
-QString NormalizaNumeroTitulo(const QString& numero);
 
 // Edited row only. MULTA := JUROS_MULTA % of VALOR when the percentage is above 0.
 void AplicaPercentualMulta(platform::db::DataSet& T);
@@ -32,7 +28,7 @@ void AplicaDescontoDiario(platform::db::DataSet& T);
 bool AplicaDesconto(platform::db::DataSet& T);
 
 // The row's values for the net value.
-DadosValorLiquido DadosDoTitulo(const platform::db::DataSet& T);
+registros::pagar::DadosValorLiquido DadosDoTitulo(const platform::db::DataSet& T);
 // The net value of the row today (the computer's date).
 platform::Decimal CalculaValorLiquidoTitulo(const platform::db::DataSet& T);
 
@@ -78,6 +74,6 @@ bool AtualizaFechamentoCambio(platform::db::DataSet& T);
 bool MostraCotacaoDia(const QVariant& indice);
 
 // Detaches the title from its invoices at once, outside any save.
-void DesvinculaNotas(const QVariant& chave);
+void DesvinculaNotas(qint64 chave);
 
 }  // namespace korva::titulo_pagar

@@ -6,7 +6,8 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-#include "src/payables/SQLTituloPagar.h"
+#include "src/records/payables/RegrasTituloPagar.h"
+#include "src/records/payables/TituloPagar.h"
 
 namespace korva::titulo_pagar {
 
@@ -106,9 +107,7 @@ int RetornaDiasEmissaoAvulso()
 TRegrasTitulo::TRegrasTitulo(platform::db::Query& Q_TituloPagar, const ContextoLista& Lista)
     : Q_TituloPagar(Q_TituloPagar), lista_(Lista)
 {
-    Upd_TituloPagar.InsertSQL.SetText(SQLInsereTituloPagar());
-    Upd_TituloPagar.ModifySQL.SetText(SQLAlteraTituloPagar());
-    Upd_TituloPagar.DeleteSQL.SetText(SQLExcluiTituloPagar());
+    registros::pagar::PreparaAtualizacaoTitulo(Upd_TituloPagar, QStringLiteral("PRG #4043"));
     Q_TituloPagar.UpdateObject = &Upd_TituloPagar;
     Q_TituloPagar.SetCachedUpdates(true);
     Q_TituloPagar.AfterInsert = [this](DataSet& d) { AfterInsert(d); };
@@ -248,7 +247,7 @@ void TRegrasTitulo::BeforePost(DataSet& T)
         if (!f->IsEmpty()) {
             if (f->Fields(0)->AsString() == QLatin1String("I"))
                 Recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"), mtError);
-            if (!f->Fields(1)->IsNull() && EntidadeAtiva(f->Fields(1)->AsFloat()) == 0)
+            if (!f->Fields(1)->IsNull() && EntidadeAtiva(f->Fields(1)->AsLargeInt()) == 0)
                 Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                       "Verificar o Cadastro de Entidades! "),
                        mtError);
@@ -256,8 +255,8 @@ void TRegrasTitulo::BeforePost(DataSet& T)
     }
 
     if (origem == QLatin1String("T") && Campo(T, "CONTRATO_CAMBIO")->AsInteger() == 0
-        && Campo(T, "ID_CONTRATO_CAMBIO")->AsFloat() == 0) {
-        if (Campo(T, "ID_CONTRATO")->AsFloat() == 0)
+        && Campo(T, "ID_CONTRATO_CAMBIO")->AsLargeInt() == 0) {
+        if (Campo(T, "ID_CONTRATO")->AsLargeInt() == 0)
             Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
         if (!sql::Existe(QStringLiteral(R"SQL(SELECT 1
   FROM korva_fin.contrato c
@@ -281,7 +280,7 @@ void TRegrasTitulo::BeforePost(DataSet& T)
     if (!sql::Existe(permitida, {{"empresa", Campo(T, "CODIGO_EMPRESA_LOCAL")->Value()}}))
         Recusa(QStringLiteral("Local de Cobrança não permitido para este usuário! "), mtError);
 
-    if (Campo(T, "DESCONTO")->AsFloat() != 0 && Vazio(Campo(T, "DATA_DESCONTO"))) {
+    if (!Campo(T, "DESCONTO")->AsDecimal().IsZero() && Vazio(Campo(T, "DATA_DESCONTO"))) {
         Detalhe().FocaDataDesconto();
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do "
                               "Desconto. Por favor, verifique!"),
@@ -303,7 +302,7 @@ void TRegrasTitulo::BeforePost(DataSet& T)
         platform::Abort();
 
     const Field* favorecido = Campo(T, "CODIGO_FAVORECIDO");
-    if (favorecido->IsNull() || favorecido->AsFloat() <= 0)
+    if (favorecido->IsNull() || favorecido->AsLargeInt() <= 0)
         Campo(T, "ID_CONTA_CORRENTE_ENTIDADE")->Clear();
     else
         Campo(T, "ID_CONTA_CORRENTE_ENTIDADE")
@@ -356,19 +355,9 @@ void TRegrasTitulo::AfterEdit(DataSet& T)
 
 void TRegrasTitulo::BeforeDelete(DataSet& T)
 {
-    if (RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
-        return;
-    const auto tipos = sql::Abre(QStringLiteral(R"SQL(SELECT count(*) FILTER (WHERE tipo = 'A'),
-       count(*) FILTER (WHERE tipo = 'V'), count(*) FILTER (WHERE tipo = 'R')
-  FROM korva_fin.titulo_pagar_aprovacao
- WHERE sequencial_titulo_pagar = :chave)SQL"),
-                                 {{"chave", Campo(T, "SEQUENCIAL_TITULO_PAGAR")->Value()}});
-    if (tipos->Fields(0)->AsInteger() > 0)
-        Recusa(QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!"), platform::ui::mtInformation);
-    if (tipos->Fields(1)->AsInteger() > 0)
-        Recusa(QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"), platform::ui::mtInformation);
-    if (tipos->Fields(2)->AsInteger() > 0)
-        Recusa(QStringLiteral("Atenção! Não é permitido excluir um título reprovado!"), platform::ui::mtInformation);
+    const QString recusa = registros::pagar::RecusaExclusaoTitulo(Campo(T, "SEQUENCIAL_TITULO_PAGAR")->AsLargeInt());
+    if (!recusa.isEmpty())
+        Recusa(recusa, platform::ui::mtInformation);
 }
 
 bool TRegrasTitulo::TituloEditavel(const DataSet& T) const

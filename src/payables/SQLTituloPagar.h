@@ -3,14 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The statements of the titles-payable list: its query, with the optional
-// criterion blocks all switched off, and the update object's writes.
+// The query of the titles-payable list, with the optional criterion blocks
+// all switched off (its writes are the title's gateway's).
 namespace korva::titulo_pagar {
 
 QString SQLListaTituloPagar();
-QString SQLInsereTituloPagar();
-QString SQLAlteraTituloPagar();
-QString SQLExcluiTituloPagar();
 
 // Every criterion block of the list query.
 const QStringList& BlocosCriterio();

@@ -41,7 +41,7 @@ struct TelaModalidade {
 
 // The title's columns the final step reads.
 struct TituloDaTela {
-    double codigoFavorecido = 0;
+    qint64 codigoFavorecido = 0;
     QString razaoSocialFornecedor, tipoPessoaFornecedor, cgcFornecedor;
     QString cgcFavorecido, razaoFavorecido;
     QString bancoFavorecido, agenciaFavorecido, digitoAgenciaFavorecido, contaFavorecido, digitoContaFavorecido;

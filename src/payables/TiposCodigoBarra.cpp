@@ -18,7 +18,7 @@ const char kColunasModalidade[] =
 
 }  // namespace
 
-bool ExisteTipoCodBarPadrao(double banco, double tipo)
+bool ExisteTipoCodBarPadrao(qint64 banco, qint64 tipo)
 {
     return korva::sql::Existe(QStringLiteral("SELECT CODIGO_BARRA_PADRAO FROM KORVA_FIN.TIPO_CODBAR "
                                              "WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :banco "
@@ -26,27 +26,27 @@ bool ExisteTipoCodBarPadrao(double banco, double tipo)
                               {{"banco", banco}, {"tipo", tipo}});
 }
 
-int QuantidadeCamposTipo(double tipo)
+int QuantidadeCamposTipo(qint64 tipo)
 {
     return korva::sql::Valor(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :tipo"),
                              {{"tipo", tipo}})
         .toInt();
 }
 
-void ExcluiTipoComCampos(platform::db::Database& banco, double tipo)
+void ExcluiTipoComCampos(platform::db::Database& banco, qint64 tipo)
 {
     platform::db::Transaction transacao(banco);
     for (const char* sql : {"DELETE FROM KORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR --PRG# 3467",
                             "DELETE FROM KORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR --PRG# 3467"}) {
         platform::db::Query q(&banco);
         q.SQL().SetText(QLatin1String(sql));
-        q.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(tipo);
+        q.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(tipo);
         q.ExecSQL();
     }
     transacao.Commit();
 }
 
-int ProximaOrdemCampo(double tipo)
+int ProximaOrdemCampo(qint64 tipo)
 {
     return korva::sql::Valor(QStringLiteral("Select /*PRG# 3467*/ nvl(max(ordem),0)+1 ordem "
                                             "  from KORVA_FIN.CONFIG_BOLETO "
@@ -70,7 +70,7 @@ bool CampoDaModalidade(const QString& nome)
                               {{"nome", nome}});
 }
 
-double CopiaTipoCodBar(platform::db::Database& banco, double tipoOrigem, double bancoDestino)
+qint64 CopiaTipoCodBar(platform::db::Database& banco, qint64 tipoOrigem, qint64 bancoDestino)
 {
     platform::db::Query tipo(&banco);
     tipo.SQL().SetText(QStringLiteral(
@@ -78,12 +78,12 @@ double CopiaTipoCodBar(platform::db::Database& banco, double tipoOrigem, double 
         "SELECT nextval('korva_fin.sq_tipo_codbar'), :Codigo_Banco_Destino, t.descricao, 0 "
         "  FROM korva_fin.tipo_codbar t WHERE t.id_tipo_codbar = :id_tipo_codbar_origem "
         "RETURNING id_tipo_codbar"));
-    tipo.ParamByName(QStringLiteral("Codigo_Banco_Destino"))->SetAsFloat(bancoDestino);
-    tipo.ParamByName(QStringLiteral("id_tipo_codbar_origem"))->SetAsFloat(tipoOrigem);
+    tipo.ParamByName(QStringLiteral("Codigo_Banco_Destino"))->SetAsInteger(bancoDestino);
+    tipo.ParamByName(QStringLiteral("id_tipo_codbar_origem"))->SetAsInteger(tipoOrigem);
     tipo.Open();
     if (tipo.IsEmpty())
         return 0;
-    const double novo = tipo.Fields(0)->AsFloat();
+    const qint64 novo = tipo.Fields(0)->AsLargeInt();
     platform::db::Query campos(&banco);
     campos.SQL().SetText(QStringLiteral(
         "INSERT /*PRG #3564*/ INTO korva_fin.config_boleto "
@@ -92,9 +92,9 @@ double CopiaTipoCodBar(platform::db::Database& banco, double tipoOrigem, double 
         "       c.nome_campo, c.posicao, c.tamanho, c.tipo "
         "  FROM korva_fin.config_boleto c WHERE c.id_tipo_codbar = :id_tipo_codbar_origem "
         " ORDER BY c.tipo, c.ordem, c.sequencial_config_boleto"));
-    campos.ParamByName(QStringLiteral("novo"))->SetAsFloat(novo);
-    campos.ParamByName(QStringLiteral("Codigo_Banco_Destino"))->SetAsFloat(bancoDestino);
-    campos.ParamByName(QStringLiteral("id_tipo_codbar_origem"))->SetAsFloat(tipoOrigem);
+    campos.ParamByName(QStringLiteral("novo"))->SetAsInteger(novo);
+    campos.ParamByName(QStringLiteral("Codigo_Banco_Destino"))->SetAsInteger(bancoDestino);
+    campos.ParamByName(QStringLiteral("id_tipo_codbar_origem"))->SetAsInteger(tipoOrigem);
     campos.ExecSQL();
     return novo;
 }

@@ -12,17 +12,17 @@ class Database;
 namespace korva::titulo_pagar {
 
 // Whether another type than `tipo` is the bank's default layout.
-bool ExisteTipoCodBarPadrao(double banco, double tipo);
+bool ExisteTipoCodBarPadrao(qint64 banco, qint64 tipo);
 
 // How many fields the type has.
-int QuantidadeCamposTipo(double tipo);
+int QuantidadeCamposTipo(qint64 tipo);
 
 // Removes the type's fields and the type in one transaction of `banco`.
-void ExcluiTipoComCampos(platform::db::Database& banco, double tipo);
+void ExcluiTipoComCampos(platform::db::Database& banco, qint64 tipo);
 
 // The order a new bar-code field of the type gets: one more than the highest
 // order among its bar-code fields (kind 0), 1 when there is none.
-int ProximaOrdemCampo(double tipo);
+int ProximaOrdemCampo(qint64 tipo);
 
 // The columns of the payment modality table, upper case, by name.
 QStringList CamposDaModalidade();
@@ -33,6 +33,6 @@ bool CampoDaModalidade(const QString& nome);
 // the copy is never the default. A type that does not exist copies nothing.
 // Runs on `banco` in its open transaction; answers the new type's id, 0 when
 // nothing was copied.
-double CopiaTipoCodBar(platform::db::Database& banco, double tipoOrigem, double bancoDestino);
+qint64 CopiaTipoCodBar(platform::db::Database& banco, qint64 tipoOrigem, qint64 bancoDestino);
 
 }  // namespace korva::titulo_pagar

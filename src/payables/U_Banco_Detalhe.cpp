@@ -117,9 +117,9 @@ TF_Banco_Detalhe::~TF_Banco_Detalhe()
 
 platform::db::DataSet& TF_Banco_Detalhe::Banco() const { return *dsBanco_.GetDataSet(); }
 
-double TF_Banco_Detalhe::CodigoBanco() const
+qint64 TF_Banco_Detalhe::CodigoBanco() const
 {
-    return Banco().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsFloat();
+    return Banco().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsLargeInt();
 }
 
 void TF_Banco_Detalhe::MontaConsultas()
@@ -153,13 +153,13 @@ void TF_Banco_Detalhe::MontaConsultas()
     Q_TipoCodBar.OnNewRecord = [this](platform::db::DataSet& tipo) {
         tipo.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))
             ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TIPO_CODBAR")));
-        tipo.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
+        tipo.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsInteger(CodigoBanco());
         tipo.FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO"))->SetAsInteger(0);
     };
     Q_TipoCodBar.BeforePost = [this](platform::db::DataSet& tipo) {
         const bool padrao = tipo.FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO"))->AsInteger() == 1;
         if (padrao
-            && ExisteTipoCodBarPadrao(CodigoBanco(), tipo.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsFloat())) {
+            && ExisteTipoCodBarPadrao(CodigoBanco(), tipo.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsLargeInt())) {
             platform::ui::MessageBox(
                 QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
                 QStringLiteral(".:: Informação ::."), platform::ui::MB_ICONINFORMATION);
@@ -169,7 +169,7 @@ void TF_Banco_Detalhe::MontaConsultas()
     Q_HistConcBanco.OnNewRecord = [this](platform::db::DataSet& linha) {
         linha.FieldByName(QStringLiteral("ID_HISTOR_CONCILIACAO_EXTRATO"))
             ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO")));
-        linha.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
+        linha.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsInteger(CodigoBanco());
         linha.FieldByName(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"))->SetAsInteger(0);
         linha.FieldByName(QStringLiteral("ATUALIZA_EXTRATO"))->SetAsInteger(1);
     };
@@ -245,7 +245,7 @@ void TF_Banco_Detalhe::AbreFilhos()
 {
     for (platform::db::Query* filho : {&Q_TipoCodBar, &Q_Produtos, &Q_HistConcBanco}) {
         filho->Close();
-        filho->ParamByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
+        filho->ParamByName(QStringLiteral("CODIGO_BANCO"))->SetAsInteger(CodigoBanco());
         filho->Open();
     }
 }
@@ -315,7 +315,7 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick()
                                  QStringLiteral(".:: Advertência ::."), platform::ui::MB_ICONWARNING);
         return;
     }
-    const double tipo = Q_TipoCodBar.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsFloat();
+    const qint64 tipo = Q_TipoCodBar.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsLargeInt();
     if (QuantidadeCamposTipo(tipo) > 0) {
         // The fields go only together with the type: both questions first.
         if (platform::ui::MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\n"
@@ -349,7 +349,7 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick()
     std::unique_ptr<TF_Copia_Config_Boleto> copia(
         platform::ui::CreateForm<TF_Copia_Config_Boleto>(*Banco().GetDatabase(), this));
     copia->codigoBancoOrigem = CodigoBanco();
-    copia->idTipoCodBarOrigem = lembrado.toDouble();
+    copia->idTipoCodBarOrigem = lembrado.toLongLong();
     copia->lblBancoOrigem->setText(QStringLiteral("%1 - %2").arg(Banco().FieldByName(QStringLiteral("CODIGO_BANCO"))->AsString(),
                                                                 Banco().FieldByName(QStringLiteral("NOME"))->AsString()));
     copia->lblTipoCodBar->setText(QStringLiteral("%1 - %2").arg(
@@ -401,7 +401,7 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick()
     Q_Produtos.Append();
     Q_Produtos.FieldByName(QStringLiteral("ID_BANCO_PRODUTO_FINANCEIRO"))
         ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO")));
-    Q_Produtos.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsFloat(CodigoBanco());
+    Q_Produtos.FieldByName(QStringLiteral("CODIGO_BANCO"))->SetAsInteger(CodigoBanco());
     Q_Produtos.FieldByName(QStringLiteral("ID_PRODUTO_FINANCEIRO"))->SetValue(produto);
     Q_Produtos.FieldByName(QStringLiteral("DESCRICAO"))
         ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.PRODUTO_FINANCEIRO"), QStringLiteral("DESCRICAO"),

@@ -80,7 +80,7 @@ protected:
 
 private:
     platform::db::DataSet& Banco() const;
-    double CodigoBanco() const;
+    qint64 CodigoBanco() const;
     // A bank being typed is saved first and stays in edit state.
     void GravaBancoAntes();
     void AbreFilhos();

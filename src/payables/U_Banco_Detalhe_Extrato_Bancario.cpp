@@ -99,7 +99,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::SaidaHistorico(QChar tipo)
         descricao->Clear();
         return;
     }
-    const HistoricoExtrato historico = LeHistoricoExtrato(codigo->AsFloat(), tipo);
+    const HistoricoExtrato historico = LeHistoricoExtrato(codigo->AsLargeInt(), tipo);
     if (historico.recusa) {
         platform::ui::MessageDlg(*historico.recusa, platform::ui::mtInformation, {platform::ui::mbOK});
         edit->setFocus();

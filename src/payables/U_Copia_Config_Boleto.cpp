@@ -19,12 +19,15 @@ using namespace korva::titulo_pagar;
 
 namespace {
 
-QString NomeDoBanco(double codigo)
+QString NomeDoBanco(qint64 codigo)
 {
     return korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
                                     QStringLiteral("CODIGO_BANCO"), {}, codigo)
         .toString();
 }
+
+// The bank typed: the edit takes whole numbers only.
+qint64 BancoDigitado(const TNumEdit* edit) { return qRound64(edit->Value()); }
 
 }  // namespace
 
@@ -69,14 +72,14 @@ void TF_Copia_Config_Boleto::b_BancoDestinoClick()
 
 void TF_Copia_Config_Boleto::edtBancoDestinoExit()
 {
-    const double destino = edtBancoDestino->Value();
+    const qint64 destino = BancoDigitado(edtBancoDestino);
     lblNomeBancoDestino->setText(destino != 0 ? NomeDoBanco(destino) : QString());
 }
 
 void TF_Copia_Config_Boleto::B_OKClick()
 {
     TFilter::B_OKClick();
-    const double destino = edtBancoDestino->Value();
+    const qint64 destino = BancoDigitado(edtBancoDestino);
     const QVariant existe = korva::RetornaValorCampo(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("CODIGO_BANCO"),
                                                      QStringLiteral("CODIGO_BANCO"), {}, destino);
     if (!existe.isValid() || existe.isNull() || existe.toString().isEmpty()) {

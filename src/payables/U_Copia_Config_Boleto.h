@@ -28,8 +28,8 @@ public:
     void b_BancoDestinoClick();
     void edtBancoDestinoExit();
 
-    double codigoBancoOrigem = 0;
-    double idTipoCodBarOrigem = 0;
+    qint64 codigoBancoOrigem = 0;
+    qint64 idTipoCodBarOrigem = 0;
 
     QLabel* lblBancoOrigem = nullptr;
     QLabel* lblTipoCodBar = nullptr;

@@ -213,7 +213,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     pedido.emissao = cxDateEdit2->date();
 
     ResultadoParcelas resultado;
-    resultado.ultimaChave = qint64(v_new_sequencial);
+    resultado.ultimaChave = v_new_sequencial;
     try {
         GeraParcelas(pedido, [this, &resultado] {
             try {
@@ -224,10 +224,10 @@ void TF_GerarParcelasContasPagar::B_OKClick()
             }
         }, resultado);
     } catch (...) {
-        v_new_sequencial = double(resultado.ultimaChave);
+        v_new_sequencial = resultado.ultimaChave;
         throw;
     }
-    v_new_sequencial = double(resultado.ultimaChave);
+    v_new_sequencial = resultado.ultimaChave;
     if (resultado.restoNota)
         Label7->setText(FormatFloat(QStringLiteral("0.00"), *resultado.restoNota));
     platform::ui::MessageDlg(QStringLiteral("Parcelas geradas com sucesso !"), platform::ui::mtInformation,

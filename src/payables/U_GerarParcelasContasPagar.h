@@ -54,7 +54,7 @@ public:
     void Prepara(DetalheParcelas& detalhe, const TituloParcelado& titulo);
 
     // Key of the last title made; 0 when none (or after a refusal of the distribution).
-    double v_new_sequencial = 0;
+    qint64 v_new_sequencial = 0;
 
     QLineEdit* Edit1 = nullptr;
     QGroupBox* VarezuRadioGroup1 = nullptr;

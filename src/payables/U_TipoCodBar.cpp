@@ -42,10 +42,10 @@ TF_TipoCodBar::TF_TipoCodBar(platform::db::DataSource& DS_TipoCodBar, QObject* o
     Q_ConfigBoleto.SetCachedUpdates(true);
     DS_ConfigBoleto.SetDataSet(&Q_ConfigBoleto);
     Q_ConfigBoleto.OnNewRecord = [this](platform::db::DataSet& campos) {
-        const double tipo = TipoAtual();
+        const qint64 tipo = TipoAtual();
         campos.FieldByName(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"))
             ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_CONFIG_BOLETO")));
-        campos.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(tipo);
+        campos.FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(tipo);
         campos.FieldByName(QStringLiteral("TIPO"))->SetAsInteger(0);
         campos.FieldByName(QStringLiteral("ORDEM"))->SetAsInteger(ProximaOrdemCampo(tipo));
     };
@@ -71,16 +71,16 @@ TF_TipoCodBar::~TF_TipoCodBar()
     F_Config_Boleto = nullptr;
 }
 
-double TF_TipoCodBar::TipoAtual() const
+qint64 TF_TipoCodBar::TipoAtual() const
 {
     platform::db::DataSet* tipos = dsTipo_.GetDataSet();
-    return tipos && tipos->Active() ? tipos->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsFloat() : 0;
+    return tipos && tipos->Active() ? tipos->FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsLargeInt() : 0;
 }
 
 void TF_TipoCodBar::AbreCampos()
 {
     Q_ConfigBoleto.Close();
-    Q_ConfigBoleto.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(TipoAtual());
+    Q_ConfigBoleto.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(TipoAtual());
     Q_ConfigBoleto.Open();
 }
 

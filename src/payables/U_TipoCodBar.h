@@ -46,7 +46,7 @@ protected:
 
 private:
     void AbreCampos();
-    double TipoAtual() const;
+    qint64 TipoAtual() const;
 
     platform::db::DataSource& dsTipo_;
     platform::db::UpdateSQL Upd_ConfigBoleto;

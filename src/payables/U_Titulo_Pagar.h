@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_EntryGrid2.h"
@@ -53,13 +54,14 @@ public:
     QString sql_titulo_pagar;
     bool titulo = false;
     int utiliza_devolucao = 0;
-    double v_EmpresaDevolucao = 0;
-    double v_ClienteDevolucao = 0;
-    double v_ValorDevolucao = 0;
+    // The goods-return assistant's company, customer and amount.
+    qint64 v_EmpresaDevolucao = 0;
+    qint64 v_ClienteDevolucao = 0;
+    platform::Decimal v_ValorDevolucao;
     bool v_CadastroContrato = false;
     bool vCapitalGiro = false;
-    double v_ValorContrato = 0;
-    double v_valor_titulo = 0;
+    platform::Decimal v_ValorContrato;
+    platform::Decimal v_valor_titulo;
 
     QComboBox* Combo_Empresa = nullptr;
     QCheckBox* CheckBox1 = nullptr;

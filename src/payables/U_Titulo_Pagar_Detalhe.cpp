@@ -25,6 +25,8 @@
 #include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "src/records/payables/RegrasTituloPagar.h"
+#include "src/records/payables/TituloPagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
@@ -268,7 +270,7 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
     DBEdit1->OnExit = [this, campo] {
         if (!Editado())
             return;
-        const QString normalizado = NormalizaNumeroTitulo(DBEdit1->text());
+        const QString normalizado = korva::registros::pagar::NormalizaNumeroTitulo(DBEdit1->text());
         if (normalizado != campo("NUMERO_TITULO")->AsString())
             campo("NUMERO_TITULO")->SetAsString(normalizado);
     };
@@ -590,7 +592,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mtWarning,
                    mbYesNo)
         == mrYes) {
-        DesvinculaNotas(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        DesvinculaNotas(Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsLargeInt());
         korva::ReabreQuery(Q_NotaEntrada);
         return;
     }
@@ -688,9 +690,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
     const QString modificacao = atualizacao.ModifySQL.Text();
     // The row then holds the stored values: the apply needs a statement that
     // finds the title and changes none of its data.
-    atualizacao.ModifySQL.SetText(QStringLiteral(
-        "UPDATE /*PRG #4043*/ korva_fin.titulo_pagar SET sequencial_titulo_pagar = sequencial_titulo_pagar "
-        "WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"));
+    atualizacao.ModifySQL.SetText(korva::registros::pagar::SQLConfirmaTitulo(QStringLiteral("PRG #4043")));
     auto devolve = [&] {
         atualizacao.ModifySQL.SetText(modificacao);
         korva::ReabreQuery(Q_Custo_Titulo_Pagar);
@@ -808,7 +808,7 @@ SituacaoTitulo TF_Titulo_Pagar_Detalhe::Situacao() const
     s.origem = campo("ORIGEM")->AsString();
     s.situacaoAprovacao = campo("SITUACAO_APROVACAO")->AsString();
     s.dataIntegracao = !campo("DATA_INTEGRACAO")->IsNull();
-    s.recnoDataflex = campo("NUMERO_RECNO_DATAFLEX")->AsFloat() != 0;
+    s.recnoDataflex = campo("NUMERO_RECNO_DATAFLEX")->AsLargeInt() != 0;
     s.sequencialTributacao = !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull();
     s.contratoCambio = campo("CONTRATO_CAMBIO")->AsInteger();
     s.ativaOuDesativa = AtivaOuDesativa;
@@ -972,13 +972,13 @@ void TF_Titulo_Pagar_Detalhe::ChamadaDaNota()
 void TF_Titulo_Pagar_Detalhe::AplicaDevolucao()
 {
     Query& t = Titulo();
-    t.FieldByName("CODIGO_EMPRESA")->SetAsFloat(lista_.v_EmpresaDevolucao);
-    t.FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(lista_.v_ClienteDevolucao);
+    t.FieldByName("CODIGO_EMPRESA")->SetAsInteger(lista_.v_EmpresaDevolucao);
+    t.FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(lista_.v_ClienteDevolucao);
     t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
         ->SetValue(korva::RetornaValorCampo(QStringLiteral("KORVA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
                                             QStringLiteral("CODIGO_FORNECEDOR"), {},
                                             t.FieldByName("CODIGO_FORNECEDOR")->Value()));
-    t.FieldByName("VALOR")->SetAsDecimal(Decimal::FromDouble(lista_.v_ValorDevolucao));
+    t.FieldByName("VALOR")->SetAsDecimal(lista_.v_ValorDevolucao);
     t.FieldByName("DATA_EMISSAO")->SetAsDateTime(korva::RetornaDataServidor());
     DBEdit1->setFocus(Qt::OtherFocusReason);
 }

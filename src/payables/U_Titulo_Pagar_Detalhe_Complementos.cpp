@@ -30,6 +30,9 @@
 #include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "src/foundation/forms/RotinasArquivos.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/records/payables/CustoTituloPagar.h"
+#include "src/records/payables/OcorrenciaTituloPagar.h"
+#include "src/records/payables/TituloPagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
@@ -68,17 +71,7 @@ private:
 
 void TF_Titulo_Pagar_Detalhe::LigaComplementos()
 {
-    Upd_Custo_Titulo_Pagar.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.custo_titulo_pagar
-       (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, observacao, id_historico)
-VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO,
-       coalesce(CAST(:VALOR AS numeric), 0), :OBSERVACAO, :ID_HISTORICO))SQL"));
-    Upd_Custo_Titulo_Pagar.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.custo_titulo_pagar
-   SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, codigo_empenho = :CODIGO_EMPENHO,
-       codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, valor = coalesce(CAST(:VALOR AS numeric), 0),
-       observacao = :OBSERVACAO, id_historico = :ID_HISTORICO
- WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR)SQL"));
-    Upd_Custo_Titulo_Pagar.DeleteSQL.SetText(QStringLiteral(
-        "DELETE /*PRG #4044*/ FROM korva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR"));
+    korva::registros::pagar::PreparaAtualizacaoCusto(Upd_Custo_Titulo_Pagar, QStringLiteral("PRG #4044"));
     Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
     Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
     Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
@@ -86,17 +79,7 @@ VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODI
     Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
     Q_Custo_Titulo_Pagar.BeforeDelete = [this](platform::db::DataSet&) { VerificaExclusaoCusto(TituloDoCusto()); };
 
-    Upd_HistoricoOcorrencia.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.historico_ocorrencia
-       (id_historico_ocorrencia, codigo_ocorrencia, sequencial_titulo_pagar, data, usuario, complemento, observacao,
-        data_criacao)
-VALUES (:ID_HISTORICO_OCORRENCIA, :CODIGO_OCORRENCIA, :SEQUENCIAL_TITULO_PAGAR, :DATA, :USUARIO, :COMPLEMENTO,
-        :OBSERVACAO, :DATA_CRIACAO))SQL"));
-    Upd_HistoricoOcorrencia.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.historico_ocorrencia
-   SET codigo_ocorrencia = :CODIGO_OCORRENCIA, sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, data = :DATA,
-       usuario = :USUARIO, complemento = :COMPLEMENTO, observacao = :OBSERVACAO
- WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA)SQL"));
-    Upd_HistoricoOcorrencia.DeleteSQL.SetText(QStringLiteral(
-        "DELETE /*PRG #4044*/ FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = :OLD_ID_HISTORICO_OCORRENCIA"));
+    korva::registros::pagar::PreparaAtualizacaoOcorrencia(Upd_HistoricoOcorrencia, QStringLiteral("PRG #4044"));
     Q_HistoricoOcorrencia.UpdateObject = &Upd_HistoricoOcorrencia;
     Q_HistoricoOcorrencia.SetCachedUpdates(true);
     Q_HistoricoOcorrencia.AfterInsert = [this](platform::db::DataSet& o) {
@@ -260,9 +243,12 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     try {
         const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
         if (t.State() == DataSetState::Edit) {
-            korva::sql::Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = :valor "
-                                               "WHERE sequencial_titulo_pagar = :chave"),
-                                {{"valor", t.FieldByName("VALOR")->Value()}, {"chave", chave}});
+            const platform::db::Field* valor = t.FieldByName("VALOR");
+            platform::db::Transaction transacao(Data_Base());
+            korva::registros::pagar::AlteraValor(
+                transacao, chave.toLongLong(),
+                valor->IsNull() ? std::nullopt : std::optional<Decimal>(valor->AsDecimal()));
+            transacao.Commit();
             Gravar(t);
         }
         // The invoice's routine replaces the rows and commits the connection.
@@ -461,7 +447,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
     titulo.razaoSocialLocal = t.FieldByName("RAZAO_SOCIAL_LOCAL")->AsString();
     titulo.emissao = t.FieldByName("DATA_EMISSAO")->AsDateTime().date();
     titulo.contrato = lista_.v_CadastroContrato;
-    titulo.valorContrato = Decimal::FromDouble(lista_.v_ValorContrato);
+    titulo.valorContrato = lista_.v_ValorContrato;
 
     ParcelasDoDetalhe detalhe(*this, t);
     F_GerarParcelasContasPagar->Prepara(detalhe, titulo);
@@ -473,7 +459,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
 
     // The last title made (or this one) becomes the row shown.
     const QVariant chave = F_GerarParcelasContasPagar->v_new_sequencial != 0
-                               ? QVariant(qint64(F_GerarParcelasContasPagar->v_new_sequencial))
+                               ? QVariant(F_GerarParcelasContasPagar->v_new_sequencial)
                                : titulo.sequencial;
     if (Editado())
         t.Cancel();
@@ -603,7 +589,7 @@ void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
     if (!o.Active() || o.IsEmpty())
         return;
     VerificaDireitoExcluirOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
-    if (o.FieldByName("ID_OCORRENCIA_LOGISTICA")->AsFloat() > 0)
+    if (o.FieldByName("ID_OCORRENCIA_LOGISTICA")->AsLargeInt() > 0)
         VerificaExclusaoOcorrencia({{}, {}, o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
     if (lista_.utiliza_devolucao == 1) {
         o.Delete();

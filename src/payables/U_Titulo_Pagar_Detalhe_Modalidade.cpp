@@ -23,6 +23,7 @@
 #include "src/payables/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/records/payables/ModalidadeTituloPagar.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -114,77 +115,6 @@ void MostraRecusa(const RecusaModalidade& recusa)
                              recusa.caixa == RecusaModalidade::Caixa::Erro ? platform::ui::mtError
                                                                            : platform::ui::mtWarning,
                              {platform::ui::mbOK});
-}
-
-QString SQLModificaModalidade()
-{
-    return QStringLiteral(R"SQL(UPDATE /*PRG #4044*/ korva_fin.titulo_pagar_modalidade
-   SET id_titulo_pagar_modalidade = :ID_TITULO_PAGAR_MODALIDADE, sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR,
-       valor = :VALOR, modalidade_pagamento = :MODALIDADE_PAGAMENTO, razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO,
-       tipo_pessoa_favorecido = :TIPO_PESSOA_FAVORECIDO, cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO,
-       codigo_banco_fornecedor = :CODIGO_BANCO_FORNECEDOR, codigo_agencia_fornecedor = :CODIGO_AGENCIA_FORNECEDOR,
-       digito_agencia_fornecedor = :DIGITO_AGENCIA_FORNECEDOR, conta_corrente_fornecedor = :CONTA_CORRENTE_FORNECEDOR,
-       digito_conta_fornecedor = :DIGITO_CONTA_FORNECEDOR, tipo_documento = :TIPO_DOCUMENTO, campo_livre = :CAMPO_LIVRE,
-       finalidade_doc = :FINALIDADE_DOC, tipo_conta = :TIPO_CONTA, instrucao = :INSTRUCAO, carteira = :CARTEIRA,
-       valor_documento = :VALOR_DOCUMENTO, fator_vencimento = :FATOR_VENCIMENTO, codigo_banco = :CODIGO_BANCO,
-       codigo_empresa_local = :CODIGO_EMPRESA_LOCAL, digito_codigo_barra = :DIGITO_CODIGO_BARRA,
-       nosso_numero = :NOSSO_NUMERO, hora_consulta_saldo = :HORA_CONSULTA_SALDO,
-       codigo_banco_modalidade = :CODIGO_BANCO_MODALIDADE, codigo_compensacao = :CODIGO_COMPENSACAO,
-       id_parametro_pagamento_inss = :ID_PARAMETRO_PAGAMENTO_INSS, descricao_modalidade = :DESCRICAO_MODALIDADE,
-       tipo_contribuinte = :TIPO_CONTRIBUINTE, id_contribuinte = :ID_CONTRIBUINTE, nome_contribuinte = :NOME_CONTRIBUINTE,
-       codigo_receita_tributo = :CODIGO_RECEITA_TRIBUTO, numero_referencia_tributo = :NUMERO_REFERENCIA_TRIBUTO,
-       codigo_divida_ativa = :CODIGO_DIVIDA_ATIVA, inscricao_estadual = :INSCRICAO_ESTADUAL,
-       numero_parcela_notificacao = :NUMERO_PARCELA_NOTIFICACAO, exercicio = :EXERCICIO, renavam = :RENAVAM,
-       unidade_federativa = :UNIDADE_FEDERATIVA, codigo_municipio = :CODIGO_MUNICIPIO, placa = :PLACA,
-       valor_receita_bruta_acumulada = :VALOR_RECEITA_BRUTA_ACUMULADA, pagamento_fgts = :PAGAMENTO_FGTS,
-       id_fgts = :ID_FGTS, numero_lacre_conect_social = :NUMERO_LACRE_CONECT_SOCIAL,
-       digito_lacre_conect_social = :DIGITO_LACRE_CONECT_SOCIAL, codigo_filial = :CODIGO_FILIAL,
-       linha_digitavel_boleto = :LINHA_DIGITAVEL_BOLETO, valor_honorario = :VALOR_HONORARIO,
-       codigo_indice = :CODIGO_INDICE, codigo_barra_boleto = :CODIGO_BARRA_BOLETO,
-       valor_outras_entidades = :VALOR_OUTRAS_ENTIDADES, id_tipo_codbar = :ID_TIPO_CODBAR, novo_renavam = :NOVO_RENAVAM,
-       codigo_rastreamento = :CODIGO_RASTREAMENTO, reconhecimento_divida = :RECONHECIMENTO_DIVIDA,
-       codigo_motivo_alegacao = :CODIGO_MOTIVO_ALEGACAO, moeda = :MOEDA,
-       data_vencimento_boleto = :DATA_VENCIMENTO_BOLETO, data_pagamento_boleto = :DATA_PAGAMENTO_BOLETO,
-       razao_social_pagador = :RAZAO_SOCIAL_PAGADOR, tipo_pessoa_pagador = :TIPO_PESSOA_PAGADOR,
-       cnpj_cpf_pagador = :CNPJ_CPF_PAGADOR, razao_social_sacador = :RAZAO_SOCIAL_SACADOR,
-       tipo_pessoa_sacador = :TIPO_PESSOA_SACADOR, cnpj_cpf_sacador = :CNPJ_CPF_SACADOR, tipo_chave = :TIPO_CHAVE,
-       chave_pix = :CHAVE_PIX, pix_qrcode = :PIX_QRCODE, indicativo_forma_pagamento = :INDICATIVO_FORMA_PAGAMENTO,
-       comp_tipo_servico = :COMP_TIPO_SERVICO, finalidade_ted = :FINALIDADE_TED, observacao_pagfor = :OBSERVACAO_PAGFOR
- WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)SQL");
-}
-
-QString SQLInsereModalidade()
-{
-    return QStringLiteral(R"SQL(INSERT /*PRG #4044*/ INTO korva_fin.titulo_pagar_modalidade
-       (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento, razao_social_favorecido,
-        tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor, codigo_agencia_fornecedor,
-        digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, tipo_documento, campo_livre,
-        finalidade_doc, tipo_conta, instrucao, carteira, valor_documento, fator_vencimento, codigo_banco,
-        codigo_empresa_local, digito_codigo_barra, nosso_numero, hora_consulta_saldo, codigo_banco_modalidade,
-        codigo_compensacao, id_parametro_pagamento_inss, descricao_modalidade, tipo_contribuinte, id_contribuinte,
-        nome_contribuinte, codigo_receita_tributo, numero_referencia_tributo, codigo_divida_ativa, inscricao_estadual,
-        numero_parcela_notificacao, exercicio, renavam, unidade_federativa, codigo_municipio, placa,
-        valor_receita_bruta_acumulada, pagamento_fgts, id_fgts, numero_lacre_conect_social, digito_lacre_conect_social,
-        codigo_filial, linha_digitavel_boleto, valor_honorario, codigo_indice, codigo_barra_boleto,
-        valor_outras_entidades, id_tipo_codbar, novo_renavam, codigo_rastreamento, reconhecimento_divida,
-        codigo_motivo_alegacao, moeda, data_vencimento_boleto, data_pagamento_boleto, razao_social_pagador,
-        tipo_pessoa_pagador, cnpj_cpf_pagador, razao_social_sacador, tipo_pessoa_sacador, cnpj_cpf_sacador, tipo_chave,
-        chave_pix, pix_qrcode, indicativo_forma_pagamento, comp_tipo_servico, finalidade_ted, observacao_pagfor)
-VALUES (:ID_TITULO_PAGAR_MODALIDADE, :SEQUENCIAL_TITULO_PAGAR, :VALOR, :MODALIDADE_PAGAMENTO, :RAZAO_SOCIAL_FAVORECIDO,
-        :TIPO_PESSOA_FAVORECIDO, :CNPJ_CPF_FAVORECIDO, :CODIGO_BANCO_FORNECEDOR, :CODIGO_AGENCIA_FORNECEDOR,
-        :DIGITO_AGENCIA_FORNECEDOR, :CONTA_CORRENTE_FORNECEDOR, :DIGITO_CONTA_FORNECEDOR, :TIPO_DOCUMENTO, :CAMPO_LIVRE,
-        :FINALIDADE_DOC, :TIPO_CONTA, :INSTRUCAO, :CARTEIRA, :VALOR_DOCUMENTO, :FATOR_VENCIMENTO, :CODIGO_BANCO,
-        :CODIGO_EMPRESA_LOCAL, :DIGITO_CODIGO_BARRA, :NOSSO_NUMERO, :HORA_CONSULTA_SALDO, :CODIGO_BANCO_MODALIDADE,
-        :CODIGO_COMPENSACAO, :ID_PARAMETRO_PAGAMENTO_INSS, :DESCRICAO_MODALIDADE, :TIPO_CONTRIBUINTE, :ID_CONTRIBUINTE,
-        :NOME_CONTRIBUINTE, :CODIGO_RECEITA_TRIBUTO, :NUMERO_REFERENCIA_TRIBUTO, :CODIGO_DIVIDA_ATIVA,
-        :INSCRICAO_ESTADUAL, :NUMERO_PARCELA_NOTIFICACAO, :EXERCICIO, :RENAVAM, :UNIDADE_FEDERATIVA, :CODIGO_MUNICIPIO,
-        :PLACA, :VALOR_RECEITA_BRUTA_ACUMULADA, :PAGAMENTO_FGTS, :ID_FGTS, :NUMERO_LACRE_CONECT_SOCIAL,
-        :DIGITO_LACRE_CONECT_SOCIAL, :CODIGO_FILIAL, :LINHA_DIGITAVEL_BOLETO, :VALOR_HONORARIO, :CODIGO_INDICE,
-        :CODIGO_BARRA_BOLETO, :VALOR_OUTRAS_ENTIDADES, :ID_TIPO_CODBAR, :NOVO_RENAVAM, :CODIGO_RASTREAMENTO,
-        :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :MOEDA, :DATA_VENCIMENTO_BOLETO, :DATA_PAGAMENTO_BOLETO,
-        :RAZAO_SOCIAL_PAGADOR, :TIPO_PESSOA_PAGADOR, :CNPJ_CPF_PAGADOR, :RAZAO_SOCIAL_SACADOR, :TIPO_PESSOA_SACADOR,
-        :CNPJ_CPF_SACADOR, :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE, :INDICATIVO_FORMA_PAGAMENTO, :COMP_TIPO_SERVICO,
-        :FINALIDADE_TED, :OBSERVACAO_PAGFOR))SQL");
 }
 
 }  // namespace
@@ -761,7 +691,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
             edit->SetReadOnly(favorecidoCadastrado);
     ConfiguraLeitor();
     ColocaEmLeitura(detalhe_.v_nota_entrada_fechado);
-    NovoCodBanco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsFloat();
+    NovoCodBanco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsLargeInt();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaDoFornecedor()
@@ -872,11 +802,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 // The rules of a row hold whichever window posts it.
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaRegrasDaLinha()
 {
-    Upd_Titulo_Modalidade.InsertSQL.SetText(SQLInsereModalidade());
-    Upd_Titulo_Modalidade.ModifySQL.SetText(SQLModificaModalidade());
-    Upd_Titulo_Modalidade.DeleteSQL.SetText(QStringLiteral(
-        "DELETE /*PRG #4044*/ FROM korva_fin.titulo_pagar_modalidade "
-        "WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE"));
+    korva::registros::pagar::PreparaAtualizacaoModalidade(Upd_Titulo_Modalidade, QStringLiteral("PRG #4044"));
     Query& q = Linha();
     q.UpdateObject = &Upd_Titulo_Modalidade;
     q.SetCachedUpdates(true);

@@ -131,7 +131,7 @@ public:
 
     QString leiaute_pagfor;
     QString V_ModalidadePagamento;
-    double NovoCodBanco = 0;
+    qint64 NovoCodBanco = 0;
 
     QTabWidget* PageControl1 = nullptr;
     platform::ui::DBEdit* DBEdit2 = nullptr;

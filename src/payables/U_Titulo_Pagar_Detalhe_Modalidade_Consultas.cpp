@@ -415,14 +415,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorBoleto(const QStrin
                                  {platform::ui::mbOK});
         codigo->setFocus();
     }
-    const bool outroBanco = !codigo->text().trimmed().isEmpty() && fornecedor->AsFloat() != NovoCodBanco;
+    const bool outroBanco = !codigo->text().trimmed().isEmpty() && fornecedor->AsLargeInt() != NovoCodBanco;
     const QString tipo = Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsString();
     if (!outroBanco && !tipo.isEmpty()) {
         CarregaCamposCodigoBarra();
         return;
     }
     const int padrao = RetornaTipoCodBarPadrao(int(fornecedor->AsInteger()));
-    NovoCodBanco = fornecedor->AsFloat();
+    NovoCodBanco = fornecedor->AsLargeInt();
     if (padrao > 0 && Editando())
         Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(padrao);
     // The type edit's exit names the type and rebuilds the field grid.
@@ -467,7 +467,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
 {
     auto texto = [this](const char* coluna) { return Linha().FieldByName(QLatin1String(coluna))->AsString(); };
     korva::titulo_pagar::AtualizaContaFornecedor(
-        Titulo().FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat(),
+        Titulo().FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt(),
         {texto("CODIGO_BANCO_FORNECEDOR"), texto("CODIGO_AGENCIA_FORNECEDOR"), texto("DIGITO_AGENCIA_FORNECEDOR"),
          texto("CONTA_CORRENTE_FORNECEDOR"), texto("DIGITO_CONTA_FORNECEDOR")});
 }
@@ -483,7 +483,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
     try {
         if (AtualizaChavePix(BancoPagador(), modalidade)) {
             ConfereChavePix();
-            AtualizaChavePixFornecedor(Titulo().FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat(),
+            AtualizaChavePixFornecedor(Titulo().FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt(),
                                        {Linha().FieldByName(QStringLiteral("TIPO_CHAVE"))->AsString(),
                                         Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->AsString()});
         } else {

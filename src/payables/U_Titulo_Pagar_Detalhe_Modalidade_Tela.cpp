@@ -328,7 +328,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
         entrada.linhaDigitavelNaConta = findChild<QComboBox*>(QLatin1String(conta->grupo))->currentIndex() == 1;
     entrada.abaBanco = TabDoBanco(banco);
     TituloDaTela& t = entrada.titulo;
-    t.codigoFavorecido = doTitulo("CODIGO_FAVORECIDO").toDouble();
+    t.codigoFavorecido = doTitulo("CODIGO_FAVORECIDO").toLongLong();
     t.razaoSocialFornecedor = doTitulo("RAZAO_SOCIAL_FORNECEDOR");
     t.tipoPessoaFornecedor = doTitulo("TIPO_PESSOA_FORNECEDOR");
     t.cgcFornecedor = doTitulo("CGC_FORNECEDOR");
@@ -344,7 +344,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
     entrada.empresaLocal = [empresa]() -> std::optional<EmpresaLocal> {
         const auto q = korva::sql::Abre(QStringLiteral("SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa "
                                                        "FROM korva_fis.empresa WHERE codigo_empresa = :codigo_empresa"),
-                                        {{"codigo_empresa", empresa.toDouble()}});
+                                        {{"codigo_empresa", empresa.toLongLong()}});
         if (q->Eof())
             return std::nullopt;
         return EmpresaLocal{q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString(),
@@ -745,13 +745,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodigoBarra(const char* edi
     F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
         "SELECT /*PRG #6018 */ descricao AS \"Descrição\", id_tipo_codbar AS \"Código\" FROM korva_fin.tipo_codbar "
         "WHERE codigo_banco = :codigo_banco AND descricao    like :wordsearch"));
-    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("codigo_banco"))->SetAsFloat(banco->AsString().toDouble());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("codigo_banco"))->SetAsInteger(banco->AsString().trimmed().toLongLong());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant escolhido = F_PesquisaGlobal->Open();
     if (!escolhido.isValid() || escolhido.isNull())
         return;
-    Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsFloat(escolhido.toDouble());
+    Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->SetAsInteger(escolhido.toLongLong());
     SaidaTipoCodigoBarra(rotulo, mostraErro, bancoFornecedor);
 }
 
@@ -769,7 +769,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodigoBarra(const char* rotulo
     auto* nome = findChild<QLabel*>(QLatin1String(rotulo));
     try {
         nome->setText(DescricaoTipoCodBar(Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsInteger(),
-                                          qint64(banco.toDouble())));
+                                          banco.toLongLong()));
     } catch (const platform::EAbort&) {
         throw;
     } catch (const std::exception&) {

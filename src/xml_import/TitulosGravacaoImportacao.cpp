@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
+#include "src/records/payables/TituloPagar.h"
 
 namespace korva::xml {
 
@@ -13,6 +16,8 @@ using platform::Decimal;
 namespace {
 
 QVariant DecimalSql(const Decimal& v) { return v.ToString(); }
+
+std::optional<qint64> Id(const QVariant& v) { return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()); }
 
 qint64 EmpresaLocalCobranca(const ContextoTitulos& c)
 {
@@ -37,7 +42,7 @@ void ChecaFornecedorAtivo(qint64 fornecedor, const QString& nNF)
 {
     const QVariant entidade = korva::RetornaValorCampo(QStringLiteral("korva_mat.fornecedor"), QStringLiteral("id_entidade"),
                                                        QStringLiteral("codigo_fornecedor"), {}, fornecedor);
-    if (korva::EntidadeAtiva(entidade.toDouble()) == 0)
+    if (korva::EntidadeAtiva(entidade.toLongLong()) == 0)
         throw FornecedorTituloInativo(nNF);
 }
 
@@ -180,55 +185,51 @@ std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, con
     std::vector<qint64> novos;
     if (titulos.empty())
         return novos;
+    // Part of the import's save: it joins the save's transaction.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
     const qint64 empresaLocal = EmpresaLocalCobranca(c);
     for (size_t i = 0; i < titulos.size(); ++i) {
         const TituloGravacao& t = titulos[i];
         ChecaFornecedorAtivo(t.fornecedor, c.nNF);
         if (t.adiantamento && c.versao == VersaoImportacao::V3) {
             // An advance is only linked: its cost and approval are its own.
-            korva::sql::Executa(QStringLiteral("UPDATE KORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = "
-                                               ":SEQUENCIAL_NOTA_ENTRADA WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO"),
-                                {{"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNota}, {"SEQUENCIAL_TITULO", t.sequencialTitulo}});
+            korva::registros::pagar::VinculaNota(transacao, t.sequencialTitulo, c.sequencialNota);
             ChecaAdiantamento(c);
             continue;
         }
-        const qint64 chave = korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
-   NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA,
-   JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,
-   SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL)
-SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, CAST(:DATA_EMISSAO AS date), CAST(:DATA_VENCIMENTO AS date),
-       CAST(:DATA_VENCIMENTO AS date), CAST(:VALOR AS numeric), :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-       (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS P
-         WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)),
-       'M', :CODIGO_EMPRESA,
-       (SELECT N.CODIGO_INDICE FROM KORVA_MAT.NOTA_ENTRADA N
-         WHERE N.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)),
-       '.', :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL)SQL"),
-                            {{"SEQUENCIAL_TITULO_PAGAR", chave},
-                             {"CODIGO_FORNECEDOR", t.fornecedor},
-                             {"DATA_EMISSAO", c.dataEntrada},
-                             {"DATA_VENCIMENTO", t.vencimento},
-                             {"VALOR", DecimalSql(t.valor)},
-                             {"NUMERO_TITULO", c.numeroNota + QLatin1Char('-') + QString::number(i + 1)},
-                             {"CODIGO_EMPRESA", c.codigoEmpresa},
-                             {"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNota},
-                             {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+        korva::registros::pagar::TituloPagar titulo;
+        titulo.sequencialTituloPagar = korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
+        titulo.codigoFornecedor = t.fornecedor;
+        titulo.dataEmissao = c.dataEntrada;
+        titulo.dataVencimento = titulo.dataVencimentoOriginal = t.vencimento;
+        titulo.valor = t.valor;
+        titulo.numeroTitulo = c.numeroNota + QLatin1Char('-') + QString::number(i + 1);
+        using T = korva::registros::pagar::TituloPagar;
+        for (auto valor : {&T::multa, &T::moraDiaria, &T::desconto, &T::valorPago, &T::abatimento, &T::despesas,
+                           &T::descontoDiario, &T::jurosMulta, &T::jurosMora})
+            titulo.*valor = Decimal(0);
+        titulo.sequencialEspecieTitulo = Id(korva::sql::Valor(
+            QStringLiteral("SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS P "
+                           "WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)"),
+            {{"CODIGO_EMPRESA", c.codigoEmpresa}}));
+        titulo.origem = QStringLiteral("M");
+        titulo.codigoEmpresa = c.codigoEmpresa;
+        titulo.codigoIndice = Id(korva::sql::Valor(
+            QStringLiteral("SELECT N.CODIGO_INDICE FROM KORVA_MAT.NOTA_ENTRADA N "
+                           "WHERE N.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)"),
+            {{"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNota}}));
+        titulo.numeroTituloBanco = QStringLiteral(".");
+        titulo.sequencialNotaEntrada = c.sequencialNota;
+        titulo.codigoEmpresaLocal = empresaLocal;
+        const qint64 chave = korva::registros::pagar::InsereTitulo(transacao, titulo);
         korva::sql::Executa(QStringLiteral("CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar("
                                            "CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric))"),
                             {{"SEQUENCIAL_NOTA_ENTRADA", c.sequencialNota}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
-        if (t.aprovado) {
-            // The approval is not replicated.
-            korva::sql::Executa(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"));
-            korva::sql::Executa(QStringLiteral("UPDATE KORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' "
-                                               "WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR "
-                                               "AND COALESCE(SITUACAO_APROVACAO, ' ') <> 'A'"),
-                                {{"SEQUENCIAL_TITULO_PAGAR", chave}});
-            korva::sql::Executa(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
-        }
+        if (t.aprovado)
+            korva::registros::pagar::AprovaSemReplicacao(transacao, chave);
         novos.push_back(chave);
     }
+    transacao.Commit();
     return novos;
 }
 

@@ -82,7 +82,7 @@ TEST_F(JanelaParcelasTest, ContratoPropoeAQuantidadeEGeraComADiferenca)
     EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Confirma a criação das parcelas?"),
                                               QStringLiteral("Parcelas geradas com sucesso !")}));
     EXPECT_EQ(detalhe_.gravacoes, 1);
-    EXPECT_EQ(janela_->v_new_sequencial, 1002.0);
+    EXPECT_EQ(janela_->v_new_sequencial, 1002);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo || ' ' || valor, '; ' ORDER BY 1) FROM "
                                    "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1000")),
               QStringLiteral("C-2 300.00; C-3 400.00"));
@@ -103,7 +103,7 @@ TEST_F(JanelaParcelasTest, RateioDivergenteZeraOUltimoTituloENaoCria)
 
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("O total do rateio custo ( 200,00 ) não confere com o \n"
                                                        "valor do título ( 300,00 ) !"));
-    EXPECT_EQ(janela_->v_new_sequencial, 0.0);
+    EXPECT_EQ(janela_->v_new_sequencial, 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar")), QStringLiteral("1"));
 }
 

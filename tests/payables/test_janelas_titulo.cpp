@@ -309,7 +309,7 @@ TEST_F(JanelasTituloTest, DevolucaoPreencheEGravaAoSalvar)
     lista_->utiliza_devolucao = 1;
     lista_->v_EmpresaDevolucao = 2;
     lista_->v_ClienteDevolucao = 100;
-    lista_->v_ValorDevolucao = 350.5;
+    lista_->v_ValorDevolucao = platform::Decimal::Parse(u"350.50");
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 2);

@@ -4,9 +4,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/payables/RegrasCamposTitulo.h"
+#include "src/records/payables/RegrasTituloPagar.h"
 
 using namespace teste_titulo_pagar;
 using namespace korva::titulo_pagar;
+using korva::registros::pagar::NormalizaNumeroTitulo;
 using platform::Decimal;
 using platform::ui::testing::ScriptedDialogs;
 

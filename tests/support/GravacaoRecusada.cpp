@@ -4,23 +4,28 @@
 
 namespace korva::test {
 
-GravacaoRecusada::GravacaoRecusada(std::string tabela) : tabela_(std::move(tabela))
+GravacaoRecusada::GravacaoRecusada(std::string tabela, std::string operacoes, std::string quando, Executor executa)
+    : tabela_(std::move(tabela)), executa_(executa ? std::move(executa) : Executor(&ExecSql))
 {
-    ExecSql(R"SQL(CREATE OR REPLACE FUNCTION public.teste_recusa_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$
+    executa_(R"SQL(CREATE OR REPLACE FUNCTION public.teste_recusa_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     RAISE EXCEPTION 'gravação recusada em %', TG_TABLE_NAME;
 END $$)SQL");
-    ExecSql("CREATE TRIGGER teste_gravacao_recusada BEFORE INSERT OR UPDATE OR DELETE ON " + tabela_
-            + " FOR EACH ROW EXECUTE FUNCTION public.teste_recusa_gravacao()");
+    executa_("CREATE TRIGGER teste_recusa_gravacao BEFORE " + operacoes + " ON " + tabela_ + " FOR EACH ROW "
+             + (quando.empty() ? std::string() : "WHEN (" + quando + ") ") + "EXECUTE FUNCTION public.teste_recusa_gravacao()");
 }
 
 GravacaoRecusada::~GravacaoRecusada()
 {
     try {
-        ExecSql("DROP TRIGGER IF EXISTS teste_gravacao_recusada ON " + tabela_);
+        executa_("DROP TRIGGER IF EXISTS teste_recusa_gravacao ON " + tabela_);
     } catch (...) {
-        // A destructor must not throw; the next test's trigger of the same name would say so.
     }
+}
+
+std::string GravacaoRecusada::Mensagem(const std::string& tabela)
+{
+    return "gravação recusada em " + tabela.substr(tabela.find('.') + 1);
 }
 
 }  // namespace korva::test

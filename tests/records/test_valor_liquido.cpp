@@ -1,13 +1,13 @@
 // The net value of a title: one table of cases against the client's rule and
 // the server's pkg_titulo_pagar.valor_atualizado.
-#include "src/payables/ValorLiquidoTitulo.h"
+#include "src/records/payables/ValorLiquidoTitulo.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
-using korva::titulo_pagar::DadosValorLiquido;
+using korva::registros::pagar::DadosValorLiquido;
 using platform::Decimal;
 
 namespace {
@@ -124,7 +124,7 @@ TEST_P(ValorLiquidoTest, ClienteEServidorDaoOMesmoValor)
 {
     const Caso& caso = GetParam();
     static int chave = 900000;
-    EXPECT_EQ(korva::titulo_pagar::ValorLiquido(caso.titulo, Dia(caso.hoje)), D(caso.esperado)) << caso.nome;
+    EXPECT_EQ(korva::registros::pagar::ValorLiquido(caso.titulo, Dia(caso.hoje)), D(caso.esperado)) << caso.nome;
     EXPECT_EQ(NoServidor(caso, ++chave), D(caso.esperado)) << caso.nome;
 }
 

@@ -1,8 +1,8 @@
-#include "src/payables/ValorLiquidoTitulo.h"
+#include "src/records/payables/ValorLiquidoTitulo.h"
 
 using platform::Decimal;
 
-namespace korva::titulo_pagar {
+namespace korva::registros::pagar {
 
 namespace {
 
@@ -63,4 +63,4 @@ Decimal ValorLiquido(const DadosValorLiquido& t, const QDate& hoje)
     return total + t.taxaBoleto;
 }
 
-}  // namespace korva::titulo_pagar
+}  // namespace korva::registros::pagar

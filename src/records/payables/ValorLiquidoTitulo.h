@@ -7,7 +7,7 @@
 // The net value of a title payable on a given day: what paying it that day
 // costs. The same rule runs on the server as pkg_titulo_pagar.valor_atualizado;
 // docs/TITULOS_PAGAR.md writes it down.
-namespace korva::titulo_pagar {
+namespace korva::registros::pagar {
 
 struct DadosValorLiquido {
     platform::Decimal valor;
@@ -27,4 +27,4 @@ struct DadosValorLiquido {
 
 platform::Decimal ValorLiquido(const DadosValorLiquido& titulo, const QDate& hoje);
 
-}  // namespace korva::titulo_pagar
+}  // namespace korva::registros::pagar
