@@ -261,7 +261,8 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
               QStringLiteral("0"));
     auto& item = Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8271 --"));
     QString codigo = QStringLiteral("600");
-    GerarBem(item, codigo);
+    platform::db::Transaction transacao(banco_);
+    GerarBem(transacao, item, codigo);
     EXPECT_EQ(codigo, QStringLiteral("601"));
     EXPECT_EQ(item.FieldByName(QStringLiteral("CODIGO_BEM_INICIAL"))->AsInteger(), 601);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_bem::text, ',' ORDER BY codigo_bem) FROM korva_fis.bem "
@@ -323,7 +324,8 @@ INSERT INTO korva_fis.bem (id_bem, codigo_bem, sequencial_item_entrada) VALUES
 INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
     VALUES (1, 8294, 8291, 3), (2, 8294, 8292, 0)
 )SQL"));
-    DistribuiBensNasLocalizacoes(8294);
+    platform::db::Transaction transacao(banco_);
+    DistribuiBensNasLocalizacoes(transacao, 8294);
     // Three to the first; the second takes one although it asks for none.
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(nvl(codigo_objeto_custo::text, '-'), ',' ORDER BY id_bem) "
                                    "FROM korva_fis.bem WHERE sequencial_item_entrada = 8294")),
