@@ -216,7 +216,8 @@ void AjustaDiferencasRateio(platform::db::Transaction& transacao, const Decimal&
         const Decimal difDespesas = Valor(*resto, "DIFERENCA_DESPESAS_ACESSORIAS");
         if (!difDesconto.IsZero() || !difDespesas.IsZero()) {
             alvo = resto->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-            registros::SomaRestoRateioItem(transacao, registros::InteiroDe(alvo).value_or(0), nota, {difDesconto, difDespesas});
+            registros::SomaRestoRateioItem(transacao, registros::InteiroDe(alvo).value_or(0), nota,
+                                           {difDesconto, difDespesas});
         }
     }
     // The whole difference goes to the highest-id row; the test and the

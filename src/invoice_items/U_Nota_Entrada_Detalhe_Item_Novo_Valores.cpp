@@ -167,8 +167,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
     nota.DespesasAcessorias = dec("DESPESAS_ACESSORIAS");
     nota.Frete = dec("FRETE");
     DifalItem difal(*MainTable, DadosNota());
-    const korva::registros::CustoMedio custo =
-        korva::registros::Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
+    const korva::registros::CustoMedio custo = korva::registros::Valor_Unitario(
+        *MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
     BaseDepreciacaoAposCustoMedio(*MainTable, ControlePatrimonial(), custo.Antes);
 }
 
