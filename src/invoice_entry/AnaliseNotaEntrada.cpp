@@ -1,8 +1,11 @@
 #include "src/invoice_entry/AnaliseNotaEntrada.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/RegistroNotaEntrada.h"
 
 using namespace platform::ui;
 
@@ -16,9 +19,9 @@ bool AlternaAnalise(TelaAnalise& Tela, bool Enviar)
                        mtConfirmation, {mbYes, mbNo})
             != mrYes)
             return false;
-        korva::sql::Executa(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
-                                      "WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"),
-                       {{"ID_NOTA_ENTRADA", chave}});
+        platform::db::Transaction transacao(BancoCompartilhado());
+        registros::EnviaParaAnalise(transacao, registros::InteiroDe(chave).value_or(0));
+        transacao.Commit();
     } else {
         if (MessageDlg(QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para "
                                       "Análise?"),
@@ -36,9 +39,9 @@ bool AlternaAnalise(TelaAnalise& Tela, bool Enviar)
                        mtError, {mbOK});
             platform::Abort();
         }
-        korva::sql::Executa(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
-                                      "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"),
-                       {{"ID_NOTA_ENTRADA", chave}});
+        platform::db::Transaction transacao(BancoCompartilhado());
+        registros::DesfazEnvioParaAnalise(transacao, registros::InteiroDe(chave).value_or(0));
+        transacao.Commit();
     }
     Tela.RecarregaCabecalho();
     Tela.HabilitaTelaAnalise(!Enviar);

@@ -5,8 +5,8 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/ConsultaSql.h"
-#include "src/invoice_entry/SQLNotaEntrada.h"
 #include "src/invoice_entry/ValidacaoCabecalho.h"
+#include "src/records/invoice/RegistroNotaEntrada.h"
 
 #include <utility>
 
@@ -20,9 +20,7 @@ bool NotaImportadaXML = false;
 TCabecalhoNotaEntrada::TCabecalhoNotaEntrada(platform::db::Query& Q_Nota_Entrada, const ContextoLista& Lista)
     : Q_Nota_Entrada(Q_Nota_Entrada), lista_(Lista)
 {
-    Upd_Nota_Entrada.InsertSQL.SetText(SQLInsereNotaEntrada());
-    Upd_Nota_Entrada.ModifySQL.SetText(SQLAlteraNotaEntrada());
-    Upd_Nota_Entrada.DeleteSQL.SetText(SQLExcluiNotaEntrada());
+    registros::InstalaComandos(Upd_Nota_Entrada, registros::ComandosNotaEntrada());
     Q_Nota_Entrada.UpdateObject = &Upd_Nota_Entrada;
     Q_Nota_Entrada.SetCachedUpdates(true);
     Q_Nota_Entrada.AfterInsert = [this](DataSet& d) { Q_Nota_EntradaAfterInsert(d); };

@@ -5,6 +5,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
 
 #include <QDate>
 
@@ -45,16 +46,7 @@ void PreparaDistribuicaoCusto(platform::db::Query& Q, platform::db::UpdateSQL& U
   LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY C.ID_NOTA_ENTRADA_CUSTO)SQL"));
-    Upd.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_CUSTO
-  (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)
-VALUES (:ID_NOTA_ENTRADA_CUSTO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO,
-        :CODIGO_CONTA_CONTABIL, :VALOR, :ORIGEM))SQL"));
-    Upd.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.NOTA_ENTRADA_CUSTO
-   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
-       CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, VALOR = :VALOR
- WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO)SQL"));
-    Upd.DeleteSQL.SetText(
-        QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO"));
+    registros::InstalaComandos(Upd, registros::ComandosCustoNota());
     Q.UpdateObject = &Upd;
     Q.SetCachedUpdates(true);
 }

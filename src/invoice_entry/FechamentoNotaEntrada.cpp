@@ -3,12 +3,14 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 
 using platform::db::DataSetState;
 using platform::ui::MessageDlg;
@@ -188,16 +190,9 @@ bool QuebraPesoImpede(const QVariant& SequencialNota, const QVariant& CodigoEmpr
 
 void AtualizaCustoMedioItens(const QVariant& SequencialNota)
 {
-    ExecutaBloco(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
-   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, N.DESCONTOS,
-                                                         N.TOTAL_PRODUTOS)
-                        / (SELECT SUM(X.QUANTIDADE) FROM KORVA_MAT.ITEM_ENTRADA X
-                            WHERE X.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-                              AND X.CODIGO_MATERIAL = I.CODIGO_MATERIAL)
-  FROM KORVA_MAT.NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-   AND I.SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"),
-                 {{"CHAVE", SequencialNota}});
+    platform::db::Transaction transacao(Data_Base());
+    registros::AtualizaCustoMedioItens(transacao, registros::InteiroDe(SequencialNota).value_or(0));
+    transacao.Commit();
 }
 
 TFechamentoNotaEntrada::TFechamentoNotaEntrada(TelaFechamento& Tela, TWebhookReclassificacao& Webhook)

@@ -6,6 +6,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 using platform::db::DataSet;
 
@@ -79,7 +80,7 @@ VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA
  WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA)SQL"));
     upd_.DeleteSQL.SetText(QStringLiteral(
         "DELETE FROM KORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA"));
-    GravaAoPostar(link_, upd_);
+    registros::GravaAoPostar(link_, upd_);
     link_.AfterInsert = [this](DataSet& d) {
         d.FieldByName("SEQUENCIAL_FRETE_NOTA_ENTRADA")
             ->SetValue(korva::sql::Valor(QStringLiteral(

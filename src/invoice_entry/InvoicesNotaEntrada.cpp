@@ -9,6 +9,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +45,7 @@ VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
  WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE)SQL"));
     upd_.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE"));
-    GravaAoPostar(Q_NotaEntradaInvoice, upd_);
+    registros::GravaAoPostar(Q_NotaEntradaInvoice, upd_);
     Q_NotaEntradaInvoice.AfterInsert = [this](DataSet& d) {
         d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
             ->SetValue(detalhe_.Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
@@ -53,11 +54,11 @@ VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
     };
     Q_NotaEntradaInvoice.BeforePost = [this](DataSet& d) { AntesDeGravar(d); };
     Q_NotaEntradaInvoice.AfterPost = [this](DataSet& d) {
-        AplicaVinculo(d);
+        registros::AplicaVinculo(d);
         AtualizaTotal();
     };
     Q_NotaEntradaInvoice.AfterDelete = [this](DataSet& d) {
-        AplicaVinculo(d);
+        registros::AplicaVinculo(d);
         AtualizaTotal();
     };
     Q_NotaEntradaInvoice.AfterOpen = [](DataSet& d) { d.FieldByName("VALOR")->DisplayFormat = QStringLiteral("###,###,##0.00"); };

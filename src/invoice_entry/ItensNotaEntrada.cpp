@@ -9,6 +9,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TotaisNotaEntrada.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 #include "src/records/payables/TituloPagar.h"
 
 #include <vector>
@@ -214,8 +215,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
         formulario.ExcluirCiapItem(m.chave);
         if (c.descontoCabecalhoTravado)
             formulario.ConfigurarCampoDesconto(0, -m.descontoItem, QStringLiteral("S"));
-        korva::sql::Executa(QStringLiteral("DELETE FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :CHAVE"),
-                       {{"CHAVE", m.chave}});
+        registros::ExcluiItemEntrada(transacao, registros::InteiroDe(m.chave).value_or(0));
     }
     if (static_cast<int>(marcados.size()) == itens.RecordCount())
         ExcluiTitulosDifal(c.codigoEmpresa, c.sequencialNotaEntrada);

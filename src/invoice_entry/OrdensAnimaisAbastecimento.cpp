@@ -8,6 +8,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 #include <QToolButton>
 
@@ -119,7 +120,7 @@ VALUES (:ID_NOTA_ENTRADA_ORD_COMP_GADO, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMP
  WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO)SQL"));
     updOrdCompAnimais.DeleteSQL.SetText(QStringLiteral(
         "DELETE FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"));
-    GravaAoPostar(qryOrdCompAnimais, updOrdCompAnimais);
+    registros::GravaAoPostar(qryOrdCompAnimais, updOrdCompAnimais);
     qryOrdCompAnimais.AfterInsert = [this](DataSet& d) {
         d.FieldByName("ID_NOTA_ENTRADA_ORD_COMP_GADO")
             ->SetValue(RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO")));

@@ -7,6 +7,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/RegistroTributacaoEntrada.h"
 
 namespace korva::nota_entrada {
 
@@ -53,26 +54,7 @@ QString SQLOutraTributacao()
 
 void ConfiguraGravacaoOutraTributacao(platform::db::UpdateSQL& atualizacao)
 {
-    atualizacao.ModifySQL.SetText(QStringLiteral(R"SQL(update korva_mat.tributacao_entrada
-   set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
-       CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
-       BASE_CALCULO = nvl(CAST(:BASE_CALCULO AS numeric), 0),
-       ALIQUOTA = nvl(CAST(:ALIQUOTA AS numeric), 0),
-       IMPOSTO_CREDITADO = nvl(CAST(:IMPOSTO_CREDITADO AS numeric), 0),
-       DESTACADO = :DESTACADO,
-       ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF,
-       LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO
- where SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL"));
-    atualizacao.InsertSQL.SetText(QStringLiteral(R"SQL(insert into korva_mat.tributacao_entrada
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO,
-   ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_NATUREZA_OPERACAO, DESTACADO, ID_TIPO_RETENCAO_IRRF,
-   LIBERADO_IMPOSTO_CREDITADO, ORIGEM)
-values
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :BASE_CALCULO,
-   :ALIQUOTA, nvl(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :CODIGO_NATUREZA_OPERACAO, :DESTACADO,
-   :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO, 'M'))SQL"));
-    atualizacao.DeleteSQL.SetText(QStringLiteral(
-        "delete from korva_mat.tributacao_entrada where SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"));
+    registros::InstalaComandos(atualizacao, registros::ComandosOutraTributacao());
 }
 
 void IniciaOutraTributacao(DataSet& linha, const QVariant& SequencialNotaEntrada, const QVariant& Natureza)

@@ -8,6 +8,8 @@
 #include "src/foundation/data/ICMSItemEntradaBanco.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/TributacaoNotaEntrada.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 
 #include <optional>
 
@@ -26,8 +28,6 @@ Decimal Valor(const DataSet& d, const char* campo)
 }
 
 QVariant Texto(const Decimal& d) { return d.ToString(); }
-
-QVariant Texto(double d) { return Decimal::FromDouble(d).ToString(); }
 
 // What the ICMS of the items asks of the database, read once for the whole
 // walk: the company's country and the invoice's currency do not change in it.
@@ -172,45 +172,23 @@ void RecalculoNotaEntrada::RecalculaItens(const DataSet& cabecalho)
         icms.NaoConsideraDesconto = f("NAO_CONSIDERA_DESCONTO");
         CalculaICMSItemEntrada(fonte, icms);
 
-        const QVariant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
-   SET despesas_acessorias = :despesas_acessorias,
-       acrescimo_nota = :despesas_acessorias,
-       icms = :icms,
-       reducao_icms = :reducao_icms,
-       base_calculo_icms = :base_calculo_icms,
-       valor_icms_nfe = :valor_icms_nfe,
-       tributacao_alterada_manual = 0,
-       desconto_nota = :desconto_nota,
-       liberado_valor_icms_nfe = 0,
-       liberado_valor_ipi_nfe = 0,
-       liberado_valor_pis_nfe = 0,
-       liberado_valor_cofins_nfe = 0,
-       liberado_valor_iss = 0
- WHERE sequencial_item_entrada = :sequencial_item_entrada)SQL"),
-                       {{"despesas_acessorias", Texto(icms.DespesasItem)},
-                        {"icms", Texto(icms.Aliquota)},
-                        {"reducao_icms", Texto(icms.PercentualReducao)},
-                        {"base_calculo_icms", Texto(icms.BaseCalculo)},
-                        {"valor_icms_nfe", Texto(icms.ValorICMS)},
-                        {"desconto_nota", Texto(icms.DescontoItem)},
-                        {"sequencial_item_entrada", item}});
-        korva::sql::Executa(QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
-     :old_desconto_nota, :old_despesas_acessorias, :new_desconto_nota, :new_despesas_acessorias))SQL"),
-                       {{"sequencial_item_entrada", item},
-                        {"old_desconto_nota", Texto(Valor(*itens, "DESCONTO_NOTA"))},
-                        {"old_despesas_acessorias", Texto(Valor(*itens, "DESPESAS_ACESSORIAS"))},
-                        {"new_desconto_nota", Texto(icms.DescontoItem)},
-                        {"new_despesas_acessorias", Texto(icms.DespesasItem)}});
+        const qint64 item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsLargeInt();
+        registros::AtualizaRateioItem(transacao, item,
+                                      {Valor(*itens, "DESCONTO_NOTA"), Valor(*itens, "DESPESAS_ACESSORIAS")},
+                                      {Decimal::FromDouble(icms.DescontoItem), Decimal::FromDouble(icms.DespesasItem)},
+                                      {Decimal::FromDouble(icms.Aliquota), Decimal::FromDouble(icms.PercentualReducao),
+                                       Decimal::FromDouble(icms.BaseCalculo), Decimal::FromDouble(icms.ValorICMS)});
     }
-    AjustaDiferencasRateio(descontos, despesas, nota, totalProdutos);
+    AjustaDiferencasRateio(transacao, descontos, despesas, nota, totalProdutos);
     GeraTributacao(nota);
     transacao.Commit();
 }
 
-void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& DespesasNota,
-                            const QVariant& SequencialNotaEntrada, const Decimal& TotalProdutos)
+void AjustaDiferencasRateio(platform::db::Transaction& transacao, const Decimal& DescontoNota,
+                            const Decimal& DespesasNota, const QVariant& SequencialNotaEntrada,
+                            const Decimal& TotalProdutos)
 {
+    const qint64 nota = registros::InteiroDe(SequencialNotaEntrada).value_or(0);
     const auto resto = korva::sql::Abre(QStringLiteral(R"SQL(SELECT x.sequencial_item_entrada,
        x.descontos - x.desconto_nota_item diferenca_desconto,
        x.despesas_acessorias - x.acrescimo_nota_item diferenca_despesas_acessorias
@@ -238,16 +216,8 @@ void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& Despesas
         const Decimal difDespesas = Valor(*resto, "DIFERENCA_DESPESAS_ACESSORIAS");
         if (!difDesconto.IsZero() || !difDespesas.IsZero()) {
             alvo = resto->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-            korva::sql::Executa(QStringLiteral(R"SQL(Update korva_mat.item_entrada
-   set desconto_nota = nvl(desconto_nota,0) + :diferenca_desconto,
-       acrescimo_nota = nvl(acrescimo_nota,0) + :diferenca_despesas_acessorias,
-       despesas_acessorias = nvl(despesas_acessorias,0) + :diferenca_despesas_acessorias
- where sequencial_item_entrada = :sequencial_item_entrada
-   and sequencial_nota_entrada = :sequencial_nota_entrada)SQL"),
-                           {{"diferenca_desconto", Texto(difDesconto)},
-                            {"diferenca_despesas_acessorias", Texto(difDespesas)},
-                            {"sequencial_item_entrada", alvo},
-                            {"sequencial_nota_entrada", SequencialNotaEntrada}});
+            registros::SomaRestoRateioItem(transacao, registros::InteiroDe(alvo).value_or(0), nota,
+                                           {difDesconto, difDespesas});
         }
     }
     // The whole difference goes to the highest-id row; the test and the
@@ -264,21 +234,11 @@ void AjustaDiferencasRateio(const Decimal& DescontoNota, const Decimal& Despesas
 HAVING (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) <> SUM(O.VALOR))SQL"),
                                      {{"P_SEQUENCIAL_ITEM_ENTRADA", alvo}});
     if (!rateio->IsEmpty() && !Valor(*rateio, "DIFERENCA").IsZero())
-        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o
-   SET valor = o.valor + :diferenca
- WHERE o.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada)SQL"),
-                       {{"diferenca", Texto(Valor(*rateio, "DIFERENCA"))},
-                        {"id_objeto_custo_item_entrada", rateio->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value()}});
+        registros::SomaAoCustoItem(transacao, rateio->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->AsLargeInt(),
+                                   Valor(*rateio, "DIFERENCA"));
 
     if (DescontoNota > Decimal())
-        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
-   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL,
-                                                         :DESCONTO_NOTA, :TOTAL_PRODUTOS)
-                        / CASE WHEN NVL(I.QUANTIDADE_UND,0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"),
-                       {{"DESCONTO_NOTA", Texto(DescontoNota)},
-                        {"TOTAL_PRODUTOS", Texto(TotalProdutos)},
-                        {"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}});
+        registros::AtualizaValorUnitarioComDesconto(transacao, nota, DescontoNota, TotalProdutos);
 }
 
 }  // namespace korva::nota_entrada

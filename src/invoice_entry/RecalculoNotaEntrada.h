@@ -8,7 +8,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace platform::db
 
 // The recalculation of an incoming invoice's items when its products total,
 // discount or accessory expenses change: each item's share of discount and
@@ -57,7 +58,8 @@ private:
 // products plus services), that item's cost split corrected on its highest-id
 // row, and, with an invoice discount, the unit costs of the items. Runs
 // inside the caller's transaction.
-void AjustaDiferencasRateio(const platform::Decimal& DescontoNota, const platform::Decimal& DespesasNota,
-                            const QVariant& SequencialNotaEntrada, const platform::Decimal& TotalProdutos);
+void AjustaDiferencasRateio(platform::db::Transaction& transacao, const platform::Decimal& DescontoNota,
+                            const platform::Decimal& DespesasNota, const QVariant& SequencialNotaEntrada,
+                            const platform::Decimal& TotalProdutos);
 
 }  // namespace korva::nota_entrada

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The statements of the invoice list's header dataset: the list query as it
-// is designed (every search starts again from it) and the update object's
-// statements.
+// is designed (every search starts again from it). Its update object takes
+// its statements from the records layer (RegistroNotaEntrada).
 namespace korva::nota_entrada {
 
 // Marker that the search condition of the search box replaces.
@@ -25,10 +25,5 @@ QString SQLListaNotaEntrada();
 QString ColunasDescricaoNotaEntrada();
 QString ColunasManifestoNotaEntrada();
 QString JuncaoUltimoEventoManifesto();
-
-// Upd_Nota_Entrada, keyed by the old SEQUENCIAL_NOTA_ENTRADA.
-QString SQLInsereNotaEntrada();
-QString SQLAlteraNotaEntrada();
-QString SQLExcluiNotaEntrada();
 
 }  // namespace korva::nota_entrada

@@ -1,6 +1,5 @@
 #include "src/invoice_entry/VinculosNotaEntrada.h"
 
-#include "platform/db/Transaction.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 
@@ -9,22 +8,6 @@
 #include <QToolButton>
 
 namespace korva::nota_entrada {
-
-void AplicaVinculo(platform::db::DataSet& vinculos)
-{
-    platform::db::Transaction transacao(*vinculos.GetDatabase());
-    vinculos.ApplyUpdates();
-    transacao.Commit();
-    vinculos.CommitUpdates();
-}
-
-void GravaAoPostar(platform::db::Query& vinculos, platform::db::UpdateSQL& upd)
-{
-    vinculos.UpdateObject = &upd;
-    vinculos.SetCachedUpdates(true);
-    vinculos.AfterPost = [](platform::db::DataSet& d) { AplicaVinculo(d); };
-    vinculos.AfterDelete = [](platform::db::DataSet& d) { AplicaVinculo(d); };
-}
 
 namespace {
 

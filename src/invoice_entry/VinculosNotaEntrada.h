@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSQL.h"
-
 #include <QVariant>
 
 class QToolButton;
@@ -12,15 +9,9 @@ class DBGrid;
 }
 
 // Link rows an incoming invoice keeps apart from its header (cattle orders,
-// freight links, export invoices): each one reaches its table the moment it
-// is posted or deleted.
+// freight links, export invoices): their grids. Each row reaches its table
+// the moment it is posted or deleted (src/records/invoice/GravaAoPostar.h).
 namespace korva::nota_entrada {
-
-// Cached updates through `upd`, applied in a transaction of their own after
-// every post and delete.
-void GravaAoPostar(platform::db::Query& vinculos, platform::db::UpdateSQL& upd);
-// Applies the cached change of `vinculos` and clears the cache.
-void AplicaVinculo(platform::db::DataSet& vinculos);
 
 // The grid's pop-up items "Adiciona" (Ins), "Modifica" (hidden when there is
 // no button) and "Exclui" (Ctrl+Del), each clicking its button.

@@ -6,6 +6,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
 
 #include <QSet>
 
@@ -74,20 +75,14 @@ QList<QVariant> GravaDespesasViagem(const QList<QVariant>& IdsDespesa, const pla
     QList<QVariant> linhas;
     platform::db::Transaction transacao(korva::BancoCompartilhado());
     for (const QVariant& despesa : IdsDespesa) {
-        const QVariant chave = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO korva_mat.objeto_custo_item_entrada
-    (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
-     codigo_objeto_custo, codigo_empenho, valor, id_bem, quantidade_combustivel)
-SELECT :id, :sequencial_nota_entrada, :codigo_material, :codigo_almoxarifado, d.codigo_objeto_custo,
-       (SELECT min(e.codigo_empenho) FROM korva_ger.empenho e WHERE e.codigo_conta_contabil = d.codigo_conta_contabil),
-       d.despesa_valor, d.id_bem, d.quantidade
-  FROM korva_fis.cte_viagem_despesa d
- WHERE d.id_cte_viagem_despesa = :despesa)SQL"),
-                            {{"id", chave},
-                             {"sequencial_nota_entrada", val("SEQUENCIAL_NOTA_ENTRADA")},
-                             {"codigo_material", val("CODIGO_MATERIAL")},
-                             {"codigo_almoxarifado", val("CODIGO_ALMOXARIFADO")},
-                             {"despesa", despesa}});
+        const qint64 chave = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
+        registros::CustoDeDespesa custo;
+        custo.idObjetoCustoItemEntrada = chave;
+        custo.sequencialNotaEntrada = registros::InteiroDe(val("SEQUENCIAL_NOTA_ENTRADA")).value_or(0);
+        custo.codigoMaterial = registros::InteiroDe(val("CODIGO_MATERIAL")).value_or(0);
+        custo.codigoAlmoxarifado = registros::InteiroDe(val("CODIGO_ALMOXARIFADO")).value_or(0);
+        custo.idCteViagemDespesa = registros::InteiroDe(despesa).value_or(0);
+        registros::InsereCustoDeDespesa(transacao, custo);
         korva::sql::Executa(QStringLiteral("UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = :id "
                                            "WHERE id_cte_viagem_despesa = :despesa"),
                             {{"id", chave}, {"despesa", despesa}});

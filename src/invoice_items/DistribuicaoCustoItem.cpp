@@ -7,6 +7,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
 
 #include <algorithm>
 
@@ -361,7 +362,7 @@ bool ItemPossuiCustos(const DataSet& item)
                                {"almoxarifado", Val(item, "CODIGO_ALMOXARIFADO")}});
 }
 
-void ExcluiCustosItem(const DataSet& item)
+void ExcluiCustosItem(platform::db::Transaction& transacao, const DataSet& item)
 {
     // Expenses turned into these rows become free for another item.
     const korva::sql::Valores chave{{"nota", Val(item, "SEQUENCIAL_NOTA_ENTRADA")},
@@ -372,9 +373,9 @@ void ExcluiCustosItem(const DataSet& item)
        SELECT id_objeto_custo_item_entrada FROM korva_mat.objeto_custo_item_entrada
         WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado))SQL"),
                         chave);
-    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_mat.objeto_custo_item_entrada
- WHERE sequencial_nota_entrada = :nota AND codigo_material = :material AND codigo_almoxarifado = :almoxarifado)SQL"),
-                        chave);
+    registros::ExcluiCustosItem(transacao, registros::InteiroDe(Val(item, "SEQUENCIAL_NOTA_ENTRADA")).value_or(0),
+                                registros::InteiroDe(Val(item, "CODIGO_MATERIAL")).value_or(0),
+                                registros::InteiroDe(Val(item, "CODIGO_ALMOXARIFADO")).value_or(0));
 }
 
 QString SqlBensEquipamento()

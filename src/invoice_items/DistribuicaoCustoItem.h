@@ -8,7 +8,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace platform::db
 
 // How an item's value is split over cost destinations (the "Distribuição
 // Financeira" tab and its row dialog): the balance, the checks a row passes
@@ -149,6 +150,6 @@ bool ItemPossuiCustos(const platform::db::DataSet& item);
 
 // Deletes the item's cost rows and frees the trip expenses made into them;
 // in the caller's transaction.
-void ExcluiCustosItem(const platform::db::DataSet& item);
+void ExcluiCustosItem(platform::db::Transaction& transacao, const platform::db::DataSet& item);
 
 }  // namespace korva::itens_entrada

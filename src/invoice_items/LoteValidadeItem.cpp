@@ -97,7 +97,7 @@ bool ValidaTotalLoteAposGravar(const QVariant& SequencialItemEntrada, const Deci
     return true;
 }
 
-bool FechaLotesValidade(const QVariant& SequencialItemEntrada, const Decimal& QuantidadeUnd)
+bool FechaLotesValidade(platform::db::Transaction&, const QVariant& SequencialItemEntrada, const Decimal& QuantidadeUnd)
 {
     if (TotalLoteValidade(SequencialItemEntrada) != QuantidadeUnd) {
         MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, {mbOK});

@@ -7,7 +7,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace platform::db
 
 // The lots and expiry dates of an item (the "Lote Validade" tab): the list,
 // its total in the material's unit, the checks of a lot, the default lots
@@ -44,7 +45,8 @@ bool ValidaTotalLoteAposGravar(const QVariant& SequencialItemEntrada, const plat
 
 // Closing the form: the total must equal the item's quantity (else the error
 // "Quantidade da Nota divergente da Quantidade do Lote!"); when it does, the
-// lots of quantity 0 are removed.
-bool FechaLotesValidade(const QVariant& SequencialItemEntrada, const platform::Decimal& QuantidadeUnd);
+// lots of quantity 0 are removed in the caller's transaction.
+bool FechaLotesValidade(platform::db::Transaction& transacao, const QVariant& SequencialItemEntrada,
+                        const platform::Decimal& QuantidadeUnd);
 
 }  // namespace korva::itens_entrada

@@ -238,7 +238,7 @@ void ExcluiParcelasCiap(const QVariant& SequencialItemEntrada)
                         {{"item", SequencialItemEntrada}});
 }
 
-void GerarBem(DataSet& item, QString& CodigoBemNovo)
+void GerarBem(platform::db::Transaction&, DataSet& item, QString& CodigoBemNovo)
 {
     const QVariant chave = Val(item, "SEQUENCIAL_ITEM_ENTRADA");
     korva::sql::Executa(QStringLiteral("CALL pkg_item_entrada.gera_item_entrada_bem(CAST(:item AS numeric), "
@@ -363,7 +363,7 @@ bool ValidaSomaLocalizacao(const Decimal& Soma, const Decimal& QuantidadeCompra)
     return true;
 }
 
-void DistribuiBensNasLocalizacoes(const QVariant& SequencialItemEntrada)
+void DistribuiBensNasLocalizacoes(platform::db::Transaction&, const QVariant& SequencialItemEntrada)
 {
     const auto localizacoes = korva::sql::Abre(QStringLiteral(R"SQL(SELECT l.codigo_objeto_custo, l.quantidade
   FROM korva_fis.localizacao_bem l

@@ -7,7 +7,8 @@
 
 namespace platform::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace platform::db
 
 // The fixed assets an item brings in and their CIAP instalments (the
 // "Patrimônio" tab): codes, depreciation, the instalments and their check,
@@ -89,8 +90,9 @@ void ExcluiParcelasCiap(const QVariant& SequencialItemEntrada);
 
 // The assets of an item being inserted: made on the server and, when the
 // initial code is held by another item's asset, moved to the next free code
-// (written back into CodigoBemNovo and the item).
-void GerarBem(platform::db::DataSet& item, QString& CodigoBemNovo);
+// (written back into CodigoBemNovo and the item). All of it or nothing: in
+// the caller's transaction.
+void GerarBem(platform::db::Transaction& transacao, platform::db::DataSet& item, QString& CodigoBemNovo);
 
 // The asset carrying the item's initial code takes the item's asset data. A
 // missing code finds no asset and updates nothing.
@@ -104,7 +106,8 @@ bool ValidaSomaLocalizacao(const platform::Decimal& Soma, const platform::Decima
 
 // The item's assets handed out over its locations in order: each location
 // takes the next assets until it has its quantity (at least one), each
-// taken asset getting the location's cost object at once.
-void DistribuiBensNasLocalizacoes(const QVariant& SequencialItemEntrada);
+// taken asset getting the location's cost object; all of them in the
+// caller's transaction.
+void DistribuiBensNasLocalizacoes(platform::db::Transaction& transacao, const QVariant& SequencialItemEntrada);
 
 }  // namespace korva::itens_entrada

@@ -15,6 +15,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 
@@ -66,21 +67,7 @@ TAbaDistribuicaoCustoItem::TAbaDistribuicaoCustoItem(platform::db::DataSource& D
    AND o.codigo_almoxarifado = :codigo_almoxarifado
    AND o.sequencial_nota_entrada = :sequencial_nota_entrada
  ORDER BY o.id_objeto_custo_item_entrada)SQL"));
-    UPD_Objeto_Custo_Empenho.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO korva_mat.objeto_custo_item_entrada
-       (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,
-        codigo_objeto_custo, valor, id_bem, quantidade_combustivel, km_atual, num_os_manutencao_industrial,
-        quantidade_os_manutencao, num_os_frotas)
-VALUES (:id_objeto_custo_item_entrada, :sequencial_nota_entrada, :codigo_material, :codigo_almoxarifado,
-        :codigo_empenho, :codigo_objeto_custo, :valor, :id_bem, :quantidade_combustivel, :km_atual,
-        :num_os_manutencao_industrial, :quantidade_os_manutencao, :num_os_frotas))SQL"));
-    UPD_Objeto_Custo_Empenho.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE korva_mat.objeto_custo_item_entrada
-   SET codigo_empenho = :codigo_empenho, codigo_objeto_custo = :codigo_objeto_custo, valor = :valor, id_bem = :id_bem,
-       quantidade_combustivel = :quantidade_combustivel, km_atual = :km_atual,
-       num_os_manutencao_industrial = :num_os_manutencao_industrial,
-       quantidade_os_manutencao = :quantidade_os_manutencao, num_os_frotas = :num_os_frotas
- WHERE id_objeto_custo_item_entrada = :OLD_id_objeto_custo_item_entrada)SQL"));
-    UPD_Objeto_Custo_Empenho.DeleteSQL.SetText(QStringLiteral(
-        "DELETE FROM korva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = :OLD_id_objeto_custo_item_entrada"));
+    korva::registros::InstalaComandos(UPD_Objeto_Custo_Empenho, korva::registros::ComandosCustoItem());
     Q_Objeto_Custo_Empenho.SetCachedUpdates(true);
     Q_Objeto_Custo_Empenho.UpdateObject = &UPD_Objeto_Custo_Empenho;
     Q_Objeto_Custo_Empenho.AfterInsert = [this](DataSet& linha) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
@@ -10,6 +11,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/LoteValidadeItem.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 
@@ -76,15 +78,11 @@ VALUES (:id_lote_validade, :sequencial_item_entrada, :sequencial_produto, :quant
             lote.Delete();
             return;
         }
-        Q_LoteValidade.ApplyUpdates();
-        Q_LoteValidade.CommitUpdates();
+        korva::registros::AplicaVinculo(Q_LoteValidade);
         MostraTotal();
         ValidaTotalLoteAposGravar(ChaveItem(), Item()->FieldByName(QStringLiteral("QUANTIDADE_UND"))->AsDecimal());
     };
-    Q_LoteValidade.AfterDelete = [this](DataSet&) {
-        Q_LoteValidade.ApplyUpdates();
-        Q_LoteValidade.CommitUpdates();
-    };
+    Q_LoteValidade.AfterDelete = [this](DataSet&) { korva::registros::AplicaVinculo(Q_LoteValidade); };
     DS_LoteValidade.SetDataSet(&Q_LoteValidade);
 
     DBGrid2->SetDataSource(&DS_LoteValidade);
@@ -193,10 +191,13 @@ bool TAbaLoteValidadeItem::ConfereNoFechamento()
 {
     if (!UsaLotes() || formulario_.Cabecalho("SITUACAO").toString() == u"O")
         return true;
-    if (!FechaLotesValidade(ChaveItem(), Item()->FieldByName(QStringLiteral("QUANTIDADE_UND"))->AsDecimal()))
+    // The empty lots go with the pending lot's save, or not at all.
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    if (!FechaLotesValidade(transacao, ChaveItem(), Item()->FieldByName(QStringLiteral("QUANTIDADE_UND"))->AsDecimal()))
         return false;
     if (Q_LoteValidade.State() == DataSetState::Edit || Q_LoteValidade.State() == DataSetState::Insert)
         Q_LoteValidade.Post();
+    transacao.Commit();
     return true;
 }
 

@@ -728,7 +728,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
     QString& codigo = AbaPatrimonio->codBemNew;
     if (codigo.isEmpty())
         codigo = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
-    korva::itens_entrada::GerarBem(*MainTable, codigo);
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    korva::itens_entrada::GerarBem(transacao, *MainTable, codigo);
+    transacao.Commit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDadosBemPatrimonio()

@@ -4,12 +4,14 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_items/DistribuicaoCustoItem.h"
 #include "src/invoice_items/EntradaMaterialItem.h"
@@ -95,8 +97,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ExcluiCustosPendentes()
     if (!excluiCustosAoGravar_ || !MainTable)
         return;
     // Kept until the option is ticked again: a save that fails rolls the
-    // delete back and the next one repeats it.
-    ExcluiCustosItem(*MainTable);
+    // delete back and the next one repeats it (the guard joins the save's).
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    ExcluiCustosItem(transacao, *MainTable);
+    transacao.Commit();
 }
 
 // --- books' observation -----------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 #include "src/invoice_items/ValoresItem.h"
+#include "src/records/invoice/CustoMedioItemEntrada.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -151,7 +152,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
 {
     if (!EmEdicao(MainTable))
         return;
-    NotaCusto nota;
+    korva::registros::NotaCusto nota;
     nota.SequencialNotaEntrada = Cabecalho("SEQUENCIAL_NOTA_ENTRADA");
     nota.CodigoEmpresa = Cabecalho("CODIGO_EMPRESA");
     nota.CodigoFornecedor = Cabecalho("CODIGO_FORNECEDOR");
@@ -166,8 +167,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
     nota.DespesasAcessorias = dec("DESPESAS_ACESSORIAS");
     nota.Frete = dec("FRETE");
     DifalItem difal(*MainTable, DadosNota());
-    const CustoMedio custo =
-        Valor_Unitario(*MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
+    const korva::registros::CustoMedio custo = korva::registros::Valor_Unitario(
+        *MainTable, nota, [&] { difal.CalculaDifalItem(Marcada(ui_->chkLiberaBaseDifal)); });
     BaseDepreciacaoAposCustoMedio(*MainTable, ControlePatrimonial(), custo.Antes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
@@ -16,6 +17,7 @@
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/PatrimonioItem.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 
@@ -49,18 +51,6 @@ void Colunas(DBGrid* grade, std::initializer_list<std::tuple<const char*, const 
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
         coluna->SetReadOnly(somenteLeitura);
     }
-}
-
-// Each posted or deleted row is written at once.
-void GravaAoPostar(platform::db::Query& lista)
-{
-    const auto grava = [&lista](DataSet&) {
-        lista.ApplyUpdates();
-        lista.CommitUpdates();
-    };
-    lista.AfterPost = grava;
-    lista.AfterDelete = grava;
-    lista.SetCachedUpdates(true);
 }
 
 }  // namespace
@@ -141,8 +131,8 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     Upd_SeriePlaca.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada_bem
    SET numero_serie = :numero_serie, numero_placa_registro = :numero_placa_registro
  WHERE id_item_entrada_bem = :OLD_id_item_entrada_bem)SQL"));
-    Q_SeriePlaca.UpdateObject = &Upd_SeriePlaca;
-    GravaAoPostar(Q_SeriePlaca);
+    // Each posted or deleted row is written at once.
+    korva::registros::GravaAoPostar(Q_SeriePlaca, Upd_SeriePlaca);
     // Serial rows belong to the assets: none is added or removed here.
     Q_SeriePlaca.BeforeInsert = [](DataSet&) { platform::Abort(); };
     Q_SeriePlaca.BeforeDelete = [](DataSet&) { platform::Abort(); };
@@ -168,8 +158,8 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
  WHERE id_localizacao_bem = :OLD_id_localizacao_bem)SQL"));
     Upd_Localizacao_Bem.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM korva_fis.localizacao_bem WHERE id_localizacao_bem = :OLD_id_localizacao_bem"));
-    Q_Localizacao_Bem.UpdateObject = &Upd_Localizacao_Bem;
-    GravaAoPostar(Q_Localizacao_Bem);
+    // Each posted or deleted row is written at once.
+    korva::registros::GravaAoPostar(Q_Localizacao_Bem, Upd_Localizacao_Bem);
     const auto gravaLocalizacao = Q_Localizacao_Bem.AfterPost;
     const auto somaLocalizacao = [this, gravaLocalizacao](DataSet& lista) {
         gravaLocalizacao(lista);
@@ -201,8 +191,8 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
  ORDER BY c.numero_parcela)SQL"));
     Upd_CiapBem.ModifySQL.SetText(QStringLiteral(
         "UPDATE korva_mat.item_entrada_bem_ciap SET valor = :valor WHERE id_item_entrada_bem_ciap = :OLD_id_item_entrada_bem_ciap"));
-    Q_CiapBem.UpdateObject = &Upd_CiapBem;
-    GravaAoPostar(Q_CiapBem);
+    // Each posted or deleted row is written at once.
+    korva::registros::GravaAoPostar(Q_CiapBem, Upd_CiapBem);
     Q_CiapBem.BeforeInsert = [](DataSet&) { platform::Abort(); };
     Q_CiapBem.BeforeDelete = [](DataSet&) { platform::Abort(); };
     DS_CiapBem.SetDataSet(&Q_CiapBem);
@@ -605,7 +595,9 @@ bool TAbaPatrimonioItem::ConfereLocalizacoesNoFechamento()
                       mtConfirmation, mbYesNo)
                != mrYes)
         return false;
-    DistribuiBensNasLocalizacoes(ChaveItem());
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    DistribuiBensNasLocalizacoes(transacao, ChaveItem());
+    transacao.Commit();
     AbreLista(Q_Localizacao_Bem);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_items/PrevidenciaItem.h"
+#include "src/records/invoice/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Processos.h"
 
@@ -88,8 +89,7 @@ VALUES (:id_item_entrada_processo, :sequencial_item_entrada, :tipo, :id_reinf_pr
                                                        q.FieldByName(QStringLiteral("VALOR"))->AsDecimal());
     };
     const auto grava = [this](DataSet&) {
-        qryItemProcesso.ApplyUpdates();
-        qryItemProcesso.CommitUpdates();
+        korva::registros::AplicaVinculo(qryItemProcesso);
         MostraTotal();
     };
     qryItemProcesso.AfterPost = grava;

@@ -1,8 +1,11 @@
 #include "src/xml_import/CustoMedioNotaImportada.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
-#include "src/invoice_items/ValoresItem.h"
+#include "src/records/invoice/CustoMedioItemEntrada.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 
 namespace korva::xml {
 
@@ -24,7 +27,7 @@ void AtualizaCustoMedioUnitario(qint64 sequencialNota)
                                 {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
     if (nota->IsEmpty())
         return;
-    itens_entrada::NotaCusto custo;
+    registros::NotaCusto custo;
     custo.SequencialNotaEntrada = nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value();
     custo.CodigoEmpresa = nota->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
     custo.CodigoFornecedor = nota->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value();
@@ -44,15 +47,15 @@ void AtualizaCustoMedioUnitario(qint64 sequencialNota)
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)SQL"),
                                  {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
     itens->SetCachedUpdates(true);
+    platform::db::Transaction transacao(BancoCompartilhado());
     for (itens->First(); !itens->Eof(); itens->Next()) {
         itens->Edit();
-        const auto resultado = itens_entrada::Valor_Unitario(*itens, custo);
+        const auto resultado = registros::Valor_Unitario(*itens, custo);
         itens->Post();
-        sql::Executa(QStringLiteral("UPDATE KORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO "
-                                    "WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"),
-                     {{"VALOR_UNITARIO", resultado.Depois.ToString()},
-                      {"SEQUENCIAL_ITEM_ENTRADA", itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->Value()}});
+        registros::AtualizaValorUnitario(
+            transacao, itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->AsLargeInt(), resultado.Depois);
     }
+    transacao.Commit();
 }
 
 }  // namespace korva::xml

@@ -4,8 +4,10 @@
 #include <tuple>
 
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 
 namespace korva::xml {
 
@@ -419,27 +421,15 @@ bool ItemComCredito(const ColunasSql& colunas)
 
 void InsereItemEntrada(const ColunasSql& colunas, VersaoImportacao versao)
 {
-    QStringList nomes, valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        valores << QLatin1Char(':') + nome;
-    }
-    nomes << QStringLiteral("CODIGO_TIPO_CREDITO") << QStringLiteral("CODIGO_BASE_CREDITO");
-    valores << QStringLiteral("(SELECT min(t.codigo_tipo_credito) FROM korva_fis.tipo_credito_cfop t "
-                              "WHERE t.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))")
-            << QStringLiteral("(SELECT min(b.codigo_base_credito) FROM korva_fis.base_credito_cfop b "
-                              "WHERE b.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
-    if (versao == VersaoImportacao::V3) {
-        nomes << QStringLiteral("DESTACA_IPI_BASE_CALCULO_ICMS");
-        valores << QStringLiteral("(SELECT m.destaca_ipi_base_calculo_icms FROM korva_mat.material m "
-                                  "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS numeric))");
-    }
-    platform::db::Query q(&korva::BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral("INSERT INTO korva_mat.item_entrada (") + nomes.join(QStringLiteral(", "))
-                    + QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    registros::LinhaItemEntrada linha;
     for (const auto& [nome, valor] : colunas)
-        Vincula(q.ParamByName(nome), valor);
-    q.ExecSQL();
+        registros::DefineColuna(linha, nome, valor);
+    registros::ColunasDoCadastro doCadastro;
+    doCadastro.creditoDaNatureza = true;
+    doCadastro.destaqueIpiDoMaterial = versao == VersaoImportacao::V3;
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    registros::InsereItemEntrada(transacao, linha, doCadastro);
+    transacao.Commit();
 }
 
 void GravaParametroCte(qint64 categoria, const QString& descricao, const ColunasSql& colunas)

@@ -8,6 +8,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -312,6 +313,35 @@ TEST_F(DetalheNotaEntradaTest, GravacaoQueFalhaNaoDeixaAuditoriaNemNota)
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva.log_korva").toInt(), 0);
     EXPECT_EQ(Valor("SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1"), "1");
+}
+
+// The save writes the header and then, with the number changed, its audit
+// row: the audit row refused, the header stays as it was.
+TEST_F(DetalheNotaEntradaTest, AuditoriaRecusadaDesfazAGravacaoDoCabecalho)
+{
+    Executa("UPDATE korva.config_korva SET ativa_log_auditoria = 0");
+    GravaNota(1);
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva.log_korva"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.Ganchos.ValidaNota = nullptr;
+        d.Ganchos.ConferirNota = nullptr;
+        Campo("NOTA_ENTRADA")->SetAsInteger(900);
+        Campo("OBSERVACOES")->SetAsString(QStringLiteral("conferida no recebimento"));
+        try {
+            d.B_GravaClick();
+            ADD_FAILURE() << "the save went through";
+        } catch (const std::exception& erro) {
+            EXPECT_TRUE(QString::fromUtf8(erro.what()).contains(falha.Mensagem())) << erro.what();
+        }
+        EXPECT_TRUE(d.IsShowingModal());
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva.log_korva").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT nota_entrada || '/' || nvl(observacoes, '-') FROM korva_mat.nota_entrada "
+                    "WHERE sequencial_nota_entrada = 1"),
+              "1/-");
 }
 
 TEST_F(DetalheNotaEntradaTest, SolicitanteObrigatorioSemOrdemDeCompra)

@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QLabel>
 
@@ -134,6 +135,24 @@ TEST_F(AbaLoteTest, TotalAboveTheItemIsReportedAndClosingNeedsItEqual)
     Executa(QStringLiteral("UPDATE korva_mat.lote_validade SET quantidade = 10 WHERE id_lote_validade = 8830"));
     EXPECT_TRUE(aba_->ConfereNoFechamento());
     EXPECT_EQ(Lotes(), QStringLiteral("10.0000/A"));  // the empty lot went
+}
+
+// Closing removes the empty lots and stores the lot being edited together:
+// when that lot is refused the empty ones stay.
+TEST_F(AbaLoteTest, RefusedLotOnClosingKeepsTheEmptyLots)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, "
+                           "sequencial_produto, quantidade, data_validade, numero_lote_fabrica) VALUES "
+                           "(8830, 8820, 8811, 10, DATE '2027-01-31', 'A'), (8831, 8820, 8811, 0, NULL, NULL)"));
+    aba_->Abre();
+    aba_->Q_LoteValidade.First();
+    aba_->b_ModificaLoteClick();
+    Lote("DOCUMENTO")->SetAsString(QStringLiteral("CERT"));
+    korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_mat.lote_validade"), QStringLiteral("TG_OP = 'UPDATE'"));
+    EXPECT_THROW(aba_->ConfereNoFechamento(), platform::Exception);
+    EXPECT_EQ(Lotes(), QStringLiteral("10.0000/A,0.0000/-"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT documento FROM korva_mat.lote_validade WHERE id_lote_validade = 8830")),
+              QString());
 }
 
 }  // namespace

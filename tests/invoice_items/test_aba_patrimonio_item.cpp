@@ -9,6 +9,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,31 @@ TEST_F(AbaPatrimonioTest, SerialRowsOfTheAssetsTheItemMade)
                                    "FROM korva_mat.item_entrada_bem WHERE sequencial_item_entrada = 8953")),
               QStringLiteral("SN-1,-"));
     EXPECT_THROW(aba_->Q_SeriePlaca.Insert(), platform::EAbort);
+}
+
+// Closing hands the item's assets out over its locations in one go: a
+// refused last asset leaves every asset where it was.
+TEST_F(AbaPatrimonioTest, RefusedLastAssetLeavesEveryAssetWhereItWas)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8961, 'Abate', 1), (8962, 'Desossa', 1);
+INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+    VALUES (8963, 8953, 8961, 1), (8964, 8953, 8962, 1)
+)SQL"));
+    const auto objetos = [this] {
+        return Valor(QStringLiteral("SELECT string_agg(nvl(codigo_objeto_custo::text, '-'), ',' ORDER BY id_bem) "
+                                    "FROM korva_fis.bem WHERE sequencial_item_entrada = 8953"));
+    };
+    ASSERT_EQ(objetos(), QStringLiteral("-,-"));
+    {
+        korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_fis.bem"),
+                                         QStringLiteral("NEW.id_bem = (SELECT max(b.id_bem) FROM korva_fis.bem b "
+                                                        "WHERE b.sequencial_item_entrada = 8953)"));
+        EXPECT_THROW(aba_->ConfereLocalizacoesNoFechamento(), platform::Exception);
+        EXPECT_EQ(objetos(), QStringLiteral("-,-"));
+    }
+    EXPECT_TRUE(aba_->ConfereLocalizacoesNoFechamento());
+    EXPECT_EQ(objetos(), QStringLiteral("8961,8962"));
 }
 
 TEST_F(AbaPatrimonioTest, InitialCodeOfAnotherItemIsRefused)

@@ -10,6 +10,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "tests/invoice_items/ItemFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QToolButton>
 
@@ -81,6 +82,45 @@ TEST_F(AbaPrevidenciaTest, ProcessesReduceThePrincipalTotal)
     EXPECT_EQ(Campo("PREV_RETENCAO_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"110.00"));
     EXPECT_EQ(Campo("PREV_TOTAL_PRINCIPAL")->AsDecimal(), Decimal::Parse(u"80.00"));
     EXPECT_EQ(Campo("PREV_TOTAL_GERAL")->AsDecimal(), Decimal::Parse(u"80.00"));
+}
+
+// Each row is written as it is posted. A row whose write failed stays in
+// the cache and goes with the next one: both or neither, each once.
+TEST_F(AbaPrevidenciaTest, RefusedRowTakesThePendingOneWithItAndARetryWritesEachOnce)
+{
+    const auto gravados = [this] {
+        return Valor(QStringLiteral("SELECT string_agg(valor::text, ',' ORDER BY valor) FROM korva_mat.item_entrada_processo "
+                                    "WHERE sequencial_item_entrada = 8710"));
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Processos>([&](TF_Nota_Entrada_Detalhe_Item_Processos& f) {
+        auto& q = f.qryItemProcesso;
+        const auto linha = [&](const char* valor) {
+            q.Append();
+            f.AplicaSuspensao(8702);
+            q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QString::fromLatin1(valor));
+        };
+        {
+            korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_mat.item_entrada_processo"),
+                                             QStringLiteral("NEW.valor = 7"));
+            linha("7.00");
+            EXPECT_THROW(q.Post(), platform::Exception);
+        }
+        {
+            korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_mat.item_entrada_processo"),
+                                             QStringLiteral("NEW.valor = 5"));
+            linha("5.00");
+            EXPECT_THROW(q.Post(), platform::Exception);
+            EXPECT_EQ(gravados(), QString());
+        }
+        q.Edit();
+        q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("6.00"));
+        q.Post();
+        f.B_SairClick();
+        return mrOk;
+    });
+    aba_->AbreProcessosPrevidencia(true);
+    EXPECT_EQ(gravados(), QStringLiteral("6.00,7.00"));
 }
 
 // "Adiciona" opens the lookup of suspensions: a pick fills the row from it,

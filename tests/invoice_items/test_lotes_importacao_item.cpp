@@ -117,11 +117,12 @@ TEST_F(LoteTest, ClosingRemovesZeroLotsOnlyWhenTotalsAgree)
     Executa(QStringLiteral("INSERT INTO korva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, "
                            "sequencial_produto, quantidade) VALUES (8450, 8430, 8411, 0)"));
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(FechaLotesValidade(8430, Decimal(34)));
+    platform::db::Transaction transacao(banco_);
+    EXPECT_FALSE(FechaLotesValidade(transacao, 8430, Decimal(34)));
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.lote_validade WHERE id_lote_validade = 8450")),
               QStringLiteral("1"));
-    EXPECT_TRUE(FechaLotesValidade(8430, Decimal(35)));
+    EXPECT_TRUE(FechaLotesValidade(transacao, 8430, Decimal(35)));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.lote_validade WHERE id_lote_validade = 8450")),
               QStringLiteral("0"));
     EXPECT_EQ(dialogs->Texts().size(), 1);

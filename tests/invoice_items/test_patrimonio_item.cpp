@@ -2,10 +2,12 @@
 // asset codes (unique, taken under a lock), the assets written with the item.
 #include "src/invoice_items/PatrimonioItem.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace korva::itens_entrada;
@@ -261,12 +263,37 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
               QStringLiteral("0"));
     auto& item = Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8271 --"));
     QString codigo = QStringLiteral("600");
-    GerarBem(item, codigo);
+    platform::db::Transaction transacao(banco_);
+    GerarBem(transacao, item, codigo);
     EXPECT_EQ(codigo, QStringLiteral("601"));
     EXPECT_EQ(item.FieldByName(QStringLiteral("CODIGO_BEM_INICIAL"))->AsInteger(), 601);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_bem::text, ',' ORDER BY codigo_bem) FROM korva_fis.bem "
                                    "WHERE sequencial_item_entrada = 8271")),
               QStringLiteral("601,602"));
+}
+
+// The assets of a moved item are removed and made again under the free
+// code, all or nothing: a refused new asset keeps the ones it had.
+TEST_F(PatrimonioTest, RefusedNewAssetKeepsTheItemsEarlierAssets)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES (8270, 600, 2, 9999);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, quantidade_und,
+    codigo_bem_inicial, descricao_bem) VALUES (8271, 8210, 2, 600, 'PRENSA');
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, codigo_empresa, sequencial_item_entrada) VALUES (8279, 700, 2, 8271)
+)SQL"));
+    auto& item = Linha(QStringLiteral("* FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8271 --"));
+    QString codigo = QStringLiteral("600");
+    {
+        korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_fis.bem"), QStringLiteral("TG_OP = 'INSERT'"));
+        platform::db::Transaction transacao(banco_);
+        EXPECT_THROW(GerarBem(transacao, item, codigo), platform::Exception);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_bem::text, ',' ORDER BY codigo_bem) FROM korva_fis.bem "
+                                   "WHERE sequencial_item_entrada = 8271")),
+              QStringLiteral("700"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_bem_inicial FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8271")),
+              QStringLiteral("600"));
 }
 
 TEST_F(PatrimonioTest, UpdateReachesOnlyTheAssetOfTheInitialCode)
@@ -323,7 +350,8 @@ INSERT INTO korva_fis.bem (id_bem, codigo_bem, sequencial_item_entrada) VALUES
 INSERT INTO korva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
     VALUES (1, 8294, 8291, 3), (2, 8294, 8292, 0)
 )SQL"));
-    DistribuiBensNasLocalizacoes(8294);
+    platform::db::Transaction transacao(banco_);
+    DistribuiBensNasLocalizacoes(transacao, 8294);
     // Three to the first; the second takes one although it asks for none.
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(nvl(codigo_objeto_custo::text, '-'), ',' ORDER BY id_bem) "
                                    "FROM korva_fis.bem WHERE sequencial_item_entrada = 8294")),

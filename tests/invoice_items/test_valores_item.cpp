@@ -1,11 +1,13 @@
 // Values of an item: goods value, unit value, item total, the cost one row
 // adds to stock and the average unit cost over the complement chain.
 #include "src/invoice_items/ValoresItem.h"
+#include "src/records/invoice/CustoMedioItemEntrada.h"
 
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 using namespace korva::itens_entrada;
+using namespace korva::registros;
 using platform::Decimal;
 using platform::ui::testing::ScriptedDialogs;
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "src/records/invoice/ComandosRegistro.h"
+
+namespace platform::db {
+class Transaction;
+}
+
+// The cost rows of an incoming invoice: its financial distribution
+// (korva_mat.nota_entrada_custo) and the split of each item's cost by cost
+// object (korva_mat.objeto_custo_item_entrada). Rows the server generates
+// are written by its routines (pkg_nota_entrada_custo, pkg_item_entrada,
+// pkg_tabela_rateio_item).
+namespace korva::registros {
+
+// The financial tab's distribution rows (Upd_DistribuicaoCusto), keyed by
+// the old ID_NOTA_ENTRADA_CUSTO; a change keeps the row's invoice and origin.
+ComandosAtualizacao ComandosCustoNota();
+
+// The item form's cost split (UPD_Objeto_Custo_Empenho), keyed by the old
+// ID_OBJETO_CUSTO_ITEM_ENTRADA; a change keeps the row's invoice, material
+// and warehouse.
+ComandosAtualizacao ComandosCustoItem();
+
+// A cost row of the item (invoice, material, warehouse) made from a trip
+// expense: its cost object, asset, value and fuel quantity, and the
+// commitment of the expense's account.
+struct CustoDeDespesa {
+    qint64 idObjetoCustoItemEntrada = 0;
+    qint64 sequencialNotaEntrada = 0;
+    qint64 codigoMaterial = 0;
+    qint64 codigoAlmoxarifado = 0;
+    qint64 idCteViagemDespesa = 0;
+};
+void InsereCustoDeDespesa(platform::db::Transaction& transacao, const CustoDeDespesa& custo);
+
+// Removes the item's cost rows.
+void ExcluiCustosItem(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada, qint64 codigoMaterial,
+                      qint64 codigoAlmoxarifado);
+
+// Adds `diferenca` to one cost row's value.
+void SomaAoCustoItem(platform::db::Transaction& transacao, qint64 idObjetoCustoItemEntrada,
+                     const platform::Decimal& diferenca);
+
+}  // namespace korva::registros

@@ -1,0 +1,438 @@
+#include "src/records/invoice/RegistroItemEntrada.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+namespace korva::registros {
+
+using platform::Decimal;
+
+namespace {
+
+// Which of the item form's statements write a column.
+enum class Escrita {
+    Formulario,   // both
+    SoInsercao,   // the insert only (the key)
+    SoAlteracao,  // the update only
+    SoLinha,      // neither: only typed rows write it
+};
+
+using CampoLinha = std::variant<Inteiro LinhaItemEntrada::*, Numero LinhaItemEntrada::*, QString LinhaItemEntrada::*,
+                                QDate LinhaItemEntrada::*>;
+
+// A column the system writes: its member of the typed row, how the item
+// form's statements write it and the form's field when it is not the
+// column's name.
+struct ColunaItem {
+    const char* nome;
+    CampoLinha campo;
+    RegraNulo regra = RegraNulo::Valor;
+    const char* campoFormulario = nullptr;
+    Escrita escrita = Escrita::Formulario;
+};
+
+// The column list, written once: the form's statements and the typed
+// inserts are generated from it.
+const ColunaItem kColunas[] = {
+    {"sequencial_item_entrada", &LinhaItemEntrada::sequencialItemEntrada, RegraNulo::Valor, nullptr, Escrita::SoInsercao},
+    {"sequencial_nota_entrada", &LinhaItemEntrada::sequencialNotaEntrada},
+    {"sequencial_material", &LinhaItemEntrada::sequencialMaterial},
+    {"codigo_material", &LinhaItemEntrada::codigoMaterial},
+    {"codigo_almoxarifado", &LinhaItemEntrada::codigoAlmoxarifado},
+    {"codigo_natureza_operacao", &LinhaItemEntrada::codigoNaturezaOperacao},
+    {"quantidade_conversao", &LinhaItemEntrada::quantidadeConversao, RegraNulo::ZeroSeNulo},
+    {"quantidade_und", &LinhaItemEntrada::quantidadeUnd, RegraNulo::ZeroSeNulo},
+    {"unidade_entrada", &LinhaItemEntrada::unidadeEntrada},
+    {"codigo_unidade_medida", &LinhaItemEntrada::codigoUnidadeMedida},
+    {"quantidade", &LinhaItemEntrada::quantidade, RegraNulo::ZeroSeNulo},
+    {"quantidade_caixa", &LinhaItemEntrada::quantidadeCaixa},
+    {"valor_unitario_item", &LinhaItemEntrada::valorUnitarioItem},
+    {"valor_mercadoria", &LinhaItemEntrada::valorMercadoria, RegraNulo::ZeroSeNulo},
+    {"valor_total", &LinhaItemEntrada::valorTotal, RegraNulo::ZeroSeNulo},
+    {"valor_unitario", &LinhaItemEntrada::valorUnitario, RegraNulo::ZeroSeNulo},
+    {"percentual_desconto_item", &LinhaItemEntrada::percentualDescontoItem},
+    {"valor_desconto_item", &LinhaItemEntrada::valorDescontoItem},
+    {"nao_considera_desconto", &LinhaItemEntrada::naoConsideraDesconto},
+    {"desconto_nota", &LinhaItemEntrada::descontoNota},
+    {"despesas_acessorias", &LinhaItemEntrada::despesasAcessorias},
+    {"acrescimo_nota", &LinhaItemEntrada::acrescimoNota},
+    {"valor_frete", &LinhaItemEntrada::valorFrete},
+    {"codigo_situacao_tributaria", &LinhaItemEntrada::codigoSituacaoTributaria},
+    {"icms", &LinhaItemEntrada::icms, RegraNulo::ZeroSeNulo},
+    {"reducao_icms", &LinhaItemEntrada::reducaoIcms, RegraNulo::ZeroSeNulo},
+    {"base_calculo_icms", &LinhaItemEntrada::baseCalculoIcms},
+    {"valor_icms_nfe", &LinhaItemEntrada::valorIcmsNfe},
+    {"icms_diferido", &LinhaItemEntrada::icmsDiferido},
+    {"credita_icms", &LinhaItemEntrada::creditaIcms, RegraNulo::ZeroSeNulo},
+    {"valor_icms_destacado_nfe", &LinhaItemEntrada::valorIcmsDestacadoNfe},
+    {"base_calculo_icms_st", &LinhaItemEntrada::baseCalculoIcmsSt},
+    {"aliquota_icms_st", &LinhaItemEntrada::aliquotaIcmsSt},
+    {"aliquota_reducao_icms_st", &LinhaItemEntrada::aliquotaReducaoIcmsSt},
+    {"valor_icms_st", &LinhaItemEntrada::valorIcmsSt},
+    {"formato_icms_st_retido", &LinhaItemEntrada::formatoIcmsStRetido},
+    {"base_calculo_icms_st_retido", &LinhaItemEntrada::baseCalculoIcmsStRetido},
+    {"aliquota_icms_st_retido", &LinhaItemEntrada::aliquotaIcmsStRetido},
+    {"aliquota_red_icms_st_retido", &LinhaItemEntrada::aliquotaRedIcmsStRetido},
+    {"valor_icms_st_retido", &LinhaItemEntrada::valorIcmsStRetido},
+    {"situacao_tributaria_ipi", &LinhaItemEntrada::situacaoTributariaIpi},
+    {"ipi", &LinhaItemEntrada::ipi, RegraNulo::ZeroSeNulo},
+    {"base_calculo_ipi", &LinhaItemEntrada::baseCalculoIpi},
+    {"valor_ipi", &LinhaItemEntrada::valorIpi, RegraNulo::ZeroSeNulo},
+    {"valor_ipi_nfe", &LinhaItemEntrada::valorIpiNfe},
+    {"destaca_ipi_base_calculo_icms", &LinhaItemEntrada::destacaIpiBaseCalculoIcms},
+    {"credita_ipi", &LinhaItemEntrada::creditaIpi, RegraNulo::ZeroSeNulo},
+    {"situacao_tributaria_pis", &LinhaItemEntrada::situacaoTributariaPis},
+    {"situacao_tributaria_cofins", &LinhaItemEntrada::situacaoTributariaCofins},
+    {"aliquota_percentual_pis", &LinhaItemEntrada::aliquotaPercentualPis},
+    {"aliquota_percentual_cofins", &LinhaItemEntrada::aliquotaPercentualCofins},
+    {"aliquota_pis", &LinhaItemEntrada::aliquotaPis},
+    {"aliquota_cofins", &LinhaItemEntrada::aliquotaCofins},
+    {"base_calculo_pis", &LinhaItemEntrada::baseCalculoPis},
+    {"base_calculo_cofins", &LinhaItemEntrada::baseCalculoCofins},
+    {"valor_pis_nfe", &LinhaItemEntrada::valorPisNfe},
+    {"valor_cofins_nfe", &LinhaItemEntrada::valorCofinsNfe},
+    {"credita_pis", &LinhaItemEntrada::creditaPis},
+    {"credita_cofins", &LinhaItemEntrada::creditaCofins},
+    {"aliquota_iss", &LinhaItemEntrada::aliquotaIss},
+    {"base_calculo_iss", &LinhaItemEntrada::baseCalculoIss},
+    {"valor_iss", &LinhaItemEntrada::valorIss},
+    {"diferencial_aliquota", &LinhaItemEntrada::diferencialAliquota},
+    {"base_diferencial_aliquota", &LinhaItemEntrada::baseDiferencialAliquota},
+    {"valor_diferencial_aliquota", &LinhaItemEntrada::valorDiferencialAliquota},
+    {"aliquota_icms_interno", &LinhaItemEntrada::aliquotaIcmsInterno},
+    {"credita_diferencial_aliquota", &LinhaItemEntrada::creditaDiferencialAliquota},
+    {"valor_imposto_importacao", &LinhaItemEntrada::valorImpostoImportacao},
+    {"base_calculo_importacao", &LinhaItemEntrada::baseCalculoImportacao},
+    {"despesas_aduaneiras", &LinhaItemEntrada::despesasAduaneiras},
+    {"iof", &LinhaItemEntrada::iof},
+    {"tipo_di", &LinhaItemEntrada::tipoDi},
+    {"numero_di", &LinhaItemEntrada::numeroDi},
+    {"data_registro_di", &LinhaItemEntrada::dataRegistroDi},
+    {"id_entidade_exportador", &LinhaItemEntrada::idEntidadeExportador},
+    {"uf_desembaraco", &LinhaItemEntrada::ufDesembaraco},
+    {"local_desembaraco", &LinhaItemEntrada::localDesembaraco},
+    {"data_desembaraco", &LinhaItemEntrada::dataDesembaraco},
+    {"tributacao_alterada_manual", &LinhaItemEntrada::tributacaoAlteradaManual},
+    {"liberado_valor_icms_nfe", &LinhaItemEntrada::liberadoValorIcmsNfe, RegraNulo::ZeroSeNulo, "LIBERADO_VALOR_ICMS_NFE1"},
+    {"liberado_valor_ipi_nfe", &LinhaItemEntrada::liberadoValorIpiNfe, RegraNulo::ZeroSeNulo, "LIBERADO_VALOR_IPI_NFE1"},
+    {"liberado_valor_pis_nfe", &LinhaItemEntrada::liberadoValorPisNfe, RegraNulo::ZeroSeNulo, "LIBERADO_VALOR_PIS_NFE1"},
+    {"liberado_valor_cofins_nfe", &LinhaItemEntrada::liberadoValorCofinsNfe, RegraNulo::ZeroSeNulo, "LIBERADO_VALOR_COFINS_NFE1"},
+    {"liberado_valor_iss", &LinhaItemEntrada::liberadoValorIss, RegraNulo::ZeroSeNulo, "LIBERADO_VALOR_ISS1"},
+    {"aplicacao_direta", &LinhaItemEntrada::aplicacaoDireta},
+    {"gerar_ciap_bem", &LinhaItemEntrada::gerarCiapBem},
+    {"valor_base_ciap_bem", &LinhaItemEntrada::valorBaseCiapBem},
+    {"valor_original_ciap_bem", &LinhaItemEntrada::valorOriginalCiapBem},
+    {"numero_parcela_ciap_bem", &LinhaItemEntrada::numeroParcelaCiapBem},
+    {"imprime_obs_livros", &LinhaItemEntrada::imprimeObsLivros},
+    {"imprime_obs_cst_icms_nota", &LinhaItemEntrada::imprimeObsCstIcmsNota},
+    {"imprime_obs_aliquota_icms", &LinhaItemEntrada::imprimeObsAliquotaIcms},
+    {"imprime_obs_aliquota_reducao", &LinhaItemEntrada::imprimeObsAliquotaReducao},
+    {"imprime_obs_base_calculo_icms", &LinhaItemEntrada::imprimeObsBaseCalculoIcms},
+    {"imprime_obs_valor_icms", &LinhaItemEntrada::imprimeObsValorIcms},
+    {"sequencial_nota_saida", &LinhaItemEntrada::sequencialNotaSaida},
+    {"operacao_st_dief", &LinhaItemEntrada::operacaoStDief, RegraNulo::Valor, nullptr, Escrita::SoAlteracao},
+    {"codigo_base_credito", &LinhaItemEntrada::codigoBaseCredito},
+    {"codigo_tipo_credito", &LinhaItemEntrada::codigoTipoCredito},
+    {"credito_presumido_pis_cofins", &LinhaItemEntrada::creditoPresumidoPisCofins},
+    {"id_parametro_imp_ent_icms", &LinhaItemEntrada::idParametroImpEntIcms},
+    {"id_parametro_imp_ent_ipi", &LinhaItemEntrada::idParametroImpEntIpi},
+    {"id_parametro_imp_ent_piscofins", &LinhaItemEntrada::idParametroImpEntPiscofins},
+    {"modalidade_icms", &LinhaItemEntrada::modalidadeIcms},
+    {"valor_unitario_pauta", &LinhaItemEntrada::valorUnitarioPauta},
+    {"aliquota_desoneracao", &LinhaItemEntrada::aliquotaDesoneracao, RegraNulo::ZeroSeNulo},
+    {"valor_desoneracao", &LinhaItemEntrada::valorDesoneracao, RegraNulo::ZeroSeNulo},
+    {"libera_valor_desoneracao", &LinhaItemEntrada::liberaValorDesoneracao, RegraNulo::ZeroSeNulo},
+    {"possui_excecao_base_pis_cofins", &LinhaItemEntrada::possuiExcecaoBasePisCofins},
+    {"deduz_icms_base_pis", &LinhaItemEntrada::deduzIcmsBasePis},
+    {"deduz_icms_base_cofins", &LinhaItemEntrada::deduzIcmsBaseCofins},
+    {"deduz_fecp_base_pis", &LinhaItemEntrada::deduzFecpBasePis},
+    {"deduz_fecp_base_cofins", &LinhaItemEntrada::deduzFecpBaseCofins},
+    {"difal_valor_combate_pobreza", &LinhaItemEntrada::difalValorCombatePobreza},
+    {"aliquota_estado_origem", &LinhaItemEntrada::aliquotaEstadoOrigem},
+    {"prev_possui_contribuicao", &LinhaItemEntrada::prevPossuiContribuicao},
+    {"codigo_tipo_imposto", &LinhaItemEntrada::codigoTipoImposto},
+    {"codigo_tipo_servico", &LinhaItemEntrada::codigoTipoServico},
+    {"credita_icms_st", &LinhaItemEntrada::creditaIcmsSt},
+    {"detalhes", &LinhaItemEntrada::detalhes},
+    {"utilizacao", &LinhaItemEntrada::utilizacao},
+    {"iva_inciso", &LinhaItemEntrada::ivaInciso},
+    {"iva_caixa", &LinhaItemEntrada::ivaCaixa},
+    {"percentual_desconto", &LinhaItemEntrada::percentualDesconto, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"percentual_acrescimo", &LinhaItemEntrada::percentualAcrescimo, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"valor_desconto", &LinhaItemEntrada::valorDesconto, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"valor_acrescimo", &LinhaItemEntrada::valorAcrescimo, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"situacao_tributaria_icms", &LinhaItemEntrada::situacaoTributariaIcms, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"aliquota_icms_nfe", &LinhaItemEntrada::aliquotaIcmsNfe, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    {"aliquota_ipi_nfe", &LinhaItemEntrada::aliquotaIpiNfe, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+};
+
+const QString kTabela = QStringLiteral("korva_mat.item_entrada");
+
+const ColunaItem& Coluna(const QString& nome)
+{
+    for (const ColunaItem& c : kColunas)
+        if (nome.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
+            return c;
+    throw platform::Exception(QStringLiteral("Coluna desconhecida em %1: %2").arg(kTabela, nome));
+}
+
+QString Parametro(const ColunaItem& c) { return QString::fromLatin1(c.nome).toUpper(); }
+
+// --- values of a column by its kind ------------------------------------------------
+
+[[noreturn]] void ValorInvalido(const QString& texto, const char* tipo)
+{
+    throw platform::EConvertError(QStringLiteral("'%1' is not a valid %2 value").arg(texto, QLatin1String(tipo)));
+}
+
+Inteiro ComoInteiro(const ValorColuna& v)
+{
+    if (std::holds_alternative<std::monostate>(v))
+        return std::nullopt;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return *i;
+    Decimal d;
+    if (const auto* n = std::get_if<Decimal>(&v)) {
+        d = *n;
+    } else {
+        const QString texto = std::get<QString>(v).trimmed();
+        if (texto.isEmpty())
+            return std::nullopt;
+        const auto lido = Decimal::TryParse(texto);
+        if (!lido)
+            ValorInvalido(texto, "integer");
+        d = *lido;
+    }
+    bool ok = false;
+    const qint64 inteiro = d.Normalized().ToString().toLongLong(&ok);
+    if (!ok)
+        ValorInvalido(d.ToString(), "integer");
+    return inteiro;
+}
+
+Numero ComoNumero(const ValorColuna& v)
+{
+    if (const auto* n = std::get_if<Decimal>(&v))
+        return *n;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return Decimal(*i);
+    if (const auto* t = std::get_if<QString>(&v); t && !t->trimmed().isEmpty())
+        return Decimal::Parse(t->trimmed());
+    return std::nullopt;
+}
+
+QString ComoTexto(const ValorColuna& v)
+{
+    if (const auto* t = std::get_if<QString>(&v))
+        return *t;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return QString::number(*i);
+    if (const auto* n = std::get_if<Decimal>(&v))
+        return n->ToString();
+    return {};
+}
+
+QDate ComoData(const ValorColuna& v)
+{
+    if (std::holds_alternative<std::monostate>(v))
+        return {};
+    const auto* t = std::get_if<QString>(&v);
+    if (!t)
+        ValorInvalido(ComoTexto(v), "date");
+    if (t->trimmed().isEmpty())
+        return {};
+    QDate data = QDate::fromString(t->trimmed(), Qt::ISODate);
+    if (!data.isValid())
+        data = QDate::fromString(t->trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        ValorInvalido(*t, "date");
+    return data;
+}
+
+void Define(Inteiro& campo, const ValorColuna& v) { campo = ComoInteiro(v); }
+void Define(Numero& campo, const ValorColuna& v) { campo = ComoNumero(v); }
+void Define(QString& campo, const ValorColuna& v) { campo = ComoTexto(v); }
+void Define(QDate& campo, const ValorColuna& v) { campo = ComoData(v); }
+
+bool Preenchido(const Inteiro& v) { return v.has_value(); }
+bool Preenchido(const Numero& v) { return v.has_value(); }
+bool Preenchido(const QString& v) { return !v.isEmpty(); }
+bool Preenchido(const QDate& v) { return v.isValid(); }
+
+void Liga(Comando& c, const QString& nome, const Inteiro& v) { c.Inteiro(nome, v); }
+void Liga(Comando& c, const QString& nome, const Numero& v) { c.Numero(nome, v); }
+void Liga(Comando& c, const QString& nome, const QString& v) { c.Texto(nome, v); }
+void Liga(Comando& c, const QString& nome, const QDate& v) { c.Data(nome, v); }
+
+bool Preenchida(const LinhaItemEntrada& linha, const ColunaItem& c)
+{
+    return std::visit([&linha](auto membro) { return Preenchido(linha.*membro); }, c.campo);
+}
+
+// Taken from the registers when the insert asks for them.
+QString DoCadastro(const ColunaItem& c, ColunasDoCadastro doCadastro)
+{
+    const QString nome = QLatin1String(c.nome);
+    if (doCadastro.creditoDaNatureza && nome == u"codigo_tipo_credito")
+        return QStringLiteral("(SELECT min(t.codigo_tipo_credito) FROM korva_fis.tipo_credito_cfop t "
+                              "WHERE t.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
+    if (doCadastro.creditoDaNatureza && nome == u"codigo_base_credito")
+        return QStringLiteral("(SELECT min(b.codigo_base_credito) FROM korva_fis.base_credito_cfop b "
+                              "WHERE b.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
+    if (doCadastro.destaqueIpiDoMaterial && nome == u"destaca_ipi_base_calculo_icms")
+        return QStringLiteral("(SELECT m.destaca_ipi_base_calculo_icms FROM korva_mat.material m "
+                              "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS numeric))");
+    return {};
+}
+
+}  // namespace
+
+void DefineColuna(LinhaItemEntrada& linha, const QString& coluna, const ValorColuna& valor)
+{
+    std::visit([&](auto membro) { Define(linha.*membro, valor); }, Coluna(coluna).campo);
+}
+
+void InsereItemEntrada(platform::db::Transaction& transacao, const LinhaItemEntrada& linha, ColunasDoCadastro doCadastro)
+{
+    if (!linha.sequencialItemEntrada || !linha.sequencialNotaEntrada)
+        throw platform::Exception(QStringLiteral("Item de nota de entrada sem chave ou sem nota."));
+    QStringList colunas, valores;
+    std::vector<const ColunaItem*> ligadas;
+    for (const ColunaItem& c : kColunas) {
+        const QString cadastro = DoCadastro(c, doCadastro);
+        if (!cadastro.isEmpty()) {
+            colunas << QLatin1String(c.nome);
+            valores << cadastro;
+        } else if (Preenchida(linha, c)) {
+            colunas << QLatin1String(c.nome);
+            valores << u':' + Parametro(c);
+            ligadas.push_back(&c);
+        }
+    }
+    Comando insercao(TextoInsert(kTabela, colunas, valores));
+    for (const ColunaItem* c : ligadas)
+        std::visit([&](auto membro) { Liga(insercao, Parametro(*c), linha.*membro); }, c->campo);
+    insercao.Executa(transacao);
+}
+
+void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada)
+{
+    Comando(QStringLiteral("DELETE FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :CHAVE"))
+        .Inteiro(QStringLiteral("CHAVE"), sequencialItemEntrada)
+        .Executa(transacao);
+}
+
+ComandosAtualizacao ComandosItemEntrada()
+{
+    QStringList colunas, valores, atribuicoes;
+    for (const ColunaItem& c : kColunas) {
+        const QString valor =
+            ValorEscrito(c.campoFormulario ? QString::fromLatin1(c.campoFormulario) : Parametro(c), c.regra);
+        if (c.escrita == Escrita::Formulario || c.escrita == Escrita::SoInsercao) {
+            colunas << QLatin1String(c.nome);
+            valores << valor;
+        }
+        if (c.escrita == Escrita::Formulario || c.escrita == Escrita::SoAlteracao)
+            atribuicoes << QLatin1String(c.nome) + QStringLiteral(" = ") + valor;
+    }
+    return {TextoInsert(kTabela, colunas, valores),
+            TextoUpdate(kTabela, atribuicoes, QStringLiteral("sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA")),
+            QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA")};
+}
+
+void AtualizaRateioItem(platform::db::Transaction& transacao, qint64 sequencialItemEntrada, const RateioItem& lido,
+                        const RateioItem& novo, const IcmsItem& icms)
+{
+    Comando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
+   SET despesas_acessorias = :despesas_acessorias,
+       acrescimo_nota = :despesas_acessorias,
+       icms = :icms,
+       reducao_icms = :reducao_icms,
+       base_calculo_icms = :base_calculo_icms,
+       valor_icms_nfe = :valor_icms_nfe,
+       tributacao_alterada_manual = 0,
+       desconto_nota = :desconto_nota,
+       liberado_valor_icms_nfe = 0,
+       liberado_valor_ipi_nfe = 0,
+       liberado_valor_pis_nfe = 0,
+       liberado_valor_cofins_nfe = 0,
+       liberado_valor_iss = 0
+ WHERE sequencial_item_entrada = :sequencial_item_entrada)SQL"))
+        .Numero(QStringLiteral("despesas_acessorias"), novo.despesasAcessorias)
+        .Numero(QStringLiteral("icms"), icms.aliquota)
+        .Numero(QStringLiteral("reducao_icms"), icms.reducao)
+        .Numero(QStringLiteral("base_calculo_icms"), icms.baseCalculo)
+        .Numero(QStringLiteral("valor_icms_nfe"), icms.valor)
+        .Numero(QStringLiteral("desconto_nota"), novo.descontoNota)
+        .Inteiro(QStringLiteral("sequencial_item_entrada"), sequencialItemEntrada)
+        .Executa(transacao);
+    Comando(QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
+     :old_desconto_nota, :old_despesas_acessorias, :new_desconto_nota, :new_despesas_acessorias))SQL"))
+        .Inteiro(QStringLiteral("sequencial_item_entrada"), sequencialItemEntrada)
+        .Numero(QStringLiteral("old_desconto_nota"), lido.descontoNota)
+        .Numero(QStringLiteral("old_despesas_acessorias"), lido.despesasAcessorias)
+        .Numero(QStringLiteral("new_desconto_nota"), novo.descontoNota)
+        .Numero(QStringLiteral("new_despesas_acessorias"), novo.despesasAcessorias)
+        .Executa(transacao);
+}
+
+void SomaRestoRateioItem(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
+                         qint64 sequencialNotaEntrada, const RateioItem& resto)
+{
+    Comando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
+   SET desconto_nota = nvl(desconto_nota,0) + :diferenca_desconto,
+       acrescimo_nota = nvl(acrescimo_nota,0) + :diferenca_despesas_acessorias,
+       despesas_acessorias = nvl(despesas_acessorias,0) + :diferenca_despesas_acessorias
+ WHERE sequencial_item_entrada = :sequencial_item_entrada
+   AND sequencial_nota_entrada = :sequencial_nota_entrada)SQL"))
+        .Numero(QStringLiteral("diferenca_desconto"), resto.descontoNota)
+        .Numero(QStringLiteral("diferenca_despesas_acessorias"), resto.despesasAcessorias)
+        .Inteiro(QStringLiteral("sequencial_item_entrada"), sequencialItemEntrada)
+        .Inteiro(QStringLiteral("sequencial_nota_entrada"), sequencialNotaEntrada)
+        .Executa(transacao);
+}
+
+void AtualizaValorUnitarioComDesconto(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                                      const Decimal& desconto, const Decimal& totalProdutos)
+{
+    Comando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
+   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL,
+                                                         :DESCONTO_NOTA, :TOTAL_PRODUTOS)
+                        / CASE WHEN NVL(I.QUANTIDADE_UND,0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)SQL"))
+        .Numero(QStringLiteral("DESCONTO_NOTA"), desconto)
+        .Numero(QStringLiteral("TOTAL_PRODUTOS"), totalProdutos)
+        .Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada)
+        .Executa(transacao);
+}
+
+void AtualizaCustoMedioItens(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
+{
+    Comando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
+   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, N.DESCONTOS,
+                                                         N.TOTAL_PRODUTOS)
+                        / (SELECT SUM(X.QUANTIDADE) FROM KORVA_MAT.ITEM_ENTRADA X
+                            WHERE X.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+                              AND X.CODIGO_MATERIAL = I.CODIGO_MATERIAL)
+  FROM KORVA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :CHAVE)SQL"))
+        .Inteiro(QStringLiteral("CHAVE"), sequencialNotaEntrada)
+        .Executa(transacao);
+}
+
+void AtualizaValorUnitario(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
+                           const Decimal& valorUnitario)
+{
+    Comando(QStringLiteral("UPDATE KORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO "
+                           "WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"))
+        .Numero(QStringLiteral("VALOR_UNITARIO"), valorUnitario)
+        .Inteiro(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), sequencialItemEntrada)
+        .Executa(transacao);
+}
+
+}  // namespace korva::registros

@@ -1,0 +1,223 @@
+// The invoice item as the records layer writes it: the typed row, its
+// columns by name, and the item form's statements generated from the one
+// column list.
+#include "src/records/invoice/RegistroItemEntrada.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "tests/records/RegistroFixture.h"
+#include "tests/support/FalhaInjetada.h"
+
+using namespace korva::registros;
+using korva::test::FalhaInjetada;
+
+namespace {
+
+class RegistroItemEntradaTest : public RegistroFixture {
+protected:
+    void SetUp() override
+    {
+        RegistroFixture::SetUp();
+        Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (9903, 'Crédito de teste');
+INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (9904, 'Base de teste');
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (9102, 9903);
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (9102, 9904);
+INSERT INTO korva_mat.material (codigo_material, nome, destaca_ipi_base_calculo_icms) VALUES (9901, 'Sal mineral', 1)
+)SQL"));
+    }
+
+    static LinhaItemEntrada Item(qint64 chave)
+    {
+        LinhaItemEntrada l;
+        l.sequencialItemEntrada = chave;
+        l.sequencialNotaEntrada = 9900;
+        l.codigoMaterial = 9901;
+        l.codigoAlmoxarifado = 3;
+        l.codigoNaturezaOperacao = 9102;
+        l.quantidadeConversao = D("2.5");
+        l.quantidade = D("25");
+        l.unidadeEntrada = QStringLiteral("SC");
+        l.valorUnitarioItem = D("10.1234567");
+        l.valorMercadoria = D("25.31");
+        l.valorTotal = D("27.84");
+        l.valorUnitario = D("1.0123457");
+        l.descontoNota = D("0.01");
+        l.icms = D("12");
+        l.baseCalculoIcms = D("25.31");
+        l.valorIcmsNfe = D("3.04");
+        l.creditaIcms = 1;
+        l.ipi = D("10");
+        l.valorIpi = D("2.53");
+        l.codigoSituacaoTributaria = QStringLiteral("000");
+        l.dataRegistroDi = QDate(2026, 3, 4);
+        return l;
+    }
+
+    QMap<QString, QString> Gravado(qint64 chave)
+    {
+        return Linha(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = %1").arg(chave));
+    }
+};
+
+TEST_F(RegistroItemEntradaTest, ItemRoundTripsToTheCentAndLeavesTheRestEmpty)
+{
+    platform::db::Transaction transacao(banco_);
+    InsereItemEntrada(transacao, Item(9910));
+    transacao.Commit();
+    const auto i = Gravado(9910);
+    const QMap<QString, QString> esperado{
+        {"sequencial_nota_entrada", "9900"}, {"codigo_material", "9901"}, {"codigo_almoxarifado", "3"},
+        {"codigo_natureza_operacao", "9102"}, {"quantidade_conversao", "2.5000"}, {"quantidade", "25.0000"},
+        {"unidade_entrada", "SC"}, {"valor_unitario_item", "10.1234567"}, {"valor_mercadoria", "25.31"},
+        {"valor_total", "27.84"}, {"valor_unitario", "1.0123457"}, {"desconto_nota", "0.01"}, {"icms", "12.00"},
+        {"base_calculo_icms", "25.31"}, {"valor_icms_nfe", "3.04"}, {"credita_icms", "1"}, {"ipi", "10.00"},
+        {"valor_ipi", "2.53"}, {"codigo_situacao_tributaria", "000"}, {"data_registro_di", "2026-03-04"},
+        // Columns the row leaves empty stay empty, the credit columns too.
+        {"quantidade_und", ""}, {"despesas_acessorias", ""}, {"codigo_tipo_credito", ""}, {"codigo_base_credito", ""},
+        {"destaca_ipi_base_calculo_icms", ""}};
+    for (auto c = esperado.cbegin(); c != esperado.cend(); ++c)
+        EXPECT_EQ(i.value(c.key()), c.value()) << c.key().toStdString();
+}
+
+TEST_F(RegistroItemEntradaTest, RegistersGiveTheCreditAndTheIpiInTheIcmsBaseWhenAsked)
+{
+    LinhaItemEntrada item = Item(9911);
+    item.codigoTipoCredito = 1;  // the registers win over the row
+    ColunasDoCadastro doCadastro;
+    doCadastro.creditoDaNatureza = true;
+    doCadastro.destaqueIpiDoMaterial = true;
+    platform::db::Transaction transacao(banco_);
+    InsereItemEntrada(transacao, item, doCadastro);
+    item.sequencialItemEntrada = 9912;
+    item.codigoNaturezaOperacao.reset();
+    InsereItemEntrada(transacao, item, doCadastro);
+    transacao.Commit();
+    const auto comNatureza = Gravado(9911);
+    EXPECT_EQ(comNatureza.value("codigo_tipo_credito"), "9903");
+    EXPECT_EQ(comNatureza.value("codigo_base_credito"), "9904");
+    EXPECT_EQ(comNatureza.value("destaca_ipi_base_calculo_icms"), "1");
+    const auto semNatureza = Gravado(9912);
+    EXPECT_EQ(semNatureza.value("codigo_tipo_credito"), "");
+    EXPECT_EQ(semNatureza.value("codigo_base_credito"), "");
+}
+
+TEST_F(RegistroItemEntradaTest, ColumnsByNameTakeTheirColumnsKind)
+{
+    LinhaItemEntrada l;
+    DefineColuna(l, QStringLiteral("VALOR_TOTAL"), QStringLiteral(" 12.30 "));
+    DefineColuna(l, QStringLiteral("codigo_material"), QStringLiteral("0077"));
+    DefineColuna(l, QStringLiteral("CODIGO_ALMOXARIFADO"), D("5.000"));
+    DefineColuna(l, QStringLiteral("QUANTIDADE"), qint64(4));
+    DefineColuna(l, QStringLiteral("NUMERO_DI"), qint64(123));
+    DefineColuna(l, QStringLiteral("DATA_DESEMBARACO"), QStringLiteral("05/03/2026"));
+    DefineColuna(l, QStringLiteral("CODIGO_NATUREZA_OPERACAO"), QString());
+    DefineColuna(l, QStringLiteral("ID_PARAMETRO_IMP_ENT_ICMS"), std::monostate());
+    EXPECT_EQ(l.valorTotal, D("12.30"));
+    EXPECT_EQ(l.codigoMaterial, 77);
+    EXPECT_EQ(l.codigoAlmoxarifado, 5);
+    EXPECT_EQ(l.quantidade, D("4"));
+    EXPECT_EQ(l.numeroDi, QStringLiteral("123"));
+    EXPECT_EQ(l.dataDesembaraco, QDate(2026, 3, 5));
+    EXPECT_FALSE(l.codigoNaturezaOperacao.has_value());
+    EXPECT_FALSE(l.idParametroImpEntIcms.has_value());
+
+    const struct {
+        const char* coluna;
+        ValorColuna valor;
+    } recusados[] = {{"COLUNA_QUE_NAO_EXISTE", qint64(1)},
+                     {"CODIGO_MATERIAL", QStringLiteral("abc")},
+                     {"CODIGO_ALMOXARIFADO", D("1.5")},
+                     {"VALOR_TOTAL", QStringLiteral("1,5")},
+                     {"DATA_DESEMBARACO", QStringLiteral("31/02/2026")}};
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.coluna);
+        EXPECT_THROW(DefineColuna(l, QString::fromLatin1(r.coluna), r.valor), platform::Exception);
+    }
+}
+
+TEST_F(RegistroItemEntradaTest, RefusedInsertLeavesNoItem)
+{
+    FalhaInjetada falha(banco_, QStringLiteral("korva_mat.item_entrada"), QStringLiteral("NEW.valor_total > 20"));
+    platform::db::Transaction transacao(banco_);
+    EXPECT_THROW(InsereItemEntrada(transacao, Item(9913)), platform::Exception);
+    EXPECT_EQ(Conta(QStringLiteral("korva_mat.item_entrada"), QStringLiteral("sequencial_item_entrada = 9913")), 0);
+    LinhaItemEntrada semChave = Item(9914);
+    semChave.sequencialItemEntrada.reset();
+    EXPECT_THROW(InsereItemEntrada(transacao, semChave), platform::Exception);
+}
+
+// The item form edits the detail's items through these statements: every
+// parameter is a field of the items' list (the released flags as LIBERADO_*1).
+class ComandosItemEntradaTest : public RegistroFixture {
+protected:
+    void SetUp() override
+    {
+        RegistroFixture::SetUp();
+        InstalaComandos(atualizacao_, ComandosItemEntrada());
+        itens_.SQL().SetText(QStringLiteral(R"SQL(SELECT I.*,
+       NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1, NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
+       NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1, NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,
+       NVL(I.LIBERADO_VALOR_ISS, 0) LIBERADO_VALOR_ISS1
+  FROM korva_mat.item_entrada I WHERE I.sequencial_nota_entrada = 9920 ORDER BY I.sequencial_item_entrada)SQL"));
+        itens_.UpdateObject = &atualizacao_;
+        itens_.SetCachedUpdates(true);
+        itens_.Open();
+    }
+
+    void Grava()
+    {
+        platform::db::Transaction transacao(banco_);
+        itens_.ApplyUpdates();
+        transacao.Commit();
+        itens_.CommitUpdates();
+    }
+
+    platform::db::Field* Campo(const char* nome) { return itens_.FieldByName(QLatin1String(nome)); }
+
+    platform::db::Query itens_{&banco_};
+    platform::db::UpdateSQL atualizacao_;
+};
+
+TEST_F(ComandosItemEntradaTest, FormsItemIsStoredChangedAndRemoved)
+{
+    itens_.Insert();
+    Campo("SEQUENCIAL_ITEM_ENTRADA")->SetAsInteger(9921);
+    Campo("SEQUENCIAL_NOTA_ENTRADA")->SetAsInteger(9920);
+    Campo("VALOR_MERCADORIA")->SetAsDecimal(D("1000.05"));
+    Campo("VALOR_FRETE")->SetAsDecimal(D("0.10"));
+    Campo("LIBERADO_VALOR_IPI_NFE1")->SetAsInteger(1);
+    Campo("OPERACAO_ST_DIEF")->SetAsInteger(7);  // not written by a new item
+    itens_.Post();
+    Grava();
+    auto i = Linha(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 9921"));
+    const QMap<QString, QString> novo{{"valor_mercadoria", "1000.05"}, {"valor_frete", "0.10"},
+                                      {"liberado_valor_ipi_nfe", "1"}, {"liberado_valor_icms_nfe", "0"},
+                                      // Never stored empty by the form.
+                                      {"quantidade", "0.0000"},         {"valor_total", "0.00"},
+                                      {"icms", "0.00"},                 {"credita_ipi", "0"},
+                                      {"aliquota_desoneracao", "0.00"}, {"operacao_st_dief", ""},
+                                      // Stored as it comes.
+                                      {"valor_unitario_item", ""},      {"base_calculo_icms", ""}};
+    for (auto c = novo.cbegin(); c != novo.cend(); ++c)
+        EXPECT_EQ(i.value(c.key()), c.value()) << c.key().toStdString();
+
+    itens_.Edit();
+    Campo("VALOR_TOTAL")->SetAsDecimal(D("1100.06"));
+    Campo("LIBERADO_VALOR_IPI_NFE1")->Clear();
+    Campo("OPERACAO_ST_DIEF")->SetAsInteger(7);
+    itens_.Post();
+    Grava();
+    i = Linha(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 9921"));
+    EXPECT_EQ(i.value("valor_total"), "1100.06");
+    EXPECT_EQ(i.value("liberado_valor_ipi_nfe"), "0");
+    EXPECT_EQ(i.value("operacao_st_dief"), "7");
+
+    itens_.Delete();
+    Grava();
+    EXPECT_EQ(Conta(QStringLiteral("korva_mat.item_entrada"), QStringLiteral("sequencial_item_entrada = 9921")), 0);
+}
+
+}  // namespace
