@@ -19,6 +19,8 @@ namespace {
 constexpr int kLibraryRole = Qt::UserRole;
 constexpr int kExportRole = Qt::UserRole + 1;
 constexpr int kKindRole = Qt::UserRole + 2;
+// Position of a plugin window in its plugin's list.
+constexpr int kWindowRole = Qt::UserRole + 3;
 }  // namespace
 
 LauncherWindow::LauncherWindow(HostConnection& connection, std::vector<std::unique_ptr<LoadedLibrary>>& libraries)
@@ -56,6 +58,14 @@ void LauncherWindow::Populate()
             item->setData(0, kExportRole, QString::fromLatin1(info.name));
             item->setData(0, kKindRole, int(info.kind));
         }
+        const auto windows = library.Windows();
+        for (size_t w = 0; w < windows.size(); ++w) {
+            const auto& window = windows[w];
+            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(window.title), QString::fromLatin1(window.name)});
+            item->setData(0, kLibraryRole, int(i));
+            item->setData(0, kExportRole, QString::fromLatin1(window.name));
+            item->setData(0, kWindowRole, int(w));
+        }
         top->setExpanded(true);
     }
 }
@@ -81,7 +91,9 @@ void LauncherWindow::Launch(QTreeWidgetItem* item)
     const auto kind = korva::host::ExportKind(item->data(0, kKindRole).toInt());
     try {
         connection_.SetScreen(name);
-        if (kind == korva::host::ExportKind::Form) {
+        if (item->data(0, kWindowRole).isValid()) {
+            library.Windows().at(size_t(item->data(0, kWindowRole).toInt())).open(nullptr, modal_->isChecked());
+        } else if (kind == korva::host::ExportKind::Form) {
             auto entry = reinterpret_cast<korva::host::FormExportFn>(library.Symbol(name.toLatin1().constData()));
             entry(nullptr, modal_->isChecked());
         } else if (kind == korva::host::ExportKind::BoletoPrint) {

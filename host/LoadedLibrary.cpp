@@ -32,6 +32,16 @@ std::vector<korva::host::ExportInfo> LoadedLibrary::AvailableExports() const
     return found;
 }
 
+std::vector<korva::host::HostWindow> LoadedLibrary::Windows() const
+{
+    auto list = reinterpret_cast<korva::host::HostWindowsFn>(Symbol(korva::host::kHostWindowsSymbol));
+    if (!list)
+        return {};
+    size_t count = 0;
+    const korva::host::HostWindow* windows = list(&count);
+    return {windows, windows + count};
+}
+
 void LoadedLibrary::DBSync(PGconn* conn)
 {
     auto dbSync = reinterpret_cast<korva::host::DBSyncFn>(Symbol("DBSync"));

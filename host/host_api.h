@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Library classes that host objects are made of (boletos and duplicates).
@@ -53,7 +54,6 @@ struct ExportInfo {
 inline constexpr std::array kIncomingInvoiceExports = {
     ExportInfo{"Ex_F_Nota_Entrada_Novo", ExportKind::Form, "Notas Fiscais de Entrada"},
     ExportInfo{"executa_nota_entrada", ExportKind::Form, "Notas Fiscais de Entrada (tela antiga)"},
-    ExportInfo{"Ex_F_Importacao_XML_Arquivo", ExportKind::Form, "Importação de XML de NF-e/CT-e (arquivo)"},
 };
 
 // Entry points of the financial library the host knows of.
@@ -91,6 +91,23 @@ inline constexpr std::array kFinancialExports = {
     ExportInfo{"ex_processar_retorno_unibanco", ExportKind::ReturnReader, "Retorno Unibanco"},
     ExportInfo{"ex_processar_retorno_safra", ExportKind::ReturnReader, "Retorno Safra"},
 };
+
+// --- Host window plugin ------------------------------------------------------
+
+// The host ERP's own forms that open library windows no export opens are
+// stood in for by a plugin loaded beside the libraries
+// (libkorva-host-windows.so). It has its own copy of the platform layers, so
+// it attaches to the session as a library does (DBSync, LibExit) and lists its
+// windows through the C function named kHostWindowsSymbol.
+struct HostWindow {
+    const char* name;   // the window's name, also the screen whose rights apply
+    const char* title;  // what the launcher shows
+    FormExportFn open;  // (ignored, Modal)
+};
+
+// Sets *count and returns the plugin's windows, valid while it stays loaded.
+using HostWindowsFn = const HostWindow* (*)(size_t* count);
+inline constexpr const char* kHostWindowsSymbol = "korva_host_windows";
 
 // --- Boletos and duplicates ----------------------------------------------
 

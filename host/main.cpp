@@ -1,6 +1,6 @@
 // korva-host: stand-in for the host ERP program. Opens the database session,
-// loads the libraries, hands them the session through DBSync and offers their
-// entry points in a launcher.
+// loads the libraries and its window plugin, hands them the session through
+// DBSync and offers their entry points and windows in a launcher.
 #include "host/HostConnection.h"
 #include "host/HostFormat.h"
 #include "host/LauncherWindow.h"
@@ -22,6 +22,13 @@ QString LibraryDir()
 {
     const QByteArray dir = qgetenv("KORVA_LIBDIR");
     return dir.isEmpty() ? QStringLiteral(KORVA_DEFAULT_LIBDIR) : QString::fromLocal8Bit(dir);
+}
+
+// The plugin that stands in for the host ERP's own forms opening library windows.
+QString WindowPluginPath()
+{
+    const QByteArray path = qgetenv("KORVA_HOST_WINDOWS");
+    return path.isEmpty() ? QStringLiteral(KORVA_DEFAULT_HOST_WINDOWS) : QString::fromLocal8Bit(path);
 }
 
 void Attach(HostConnection& connection, LoadedLibrary& library)
@@ -59,6 +66,8 @@ int main(int argc, char** argv)
                                                             korva::host::kIncomingInvoiceExports));
         libraries.push_back(std::make_unique<LoadedLibrary>(dir.filePath(QStringLiteral("libTarquel.so")),
                                                             korva::host::kFinancialExports));
+        libraries.push_back(
+            std::make_unique<LoadedLibrary>(WindowPluginPath(), std::span<const korva::host::ExportInfo>()));
         for (auto& library : libraries)
             Attach(connection, *library);
     } catch (const std::exception& e) {

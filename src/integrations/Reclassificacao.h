@@ -1,15 +1,14 @@
 #pragma once
 
+#include "src/integrations/api/WebhookReclassificacao.h"
+
 #include <QString>
 
 // The webhook of reclassifications: tells the outside webhook API, through
 // its resource "Reclassificacao", which materials a document turned into
-// which others. Only incoming invoices (kind "NF") are reported here.
+// which others. Only incoming invoices (kind "NF") are reported here; the
+// register reaches it through WebhookReclassificacao.
 namespace korva::integracoes {
-
-// The integration the registry (KORVA_MAT.INTEGRACAO_API) names, and its resource.
-inline constexpr const char* kApiWebhooks = "MarvessaWebhooks";
-inline constexpr const char* kRecursoReclassificacao = "Reclassificacao";
 
 class TReclassificacao {
 public:

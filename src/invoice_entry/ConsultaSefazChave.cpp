@@ -3,7 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
 #include "platform/ui/DialogService.h"
-#include "src/integrations/ArmazenamentoXml.h"
+#include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 #include <QThread>
@@ -238,7 +238,7 @@ void ConsultaChaveSefaz::consultaSituacaoSefaz()
     if (chave.isEmpty())
         return;
     const ParametrosEDoc p = conectaEDoc();
-    const auto ixrd = integracoes::GetIXRD(false, EnderecoArmazenamento);
+    const auto ixrd = integracoes::ServicoArmazenamentoXmlRegistrado().GetIXRD(false, EnderecoArmazenamento);
     const auto [inicio, fim] = PeriodoConsultaSefaz(cabecalho_.FieldByName("DATA_EMISSAO")->AsDateTime().date(),
                                                     cabecalho_.FieldByName("DATA_ENTRADA")->AsDateTime().date());
     const auto notas = ixrd->ConsultaNotasDestinadas(p.grupo, p.cnpj, inicio, fim, 50, CondicaoChave(chave));

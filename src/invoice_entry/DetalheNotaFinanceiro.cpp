@@ -21,8 +21,7 @@
 #include "src/invoice_entry/VencimentoSugeridoNota.h"
 #include "src/invoice_entry/TitulosNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
-#include "src/payables/RegrasTitulo.h"
-#include "src/payables/TitulosDaNotaEntrada.h"
+#include "src/payables/api/TitulosPagarDaNota.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -56,11 +55,7 @@ private:
 // The invoice as the titles-payable windows see it while the tab works on its titles.
 class JanelaNotaDoDetalhe : public korva::titulo_pagar::JanelaNotaEntrada {
 public:
-    JanelaNotaDoDetalhe(TF_Nota_Entrada_Detalhe_Novo& d, TAbaFinanceiroNotaEntrada& aba) : d_(d), aba_(aba)
-    {
-        korva::titulo_pagar::RegistraJanelaNota(this);
-    }
-    ~JanelaNotaDoDetalhe() override { korva::titulo_pagar::RegistraJanelaNota(nullptr); }
+    JanelaNotaDoDetalhe(TF_Nota_Entrada_Detalhe_Novo& d, TAbaFinanceiroNotaEntrada& aba) : d_(d), aba_(aba) {}
     QString Flag() const override { return aba_.flag; }
     QString InsereDataVencimentoTitulo() const override { return aba_.InsereDataVencimentoTitulo; }
     korva::titulo_pagar::NotaDoTitulo Nota() const override
@@ -97,7 +92,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         return IncluiTituloManual(Valor, Favorecido, EmpresaLocal);
     };
     AbaFinanceiro->AlteraTitulo = [this](const QVariant& Titulo) { AlteraTituloPagar(Titulo); };
-    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) { return korva::titulo_pagar::TituloVisivelNaLista(Titulo); };
+    AbaFinanceiro->TituloVisivel = [](const QVariant& Titulo) {
+        return korva::titulo_pagar::TitulosPagarDaNotaRegistrados().TituloVisivelNaLista(Titulo);
+    };
     LigaContabil();
     Ganchos.PossuiTitulos = [this] { return AbaFinanceiro->PossuiTitulos(); };
     Ganchos.GeraCustoFrete = [this] {
@@ -278,7 +275,7 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
                                              {"COMPLEMENTO", complemento},
                                              {"NUMERO", c.FieldByName("NUMERO_COMPLEMENTO")->Value()}});
     titulo.gravaDireto = korva::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1;
-    return korva::titulo_pagar::IncluiTituloManualDaNota(titulo);
+    return korva::titulo_pagar::TitulosPagarDaNotaRegistrados().IncluiTituloManual(titulo, janela);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AlteraTituloPagar(const QVariant& Titulo)
@@ -287,7 +284,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AlteraTituloPagar(const QVariant& Titulo)
     const QString situacao = Campo("SITUACAO")->AsString();
     const bool fechada = situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R')
                          || korva::nota_entrada::PlanoDaTransportadora(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()).geraAutomatico;
-    if (!korva::titulo_pagar::AlteraTituloDaNota(Titulo, fechada))
+    if (!korva::titulo_pagar::TitulosPagarDaNotaRegistrados().AlteraTitulo(Titulo, fechada, janela))
         platform::ui::MessageDlg(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"),
                                  platform::ui::mtInformation, {platform::ui::mbOK});
 }

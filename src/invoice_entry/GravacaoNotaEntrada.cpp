@@ -2,7 +2,7 @@
 
 #include "src/foundation/data/LogAuditoria.h"
 #include "src/foundation/data/RotinasBanco.h"
-#include "src/integrations/Reclassificacao.h"
+#include "src/integrations/api/WebhookReclassificacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 #include <stdexcept>
@@ -41,8 +41,8 @@ bool PossuiItensEntradaCompostos(const QVariant& SequencialNotaEntrada)
 TWebhookReclassificacao::TWebhookReclassificacao()
 {
     Envia = [](const QString& Id, const QString& Operacao) {
-        integracoes::TReclassificacao reclassificacao;
-        return reclassificacao.Post_Reclassificacao(Id, Operacao, QStringLiteral("N"), QStringLiteral("NF"));
+        return integracoes::WebhookReclassificacaoRegistrado().Post_Reclassificacao(Id, Operacao, QStringLiteral("N"),
+                                                                                     QStringLiteral("NF"));
     };
 }
 

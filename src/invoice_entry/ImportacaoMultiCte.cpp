@@ -5,7 +5,7 @@
 #include "platform/ui/Application.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/invoice_entry/ImportacaoDocumentosDestinados.h"
-#include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/api/RegrasImpostoAutomaticas.h"
 
 namespace korva::nota_entrada {
 
@@ -193,10 +193,11 @@ void ImportaLinhaMultiCte(const LinhaMultiCte& Linha, qint64 Empresa, Importador
     const auto registra = [&Linha](const QString& texto) { GravaLogErroMultiCTE(Linha.tipo, Linha.protocolo, texto); };
     try {
         registra(QString());
-        if (!itens_entrada::ImpostoEntradaAutomaticoAtivo())
+        auto& regras = itens_entrada::RegrasImpostoAutomaticasRegistradas();
+        if (!regras.ImpostoEntradaAutomaticoAtivo())
             throw RecusaMultiCte(QStringLiteral(
                 "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"));
-        const QVariant inicio = itens_entrada::InicioImpostoEntradaAutomatico();
+        const QVariant inicio = regras.InicioImpostoEntradaAutomatico();
         if (!inicio.isNull() && Linha.dataEmissao.date() < inicio.toDateTime().date())
             throw RecusaMultiCte(QStringLiteral(
                 "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"));

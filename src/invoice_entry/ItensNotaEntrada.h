@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/invoice_items/FormularioItemEntrada.h"
+#include "src/invoice_items/api/FormularioItemEntrada.h"
 
 #include <QVariant>
 

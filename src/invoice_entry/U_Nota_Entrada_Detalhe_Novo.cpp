@@ -31,7 +31,7 @@
 #include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "src/invoice_entry/VerificacaoItemEntrada.h"
-#include "src/invoice_items/EstadoCamposImposto.h"
+#include "src/invoice_items/api/JanelasItem.h"
 #include "src/invoice_entry/PainelSefazQt.h"
 #include "src/invoice_entry/ParceiroNotaEntrada.h"
 #include "src/invoice_entry/SeriePropriedadeRural.h"
@@ -606,8 +606,10 @@ public:
     }
     void HabilitaDescontoNota(bool Habilita) override
     {
-        if (auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8")))
-            korva::itens_entrada::HabilitaControle(edit, Habilita, korva::clMenu());
+        if (auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8"))) {
+            edit->setEnabled(Habilita);
+            korva::DefineCor(edit, Habilita ? korva::clWhite() : korva::clMenu());
+        }
     }
     QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                const QVariant& CodigoMaterial) override

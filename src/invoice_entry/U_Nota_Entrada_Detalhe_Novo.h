@@ -15,7 +15,7 @@
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
 #include "src/invoice_entry/GravacaoNotaEntrada.h"
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
-#include "src/invoice_items/DetalheDoItem.h"
+#include "src/invoice_items/api/DetalheDoItem.h"
 
 #include <functional>
 #include <memory>

@@ -158,11 +158,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
 
-std::unique_ptr<FormularioItemEntrada> korva::itens_entrada::CriaFormularioItemEntrada(DetalheDoItem& detalhe)
-{
-    return std::unique_ptr<FormularioItemEntrada>(CreateForm<TF_Nota_Entrada_Detalhe_Item_Novo>(detalhe));
-}
-
 // --- opening ----------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)

@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 #include "src/invoice_items/DadosNotaItem.h"
-#include "src/invoice_items/DetalheDoItem.h"
-#include "src/invoice_items/FormularioItemEntrada.h"
+#include "src/invoice_items/api/DetalheDoItem.h"
+#include "src/invoice_items/api/FormularioItemEntrada.h"
 #include "src/invoice_items/RecalculoImpostoItem.h"
 
 #include <QDateTime>

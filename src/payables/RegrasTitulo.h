@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+#include "src/payables/api/TitulosPagarDaNota.h"
 
 #include <QDate>
 #include <QString>
@@ -17,37 +18,9 @@
 // leaving the row as it was.
 namespace korva::titulo_pagar {
 
-// An incoming invoice whose window is adding a title to it.
-struct NotaDoTitulo {
-    QVariant sequencialNotaEntrada;
-    QVariant codigoEmpresa;
-    QVariant codigoFornecedor;
-    QVariant codigoCliente;
-    QVariant valorTotal;
-    QString numeroNota;
-    QVariant sequencialCategoriaEntrada;
-    QString especie;
-    QString razaoSocialFornecedor;
-};
-
-// An incoming-invoice window that adds or changes the titles of its invoice,
-// as the titles see it. It registers itself while it is open
-// (RegistraJanelaNota); the titles' rules and windows then behave as under
-// an invoice window.
-class JanelaNotaEntrada {
-public:
-    virtual ~JanelaNotaEntrada() = default;
-    // "Adiciona" while a title is being added, "Modifica" while one is changed.
-    virtual QString Flag() const = 0;
-    // "S" when the invoice window already chose the new title's due date.
-    virtual QString InsereDataVencimentoTitulo() const = 0;
-    // The invoice a new title takes its defaults from.
-    virtual NotaDoTitulo Nota() const = 0;
-};
-
-// The invoice window open now; nullptr: none.
+// The invoice window open now (JanelaNotaEntrada); nullptr: none.
 JanelaNotaEntrada* JanelaNotaAberta();
-// Registers the invoice window (nullptr when it closes).
+// Registers the invoice window while it asks (nullptr when it is done).
 void RegistraJanelaNota(JanelaNotaEntrada* janela);
 
 // What the rules read from the list window.

@@ -1,36 +1,14 @@
 #pragma once
 
-#include "platform/core/Decimal.h"
+#include "src/payables/api/TitulosPagarDaNota.h"
 
-#include <QDate>
 #include <QVariant>
-
-#include <optional>
 
 // The titles-payable windows as the incoming-invoice windows use them: a
 // title of the invoice looked up, changed, or made by hand. The invoice
-// window registers itself (RegistraJanelaNota) around these calls.
+// window is registered (RegistraJanelaNota) around these calls; the other
+// subsystems reach them through TitulosPagarDaNota.
 namespace korva::titulo_pagar {
-
-// A title made by hand for an invoice, with the defaults the invoice chose.
-struct TituloManualDaNota {
-    QVariant sequencialNotaEntrada;
-    QVariant codigoEmpresa;
-    QVariant codigoEmpresaLocal;
-    QVariant codigoFornecedor;
-    QVariant codigoIndice;
-    QVariant descricaoIndice;
-    QVariant numeroTitulo;
-    QDate emissao;
-    QDate vencimento;
-    platform::Decimal valor;
-    // A percentage discount until a date (the invoice's commercial agreement).
-    std::optional<platform::Decimal> taxaDesconto;
-    QDate dataDesconto;
-    // Saved at once (setting "insere_titulo_automatico_nf"); otherwise the
-    // title's detail window opens on it.
-    bool gravaDireto = false;
-};
 
 // The user may see the title in the titles list.
 bool TituloVisivelNaLista(const QVariant& sequencialTitulo);

@@ -1,6 +1,6 @@
 #include "src/xml_import/RegrasImpostoEntradaItens.h"
 
-#include "src/invoice_items/RegraImpostoEntrada.h"
+#include "src/invoice_items/api/RegrasImpostoAutomaticas.h"
 
 namespace korva::xml {
 
@@ -27,6 +27,12 @@ QString Texto(const itens::TRetornaRegra& regra, int indice)
     return Elemento(regra, indice).toString();
 }
 
+// The item subsystem's rules, as the frame registered them.
+itens::RegrasImpostoAutomaticas& Regras()
+{
+    return itens::RegrasImpostoAutomaticasRegistradas();
+}
+
 // The rule's key; 0 when none was found.
 qint64 Chave(const itens::TRetornaRegra& regra)
 {
@@ -37,20 +43,20 @@ qint64 Chave(const itens::TRetornaRegra& regra)
 
 bool RegrasImpostoEntradaItens::Ativas()
 {
-    return itens::ImpostoEntradaAutomaticoAtivo();
+    return Regras().ImpostoEntradaAutomaticoAtivo();
 }
 
 QDate RegrasImpostoEntradaItens::Inicio()
 {
-    return itens::InicioImpostoEntradaAutomatico().toDate();
+    return Regras().InicioImpostoEntradaAutomatico().toDate();
 }
 
 RegraICMS RegrasImpostoEntradaItens::ICMS(qint64 categoria, const QString& ufOrigem, const QString& ufDestino,
                                           int natureza, int enquadramento, qint64 classificacaoFiscal,
                                           const QDate& dataEntrada)
 {
-    const auto regra = itens::RetornaRegraICMS(static_cast<int>(categoria), ufOrigem, ufDestino, natureza, enquadramento,
-                                               static_cast<int>(classificacaoFiscal), dataEntrada);
+    const auto regra = Regras().RetornaRegraICMS(static_cast<int>(categoria), ufOrigem, ufDestino, natureza,
+                                                 enquadramento, static_cast<int>(classificacaoFiscal), dataEntrada);
     RegraICMS r;
     r.id = Chave(regra);
     if (r.id <= 0)
@@ -66,8 +72,8 @@ RegraICMS RegrasImpostoEntradaItens::ICMS(qint64 categoria, const QString& ufOri
 RegraIPI RegrasImpostoEntradaItens::IPI(qint64 categoria, qint64 classificacaoFiscal, qint64 idEntidade,
                                         const QDate& dataEntrada)
 {
-    const auto regra = itens::RetornaRegraIPI(static_cast<int>(categoria), static_cast<int>(classificacaoFiscal),
-                                              static_cast<int>(idEntidade), dataEntrada);
+    const auto regra = Regras().RetornaRegraIPI(static_cast<int>(categoria), static_cast<int>(classificacaoFiscal),
+                                                static_cast<int>(idEntidade), dataEntrada);
     RegraIPI r;
     r.id = Chave(regra);
     if (r.id <= 0)
@@ -80,8 +86,9 @@ RegraIPI RegrasImpostoEntradaItens::IPI(qint64 categoria, qint64 classificacaoFi
 RegraPISCOFINS RegrasImpostoEntradaItens::PISCOFINS(qint64 categoria, qint64 classificacaoFiscal, int enquadramento,
                                                     qint64 idEntidade, const QDate& dataEntrada)
 {
-    const auto regra = itens::RetornaRegraPISCOFINS(static_cast<int>(categoria), static_cast<int>(classificacaoFiscal),
-                                                    enquadramento, static_cast<int>(idEntidade), dataEntrada);
+    const auto regra = Regras().RetornaRegraPISCOFINS(static_cast<int>(categoria),
+                                                      static_cast<int>(classificacaoFiscal), enquadramento,
+                                                      static_cast<int>(idEntidade), dataEntrada);
     RegraPISCOFINS r;
     r.id = Chave(regra);
     if (r.id <= 0)

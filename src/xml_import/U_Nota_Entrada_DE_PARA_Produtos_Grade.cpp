@@ -11,7 +11,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "src/invoice_items/api/JanelasItem.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 #include "src/xml_import/OrdensCompraImportacao.h"
@@ -248,9 +248,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnVisualizaRegrasImpostosClick()
     if (RxMemoryData.IsEmpty())
         return;
     auto chave = [this](const char* campo) { return RxMemoryData.FieldByName(campo)->AsFloat(); };
-    TF_Nota_Entrada_Detalhe_Item_RegrasImposto regras;
-    regras.ChamaTela(chave("id_parametro_imp_ent_ICMS"), chave("id_parametro_imp_ent_IPI"),
-                     chave("id_parametro_imp_ent_PISCOFINS"));
+    korva::itens_entrada::JanelasItemRegistradas().MostraRegrasImposto(
+        chave("id_parametro_imp_ent_ICMS"), chave("id_parametro_imp_ent_IPI"), chave("id_parametro_imp_ent_PISCOFINS"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()

@@ -1,4 +1,5 @@
 #include "src/foundation/data/VerificacoesFiscais.h"
+#include "src/foundation/forms/AvisosFiscais.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"

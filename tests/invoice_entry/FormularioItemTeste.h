@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Query.h"
-#include "src/invoice_items/FormularioItemEntrada.h"
+#include "src/invoice_items/api/FormularioItemEntrada.h"
 
 #include <QStringList>
 

@@ -1,8 +1,10 @@
-// Reaching the import window on a chosen XML file, as the host does.
+// Reaching the import window on a chosen XML file, as the host's forms do.
 #include <QLabel>
 #include <QTemporaryFile>
 #include <dlfcn.h>
 
+#include "host/host_api.h"
+#include "host/windows/JanelasImportacaoXml.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
@@ -11,8 +13,6 @@
 #include "tests/foundation/BancoDeTeste.h"
 #include "tests/support/LoadedLibrary.h"
 #include "tests/xml_import/AmostrasXml.h"
-
-extern "C" void Ex_F_Importacao_XML_Arquivo(void*, bool Modal);
 
 using namespace korva::xml;
 using namespace korva::xml::teste;
@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(AberturaImportacaoTest, TheExportOpensTheNewerWindowOnTheChosenFile)
+TEST_F(AberturaImportacaoTest, ThePluginWindowOpensTheNewerWindowOnTheChosenFile)
 {
     ScriptedDialogs dialogos;
     dialogos->AnswerFile(QStringLiteral(KORVA_FIXTURES_DIR "/") + kNFeEmitenteCpf);
@@ -92,7 +92,7 @@ TEST_F(AberturaImportacaoTest, TheExportOpensTheNewerWindowOnTheChosenFile)
         EXPECT_EQ(janela->L_Documento->text(), QStringLiteral("47428"));
         return platform::ui::mrCancel;
     });
-    Ex_F_Importacao_XML_Arquivo(nullptr, true);
+    korva::janelas_hospedeiro::AbreImportacaoXmlArquivo(nullptr, true);
     EXPECT_TRUE(mostrada);
 }
 
@@ -100,7 +100,7 @@ TEST_F(AberturaImportacaoTest, CancellingTheFileDialogOpensNothing)
 {
     ScriptedDialogs dialogos;
     dialogos->AnswerFile(QString());
-    Ex_F_Importacao_XML_Arquivo(nullptr, true);  // a window shown would find no scripted answer
+    korva::janelas_hospedeiro::AbreImportacaoXmlArquivo(nullptr, true);  // a window shown would find no scripted answer
     EXPECT_EQ(dialogos->Shown().size(), 1u) << "only the file dialog";
 }
 
@@ -113,9 +113,22 @@ TEST_F(AberturaImportacaoTest, AFileAboveTheCapIsRefusedUnread)
     EXPECT_THROW(AbreImportacaoXml(grande.fileName()), EDocumentoRecusado);
 }
 
-TEST(ExportacaoImportacaoXml, TheLibraryOffersTheImportOnAFile)
+TEST(ExportacaoImportacaoXml, TheHostWindowPluginOffersTheImportOnAFileAndTheLibraryDoesNot)
 {
+    void* plugin = korva::test::LoadedLibrary(KORVA_HOST_WINDOWS);
+    ASSERT_NE(plugin, nullptr) << dlerror();
+    auto lista = reinterpret_cast<korva::host::HostWindowsFn>(dlsym(plugin, korva::host::kHostWindowsSymbol));
+    ASSERT_NE(lista, nullptr);
+    size_t quantidade = 0;
+    const korva::host::HostWindow* janelas = lista(&quantidade);
+    const korva::host::HostWindow* importacao = nullptr;
+    for (size_t i = 0; i < quantidade; ++i)
+        if (QString::fromUtf8(janelas[i].title) == QStringLiteral("Importação de XML de NF-e/CT-e (arquivo)"))
+            importacao = &janelas[i];
+    ASSERT_NE(importacao, nullptr);
+    EXPECT_NE(importacao->open, nullptr);
+
     void* biblioteca = korva::test::LoadedLibrary(KORVA_LIBTARQUEL_2);
     ASSERT_NE(biblioteca, nullptr) << dlerror();
-    EXPECT_NE(dlsym(biblioteca, "Ex_F_Importacao_XML_Arquivo"), nullptr);
+    EXPECT_EQ(dlsym(biblioteca, "Ex_F_Importacao_XML_Arquivo"), nullptr);
 }

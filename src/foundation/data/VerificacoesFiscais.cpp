@@ -2,9 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
-#include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/core/Formatacao.h"
 
 #include <QStringList>
 
@@ -79,8 +77,7 @@ QVariant RetornaOperacaoSTDief(const QString& TiposNatureza, double CodigoNature
     return q.FieldByName("operacao_st_dief")->Value();
 }
 
-bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double SequencialContaCorrente,
-                               double IdEspecieCobranca)
+bool BoletoHomologado(double SequencialContaCorrente, double IdEspecieCobranca)
 {
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("SELECT hb.versao_patch, nvl(hb.homologado, 0) AS homologado, hb.chave_boleto")
@@ -90,32 +87,17 @@ bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double
     q.ParamByName(QStringLiteral("id_especie_cobranca"))->SetAsFloat(IdEspecieCobranca);
     q.ParamByName(QStringLiteral("sequencial_conta_corrente"))->SetAsFloat(SequencialContaCorrente);
     q.Open();
-    const bool homologado = !q.IsEmpty();
-    if (!homologado && MostraMensagem) {
-        platform::ui::MessageBox(
-            QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + Conta
-                + QStringLiteral(", espécie de cobrança ") + FormatFloat(QStringLiteral("00000"), IdEspecieCobranca)
-                + QStringLiteral(" ")
-                + QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o administrador do "
-                                 "sistema!"),
-            QStringLiteral(".:: Advertência ::."), platform::ui::MB_OK | platform::ui::MB_ICONWARNING);
-    }
-    return homologado;
+    return !q.IsEmpty();
 }
 
-void VerificaPermissaoManifestoCTe()
+bool PermiteManifestoCTe()
 {
     Query q(&BancoCompartilhado());
     q.SQL() << QStringLiteral("Select nvl(cte_permitir_faturar,1) cte_permitir_faturar")
             << QStringLiteral("  from korva_rh.funcionario")
             << QStringLiteral(" where username = TRIM(korva.usuario()) ");
     q.Open();
-    if (!q.IsEmpty() && q.FieldByName("cte_permitir_faturar")->AsFloat() != 0)
-        return;
-    platform::ui::MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de "
-                                            "Funcionário aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"),
-                             platform::ui::mtWarning, platform::ui::mbOK);
-    platform::Abort();
+    return !q.IsEmpty() && q.FieldByName("cte_permitir_faturar")->AsFloat() != 0;
 }
 
 int EntidadeAtiva(qint64 IdEntidade)

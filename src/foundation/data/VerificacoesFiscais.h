@@ -14,14 +14,13 @@ namespace korva {
 // value. Null when no row matches.
 QVariant RetornaOperacaoSTDief(const QString& TiposNatureza, double CodigoNatureza, double ValorImposto);
 
-// Whether boleto printing is homologated for the account and collection kind;
-// when not and MostraMensagem, warns the user.
-bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double SequencialContaCorrente,
-                               double IdEspecieCobranca);
+// Whether boleto printing is homologated for the account's collection kind
+// (the warning is VerificaHomologacaoBoleto's, in the forms).
+bool BoletoHomologado(double SequencialContaCorrente, double IdEspecieCobranca);
 
-// Returns when the database user may manifest a CT-e; otherwise warns and
-// ends the caller's action with the silent abort.
-void VerificaPermissaoManifestoCTe();
+// Whether the database user may manifest a CT-e: an employee row that does not
+// forbid it (the warning is VerificaPermissaoManifestoCTe's, in the forms).
+bool PermiteManifestoCTe();
 
 // The entity's "ativa" column; 0 when there is no such entity.
 int EntidadeAtiva(qint64 IdEntidade);

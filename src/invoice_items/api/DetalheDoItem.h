@@ -5,18 +5,13 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
-
 namespace platform::db {
 class DataSet;
 }
 
-// What the item form needs of the invoice detail that opens it, and how the
-// detail gets the form without knowing its class.
+// What the item form needs of the invoice detail that opens it (the detail
+// gets the form through JanelasItem, without knowing its class).
 namespace korva::itens_entrada {
-
-class FormularioItemEntrada;
 
 class DetalheDoItem {
 public:
@@ -40,8 +35,5 @@ public:
     virtual QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                        const QVariant& CodigoMaterial) = 0;
 };
-
-// The item form "Detalhes Item Entrada", created once with the detail.
-std::unique_ptr<FormularioItemEntrada> CriaFormularioItemEntrada(DetalheDoItem& detalhe);
 
 }  // namespace korva::itens_entrada

@@ -1,0 +1,49 @@
+// The titles-payable windows, registered for the incoming-invoice windows
+// that reach them through the titles' declared interface.
+#include "src/payables/RegrasTitulo.h"
+#include "src/payables/TitulosDaNotaEntrada.h"
+#include "src/payables/api/TitulosPagarDaNota.h"
+
+namespace {
+
+namespace titulos = korva::titulo_pagar;
+
+// The invoice window the titles' rules and windows see while it asks.
+class JanelaNotaRegistrada {
+public:
+    explicit JanelaNotaRegistrada(titulos::JanelaNotaEntrada& janela) { titulos::RegistraJanelaNota(&janela); }
+    ~JanelaNotaRegistrada() { titulos::RegistraJanelaNota(nullptr); }
+    JanelaNotaRegistrada(const JanelaNotaRegistrada&) = delete;
+    JanelaNotaRegistrada& operator=(const JanelaNotaRegistrada&) = delete;
+};
+
+class TitulosDasNotas : public titulos::TitulosPagarDaNota {
+public:
+    TitulosDasNotas() { titulos::RegistraTitulosPagarDaNota(this); }
+    ~TitulosDasNotas() override
+    {
+        if (titulos::registro::titulos == this)
+            titulos::RegistraTitulosPagarDaNota(nullptr);
+    }
+
+    bool TituloVisivelNaLista(const QVariant& sequencialTitulo) override
+    {
+        return titulos::TituloVisivelNaLista(sequencialTitulo);
+    }
+
+    QVariant IncluiTituloManual(const titulos::TituloManualDaNota& titulo, titulos::JanelaNotaEntrada& janela) override
+    {
+        JanelaNotaRegistrada registrada(janela);
+        return titulos::IncluiTituloManualDaNota(titulo);
+    }
+
+    bool AlteraTitulo(const QVariant& sequencialTitulo, bool notaFechada, titulos::JanelaNotaEntrada& janela) override
+    {
+        JanelaNotaRegistrada registrada(janela);
+        return titulos::AlteraTituloDaNota(sequencialTitulo, notaFechada);
+    }
+};
+
+TitulosDasNotas titulosDasNotas;
+
+}  // namespace
