@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "src/xml_import/TitulosGravacaoImportacao.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -173,7 +174,9 @@ TEST_F(GravacaoTitulosTest, CostRowsKeepTheirOwnObjectAndTakeTheItemsWarehouse)
     }
     custos.SetFilter(QStringLiteral("Valor = 70"));
     custos.SetFiltered(true);
-    GravaCustosItens(8500, LeCustosGravacao(custos), Decimal(9));
+    platform::db::Transaction transacao(banco_);
+    GravaCustosItens(transacao, 8500, LeCustosGravacao(custos), Decimal(9));
+    transacao.Commit();
     EXPECT_TRUE(custos.Filtered()) << "the grid's filter is put back";
     EXPECT_EQ(Valor("SELECT string_agg(codigo_material || '/' || codigo_almoxarifado || '/' || "
                     "coalesce(codigo_objeto_custo::text, 'null') || '/' || codigo_empenho || '/' || valor, ', ' "
@@ -231,10 +234,12 @@ TEST_F(GravacaoOrdensTest, OrdersAreLinkedAndSettledUnlessClosingSettlesThem)
         Executa(QStringLiteral("UPDATE korva_mat.item_ordem_compra SET quantidade_entregue = 0"));
         Executa(QStringLiteral("UPDATE korva.config_korva SET inicio_baixa_oc_fechamento = %1")
                     .arg(caso.inicio ? QStringLiteral("DATE '%1'").arg(QString::fromLatin1(caso.inicio)) : QStringLiteral("NULL")));
-        GravaOrdensCompra(8500,
+        platform::db::Transaction transacao(banco_);
+        GravaOrdensCompra(transacao, 8500,
                           {QStringLiteral(" 2024 / 85 "), QStringLiteral("2024/99"), QStringLiteral("2024/85') OR ('1'='1"),
                            QStringLiteral("2024/85")},
                           caso.entrada);
+        transacao.Commit();
         EXPECT_EQ(Valor("SELECT string_agg(sequencial_ordem_compra || ':' || ano_ordem_compra || '/' || numero_ordem_compra, ',') "
                         "FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8500"),
                   QStringLiteral("8500:2024/85"))

@@ -52,6 +52,23 @@ SELECT :id, :sequencial_nota_entrada, :codigo_material, :codigo_almoxarifado, d.
         .Executa(transacao);
 }
 
+void InsereCustoItemImportado(platform::db::Transaction& transacao, const CustoItemImportado& custo)
+{
+    Comando(QStringLiteral(R"SQL(INSERT INTO korva_mat.objeto_custo_item_entrada
+    (id_objeto_custo_item_entrada, codigo_material, codigo_almoxarifado, sequencial_nota_entrada, codigo_objeto_custo,
+     codigo_empenho, valor)
+VALUES (:id, :codigo_material, :codigo_almoxarifado, :sequencial_nota_entrada, :codigo_objeto_custo, :codigo_empenho,
+        :valor))SQL"))
+        .Inteiro(QStringLiteral("id"), custo.idObjetoCustoItemEntrada)
+        .Numero(QStringLiteral("codigo_material"), custo.codigoMaterial)
+        .Numero(QStringLiteral("codigo_almoxarifado"), custo.codigoAlmoxarifado)
+        .Inteiro(QStringLiteral("sequencial_nota_entrada"), custo.sequencialNotaEntrada)
+        .Numero(QStringLiteral("codigo_objeto_custo"), custo.codigoObjetoCusto)
+        .Texto(QStringLiteral("codigo_empenho"), custo.codigoEmpenho)
+        .Numero(QStringLiteral("valor"), custo.valor)
+        .Executa(transacao);
+}
+
 void ExcluiCustosItem(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada, qint64 codigoMaterial,
                       qint64 codigoAlmoxarifado)
 {

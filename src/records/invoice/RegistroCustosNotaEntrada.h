@@ -35,6 +35,19 @@ struct CustoDeDespesa {
 };
 void InsereCustoDeDespesa(platform::db::Transaction& transacao, const CustoDeDespesa& custo);
 
+// A cost row of an item taken in from an electronic document: the split row's
+// cost object (none: empty), commitment and value.
+struct CustoItemImportado {
+    qint64 idObjetoCustoItemEntrada = 0;
+    qint64 sequencialNotaEntrada = 0;
+    std::optional<platform::Decimal> codigoMaterial;
+    std::optional<platform::Decimal> codigoAlmoxarifado;
+    std::optional<platform::Decimal> codigoObjetoCusto;
+    QString codigoEmpenho;
+    platform::Decimal valor;
+};
+void InsereCustoItemImportado(platform::db::Transaction& transacao, const CustoItemImportado& custo);
+
 // Removes the item's cost rows.
 void ExcluiCustosItem(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada, qint64 codigoMaterial,
                       qint64 codigoAlmoxarifado);
