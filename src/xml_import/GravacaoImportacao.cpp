@@ -137,7 +137,7 @@ ItensAgrupados AgrupaItensImportacao(const ImportacaoNota& importacao)
     return AgrupaItens(importacao.gravacao.itens, regras);
 }
 
-bool GravaItensImportacao(platform::db::Transaction&, const ImportacaoNota& importacao, qint64 sequencial,
+bool GravaItensImportacao(platform::db::Transaction& transacao, const ImportacaoNota& importacao, qint64 sequencial,
                           ItensAgrupados& itens)
 {
     auto& banco = korva::BancoCompartilhado();
@@ -177,7 +177,7 @@ bool GravaItensImportacao(platform::db::Transaction&, const ImportacaoNota& impo
             contexto.quantidadeUnidade = RetornaQtd(banco, importacao.categoria.calculaQuantidade, item.produtoPara,
                                                     item.produtoQtde, item.quantidadeConvertida, item.unidadeMaterial);
         const ColunasSql colunas = MontaItemEntrada(item, *situacoes, contexto);
-        InsereItemEntrada(colunas, importacao.versao);
+        InsereItemEntrada(transacao, colunas, importacao.versao);
         if (ItemComCredito(colunas))
             credito = true;
         if (cte)
@@ -202,7 +202,7 @@ std::vector<qint64> GravaCustosOrdensTitulosImportacao(platform::db::Transaction
     contexto.totalNota = importacao.carga.cabecalho.valorTotal;
     contexto.codigoEmpresa = importacao.codigoEmpresa;
     contexto.dataEntrada = g.dataEntrada;
-    return GravaTitulos(g.titulos, contexto);
+    return GravaTitulos(transacao, g.titulos, contexto);
 }
 
 void GravaDocumentosReferenciadosImportacao(platform::db::Transaction& transacao, const ImportacaoNota& importacao,
@@ -236,7 +236,7 @@ ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao
     // The whole text, with the invoice: most documents run past any fixed cut.
     registros::GravaArquivoXml(transacao, sequencial, QString::fromUtf8(importacao.xml));
     if (importacao.versao == VersaoImportacao::V2 && resultado.custoMedio)
-        AtualizaCustoMedioUnitario(sequencial);
+        AtualizaCustoMedioUnitario(transacao, sequencial);
     return resultado;
 }
 

@@ -184,13 +184,12 @@ QString FornecedorTituloInativo::TextoCaixa()
     return QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 }
 
-std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, const ContextoTitulos& c)
+std::vector<qint64> GravaTitulos(platform::db::Transaction& transacao, const std::vector<TituloGravacao>& titulos,
+                                 const ContextoTitulos& c)
 {
     std::vector<qint64> novos;
     if (titulos.empty())
         return novos;
-    // Part of the import's save: it joins the save's transaction.
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
     const qint64 empresaLocal = EmpresaLocalCobranca(c);
     for (size_t i = 0; i < titulos.size(); ++i) {
         const TituloGravacao& t = titulos[i];
@@ -233,7 +232,6 @@ std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, con
             korva::registros::pagar::AprovaSemReplicacao(transacao, chave);
         novos.push_back(chave);
     }
-    transacao.Commit();
     return novos;
 }
 

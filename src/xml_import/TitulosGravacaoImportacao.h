@@ -74,6 +74,7 @@ public:
 // approved in the grid, its approval; an advance is linked to the invoice
 // and checked against what the invoice has already taken. Returns the keys of
 // the new titles.
-std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, const ContextoTitulos& contexto);
+std::vector<qint64> GravaTitulos(platform::db::Transaction& transacao, const std::vector<TituloGravacao>& titulos,
+                                 const ContextoTitulos& contexto);
 
 }  // namespace korva::xml
