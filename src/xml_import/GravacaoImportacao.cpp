@@ -10,6 +10,7 @@
 #include "src/records/invoice/RegistroNotaEntrada.h"
 #include "src/records/invoice/VinculosNotaEntrada.h"
 #include "src/xml_import/ChecagensGradeImportacao.h"
+#include "src/xml_import/ChecagensGravacaoImportacao.h"
 #include "src/xml_import/CustoMedioNotaImportada.h"
 #include "src/xml_import/DocumentosReferenciadosGravacao.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
@@ -218,6 +219,11 @@ ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao
 {
     auto& banco = korva::BancoCompartilhado();
     const GravacaoImportada& g = importacao.gravacao;
+    // Checked again inside the transaction: a save that did not come through
+    // the window's checks must not make a second invoice of one document.
+    if (const auto recusa = RecusaChaveDuplicada(banco, ChaveAcessoNotaImportada(importacao.carga.cabecalho.chaveAcesso),
+                                                 importacao.codigoEmpresa))
+        throw platform::Exception(*recusa);
     ResultadoGravacaoImportacao resultado;
     const qint64 sequencial = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA"));
     resultado.sequencialNotaEntrada = sequencial;

@@ -37,7 +37,8 @@ struct ResultadoGravacaoImportacao {
 // cattle orders and bulletins, the mapping memory, the items, their cost rows,
 // the order links, the titles, the referenced documents, the box quantities,
 // the document's text and (older window) the new items' unit values. The
-// checks that ask the user come before it. Raises QuantidadeNaoInformada,
+// checks that ask the user come before it; a document whose key the company
+// already carries is refused here too. Raises QuantidadeNaoInformada,
 // AlmoxarifadoNaoPermitido, UnidadeRecusada and FornecedorTituloInativo for
 // each window to show in its way; any other failure as it comes.
 ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao, const ImportacaoNota& importacao);

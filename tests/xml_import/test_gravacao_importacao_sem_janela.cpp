@@ -191,6 +191,26 @@ TEST_F(GravacaoSemJanelaTest, SavesTheWholeInvoiceThroughTheRecords)
               importacao.xml);
 }
 
+TEST_F(GravacaoSemJanelaTest, TheSameDocumentIsNotSavedTwice)
+{
+    const ImportacaoNota importacao = Monta();
+    {
+        platform::db::Transaction transacao(banco_);
+        GravaImportacao(transacao, importacao);
+        transacao.Commit();
+    }
+    const QString antes = Tabelas();
+    platform::db::Transaction transacao(banco_);
+    try {
+        GravaImportacao(transacao, importacao);
+        ADD_FAILURE() << "the document was saved twice";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no "
+                                              "sistema\r\rDocumento: 47428\rData de Entrada: 10/08/2018"));
+    }
+    EXPECT_EQ(Tabelas(), antes);
+}
+
 TEST_F(GravacaoSemJanelaTest, ARefusedLastWriteLeavesNothingWritten)
 {
     const ImportacaoNota importacao = Monta();
