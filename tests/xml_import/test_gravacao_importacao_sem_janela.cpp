@@ -133,7 +133,7 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (961
     }
 };
 
-TEST_F(GravacaoSemJanelaTest, TheDocumentIsReadOnceAndItsKeyWithIt)
+TEST_F(GravacaoSemJanelaTest, TheImportIsBuiltFromItsInputsAndDocument)
 {
     const ImportacaoNota importacao = Monta();
     EXPECT_EQ(importacao.chaveAcesso, QStringLiteral("NFe") + kChave);
@@ -144,6 +144,12 @@ TEST_F(GravacaoSemJanelaTest, TheDocumentIsReadOnceAndItsKeyWithIt)
     EXPECT_EQ(importacao.gravacao.memoriaPorMaterial.size(), 6u);
     EXPECT_THROW(MontaImportacao({VersaoImportacao::V3, 1, {}, QStringLiteral("CTE"), 0, Amostra(kNFeEmitenteCpf), {}}),
                  EDocumentoRecusado);
+    // A document the caller read is bound only when it is the one handed in.
+    const QByteArray amostra = Amostra(kNFeEmitenteCpf);
+    const ImportacaoNota outra = MontaImportacao({VersaoImportacao::V3, 1, {}, QStringLiteral("NFE"), 0, amostra,
+                                                  DocumentoFiscalXml::Le(Amostra(kNFeSimples), TipoDocumentoFiscal::NFe)});
+    EXPECT_EQ(outra.documento->documento.Bytes(), amostra);
+    EXPECT_EQ(outra.chaveAcesso, QStringLiteral("NFe") + kChave);
 }
 
 TEST_F(GravacaoSemJanelaTest, SavesTheWholeInvoiceThroughTheRecords)
