@@ -1,5 +1,5 @@
-// The import's save: checks, the transaction, the invoice header, the mapping
-// memory and the closing.
+// The import's save: the checks that ask the user, the transaction around
+// GravaImportacao and the closing.
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QGroupBox>
@@ -12,13 +12,10 @@
 #include "platform/ui/DialogService.h"
 #include "platform/core/Clock.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
-#include "src/xml_import/CabecalhoNotaImportada.h"
 #include "src/xml_import/ChecagensGravacaoImportacao.h"
 #include "src/xml_import/GravacaoImportacao.h"
-#include "src/xml_import/MemoriaGravacaoImportacao.h"
 #include "src/xml_import/OrdensCompraImportacao.h"
 #include "src/xml_import/RegistroNotaImportada.h"
 
@@ -102,7 +99,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         }
     }
     // The same document twice would be two invoices for one purchase.
-    if (const auto recusa = RecusaChaveDuplicada(banco, ChaveAcessoNotaImportada(imp_.carga.cabecalho.chaveAcesso), imp_.codigoEmpresa))
+    if (const auto recusa =
+            RecusaChaveDuplicada(banco, ChaveAcessoNotaImportada(imp_.carga.cabecalho.chaveAcesso), imp_.codigoEmpresa))
         throw platform::Exception(*recusa);
 
     qint64 sequencial = 0;
