@@ -187,7 +187,7 @@ TAbasItensImpostos::~TAbasItensImpostos() = default;
 void TAbasItensImpostos::ConfiguraItens()
 {
     Q_Item_Entrada.SQL().SetText(SQLItensDaNota());
-    registros::InstalaComandos(Upd_Item_Entrada, registros::ComandosItemEntrada());
+    registros::PreparaAtualizacaoItemEntrada(Upd_Item_Entrada);
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
@@ -229,7 +229,7 @@ void TAbasItensImpostos::ConfiguraItens()
 void TAbasItensImpostos::ConfiguraTributacao()
 {
     Q_Grid_Tributacao.SQL().SetText(SQLGradeTributacao());
-    registros::InstalaComandos(UpdateSQL1, registros::ComandosTributacaoManual());
+    registros::PreparaAtualizacaoTributacaoManual(UpdateSQL1);
     Q_Grid_Tributacao.UpdateObject = &UpdateSQL1;
     Q_Grid_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_Tributacao, ds_grid_tributacao, kColunasTributacao);

@@ -46,7 +46,7 @@ void PreparaDistribuicaoCusto(platform::db::Query& Q, platform::db::UpdateSQL& U
   LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY C.ID_NOTA_ENTRADA_CUSTO)SQL"));
-    registros::InstalaComandos(Upd, registros::ComandosCustoNota());
+    registros::PreparaAtualizacaoCustoNota(Upd);
     Q.UpdateObject = &Upd;
     Q.SetCachedUpdates(true);
 }

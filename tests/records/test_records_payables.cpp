@@ -12,7 +12,7 @@
 #include "src/records/payables/CustoTituloPagar.h"
 #include "src/records/payables/TituloPagar.h"
 #include "tests/foundation/ImprimeQString.h"
-#include "tests/support/GravacaoRecusada.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -23,7 +23,7 @@
 
 using namespace teste_titulo_pagar;
 using namespace korva::registros::pagar;
-using korva::test::GravacaoRecusada;
+using korva::test::FalhaInjetada;
 using platform::Decimal;
 
 namespace {
@@ -323,14 +323,15 @@ TEST_F(GatewayTituloTest, EscritaRecusadaNaoDeixaNadaDaUnidadeDeTrabalho)
         GravaCusto(2, 5, "400.00");
         const QString antes = Gravados();
         {
-            const GravacaoRecusada recusa(caso.tabela, caso.operacao, caso.quando);
+            QString condicao = QStringLiteral("TG_OP = '%1'").arg(QLatin1String(caso.operacao));
+            if (*caso.quando)
+                condicao += QStringLiteral(" AND ") + QLatin1String(caso.quando);
+            const FalhaInjetada recusa(Data_Base(), QLatin1String(caso.tabela), condicao);
             try {
                 Grava(caso.trabalho);
                 ADD_FAILURE() << "the refused write went through";
             } catch (const std::exception& e) {
-                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
-                    QString::fromStdString(GravacaoRecusada::Mensagem(caso.tabela))))
-                    << e.what();
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(recusa.Mensagem())) << e.what();
             }
         }
         EXPECT_EQ(Gravados(), antes);
@@ -379,8 +380,9 @@ TEST_F(SalvarDetalheTest, FalhaNaUltimaInstrucaoDoSalvarNaoGravaNadaEMantemAEdic
     q.Open();
     const QString antes = Gravados();
 
-    std::optional<GravacaoRecusada> recusa;
-    recusa.emplace("korva_fin.titulo_pagar", "UPDATE");
+    std::optional<FalhaInjetada> recusa;
+    recusa.emplace(Data_Base(), QStringLiteral("korva_fin.titulo_pagar"), QStringLiteral("TG_OP = 'UPDATE'"));
+    const QString recusada = recusa->Mensagem();
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         Digita(d.DBEdit7, QStringLiteral("1234567,89"));
@@ -398,7 +400,7 @@ TEST_F(SalvarDetalheTest, FalhaNaUltimaInstrucaoDoSalvarNaoGravaNadaEMantemAEdic
         return platform::ui::mrNone;
     });
     lista_->B_AlteraClick();
-    EXPECT_TRUE(dialogos->Texts().join(u'\n').contains(QString::fromStdString(GravacaoRecusada::Mensagem("titulo_pagar"))))
+    EXPECT_TRUE(dialogos->Texts().join(u'\n').contains(recusada))
         << dialogos->Texts().join(u'\n').toStdString();
     EXPECT_EQ(Valor("SELECT count(*) || '/' || max(valor) || '/' || max(valor_titulo) || '/' || max(observacao) "
                     "FROM korva_fin.titulo_pagar"),

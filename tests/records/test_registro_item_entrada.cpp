@@ -156,7 +156,7 @@ protected:
     void SetUp() override
     {
         RegistroFixture::SetUp();
-        InstalaComandos(atualizacao_, ComandosItemEntrada());
+        PreparaAtualizacaoItemEntrada(atualizacao_);
         itens_.SQL().SetText(QStringLiteral(R"SQL(SELECT I.*,
        NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1, NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
        NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1, NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,
