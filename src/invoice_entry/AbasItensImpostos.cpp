@@ -1,5 +1,6 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -497,17 +498,16 @@ void TAbasItensImpostos::Edit1Exit()
     c_.b_gera_tributacao->setEnabled(!texto.isEmpty() && texto != u"0");
     if (texto.isEmpty())
         return;
-    bool numero = false;
-    const double codigo = texto.toDouble(&numero);
-    if (!numero)
-        throw platform::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
+    const std::optional<platform::Decimal> codigo = platform::Decimal::TryParse(texto);
+    if (!codigo)
+        throw platform::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
     const Query& n = detalhe_.CabecalhoNota();
     EstadosNota estados;
     estados.ehFrete = n.FieldByName("EH_FRETE")->AsInteger();
     estados.ufEmpresa = n.FieldByName("UF_EMPRESA")->AsString();
     estados.ufParceiro = n.FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
     estados.codigoPaisEmpresa = detalhe_.CodigoPaisEmpresa();
-    const VerificacaoNatureza v = VerificaNatureza(codigo, estados);
+    const VerificacaoNatureza v = VerificaNatureza(codigo->ToString(), estados);
     if (v.resultado != ResultadoNatureza::Valida) {
         MessageDlg(v.Mensagem(), mtError, {mbOK});
         detalhe_.MarcaDivergencia();

@@ -274,6 +274,36 @@ TEST_F(GatewayTituloTest, AlterarUmTituloQueNaoExisteMaisERecusado)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_pagar"), QStringLiteral("0"));
 }
 
+// A write handed a transaction that already ended is refused before it reaches the table.
+TEST_F(GatewayTituloTest, EscritaComTransacaoEncerradaERecusadaENaoGravaNada)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "sequencial_nota_entrada = 800");
+    GravaCusto(1, 5, "600.00");
+    const QString antes = Gravados();
+    TituloPagar novo;
+    novo.sequencialTituloPagar = 7;
+    novo.valor = D("10.00");
+    const TituloPagar lido = *LeTitulo(5);
+    TituloPagar alterado = lido;
+    alterado.valor = D("1.00");
+    const std::pair<const char*, std::function<void(platform::db::Transaction&)>> escritas[] = {
+        {"insert", [&](auto& t) { InsereTitulo(t, novo); }},
+        {"change", [&](auto& t) { AlteraTitulo(t, lido, alterado); }},
+        {"amount", [](auto& t) { AlteraValor(t, 5, D("2.00")); }},
+        {"unlink", [](auto& t) { DesvinculaNota(t, 5); }},
+        {"invoice's titles", [](auto& t) { ExcluiTitulosDaNota(t, 800); }},
+        {"cost rows", [](auto& t) { ExcluiCustos(t, 5); }},
+        {"instalment's cost rows", [](auto& t) { CopiaCustosParaParcela(t, 5, 8, D("1.00")); }},
+    };
+    for (const auto& [nome, escrita] : escritas) {
+        SCOPED_TRACE(nome);
+        platform::db::Transaction encerrada(Data_Base());
+        encerrada.Commit();
+        EXPECT_THROW(escrita(encerrada), platform::Exception);
+        EXPECT_EQ(Gravados(), antes);
+    }
+}
+
 // A unit of work whose last write the database refuses leaves nothing of it behind.
 TEST_F(GatewayTituloTest, EscritaRecusadaNaoDeixaNadaDaUnidadeDeTrabalho)
 {
