@@ -150,26 +150,26 @@ void GravaArquivoXml(platform::db::Transaction& transacao, qint64 sequencialNota
 
 void MarcaRegraFinanceiraReembolso(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' "
-                           "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 void EnviaParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
-                           "WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("ID_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
-                           "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("ID_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
+                                    "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 }  // namespace korva::registros

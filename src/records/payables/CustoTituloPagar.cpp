@@ -21,10 +21,9 @@ void PreparaAtualizacaoCusto(platform::db::UpdateSQL& atualizacao, const QString
 
 void ExcluiCustos(platform::db::Transaction& transacao, qint64 titulo)
 {
-    Comando(BancoCompartilhado(),
-            QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :titulo"))
-        .Inteiro(QStringLiteral("titulo"), titulo)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"titulo", titulo}});
 }
 
 void CopiaCustosParaParcela(platform::db::Transaction& transacao, qint64 origem, qint64 parcela,

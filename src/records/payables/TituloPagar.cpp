@@ -168,73 +168,68 @@ void AlteraValor(platform::db::Transaction& transacao, qint64 titulo, const std:
 
 void AprovaSemReplicacao(platform::db::Transaction& transacao, qint64 titulo)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("SELECT pkg_rpl.enable_replication_mode()")).Executa(transacao);
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
-                                                 "WHERE sequencial_titulo_pagar = :chave "
-                                                 "AND coalesce(situacao_aprovacao, ' ') <> 'A'"))
-        .Inteiro(QStringLiteral("chave"), titulo)
-        .Executa(transacao);
-    Comando(BancoCompartilhado(), QStringLiteral("SELECT pkg_rpl.disable_replication_mode()")).Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"), {});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
+                                    "WHERE sequencial_titulo_pagar = :chave AND coalesce(situacao_aprovacao, ' ') <> 'A'"),
+                     {{"chave", titulo}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"), {});
 }
 
 void VinculaNota(platform::db::Transaction& transacao, qint64 titulo, qint64 nota)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
-                                                 "WHERE sequencial_titulo_pagar = :titulo"))
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Inteiro(QStringLiteral("titulo"), titulo)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
+                                    "WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"nota", nota}, {"titulo", titulo}});
 }
 
 void DesvinculaNota(platform::db::Transaction& transacao, qint64 titulo)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                                                 "WHERE sequencial_titulo_pagar = :titulo"))
-        .Inteiro(QStringLiteral("titulo"), titulo)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"titulo", titulo}});
 }
 
 void DesvinculaNota(platform::db::Transaction& transacao, qint64 titulo, qint64 nota)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                                                 "WHERE sequencial_titulo_pagar = :titulo AND sequencial_nota_entrada = :nota"))
-        .Inteiro(QStringLiteral("titulo"), titulo)
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_titulo_pagar = :titulo AND sequencial_nota_entrada = :nota"),
+                     {{"titulo", titulo}, {"nota", nota}});
 }
 
 void DesvinculaAdiantamentosDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                                                 "WHERE sequencial_nota_entrada = :nota AND origem IN ('A', 'T')"))
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_nota_entrada = :nota AND origem IN ('A', 'T')"),
+                     {{"nota", nota}});
 }
 
 void ExcluiTitulosDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
  WHERE c.sequencial_titulo_pagar IN (SELECT t.sequencial_titulo_pagar FROM korva_fin.titulo_pagar t
-                                      WHERE t.sequencial_nota_entrada = :nota))SQL"))
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Executa(transacao);
-    Comando(BancoCompartilhado(), QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"))
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Executa(transacao);
+                                      WHERE t.sequencial_nota_entrada = :nota))SQL"),
+                     {{"nota", nota}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"),
+                     {{"nota", nota}});
 }
 
 void ExcluiTitulosDifalDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
  WHERE tp.sequencial_nota_entrada = :nota
    AND tp.sequencial_tributacao_entrada IN (SELECT t.sequencial_tributacao_entrada
                                               FROM korva_mat.tributacao_entrada t
                                              WHERE t.sequencial_nota_entrada = :nota
                                                AND t.codigo_tipo_tributacao = 4
                                                AND t.diferencial_aliquota IS NOT NULL
-                                               AND t.codigo_tipo_imposto = 1))SQL"))
-        .Inteiro(QStringLiteral("nota"), nota)
-        .Executa(transacao);
+                                               AND t.codigo_tipo_imposto = 1))SQL"),
+                     {{"nota", nota}});
 }
 
 void PreparaAtualizacaoTitulo(platform::db::UpdateSQL& atualizacao, const QString& marcador)

@@ -73,4 +73,13 @@ int Comando::Executa(const platform::db::Transaction& transacao)
     return query_->RowsAffected();
 }
 
+int ExecutaPorChaves(platform::db::Database& banco, const platform::db::Transaction& transacao, const QString& sql,
+                     std::initializer_list<std::pair<const char*, qint64>> chaves)
+{
+    Comando comando(banco, sql);
+    for (const auto& [nome, valor] : chaves)
+        comando.Inteiro(QLatin1String(nome), valor);
+    return comando.Executa(transacao);
+}
+
 }  // namespace korva::registros

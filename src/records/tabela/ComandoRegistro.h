@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform::db {
 class Database;
@@ -46,5 +48,10 @@ public:
 private:
     std::unique_ptr<platform::db::Query> query_;
 };
+
+// A statement whose values are all keys (whole numbers), run as a Comando;
+// the rows it changed.
+int ExecutaPorChaves(platform::db::Database& banco, const platform::db::Transaction& transacao, const QString& sql,
+                     std::initializer_list<std::pair<const char*, qint64>> chaves);
 
 }  // namespace korva::registros
