@@ -25,7 +25,7 @@
 #include "src/records/sales/Pedido.h"
 #include "src/records/sales/Romaneio.h"
 #include "tests/foundation/ImprimeQString.h"
-#include "tests/support/GravacaoRecusada.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -430,7 +430,7 @@ TEST_F(RegistrosFinanceirosTest, ARefusedWriteLeavesTheTableAsItWas)
     for (const Caso& caso : Casos()) {
         SCOPED_TRACE(caso.tabela);
         {
-            korva::test::GravacaoRecusada recusa(caso.tabela);
+            korva::test::FalhaInjetada recusa(banco, QString::fromLatin1(caso.tabela));
             Transaction transacao(banco);
             EXPECT_THROW(caso.insere(transacao), platform::EDatabaseError);
         }
@@ -438,7 +438,7 @@ TEST_F(RegistrosFinanceirosTest, ARefusedWriteLeavesTheTableAsItWas)
 
         Grava(caso.insere);
         for (const auto& escrita : {caso.atualiza, caso.exclui}) {
-            korva::test::GravacaoRecusada recusa(caso.tabela);
+            korva::test::FalhaInjetada recusa(banco, QString::fromLatin1(caso.tabela));
             Transaction transacao(banco);
             try {
                 escrita(transacao);

@@ -1,10 +1,12 @@
 #include "src/records/invoice/VinculosNotaEntrada.h"
 
+#include "src/foundation/data/BancoCompartilhado.h"
+
 namespace korva::registros {
 
 void InsereDocumentoReferenciado(platform::db::Transaction& transacao, const DocumentoReferenciadoNota& d)
 {
-    Comando(QStringLiteral(R"SQL(INSERT INTO korva_mat.nota_entrada_documentos
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_mat.nota_entrada_documentos
     (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada, nota_saida_relacionada,
      chave_acesso, id_nota_fiscal_produtor, tipo, modelo, numero_documento, serie, data_emissao)
 VALUES (:id, :sequencial_nota_entrada, :nota_entrada_relacionada, :nota_saida_relacionada, :chave_acesso,
@@ -26,7 +28,7 @@ VALUES (:id, :sequencial_nota_entrada, :nota_entrada_relacionada, :nota_saida_re
 void InsereOrdemCompraGadoNota(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
                                qint64 idOrdemCompraGado)
 {
-    Comando(QStringLiteral(R"SQL(INSERT INTO korva_mat.nota_entrada_ordem_compra_gado
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_mat.nota_entrada_ordem_compra_gado
     (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado)
 VALUES (nextval('korva_mat.sq_nota_entrada_ord_comp_gado'), :sequencial_nota_entrada, :id_ordem_compra_gado))SQL"))
         .Inteiro(QStringLiteral("sequencial_nota_entrada"), sequencialNotaEntrada)
@@ -36,7 +38,7 @@ VALUES (nextval('korva_mat.sq_nota_entrada_ord_comp_gado'), :sequencial_nota_ent
 
 void InsereOrdemCompraEntregue(platform::db::Transaction& transacao, const OrdemCompraEntregue& e)
 {
-    Comando(QStringLiteral(R"SQL(INSERT INTO korva_mat.ordem_compra_entregue
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_mat.ordem_compra_entregue
     (sequencial_ordem_compra, sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
 VALUES (:sequencial_ordem_compra, :sequencial_nota_entrada, :ano_ordem_compra, :numero_ordem_compra))SQL"))
         .Inteiro(QStringLiteral("sequencial_ordem_compra"), e.sequencialOrdemCompra)

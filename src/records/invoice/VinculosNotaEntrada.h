@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/records/invoice/ComandosRegistro.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 namespace platform::db {
 class Transaction;

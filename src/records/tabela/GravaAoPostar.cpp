@@ -1,4 +1,4 @@
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"

@@ -1,10 +1,8 @@
-#include "src/records/invoice/ComandosRegistro.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/UpdateSQL.h"
-#include "src/foundation/data/BancoCompartilhado.h"
 
 namespace korva::registros {
 
@@ -19,40 +17,12 @@ std::optional<qint64> InteiroDe(const QVariant& valor)
     bool ok = false;
     const qint64 inteiro = numero ? numero->Normalized().ToString().toLongLong(&ok) : 0;
     if (!ok)
-        throw platform::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+        throw platform::EConvertError(QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
     return inteiro;
 }
 
-void InstalaComandos(platform::db::UpdateSQL& atualizacao, const ComandosAtualizacao& comandos)
-{
-    atualizacao.InsertSQL.SetText(comandos.insere);
-    atualizacao.ModifySQL.SetText(comandos.altera);
-    atualizacao.DeleteSQL.SetText(comandos.exclui);
-}
-
-QString ValorEscrito(const QString& parametro, RegraNulo regra)
-{
-    switch (regra) {
-    case RegraNulo::ZeroSeNulo: return QStringLiteral("NVL(CAST(:%1 AS NUMERIC), 0)").arg(parametro);
-    case RegraNulo::NuloSeZero: return QStringLiteral("NULLIF(CAST(:%1 AS NUMERIC), 0)").arg(parametro);
-    case RegraNulo::Valor: break;
-    }
-    return u':' + parametro;
-}
-
-QString TextoInsert(const QString& tabela, const QStringList& colunas, const QStringList& valores)
-{
-    return QStringLiteral("INSERT INTO %1\n  (%2)\nVALUES\n  (%3)")
-        .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-}
-
-QString TextoUpdate(const QString& tabela, const QStringList& atribuicoes, const QString& condicao)
-{
-    return QStringLiteral("UPDATE %1\n   SET %2\n WHERE %3")
-        .arg(tabela, atribuicoes.join(QStringLiteral(",\n       ")), condicao);
-}
-
-Comando::Comando(const QString& sql) : query_(std::make_unique<platform::db::Query>(&BancoCompartilhado()))
+Comando::Comando(platform::db::Database& banco, const QString& sql)
+    : query_(std::make_unique<platform::db::Query>(&banco))
 {
     query_->SQL().SetText(sql);
 }
@@ -101,6 +71,15 @@ int Comando::Executa(const platform::db::Transaction& transacao)
         throw platform::Exception(QStringLiteral("Gravação fora de uma transação aberta."));
     query_->ExecSQL();
     return query_->RowsAffected();
+}
+
+int ExecutaPorChaves(platform::db::Database& banco, const platform::db::Transaction& transacao, const QString& sql,
+                     std::initializer_list<std::pair<const char*, qint64>> chaves)
+{
+    Comando comando(banco, sql);
+    for (const auto& [nome, valor] : chaves)
+        comando.Inteiro(QLatin1String(nome), valor);
+    return comando.Executa(transacao);
 }
 
 }  // namespace korva::registros

@@ -6,9 +6,9 @@ class Query;
 class UpdateSQL;
 }  // namespace platform::db
 
-// The lists an incoming invoice and its items keep beside their rows (link
-// rows, asset series, locations, instalments, lots, processes): each change
-// reaches its table the moment it is posted or deleted.
+// Lists a window keeps beside its row (an invoice's link rows, asset series,
+// locations, instalments, lots, processes): each change reaches its table the
+// moment it is posted or deleted.
 namespace korva::registros {
 
 // Applies the cached changes of `lista` in one transaction and then clears
