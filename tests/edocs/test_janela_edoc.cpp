@@ -19,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <functional>
@@ -104,6 +107,98 @@ TEST_F(JanelaEDocTest, PaginaNFeComOManagerNoModoNormal)
     EXPECT_EQ(pedidos[0].consulta, "GETVENCIMENTOCERTIFICADO&Grupo=grupo1&CNPJ=99888777000166");
     EXPECT_EQ(pedidos[1].consulta, "getconfig");
     EXPECT_EQ(pedidos[1].cookie, "ManagerAPIWeb=cnpj=99888777000166&grupo=grupo1&usuario=admin&senha=segredo;");
+}
+
+TEST_F(JanelaEDocTest, BotoesPorPaginaESituacao)
+{
+    Executa("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1");
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [](TF_eDoc& j) {
+        EXPECT_TRUE(j.BtnCertificados->isVisible());  // own sale, authorised
+        EXPECT_TRUE(j.btnDocumentos->isVisible());
+        EXPECT_FALSE(j.btnTermoCompromisso->isVisible());
+        EXPECT_TRUE(j.btnComprovantes->isVisible());
+        EXPECT_TRUE(j.btnMonitoramento->isVisible());
+        EXPECT_TRUE(j.utilizaSistemaMonitoramento);
+    });
+    Executa("UPDATE korva_nfe.nota_fiscal SET situacao = 'C', protocolo_cancelamento = '135240000099999', "
+            "data_cancelamento = TIMESTAMP '2024-05-10 09:00:00' WHERE id_nota_fiscal = 502");
+    Executa("UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 0 WHERE codigo_empresa = 1");
+    AbreNFe(dialogos, 502, [](TF_eDoc& j) {
+        EXPECT_FALSE(j.BtnCertificados->isVisible());
+        EXPECT_TRUE(j.GroupBoxCancelamento->isVisible());
+        EXPECT_EQ(j.lblProtocoloCancelamento->text(), QStringLiteral("135240000099999 - 10/05/2024 09:00:00"));
+        EXPECT_FALSE(j.btnMonitoramento->isVisible());
+    });
+}
+
+TEST_F(JanelaEDocTest, AcaoDeOutraFamiliaRecusaComOMotivo)
+{
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Envia\" ainda não está disponível")));
+        EXPECT_TRUE(manager_.Pedidos().empty());
+    });
+}
+
+TEST_F(JanelaEDocTest, LogPretoNormalDemaisEmNegrito)
+{
+    janela_->exibirLog(QStringLiteral("passo"), Qt::black);
+    janela_->exibirLog(QString(), Qt::black);
+    janela_->exibirLog(QStringLiteral("falha"), Qt::red);
+    EXPECT_EQ(janela_->RichProgresso->toPlainText(), QStringLiteral("passo\n\nfalha"));
+    QTextCursor cursor(janela_->RichProgresso->document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    QTextCursor primeira(janela_->RichProgresso->document()->firstBlock());
+    primeira.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_NE(primeira.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(JanelaEDocTest, StatusEModoDoCTe)
+{
+    Prepara();
+    janela_->carregarModosCTe();
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+    const auto status = [](const char* modo) {
+        return std::string("AMBIENTE=Homologação|MODOATUAL=") + modo
+               + ";SCAN=xxxxInativo|NORMAL=yyyyAtivo|[Estatística]";
+    };
+    struct Caso {
+        const char* modo;
+        int antes, depois;
+    };
+    // Only the word as written moves the list; NORMAL in capitals does not.
+    const Caso casos[] = {{"SVCSP", 0, 3}, {"NORMAL", 3, 3}, {"Normal", 3, 0}, {"FSDA", 0, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        manager_.Responde("/ManagerAPIWeb/cte/status", status(c.modo));
+        janela_->comboModo->setCurrentIndex(c.antes);
+        janela_->TimerAtualizaStatusTimer();
+        janela_->atualizarStatusFacade();
+        EXPECT_EQ(janela_->comboModo->currentIndex(), c.depois);
+        EXPECT_EQ(janela_->GroupBoxMotivoContingencia->isVisibleTo(janela_), c.depois == 1);
+        EXPECT_EQ(janela_->lblAmbiente->text(), QStringLiteral("Homologação"));
+    }
+
+    manager_.Responde("/ManagerAPIWeb/cte/modo?Modo=SVCRS", "OK|Modo alterado");
+    manager_.Responde("/ManagerAPIWeb/cte/status", status("SVCRS"));
+    manager_.LimpaPedidos();
+    ScriptedDialogs dialogos;
+    janela_->comboModo->setCurrentIndex(2);
+    janela_->TimerAtualizaStatusTimer();
+    janela_->alterarModoFacade();
+    const auto pedidos = manager_.Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);  // the change, then the status (position is not FS-DA)
+    EXPECT_EQ(pedidos[0].consulta, "Modo=SVCRS");
+    EXPECT_EQ(pedidos[1].caminho, "/ManagerAPIWeb/cte/status");
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Modo de Emissão alterado com sucesso para SVC-RS")});
+    EXPECT_EQ(janela_->retornaFormaEmissaoCTe().codigo, 7);
 }
 
 TEST_F(JanelaEDocTest, ResultadoSegueASituacaoDepoisDeFechar)
