@@ -141,6 +141,15 @@ QString NomeServicoModo(const QString& Modo)
     return Modo;
 }
 
+CoresItemModo CoresDoItemModo(int Indice, bool Selecionado, const QColor& Destaque)
+{
+    if (Indice == 1)
+        return {QColor(Qt::white), QColor(Qt::gray)};
+    if (Selecionado)
+        return {Destaque, QColor(Qt::white)};
+    return {QColor(Qt::white), QColor(Qt::black)};
+}
+
 QStringList MotivosContingencia(const QString& Texto)
 {
     QStringList motivos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,14 @@ TFormaEmissao FormaEmissaoNFe(int Indice, const QString& Texto);
 TFormaEmissao FormaEmissaoCTe(int Posicao);
 // The mode's name at the manager ("FS-DA" → "FSDA", "SVC-AN" → "SVCAN"…).
 QString NomeServicoModo(const QString& Modo);
+
+// How the mode list draws an item while FS-DA is refused: the FS-DA entry
+// in grey (on white when it is the selected one), the others white on the
+// highlight when selected and black otherwise.
+struct CoresItemModo {
+    QColor fundo, texto;
+};
+CoresItemModo CoresDoItemModo(int Indice, bool Selecionado, const QColor& Destaque);
 
 // "A; ;B;" → A, B.
 QStringList MotivosContingencia(const QString& Texto);

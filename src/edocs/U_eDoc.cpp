@@ -251,6 +251,7 @@ void TF_eDoc::FormShow()
     vPermiteContigenciaFSDA =
         permiteContingenciaFSDA(documentos ? documentos->FieldByName("CODIGO_EMPRESA")->Value() : QVariant());
     // FS-DA refused: the list greys its entry and refuses it on choosing.
+    AplicaDesenhoModo();
     comboTag_ = comboModo->currentIndex();
 }
 

@@ -82,6 +82,9 @@ public:
     void VerificaVencimentoCertificado(const QString& tipo);
     void comboModoChange();
     void comboModoCloseUp();
+    // A plain list while FS-DA is allowed, drawn by hand (FS-DA greyed) otherwise.
+    void AplicaDesenhoModo();
+    bool ListaModoDesenhada() const;
 
     // Contingency control and small operations.
     void HabilitarControleContingenciaEPEC(bool Habilitar);

@@ -8,7 +8,10 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,7 +27,35 @@ using namespace korva::edoc;
 namespace {
 const QColor kPreto(Qt::black);
 const QColor kVermelho(Qt::red);
+
+// The mode list drawn by hand while FS-DA is refused (its entry greyed).
+class DesenhoModoEmissao : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selecionado = option.state.testFlag(QStyle::State_Selected);
+        const CoresItemModo cores = CoresDoItemModo(index.row(), selecionado, option.palette.highlight().color());
+        painter->fillRect(option.rect, cores.fundo);
+        painter->setPen(cores.texto);
+        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
 }  // namespace
+
+void TF_eDoc::AplicaDesenhoModo()
+{
+    QAbstractItemView* lista = comboModo->view();
+    if (vPermiteContigenciaFSDA) {
+        if (dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate()))
+            lista->setItemDelegate(new QStyledItemDelegate(lista));
+    } else if (!dynamic_cast<DesenhoModoEmissao*>(lista->itemDelegate())) {
+        lista->setItemDelegate(new DesenhoModoEmissao(lista));
+    }
+}
+
+bool TF_eDoc::ListaModoDesenhada() const { return dynamic_cast<DesenhoModoEmissao*>(comboModo->view()->itemDelegate()); }
 
 void TF_eDoc::consultarModoManager()
 {

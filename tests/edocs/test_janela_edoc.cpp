@@ -79,6 +79,7 @@ TEST_F(JanelaEDocTest, PaginaNFeComOManagerNoModoNormal)
 {
     ScriptedDialogs dialogos;
     const TNFe nfe = AbreNFe(dialogos, 502, [this](TF_eDoc& j) {
+        EXPECT_FALSE(j.ListaModoDesenhada());
         EXPECT_TRUE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(j.TabSheetNFe)));
         for (QWidget* p : {j.TabSheetCTe, j.TabSheetRomaneio, j.TabSheetOrdemCompra, j.TabSheetDFe})
             EXPECT_FALSE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(p)));
@@ -368,6 +369,7 @@ TEST_F(JanelaEDocTest, FSDADesabilitadoRecusadoSemPedido)
     ScriptedDialogs dialogos;
     AbreNFe(dialogos, 502, [this, &dialogos](TF_eDoc& j) {
         EXPECT_FALSE(j.vPermiteContigenciaFSDA);
+        EXPECT_TRUE(j.ListaModoDesenhada());
         j.carregarModosEmissao();
         j.carregarModosEmissao();
         EXPECT_EQ(j.comboModo->itemText(1), QStringLiteral("FS-DA (Desabilitado)"));

@@ -82,6 +82,17 @@ TEST(ModosEmissao, FormasETabelas)
     EXPECT_EQ(PosicaoModoManager(QStringLiteral("SVCSP")), -1);
 }
 
+TEST(ModosEmissao, CoresDaListaDesenhada)
+{
+    const QColor destaque(Qt::blue);
+    EXPECT_EQ(CoresDoItemModo(1, false, destaque).texto, QColor(Qt::gray));
+    EXPECT_EQ(CoresDoItemModo(1, true, destaque).fundo, QColor(Qt::white));
+    EXPECT_EQ(CoresDoItemModo(1, true, destaque).texto, QColor(Qt::gray));
+    EXPECT_EQ(CoresDoItemModo(0, true, destaque).fundo, destaque);
+    EXPECT_EQ(CoresDoItemModo(0, true, destaque).texto, QColor(Qt::white));
+    EXPECT_EQ(CoresDoItemModo(3, false, destaque).texto, QColor(Qt::black));
+}
+
 TEST(Listas, MotivosEImpressoras)
 {
     EXPECT_EQ(MotivosContingencia(QStringLiteral("A; ;B;")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
