@@ -103,6 +103,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     GridMDFe = u.GridMDFe;
     GridDFe = u.GridDFe;
     DBText4 = u.DBText4;
+    DBText18 = u.DBText18;
     lblProtocolo = u.lblProtocolo;
     lblLinhaDigitavel = u.lblLinhaDigitavel;
     GroupBoxCancelamento = u.GroupBoxCancelamento;
@@ -336,6 +337,8 @@ korva::edoc::TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
                                BtnCertificados, btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso,
                                btnObservacoesCompraGado, btnObservacoesRomaneio})
             b->setVisible(false);
+        btnExporta->setFixedWidth(75);
+        DBText18->setText(Q_NotasDestinadas.FieldByName("CHAVE_ACESSO")->AsString());
         const QString especie = Q_NotasDestinadas.FieldByName("ESPECIE")->AsString().toUpper();
         const int dfe = PageControl1->indexOf(TabSheetDFe);
         if (especie == QLatin1String("NFE")) {

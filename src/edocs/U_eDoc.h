@@ -152,7 +152,7 @@ public:
             *TabSheetDFe = nullptr;
     platform::ui::DBGrid *GridNFe = nullptr, *GridCTe = nullptr, *GridNFSe = nullptr, *GridRomaneio = nullptr,
                          *GridOrdemCompra = nullptr, *GridViagem = nullptr, *GridMDFe = nullptr, *GridDFe = nullptr;
-    QLabel *DBText4 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
+    QLabel *DBText4 = nullptr, *DBText18 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     QLabel* lblProtocoloCancelamento = nullptr;
     QFrame* Panel1 = nullptr;

@@ -34,6 +34,7 @@ void TF_eDoc::LigaAcoes()
     On(btnTermoCompromisso, &QPushButton::clicked, [this] { btnTermoCompromissoClick(); });
     On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
     On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
+    On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
     On(CopiarChaveAcesso1, &QAction::triggered, [this] { CopiarChaveAcesso1Click(); });
     On(&TimerAtualizaStatus, &QTimer::timeout, [this] { TimerAtualizaStatusTimer(); });
     On(&TimerStandBy, &QTimer::timeout, [this] { TimerStandByTimer(); });

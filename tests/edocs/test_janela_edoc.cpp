@@ -778,8 +778,9 @@ TEST_F(JanelaEDocTest, NotaImportadaDaListaDeEntradaMostraSoODocumento)
 {
     Executa(QStringLiteral(R"SQL(
 TRUNCATE korva_mat.nota_entrada CASCADE;
-INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada)
-VALUES (7002, 1, 3001, 'nfe', 1);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, importada,
+                                    chave_acesso_nfe)
+VALUES (7002, 1, 3001, 'nfe', 1, 'NFE-3001');
 UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 504;
 )SQL"));
     janela_->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
@@ -797,6 +798,7 @@ UPDATE korva_nfe.nota_fiscal SET sequencial_nota = 7002 WHERE id_nota_fiscal = 5
         for (QPushButton* b : {j.btnEnvia, j.btnCancela, j.btnResolve, j.btnInutiliza, j.btnDocumentos})
             EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
         EXPECT_EQ(j.retornaQueryDocumento(), &j.Q_NotasDestinadas);
+        EXPECT_EQ(j.DBText18->text(), QStringLiteral("NFE-3001"));
     });
     // From any other caller the supplier's NF-e is not the company's to manage.
     janela_->vIdentificador.clear();
