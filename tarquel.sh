@@ -59,7 +59,7 @@ build() {
 # sanitizers, where clang is present; skipped otherwise.
 
 FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit)
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager)
 
 build_fuzzers() {
   command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
