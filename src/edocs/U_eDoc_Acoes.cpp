@@ -40,11 +40,12 @@ void TF_eDoc::LigaAcoes()
     On(&TimerStandBy, &QTimer::timeout, [this] { TimerStandByTimer(); });
     On(btnInutiliza, &QPushButton::clicked, [this] {
         RichProgresso->clear();
-        AcaoIndisponivel(QStringLiteral("Inutiliza"));  // issue 80
+        AcaoIndisponivel(QStringLiteral("Inutiliza"));  // issues 80 and 81
     });
-    // Issue 77: send and resolve; 80: cancel; 81: print, preview, e-mail,
-    // XML export and observations; 79: close (MDF-e); 84: documents,
-    // receipts, certificates and monitoring; 85: the pre-printed invoice.
+    // Issue 77: send and resolve; 80: cancel, close (MDF-e) and observations;
+    // 81: print, preview, e-mail and XML export; 84: documents, receipts,
+    // certificates, monitoring and the load-list export; 85: the pre-printed
+    // invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
         {btnEnvia, "Envia"},
         {btnResolve, "Resolve"},
