@@ -2,6 +2,7 @@
 // library windows no export opens. It has its own copy of the platform
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
+#include "host/windows/JanelasEDoc.h"
 #include "host/windows/JanelasImportacaoXml.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
@@ -16,6 +17,10 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_eDoc_Romaneio", "Gerenciador e-Doc: Romaneio",
+                            korva::janelas_hospedeiro::AbreGerenciadorRomaneio},
+    korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",
+                            korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra},
 };
 
 }  // namespace

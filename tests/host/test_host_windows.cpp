@@ -25,4 +25,22 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheXmlFileImportALibraryNoWindow)
     EXPECT_TRUE(biblioteca.Windows().empty());
 }
 
+TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const std::pair<const char*, QString> esperadas[] = {
+        {"F_eDoc_Romaneio", QStringLiteral("Gerenciador e-Doc: Romaneio")},
+        {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
+    };
+    for (const auto& [nome, titulo] : esperadas) {
+        const auto janela = std::find_if(janelas.begin(), janelas.end(), [&](const korva::host::HostWindow& j) {
+            return QString::fromUtf8(j.title) == titulo;
+        });
+        ASSERT_NE(janela, janelas.end()) << nome;
+        EXPECT_STREQ(janela->name, nome);
+        EXPECT_NE(janela->open, nullptr);
+    }
+}
+
 }  // namespace
