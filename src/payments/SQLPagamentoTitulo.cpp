@@ -135,9 +135,9 @@ QString SQLTitulosAbertos()
                        I.mascara, I.cifra, E.codigo_especie, B.nome DESCRICAO_BANCO,
                        CASE WHEN T.codigo_indice = CFG.moeda_nacional OR T.codigo_indice = coalesce(CFG.moeda_estrangeira1, 0)
                             THEN 1 ELSE korva_fin.valor_indice(T.codigo_indice, :DATA_BASE::date) END VALOR_INDICE,
-                       coalesce(korva.agora()::date
+                       coalesce(AG.hoje
                                 - (T.data_vencimento_original
-                                   + CASE WHEN to_char(korva.agora(), 'D') = '2'
+                                   + CASE WHEN AG.dia_semana = '2'
                                           THEN CASE to_char(T.data_vencimento_original, 'D') WHEN '7' THEN 2 WHEN '1' THEN 1 ELSE 0 END
                                           ELSE 0 END), 0) DIAS_ATRASO,
                        pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, :DATA_BASE::date,
@@ -148,14 +148,17 @@ QString SQLTitulosAbertos()
                        EMP.codigo_abatimento CODIGO_ABATIMENTO_EMPRESA,
                        CFG.moeda_nacional, CFG.moeda_estrangeira1, CFG.moeda_estrangeira2, CFG.conta_moeda_internacional,
                        CFG.obrigatorio_aceite_pagamento,
-                       (SELECT IN1.cifra FROM korva_fin.indice IN1 WHERE IN1.codigo_indice = CFG.moeda_nacional) CIFRA_NACIONAL,
-                       (SELECT IN2.cifra FROM korva_fin.indice IN2 WHERE IN2.codigo_indice = CFG.moeda_estrangeira1) CIFRA_ESTRANG1,
+                       IN1.cifra CIFRA_NACIONAL,
+                       IN2.cifra CIFRA_ESTRANG1,
                        CASE WHEN T.codigo_indice = CFG.moeda_nacional THEN T.codigo_indice
                             WHEN T.codigo_indice = CFG.moeda_estrangeira1 THEN T.codigo_indice
                             WHEN CFG.conta_moeda_internacional = 1 AND T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
                             ELSE CFG.moeda_nacional END INDICE_VLR_ABERTO,
                        OV.numero_ordem_venda, OV.numero_referencia_frigorifico, OV.numero_referencia_cliente
                   FROM korva.config_korva CFG
+                  CROSS JOIN (SELECT korva.agora()::date hoje, to_char(korva.agora(), 'D') dia_semana) AG
+                  LEFT JOIN korva_fin.indice IN1 ON IN1.codigo_indice = CFG.moeda_nacional
+                  LEFT JOIN korva_fin.indice IN2 ON IN2.codigo_indice = CFG.moeda_estrangeira1
                   JOIN korva_fin.titulo_pagar T ON true
                   JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
                   JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = T.codigo_empresa
@@ -174,7 +177,9 @@ QString SQLTitulosAbertos()
                    AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0)
                    AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario ETU
                                 WHERE ETU.id_especie_titulo = T.sequencial_especie_titulo
-                                  AND ETU.usuario = :USUARIO)) V
+                                  AND ETU.usuario = :USUARIO)
+                -- Each row's routines run once, whatever refers to their columns.
+                OFFSET 0) V
           LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = V.codigo_fornecedor
          WHERE (V.OBRIGATORIO_ACEITE_PAGAMENTO = 1 AND (V.ORIGEM IN ('T', 'A', 'D', 'C', 'P') OR V.DATA_APROVACAO_PAGTO IS NOT NULL))
             OR V.OBRIGATORIO_ACEITE_PAGAMENTO = 0) W
@@ -192,6 +197,26 @@ QString SQLAuxiliar()
         OR (CFG.obrigatorio_aceite_pagamento = 1 AND (T.origem IN ('T', 'A', 'D', 'C', 'P') OR T.data_aprovacao_pagto IS NOT NULL)))
 )SQL") + QLatin1String(kCondicoesComuns)
         + QStringLiteral("\n ORDER BY T.sequencial_titulo_pagar");
+}
+
+QString SQLAuxiliarDaLista()
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3701*/ T.sequencial_titulo_pagar, T.codigo_indice,)SQL")
+        + QLatin1String(kEcoParametros) + QStringLiteral(R"SQL(
+  FROM korva.config_korva CFG
+  JOIN korva_fin.titulo_pagar T ON true
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = T.codigo_empresa
+  JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
+  LEFT JOIN korva_fin.parametros P ON P.codigo_empresa = T.codigo_empresa_local
+ WHERE ((CFG.obrigatorio_aceite_pagamento = 1 AND (T.origem IN ('T', 'A', 'D', 'C', 'P') OR T.data_aprovacao_pagto IS NOT NULL))
+        OR CFG.obrigatorio_aceite_pagamento = 0))SQL")
+        + QLatin1String(kCondicoesComuns) + QStringLiteral(R"SQL(
+   AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0)
+   AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario ETU
+                WHERE ETU.id_especie_titulo = T.sequencial_especie_titulo
+                  AND ETU.usuario = :USUARIO)
+ ORDER BY T.data_vencimento, T.sequencial_titulo_pagar)SQL");
 }
 
 QString SQLLocal()

@@ -13,6 +13,10 @@ QString SQLTitulosAbertos();
 // Key and currency of the titles the list would show, without the currency,
 // the user's kinds, the banks and the sales orders.
 QString SQLAuxiliar();
+// What the auxiliary query carries after a search by period: the keys and
+// currencies of exactly the titles the list shows, with the list's currency
+// and user parameters.
+QString SQLAuxiliarDaLista();
 
 // The companies the user may work with, and the same with "(0) <Todas> ".
 QString SQLLocal();

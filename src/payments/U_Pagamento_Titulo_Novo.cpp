@@ -473,9 +473,10 @@ void TF_Pagamento_Titulo_Novo::b_executaClick()
             Foca(DateEdit1);
             pesquisa = false;
         } else {
-            // From here on the auxiliary query carries the list's statement.
+            // From here on the auxiliary query selects what the list shows
+            // (its statement's conditions, without computing its columns).
             Q_Titulo_Aberto.SQL().SetText(sql_anterior_titulo);
-            Q_Auxiliar.SQL().SetText(sql_anterior_titulo);
+            Q_Auxiliar.SQL().SetText(SQLAuxiliarDaLista());
             Edit1->clear();
             p.vencimento = QStringLiteral("S");
             auxiliarComIndice = true;

@@ -237,6 +237,33 @@ TEST_F(JanelaPagamentoTest, RemessaPendenteOuInexistenteERemessaAprovadaLista)
     EXPECT_TRUE(janela.SpeedButton3->isEnabled());
 }
 
+TEST_F(JanelaPagamentoTest, DepoisDoPeriodoAAuxiliarSegueAListaComAMoedaDoPeriodo)
+{
+    Titulo(1);
+    Titulo(2, QStringLiteral("2024-06-10"), QStringLiteral("codigo_indice = 3"));
+    auto& janela = Abre();
+    Criterio(CriterioPeriodo);
+    janela.DateEdit1->SetDate(QDate(2024, 6, 1));
+    janela.DateEdit2->SetDate(QDate(2024, 6, 30));
+    janela.edtIndice->SetValue(3);
+    janela.b_executaClick();
+    EXPECT_EQ(Listados(), QList<qint64>{2});
+    auto moedas = [] {
+        return korva::sql::Valor(QStringLiteral("SELECT string_agg(chave || ':' || moeda, ' ' ORDER BY chave) "
+                                                "FROM korva_fin.temp_moeda_liquidacao"))
+            .toString();
+    };
+    EXPECT_EQ(moedas(), QStringLiteral("2:3"));
+
+    Criterio(CriterioFornecedor);
+    janela.edtIndice->SetValue(0);
+    janela.Edit3->SetValue(100);
+    janela.Edit3Exit();
+    EXPECT_EQ(Listados(), (QList<qint64>{1, 2}));
+    // The auxiliary query still filters by the period search's currency.
+    EXPECT_EQ(moedas(), QStringLiteral("2:3"));
+}
+
 TEST_F(JanelaPagamentoTest, TotaisPorMoedaNasLegendas)
 {
     Titulo(1, QStringLiteral("2024-06-10"), QStringLiteral("valor = 1234.5"));
