@@ -21,6 +21,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/payables/api/ConsultaTituloPagar.h"
 #include "src/payments/FiltroTitulosAbertos.h"
+#include "src/payments/ImpressaoCheque.h"
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
@@ -87,6 +88,7 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     SetCaption(QStringLiteral("Pagamento Título"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
     korva::MontaAcoes(*this, *this, korva::Single, ToolBar1, nullptr, kAcoesPagamento, int(std::size(kAcoesPagamento)));
     b_seleciona = korva::BotaoDaBarra(*ToolBar1, "b_seleciona");
     B_imprimir_cheques = korva::BotaoDaBarra(*ToolBar1, "B_imprimir_cheques");
@@ -525,6 +527,11 @@ void TF_Pagamento_Titulo_Novo::Reativa_Sql()
 void TF_Pagamento_Titulo_Novo::AtualizaMoeda(qint64 sequencial_titulo_pagar, qint64 moeda)
 {
     korva::pagamento::AtualizaMoeda(sequencial_titulo_pagar, moeda);
+}
+
+void TF_Pagamento_Titulo_Novo::Impressao_Cheque(qint64 seqMovimentoBancario)
+{
+    korva::pagamento::Impressao_Cheque(seqMovimentoBancario, vParametrizacaoImpressoraCheque, CidadeFiltro(), CidadeLocal());
 }
 
 std::optional<Decimal> TF_Pagamento_Titulo_Novo::ValorIndice(int codigo_indice, const QDate& data_base)

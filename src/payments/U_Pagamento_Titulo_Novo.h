@@ -143,6 +143,10 @@ public:
                          double Desconto, const QDate& dataBase, const QString& Tipo);
     void validaSelecaoTitulosExterior() {}
     void AtualizaMoeda(qint64 sequencial_titulo_pagar, qint64 moeda);
+    // Prints the cheque of a bank movement on this workstation's cheque
+    // printer (read at show): the company filter's city for the escape
+    // family, the local company's for the libraries.
+    void Impressao_Cheque(qint64 seqMovimentoBancario);
     std::optional<platform::Decimal> ValorIndice(int codigo_indice, const QDate& data_base);
     static platform::Decimal Redonda(const platform::Decimal& VR, int casas);
 

@@ -1,4 +1,5 @@
 #include "tests/payments/PagamentoFixture.h"
+#include "tests/payments/TerminalFalso.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payments/FiltroTitulosAbertos.h"
@@ -392,6 +395,85 @@ TEST_F(JanelaPagamentoTest, DetalhesMostraOTituloSemNadaParaGravar)
     EXPECT_TRUE(mostrado);
     // The currency rows are emptied first.
     EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao")).toInt(), 0);
+}
+
+TEST_F(JanelaPagamentoTest, ChequeDaEstacaoComACidadeDoFiltroDeEmpresa)
+{
+    Executa(QString::fromUtf8(teste_pagamento::kChequesBase));
+    teste_pagamento::Terminal impressora;
+    qputenv("ClientName", "CAIXA01");
+    Executa(QStringLiteral("INSERT INTO korva_fin.parametro_impressao_cheque (estacao_trabalho, marca_impressora, "
+                           "porta_impressao) VALUES ('CAIXA01', 'TSP', '%1')")
+                .arg(impressora.Caminho()));
+    auto& janela = Abre();
+    qunsetenv("ClientName");
+    EXPECT_EQ(janela.vParametrizacaoImpressoraCheque.MarcaImpressora, QStringLiteral("TSP"));
+    // "<Todas>" has no city.
+    janela.Impressao_Cheque(500);
+    EXPECT_TRUE(impressora.Le().contains("\x1b" "C$"));
+    janela.DBLookupComboBox2->setCurrentIndex(janela.DBLookupComboBox2->findData(1));
+    janela.DBLookupComboBox2CloseUp();
+    janela.Impressao_Cheque(500);
+    EXPECT_TRUE(impressora.Le().contains("\x1b" "CCampo Grande$"));
+}
+
+TEST_F(JanelaPagamentoTest, ConsultaDeTiposOfereceSoBancoECancelamentoComContaInternacional)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES (5, 'OUTRO')"));
+    auto& janela = Abre();
+    for (const auto& [internacional, esperados] :
+         {std::pair{0, QStringList{QStringLiteral("Adiantamentos"), QStringLiteral("Banco"), QStringLiteral("Cancelamento"),
+                                   QStringLiteral("Cheque de Terceiro")}},
+          std::pair{1, QStringList{QStringLiteral("Banco"), QStringLiteral("Cancelamento")}}}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET conta_moeda_internacional = %1").arg(internacional));
+        ScriptedDialogs dialogos;
+        QStringList oferecidos;
+        dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+            auto& q = pesquisa.Query;
+            q.Close();
+            q.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.Fields(0)->AsString();
+            q.Locate(QStringLiteral("Código"), 2);
+            return mrOk;
+        });
+        janela.b_bancoClick();
+        // The encounter of accounts (5) is another user's; the post-dated cheque (6) is no kind of this window.
+        EXPECT_EQ(oferecidos, esperados) << internacional;
+        EXPECT_EQ(janela.Edit2->text(), QStringLiteral("2"));
+        EXPECT_EQ(janela.Label5->text(), QStringLiteral("Cancelamento"));
+        EXPECT_EQ(janela.Q_Tipo_Baixa.FieldByName("TIPO")->AsString(), QStringLiteral("N"));
+    }
+    // A kind the user may not use is not found when typed either.
+    janela.Edit2->setText(QStringLiteral("5"));
+    janela.Edit2Exit();
+    EXPECT_TRUE(janela.Label5->text().isEmpty());
+}
+
+TEST_F(JanelaPagamentoTest, ConsultaDeRemessasDaEmpresaLocalNaDataBase)
+{
+    Titulo(1);
+    Executa(QStringLiteral(
+        "UPDATE korva_fin.parametros SET utiliza_liberacao_pagamento = 1;"
+        "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, tipo, situacao, data_pagamento) "
+        "VALUES (80, 1, 'C', 'A', DATE '2024-06-03'), (81, 2, 'C', 'A', DATE '2024-06-03'), (82, 1, 'C', 'A', DATE '2024-06-04');"
+        "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_titulo_pagar, "
+        "sequencial_pagamento, retorno) VALUES (1, 1, 80, 'A')"));
+    auto& janela = Abre();
+    Criterio(CriterioRemessa);
+    ScriptedDialogs dialogos;
+    QStringList oferecidas;
+    dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& pesquisa) {
+        auto& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidas << q.Fields(0)->AsString() + QLatin1Char(' ') + q.Fields(2)->AsString();
+        q.First();
+        return mrOk;
+    });
+    janela.B_RemessaPagtoClick();
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("80 Aprovado")});
+    EXPECT_EQ(Listados(), QList<qint64>{1});
 }
 
 }  // namespace
