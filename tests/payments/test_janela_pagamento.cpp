@@ -126,23 +126,29 @@ TEST_F(JanelaPagamentoTest, ChavesSeAcumulamEATrocaDeCriterioEsvaziaALista)
     Titulo(3);
     Titulo(4, QStringLiteral("2024-06-10"), QStringLiteral("data_baixa = DATE '2024-06-01'"));
     Titulo(5, QStringLiteral("2024-06-10"), QStringLiteral("codigo_empresa_local = 2"));
+    // Another company's title paid by the local company: "<Todas>" takes it.
+    Titulo(6, QStringLiteral("2024-06-10"), QStringLiteral("codigo_empresa = 2"));
     auto& janela = Abre();
     ScriptedDialogs dialogos;
     DigitaChave(1);
     DigitaChave(2);
+    DigitaChave(6);
+    EXPECT_EQ(Listados(), (QList<qint64>{1, 2, 6}));
+    janela.DBLookupComboBox2->setCurrentIndex(janela.DBLookupComboBox2->findData(1));
+    janela.DBLookupComboBox2CloseUp();
     DigitaChave(3);
     EXPECT_EQ(Listados(), (QList<qint64>{1, 2, 3}));
     EXPECT_TRUE(janela.SpeedButton3->isEnabled());
     EXPECT_TRUE(janela.b_detalhes->isEnabled());
     EXPECT_EQ(janela.Edit1->text(), QString());
-    // Each listing registers the currencies of the titles it lists.
-    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao")).toInt(), 3);
+    // Each listing registers the currencies of the titles it lists (1, 2, 6, 3); they stay until emptied.
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao")).toInt(), 4);
 
-    for (qint64 recusada : {4, 5, 99}) {
+    for (qint64 recusada : {4, 5, 6, 99}) {
         EXPECT_THROW(DigitaChave(recusada), platform::EAbort);
         EXPECT_EQ(Listados(), (QList<qint64>{1, 2, 3})) << recusada;
     }
-    EXPECT_EQ(dialogos->Texts(), (QStringList{kInexistente, kInexistente, kInexistente}));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{kInexistente, kInexistente, kInexistente, kInexistente}));
 
     Criterio(CriterioNumeroTitulo);
     EXPECT_FALSE(janela.Q_Titulo_Aberto.Active());
@@ -474,6 +480,70 @@ TEST_F(JanelaPagamentoTest, ConsultaDeRemessasDaEmpresaLocalNaDataBase)
     janela.B_RemessaPagtoClick();
     EXPECT_EQ(oferecidas, QStringList{QStringLiteral("80 Aprovado")});
     EXPECT_EQ(Listados(), QList<qint64>{1});
+}
+
+TEST_F(JanelaPagamentoTest, LiberacaoDePagamentoSoAceitaChaveDeRemessaAprovadaDaDataBase)
+{
+    Titulo(1);
+    Titulo(2);
+    Executa(QStringLiteral(
+        "UPDATE korva_fin.parametros SET utiliza_liberacao_pagamento = 1;"
+        "INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, tipo, situacao, data_pagamento) "
+        "VALUES (80, 1, 'C', 'A', DATE '2024-06-03'), (81, 1, 'C', 'A', DATE '2024-06-04');"
+        "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_titulo_pagar, "
+        "sequencial_pagamento, retorno) VALUES (1, 1, 80, 'A'), (2, 2, 81, 'A')"));
+    auto& janela = Abre();
+    janela.DBLookupComboBox2->setCurrentIndex(janela.DBLookupComboBox2->findData(1));
+    janela.DBLookupComboBox2CloseUp();
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(DigitaChave(2), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Título pagar inexistente nesta empresa !") + QLatin1Char('\r') +
+                                             QStringLiteral(" Já liquidado, ou não autorizado para pagamento!")});
+    DigitaChave(1);
+    EXPECT_EQ(Listados(), QList<qint64>{1});
+
+    dialogos->ClearShown();
+    Criterio(CriterioNumeroTitulo);
+    janela.Edit4->setText(QStringLiteral("NF-2"));
+    EXPECT_THROW(janela.Edit4Exit(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Título pagar inexistente nesta empresa !") + QLatin1Char('\r') +
+                                             QStringLiteral(" Já liquidado, ou não autorizado para  pagamento!")});
+    // The refused text stays for the user to correct.
+    EXPECT_EQ(janela.Edit4->text(), QStringLiteral("NF-2"));
+}
+
+TEST_F(JanelaPagamentoTest, EscolhaDasEmpresasAcompanhaOLocalEGuardaOCriterio)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET utiliza_liberacao_pagamento = 1 WHERE codigo_empresa = 2"));
+    auto& janela = Abre();
+    Criterio(CriterioRemessa);
+    janela.DBLookupComboBox1->setCurrentIndex(janela.DBLookupComboBox1->findData(2));
+    janela.DBLookupComboBox1CloseUp();
+    EXPECT_EQ(janela.EmpresaLocal(), 2);
+    EXPECT_EQ(janela.EmpresaFiltro(), 2);
+    EXPECT_EQ(janela.DBLookupComboBox2->currentData().toInt(), 2);
+    EXPECT_EQ(janela.ComboBox1->currentIndex(), CriterioRemessa);
+    EXPECT_EQ(janela.ComboBox1->count(), 10);
+    // The flags are the new local company's: its remittances may be searched.
+    janela.edtRemessaPagto->SetValue(0);
+    janela.b_executaClick();
+    EXPECT_TRUE(janela.Q_Titulo_Aberto.Active());
+}
+
+TEST_F(JanelaPagamentoTest, EmpresaPelaContaTodasVoltaOLocalParaAEmpresaAtual)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET utiliza_empresa_local_cc = 1 WHERE codigo_empresa = 1"));
+    Titulo(1);
+    auto& janela = Abre();
+    DigitaChave(1);
+    janela.DBLookupComboBox2->setCurrentIndex(janela.DBLookupComboBox2->findData(2));
+    janela.DBLookupComboBox2CloseUp();
+    EXPECT_FALSE(janela.Q_Titulo_Aberto.Active());
+    EXPECT_EQ(janela.EmpresaLocal(), 2);
+    janela.DBLookupComboBox2->setCurrentIndex(janela.DBLookupComboBox2->findData(0));
+    janela.DBLookupComboBox2CloseUp();
+    EXPECT_EQ(janela.EmpresaLocal(), 1);
+    EXPECT_EQ(janela.ComboBox1->currentIndex(), CriterioChave);
 }
 
 }  // namespace

@@ -299,4 +299,26 @@ TEST_F(ListaTitulosTest, InverterMarcasTrocaCadaLinha)
     EXPECT_EQ(Coluna(*q, "SELECIONADO"), (std::map<qint64, QString>{{1, "0"}, {2, "0"}, {3, "0"}}));
 }
 
+TEST_F(MoedasTest, PermissoesDoTipoDeBaixaPorUsuarioEConta)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES "
+                           "(3, 'OUTRO'), (4, 'OUTRO'), (4, 'postgres');"
+                           "INSERT INTO korva_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES "
+                           "(3, 7), (4, 8)"));
+    const struct {
+        int tipo;
+        int usuario;
+        int conta7;
+    } casos[] = {{1, 1, 1}, {3, 0, 1}, {4, 1, 0}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT pkg_tipo_baixa.permissao_usuario(:TIPO)"), {{"TIPO", c.tipo}}).toInt(),
+                  c.usuario)
+            << c.tipo;
+        EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT pkg_tipo_baixa.permissao_conta_corrente(:TIPO, 7)"), {{"TIPO", c.tipo}})
+                      .toInt(),
+                  c.conta7)
+            << c.tipo;
+    }
+}
+
 }  // namespace
