@@ -178,7 +178,7 @@ QString SQLTitulosAbertos()
                    AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario ETU
                                 WHERE ETU.id_especie_titulo = T.sequencial_especie_titulo
                                   AND ETU.usuario = :USUARIO)
-                -- Each row's routines run once, whatever refers to their columns.
+                -- The routines of each row run once, whatever refers to their columns.
                 OFFSET 0) V
           LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = V.codigo_fornecedor
          WHERE (V.OBRIGATORIO_ACEITE_PAGAMENTO = 1 AND (V.ORIGEM IN ('T', 'A', 'D', 'C', 'P') OR V.DATA_APROVACAO_PAGTO IS NOT NULL))

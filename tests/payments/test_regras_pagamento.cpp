@@ -1,5 +1,6 @@
 #include "tests/payments/PagamentoFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -10,6 +11,7 @@
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <map>
 
@@ -252,6 +254,23 @@ TEST_F(MoedasTest, RegistraSubstituiEUltimaRepeticaoVence)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.temp_moeda_liquidacao")), QStringLiteral("0"));
     ExcluiMoedas();
     EXPECT_TRUE(Linhas().isEmpty());
+}
+
+TEST_F(MoedasTest, RegistroRecusadoNaoDeixaNadaPelaMetade)
+{
+    RegistraMoedas({{10, 1}, {11, 1}});
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.temp_moeda_liquidacao_dados"),
+                                         QStringLiteral("TG_OP = 'INSERT' AND NEW.chave = 12"));
+        try {
+            RegistraMoedas({{10, 3}, {11, 3}, {12, 3}});
+            ADD_FAILURE() << "the refused row did not stop the registration";
+        } catch (const platform::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(falha.Mensagem())) << e.Message().toStdString();
+        }
+    }
+    // Neither the replaced rows were lost nor the new ones half written.
+    EXPECT_EQ(Linhas(), QStringLiteral("10:1 11:1"));
 }
 
 TEST_F(MoedasTest, EscreverOuEsvaziarNaoConfirmaOTrabalhoPendente)
