@@ -207,7 +207,7 @@ cmd_host() {
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
   # A stand-in for the e-document manager (the demo settings point at it); it
   # ends with korva-host.
-  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/../shared/samples" &
+  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/tests/fixtures" &
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
 }

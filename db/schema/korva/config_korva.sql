@@ -22,6 +22,9 @@ CREATE TABLE korva.config_korva (
     -- First foreign currency index; 1 turns on the approval of payments
     -- the data replication between companies and the academic module.
     moeda_estrangeira1            numeric,
+    moeda_estrangeira2            numeric,
+    -- 1: a title payable from an invoice is paid only after its acceptance.
+    obrigatorio_aceite_pagamento  numeric(1) DEFAULT 0,
     aprovacao_pagamento           numeric(1),
     utiliza_replicacao_dados      numeric(1),
     utiliza_academico             numeric(1),

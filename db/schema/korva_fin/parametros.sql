@@ -18,5 +18,12 @@ CREATE TABLE korva_fin.parametros (
     -- 1: open receivables of the supplier may be offset against an invoice.
     utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
     -- 1: the e-document side mails the boletos with the invoice.
-    enviar_email_boleto             numeric(1)
+    enviar_email_boleto             numeric(1),
+    -- 1: the local company of a payment follows the bank account, so the
+    -- payment window lists the titles of every local company.
+    utiliza_empresa_local_cc        numeric(1) DEFAULT 0,
+    -- 1: only titles of an approved payment remittance may be paid.
+    utiliza_liberacao_pagamento     numeric(1) DEFAULT 0,
+    permite_pagamento_antecipado    numeric(1) DEFAULT 0,
+    bloquea_pagamento_valor_maior   numeric(1) DEFAULT 0
 );
