@@ -5,7 +5,8 @@
 
 namespace platform::db {
 class Transaction;
-}
+class UpdateSQL;
+}  // namespace platform::db
 
 // What an incoming invoice is linked to when it is taken in from an
 // electronic document: the documents it references
@@ -43,5 +44,21 @@ struct OrdemCompraEntregue {
     std::optional<platform::Decimal> numeroOrdemCompra;
 };
 void InsereOrdemCompraEntregue(platform::db::Transaction& transacao, const OrdemCompraEntregue& entregue);
+
+// The statements of the invoice window's lists of these links (keyed by
+// :OLD_<key>); 0 in a related-invoice column means none.
+void PreparaAtualizacaoDocumentosNota(platform::db::UpdateSQL& atualizacao);
+void PreparaAtualizacaoOrdensGadoNota(platform::db::UpdateSQL& atualizacao);
+void PreparaAtualizacaoOrdensCompraEntregues(platform::db::UpdateSQL& atualizacao);
+
+// An exit invoice of a romaneio referenced by the invoice.
+void InsereNotaSaidaDoRomaneio(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                               qint64 sequencialNotaSaida, std::optional<qint64> sequencialRomaneio);
+
+// The referenced rows left without an exit invoice (all but those of
+// unknown documents) once the exit invoices were typed.
+void ApagaDocumentosSemNotaSaida(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
+
+void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos);
 
 }  // namespace korva::registros
