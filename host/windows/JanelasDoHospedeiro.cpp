@@ -3,6 +3,7 @@
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
 #include "host/windows/JanelasImportacaoXml.h"
+#include "host/windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -16,6 +17,7 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
 };
 
 }  // namespace

@@ -16,5 +16,11 @@ CREATE TABLE korva_fin.parametros (
     permite_aprovacao_criador       numeric(1) DEFAULT 0,
     id_parametro                    numeric,
     -- 1: open receivables of the supplier may be offset against an invoice.
-    utiliza_compensacao_financeira  numeric(1) DEFAULT 0
+    utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
+    -- The company's default collection species (0: none).
+    codigo_especie_cobranca  numeric,
+    -- 1: a new title receivable must name its cost object.
+    obrigatorio_objeto_custo numeric(1) DEFAULT 0,
+    -- 1: manual titles receivable go through approval.
+    obrig_aprov_receber_manuais numeric(1) DEFAULT 0
 );
