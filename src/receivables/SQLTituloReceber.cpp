@@ -65,14 +65,12 @@ QString SQLListaTituloReceber()
        CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2) * v.cotacao
             ELSE v.atualizado END AS valor_atualizado,
        CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2)
-            ELSE v.atualizado / nullif(korva_fin.valor_indice(tr.codigo_indice,
-                                          coalesce(tr.data_emissao::date, CAST(:HOJE AS date))), 0)
+            ELSE v.atualizado / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
        END AS valor_atualizado_dolar,
        CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2) * v.cotacao
             ELSE v.aberto END AS valor_aberto,
        CASE WHEN v.outra_moeda THEN round(tr.valor - v.liquidado, 2)
-            ELSE v.aberto / nullif(korva_fin.valor_indice(tr.codigo_indice,
-                                      coalesce(tr.data_emissao::date, CAST(:HOJE AS date))), 0)
+            ELSE v.aberto / nullif(coalesce(v.cotacao_emissao, v.cotacao), 0)
        END AS valor_aberto_dolar,
        v.liquidado AS valor_recebido_grid,
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = cfg.moeda_nacional) AS cifra_moeda_nacional,
@@ -148,9 +146,12 @@ QString SQLListaTituloReceber()
              CASE WHEN tr.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
                     THEN coalesce(CASE WHEN tr.origem = 'F' THEN tr.valor_cambio_faturamento END, x.cotacao_emissao)
                   ELSE 1 END AS cambio
-        FROM (SELECT korva_fin.valor_indice(tr.codigo_indice, CAST(:HOJE AS date)) AS cotacao,
-                     korva_fin.valor_indice(tr.codigo_indice, CAST(:HOJE AS date) - 1) AS cotacao_ontem,
-                     korva_fin.valor_indice(tr.codigo_indice, tr.data_emissao::date) AS cotacao_emissao,
+        FROM (SELECT CASE WHEN tr.codigo_indice = cfg.moeda_nacional THEN 1
+                          ELSE korva_fin.valor_indice(tr.codigo_indice, CAST(:HOJE AS date)) END AS cotacao,
+                     CASE WHEN tr.codigo_indice = cfg.moeda_nacional THEN 1
+                          ELSE korva_fin.valor_indice(tr.codigo_indice, CAST(:HOJE AS date) - 1) END AS cotacao_ontem,
+                     CASE WHEN tr.codigo_indice = cfg.moeda_nacional THEN 1
+                          ELSE korva_fin.valor_indice(tr.codigo_indice, tr.data_emissao::date) END AS cotacao_emissao,
                      coalesce(tr.data_baixa::date, CAST(:HOJE AS date)) AS referencia,
                      tr.codigo_indice IS NOT NULL
                        AND tr.codigo_indice NOT IN (coalesce(cfg.moeda_nacional, -1), coalesce(cfg.moeda_estrangeira1, -1),
@@ -159,7 +160,9 @@ QString SQLListaTituloReceber()
                                                         tr.codigo_indice) AS liquidado,
                      pkg_titulo_receber.valor_atualizado(tr.sequencial_titulo_receber) AS atualizado,
                      pkg_titulo_receber.valor_aberto(tr.sequencial_titulo_receber) AS aberto,
-                     pkg_titulo_receber.valor_cancelado(tr.sequencial_titulo_receber) AS cancelado,
+                     -- Only a settled title can have been cancelled.
+                     CASE WHEN tr.data_baixa IS NULL THEN 0
+                          ELSE pkg_titulo_receber.valor_cancelado(tr.sequencial_titulo_receber) END AS cancelado,
                      (SELECT count(*) FROM korva_fin.titulo_receb_inconsistencia i
                        WHERE i.sequencial_titulo_receber = tr.sequencial_titulo_receber) AS inconsistencias,
                      (SELECT count(*) FROM korva_fin.titulo_receber_boleto bl
