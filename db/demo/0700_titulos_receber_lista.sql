@@ -21,8 +21,8 @@ ON CONFLICT DO NOTHING;
 INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (9101, 'Receitas operacionais', 'R')
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) VALUES
-    ('3.1.01', 'Venda de carnes e derivados', 1, 1, 9101),
-    ('3.1.02', 'Receitas diversas', 1, 1, 9101)
+    ('93101', 'Venda de carnes e derivados', 1, 1, 9101),
+    ('93102', 'Receitas diversas', 1, 1, 9101)
 ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_fin.banco (codigo_banco, nome, banco_correspondente) VALUES
@@ -61,28 +61,28 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
                                       origem, manual, situacao_aprovacao, sequencial_romaneio,
                                       usuario_criacao, data_criacao, numero_titulo_banco) VALUES
     -- Billing titles: open, past due, settled.
-    (91001, 'NF 7001/1', 1, 1, 91001, 91001, '3.1.01', 1, 1, 91, 341, 91001, 4500.00, 90.00, 0.033, 0, 0, 0, 0,
+    (91001, 'NF 7001/1', 1, 1, 91001, 91001, '93101', 1, 1, 91, 341, 91001, 4500.00, 90.00, 0.033, 0, 0, 0, 0,
      current_date - 20, current_date + 10, current_date + 10, NULL, 'F', 0, NULL, NULL, 'SUPERVISOR', current_date - 20, '.'),
-    (91002, 'NF 7002/1', 1, 1, 91001, 91001, '3.1.01', 1, 1, 91, 341, 91001, 2380.50, 47.61, 0.033, 0, 0, 0, 0,
+    (91002, 'NF 7002/1', 1, 1, 91001, 91001, '93101', 1, 1, 91, 341, 91001, 2380.50, 47.61, 0.033, 0, 0, 0, 0,
      current_date - 40, current_date - 5, current_date - 5, NULL, 'F', 0, NULL, NULL, 'SUPERVISOR', current_date - 40, '.'),
-    (91003, 'NF 6990/1', 1, 1, 91001, 91001, '3.1.01', 1, 1, 91, 341, 91001, 1200.00, 0, 0, 0, 0, 0, 1200.00,
+    (91003, 'NF 6990/1', 1, 1, 91001, 91001, '93101', 1, 1, 91, 341, 91001, 1200.00, 0, 0, 0, 0, 0, 1200.00,
      current_date - 60, current_date - 30, current_date - 30, current_date - 28, 'F', 0, NULL, NULL, 'SUPERVISOR',
      current_date - 60, '.'),
     -- Forecast.
-    (91004, 'PREV-05', 1, 1, NULL, NULL, '3.1.02', 2, 1, NULL, NULL, NULL, 8000.00, 0, 0, 0, 0, 0, 0,
+    (91004, 'PREV-05', 1, 1, NULL, NULL, '93102', 2, 1, NULL, NULL, NULL, 8000.00, 0, 0, 0, 0, 0, 0,
      current_date, current_date + 30, current_date + 30, NULL, 'P', 0, NULL, NULL, 'SUPERVISOR', current_date, '.'),
     -- Manual titles: pending, awaiting approval, approved.
-    (91005, 'AV-101', 1, 1, 91001, 91001, '3.1.02', 2, 1, NULL, NULL, NULL, 350.00, 0, 0, 0, 0, 0, 0,
+    (91005, 'AV-101', 1, 1, 91001, 91001, '93102', 2, 1, NULL, NULL, NULL, 350.00, 0, 0, 0, 0, 0, 0,
      current_date - 2, current_date + 15, current_date + 15, NULL, 'D', 1, 'P', NULL, 'SUPERVISOR', current_date - 2, '.'),
-    (91006, 'AV-102', 1, 1, 91001, 91001, '3.1.02', 2, 1, NULL, NULL, NULL, 780.00, 0, 0, 0, 0, 0, 0,
+    (91006, 'AV-102', 1, 1, 91001, 91001, '93102', 2, 1, NULL, NULL, NULL, 780.00, 0, 0, 0, 0, 0, 0,
      current_date - 3, current_date + 20, current_date + 20, NULL, 'D', 1, 'N', NULL, 'SUPERVISOR', current_date - 3, '.'),
-    (91007, 'AV-103', 1, 1, 91002, 91002, '3.1.02', 2, 1, NULL, NULL, NULL, 125.90, 0, 0, 0, 0, 0, 0,
+    (91007, 'AV-103', 1, 1, 91002, 91002, '93102', 2, 1, NULL, NULL, NULL, 125.90, 0, 0, 0, 0, 0, 0,
      current_date - 4, current_date - 1, current_date - 1, NULL, 'D', 1, 'A', NULL, 'SUPERVISOR', current_date - 4, '.'),
     -- In dollars.
-    (91008, 'EXP-2024-01', 1, 1, 91001, 91001, '3.1.01', 1, 2, NULL, 341, 91001, 15000.00, 0, 0, 0, 0, 0, 0,
+    (91008, 'EXP-2024-01', 1, 1, 91001, 91001, '93101', 1, 2, NULL, 341, 91001, 15000.00, 0, 0, 0, 0, 0, 0,
      current_date - 10, current_date + 50, current_date + 50, NULL, 'F', 0, NULL, NULL, 'SUPERVISOR', current_date - 10, '.'),
     -- Of a load list, through the correspondent bank.
-    (91009, 'ROM 91001/1', 1, 1, 91001, 91001, '3.1.01', 1, 1, 91, 341, 91001, 980.50, 19.61, 0.033, 0, 0, 0, 0,
+    (91009, 'ROM 91001/1', 1, 1, 91001, 91001, '93101', 1, 1, 91, 341, 91001, 980.50, 19.61, 0.033, 0, 0, 0, 0,
      current_date - 1, current_date + 28, current_date + 28, NULL, 'F', 0, NULL, 91001, 'SUPERVISOR', current_date - 1, '.')
 ON CONFLICT DO NOTHING;
 UPDATE korva_fin.titulo_receber

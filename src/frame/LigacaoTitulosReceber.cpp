@@ -33,6 +33,7 @@ public:
         q.Open();
         HabilitaControles(lista.get(), false);
         lista->B_Sair->setEnabled(true);
+        lista->SomenteLeitura = true;
         lista->ShowModal();
     }
 };

@@ -7,6 +7,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/RotinasControles.h"
 #include "src/receivables/SQLTituloReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -221,6 +222,11 @@ void TF_Titulo_Receber_Novo::FormShow()
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
     consulta = false;
+    if (SomenteLeitura) {
+        // The base showing enables by the user's rights: disabled again here.
+        HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

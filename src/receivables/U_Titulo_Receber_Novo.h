@@ -56,6 +56,8 @@ public:
     korva::titulo_receber::TRegrasTitulo Regras{Q_Titulo_Receber, *this};
     platform::db::Query Q_Empresa;
 
+    // Shown by another subsystem on one title: every control disabled but "Sair".
+    bool SomenteLeitura = false;
     QString sql_anterior;
     QString OrdenacaoCxGrid;
     bool consulta = false;

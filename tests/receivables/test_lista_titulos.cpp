@@ -5,11 +5,13 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/api/ListaTitulosReceber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -215,6 +217,21 @@ TEST_F(ListaTitulosTest, MarcaDoBoletoNaoPassaPelasChecagens)
         EXPECT_EQ(q.FieldByName("CHECK")->AsInteger(), 0);
     EXPECT_TRUE(dialogos->Texts().isEmpty());
     EXPECT_FALSE(lista_->Regras.vSelecao);
+}
+
+TEST_F(ListaTitulosTest, OutroSubsistemaMostraUmTituloSoParaLeitura)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Receber_Novo>([](TF_Titulo_Receber_Novo& l) {
+        auto& q = l.Q_Titulo_Receber;
+        EXPECT_EQ(q.RecordCount(), 1);
+        EXPECT_EQ(q.FieldByName("CHAVE")->AsLargeInt(), 3);
+        EXPECT_FALSE(l.B_Novo->isEnabled());
+        EXPECT_FALSE(l.B_Pesquisa->isEnabled());
+        EXPECT_TRUE(l.B_Sair->isEnabled());
+        return mrCancel;
+    });
+    korva::titulo_receber::ListaTitulosReceberRegistrada().MostraTituloSomenteLeitura(nullptr, 3);
 }
 
 TEST_F(ListaTitulosTest, UltimaCaixaDesmarcadaMarcaOutra)
