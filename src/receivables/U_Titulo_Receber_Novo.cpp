@@ -8,6 +8,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasControles.h"
+#include "src/foundation/forms/TeclaEnter.h"
 #include "src/receivables/SQLTituloReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -247,6 +248,8 @@ void TF_Titulo_Receber_Novo::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     if (key == Qt::Key_F9)
         B_Pesquisa->click();
 }
+
+void TF_Titulo_Receber_Novo::FormKeyPress(QChar& key) { korva::TrataTeclaEnter(korva::RegraEnter::A, *this, key); }
 
 void TF_Titulo_Receber_Novo::CarregaEmpresas()
 {

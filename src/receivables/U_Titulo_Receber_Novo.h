@@ -87,6 +87,8 @@ protected:
     void FormShow() override;
     void FormDestroy() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    // Enter: the next grid column (wrapping) or the next control.
+    void FormKeyPress(QChar& key) override;
 
 private:
     qint64 EmpresaSelecionada() const override;

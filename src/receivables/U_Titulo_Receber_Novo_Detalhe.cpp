@@ -297,6 +297,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaSaidas()
     for (const auto& [coluna, saida] : saidas)
         Edit(coluna)->OnExit = [this, s = saida] { (this->*s)(); };
     Edit("CODIGO_BANCO")->OnEnter = [this] { EntradaBanco(); };
+    Edit("DESCONTO")->OnEnter = [this] { EntradaDesconto(); };
     Edit("NUMERO_CONTA")->OnChange = [this] {
         if (Editado())
             Conta.PesquisarConta = true;
@@ -405,6 +406,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     SaidaEmpresa();
 
+    AtualizaDataDesconto();
     AplicaPerfil(tr_::PerfilDoTitulo(Situacao()));
     const QString origem = t.FieldByName("ORIGEM")->AsString();
     if (origem == QLatin1String("D") && !Vazio(t.FieldByName("ID_ESPECIE_COBRANCA"))) {
@@ -417,6 +419,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     gerou_parcela = 0;
     gerou_abatimento_integral = 0;
+    if (!novo && korva::RetornaConfig(QStringLiteral("calculo_faturamento")).toString() == QLatin1String("METODO_C")) {
+        // A title taken in from the old system keeps its number editable.
+        const auto antigo = korva::sql::Abre(
+            QStringLiteral("SELECT numero_recno_dataflex, data_integracao, origem FROM korva_fin.titulo_receber "
+                           "WHERE sequencial_titulo_receber = :t"),
+            {{"t", Valor(t.FieldByName("CHAVE"))}});
+        if (!antigo->IsEmpty() && (!Vazio(antigo->Fields(0)) ||
+                                   (!Vazio(antigo->Fields(1)) && antigo->Fields(2)->AsString() == QLatin1String("F"))))
+            Escreve(ui_->DBEdit_Numero, true);
+    }
     const bool contaVisivel = korva::RetornaConfig(QStringLiteral("conta_corrente_titulo_receber")).toInt() == 1;
     for (const char* nome : {"edNumeroConta", "b_conta", "edNomeConta", "lbConta"})
         findChild<QWidget*>(QLatin1String(nome))->setVisible(contaVisivel);
@@ -460,6 +472,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
                                  korva::RetornaConfig(QStringLiteral("moeda_nacional")).toString();
     for (const char* nome : {"lbCotacaoDia", "edCotacaoDia"})
         findChild<QWidget*>(QLatin1String(nome))->setVisible(estrangeira);
+    if (!ImpressaoBoletoPelaTelaTituloReceber)
+        FocaPrimeiroCampo();
     Escreve(VarezuDBDateTimeEdit1, lista_.habilitarDataEmissao(t));
     HabilitaEnvioAprovacao();
     if (t.FieldByName("MANUAL")->AsInteger() == 1 && origem == QLatin1String("D") &&
@@ -739,6 +753,20 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaEspecieCobranca()
 void TF_Titulo_Receber_Novo_Detalhe::SaidaValor()
 {
     Query& t = Titulo();
+    if (t.State() == DataSetState::Insert) {
+        // Display values of the row; the title stores VALOR alone.
+        const QVariant indice = Valor(t.FieldByName("CODIGO_INDICE"));
+        const platform::Decimal valor = t.FieldByName("VALOR")->AsDecimal();
+        const platform::Decimal cotacao = CotacaoIndice(indice);
+        if (t.FieldByName("CODIGO_INDICE")->AsInteger() != 1) {
+            t.FieldByName("VALOR_ABERTO")->SetAsDecimal(valor * cotacao);
+            t.FieldByName("VALOR_TOTAL_CONVERTIDO")->SetAsDecimal(valor);
+        }
+        t.FieldByName("VALOR_CONVERTIDO")->SetAsDecimal(valor * cotacao);
+        t.FieldByName("VALOR_ATUALIZADO")->SetAsDecimal(valor * cotacao);
+        t.FieldByName("VALOR_CAMBIO")->SetAsDecimal(cotacao);
+        t.FieldByName("COTACAO_HOJE")->SetAsDecimal(cotacao);
+    }
     if (VarezuDBRadioGroup1->Value() != QLatin1String("D") || !Editado())
         return;
     const tr_::TaxasEspecie taxas =
@@ -773,15 +801,49 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaIndice()
         findChild<QWidget*>(QLatin1String(nome))->setVisible(estrangeira);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::EntradaDesconto() { Escreve(ui_->edDataDesconto, true); }
+
 void TF_Titulo_Receber_Novo_Detalhe::SaidaDesconto()
 {
     Query& t = Titulo();
-    if (!Editado())
-        return;
-    if (t.FieldByName("DESCONTO")->IsNull())
+    if (Editado() && t.FieldByName("DESCONTO")->IsNull())
         t.FieldByName("DESCONTO")->SetAsInteger(0);
-    if (t.FieldByName("DESCONTO")->AsDecimal().IsZero())
+    AtualizaDataDesconto();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaDataDesconto()
+{
+    Query& t = Titulo();
+    const bool habilitado = Edit("DESCONTO")->isEnabled() && !Edit("DESCONTO")->ReadOnly();
+    if (habilitado && !t.FieldByName("DESCONTO")->IsNull() && !t.FieldByName("DESCONTO")->AsDecimal().IsZero())
+        return;
+    if (habilitado && Editado())
         t.FieldByName("DATA_DESCONTO")->Clear();
+    ui_->edDataDesconto->SetReadOnly(true);
+    QPalette paleta = ui_->edDataDesconto->palette();
+    paleta.setColor(QPalette::Base, palette().color(QPalette::Window));
+    ui_->edDataDesconto->setPalette(paleta);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo()
+{
+    for (const char* nome : {"DBEdit11", "DBEdit30", "edEspecie", "DBEdit_Numero", "edCliente", "edEmitente",
+                             "edAgente", "edEmpenho", "DBEdit15", "edEspecieCobranca", "edBanco", "edNumeroConta",
+                             "edBancoCorrespondente", "edNumeroContaCorres", "edNotaSaida", "edEspecieNota",
+                             "edSerieNota", "edIndice", "edValor", "edMulta", "edMora"}) {
+        auto* edit = findChild<DBEdit*>(QLatin1String(nome));
+        if (edit && edit->isVisible() && edit->isEnabled() && !edit->ReadOnly() && edit->focusPolicy() != Qt::NoFocus) {
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+platform::Decimal TF_Titulo_Receber_Novo_Detalhe::CotacaoIndice(const QVariant& indice) const
+{
+    const QVariant taxa = korva::sql::Valor(
+        QStringLiteral("SELECT korva_fin.valor_indice(:indice, korva.agora()::date)"), {{"indice", indice}});
+    return taxa.isValid() && !taxa.isNull() ? platform::Decimal::Parse(taxa.toString()) : platform::Decimal(1);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::SaidaNumeroConta()
@@ -833,6 +895,16 @@ void TF_Titulo_Receber_Novo_Detalhe::OrigemAlterada()
     const QString origem = VarezuDBRadioGroup1->Value();
     if (origem == QLatin1String("P") && Editado())
         Titulo().FieldByName("CODIGO_CLIENTE")->Clear();
+    const bool emitente = origem == QLatin1String("F") || origem == QLatin1String("P") ||
+                          korva::RetornaConfig(QStringLiteral("utiliza_emitente_titulo")).toInt() != 0;
+    for (const char* nome : {"edCliente", "b_cliente", "edEmpenho", "b_empenho", "edBanco", "b_banco"})
+        findChild<QWidget*>(QLatin1String(nome))->setEnabled(true);
+    ui_->edEmitente->setEnabled(emitente);
+    ui_->b_emitente->setEnabled(emitente);
+    // The account follows the bank.
+    ui_->edNumeroConta->setEnabled(ui_->edBanco->isEnabled());
+    ui_->edNumeroConta->setPalette(ui_->edBanco->palette());
+    ui_->b_conta->setEnabled(ui_->edNumeroConta->isEnabled());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VarezuDBDateTimeEdit2Exit()

@@ -64,6 +64,12 @@ public:
     void SaidaValor();
     void SaidaIndice();
     void SaidaDesconto();
+    void EntradaDesconto();
+    void AtualizaDataDesconto();
+    // The first control that can take the focus, in the window's order.
+    void FocaPrimeiroCampo();
+    // The index's rate today on the server; 1 when it has none.
+    platform::Decimal CotacaoIndice(const QVariant& indice) const;
     void SaidaNumeroConta();
     void OrigemAlterada();
     void VarezuDBDateTimeEdit2Exit();
@@ -92,6 +98,8 @@ public:
     // The title of a return is being made (returns wizard): saved in the
     // window's own transaction, closed without the question.
     bool titulo_devolucao = false;
+    // Set by the list for a batch boleto run: no focus handling at the opening.
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
     int plano_contas_unificado = 0;
     korva::titulo_receber::EstadoConta Conta;
     platform::Decimal mora, multa;

@@ -255,6 +255,37 @@ TEST_F(DetalheTituloTest, PesquisaDoClientePreencheEConfere)
     lista_->B_NovoClick();
 }
 
+TEST_F(DetalheTituloTest, DescontoZeradoLimpaATravaData)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* data = d.findChild<DBDateEdit*>(QStringLiteral("edDataDesconto"));
+        Digita(d.Edit("DESCONTO"), QStringLiteral("10"));
+        EXPECT_FALSE(data->ReadOnly());
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 15), QTime(0, 0)));
+        Digita(d.Edit("DESCONTO"), QStringLiteral("0"));
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        EXPECT_TRUE(data->ReadOnly());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_INDICE")->SetAsInteger(2);
+        Digita(d.Edit("VALOR"), QStringLiteral("100"));
+        EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
+        EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO")->AsDecimal(), Decimal(100));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
 TEST_F(DetalheTituloTest, ClienteInativoRecusadoNaSaida)
 {
     ScriptedDialogs dialogos;
