@@ -623,6 +623,23 @@ TEST_F(DetalheTituloTest, FalhaNaGravacaoNadaGravadoJanelaAberta)
     EXPECT_EQ(Gravados(), 0);
 }
 
+TEST_F(DetalheTituloTest, ExcluirPerguntaEApaga)
+{
+    GravaTitulo(17, "DATE '2024-06-01'");
+    GravaTitulo(18, "DATE '2024-06-01'");
+    AbreNaChave(17);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrNo);
+    lista_->B_ExcluiClick();
+    EXPECT_EQ(Gravados(), 2);
+    dialogos->Answer(mrYes);
+    lista_->B_ExcluiClick();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                              QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber"),
+              QStringLiteral("18"));
+}
+
 TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
 {
     lista_->Detalhe()->titulo_devolucao = true;

@@ -159,15 +159,17 @@ TEST_F(ListaTitulosTest, ValorEDataConvertidos)
 
 TEST_F(ListaTitulosTest, CoresPorVencimento)
 {
+    GravaTitulo(6, "DATE '2024-05-09'");
     Situacao(true, true, true);
     lista_->B_PesquisaClick();
     auto& q = lista_->Q_Titulo_Receber;
     DBGrid* grade = lista_->grd_TituloReceber;
     const int linhas = q.RecordCount();
-    ASSERT_EQ(linhas, 5);
-    // Due later or today blue, past due red, settled black; each row read
-    // while the cursor stands on another.
-    const QMap<qint64, QColor> esperadas{{1, Qt::blue}, {2, Qt::red}, {3, Qt::black}, {4, Qt::black}, {5, Qt::blue}};
+    ASSERT_EQ(linhas, 6);
+    // Due later or today blue, due yesterday or before red, settled black;
+    // each row read while the cursor stands on another.
+    const QMap<qint64, QColor> esperadas{{1, Qt::blue}, {2, Qt::red},  {3, Qt::black},
+                                         {4, Qt::black}, {5, Qt::blue}, {6, Qt::red}};
     for (int linha = 0; linha < linhas; ++linha) {
         if (linha == 0)
             q.Last();
