@@ -1,5 +1,6 @@
 -- The titles-receivable list and detail: the package of financial day rules,
--- inconsistency and boleto rows of a title, borderôs, export containers, and
+-- inconsistency and boleto rows of a title, borderôs, export containers, the
+-- agents of a customer, and
 -- the columns the title's checks read.
 SELECT korva.cria_esquema('pkg_financeiro');
 
@@ -25,6 +26,12 @@ CREATE TABLE korva_fin.titulo_receber_boleto (
 );
 CREATE INDEX titulo_receber_boleto_titulo ON korva_fin.titulo_receber_boleto (sequencial_titulo_receber);
 CREATE SEQUENCE korva_fin.sq_titulo_receber_boleto;
+
+CREATE TABLE korva_fin.cliente_representante (
+    codigo_cliente        numeric NOT NULL,
+    codigo_representante  numeric NOT NULL,
+    PRIMARY KEY (codigo_cliente, codigo_representante)
+);
 
 CREATE TABLE korva_fin.bordero (
     sequencial_bordero  numeric PRIMARY KEY,

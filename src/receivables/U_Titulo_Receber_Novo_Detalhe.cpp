@@ -392,6 +392,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     Conta.nUtilizaEmpresaLocal = korva::RetornaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
     lbEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    const QVariant especiePadrao = korva::sql::Valor(
+        QStringLiteral("SELECT codigo_especie_cobranca FROM korva_fin.parametros WHERE codigo_empresa = :e"),
+        {{"e", Valor(Titulo().FieldByName("CODIGO_EMPRESA"))}});
+    ui_->lbEmissao->setText(especiePadrao.isValid() && especiePadrao.toInt() == 0 ? QStringLiteral("Movimento")
+                                                                                 : QStringLiteral("Emissão"));
     TF_DetailGrid2::FormShow();
     MainTable = &t;
     const bool novo = t.State() == DataSetState::Insert;
@@ -863,7 +868,31 @@ void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(const char* botao)
     DBEdit* edit = Edit(p->coluna);
     if (edit->isVisible())
         edit->setFocus();
-    F_PesquisaGlobal->Query.SQL().SetText(QString::fromUtf8(p->sql));
+    QString texto = QString::fromUtf8(p->sql);
+    QVariant contaContabil;
+    if (qstrcmp(botao, "b_agente") == 0 &&
+        korva::RetornaConfig(QStringLiteral("filtra_agente_titulo_receber")).toInt() == 1) {
+        // Only the agents linked to the title's customer.
+        texto.replace(QStringLiteral(" ORDER BY 1"),
+                      QStringLiteral("\n   AND r.codigo_representante IN (SELECT cr.codigo_representante "
+                                     "FROM korva_fin.cliente_representante cr WHERE cr.codigo_cliente = :cliente)"
+                                     " ORDER BY 1"));
+    } else if (qstrcmp(botao, "b_objeto_custo") == 0 && plano_contas_unificado == 1) {
+        const tr_::ContaContabil conta = VerificaContaContabil(Titulo().FieldByName("CODIGO_EMPENHO")->AsString());
+        if (conta.possuiObjetoCusto > 1) {
+            // Several bound to the account: only those.
+            texto.replace(QStringLiteral(" ORDER BY 1"),
+                          QStringLiteral("\n   AND o.codigo_objeto_custo IN (SELECT c.codigo_objeto_custo "
+                                         "FROM korva_fis.conta_contabil_objeto_custo c WHERE c.codigo_conta_contabil = :conta)"
+                                         " ORDER BY 1"));
+            contaContabil = conta.codigoContaContabil;
+        }
+    }
+    F_PesquisaGlobal->Query.SQL().SetText(texto);
+    if (platform::db::Param* cliente = F_PesquisaGlobal->Query.Params().FindParam(QStringLiteral("cliente")))
+        cliente->SetValue(Valor(Titulo().FieldByName("CODIGO_CLIENTE")));
+    if (platform::db::Param* conta = F_PesquisaGlobal->Query.Params().FindParam(QStringLiteral("conta")))
+        conta->SetValue(contaContabil);
     F_PesquisaGlobal->ResultField = p->retorno;
     F_PesquisaGlobal->WordSearch = p->texto;
     const QVariant escolhido = F_PesquisaGlobal->Open();

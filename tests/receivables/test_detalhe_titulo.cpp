@@ -286,6 +286,31 @@ TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
     lista_->B_NovoClick();
 }
 
+TEST_F(DetalheTituloTest, PesquisaDoAgenteSoDoClienteQuandoConfigurada)
+{
+    Executa("INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+            "VALUES (201, 'Outro Agente', 10)");
+    Executa("INSERT INTO korva_fin.cliente_representante VALUES (100, 200)");
+    for (const int filtra : {0, 1}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET filtra_agente_titulo_receber = %1").arg(filtra));
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            Campo("CODIGO_CLIENTE")->SetAsInteger(100);
+            dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                p.Query.Close();
+                p.Query.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+                p.Query.Open();
+                EXPECT_EQ(p.Query.RecordCount(), filtra ? 1 : 2);
+                return mrCancel;
+            });
+            d.findChild<QToolButton*>(QStringLiteral("b_agente"))->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        lista_->B_NovoClick();
+    }
+}
+
 TEST_F(DetalheTituloTest, ClienteInativoRecusadoNaSaida)
 {
     ScriptedDialogs dialogos;

@@ -66,6 +66,7 @@ CREATE TABLE korva.config_korva (
     -- 1: a title receivable names its bank account.
     conta_corrente_titulo_receber numeric(1),
     utiliza_emitente_titulo       numeric(1),
+    -- 1: a title's agent lookup offers only the customer's agents.
     filtra_agente_titulo_receber  numeric(1),
     controla_lucro_perda          numeric(1)
 );
