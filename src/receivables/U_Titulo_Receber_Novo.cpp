@@ -129,6 +129,8 @@ SELECT 0, '<Todas>'
     b_DesmarcarTodos = ui.b_DesmarcarTodos;
     b_InverterSelecao = ui.b_InverterSelecao;
     grd_TituloReceber = ui.grd_TituloReceber;
+    // The base's listing of the grid.
+    B_Print->setEnabled(true);
     ComboBox1->addItems(tr_::ItensCampoPesquisa());
     ComboBox1Change();
     ConfiguraGrade();

@@ -196,6 +196,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     korva::MontaAcoes(*this, *this, korva::Detalhe2, ToolBar1, nullptr, kAcoesDetalhe, int(std::size(kAcoesDetalhe)));
     b_parcela = korva::BotaoDaBarra(*ToolBar1, "b_parcela");
     B_EnviarAprovacao = korva::BotaoDaBarra(*ToolBar1, "B_EnviarAprovacao");
+    // The two commands' captions are longer than a base button.
+    for (QToolButton* botao : {b_parcela, B_EnviarAprovacao})
+        botao->resize(115, ToolBar1->ButtonHeight());
+    B_EnviarAprovacao->move(b_parcela->geometry().right() + 1, 0);
 
     MontaCorpo(*this, *ui_);
     VarezuDBRadioGroup1 = ui_->VarezuDBRadioGroup1;
@@ -208,6 +212,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     lbEmpenho = ui_->lbEmpenho;
     FirstTabField = ui_->DBEdit11;
 
+    // Shown only when the company requires a cost object.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit15, ui_->lbObjetoCusto, ui_->b_objeto_custo,
+                                                      ui_->edNomeObjetoCusto})
+        w->setVisible(false);
     VinculaCampos();
     ItensOrigem();
     LigaSaidas();
