@@ -1,6 +1,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/data/DBGrid.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo = nullptr;
@@ -101,8 +103,20 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QObject* owner) : TF_EntryGrid2(o
             d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral(",0.00");
         for (const char* nome : kFormatoTaxa)
             d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral(",0.0000");
-        // A mark typed in the grid is a selection change, not an edit.
-        d.FieldByName("CHECK")->OnChange = [this](platform::db::Field&) { Regras.vSelecao = true; };
+        // A mark typed in the grid is a selection change, not an edit, and
+        // is posted as soon as the grid has written it.
+        d.FieldByName("CHECK")->OnChange = [this](platform::db::Field&) {
+            Regras.vSelecao = true;
+            QTimer::singleShot(0, this, [this] {
+                try {
+                    if (Regras.vSelecao && Q_Titulo_Receber.Active() &&
+                        Q_Titulo_Receber.State() == platform::db::DataSetState::Edit)
+                        Q_Titulo_Receber.Post();
+                } catch (const std::exception& erro) {
+                    Application::Instance().HandleException(this, erro);
+                }
+            });
+        };
     };
     Q_Empresa.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #4103*/ codigo_empresa,
        '(' || to_char(codigo_empresa, 'FM09') || ') ' || razao_social AS razao_social

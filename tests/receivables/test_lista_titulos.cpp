@@ -8,6 +8,7 @@
 #include "src/receivables/api/ListaTitulosReceber.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -234,6 +235,22 @@ TEST_F(ListaTitulosTest, OutroSubsistemaMostraUmTituloSoParaLeitura)
         return mrCancel;
     });
     korva::titulo_receber::ListaTitulosReceberRegistrada().MostraTituloSomenteLeitura(nullptr, 3);
+}
+
+TEST_F(ListaTitulosTest, MarcaNaGradeGravaNaHoraSemChecagens)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET codigo_empenho = '4101'");
+    lista_->B_PesquisaClick();
+    auto& q = lista_->Q_Titulo_Receber;
+    ScriptedDialogs dialogos;
+    q.First();
+    q.Edit();
+    q.FieldByName("CHECK")->SetAsInteger(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(q.State(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(q.FieldByName("CHECK")->AsInteger(), 1);
+    EXPECT_FALSE(lista_->Regras.vSelecao);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
 TEST_F(ListaTitulosTest, UltimaCaixaDesmarcadaMarcaOutra)
