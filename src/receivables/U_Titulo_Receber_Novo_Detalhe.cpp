@@ -953,6 +953,49 @@ void TF_Titulo_Receber_Novo_Detalhe::VarezuDBDateTimeEdit2Exit()
     ui_->edVencimento->setEnabled(false);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
+{
+    Query& t = Titulo();
+    const auto linha = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4104*/ tr.*, b.nome AS nome_banco,
+       cc.numero_conta, cc.nome AS nome_conta_corrente, bc.nome AS nome_banco_correspondente,
+       ccc.numero_conta AS numero_conta_corres, ccc.nome AS nome_conta_corres,
+       ec.descricao AS descricao_especie_cobranca,
+       pkg_titulo_receber.valor_atualizado(tr.sequencial_titulo_receber) AS valor_atualizado
+  FROM korva_fin.titulo_receber tr
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = tr.codigo_banco
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = tr.sequencial_conta_corrente
+  LEFT JOIN korva_fin.banco bc ON bc.codigo_banco = tr.banco_correspondente
+  LEFT JOIN korva_fin.conta_corrente ccc ON ccc.sequencial_conta_corrente = tr.seq_conta_correspondente
+  LEFT JOIN korva_fin.especie_cobranca ec ON ec.id_especie_cobranca = tr.id_especie_cobranca
+ WHERE tr.sequencial_titulo_receber = :sequencial)SQL"),
+                                        {{"sequencial", Valor(t.FieldByName("CHAVE"))}});
+    if (linha->IsEmpty())
+        return;
+    // The values go into the cache as saved: no statement runs and no check.
+    platform::db::UpdateSQL* atualizacao = t.UpdateObject;
+    t.UpdateObject = nullptr;
+    lista_.Regras.vSelecao = true;
+    auto devolve = [&] {
+        t.UpdateObject = atualizacao;
+        lista_.Regras.vSelecao = false;
+        if (!Editado())
+            t.Edit();
+    };
+    try {
+        if (!Editado())
+            t.Edit();
+        for (int i = 0; i < linha->FieldCount(); ++i)
+            if (Field* campo = t.FindField(linha->Fields(i)->FieldName()))
+                campo->SetValue(linha->Fields(i)->Value());
+        t.Post();
+        t.CommitUpdates();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
 // --- what the list's rules ask ------------------------------------------------------------
 
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()

@@ -80,6 +80,10 @@ public:
     void PesquisaCampo(const char* botao);
     void LimpaContaCorrente();
     void HabilitaEnvioAprovacao();
+    // The stored title read again into the list's row, which then holds no
+    // pending change (after a dialog changed the title in the database).
+    void AtualizaTituloReceber();
+    void RecarregaTituloReceber(bool ignorado) { (void)ignorado; AtualizaTituloReceber(); }
     void HabilitaCamposTitulo(bool Habilita);
 
     // What the list's rules ask of the window.

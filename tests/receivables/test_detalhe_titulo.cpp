@@ -665,6 +665,25 @@ TEST_F(DetalheTituloTest, ExcluirPerguntaEApaga)
               QStringLiteral("18"));
 }
 
+TEST_F(DetalheTituloTest, AtualizaTituloLeDoBancoSemGravar)
+{
+    GravaTitulo(32, "DATE '2024-06-01'");
+    AbreNaChave(32);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        // A dialog changed the stored title.
+        Executa("UPDATE korva_fin.titulo_receber SET desconto = 5, codigo_banco = 341 WHERE sequencial_titulo_receber = 32");
+        d.AtualizaTituloReceber();
+        EXPECT_EQ(Campo("DESCONTO")->AsDecimal(), Decimal(5));
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        EXPECT_FALSE(lista_->Q_Titulo_Receber.UpdatesPending());
+        return mrCancel;  // nothing to save: no question
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
 TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
 {
     lista_->Detalhe()->titulo_devolucao = true;
