@@ -996,6 +996,25 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
     devolve();
 }
 
+QString TF_Titulo_Receber_Novo_Detalhe::CifraIndice(const QVariant& indice) const
+{
+    return NomeDe("KORVA_FIN.INDICE", "CIFRA", "CODIGO_INDICE", indice).toString();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::SaidaIndiceLucroPerda()
+{
+    Query& t = Titulo();
+    if (!Editado())
+        return;
+    const QVariant valor = korva::sql::Valor(
+        QStringLiteral("SELECT round(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber) * "
+                       "korva_fin.valor_indice(:indice, r.data_vencimento::date), 2) "
+                       "FROM korva_fin.titulo_receber r WHERE r.sequencial_titulo_receber = :titulo"),
+        {{"indice", Valor(t.FieldByName("CODIGO_INDICE_LUCRO_PERDA"))}, {"titulo", Valor(t.FieldByName("CHAVE"))}});
+    if (valor.isValid())
+        t.FieldByName("VALOR_LUCRO_PERDA")->SetValue(valor);
+}
+
 // --- what the list's rules ask ------------------------------------------------------------
 
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()

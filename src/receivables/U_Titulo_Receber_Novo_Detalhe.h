@@ -70,6 +70,10 @@ public:
     void FocaPrimeiroCampo();
     // The index's rate today on the server; 1 when it has none.
     platform::Decimal CotacaoIndice(const QVariant& indice) const;
+    QString CifraIndice(const QVariant& indice) const;
+    // The gain-or-loss index chosen: the stored title's open value at its rate
+    // on the due date (its edit stands on the "Lucros e Perdas" page).
+    void SaidaIndiceLucroPerda();
     void SaidaNumeroConta();
     void OrigemAlterada();
     void VarezuDBDateTimeEdit2Exit();

@@ -684,6 +684,23 @@ TEST_F(DetalheTituloTest, AtualizaTituloLeDoBancoSemGravar)
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
+TEST_F(DetalheTituloTest, IndiceDeLucroEPerdaValeOAbertoNaTaxaDoVencimento)
+{
+    GravaTitulo(33, "DATE '2024-06-01'", "NULL", "desconto = 100");
+    AbreNaChave(33);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_INDICE_LUCRO_PERDA")->SetAsInteger(2);
+        d.SaidaIndiceLucroPerda();
+        // 900.00 open at 5.00 a unit.
+        EXPECT_EQ(Campo("VALOR_LUCRO_PERDA")->AsDecimal(), Decimal(4500));
+        EXPECT_EQ(d.CifraIndice(2), QStringLiteral("US$"));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
 {
     lista_->Detalhe()->titulo_devolucao = true;
