@@ -410,6 +410,15 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     const bool novo = t.State() == DataSetState::Insert;
     Panel8->setVisible(!Vazio(t.FieldByName("SEQ_CONTA_CORRESPONDENTE")));
     lbValorCNPJ->setText(NomeDe("KORVA_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", Valor(t.FieldByName("CODIGO_CLIENTE"))).toString());
+    // Pages shown by the installation and the title.
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsNegociacao),
+                                !Vazio(t.FieldByName("SEQUENCIAL_BORDERO")) &&
+                                    korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.bordero WHERE sequencial_bordero = :b"),
+                                                       {{"b", Valor(t.FieldByName("SEQUENCIAL_BORDERO"))}}));
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsObservacoes),
+                                korva::RetornaConfig(QStringLiteral("codigo_cooperativa")).toInt() > 0);
+    PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsLucrosPerdas),
+                                korva::RetornaConfig(QStringLiteral("controla_lucro_perda")).toInt() == 1);
     PageControl1->setCurrentIndex(0);
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace teste_titulo_receber;
@@ -699,6 +700,33 @@ TEST_F(DetalheTituloTest, IndiceDeLucroEPerdaValeOAbertoNaTaxaDoVencimento)
         return mrCancel;
     });
     lista_->B_AlteraClick();
+}
+
+TEST_F(DetalheTituloTest, PaginasConformeInstalacaoETitulo)
+{
+    Executa("INSERT INTO korva_fin.bordero (sequencial_bordero) VALUES (3)");
+    GravaTitulo(34, "DATE '2024-06-01'", "NULL", "sequencial_bordero = 3");
+    GravaTitulo(35, "DATE '2024-06-01'");
+    auto visiveis = [this](qint64 chave) {
+        AbreNaChave(chave);
+        QStringList paginas;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            for (int i = 0; i < d.PageControl1->count(); ++i)
+                if (d.PageControl1->isTabVisible(i))
+                    paginas << d.PageControl1->tabText(i);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        return paginas;
+    };
+    EXPECT_FALSE(visiveis(35).contains(QStringLiteral("Negociação")));
+    EXPECT_FALSE(visiveis(35).contains(QStringLiteral("Observações")));
+    EXPECT_TRUE(visiveis(34).contains(QStringLiteral("Negociação")));
+    Executa("UPDATE korva.config_korva SET codigo_cooperativa = 7, controla_lucro_perda = 1");
+    const QStringList todas = visiveis(35);
+    EXPECT_TRUE(todas.contains(QStringLiteral("Observações")));
+    EXPECT_TRUE(todas.contains(QStringLiteral("Lucros e Perdas")));
 }
 
 TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
