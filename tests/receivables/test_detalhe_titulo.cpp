@@ -729,6 +729,25 @@ TEST_F(DetalheTituloTest, PaginasConformeInstalacaoETitulo)
     EXPECT_TRUE(todas.contains(QStringLiteral("Lucros e Perdas")));
 }
 
+TEST_F(DetalheTituloTest, NovoNaJanelaGravaEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d);
+        d.B_Novo->click();
+        EXPECT_EQ(Gravados(), 1);
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 5002);
+        EXPECT_TRUE(d.b_parcela->isEnabled());
+        EXPECT_TRUE(d.lbValorCNPJ->text().isEmpty());
+        EXPECT_FALSE(d.Edit("CODIGO_EMPRESA")->ReadOnly());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Gravados(), 1);
+}
+
 TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
 {
     lista_->Detalhe()->titulo_devolucao = true;

@@ -148,6 +148,20 @@ TEST_F(ListaTitulosTest, TextoQueNaoConverteMantemALista)
     }
 }
 
+TEST_F(ListaTitulosTest, BotaoMostraOErroDeConversao)
+{
+    lista_->B_PesquisaClick();
+    const QList<qint64> antes = Listados();
+    lista_->ComboBox1->setCurrentIndex(1);
+    lista_->ComboBox2->setCurrentText(QStringLiteral("="));
+    lista_->Word_Search->setText(QStringLiteral("doze"));
+    ScriptedDialogs dialogos;
+    lista_->B_Pesquisa->click();
+    // The text as searched: in capitals.
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("'DOZE' não é um valor numérico válido.")});
+    EXPECT_EQ(Listados(), antes);
+}
+
 TEST_F(ListaTitulosTest, ValorEDataConvertidos)
 {
     Executa("UPDATE korva_fin.titulo_receber SET valor = 1250.5 WHERE sequencial_titulo_receber = 2");
