@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "host/windows/JanelasEDoc.h"
 #include "host/windows/JanelasImportacaoXml.h"
+#include "host/windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -21,6 +22,7 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreGerenciadorRomaneio},
     korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",
                             korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra},
+    korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
 };
 
 }  // namespace

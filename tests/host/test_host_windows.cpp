@@ -43,4 +43,16 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
     }
 }
 
+TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto titulos = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return QString::fromUtf8(j.title) == QStringLiteral("Títulos a Receber");
+    });
+    ASSERT_NE(titulos, janelas.end());
+    EXPECT_STREQ(titulos->name, "F_Titulo_Receber_Novo");
+    EXPECT_NE(titulos->open, nullptr);
+}
+
 }  // namespace

@@ -18,5 +18,6 @@ CREATE TABLE korva_fin.cliente (
     numero_cobranca        varchar(10),
     bairro_cobranca        varchar(100),
     cep_cobranca           varchar(9),
-    cgc_matriz             varchar(20)
+    cgc_matriz             varchar(20),
+    nome_fantazia          varchar(100)
 );

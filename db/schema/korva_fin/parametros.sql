@@ -25,5 +25,11 @@ CREATE TABLE korva_fin.parametros (
     -- 1: only titles of an approved payment remittance may be paid.
     utiliza_liberacao_pagamento     numeric(1) DEFAULT 0,
     permite_pagamento_antecipado    numeric(1) DEFAULT 0,
-    bloquea_pagamento_valor_maior   numeric(1) DEFAULT 0
+    bloquea_pagamento_valor_maior   numeric(1) DEFAULT 0,
+    -- The company's default collection species (0: none).
+    codigo_especie_cobranca  numeric,
+    -- 1: a new title receivable must name its cost object.
+    obrigatorio_objeto_custo numeric(1) DEFAULT 0,
+    -- 1: manual titles receivable go through approval.
+    obrig_aprov_receber_manuais numeric(1) DEFAULT 0
 );

@@ -14,7 +14,11 @@ CREATE TABLE korva_rh.funcionario (
     permite_excluir_distrib_fin   numeric(1),
     permite_excluir_ocorrencia    numeric(1),
     -- 1: may cancel and reverse payments of titles.
-    cancelar_liquidacao           numeric(1)
+    cancelar_liquidacao           numeric(1),
+    -- 0: sees only the titles receivable he created.
+    visualizar_titulo_receber     numeric(1),
+    -- '1': may change the value, dates, customer and index of a manual title receivable.
+    alterar_titulo                varchar(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);
