@@ -2,6 +2,7 @@
 // library windows no export opens. It has its own copy of the platform
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
+#include "host/windows/JanelasBoletos.h"
 #include "host/windows/JanelasImportacaoXml.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
@@ -16,6 +17,12 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreBoletosNotasSaida},
+    korva::host::HostWindow{"F_eDoc_Duplicatas", "Duplicatas das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
+    korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
+                            korva::janelas_hospedeiro::AbreBoletoTituloReceber},
 };
 
 }  // namespace

@@ -56,5 +56,9 @@ CREATE TABLE korva.config_korva (
     insere_titulo_automatico_nf   numeric(1) DEFAULT 0,
     -- Invoices entered from this date on settle their purchase orders at
     -- closing, not when imported (empty: always when imported).
-    inicio_baixa_oc_fechamento    date
+    inicio_baixa_oc_fechamento    date,
+    -- Boletos: how interest and fines are read; 'PADRAO' prints the standard duplicate.
+    calculo_mora                   varchar(20),
+    calculo_multa                  varchar(20),
+    imprime_duplicata              varchar(20)
 );

@@ -3,5 +3,15 @@ CREATE TABLE korva_fin.especie_cobranca (
     id_especie_cobranca  numeric PRIMARY KEY,
     descricao            varchar(100),
     -- 'CT': card.
-    tipo                 varchar(2)
+    tipo                 varchar(2),
+    -- Boletos of the kind.
+    codigo_carteira                numeric,
+    impressao_vencimento_fat       varchar(1),
+    valor_minimo                   numeric(15,2),
+    taxa_adicional                 numeric(15,2),
+    multa                          numeric(15,4),
+    percentual_mora_diaria         numeric(15,4),
+    nao_emite_boleto_faturamento   numeric(1),
+    tipo_identificador_boleto      numeric(1),
+    cobranca_registrada            numeric(1)
 );

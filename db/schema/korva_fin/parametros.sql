@@ -16,5 +16,10 @@ CREATE TABLE korva_fin.parametros (
     permite_aprovacao_criador       numeric(1) DEFAULT 0,
     id_parametro                    numeric,
     -- 1: open receivables of the supplier may be offset against an invoice.
-    utiliza_compensacao_financeira  numeric(1) DEFAULT 0
+    utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
+    -- Boletos: the delivery-receipt slip, the COM component's images, e-mailed boletos.
+    imprime_comprovante_entrega    numeric(1) DEFAULT 0,
+    caminho_imagens_cobrebemx      varchar(200),
+    enviar_email_boleto            numeric(1) DEFAULT 0,
+    id_auto_texto                  numeric
 );

@@ -27,5 +27,7 @@ CREATE TABLE korva_fis.empresa (
     incidencia_trib_pis_cofins  numeric(1),
     -- What the payment receipts print of the company.
     fone                    varchar(20),
-    inscricao_estadual      varchar(20)
+    inscricao_estadual      varchar(20),
+    bairro                         varchar(60),
+    email_financeiro               varchar(200)
 );

@@ -12,7 +12,9 @@ CREATE TABLE korva_rh.funcionario (
     -- Non-zero: may change the cost distribution of approved or visa'd titles.
     alterar_distribuicao          numeric(1),
     permite_excluir_distrib_fin   numeric(1),
-    permite_excluir_ocorrencia    numeric(1)
+    permite_excluir_ocorrencia    numeric(1),
+    -- 'V': documents of the e-document screens are shown instead of printed.
+    modo_emissao_documento_edoc    varchar(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

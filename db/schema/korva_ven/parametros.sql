@@ -27,5 +27,9 @@ CREATE TABLE korva_ven.parametros (
     multicte_categoria              numeric,
     multicte_comp_categoria         numeric,
     multicte_conta_contabil         varchar(30),
-    multicte_objeto_custo           numeric
+    multicte_objeto_custo           numeric,
+    -- Boletos of the company.
+    valor_minimo_boleto            numeric(15,2),
+    taxa_adicional                 numeric(15,2),
+    desconto_abatimento_boleto     numeric(1) DEFAULT 0
 );
