@@ -156,3 +156,9 @@ ALTER TABLE korva.config_korva
 
 ALTER TABLE korva_rh.funcionario
     ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);
+
+CREATE INDEX IF NOT EXISTS nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_nota
+    ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_pedido
+    ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);

@@ -91,7 +91,22 @@ SELECT t.*
                                                AND ib.nao_enviar = 1)), 0) AS desconto_abatimento,
                CASE WHEN tr.codigo_banco = 756 THEN '001' ELSE korva_fin.parcela(tr.sequencial_titulo_receber) END AS parcela,
                coalesce(tr.situacao_aprovacao, 'A') AS situacao_aprovacao
-          FROM korva_fin.titulo_receber tr
+          -- The chosen titles first, planned on their own: the lists are short, the table is not.
+          FROM (SELECT x.*
+                  FROM korva_fin.titulo_receber x
+                 WHERE x.data_baixa IS NULL
+                   /*CRITERIO-00(I)*/ AND x.sequencial_titulo_receber IN (SELECT numero FROM korva.clausula_in WHERE chave = 10) /*CRITERIO-00(F)*/
+                   /*CRITERIO-01(I)*/ AND x.sequencial_titulo_receber IN (
+                       SELECT r.sequencial_titulo_receber
+                         FROM korva_fin.relacionamento_titulo_receber r
+                        WHERE r.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9)
+                       UNION ALL
+                       SELECT r.sequencial_titulo_receber
+                         FROM korva_fin.relacionamento_titulo_receber r
+                         JOIN korva_mat.nota_saida n ON n.sequencial_pedido = r.sequencial_pedido
+                        WHERE r.sequencial_nota_saida IS NULL
+                          AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9)) /*CRITERIO-01(F)*/
+                OFFSET 0) tr
           JOIN korva_fin.cliente cli ON cli.codigo_cliente = tr.codigo_cliente
           JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = tr.id_especie_cobranca AND e.tipo = 'CO'
           JOIN korva_fis.empresa emp ON emp.codigo_empresa = tr.codigo_empresa
@@ -111,16 +126,23 @@ SELECT t.*
           LEFT JOIN korva_fin.carteira ctr ON ctr.codigo_carteira = e.codigo_carteira
           LEFT JOIN korva_fin.cep cepc ON cepc.cep = cli.cep_cobranca
           LEFT JOIN korva_fin.cidade cidc ON cidc.id_cidade = cepc.codigo_cidade
-          LEFT JOIN (SELECT r.sequencial_titulo_receber, n.nota_saida, n.sequencial_nota_saida, p.numero_pedido,
+          LEFT JOIN LATERAL (SELECT r.sequencial_titulo_receber, n.nota_saida, n.sequencial_nota_saida, p.numero_pedido,
                             p.codigo_representante
                        FROM korva_fin.relacionamento_titulo_receber r
-                       JOIN korva_mat.nota_saida n
-                         ON n.sequencial_nota_saida = r.sequencial_nota_saida
-                         OR (r.sequencial_nota_saida IS NULL AND n.sequencial_pedido = r.sequencial_pedido)
+                       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida
                        LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = coalesce(r.sequencial_pedido, n.sequencial_pedido)
-                      WHERE 1 = 1
+                      WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber
                         /*CRITERIO-01(I)*/ AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) /*CRITERIO-01(F)*/
-                    ) nf ON nf.sequencial_titulo_receber = tr.sequencial_titulo_receber
+                     UNION ALL
+                     -- A title of an order: the order's invoice.
+                     SELECT r.sequencial_titulo_receber, n.nota_saida, n.sequencial_nota_saida, p.numero_pedido,
+                            p.codigo_representante
+                       FROM korva_fin.relacionamento_titulo_receber r
+                       JOIN korva_mat.nota_saida n ON n.sequencial_pedido = r.sequencial_pedido
+                       LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido
+                      WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber AND r.sequencial_nota_saida IS NULL
+                        /*CRITERIO-01(I)*/ AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) /*CRITERIO-01(F)*/
+                    ) nf ON true
           CROSS JOIN LATERAL (SELECT CASE WHEN e.impressao_vencimento_fat = 'O' THEN tr.data_vencimento_original
                                           ELSE tr.data_vencimento END AS data) venc
           CROSS JOIN LATERAL (SELECT coalesce(CASE CAST(:OPCAO_VALOR AS integer)
@@ -172,13 +194,20 @@ QString SqlBoletoAvulso()
             throw platform::Exception(QStringLiteral("Texto do boleto avulso não encontrado: %1").arg(d.left(60)));
         sql.replace(d, QString::fromUtf8(para));
     };
-    troca("          LEFT JOIN (SELECT r.sequencial_titulo_receber", "          JOIN (SELECT r.sequencial_titulo_receber");
-    troca(R"(                       JOIN korva_mat.nota_saida n
-                         ON n.sequencial_nota_saida = r.sequencial_nota_saida
-                         OR (r.sequencial_nota_saida IS NULL AND n.sequencial_pedido = r.sequencial_pedido)
-                       LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = coalesce(r.sequencial_pedido, n.sequencial_pedido))",
-          R"(                       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida
-                       LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido)");
+    troca("          LEFT JOIN LATERAL (SELECT r.sequencial_titulo_receber", "          JOIN LATERAL (SELECT r.sequencial_titulo_receber");
+    troca("LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = coalesce(r.sequencial_pedido, n.sequencial_pedido)",
+          "LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido");
+    troca(R"(
+                     UNION ALL
+                     -- A title of an order: the order's invoice.
+                     SELECT r.sequencial_titulo_receber, n.nota_saida, n.sequencial_nota_saida, p.numero_pedido,
+                            p.codigo_representante
+                       FROM korva_fin.relacionamento_titulo_receber r
+                       JOIN korva_mat.nota_saida n ON n.sequencial_pedido = r.sequencial_pedido
+                       LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido
+                      WHERE r.sequencial_titulo_receber = tr.sequencial_titulo_receber AND r.sequencial_nota_saida IS NULL
+                        /*CRITERIO-01(I)*/ AND n.sequencial_nota_saida IN (SELECT numero FROM korva.clausula_in WHERE chave = 9) /*CRITERIO-01(F)*/)",
+          "");
     troca("LEFT JOIN korva_fin.banco b ON", "JOIN korva_fin.banco b ON");
     troca("translate(cli.cgc, './-', '') AS cnpj_cliente", "cli.cgc AS cnpj_cliente");
     troca("WHEN trim(coalesce(cli.endereco_cobranca, '') || coalesce(cli.numero_cobranca, '')) <> ''",

@@ -247,6 +247,55 @@ TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
 }
 
+TEST_F(GeracaoBoleto, EveryCoveredBankGetsAValidLine)
+{
+    Exec(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_boleto, sequencial_conta_corrente) VALUES
+    (1, 'BB', 'B', 2000, 11), (33, 'SANTANDER', 'C', NULL, 12), (104, 'CAIXA', 'B', 7000, 13),
+    (237, 'BRADESCO', 'B', 300, 14), (399, 'HSBC', 'B', 8000, 15), (756, 'SICOOB', 'B', 40, 16),
+    (107, 'BBM', 'B', 10, 17);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES
+    (11, 1, '1234'), (12, 33, '3421'), (13, 104, '1234'), (14, 237, '1234'), (15, 399, '0742'), (16, 756, '3069'),
+    (17, 107, '1234');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome, codigo_cedente, codigo_empresa_banco, numero_boleto) VALUES
+    (11, 11, 1, '00123456', '7', 'BB', '123456', '1234567', NULL), (12, 12, 1, '130001234', '5', 'SANT', '1234567', NULL, 5000),
+    (13, 13, 1, '00012345', '0', 'CEF', '123456', NULL, NULL), (14, 14, 1, '0012345', '6', 'BRAD', '0012345', NULL, NULL),
+    (15, 15, 1, '0012345', '7', 'HSBC', '1234567', NULL, NULL), (16, 16, 1, '12345', '6', 'SIC', '1234567', NULL, NULL),
+    (17, 17, 1, '0012345', '6', 'BBM', '0012345', NULL, NULL);
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES
+    (11, '18', 'DM', 1), (12, '101', 'DM', 1), (13, '14', 'DM', 1), (14, '09', 'DM', 1), (15, NULL, 'DM', 0),
+    (16, '1', 'DM', 1), (17, '09', 'DM', 1);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, cobranca_registrada)
+SELECT c, 'K' || c, 'CO', c, CASE WHEN c = 15 THEN 0 ELSE 1 END FROM generate_series(11, 17) c;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+                                      codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento, valor)
+VALUES (611, 1, 1, 10, 1, 11, 'B1', '2024-02-15', '2024-03-15', 10), (612, 1, 1, 10, 33, 12, 'B2', '2024-02-15', '2024-03-15', 10),
+       (613, 1, 1, 10, 104, 13, 'B3', '2024-02-15', '2024-03-15', 10), (614, 1, 1, 10, 237, 14, 'B4', '2024-02-15', '2024-03-15', 10),
+       (615, 1, 1, 10, 399, 15, 'B5', '2024-02-15', '2024-03-15', 10), (616, 1, 1, 10, 756, 16, 'B6', '2024-02-15', '2024-03-15', 10),
+       (617, 1, 1, 10, 107, 17, 'B7', '2024-02-15', '2024-03-15', 10);
+)SQL"));
+    ListaTitulos({611, 612, 613, 614, 615, 616, 617});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    const QStringList linhas = Valor(QStringLiteral("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber) "
+                                                    "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 600"))
+                                   .split(u',');
+    ASSERT_EQ(linhas.size(), 7);
+    const QStringList bancos{QStringLiteral("001"), QStringLiteral("033"), QStringLiteral("104"), QStringLiteral("237"),
+                             QStringLiteral("399"), QStringLiteral("756"), QStringLiteral("237")};
+    for (int i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(bancos[i].toStdString());
+        EXPECT_TRUE(korva::ValidaLinhaDigitavel(linhas[i]));
+        EXPECT_TRUE(korva::ValidaCodigoBarras(korva::boleto::CodigoDaLinhaDigitavel(linhas[i])));
+        EXPECT_EQ(linhas[i].left(3), bancos[i]);
+    }
+    // Santander numbers per account: 5001 from the account's counter.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 612")),
+              QStringLiteral("5001"));
+}
+
 TEST_F(GeracaoBoleto, CreditBureauItemKeepsTheBoletoInsteadOfTheTitle)
 {
     Exec(QStringLiteral("INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (77, 501)"));
