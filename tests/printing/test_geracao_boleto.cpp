@@ -4,6 +4,7 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/foundation/core/DigitosVerificadores.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/FalhaInjetada.h"
@@ -350,4 +351,59 @@ TEST_F(GeracaoBoleto, EmailIsAskedOnlyOfCompaniesThatSendBoletos)
     EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("e-mail")));
     // The first title was stored before its e-mail failed.
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 1);
+}
+
+TEST_F(GeracaoBoleto, SupplierAuthorisationCodeKeepsTheStoredBoletoEvenOnRegeneration)
+{
+    ListaTitulos({501, 502});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET supplier_codigo_autorizacao = 'AUT1' WHERE sequencial_titulo_receber = 501"));
+    auto r = Formulario();
+    r->Faturamento = 1;
+    EXPECT_TRUE(r->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), true, false, false));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || n, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM (SELECT sequencial_titulo_receber, count(*) n FROM korva_fin.titulo_receber_boleto "
+                                   "GROUP BY 1) x")),
+              QStringLiteral("501:1,502:2"));
+}
+
+TEST_F(GeracaoBoleto, KindThatDoesNotBillBoletosStaysOutOfTheInvoiceMerge)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.especie_cobranca SET nao_emite_boleto_faturamento = 1"));
+    ListaNota();
+    auto f = Formulario();
+    f->Imprimir = 0;
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), false, true, false));
+    // Generated and stored, but neither listed nor merged.
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
+
+TEST_F(GeracaoBoleto, WindowsComponentAccountsAreRefusedBeforeAnythingIsStored)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    EXPECT_THROW(Gera(*f, QStringLiteral("M")), platform::EAbort);
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("não está disponível nesta instalação")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(GeracaoBoleto, OtherSubsystemsReachTheRunThroughItsInterface)
+{
+    ListaTitulos({501});
+    korva::impressao::OpcoesBoleto opcoes;
+    opcoes.ImpressaoBoletoPelaTelaTituloReceber = true;
+    opcoes.Imprimir = 0;
+    korva::impressao::ParametrosGeracao p;
+    p.DataBase = QDate(2024, 2, 20);
+    auto& impressao = korva::impressao::ImpressaoBoletosRegistrada();
+    EXPECT_TRUE(impressao.GerarBoleto(opcoes, p));
+    EXPECT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(impressao.ImprimeBoletoGerado(opcoes, 501, false));
+    EXPECT_EQ(shell.impressos.size(), 1);
+    EXPECT_FALSE(impressao.ImprimeBoletoGerado(opcoes, 502, true));
 }
