@@ -157,6 +157,8 @@ void RelatorioDuplicata::MontaVia(double y0, const QString& via)
     Texto(b, QStringLiteral("EXTENSO"), X(0.8), Y(89.0), 30, 4.5, 10, true, centro);
     auto& extenso = Campo(b, QStringLiteral("VALOR_EXTENSO"), X(31.5), Y(84.0), 164.5, 10.5, 10, false, centro);
     extenso.SetWordWrap(true);
+    // The first copy lets a long amount in words grow.
+    extenso.SetStretch(via == QStringLiteral("1ª Via"));
 
     // Acceptance.
     Caixa(b, X(0.8), Y(95.8), 195.8, 21.2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -23,6 +24,18 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheXmlFileImportALibraryNoWindow)
 
     LoadedLibrary biblioteca(QStringLiteral(KORVA_LIBTARQUEL_2), korva::host::kIncomingInvoiceExports);
     EXPECT_TRUE(biblioteca.Windows().empty());
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    QStringList nomes;
+    for (const korva::host::HostWindow& j : plugin.Windows()) {
+        nomes << QString::fromUtf8(j.name);
+        EXPECT_NE(j.open, nullptr);
+    }
+    for (const char* nome : {"F_eDoc_Boletos", "F_eDoc_Duplicatas", "F_Titulo_Receber_Boleto"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(nome))) << nome;
 }
 
 }  // namespace
