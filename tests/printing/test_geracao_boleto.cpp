@@ -407,3 +407,37 @@ TEST_F(GeracaoBoleto, OtherSubsystemsReachTheRunThroughItsInterface)
     EXPECT_EQ(shell.impressos.size(), 1);
     EXPECT_FALSE(impressao.ImprimeBoletoGerado(opcoes, 502, true));
 }
+
+TEST_F(GeracaoBoleto, UpdatedValueOptionDuesOnTheBaseDateWithItsFixedLines)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET abatimento = 34.50 WHERE sequencial_titulo_receber = 501"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 2, QDate(2024, 2, 28), QString(), false, false, false));
+    const QString codigo = korva::boleto::CodigoDaLinhaDigitavel(
+        Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")));
+    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("9640"));        // 28/02/2024
+    EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000120000"));  // the open value
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', valor_boleto, linha_instrucao_1, linha_instrucao_2, coalesce(linha_instrucao_3, '-')) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("1200.00|ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CA|"
+                             "VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.|-"));
+}
+
+TEST_F(GeracaoBoleto, ResendServesTheStoredBoletoAndAsksItsEmail)
+{
+    ListaNota();
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f));
+    shell.abertos.clear();
+    auto g = Formulario();
+    g->Imprimir = 0;
+    g->SetEnviaBoletoApenasSeNaoExistir(1);
+    // The company sends no boleto e-mails: nothing to do, the stored ones serve.
+    EXPECT_TRUE(g->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opReenviar, true, false));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    // Every title had a boleto: none goes to the merge, nothing is opened.
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
