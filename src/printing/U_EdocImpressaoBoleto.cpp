@@ -7,11 +7,9 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "src/edocs/api/FormularioEDoc.h"
-#include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/core/Texto.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/RotinasArquivos.h"
@@ -25,7 +23,6 @@
 
 #include "ui_U_EdocImpressaoBoleto.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
