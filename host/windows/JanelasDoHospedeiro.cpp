@@ -3,6 +3,7 @@
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
 #include "host/windows/JanelasEDoc.h"
+#include "host/windows/JanelasBoletos.h"
 #include "host/windows/JanelasImportacaoXml.h"
 #include "host/windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
@@ -23,6 +24,12 @@ constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",
                             korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra},
     korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
+    korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreBoletosNotasSaida},
+    korva::host::HostWindow{"F_eDoc_Duplicatas", "Duplicatas das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
+    korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
+                            korva::janelas_hospedeiro::AbreBoletoTituloReceber},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -53,6 +54,18 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
     ASSERT_NE(titulos, janelas.end());
     EXPECT_STREQ(titulos->name, "F_Titulo_Receber_Novo");
     EXPECT_NE(titulos->open, nullptr);
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    QStringList nomes;
+    for (const korva::host::HostWindow& j : plugin.Windows()) {
+        nomes << QString::fromUtf8(j.name);
+        EXPECT_NE(j.open, nullptr);
+    }
+    for (const char* nome : {"F_eDoc_Boletos", "F_eDoc_Duplicatas", "F_Titulo_Receber_Boleto"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(nome))) << nome;
 }
 
 }  // namespace

@@ -70,5 +70,7 @@ CREATE TABLE korva.config_korva (
     utiliza_emitente_titulo       numeric(1),
     -- 1: a title's agent lookup offers only the customer's agents.
     filtra_agente_titulo_receber  numeric(1),
-    controla_lucro_perda          numeric(1)
+    controla_lucro_perda          numeric(1),
+    -- 'PADRAO' prints the standard duplicate.
+    imprime_duplicata              varchar(20)
 );

@@ -7,5 +7,13 @@ CREATE TABLE korva_fin.especie_cobranca (
     codigo_banco         numeric,
     -- The daily interest rate and the fine a collected title takes.
     percentual_mora_diaria numeric(15,4),
-    multa                numeric(15,4)
+    multa                numeric(15,4),
+    -- Boletos of the kind.
+    codigo_carteira                numeric,
+    impressao_vencimento_fat       varchar(1),
+    valor_minimo                   numeric(15,2),
+    taxa_adicional                 numeric(15,2),
+    nao_emite_boleto_faturamento   numeric(1),
+    tipo_identificador_boleto      numeric(1),
+    cobranca_registrada            numeric(1)
 );

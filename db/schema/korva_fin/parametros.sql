@@ -31,5 +31,9 @@ CREATE TABLE korva_fin.parametros (
     -- 1: a new title receivable must name its cost object.
     obrigatorio_objeto_custo numeric(1) DEFAULT 0,
     -- 1: manual titles receivable go through approval.
-    obrig_aprov_receber_manuais numeric(1) DEFAULT 0
+    obrig_aprov_receber_manuais numeric(1) DEFAULT 0,
+    -- Boletos: the delivery-receipt slip, the COM component's images.
+    imprime_comprovante_entrega    numeric(1) DEFAULT 0,
+    caminho_imagens_cobrebemx      varchar(200),
+    id_auto_texto                  numeric
 );

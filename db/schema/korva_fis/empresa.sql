@@ -33,5 +33,7 @@ CREATE TABLE korva_fis.empresa (
     codigo_mora_diaria      numeric,
     codigo_despesa          numeric,
     codigo_desconto         numeric,
-    codigo_abatimento       numeric
+    codigo_abatimento       numeric,
+    bairro                         varchar(60),
+    email_financeiro               varchar(200)
 );

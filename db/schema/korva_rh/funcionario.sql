@@ -18,7 +18,9 @@ CREATE TABLE korva_rh.funcionario (
     -- 0: sees only the titles receivable he created.
     visualizar_titulo_receber     numeric(1),
     -- '1': may change the value, dates, customer and index of a manual title receivable.
-    alterar_titulo                varchar(1)
+    alterar_titulo                varchar(1),
+    -- 'V': documents of the e-document screens are shown instead of printed.
+    modo_emissao_documento_edoc    varchar(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

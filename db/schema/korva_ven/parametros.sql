@@ -33,5 +33,9 @@ CREATE TABLE korva_ven.parametros (
     utiliza_monitoramento_viagem    numeric(1),
     integra_safe_trace              numeric(1),
     -- Document template of the load lists' commitment term.
-    id_documento_termo_compromisso  numeric
+    id_documento_termo_compromisso  numeric,
+    -- Boletos of the company.
+    valor_minimo_boleto            numeric(15,2),
+    taxa_adicional                 numeric(15,2),
+    desconto_abatimento_boleto     numeric(1) DEFAULT 0
 );
