@@ -3,8 +3,12 @@
 // list's "e&Doc" opens.
 #include "platform/ui/Form.h"
 #include "src/edocs/U_eDoc.h"
+#include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
+
+#include <QColor>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -81,7 +85,48 @@ private:
     GerenciadorDaJanela& janela_;
 };
 
+// The open manager window as the boleto printing reads it. The freight
+// letters, the fuel orders and the pre-printed layouts' queries come with the
+// window's printing; until then they refuse like its buttons do.
+class FormularioDaJanela : public edoc::FormularioEDoc {
+public:
+    FormularioDaJanela() { edoc::RegistraFormularioEDoc(this); }
+    ~FormularioDaJanela() override
+    {
+        if (edoc::registro::formulario == this)
+            edoc::RegistraFormularioEDoc(nullptr);
+    }
+
+    bool Existe() const override { return F_eDoc != nullptr; }
+    bool Showing() const override { return F_eDoc && F_eDoc->isVisible(); }
+    bool TabSheetNFeVisivel() const override { return PaginaAtual(F_eDoc ? F_eDoc->TabSheetNFe : nullptr); }
+    bool TabSheetNFSeVisivel() const override { return PaginaAtual(F_eDoc ? F_eDoc->TabSheetNFSe : nullptr); }
+    void exibirLog(const QString& texto, unsigned int corRgb) override
+    {
+        if (F_eDoc)
+            F_eDoc->exibirLog(texto, QColor(QRgb(corRgb)));
+    }
+    void imprimeCartaFrete(bool) override { Indisponivel(QStringLiteral("Carta Frete")); }
+    void previewAbastecimentoViagem(bool) override { Indisponivel(QStringLiteral("Abastecimento da Viagem")); }
+    edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { Indisponivel(QStringLiteral("Nota Fiscal Pré-Impressa")); }
+    edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { Indisponivel(QStringLiteral("Nota Fiscal Pré-Impressa")); }
+
+private:
+    static bool PaginaAtual(const QWidget* pagina)
+    {
+        return pagina && F_eDoc->PageControl1 && F_eDoc->PageControl1->currentWidget() == pagina;
+    }
+    [[noreturn]] static void Indisponivel(const QString& acao)
+    {
+        if (!F_eDoc)
+            throw platform::Exception(QStringLiteral("O formulário de documentos eletrônicos não está aberto."));
+        throw platform::Exception(QStringLiteral("\"") + acao
+                                  + QStringLiteral("\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+    }
+};
+
 GerenciadorDaJanela gerenciador;
+FormularioDaJanela formulario;
 GerenciadorDaNotaEntrada gerenciadorNotaEntrada(gerenciador);
 
 }  // namespace

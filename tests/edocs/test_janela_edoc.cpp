@@ -6,6 +6,7 @@
 #include "host/windows/JanelasEDoc.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/FormatacaoBanco.h"
+#include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
@@ -143,6 +144,29 @@ TEST_F(JanelaEDocTest, AcaoDeOutraFamiliaRecusaComOMotivo)
         ASSERT_EQ(dialogos->Texts().size(), 1);
         EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("\"Envia\" ainda não está disponível")));
         EXPECT_TRUE(manager_.Pedidos().empty());
+    });
+}
+
+// The boleto printing reads the open window through its declared form.
+TEST_F(JanelaEDocTest, FormularioLidoPelaImpressaoDeBoletos)
+{
+    auto& formulario = korva::edoc::FormularioEDocRegistrado();
+    EXPECT_TRUE(formulario.Existe());
+    EXPECT_FALSE(formulario.Showing());
+    ScriptedDialogs dialogos;
+    AbreNFe(dialogos, 502, [&formulario](TF_eDoc& j) {
+        EXPECT_EQ(F_eDoc, &j);
+        EXPECT_TRUE(formulario.Showing());
+        EXPECT_TRUE(formulario.TabSheetNFeVisivel());
+        EXPECT_FALSE(formulario.TabSheetNFSeVisivel());
+        formulario.exibirLog(QStringLiteral("boleto gerado"), korva::edoc::kCorLogVerde);
+        EXPECT_TRUE(j.RichProgresso->toPlainText().endsWith(QStringLiteral("boleto gerado")));
+        try {
+            formulario.imprimeCartaFrete(false);
+            ADD_FAILURE() << "a freight letter printed";
+        } catch (const platform::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("ainda não está disponível"))) << e.Message().toStdString();
+        }
     });
 }
 

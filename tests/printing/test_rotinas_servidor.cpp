@@ -58,7 +58,9 @@ TEST_F(RotinasServidor, SmallTextRoutines)
 {
     EXPECT_EQ(Valor(QStringLiteral("SELECT korva.retira_espacos(' 1 500,00 ')")), QStringLiteral("1500,00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT pkg_remessa.formata_codigo_cedente(341, '12 345-6')")), QStringLiteral("12345-6"));
-    // The updated value is the open value in this stand-in.
+    // The updated value at a date: the open value until the due date, then
+    // the fine and 0.41 a day for the 291 days late.
     Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET abatimento = 4.50 WHERE sequencial_titulo_receber = 501"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT pkg_titulo_receber.valor_atualizado(501, '2024-12-31')")), QStringLiteral("1230.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT pkg_titulo_receber.valor_atualizado(501, '2024-03-15')")), QStringLiteral("1230.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT pkg_titulo_receber.valor_atualizado(501, '2024-12-31')")), QStringLiteral("1351.31"));
 }
