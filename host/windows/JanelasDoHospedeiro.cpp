@@ -3,6 +3,7 @@
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
 #include "host/windows/JanelasImportacaoXml.h"
+#include "host/windows/JanelasIntegracoes.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -16,6 +17,10 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_Titulo_Receber_Boleto_Email", "Boleto de título a receber por e-mail",
+                            korva::janelas_hospedeiro::AbreNotificacaoBoletoTitulo},
+    korva::host::HostWindow{"F_Pedidos_Cartao", "Pedidos com cartão (captura)",
+                            korva::janelas_hospedeiro::AbrePedidosCartao},
 };
 
 }  // namespace

@@ -16,5 +16,8 @@ CREATE TABLE korva_fin.parametros (
     permite_aprovacao_criador       numeric(1) DEFAULT 0,
     id_parametro                    numeric,
     -- 1: open receivables of the supplier may be offset against an invoice.
-    utiliza_compensacao_financeira  numeric(1) DEFAULT 0
+    utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
+    -- 1: a boleto's e-mail takes the subject and message of the automatic text ID_AUTO_TEXTO.
+    enviar_email_boleto             numeric(1),
+    id_auto_texto                   numeric
 );
