@@ -1,10 +1,8 @@
 #include "host/windows/JanelasIntegracoes.h"
 
 #include "host/host_api.h"
-#include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/data/BancoCompartilhado.h"
-#include "src/integrations/api/CheckoutPedidos.h"
+#include "src/integrations/PedidoCartaoCaptura.h"
 #include "src/integrations/notificacoes/NotificacaoBoleto.h"
 
 #include <type_traits>
@@ -42,41 +40,8 @@ void AbreNotificacaoBoletoTitulo(void* /*reserved*/, bool /*Modal*/)
 void AbrePedidosCartao(void* /*reserved*/, bool /*Modal*/)
 {
     const qint64 pedido = PedeChave(QStringLiteral("Pedidos com cartão"), QStringLiteral("Pedido de venda (chave):"));
-    if (pedido <= 0)
-        return;
-    auto& checkout = integracoes::CheckoutPedidosRegistrado();
-    QString retorno;
-    const QString consulta = checkout.ConsultarPagamentoCheckoutOrderNumber(QString::number(pedido), retorno);
-    if (consulta != u"OK") {
-        MessageDlg(consulta, mtError, mbOK);
-        return;
-    }
-    platform::db::Query historico(&BancoCompartilhado());
-    historico.SQL().SetText(QStringLiteral(R"SQL(SELECT STATUS, VALOR, TO_CHAR(VIGENCIA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI') VIGENCIA
-  FROM KORVA_VEN.HISTORICO_TRANSACAO_CARTAO
- WHERE SEQUENCIAL_PEDIDO = :PEDIDO
- ORDER BY ID_HISTORICO_TRANSACAO_CARTAO DESC LIMIT 1)SQL"));
-    historico.ParamByName(QStringLiteral("PEDIDO"))->SetAsInteger(pedido);
-    historico.Open();
-    if (historico.IsEmpty()) {
-        MessageDlg(QStringLiteral("O pedido não tem transação de cartão."), mtWarning, mbOK);
-        return;
-    }
-    const int status = historico.FieldByName("STATUS")->AsInteger();
-    if (status != 2 && status != 7) {
-        MessageDlg(QStringLiteral("A pré-autorização do pedido não está autorizada (situação %1).").arg(status),
-                   mtWarning, mbOK);
-        return;
-    }
-    if (MessageDlg(QStringLiteral("Pré-autorização de %1 válida até %2. Deseja capturar a transação?")
-                       .arg(historico.FieldByName("VALOR")->AsString(), historico.FieldByName("VIGENCIA")->AsString()),
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    const QString captura = checkout.CapturarTransacao(QString::number(pedido), retorno);
-    if (captura != u"OK")
-        MessageDlg(captura, mtError, mbOK);
-    else
-        MessageDlg(QStringLiteral("Transação capturada."), mtInformation, mbOK);
+    if (pedido > 0)
+        integracoes::CapturaPedidoCartao(pedido);
 }
 
 static_assert(std::is_same_v<decltype(&AbreNotificacaoBoletoTitulo), korva::host::FormExportFn>);

@@ -30,7 +30,9 @@ protected:
   korva_ven.pedido, korva_ven.item_pedido, korva_ven.item_pedido_lote, korva_pcp.tabela_pcp, korva_pcp.ordem_producao,
   korva_pcp.item_tabela_pcp, korva_pcp.lote_entrada, korva_pec.pesagem_desossa, korva_fin.especie_cobranca,
   korva_fin.cliente, korva_ven.historico_transacao_cartao, korva_fin.titulo_receber,
-  korva_fin.relacionamento_titulo_receber, korva_fin.titulo_receber_boleto, korva_fin.parametros, korva_ven.parametros)SQL");
+  korva_fin.relacionamento_titulo_receber, korva_fin.titulo_receber_boleto, korva_fin.parametros, korva_ven.parametros,
+  korva_mat.nota_entrada, korva_mat.fornecedor, korva_mat.item_entrada, korva_ven.recepcao_produto,
+  korva_ven.item_recepcao_produto)SQL");
     }
 
     void TearDown() override

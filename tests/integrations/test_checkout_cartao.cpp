@@ -4,6 +4,10 @@
 
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/ConexaoCheckout.h"
+#include "src/integrations/PedidoCartaoCaptura.h"
+
+#include "platform/ui/ScriptedDialogService.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -275,4 +279,34 @@ TEST_F(CheckoutTest, ConexaoFechadaEUrlVaziaViramJsonDeErroComLog)
     conexao.RequestJson("3", "G", "api/orders", "", "20", JsonOrdenado::object(), "", status, retorno, "G",
                         TAutenticacao::BASIC, false, true);
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "2");
+}
+
+TEST_F(CheckoutTest, PedidoDoEDocumentoCapturadoSoAutorizadoEConfirmado)
+{
+    std::string status = "PAGO";
+    resposta_ = [&](const PedidoRecebido& p) {
+        if (p.caminho.find("/capture") != std::string::npos)
+            return ServidorFalso::Resposta{200, R"({"status": 2})"};
+        return ServidorFalso::Resposta{200, R"({"cart": {"items": [{"unitPrice": 150000}]}, "payment": {"status": ")" +
+                                                status + R"(", "createdDate": "2026-03-09T10:00:00", "finishedDate": "2099-01-01T00:00:00"}})"};
+    };
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrNo);
+    CapturaPedidoCartao(20);
+    EXPECT_EQ(dialogos->Texts().last(),
+              QString::fromUtf8("Pré-autorização de R$ 1500,00 válida até 16/01/2099 00:00. Deseja capturar a transação?"));
+    EXPECT_EQ(Historico(), "F:2:1500.00");
+
+    dialogos->Answer(platform::ui::mrYes);
+    CapturaPedidoCartao(20);
+    EXPECT_EQ(dialogos->Texts().last(), QString::fromUtf8("Transação capturada."));
+    EXPECT_EQ(Historico(), "F:2:1500.00 | F:2:1500.00 | V:2:1500.00");
+
+    status = "NEGADO";
+    CapturaPedidoCartao(20);
+    EXPECT_EQ(dialogos->Texts().last(),
+              QString::fromUtf8("A pré-autorização do pedido 20 não está autorizada (situação 3)."));
+    CapturaPedidoCartao(21);
+    EXPECT_EQ(dialogos->Texts().last(),
+              QString::fromUtf8("Espécie de Cobrança não configurada para Checkout Cielo, Verifique."));
 }

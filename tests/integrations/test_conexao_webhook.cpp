@@ -281,3 +281,38 @@ INSERT INTO korva_ven.conta_corrente_produto (sequencial_conta_corrente, sequenc
     EXPECT_EQ(r.Post_Reclassificacao("50", "I", "N", "XX"), "OK");  // an unknown kind reports nothing
     EXPECT_EQ(servidor_.Recebidos().size(), 1u);
 }
+
+TEST_F(ReclassificacaoTest, NotaContaAsUnidadesPelaComposicaoDoProdutoRecebido)
+{
+    Executa(R"SQL(
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (100, 'Fornecedor', 10);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+  data_entrada) VALUES (60, 1, 100, 6060, '2', '2026-03-04');
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) VALUES (1, 60, 500);
+INSERT INTO korva_mat.material (codigo_material, nome) VALUES (520, 'Costela'), (530, 'Avulso');
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, romaneio_composicao, apuracao_quantidade_expedida)
+  VALUES (4, 520, 1, 1), (5, 530, 0, 1);
+INSERT INTO korva_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_compoe, quantidade) VALUES
+  (3, 1, 4, 1), (4, 4, 2, 2.5), (5, 4, 3, 0.5);
+UPDATE korva_ven.produto SET apuracao_quantidade_expedida = 1 WHERE sequencial_produto = 2;
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, id_entidade) VALUES
+  (1, 6060, '2', 10), (2, 6060, '2', 99);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material, quantidade,
+  peso, codigo_almoxarifado) VALUES
+  (1, 1, 520, 7, 30, 4), (2, 1, 520, 7, 20, 4), (3, 1, 510, 0, 5, 4), (4, 1, 530, 3, 9, 4), (5, 2, 511, 1, 1, 4);
+)SQL");
+    TReclassificacao r;
+    EXPECT_EQ(r.Post_Reclassificacao("60", "I", "N", "NF"), "OK");
+    const auto itens = Mensagem()["dados"]["itens"];
+    // 520 stands in a composition: its units are the composition's total (3) per reception item; 510 counts 1
+    // for a quantity of 0; 530 is in no composition of the invoice's items and the other supplier's
+    // reception does not count.
+    ASSERT_EQ(itens.size(), 2u) << itens.dump();
+    EXPECT_EQ(itens[0]["codigo_produto_origem"], "500");
+    EXPECT_EQ(itens[0]["codigo_produto_destino"], "510");
+    EXPECT_EQ(itens[0]["quantidade"], 1);
+    EXPECT_EQ(itens[1]["codigo_produto_destino"], "520");
+    EXPECT_EQ(itens[1]["quantidade"], 6);
+    EXPECT_EQ(itens[1]["peso"], 50);
+    EXPECT_EQ(Mensagem()["dados"]["documento"], "NE60");
+}
