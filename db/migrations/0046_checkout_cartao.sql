@@ -13,6 +13,7 @@ ALTER TABLE korva_fin.especie_cobranca
     ADD COLUMN id_integracao_api numeric;
 ALTER TABLE korva_ven.parametros ADD COLUMN perc_pre_autorizacao numeric(7,2);
 ALTER TABLE korva_ven.pedido ADD COLUMN perc_pre_autorizacao numeric(7,2);
+ALTER TABLE korva_ven.produto ADD COLUMN peso_medio_estoque numeric(15,4);
 SELECT korva.cria_esquema('pkg_pedido');
 CREATE TABLE korva_ven.historico_transacao_cartao (
     id_historico_transacao_cartao  numeric PRIMARY KEY,

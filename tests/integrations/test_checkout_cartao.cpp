@@ -224,7 +224,8 @@ TEST_F(CheckoutTest, TokenVencidoERenovadoUmaVez)
 
 TEST_F(CheckoutTest, CriarEExcluirLink)
 {
-    Executa("INSERT INTO korva_ven.parametros (codigo_empresa, perc_pre_autorizacao) VALUES (1, 10);"
+    Executa("UPDATE korva_ven.produto SET peso_liquido = 9, peso_medio_estoque = 1.2;"
+            "INSERT INTO korva_ven.parametros (codigo_empresa, perc_pre_autorizacao) VALUES (1, 10);"
             "INSERT INTO korva.processo_notificacao VALUES (1, 'Boletos', 'cobranca@empresa.com')");
     resposta_ = [](const PedidoRecebido&) {
         return ServidorFalso::Resposta{
