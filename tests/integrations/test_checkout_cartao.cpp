@@ -2,6 +2,7 @@
 #include "tests/integrations/IntegracoesFixture.h"
 #include "tests/integrations/ServidorFalso.h"
 
+#include "platform/core/Clock.h"
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/ConexaoCheckout.h"
 #include "src/integrations/PedidoCartaoCaptura.h"
@@ -32,6 +33,24 @@ TEST(CheckoutCartao, CampoDoJsonEmProfundidade)
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, "falta"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString("[1]", "a"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"nome": "João"})", "nome"), "Jo?o");
+}
+
+TEST(CheckoutCartao, SemConexaoDaBibliotecaAOperacaoDizQueNaoConecta)
+{
+    TCieloCheckout checkout;
+    QString retorno;
+    EXPECT_EQ(checkout.CapturarTransacao("20", retorno), QString::fromUtf8("Não foi possível conectar ao banco de dados."));
+}
+
+TEST(CheckoutCartao, RespostaDeLinkExpirado)
+{
+    platform::Clock::Pin(QDateTime(QDate(2026, 3, 10), QTime(9, 8, 7, 6)));
+    const auto json = nlohmann::ordered_json::parse(TMarvessaCheckoutConn::RetornaJsonLinkExpirado().toStdString());
+    platform::Clock::Unpin();
+    EXPECT_EQ(json.dump(),
+              R"({"$id":"1","productId":"","createdDate":"2026-03-10T09:08:07.006Z","orders":[{"$id":"2","orderNumber":"",)"
+              R"("createdDate":"2026-03-10T09:08:07.006Z","payment":{"$id":"3","price":"0","numberOfPayments":"1",)"
+              R"("createdDate":"2026-03-10T09:08:07.006Z","status":"EXPIRED"}}]})");
 }
 
 namespace {

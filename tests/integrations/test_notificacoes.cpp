@@ -183,6 +183,8 @@ TEST_F(NotificacaoTest, AnexoDaEntidadeZeroVaiParaTodosEODeOutraSoParaEla)
     janela->meMensagens->setPlainText(QStringLiteral("Anexos: <lista_anexo>"));
     dialogos->Answer(platform::ui::mrYes);
     janela->show();
+    ASSERT_EQ(janela->lvAnexos->topLevelItemCount(), 3);  // those added before the window was shown
+    EXPECT_EQ(janela->lvAnexos->topLevelItem(2)->text(0), "c.pdf");
     janela->btnEnviarClick();
     EXPECT_FALSE(janela->isVisible());
     EXPECT_EQ(dialogos->Texts().last(), QString::fromUtf8("Notificações Geradas com Sucesso!"));
