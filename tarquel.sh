@@ -59,7 +59,7 @@ build() {
 # sanitizers, where clang is present; skipped otherwise.
 
 FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit)
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager)
 
 build_fuzzers() {
   command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
@@ -205,6 +205,9 @@ cmd_host() {
   # The demo login; a real installation asks for the password.
   export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"
+  # A stand-in for the e-document manager (the demo settings point at it); it
+  # ends with korva-host.
+  "$BUILD/tools/korva-edoc-demo/korva-edoc-demo" --port 18780 --samples "$ROOT/tests/fixtures" &
   log "starting korva-host"
   exec "$BUILD/host/korva-host" "$@"
 }

@@ -78,20 +78,20 @@ public:
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* JanelaPronta(const QByteArray& xml, SemTitulos& titulos, SemRegras& regras)
 {
     auto* janela = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-    janela->servicos.titulos = &titulos;
-    janela->servicos.regras = &regras;
-    janela->CodigoEmpresa = 1;
-    janela->UfEmpresa = QStringLiteral("MT");
-    janela->codigo_fornecedor = 1;
-    janela->nEspecie = QStringLiteral("NFE");
-    janela->XMLDocument1 = xml;
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().ufEmpresa = QStringLiteral("MT");
+    janela->Importacao().codigoFornecedor = 1;
+    janela->Importacao().especie = QStringLiteral("NFE");
+    janela->Importacao().xml = xml;
     janela->ExecutaWS(QStringLiteral("NFE"));
     janela->CarregaDadosNotaFiscal();
-    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela->edt_CategoriaEntrada->setText(QStringLiteral("1"));
+    janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("1"));
     janela->edt_CategoriaEntradaExit();
-    auto& itens = janela->RxMemoryData;
-    janela->Confere = false;
+    auto& itens = janela->Tela().RxMemoryData;
+    janela->Importacao().carregada = false;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         itens.Edit();
         itens.FieldByName("CfopPara")->SetAsString(QStringLiteral("2102"));
@@ -103,7 +103,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* JanelaPronta(const QByteArray& xml, Se
         itens.FieldByName("CodigoAlmoxarifado")->SetAsInteger(1);
         itens.Post();
     }
-    janela->Confere = true;
+    janela->Importacao().carregada = true;
     return janela;
 }
 

@@ -2,8 +2,11 @@
 // library windows no export opens. It has its own copy of the platform
 // layers, so it attaches to the host's session as a library does.
 #include "host/host_api.h"
+#include "host/windows/JanelasEDoc.h"
+#include "host/windows/JanelasBoletos.h"
 #include "host/windows/JanelasImportacaoXml.h"
 #include "host/windows/JanelasIntegracoes.h"
+#include "host/windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
 
@@ -21,6 +24,17 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreNotificacaoBoletoTitulo},
     korva::host::HostWindow{"F_Pedidos_Cartao", "Pedidos com cartão (captura)",
                             korva::janelas_hospedeiro::AbrePedidosCartao},
+    korva::host::HostWindow{"F_eDoc_Romaneio", "Gerenciador e-Doc: Romaneio",
+                            korva::janelas_hospedeiro::AbreGerenciadorRomaneio},
+    korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",
+                            korva::janelas_hospedeiro::AbreGerenciadorOrdemCompra},
+    korva::host::HostWindow{"F_Titulo_Receber_Novo", "Títulos a Receber", korva::janelas_hospedeiro::AbreTitulosReceber},
+    korva::host::HostWindow{"F_eDoc_Boletos", "Boletos das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreBoletosNotasSaida},
+    korva::host::HostWindow{"F_eDoc_Duplicatas", "Duplicatas das notas de saída (e-Doc)",
+                            korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
+    korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
+                            korva::janelas_hospedeiro::AbreBoletoTituloReceber},
 };
 
 }  // namespace

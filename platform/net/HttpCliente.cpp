@@ -70,6 +70,9 @@ RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
     if (rc != CURLE_OK)
         throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);
+    char* tipo = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo)
+        resposta.tipoConteudo = QByteArray(tipo);
     return resposta;
 }
 

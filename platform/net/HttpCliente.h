@@ -40,6 +40,8 @@ struct PedidoHttp {
 struct RespostaHttp {
     long status = 0;
     QByteArray corpo;
+    // The reply's Content-Type, as sent (empty when none).
+    QByteArray tipoConteudo;
 };
 
 // Sends a POST and returns the reply of any HTTP status; HTTPS verifies the

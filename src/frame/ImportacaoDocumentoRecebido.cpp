@@ -16,37 +16,35 @@ public:
     explicit JanelaImportacaoNovo(const DocumentoParaImportar& documento)
         : janela_(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr))
     {
-        janela_->CodigoEmpresa = documento.empresa;
-        janela_->UfEmpresa = documento.ufEmpresa;
-        janela_->nChaveAcesso = documento.chave;
-        janela_->nEspecie = documento.especie;
-        janela_->XMLDocument1 = documento.xml;
-        janela_->ExecutaWS(documento.especie);
+        korva::xml::ImportacaoNota importacao = korva::xml::MontaImportacao({korva::xml::VersaoImportacao::V3,
+                                                                             documento.empresa, documento.ufEmpresa,
+                                                                             documento.especie, 0, documento.xml, {}});
+        importacao.chaveAcesso = documento.chave;
+        janela_->DefineImportacao(std::move(importacao));
     }
 
-    QString CnpjEmitente() const override { return janela_->CNPJEmitente; }
+    QString CnpjEmitente() const override { return janela_->Importacao().cnpjEmitente; }
 
     void Mostra(qint64 codigoFornecedor) override
     {
-        if (janela_->nEspecie == QLatin1String("NFE"))
-            janela_->codigo_fornecedor = codigoFornecedor;
+        if (janela_->Importacao().especie == QLatin1String("NFE"))
+            janela_->Importacao().codigoFornecedor = codigoFornecedor;
         janela_->ShowModal();
     }
 
     void GravaSemMostrar(const DadosMultiCte& dados) override
     {
-        janela_->ModoMultiCTe = true;
+        janela_->DefineModoMultiCTe(true);
         janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
         janela_->CarregaDadosNotaFiscal();
         const QString emissao = korva::DateToStr(dados.dataEmissao.date());
-        janela_->edt_DataEmi->setText(emissao);
-        janela_->edt_Data->setText(emissao);
-        janela_->edt_CategoriaEntrada->setText(QString::number(dados.categoria));
+        const auto tela = janela_->Tela();
+        tela.edt_DataEmi->setText(emissao);
+        tela.edt_Data->setText(emissao);
+        tela.edt_CategoriaEntrada->setText(QString::number(dados.categoria));
         janela_->edt_CategoriaEntradaExit();
-        janela_->MultiCte_CONTA = dados.conta.toDouble();
-        janela_->MultiCte_OBJETO_CUSTO = double(dados.objetoCusto);
-        janela_->MultiCte_DESCR_CONTA_CONTABIL_MC = dados.descricaoConta;
-        janela_->MultiCte_DESCR_OBJETO_CUSTO_MC = dados.descricaoObjetoCusto;
+        janela_->Importacao().multiCte = korva::xml::ContaMultiCte{dados.conta.trimmed().toLongLong(), dados.objetoCusto,
+                                                                    dados.descricaoConta, dados.descricaoObjetoCusto};
         janela_->B_GravaClick();
     }
 

@@ -1,7 +1,9 @@
 // The titles-payable windows, registered for the incoming-invoice windows
 // that reach them through the titles' declared interface.
+#include "src/payables/ConsultaDetalheTitulo.h"
 #include "src/payables/RegrasTitulo.h"
 #include "src/payables/TitulosDaNotaEntrada.h"
+#include "src/payables/api/ConsultaTituloPagar.h"
 #include "src/payables/api/TitulosPagarDaNota.h"
 
 namespace {
@@ -45,5 +47,23 @@ public:
 };
 
 TitulosDasNotas titulosDasNotas;
+
+// A title shown for reading only (the payment window's details).
+class ConsultaDosTitulos : public titulos::ConsultaTituloPagar {
+public:
+    ConsultaDosTitulos() { titulos::RegistraConsultaTituloPagar(this); }
+    ~ConsultaDosTitulos() override
+    {
+        if (titulos::registro::consulta == this)
+            titulos::RegistraConsultaTituloPagar(nullptr);
+    }
+
+    void MostraTitulo(const QVariant& codigoEmpresa, const QVariant& sequencialTitulo, const QString& usuario) override
+    {
+        titulos::MostraTituloSomenteLeitura(codigoEmpresa, sequencialTitulo, usuario);
+    }
+};
+
+ConsultaDosTitulos consultaDosTitulos;
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
 #include <QCheckBox>
@@ -217,7 +219,9 @@ void AbaDocumentosRelacionadosNotaEntrada::Exclui()
         != platform::ui::mrYes)
         return;
     platform::db::Transaction transacao(BancoCompartilhado());
-    ExcluiDocumentoRelacionado(q_DocumentosRelacionados.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"))->Value());
+    registros::ExcluiDocumentoReferenciado(
+        transacao, registros::InteiroDe(q_DocumentosRelacionados.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"))->Value())
+                       .value_or(0));
     transacao.Commit();
     AposAlteracao();
 }

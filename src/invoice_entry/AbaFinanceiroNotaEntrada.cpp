@@ -571,7 +571,7 @@ void TAbaFinanceiroNotaEntrada::SpeedButton3Click()
     bool numero = false;
     const qint64 tabela = Edit2->text().trimmed().toLongLong(&numero);
     if (!numero)
-        throw platform::Exception(QStringLiteral("'%1' is not a valid integer value").arg(Edit2->text()));
+        throw platform::EConvertError(QStringLiteral("'%1' não é um número inteiro válido").arg(Edit2->text().trimmed()));
     if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label39->text()
                        + QStringLiteral("?"),
                    mtConfirmation, mbYesNo) != mrYes)

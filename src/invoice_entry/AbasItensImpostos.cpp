@@ -1,5 +1,6 @@
 #include "src/invoice_entry/AbasItensImpostos.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -187,7 +188,7 @@ TAbasItensImpostos::~TAbasItensImpostos() = default;
 void TAbasItensImpostos::ConfiguraItens()
 {
     Q_Item_Entrada.SQL().SetText(SQLItensDaNota());
-    registros::InstalaComandos(Upd_Item_Entrada, registros::ComandosItemEntrada());
+    registros::PreparaAtualizacaoItemEntrada(Upd_Item_Entrada);
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
@@ -229,7 +230,7 @@ void TAbasItensImpostos::ConfiguraItens()
 void TAbasItensImpostos::ConfiguraTributacao()
 {
     Q_Grid_Tributacao.SQL().SetText(SQLGradeTributacao());
-    registros::InstalaComandos(UpdateSQL1, registros::ComandosTributacaoManual());
+    registros::PreparaAtualizacaoTributacaoManual(UpdateSQL1);
     Q_Grid_Tributacao.UpdateObject = &UpdateSQL1;
     Q_Grid_Tributacao.SetCachedUpdates(true);
     Colunas(c_.grd_Tributacao, ds_grid_tributacao, kColunasTributacao);
@@ -497,17 +498,16 @@ void TAbasItensImpostos::Edit1Exit()
     c_.b_gera_tributacao->setEnabled(!texto.isEmpty() && texto != u"0");
     if (texto.isEmpty())
         return;
-    bool numero = false;
-    const double codigo = texto.toDouble(&numero);
-    if (!numero)
-        throw platform::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
+    const std::optional<platform::Decimal> codigo = platform::Decimal::TryParse(texto);
+    if (!codigo)
+        throw platform::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
     const Query& n = detalhe_.CabecalhoNota();
     EstadosNota estados;
     estados.ehFrete = n.FieldByName("EH_FRETE")->AsInteger();
     estados.ufEmpresa = n.FieldByName("UF_EMPRESA")->AsString();
     estados.ufParceiro = n.FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
     estados.codigoPaisEmpresa = detalhe_.CodigoPaisEmpresa();
-    const VerificacaoNatureza v = VerificaNatureza(codigo, estados);
+    const VerificacaoNatureza v = VerificaNatureza(codigo->ToString(), estados);
     if (v.resultado != ResultadoNatureza::Valida) {
         MessageDlg(v.Mensagem(), mtError, {mbOK});
         detalhe_.MarcaDivergencia();

@@ -6,6 +6,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/invoice/RegistroNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 using namespace platform::ui;
 

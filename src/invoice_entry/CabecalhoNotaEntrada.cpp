@@ -20,7 +20,7 @@ bool NotaImportadaXML = false;
 TCabecalhoNotaEntrada::TCabecalhoNotaEntrada(platform::db::Query& Q_Nota_Entrada, const ContextoLista& Lista)
     : Q_Nota_Entrada(Q_Nota_Entrada), lista_(Lista)
 {
-    registros::InstalaComandos(Upd_Nota_Entrada, registros::ComandosNotaEntrada());
+    registros::PreparaAtualizacaoNotaEntrada(Upd_Nota_Entrada);
     Q_Nota_Entrada.UpdateObject = &Upd_Nota_Entrada;
     Q_Nota_Entrada.SetCachedUpdates(true);
     Q_Nota_Entrada.AfterInsert = [this](DataSet& d) { Q_Nota_EntradaAfterInsert(d); };

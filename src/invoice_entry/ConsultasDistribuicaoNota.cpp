@@ -2,6 +2,7 @@
 
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/DistribuicaoCustoNotaEntrada.h"
+#include "src/foundation/core/Numeros.h"
 
 namespace korva::nota_entrada {
 
@@ -126,9 +127,8 @@ PesquisaDistribuicao PesquisaObjetoDistribuicao(const ContextoPesquisaDistribuic
 ObjetoDistribuicao ConfereObjetoDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho,
                                              const RegraContaObjeto& Conta, const QVariant& Objeto)
 {
-    bool numero = false;
-    const double codigo = Objeto.toString().trimmed().toDouble(&numero);
-    const auto q = numero ? sql::Abre(QStringLiteral(R"SQL(SELECT o.ativo, o.descricao
+    const std::optional<qint64> codigo = CodigoDigitado(Objeto.toString());
+    const auto q = codigo ? sql::Abre(QStringLiteral(R"SQL(SELECT o.ativo, o.descricao
   FROM korva_ger.objeto_custo_funcionario ocf
   JOIN korva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
   JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = ocf.codigo_objeto_custo
@@ -136,7 +136,7 @@ ObjetoDistribuicao ConfereObjetoDistribuicao(const ContextoPesquisaDistribuicao&
    AND %1
  LIMIT 1)SQL")
                                                  .arg(QLatin1String(kObjetoDoModo)),
-                                             {{"objeto", codigo},
+                                             {{"objeto", *codigo},
                                               {"modo", ModoObjeto(Contexto.unificado, Conta)},
                                               {"empenho", Empenho.toString().trimmed()},
                                               {"empresa", Contexto.empresa},
@@ -152,8 +152,7 @@ ObjetoDistribuicao ConfereObjetoDistribuicao(const ContextoPesquisaDistribuicao&
 
 QVariant ContaDoEmpenho(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho, const QVariant& Objeto)
 {
-    bool numero = false;
-    const double objeto = Objeto.toString().trimmed().toDouble(&numero);
+    const std::optional<qint64> objeto = CodigoDigitado(Objeto.toString());
     return sql::Valor(QStringLiteral(R"SQL(SELECT cc.conta
   FROM korva_fis.conta_contabil cc
  WHERE (cc.codigo_conta_contabil = (SELECT e.codigo_conta_contabil FROM korva_ger.empenho e
@@ -171,7 +170,7 @@ QVariant ContaDoEmpenho(const ContextoPesquisaDistribuicao& Contexto, const QVar
                           .arg(QLatin1String(kRestricaoReferenciada)),
                       {{"empenho", Empenho.toString().trimmed()},
                        {"empresa", Contexto.empresa},
-                       {"objeto", numero ? QVariant(objeto) : QVariant()},
+                       {"objeto", objeto ? QVariant(*objeto) : QVariant()},
                        {"nota", Contexto.nota},
                        {"referenciada", Contexto.referenciada}});
 }

@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include "src/foundation/core/Numeros.h"
 
 using platform::Decimal;
 
@@ -46,7 +47,7 @@ void PreparaDistribuicaoCusto(platform::db::Query& Q, platform::db::UpdateSQL& U
   LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY C.ID_NOTA_ENTRADA_CUSTO)SQL"));
-    registros::InstalaComandos(Upd, registros::ComandosCustoNota());
+    registros::PreparaAtualizacaoCustoNota(Upd);
     Q.UpdateObject = &Upd;
     Q.SetCachedUpdates(true);
 }
@@ -301,11 +302,10 @@ QString RecusaObjetoCustoCabecalho(const QString& Codigo)
 {
     if (Codigo.trimmed().isEmpty())
         return {};
-    bool numero = false;
-    const double codigo = Codigo.trimmed().toDouble(&numero);
-    const QVariant ativo = numero ? sql::Valor(QStringLiteral("SELECT NVL(ATIVO, 0) FROM KORVA_GER.OBJETO_CUSTO "
+    const std::optional<qint64> codigo = CodigoDigitado(Codigo);
+    const QVariant ativo = codigo ? sql::Valor(QStringLiteral("SELECT NVL(ATIVO, 0) FROM KORVA_GER.OBJETO_CUSTO "
                                                               "WHERE CODIGO_OBJETO_CUSTO = :CODIGO"),
-                                               {{"CODIGO", codigo}})
+                                               {{"CODIGO", *codigo}})
                                   : QVariant();
     if (ativo.isNull() || ativo.toInt() == 0)
         return QStringLiteral("Objeto de Custo não esta Ativo!!");

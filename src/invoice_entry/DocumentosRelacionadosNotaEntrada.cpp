@@ -1,11 +1,15 @@
 #include "src/invoice_entry/DocumentosRelacionadosNotaEntrada.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/core/ChaveAcesso.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 #include <QRegularExpression>
 
@@ -158,39 +162,7 @@ SELECT 'CT-e', CT.ESPECIE, CAST(CT.SERIE AS varchar), CAST(CT.NUMERO_DOCUMENTO A
  ORDER BY 9)SQL"));
     // 0 in a related-invoice column means none; the NP_ columns belong to
     // producer invoices typed by hand only.
-    Gravacao.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
-       (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA,
-        ID_NOTA_FISCAL_PRODUTOR, TIPO, ID_RECEBIMENTO_GADO, VALOR_RATEIO, SEQUENCIAL_ROMANEIO, ID_CTE,
-        NP_MODELO_DOCUMENTO_FISCAL, NP_ESPECIE, NP_CHAVE_ACESSO, NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_SERIE,
-        NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE, NP_DATA_EMISSAO)
-VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0),
-        NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), :ID_NOTA_FISCAL_PRODUTOR, :TIPO, :ID_RECEBIMENTO_GADO,
-        :VALOR_RATEIO, :SEQUENCIAL_ROMANEIO, :ID_CTE,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS numeric) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:ESPECIE AS varchar) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:NUMERO_DOCUMENTO AS varchar) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:SERIE AS varchar) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) END,
-        CASE WHEN CAST(:TIPO AS varchar) = 'P' THEN CAST(:DATA_EMISSAO AS date) END))SQL"));
-    Gravacao.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
-   SET NOTA_ENTRADA_RELACIONADA = NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0),
-       NOTA_SAIDA_RELACIONADA = NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0),
-       ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR, ID_RECEBIMENTO_GADO = :ID_RECEBIMENTO_GADO,
-       VALOR_RATEIO = :VALOR_RATEIO, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ID_CTE = :ID_CTE,
-       NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN TIPO = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS numeric)
-                                         ELSE NP_MODELO_DOCUMENTO_FISCAL END,
-       NP_ESPECIE = CASE WHEN TIPO = 'P' THEN CAST(:ESPECIE AS varchar) ELSE NP_ESPECIE END,
-       NP_CHAVE_ACESSO = CASE WHEN TIPO = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) ELSE NP_CHAVE_ACESSO END,
-       NP_NUMERO_NOTA_FISCAL_PRODUTOR = CASE WHEN TIPO = 'P' THEN CAST(:NUMERO_DOCUMENTO AS varchar)
-                                             ELSE NP_NUMERO_NOTA_FISCAL_PRODUTOR END,
-       NP_SERIE = CASE WHEN TIPO = 'P' THEN CAST(:SERIE AS varchar) ELSE NP_SERIE END,
-       NP_ID_PROPRIEDADE_RURAL = CASE WHEN TIPO = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric)
-                                      ELSE NP_ID_PROPRIEDADE_RURAL END,
-       NP_ID_ENTIDADE = CASE WHEN TIPO = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) ELSE NP_ID_ENTIDADE END,
-       NP_DATA_EMISSAO = CASE WHEN TIPO = 'P' THEN CAST(:DATA_EMISSAO AS date) ELSE NP_DATA_EMISSAO END
- WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)SQL"));
+    registros::PreparaAtualizacaoDocumentosNota(Gravacao);
     Lista.UpdateObject = &Gravacao;
     Lista.SetCachedUpdates(true);
 }
@@ -207,21 +179,6 @@ bool FechamentoFreteFaturamento(const QVariant& Empresa)
                {{"EMPRESA", Empresa}})
                .toInt()
            == 1;
-}
-
-void ApagaLinhasSemNotaSaida(const QVariant& Nota)
-{
-    korva::sql::Executa(QStringLiteral(R"SQL(DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
- WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
-   AND COALESCE(NOTA_SAIDA_RELACIONADA, 0) = 0
-   AND (TIPO IS NULL OR TIPO <> 'I'))SQL"),
-                   {{"NOTA", Nota}});
-}
-
-void ExcluiDocumentoRelacionado(const QVariant& IdDocumento)
-{
-    korva::sql::Executa(QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :ID"),
-                   {{"ID", IdDocumento}});
 }
 
 // --- rules of a row -----------------------------------------------------------------
@@ -364,14 +321,13 @@ void RegrasDocumentosRelacionados::InsereNotasDoRomaneio(const QString& Romaneio
                                     {{"ROMANEIO", Romaneio}, {"NOTA", Nota()}, {"FRETE", NotaFrete() ? 1 : 0}});
     if (notas->IsEmpty())
         Recusa(QStringLiteral("Não existem notas disponíveis para o romaneio informado!"));
+    // The romaneio's invoices go in together or not at all.
+    platform::db::Transaction transacao(BancoCompartilhado());
     for (notas->First(); !notas->Eof(); notas->Next())
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
-       (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, TIPO,
-        SEQUENCIAL_ROMANEIO)
-VALUES (nextval('korva_mat.sq_nota_entrada_documentos'), :NOTA, NULL, :SAIDA, 'S', :ROMANEIO))SQL"),
-                       {{"NOTA", Nota()},
-                        {"SAIDA", notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value()},
-                        {"ROMANEIO", notas->FieldByName(QStringLiteral("ROMANEIO"))->Value()}});
+        registros::InsereNotaSaidaDoRomaneio(transacao, registros::InteiroDe(Nota()).value_or(0),
+                                             registros::InteiroDe(notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value()).value_or(0),
+                                             registros::InteiroDe(notas->FieldByName(QStringLiteral("ROMANEIO"))->Value()));
+    transacao.Commit();
 }
 
 void RegrasDocumentosRelacionados::RecusaSaidaEmOutroFrete(const QVariant& NotaSaida) const

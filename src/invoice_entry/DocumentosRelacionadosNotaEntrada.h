@@ -74,14 +74,6 @@ ExibicaoTipoDocumento ExibicaoDoTipo(const QString& Tipo, bool NotaFrete, bool F
 // The company parameter that shows the freight of exit notes on a freight invoice.
 bool FechamentoFreteFaturamento(const QVariant& Empresa);
 
-// After a kind 'NS' invoice's dialog saved: deletes the rows without an exit
-// note that the dialog left (a whole romaneio's placeholder); rows the XML
-// import marked 'I' stay.
-void ApagaLinhasSemNotaSaida(const QVariant& Nota);
-
-// Deletes one row by its key.
-void ExcluiDocumentoRelacionado(const QVariant& IdDocumento);
-
 // The rules of the rows of one invoice, read from its header (the detail's
 // main table). Refusals show their message and end with the silent abort.
 class RegrasDocumentosRelacionados {

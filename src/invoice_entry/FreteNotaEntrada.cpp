@@ -6,7 +6,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 using platform::db::DataSet;
 

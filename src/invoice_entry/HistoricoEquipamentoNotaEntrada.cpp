@@ -1,6 +1,7 @@
 #include "src/invoice_entry/HistoricoEquipamentoNotaEntrada.h"
 
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/core/Numeros.h"
 
 namespace korva::nota_entrada {
 
@@ -34,14 +35,12 @@ QString SQLBensDaNota()
 
 std::optional<BemDaNota> ProcuraBemDaNota(const QVariant& Nota, const QString& CodigoDigitado)
 {
-    bool numero = false;
-    const double codigo = CodigoDigitado.trimmed().toDouble(&numero);
     const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT B.DESCRICAO, B.CODIGO_BEM, B.ID_BEM
   FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
   JOIN KORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM
  WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND B.CODIGO_BEM = :CODIGO
  LIMIT 1)SQL"),
-                             {{"NOTA", Nota}, {"CODIGO", numero ? codigo : 0.0}});
+                             {{"NOTA", Nota}, {"CODIGO", ::korva::CodigoDigitado(CodigoDigitado).value_or(0)}});
     if (q->IsEmpty())
         return std::nullopt;
     return BemDaNota{q->FieldByName("ID_BEM")->Value(), q->FieldByName("CODIGO_BEM")->Value(),

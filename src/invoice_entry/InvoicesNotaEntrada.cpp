@@ -9,7 +9,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include <QKeyEvent>
 #include <QLabel>

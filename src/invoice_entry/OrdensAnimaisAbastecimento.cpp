@@ -8,7 +8,8 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/VinculosNotaEntrada.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include <QToolButton>
 
@@ -112,14 +113,7 @@ GrupoOrdensAnimaisAbastecimento::GrupoOrdensAnimaisAbastecimento(Detalhe detalhe
   LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE
  WHERE G.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY G.ID_NOTA_ENTRADA_ORD_COMP_GADO)SQL"));
-    updOrdCompAnimais.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
-       (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)
-VALUES (:ID_NOTA_ENTRADA_ORD_COMP_GADO, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO))SQL"));
-    updOrdCompAnimais.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
-   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
- WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO)SQL"));
-    updOrdCompAnimais.DeleteSQL.SetText(QStringLiteral(
-        "DELETE FROM KORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"));
+    registros::PreparaAtualizacaoOrdensGadoNota(updOrdCompAnimais);
     registros::GravaAoPostar(qryOrdCompAnimais, updOrdCompAnimais);
     qryOrdCompAnimais.AfterInsert = [this](DataSet& d) {
         d.FieldByName("ID_NOTA_ENTRADA_ORD_COMP_GADO")

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
 
 namespace korva::nota_entrada {
 
@@ -147,28 +148,7 @@ QString SQLPesquisaOrdemCompra()
 OrdensCompraNota::OrdensCompraNota(platform::db::Query& Q_Ordem_Compra_Entregue, LeNota nota)
     : link_(Q_Ordem_Compra_Entregue), nota_(std::move(nota))
 {
-    // The link is stored by its three key columns; the order's sequential key
-    // comes from the order itself.
-    upd_.InsertSQL.SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.ORDEM_COMPRA_ENTREGUE
-       (SEQUENCIAL_ORDEM_COMPRA, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
-SELECT O.SEQUENCIAL_ORDEM_COMPRA, :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-  FROM KORVA_MAT.ORDEM_COMPRA O
- WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA)SQL"));
-    upd_.ModifySQL.SetText(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ORDEM_COMPRA_ENTREGUE
-   SET SEQUENCIAL_ORDEM_COMPRA = (SELECT O.SEQUENCIAL_ORDEM_COMPRA
-                                    FROM KORVA_MAT.ORDEM_COMPRA O
-                                   WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
-                                     AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA),
-       SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
-       ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA,
-       NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA
-   AND ANO_ORDEM_COMPRA = :OLD_ANO_ORDEM_COMPRA
-   AND NUMERO_ORDEM_COMPRA = :OLD_NUMERO_ORDEM_COMPRA)SQL"));
-    upd_.DeleteSQL.SetText(QStringLiteral(R"SQL(DELETE FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE
- WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA
-   AND ANO_ORDEM_COMPRA = :OLD_ANO_ORDEM_COMPRA
-   AND NUMERO_ORDEM_COMPRA = :OLD_NUMERO_ORDEM_COMPRA)SQL"));
+    registros::PreparaAtualizacaoOrdensCompraEntregues(upd_);
     link_.SQL().SetText(SQLOrdensDaNota());
     link_.UpdateObject = &upd_;
     link_.SetCachedUpdates(true);

@@ -54,7 +54,7 @@ QString SQLOutraTributacao()
 
 void ConfiguraGravacaoOutraTributacao(platform::db::UpdateSQL& atualizacao)
 {
-    registros::InstalaComandos(atualizacao, registros::ComandosOutraTributacao());
+    registros::PreparaAtualizacaoOutraTributacao(atualizacao);
 }
 
 void IniciaOutraTributacao(DataSet& linha, const QVariant& SequencialNotaEntrada, const QVariant& Natureza)

@@ -6,6 +6,8 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -362,7 +364,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick()
     if (TipoDaNota() != u"NS")
         return;
     platform::db::Transaction transacao(korva::BancoCompartilhado());
-    korva::nota_entrada::ApagaLinhasSemNotaSaida(nota);
+    korva::registros::ApagaDocumentosSemNotaSaida(transacao, korva::registros::InteiroDe(nota).value_or(0));
     transacao.Commit();
 }
 

@@ -10,7 +10,7 @@ class DBGrid;
 
 // Link rows an incoming invoice keeps apart from its header (cattle orders,
 // freight links, export invoices): their grids. Each row reaches its table
-// the moment it is posted or deleted (src/records/invoice/GravaAoPostar.h).
+// the moment it is posted or deleted (src/records/tabela/GravaAoPostar.h).
 namespace korva::nota_entrada {
 
 // The grid's pop-up items "Adiciona" (Ins), "Modifica" (hidden when there is

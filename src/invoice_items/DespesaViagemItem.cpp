@@ -7,6 +7,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/records/invoice/RegistroCustosNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 #include <QSet>
 

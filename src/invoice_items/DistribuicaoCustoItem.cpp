@@ -8,6 +8,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/invoice/RegistroCustosNotaEntrada.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 #include <algorithm>
 

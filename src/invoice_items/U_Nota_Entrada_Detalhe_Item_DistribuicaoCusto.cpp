@@ -67,7 +67,7 @@ TAbaDistribuicaoCustoItem::TAbaDistribuicaoCustoItem(platform::db::DataSource& D
    AND o.codigo_almoxarifado = :codigo_almoxarifado
    AND o.sequencial_nota_entrada = :sequencial_nota_entrada
  ORDER BY o.id_objeto_custo_item_entrada)SQL"));
-    korva::registros::InstalaComandos(UPD_Objeto_Custo_Empenho, korva::registros::ComandosCustoItem());
+    korva::registros::PreparaAtualizacaoCustoItem(UPD_Objeto_Custo_Empenho);
     Q_Objeto_Custo_Empenho.SetCachedUpdates(true);
     Q_Objeto_Custo_Empenho.UpdateObject = &UPD_Objeto_Custo_Empenho;
     Q_Objeto_Custo_Empenho.AfterInsert = [this](DataSet& linha) {

@@ -11,7 +11,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/LoteValidadeItem.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 

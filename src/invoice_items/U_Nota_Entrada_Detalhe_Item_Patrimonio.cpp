@@ -17,7 +17,7 @@
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/invoice_items/PatrimonioItem.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 

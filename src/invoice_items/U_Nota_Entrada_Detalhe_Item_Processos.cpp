@@ -10,7 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_items/PrevidenciaItem.h"
-#include "src/records/invoice/GravaAoPostar.h"
+#include "src/records/tabela/GravaAoPostar.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Processos.h"
 

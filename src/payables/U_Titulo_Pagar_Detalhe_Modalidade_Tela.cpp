@@ -547,7 +547,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasPagamento()
                                                        "FROM korva_fin.%3 WHERE codigo_banco = :codigo_banco")
                                             .arg(QLatin1String(lista.codigo), QLatin1String(lista.descricao),
                                                  QLatin1String(lista.visao)),
-                                        {{"codigo_banco", double(banco)}});
+                                        {{"codigo_banco", banco}});
         QStringList textos;
         QStringList codigos;
         for (; !q->Eof(); q->Next()) {

@@ -9,6 +9,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/xml_import/DocumentoFiscalXml.h"
 #include "src/xml_import/FonteDadosCargaBanco.h"
+#include "src/xml_import/ImportacaoNota.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 namespace korva::xml {
@@ -44,7 +45,8 @@ DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
         return DocumentoParaImportar{nfe ? QStringLiteral("NFE") : QStringLiteral("CTE"),
                                      LayoutNovo(documento.Tipo(), documento.Informacoes().Atributo("versao"))
                                          ? VersaoImportacao::V3
-                                         : VersaoImportacao::V2};
+                                         : VersaoImportacao::V2,
+                                     documento};
     };
     try {
         return identifica(DocumentoFiscalXml::Le(bytes, TipoDocumentoFiscal::NFe));
@@ -59,19 +61,15 @@ DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes)
 
 std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImportacao versao, const QByteArray& bytes,
                                                                       const QString& especie, qint64 empresa,
-                                                                      QObject* dono)
+                                                                      QObject* dono, std::optional<DocumentoFiscalXml> lido)
 {
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela;
     if (versao == VersaoImportacao::V3)
         janela.reset(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono));
     else
         janela.reset(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono));
-    janela->CodigoEmpresa = empresa;
-    janela->UfEmpresa = FonteDadosCargaBanco().UfEmpresa(empresa);
-    janela->nEspecie = especie;
-    janela->XMLDocument1 = bytes;
-    janela->ExecutaWS(especie);
-    janela->nChaveAcesso = LeCabecalho(janela->documento->documento).chaveAcesso;
+    janela->DefineImportacao(
+        MontaImportacao({versao, empresa, FonteDadosCargaBanco().UfEmpresa(empresa), especie, 0, bytes, std::move(lido)}));
     return janela;
 }
 
@@ -79,7 +77,10 @@ void AbreImportacaoXml(const QString& arquivo)
 {
     const QByteArray bytes = LeArquivoXml(arquivo);
     const DocumentoParaImportar documento = IdentificaDocumento(bytes);
-    CriaJanelaImportacao(documento.versao, bytes, documento.especie, RetornaEmpresa().toLongLong())->ShowModal();
+    // The document read to tell its kind is the one the import binds.
+    CriaJanelaImportacao(documento.versao, bytes, documento.especie, RetornaEmpresa().toLongLong(), nullptr,
+                         documento.lido)
+        ->ShowModal();
 }
 
 void EscolheEAbreImportacaoXml()

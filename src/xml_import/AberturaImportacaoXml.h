@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "src/xml_import/CargaImportacao.h"
+#include "src/xml_import/DocumentoFiscalXml.h"
+
+#include <optional>
 
 class TF_Nota_Entrada_DE_PARA_Produtos;
 class QObject;
@@ -18,6 +21,7 @@ namespace korva::xml {
 struct DocumentoParaImportar {
     QString especie;  // "NFE" or "CTE"
     VersaoImportacao versao = VersaoImportacao::V3;
+    std::optional<DocumentoFiscalXml> lido;  // the document as read to tell it
 };
 
 // Raises EDocumentoRecusado for a file that is neither an authorised NF-e nor
@@ -28,7 +32,8 @@ DocumentoParaImportar IdentificaDocumento(const QByteArray& bytes);
 // (ExecutaWS) and its key read.
 std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> CriaJanelaImportacao(VersaoImportacao versao, const QByteArray& bytes,
                                                                       const QString& especie, qint64 empresa,
-                                                                      QObject* dono = nullptr);
+                                                                      QObject* dono = nullptr,
+                                                                      std::optional<DocumentoFiscalXml> lido = std::nullopt);
 
 // The file's bytes; raises EDocumentoRecusado for a file it cannot open or
 // one above the documents' size cap (refused unread).

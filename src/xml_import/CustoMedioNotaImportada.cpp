@@ -19,7 +19,7 @@ platform::Decimal Valor(platform::db::DataSet& d, const char* campo)
 
 }  // namespace
 
-void AtualizaCustoMedioUnitario(qint64 sequencialNota)
+void AtualizaCustoMedioUnitario(platform::db::Transaction& transacao, qint64 sequencialNota)
 {
     const auto nota = sql::Abre(QStringLiteral(R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR,
        CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, DESCONTOS, DESPESAS_ACESSORIAS, FRETE
@@ -47,7 +47,6 @@ void AtualizaCustoMedioUnitario(qint64 sequencialNota)
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)SQL"),
                                  {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
     itens->SetCachedUpdates(true);
-    platform::db::Transaction transacao(BancoCompartilhado());
     for (itens->First(); !itens->Eof(); itens->Next()) {
         itens->Edit();
         const auto resultado = registros::Valor_Unitario(*itens, custo);
@@ -55,7 +54,6 @@ void AtualizaCustoMedioUnitario(qint64 sequencialNota)
         registros::AtualizaValorUnitario(
             transacao, itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->AsLargeInt(), resultado.Depois);
     }
-    transacao.Commit();
 }
 
 }  // namespace korva::xml

@@ -13,8 +13,13 @@ constexpr int kTamanhoIdCTe = 47;  // "CTe" + the 44-digit key
 DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie)
 {
     const bool nfe = especie == QLatin1String("NFE");
-    DocumentoVinculado vinculado{DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe),
-                                 {}, {}};
+    return VinculaDocumento(DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe));
+}
+
+DocumentoVinculado VinculaDocumento(DocumentoFiscalXml documento)
+{
+    const bool nfe = documento.Tipo() == TipoDocumentoFiscal::NFe;
+    DocumentoVinculado vinculado{std::move(documento), {}, {}};
     const NoXml inf = vinculado.documento.Informacoes();
     vinculado.cnpjDestinatario = inf.Texto("dest/CNPJ");
     if (vinculado.cnpjDestinatario.isEmpty())

@@ -18,6 +18,8 @@ struct DocumentoVinculado {
 
 // Binds the text as an NF-e when `especie` is exactly "NFE", as a CT-e otherwise.
 DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie);
+// Binds a document already read.
+DocumentoVinculado VinculaDocumento(DocumentoFiscalXml documento);
 
 // Header of the document. Amounts are the decimals the document writes; a
 // missing amount reads as 0, the total alone is required.

@@ -4,6 +4,7 @@
 
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
 
 namespace korva::xml {
 
@@ -99,8 +100,8 @@ std::vector<DocumentoRelacionado> LeDocumentosGravacao(platform::db::MemTable& t
     return documentos;
 }
 
-void GravaDocumentosRelacionados(VersaoImportacao versao, qint64 sequencialNota, qint64 codigoEmpresa,
-                                 const std::vector<DocumentoRelacionado>& documentos)
+void GravaDocumentosRelacionados(platform::db::Transaction& transacao, VersaoImportacao versao, qint64 sequencialNota,
+                                 qint64 codigoEmpresa, const std::vector<DocumentoRelacionado>& documentos)
 {
     for (const DocumentoRelacionado& d : documentos) {
         LinhaDocumento l;
@@ -113,24 +114,19 @@ void GravaDocumentosRelacionados(VersaoImportacao versao, qint64 sequencialNota,
             l.modelo = QStringLiteral("NFP");
             PorProdutor(d, l);
         }
-        const qint64 chave = korva::RetornaSequencial(QStringLiteral("korva_mat.sq_nota_entrada_documentos"));
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS
-  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO,
-   ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)
-VALUES (:ID, :SEQUENCIAL_NOTA_ENTRADA, CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), CAST(:NOTA_SAIDA_RELACIONADA AS numeric),
-        :CHAVE_ACESSO, CAST(:ID_NOTA_FISCAL_PRODUTOR AS numeric), :TIPO, :MODELO, :NUMERO_DOCUMENTO, :SERIE,
-        CAST(:DATA_EMISSAO AS date)))SQL"),
-                            {{"ID", chave},
-                             {"SEQUENCIAL_NOTA_ENTRADA", sequencialNota},
-                             {"NOTA_ENTRADA_RELACIONADA", l.notaEntrada},
-                             {"NOTA_SAIDA_RELACIONADA", l.notaSaida},
-                             {"CHAVE_ACESSO", l.chave},
-                             {"ID_NOTA_FISCAL_PRODUTOR", l.notaProdutor},
-                             {"TIPO", l.tipo},
-                             {"MODELO", l.modelo},
-                             {"NUMERO_DOCUMENTO", l.numero},
-                             {"SERIE", l.serie},
-                             {"DATA_EMISSAO", l.emissao.isValid() ? QVariant(l.emissao) : QVariant()}});
+        registros::DocumentoReferenciadoNota documento;
+        documento.idNotaEntradaDocumentos = korva::RetornaSequencial(QStringLiteral("korva_mat.sq_nota_entrada_documentos"));
+        documento.sequencialNotaEntrada = sequencialNota;
+        documento.notaEntradaRelacionada = registros::InteiroDe(l.notaEntrada);
+        documento.notaSaidaRelacionada = registros::InteiroDe(l.notaSaida);
+        documento.idNotaFiscalProdutor = registros::InteiroDe(l.notaProdutor);
+        documento.chaveAcesso = l.chave;
+        documento.tipo = l.tipo;
+        documento.modelo = l.modelo;
+        documento.numeroDocumento = l.numero;
+        documento.serie = l.serie;
+        documento.dataEmissao = l.emissao;
+        registros::InsereDocumentoReferenciado(transacao, documento);
     }
 }
 

@@ -6,6 +6,10 @@
 #include "platform/db/MemTable.h"
 #include "src/xml_import/CargaImportacao.h"
 
+namespace platform::db {
+class Transaction;
+}
+
 namespace korva::xml {
 
 // The documents of the grid "Documentos Referenciados" as the save reads them.
@@ -16,7 +20,7 @@ std::vector<DocumentoRelacionado> LeDocumentosGravacao(platform::db::MemTable& d
 // kind, date and value (when not "0") to a producer's invoice ('R'); 'I' with
 // the document's own data when not found. The older window marks every keyed
 // document as "NFE", the newer one only those it found.
-void GravaDocumentosRelacionados(VersaoImportacao versao, qint64 sequencialNota, qint64 codigoEmpresa,
-                                 const std::vector<DocumentoRelacionado>& documentos);
+void GravaDocumentosRelacionados(platform::db::Transaction& transacao, VersaoImportacao versao, qint64 sequencialNota,
+                                 qint64 codigoEmpresa, const std::vector<DocumentoRelacionado>& documentos);
 
 }  // namespace korva::xml

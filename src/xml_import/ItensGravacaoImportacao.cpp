@@ -419,7 +419,7 @@ bool ItemComCredito(const ColunasSql& colunas)
     return false;
 }
 
-void InsereItemEntrada(const ColunasSql& colunas, VersaoImportacao versao)
+void InsereItemEntrada(platform::db::Transaction& transacao, const ColunasSql& colunas, VersaoImportacao versao)
 {
     registros::LinhaItemEntrada linha;
     for (const auto& [nome, valor] : colunas)
@@ -427,9 +427,7 @@ void InsereItemEntrada(const ColunasSql& colunas, VersaoImportacao versao)
     registros::ColunasDoCadastro doCadastro;
     doCadastro.creditoDaNatureza = true;
     doCadastro.destaqueIpiDoMaterial = versao == VersaoImportacao::V3;
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
     registros::InsereItemEntrada(transacao, linha, doCadastro);
-    transacao.Commit();
 }
 
 void GravaParametroCte(qint64 categoria, const QString& descricao, const ColunasSql& colunas)

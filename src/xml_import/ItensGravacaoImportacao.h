@@ -13,6 +13,10 @@
 #include "platform/db/MemTable.h"
 #include "src/xml_import/CargaImportacao.h"
 
+namespace platform::db {
+class Transaction;
+}
+
 namespace korva::xml {
 
 using platform::Decimal;
@@ -114,7 +118,7 @@ bool ItemComCredito(const ColunasSql& colunas);
 
 // Inserts the item row; the credit type and base of its CFOP and (newer
 // window) the material's IPI-in-ICMS-base flag are read in the statement.
-void InsereItemEntrada(const ColunasSql& colunas, VersaoImportacao versao);
+void InsereItemEntrada(platform::db::Transaction& transacao, const ColunasSql& colunas, VersaoImportacao versao);
 
 // A CT-e item teaches its category how a component is taken in, unless a
 // parameter for the description (any case) is already stored.

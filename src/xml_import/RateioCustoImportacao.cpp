@@ -57,10 +57,10 @@ std::vector<LinhaCustoImportacao> RateioMultiCte(const std::vector<ItemRateioCus
     LinhaCustoImportacao linha = LinhaDoItem(itens.front());
     // A parameter without an account leaves the row without one, which posts.
     if (parametro.conta > 0)
-        linha.codigoContaContabil = Decimal::FromDouble(parametro.conta);
+        linha.codigoContaContabil = Decimal(parametro.conta);
     linha.contaContabil = parametro.descricaoConta;
     if (parametro.objetoCusto > 0)
-        linha.codigoObjetoCusto = Decimal::FromDouble(parametro.objetoCusto).ToString();
+        linha.codigoObjetoCusto = QString::number(parametro.objetoCusto);
     linha.objetoCusto = parametro.descricaoObjetoCusto;
     linha.valor = Centavos(itens.front().valores.produto);
     return {linha};

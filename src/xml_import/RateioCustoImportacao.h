@@ -43,9 +43,9 @@ std::vector<LinhaCustoImportacao> RateioOrdemCompraItem(const ItemRateioCusto& i
 
 // The account and cost object a Multi CT-e run hands over.
 struct ParametroMultiCte {
-    double conta = 0;
+    qint64 conta = 0;
     QString descricaoConta;
-    double objetoCusto = 0;
+    qint64 objetoCusto = 0;
     QString descricaoObjetoCusto;
 };
 

@@ -7,6 +7,8 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
 #include "src/records/payables/TituloPagar.h"
 
 namespace korva::xml {
@@ -14,8 +16,6 @@ namespace korva::xml {
 using platform::Decimal;
 
 namespace {
-
-QVariant DecimalSql(const Decimal& v) { return v.ToString(); }
 
 std::optional<qint64> Id(const QVariant& v) { return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()); }
 
@@ -90,27 +90,28 @@ std::vector<CustoGravacao> LeCustosGravacao(platform::db::MemTable& t)
     return custos;
 }
 
-void GravaCustosItens(qint64 sequencialNota, const std::vector<CustoGravacao>& custos, const Decimal& almoxarifadoPadrao)
+void GravaCustosItens(platform::db::Transaction& transacao, qint64 sequencialNota,
+                      const std::vector<CustoGravacao>& custos, const Decimal& almoxarifadoPadrao)
 {
+    // Codes travel as the grid's text: empty is none, anything else must be a number.
+    auto codigo = [](const QString& texto) {
+        return texto.trimmed().isEmpty() ? std::nullopt : std::optional<Decimal>(Decimal::Parse(texto.trimmed()));
+    };
     for (const CustoGravacao& c : custos) {
-        const qint64 chave = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
-        const Decimal almoxarifado = c.codigoAlmoxarifado.IsZero() ? almoxarifadoPadrao : c.codigoAlmoxarifado;
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
-  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
-   CODIGO_EMPENHO, VALOR)
-VALUES (:ID, CAST(:CODIGO_MATERIAL AS numeric), CAST(:CODIGO_ALMOXARIFADO AS numeric), :SEQUENCIAL_NOTA_ENTRADA,
-        CAST(:CODIGO_OBJETO_CUSTO AS numeric), :CODIGO_EMPENHO, CAST(:VALOR AS numeric)))SQL"),
-                            {{"ID", chave},
-                             {"CODIGO_MATERIAL", c.produtoPara},
-                             {"CODIGO_ALMOXARIFADO", DecimalSql(almoxarifado)},
-                             {"SEQUENCIAL_NOTA_ENTRADA", sequencialNota},
-                             {"CODIGO_OBJETO_CUSTO", c.codigoObjetoCusto},
-                             {"CODIGO_EMPENHO", c.codigoContaContabil},
-                             {"VALOR", DecimalSql(c.valor)}});
+        korva::registros::CustoItemImportado custo;
+        custo.idObjetoCustoItemEntrada = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
+        custo.sequencialNotaEntrada = sequencialNota;
+        custo.codigoMaterial = codigo(c.produtoPara);
+        custo.codigoAlmoxarifado = c.codigoAlmoxarifado.IsZero() ? almoxarifadoPadrao : c.codigoAlmoxarifado;
+        custo.codigoObjetoCusto = codigo(c.codigoObjetoCusto);
+        custo.codigoEmpenho = c.codigoContaContabil;
+        custo.valor = c.valor;
+        korva::registros::InsereCustoItemImportado(transacao, custo);
     }
 }
 
-void GravaOrdensCompra(qint64 sequencialNota, const QStringList& ordens, const QDate& dataEntrada)
+void GravaOrdensCompra(platform::db::Transaction& transacao, qint64 sequencialNota, const QStringList& ordens,
+                       const QDate& dataEntrada)
 {
     // "year/number" lines as the order table writes them; anything else
     // matches no order.
@@ -133,13 +134,16 @@ void GravaOrdensCompra(qint64 sequencialNota, const QStringList& ordens, const Q
  WHERE (trim_scale(O.ANO_ORDEM_COMPRA)::text || '/' || trim_scale(O.NUMERO_ORDEM_COMPRA)::text) = ANY (string_to_array(:ORDENS, chr(10))))SQL"),
                                               {{"ORDENS", pares.join(QLatin1Char('\n'))}});
     for (encontradas->First(); !encontradas->Eof(); encontradas->Next()) {
-        korva::sql::Executa(QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.ORDEM_COMPRA_ENTREGUE
-  (SEQUENCIAL_ORDEM_COMPRA, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
-VALUES (:SEQUENCIAL_ORDEM_COMPRA, :SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA))SQL"),
-                            {{"SEQUENCIAL_ORDEM_COMPRA", encontradas->FieldByName("SEQUENCIAL_ORDEM_COMPRA")->Value()},
-                             {"SEQUENCIAL_NOTA_ENTRADA", sequencialNota},
-                             {"ANO_ORDEM_COMPRA", encontradas->FieldByName("ANO_ORDEM_COMPRA")->Value()},
-                             {"NUMERO_ORDEM_COMPRA", encontradas->FieldByName("NUMERO_ORDEM_COMPRA")->Value()}});
+        auto numero = [&](const char* campo) {
+            const auto* f = encontradas->FieldByName(QLatin1String(campo));
+            return f->IsNull() ? std::nullopt : std::optional<Decimal>(f->AsDecimal());
+        };
+        korva::registros::OrdemCompraEntregue entregue;
+        entregue.sequencialOrdemCompra = encontradas->FieldByName("SEQUENCIAL_ORDEM_COMPRA")->AsLargeInt();
+        entregue.sequencialNotaEntrada = sequencialNota;
+        entregue.anoOrdemCompra = numero("ANO_ORDEM_COMPRA");
+        entregue.numeroOrdemCompra = numero("NUMERO_ORDEM_COMPRA");
+        korva::registros::InsereOrdemCompraEntregue(transacao, entregue);
         korva::sql::Executa(QStringLiteral(R"SQL(SELECT pkg_nota_entrada.atualizaordemcompra(:SEQUENCIAL_NOTA_ENTRADA)
  WHERE (SELECT C.INICIO_BAIXA_OC_FECHAMENTO FROM KORVA.CONFIG_KORVA C LIMIT 1) IS NULL
     OR CAST(:P_DATA_ENTRADA AS date) < (SELECT C.INICIO_BAIXA_OC_FECHAMENTO FROM KORVA.CONFIG_KORVA C LIMIT 1))SQL"),
@@ -180,13 +184,12 @@ QString FornecedorTituloInativo::TextoCaixa()
     return QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 }
 
-std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, const ContextoTitulos& c)
+std::vector<qint64> GravaTitulos(platform::db::Transaction& transacao, const std::vector<TituloGravacao>& titulos,
+                                 const ContextoTitulos& c)
 {
     std::vector<qint64> novos;
     if (titulos.empty())
         return novos;
-    // Part of the import's save: it joins the save's transaction.
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
     const qint64 empresaLocal = EmpresaLocalCobranca(c);
     for (size_t i = 0; i < titulos.size(); ++i) {
         const TituloGravacao& t = titulos[i];
@@ -229,7 +232,6 @@ std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, con
             korva::registros::pagar::AprovaSemReplicacao(transacao, chave);
         novos.push_back(chave);
     }
-    transacao.Commit();
     return novos;
 }
 

@@ -10,6 +10,10 @@
 #include "platform/db/MemTable.h"
 #include "src/xml_import/CargaImportacao.h"
 
+namespace platform::db {
+class Transaction;
+}
+
 namespace korva::xml {
 
 // A row of the import's cost split as the save writes it.
@@ -26,13 +30,14 @@ std::vector<CustoGravacao> LeCustosGravacao(platform::db::MemTable& distribuicao
 
 // One cost row of the invoice's items per split row; a row without a
 // warehouse takes `almoxarifadoPadrao` (the items' last).
-void GravaCustosItens(qint64 sequencialNota, const std::vector<CustoGravacao>& custos,
+void GravaCustosItens(platform::db::Transaction& transacao, qint64 sequencialNota, const std::vector<CustoGravacao>& custos,
                       const platform::Decimal& almoxarifadoPadrao);
 
 // Links the invoice to each listed order ("year/number") that exists. The
 // delivered quantities are brought up to date unless the entry date is on or
 // after the configured start of settling orders at closing.
-void GravaOrdensCompra(qint64 sequencialNota, const QStringList& ordens, const QDate& dataEntrada);
+void GravaOrdensCompra(platform::db::Transaction& transacao, qint64 sequencialNota, const QStringList& ordens,
+                       const QDate& dataEntrada);
 
 // A row of the titles grid.
 struct TituloGravacao {
@@ -69,6 +74,7 @@ public:
 // approved in the grid, its approval; an advance is linked to the invoice
 // and checked against what the invoice has already taken. Returns the keys of
 // the new titles.
-std::vector<qint64> GravaTitulos(const std::vector<TituloGravacao>& titulos, const ContextoTitulos& contexto);
+std::vector<qint64> GravaTitulos(platform::db::Transaction& transacao, const std::vector<TituloGravacao>& titulos,
+                                 const ContextoTitulos& contexto);
 
 }  // namespace korva::xml

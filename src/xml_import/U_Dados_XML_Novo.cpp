@@ -277,7 +277,7 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::inicializaD
     auto criada = CriaJanelaImportacao(janela == JanelaImportacaoXml::V3 ? VersaoImportacao::V3 : VersaoImportacao::V2,
                                        texto, sEspecie, codEmpresa.toLongLong());
     if (criada)
-        criada->moverXML = [this] { moverXML(); };
+        criada->DefineMoverXML([this] { moverXML(); });
     return criada;
 }
 
@@ -326,7 +326,7 @@ bool TF_Dados_XML_Novo::ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela)
     const QString cgcEmpresa = korva::sql::Valor(QStringLiteral("SELECT cgc FROM korva_fis.empresa WHERE codigo_empresa = :codigo_empresa"),
                                                  {{"codigo_empresa", codEmpresa}})
                                    .toString();
-    if (parametros_.ambiente == QLatin1String("1") && cgcEmpresa != janela.documento->cnpjDestinatario) {
+    if (parametros_.ambiente == QLatin1String("1") && cgcEmpresa != janela.Importacao().documento->cnpjDestinatario) {
         ui::MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."),
                        QStringLiteral("Erro"), ui::MB_ICONERROR);
         return false;
@@ -335,13 +335,13 @@ bool TF_Dados_XML_Novo::ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela)
         QStringLiteral("SELECT f.codigo_fornecedor FROM korva_mat.fornecedor f "
                        "JOIN korva_ven.entidade e ON e.id_entidade = f.id_entidade WHERE e.cpf_cnpj = :cnpj "
                        "ORDER BY f.codigo_fornecedor LIMIT 1"),
-        {{"cnpj", janela.CNPJEmitente}});
+        {{"cnpj", janela.Importacao().cnpjEmitente}});
     if (fornecedor.isNull()) {
         ui::MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"),
                        ui::MB_ICONINFORMATION);
         return false;
     }
-    janela.codigo_fornecedor = fornecedor.toLongLong();
+    janela.Importacao().codigoFornecedor = fornecedor.toLongLong();
     return true;
 }
 

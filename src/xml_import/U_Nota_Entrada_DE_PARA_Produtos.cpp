@@ -129,6 +129,7 @@ void GravaMaterial(platform::db::MemTable& t, const LinhaImportacao& l)
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImportacao versao, QObject* owner)
     : TF_DetailGrid5(owner), versao_(versao), ui_(std::make_unique<Ui::TF_Nota_Entrada_DE_PARA_Produtos>())
 {
+    imp_.versao = versao;
     MontaCorpo(*this, *ui_);
     L_Remetente = ui_->L_Remetente;
     L_Documento = ui_->L_Documento;
@@ -283,20 +284,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS(const QString& sEspecie)
 {
-    documento.reset();
-    documento = VinculaDocumento(XMLDocument1, sEspecie);
-    CNPJEmitente = documento->cnpjEmitente;
+    imp_.documento.reset();
+    imp_.documento = VinculaDocumento(imp_.xml, sEspecie);
+    imp_.cnpjEmitente = imp_.documento->cnpjEmitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
 {
-    if (!documento)
+    if (!imp_.documento)
         throw platform::Exception(QStringLiteral("O documento XML não foi carregado."));
-    Confere = false;
+    imp_.carregada = false;
     edt_CategoriaEntrada->clear();
     edt_DataEmi->clear();
-    TipoDocumento = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
-    const bool nfe = TipoDocumento == QLatin1String("NFe");
+    const bool nfe = imp_.especie == QLatin1String("NFE");
     cxGrid1->setMinimumHeight(nfe ? 262 : (versao_ == VersaoImportacao::V3 ? 210 : 135));
     pTituloPagar->setVisible(!nfe);
     btnPreview->setVisible(nfe);
@@ -306,36 +306,52 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     RxMemoryOrdemCompra.EmptyTable();
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();
-    mapeamento = {};
-    old_Categoria = 0;
 
     if (!dadosBanco_)
         dadosBanco_ = std::make_unique<FonteDadosCargaBanco>();
-    FonteDadosCarga& dados = servicos.dados ? *servicos.dados : *dadosBanco_;
+    FonteDadosCarga& dados = servicos_.dados ? *servicos_.dados : *dadosBanco_;
     // No advance is set aside yet: the picker fills the list as titles are taken.
     korva::LimpaClausulaIn(1);
-    carga = CarregaDocumento(*documento, {versao_, CodigoEmpresa, codigo_fornecedor, 0}, dados, Titulos(), *this);
-    codigo_fornecedor = carga.fornecedor.codigoFornecedor;
-    L_Remetente->setText(carga.fornecedor.nome);
-    L_Documento->setText(carga.cabecalho.numeroNota);
-    L_Valor->setText(carga.cabecalho.valorTotal.ToString());
-    if (carga.cabecalho.dataEmissao != QLatin1String("//")) {
-        edt_DataEmi->setText(carga.cabecalho.dataEmissao);
+    CarregaImportacao(imp_, dados, Titulos(), *this);
+    L_Remetente->setText(imp_.carga.fornecedor.nome);
+    L_Documento->setText(imp_.carga.cabecalho.numeroNota);
+    L_Valor->setText(imp_.carga.cabecalho.valorTotal.ToString());
+    if (imp_.carga.cabecalho.dataEmissao != QLatin1String("//")) {
+        edt_DataEmi->setText(imp_.carga.cabecalho.dataEmissao);
         edt_DataEmi->setEnabled(false);
     } else {
         edt_DataEmi->setEnabled(true);
     }
-    MostraTitulos(carga.titulosEditaveis);
-    PreencheDocumentos(RxMemoryDocRelacionados, carga.documentos);
-    Confere = true;
+    MostraTitulos(imp_.carga.titulosEditaveis);
+    PreencheDocumentos(RxMemoryDocRelacionados, imp_.carga.documentos);
+    imp_.carregada = true;
     MostraPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos::DefineImportacao(ImportacaoNota importacao)
+{
+    importacao.versao = versao_;
+    imp_ = std::move(importacao);
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos::Controles TF_Nota_Entrada_DE_PARA_Produtos::Tela()
+{
+    return {Adiciona1, Exclui1, Memo_OrdemCompra, b_Pesquisa, pnlGerandoNota, edtContrato, txtContrato, edtParcela,
+            txtValor, edtDataVencimento, btnContrato, btnParcela, btnAdicionaBO, btnExcluiBO, btnAdicionaOcAnimais,
+            btnExcluiOcAnimais, RxMemoryData, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto,
+            RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, L_Remetente, L_Documento, L_Valor, L_Categoria,
+            lbPreenchimento, edt_DataEmi, edt_Data, edt_CategoriaEntrada, btnVisualizaRegrasImpostos, btnPreview,
+            cxGrid1, cxGrid2, cxGridDocumentos, pTituloPagar, sbInserirTitulo, sbExcluirTitulo, grpDocReferenciados,
+            pnlDocRefNaoEncontrado, GBOrdemCompra, GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais,
+            GBDistribuicao, b_add_ordem, b_exclui_ordem, BIncluirDistribuicao, BExcluirDistribuicao,
+            RxMDistribuicaoCustoAux};
+}
+
 FonteTitulosCarga& TF_Nota_Entrada_DE_PARA_Produtos::Titulos()
 {
-    if (servicos.titulos)
-        return *servicos.titulos;
+    if (servicos_.titulos)
+        return *servicos_.titulos;
     if (!titulosBanco_)
         titulosBanco_ = std::make_unique<FonteTitulosCargaBanco>();
     return *titulosBanco_;
@@ -343,8 +359,8 @@ FonteTitulosCarga& TF_Nota_Entrada_DE_PARA_Produtos::Titulos()
 
 RegrasImpostoEntrada& TF_Nota_Entrada_DE_PARA_Produtos::Regras()
 {
-    if (servicos.regras)
-        return *servicos.regras;
+    if (servicos_.regras)
+        return *servicos_.regras;
     if (!regrasItens_)
         regrasItens_ = std::make_unique<RegrasImpostoEntradaItens>();
     return *regrasItens_;
@@ -362,8 +378,8 @@ std::vector<TituloAdiantamento> TF_Nota_Entrada_DE_PARA_Produtos::Escolhe(const 
     if (platform::ui::MessageDlg(kPerguntaAdiantamentos, platform::ui::mtConfirmation, platform::ui::mbYesNo)
         != platform::ui::mrYes)
         return {};
-    if (servicos.seletorAdiantamentos)
-        return servicos.seletorAdiantamentos(abertos, valorTotalNota);
+    if (servicos_.seletorAdiantamentos)
+        return servicos_.seletorAdiantamentos(abertos, valorTotalNota);
     std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> seletor(
         platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(nullptr));
     seletor->rVALOR_TOTAL = valorTotalNota;
@@ -391,8 +407,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraPreenchimento()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaImpostoEntradaAutomatico()
 {
-    vImpostoEntradaAutomatico = DataEntrada().isValid() && RegrasEmVigor(Regras(), DataEntrada());
-    btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+    imp_.categoria.regrasAutomaticas = DataEntrada().isValid() && RegrasEmVigor(Regras(), DataEntrada());
+    btnVisualizaRegrasImpostos->setVisible(imp_.categoria.regrasAutomaticas);
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
@@ -401,7 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::HabilitaDesabilitaColunasImpostoAuto()
     // The columns the rules decide are edited by hand only while the rules are off.
     for (size_t i = 0; i < std::size(kColunasItens); ++i) {
         if (kColunasItens[i].regraAutomatica)
-            cxGrid1->Columns()[static_cast<int>(i)]->SetReadOnly(vImpostoEntradaAutomatico);
+            cxGrid1->Columns()[static_cast<int>(i)]->SetReadOnly(imp_.categoria.regrasAutomaticas);
     }
 }
 
@@ -409,22 +425,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
 {
     const qint64 categoria = CategoriaDigitada();
     MostraPreenchimento();  // also when the mapping below fails
-    vRealizaApontamentoRetornoNotaRemessa = 0;
-    vIdModalidadeTransporte = 0;
-    vCategoriaServico = 0;
+    imp_.categoria.apontamentoRemessa = 0;
+    imp_.categoria.idModalidadeTransporte = 0;
+    imp_.categoria.servicos = 0;
     const auto configuracao =
         categoria > 0 ? LeConfiguracaoCategoria(korva::BancoCompartilhado(), categoria) : std::nullopt;
     L_Categoria->setText(configuracao ? configuracao->descricao : QString());
     // The items are mapped once, by the first category given after the load.
-    const bool mapeia = categoria > 0 && old_Categoria == 0 && DataEntrada().isValid() && Confere;
+    const bool mapeia = categoria > 0 && imp_.categoria.anterior == 0 && DataEntrada().isValid() && imp_.carregada;
     if (versao_ == VersaoImportacao::V2) {
-        if (categoria > 0 && !configuracao && old_Categoria == 0) {
+        if (categoria > 0 && !configuracao && imp_.categoria.anterior == 0) {
             edt_CategoriaEntrada->setFocus();
-            RecusaValor({}, carga.cabecalho.numeroNota + QStringLiteral(" - Categoria de entrada não cadastrada"),
+            RecusaValor({}, imp_.carga.cabecalho.numeroNota + QStringLiteral(" - Categoria de entrada não cadastrada"),
                         QStringLiteral(".:: Informação ::."));
         }
         if (mapeia) {
-            SeqCategoriaEntrada = categoria;
+            imp_.categoria.codigo = categoria;
             HabilitaDesabilitaImpostoEntradaAutomatico();
             buscaDeParaCategoria();
             ConsolidaOrdensCompra();
@@ -436,22 +452,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
         return;
     }
     if (categoria > 0) {
-        if (categoria != static_cast<qint64>(old_Categoria))
-            mapeamento.permiteAlterarAliquotaPisCofins = false;
+        if (categoria != imp_.categoria.anterior)
+            imp_.mapeamento.permiteAlterarAliquotaPisCofins = false;
         if (!configuracao) {
             edt_CategoriaEntrada->setFocus();
             throw platform::Exception(QStringLiteral("Categoria de entrada não cadastrada"));
         }
         ColunaItens("QtdeCxPc")->SetVisible(configuracao->utilizaQuantidadeCaixa);
-        SeqCategoriaEntrada = categoria;
+        imp_.categoria.codigo = categoria;
         if (mapeia) {
             HabilitaDesabilitaImpostoEntradaAutomatico();
             buscaDeParaCategoria();
         }
-        vRealizaApontamentoRetornoNotaRemessa = configuracao->realizarApontamentoRetRem;
-        vCategoriaServico = configuracao->servicos;
-        vIdModalidadeTransporte = configuracao->idModalidadeTransporte.value_or(0);
-        vPermiteTrasporteInterestadual = configuracao->permitirTranspInterestadual;
+        imp_.categoria.apontamentoRemessa = configuracao->realizarApontamentoRetRem;
+        imp_.categoria.servicos = configuracao->servicos;
+        imp_.categoria.idModalidadeTransporte = configuracao->idModalidadeTransporte.value_or(0);
+        imp_.categoria.permiteTransporteInterestadual = configuracao->permitirTranspInterestadual;
         const bool quantidadesEditaveis = configuracao->devolucao || configuracao->notaComplemento;
         ColunaItens("QuantidadeConvertida")->SetReadOnly(!quantidadesEditaveis);
         ColunaItens("QuantidadeCompra")->SetReadOnly(!quantidadesEditaveis);
@@ -478,23 +494,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LimpaDadosCategoria()
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();
     LimpaContrato();
-    solicita_boletim_ocorrencia = 0;
-    contrato_despesa = 0;
-    ordem_compra_animais = 0;
+    imp_.categoria.solicitaBoletim = 0;
+    imp_.categoria.contratoDespesa = 0;
+    imp_.categoria.ordemCompraAnimais = 0;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ConfiguraPaineisCategoria(const ConfiguracaoCategoria& categoria)
 {
     const PaineisCategoria paineis =
-        DecidePaineisCategoria(categoria, TipoDocumento == QLatin1String("NFe"), RegraFinanceiraAtiva());
+        DecidePaineisCategoria(categoria, imp_.tipoDocumento == QLatin1String("NFe"), RegraFinanceiraAtiva());
     GBOrdemCompra->setVisible(paineis.ordemCompra);
     GBBoletim->setVisible(paineis.boletim);
     GBRegraFinanceira->setVisible(paineis.regraFinanceira);
     GBContrato->setVisible(paineis.contrato);
     GBOcAnimais->setVisible(paineis.ordemCompraAnimais);
-    solicita_boletim_ocorrencia = paineis.solicita_boletim_ocorrencia;
-    contrato_despesa = paineis.contrato_despesa;
-    ordem_compra_animais = paineis.ordem_compra_animais;
+    imp_.categoria.solicitaBoletim = paineis.solicita_boletim_ocorrencia;
+    imp_.categoria.contratoDespesa = paineis.contrato_despesa;
+    imp_.categoria.ordemCompraAnimais = paineis.ordem_compra_animais;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::RegraFinanceiraAtiva()
@@ -508,7 +524,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     const qint64 codigo = CategoriaDigitada();
     if (codigo == 0)
         return;
-    old_Categoria = static_cast<double>(codigo);
+    imp_.categoria.anterior = codigo;
     const auto categoria = LeCategoriaEntrada(korva::BancoCompartilhado(), codigo);
     if (!categoria)
         throw platform::Exception(QStringLiteral("Categoria de entrada não encontrada."));
@@ -516,37 +532,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
 
     if (!memoriaBanco_)
         memoriaBanco_ = std::make_unique<MemoriaMapeamentoBanco>(korva::BancoCompartilhado());
-    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
-    if (TipoDocumento == QLatin1String("NFe"))
-        calcula_qtd = categoria->informarQtdeAuxiliar;
+    ResolucaoMaterialBanco materialBanco(korva::BancoCompartilhado(), imp_.codigoEmpresa, versao_);
+    if (imp_.tipoDocumento == QLatin1String("NFe"))
+        imp_.categoria.calculaQuantidade = categoria->informarQtdeAuxiliar;
     ContextoMapeamento contexto;
     contexto.versao = versao_;
     contexto.categoria = *categoria;
     contexto.dataEntrada = DataEntrada();
-    contexto.regrasAutomaticas = vImpostoEntradaAutomatico;
-    contexto.codigoEmpresa = CodigoEmpresa;
-    contexto.ufEmpresa = UfEmpresa;
-    contexto.cnpjEmitente = CNPJEmitente;
-    contexto.fornecedor = carga.fornecedor;
-    mapeamento = {};
+    contexto.regrasAutomaticas = imp_.categoria.regrasAutomaticas;
+    contexto.codigoEmpresa = imp_.codigoEmpresa;
+    contexto.ufEmpresa = imp_.ufEmpresa;
+    contexto.cnpjEmitente = imp_.cnpjEmitente;
+    contexto.fornecedor = imp_.carga.fornecedor;
+    imp_.mapeamento = {};
     try {
-        MapeiaItens(*documento, contexto, servicos.memoria ? *servicos.memoria : *memoriaBanco_, Regras(),
-                    servicos.material ? *servicos.material : materialBanco, mapeamento);
+        MapeiaItens(*imp_.documento, contexto, servicos_.memoria ? *servicos_.memoria : *memoriaBanco_, Regras(),
+                    servicos_.material ? *servicos_.material : materialBanco, imp_.mapeamento);
     } catch (...) {
         // The rows mapped before the failure stay.
         PreencheMapeamento();
         throw;
     }
     PreencheMapeamento();
-    btnVisualizaRegrasImpostos->setVisible(mapeamento.mostraRegras);
+    btnVisualizaRegrasImpostos->setVisible(imp_.mapeamento.mostraRegras);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
 {
     preenchendo_ = true;
     try {
-        PreencheItens(RxMemoryData, mapeamento.linhas);
-        AcrescentaOrdensCompra(RxMemoryOrdemCompra, mapeamento.ordensCompra);
+        PreencheItens(RxMemoryData, imp_.mapeamento.linhas);
+        AcrescentaOrdensCompra(RxMemoryOrdemCompra, imp_.mapeamento.ordensCompra);
     } catch (...) {
         preenchendo_ = false;
         throw;
@@ -577,16 +593,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
     LinhaImportacao linha;
     linha.produtoPara = RxMemoryData.FieldByName("ProdutoPara")->AsString();
     linha.unidadeMedida = RxMemoryData.FieldByName("UnidadeMedida")->AsString();
-    ResolucaoMaterialBanco material(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    ResolucaoMaterialBanco material(korva::BancoCompartilhado(), imp_.codigoEmpresa, versao_);
     material.DefineOrdensCompra(OrdensCompraListadas());
-    if (solicita_boletim_ocorrencia == 1 && !RxMemoryBO.IsEmpty())
+    if (imp_.categoria.solicitaBoletim == 1 && !RxMemoryBO.IsEmpty())
         material.DefineBoletim(RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsLargeInt());
     if (RxMemoryData.State() == platform::db::DataSetState::Browse)
         RxMemoryData.Edit();
     preenchendo_ = true;
     try {
-        if (servicos.material)
-            servicos.material->Completa(linha);
+        if (servicos_.material)
+            servicos_.material->Completa(linha);
         else
             material.Completa(linha);
     } catch (...) {
@@ -595,7 +611,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CompletaLinhaAtual()
         preenchendo_ = false;
         throw;
     }
-    ordemCompraDireta = material.ordemCompraDireta();
+    imp_.categoria.ordemCompraDireta = material.ordemCompraDireta();
     GravaMaterial(RxMemoryData, linha);
     preenchendo_ = false;
 }
@@ -608,19 +624,19 @@ EstadoPesquisa TF_Nota_Entrada_DE_PARA_Produtos::EstadoPesquisaAtual()
     EstadoPesquisa estado;
     estado.versaoNova = versao_ == VersaoImportacao::V3;
     estado.ordensCompra = OrdensCompraListadas();
-    estado.documentoNFe = TipoDocumento == QLatin1String("NFe");
+    estado.documentoNFe = imp_.tipoDocumento == QLatin1String("NFe");
     estado.cfopDe = campoAtual(RxMemoryData, "CfopDe");
-    estado.cnpjEmitente = CNPJEmitente;
-    estado.codigoEmpresa = CodigoEmpresa;
+    estado.cnpjEmitente = imp_.cnpjEmitente;
+    estado.codigoEmpresa = imp_.codigoEmpresa;
     estado.codigoMaterial = campoAtual(RxMemoryData, "ProdutoPara");
-    estado.solicitaBoletim = solicita_boletim_ocorrencia == 1;
+    estado.solicitaBoletim = imp_.categoria.solicitaBoletim == 1;
     estado.idBoletim = campoAtual(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV").toLongLong();
-    estado.ufOrigem = carga.fornecedor.uf;
-    estado.ufDestinatario = carga.ufDestinatario;
+    estado.ufOrigem = imp_.carga.fornecedor.uf;
+    estado.ufDestinatario = imp_.carga.ufDestinatario;
     estado.excecaoInterestadual = CategoriaDigitada() > 0
-        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), imp_.carga.ufDestinatario);
     estado.contaContabil = campoAtual(RxMDistribuicaoCusto, "CodigoContaContabil");
-    estado.codigoFornecedor = codigo_fornecedor;
+    estado.codigoFornecedor = imp_.codigoFornecedor;
     return estado;
 }
 
@@ -653,7 +669,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& c
 void TF_Nota_Entrada_DE_PARA_Produtos::b_add_ordemClick()
 {
     const QString escolhida =
-        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+        AbrePesquisa(ConsultaOrdensAbertas(imp_.cnpjEmitente, imp_.codigoEmpresa, DataEntrada()), 2, false);
     if (escolhida.isEmpty())
         return;
     if (const auto ordem = LeOrdemCompra(korva::BancoCompartilhado(), escolhida)) {
@@ -672,7 +688,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::b_add_ordemClick()
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick()
 {
     const QString escolhida =
-        AbrePesquisa(ConsultaOrdensAbertas(CNPJEmitente, CodigoEmpresa, DataEntrada()), 2, false);
+        AbrePesquisa(ConsultaOrdensAbertas(imp_.cnpjEmitente, imp_.codigoEmpresa, DataEntrada()), 2, false);
     if (escolhida.isEmpty())
         return;
     Memo_OrdemCompra->appendPlainText(escolhida);
@@ -718,7 +734,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
     };
     const platform::db::Field* campo = cxGrid1->SelectedField();
     // A CT-e's values and those of the automatic rules are not picked by key.
-    if (!campo || RxMemoryData.IsEmpty() || TipoDocumento != QLatin1String("NFe") || vImpostoEntradaAutomatico)
+    if (!campo || RxMemoryData.IsEmpty() || imp_.tipoDocumento != QLatin1String("NFe") || imp_.categoria.regrasAutomaticas)
         return;
     for (const auto& [nome, tipo] : kColunas) {
         if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
@@ -771,7 +787,7 @@ bool SituacaoTributada(const char* tabela, const QString& codigo)
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaChange()
 {
     auto* coluna = ColunaItens("AliquotaIcms");
-    if (TipoDocumento == QLatin1String("NFe")) {
+    if (imp_.tipoDocumento == QLatin1String("NFe")) {
         coluna->SetReadOnly(true);
         return;
     }
@@ -784,10 +800,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaChange()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaChange()
 {
-    if (TipoDocumento == QLatin1String("NFe")) {
+    if (imp_.tipoDocumento == QLatin1String("NFe")) {
         // The company's default rates, once applied, stay open to correction.
-        ColunaItens("AliquotaPis")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
-        ColunaItens("AliquotaCofins")->SetReadOnly(!mapeamento.permiteAlterarAliquotaPisCofins);
+        ColunaItens("AliquotaPis")->SetReadOnly(!imp_.mapeamento.permiteAlterarAliquotaPisCofins);
+        ColunaItens("AliquotaCofins")->SetReadOnly(!imp_.mapeamento.permiteAlterarAliquotaPisCofins);
         return;
     }
     const bool tributada = SituacaoTributada("KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
@@ -821,29 +837,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaProdutoPara()
             if (RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
                 RateiaCustoOrdemCompra(RxMemoryData.FieldByName("ProdutoPara")->AsString().toLongLong());
         } catch (const platform::Exception& e) {
-            if (ModoMultiCTe)
+            if (modoMultiCTe_)
                 throw;
             // The older window names the document first.
             const QString texto =
-                versao_ == VersaoImportacao::V2 ? carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();
+                versao_ == VersaoImportacao::V2 ? imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message() : e.Message();
             platform::ui::MessageBox(texto, QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
         }
         RxMemoryData.Post();
     }
     RxMemoryData.SetRecNo(atual);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade)
-{
-    ValidaUnidadeMedida(korva::BancoCompartilhado(), unidade);
-}
-
-platform::Decimal TF_Nota_Entrada_DE_PARA_Produtos::retornaQtd(const QString& codigoMaterial,
-                                                               const platform::Decimal& produtoQtde,
-                                                               const platform::Decimal& qtdeConvertida,
-                                                               const QString& unidade)
-{
-    return RetornaQtd(korva::BancoCompartilhado(), calcula_qtd, codigoMaterial, produtoQtde, qtdeConvertida, unidade);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QObject* owner)

@@ -17,6 +17,7 @@
 #include "src/xml_import/PesquisasImportacao.h"
 #include "src/xml_import/ItensGravacaoImportacao.h"
 #include "src/xml_import/RateioCustoImportacao.h"
+#include "src/xml_import/ImportacaoNota.h"
 
 class QAction;
 class QGroupBox;
@@ -49,9 +50,10 @@ class AbridorArquivos;
 
 // The import of a supplier's NF-e or CT-e: one code base for the window of
 // NF-e 4.00 / CT-e 3.00 and 4.00 and its older twin of NF-e 3.10 / CT-e 2.00.
-// The caller sets the company and kind, puts the document in XMLDocument1,
-// binds it (ExecutaWS) and shows the window, or drives it unshown:
-// CarregaDadosNotaFiscal, the entry date and category, edt_CategoriaEntradaExit.
+// The window is a view over one import (ImportacaoNota): the caller hands in
+// the import built from its document (DefineImportacao) and shows the window,
+// or drives it unshown: CarregaDadosNotaFiscal, the entry date and category,
+// edt_CategoriaEntradaExit. "Importar" writes the import through GravaImportacao.
 class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5, private korva::xml::EscolhaAdiantamentos {
     Q_OBJECT
 
@@ -62,7 +64,7 @@ public:
     // Overrides of what the window reads (tests). Left empty, the load and the
     // mapping use the shared connection and the item subsystem's automatic
     // entry tax rules.
-    struct Servicos {
+    struct ServicosJanela {
         korva::xml::FonteTitulosCarga* titulos = nullptr;
         korva::xml::RegrasImpostoEntrada* regras = nullptr;
         // Overrides of the database look-ups (tests).
@@ -76,26 +78,87 @@ public:
         // Opens the downloaded printout; none: the desktop's program for PDF.
         korva::xml::AbridorArquivos* abridorArquivos = nullptr;
     };
-    Servicos servicos;
 
-    // Set by the caller before the load.
-    qint64 CodigoEmpresa = 0;
-    QString UfEmpresa;
-    QString nChaveAcesso;
-    QString nEspecie;
-    qint64 codigo_fornecedor = 0;
-    QByteArray XMLDocument1;  // the document, UTF-8, as received
+    ServicosJanela& Servicos() { return servicos_; }
 
-    // Set by ExecutaWS and the load.
-    QString CNPJEmitente;
-    QString TipoDocumento;  // "NFe" or "CTe"
-    bool Confere = false;
-    bool vImpostoEntradaAutomatico = false;
-    double old_Categoria = 0;
-    std::optional<korva::xml::DocumentoVinculado> documento;
-    korva::xml::ImportacaoCarregada carga;
-    korva::xml::ResultadoMapeamento mapeamento;
+    // The import the window shows and edits.
+    const korva::xml::ImportacaoNota& Importacao() const { return imp_; }
+    korva::xml::ImportacaoNota& Importacao() { return imp_; }
+    void DefineImportacao(korva::xml::ImportacaoNota importacao);
 
+    // Run unattended (the Multi CT-e import): a check that would show a box
+    // raises its text instead.
+    bool ModoMultiCTe() const { return modoMultiCTe_; }
+    void DefineModoMultiCTe(bool multiCte) { modoMultiCTe_ = multiCte; }
+
+    // Set by the source dialog: the older window runs it once its invoice is
+    // committed (a CT-e taken from a folder goes to the backup folder).
+    void DefineMoverXML(std::function<void()> mover) { moverXML_ = std::move(mover); }
+    const std::function<void()>& MoverXML() const { return moverXML_; }
+
+    // The chosen parcel's title number; the issuer's customer of the bulletins.
+    const QString& NumeroTituloContrato() const { return NumeroTitulo; }
+    qint64 ClienteBoletim() const { return ClienteBOCodigo; }
+
+    // The window's controls and in-memory tables, for its callers and tests.
+    struct Controles {
+        QAction* Adiciona1;
+        QAction* Exclui1;
+        QPlainTextEdit* Memo_OrdemCompra;
+        QToolButton* b_Pesquisa;
+        QLabel* pnlGerandoNota;
+        QLineEdit* edtContrato;
+        QLabel* txtContrato;
+        QLineEdit* edtParcela;
+        QLabel* txtValor;
+        QLineEdit* edtDataVencimento;
+        QToolButton* btnContrato;
+        QToolButton* btnParcela;
+        QToolButton* btnAdicionaBO;
+        QToolButton* btnExcluiBO;
+        QToolButton* btnAdicionaOcAnimais;
+        QToolButton* btnExcluiOcAnimais;
+        platform::db::MemTable& RxMemoryData;
+        platform::db::MemTable& RxMTitulos;
+        platform::db::MemTable& RxMemoryDocRelacionados;
+        platform::db::MemTable& RxMDistribuicaoCusto;
+        platform::db::MemTable& RxMemoryOrdemCompra;
+        platform::db::MemTable& RxMemoryBO;
+        platform::db::MemTable& RxMemoryOcAnimais;
+        QLabel* L_Remetente;
+        QLabel* L_Documento;
+        QLabel* L_Valor;
+        QLabel* L_Categoria;
+        QLabel* lbPreenchimento;
+        QLineEdit* edt_DataEmi;
+        QLineEdit* edt_Data;
+        QLineEdit* edt_CategoriaEntrada;
+        QPushButton* btnVisualizaRegrasImpostos;
+        QPushButton* btnPreview;
+        platform::ui::DBGrid* cxGrid1;
+        platform::ui::DBGrid* cxGrid2;
+        platform::ui::DBGrid* cxGridDocumentos;
+        QWidget* pTituloPagar;
+        QToolButton* sbInserirTitulo;
+        QToolButton* sbExcluirTitulo;
+        QGroupBox* grpDocReferenciados;
+        QLabel* pnlDocRefNaoEncontrado;
+        QGroupBox* GBOrdemCompra;
+        QGroupBox* GBBoletim;
+        QGroupBox* GBRegraFinanceira;
+        QGroupBox* GBContrato;
+        QGroupBox* GBOcAnimais;
+        QGroupBox* GBDistribuicao;
+        QToolButton* b_add_ordem;
+        QToolButton* b_exclui_ordem;
+        QToolButton* BIncluirDistribuicao;
+        QToolButton* BExcluirDistribuicao;
+        platform::db::MemTable& RxMDistribuicaoCustoAux;
+    };
+    Controles Tela();
+
+    // Binds the import's document as the kind it was named (newer callers
+    // build the import with MontaImportacao, which binds it).
     void ExecutaWS(const QString& sEspecie);
     void CarregaDadosNotaFiscal();
     void HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -113,8 +176,6 @@ public:
     void RxMTitulosfornecedorChange();
     // What the advance rows take of the invoice.
     platform::Decimal TotalAdiantamentos();
-    QAction* Adiciona1 = nullptr;
-    QAction* Exclui1 = nullptr;
 
     // The material of the current row was set: name, units, factor, warehouse
     // and direct application. A material not available empties the row's
@@ -126,11 +187,6 @@ public:
     void RxMemoryDataCofinsParaChange();
     // Completes every row that has a material (after the orders change).
     void CarregaProdutoPara();
-    // Raises when the unit is not registered (the save's check of each item).
-    void validaUnidadeMedida(const QString& unidade);
-    // The auxiliary quantity the save writes for an item.
-    platform::Decimal retornaQtd(const QString& codigoMaterial, const platform::Decimal& produtoQtde,
-                                 const platform::Decimal& qtdeConvertida, const QString& unidade);
     // The orders listed for the invoice, "year/number" each.
     QStringList OrdensCompraListadas() const;
     // The lookup of a grid column's kind (0 material ... 9 cost object): the
@@ -140,21 +196,10 @@ public:
     // and through the column's own checks.
     void PesquisaColunaItens();
 
-    int calcula_qtd = 0;
-    int ordemCompraDireta = 0;
-    int solicita_boletim_ocorrencia = 0;
-    int contrato_despesa = 0;
-    int ordem_compra_animais = 0;
 
     // Run unattended (the Multi CT-e import): a check that would show a box
     // raises its text instead.
-    bool ModoMultiCTe = false;
     // Taken from the entry category at its exit.
-    qint64 SeqCategoriaEntrada = 0;
-    int vRealizaApontamentoRetornoNotaRemessa = 0;
-    int vCategoriaServico = 0;
-    qint64 vIdModalidadeTransporte = 0;
-    int vPermiteTrasporteInterestadual = 0;
 
     // Checks of the PARA values written into the item rows; quiet until the
     // load is done (Confere).
@@ -193,12 +238,10 @@ public:
     void B_OrdemCompraClick();
     void B_LimpaOCClick();
     void ConsolidaOrdensCompra();
-    QPlainTextEdit* Memo_OrdemCompra = nullptr;
 
     // The category picked from the lookup goes into the edit and is taken
     // as if the edit were left.
     void b_PesquisaClick();
-    QToolButton* b_Pesquisa = nullptr;
 
     void LimpaDadosCategoria();
     void ConfiguraPaineisCategoria(const korva::xml::ConfiguracaoCategoria& categoria);
@@ -206,29 +249,16 @@ public:
     // "&Importar": the checks, then the invoice with everything it carries
     // under one transaction; the invoice opens in the detail window.
     void B_GravaClick();
-    // The save's writes after the invoice header exists; each runs inside the
-    // save's transaction and raises to roll it back.
+    // The save's steps after the header, on the grids as they stand; each runs inside
+    // the caller's transaction and raises to roll it back.
     void AgrupaItensGravacao(platform::db::Transaction& transacao);
     void GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaCustosOrdensTitulos(platform::db::Transaction& transacao, qint64 sequencialNota);
     void GravaDocumentosReferenciados(platform::db::Transaction& transacao, qint64 sequencialNota);
-    // The items grouped for the save, one row per material and remittance,
-    // and the warehouse that cost rows without one take.
-    korva::xml::ItensAgrupados RxMemoryDataAux;
-    // Set when a written item took a tax credit (the older window then
-    // recomputes the new items' unit values).
-    bool geraCustoMedio = false;
     // The closing of a save: the direct-order flag refreshed from the listed
-    // orders, the older window's unit values of the new items, the notice
-    // shown while the register reopens on the new invoice.
+    // orders, the notice shown while the register reopens on the new invoice.
     void verificaOrdemCompraDireta();
-    void atualizaDadosCustoMedioUnitario(qint64 sequencialNota);
     void MostraGerandoNota();
-    QLabel* pnlGerandoNota = nullptr;
-    // Set by the source dialog: the older window runs it once its invoice is
-    // committed (a CT-e taken from a folder goes to the backup folder).
-    std::function<void()> moverXML;
-
     // The category groups: occurrence bulletins of the issuer's customer,
     // cattle purchase orders, and an expense contract with its parcel.
     void btnAdicionaBOClick();
@@ -240,9 +270,59 @@ public:
     void btnParcelaClick();
     void edtParcelaExit();
     void edtDataVencimentoExit();
+    // The checks inside the transaction and every write; the new invoice's key.
+    qint64 GravaNotaImportada(platform::db::Transaction& transacao);
+    QString ErroImportacao(const QString& causa) const;
+    bool RegraFinanceiraAtiva();
+
+
+
+    // The cost rows of the current direct-application item: a row added with
+    // value 0, the current one removed, account and cost object picked.
+    void BIncluirDistribuicaoClick();
+    void BExcluirDistribuicaoClick();
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick();
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick();
+    // The cost rows the save generates before it writes, in this order: from
+    // the listed orders (only while no row exists), for a Multi CT-e run, for
+    // a freight category. Account and cost object go through their lookups.
+    void GeraRateioOrdemCompra();
+    void GeraRateioMultiCte();
+    void GeraRateioFrete();
+    // The save's copy of the cost rows, showing those of CodigoProdutoAux.
+    void FiltraDistribuicaoAux(const QString& codigoProduto);
+    // The panel shows the cost rows of this material.
+    void FiltraDistribuicao(const QString& codigoProduto);
+    // The account and cost object a Multi CT-e run hands over.
+
+protected:
+    void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
+    platform::ui::GridColumn* ColunaItens(const char* campo) const;
+
+private:
+    // The import shown: its document, load, mapping, category and what the save writes.
+    korva::xml::ImportacaoNota imp_;
+    ServicosJanela servicos_;
+    bool modoMultiCTe_ = false;
+    std::function<void()> moverXML_;
+    // The items grouped for the save, one row per material and remittance,
+    // and the warehouse that cost rows without one take.
+    korva::xml::ItensAgrupados RxMemoryDataAux;
     QString NumeroTitulo;  // the chosen parcel's title number
     qint64 ClienteBOCodigo = 0;
     QString ClienteBOCnpj;
+    QString CodigoProdutoAux;  // the save's copy of the cost rows shows this material's
+    // The grids' rows and the save's answers into the import.
+    void AtualizaGravacao();
+    // The import's save refusals in each window's form.
+    void ComRecusasDaJanela(const std::function<void()>& passo);
+
+    QAction* Adiciona1 = nullptr;
+    QAction* Exclui1 = nullptr;
+    QPlainTextEdit* Memo_OrdemCompra = nullptr;
+    QToolButton* b_Pesquisa = nullptr;
+    QLabel* pnlGerandoNota = nullptr;
     QLineEdit* edtContrato = nullptr;
     QLabel* txtContrato = nullptr;
     QLineEdit* edtParcela = nullptr;
@@ -254,11 +334,6 @@ public:
     QToolButton* btnExcluiBO = nullptr;
     QToolButton* btnAdicionaOcAnimais = nullptr;
     QToolButton* btnExcluiOcAnimais = nullptr;
-    // The checks inside the transaction and every write; the new invoice's key.
-    qint64 GravaNotaImportada(platform::db::Transaction& transacao);
-    QString ErroImportacao(const QString& causa) const;
-    bool RegraFinanceiraAtiva();
-
     platform::db::MemTable RxMemoryData;
     platform::db::MemTable RxMTitulos;
     platform::db::MemTable RxMemoryDocRelacionados;
@@ -266,7 +341,6 @@ public:
     platform::db::MemTable RxMemoryOrdemCompra;
     platform::db::MemTable RxMemoryBO;
     platform::db::MemTable RxMemoryOcAnimais;
-
     QLabel* L_Remetente = nullptr;
     QLabel* L_Documento = nullptr;
     QLabel* L_Valor = nullptr;
@@ -293,39 +367,10 @@ public:
     QGroupBox* GBDistribuicao = nullptr;
     QToolButton* b_add_ordem = nullptr;
     QToolButton* b_exclui_ordem = nullptr;
-
-    // The cost rows of the current direct-application item: a row added with
-    // value 0, the current one removed, account and cost object picked.
-    void BIncluirDistribuicaoClick();
-    void BExcluirDistribuicaoClick();
-    void cxGrid5DBCodigoContaContabilPropertiesButtonClick();
-    void cxGrid5DBCodObjetoCustoPropertiesButtonClick();
     QToolButton* BIncluirDistribuicao = nullptr;
     QToolButton* BExcluirDistribuicao = nullptr;
-    // The cost rows the save generates before it writes, in this order: from
-    // the listed orders (only while no row exists), for a Multi CT-e run, for
-    // a freight category. Account and cost object go through their lookups.
-    void GeraRateioOrdemCompra();
-    void GeraRateioMultiCte();
-    void GeraRateioFrete();
-    // The save's copy of the cost rows, showing those of CodigoProdutoAux.
     platform::db::MemTable RxMDistribuicaoCustoAux;
-    QString CodigoProdutoAux;
-    void FiltraDistribuicaoAux(const QString& codigoProduto);
-    // The panel shows the cost rows of this material.
-    void FiltraDistribuicao(const QString& codigoProduto);
-    // The account and cost object a Multi CT-e run hands over.
-    double MultiCte_CONTA = 0;
-    double MultiCte_OBJETO_CUSTO = 0;
-    QString MultiCte_DESCR_CONTA_CONTABIL_MC;
-    QString MultiCte_DESCR_OBJETO_CUSTO_MC;
 
-protected:
-    void FormShow() override;
-    void FormClose(platform::ui::CloseAction& action) override;
-    platform::ui::GridColumn* ColunaItens(const char* campo) const;
-
-private:
     bool AdicionaAdiantamento() override;
     std::vector<korva::xml::TituloAdiantamento> Escolhe(const std::vector<korva::xml::TituloAdiantamento>& abertos,
                                                        const platform::Decimal& valorTotalNota) override;

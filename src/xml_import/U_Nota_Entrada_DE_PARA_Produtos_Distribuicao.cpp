@@ -51,14 +51,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaDistribuicaoCusto()
 
     // The older window shows a refused code in a box naming the document.
     auto recusaCodigo = [this](const QString& texto) {
-        RecusaValor(texto, carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto,
+        RecusaValor(texto, imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto,
                     QStringLiteral("Distribuição de Custo"));
     };
     RxMDistribuicaoCusto.FieldByName("CodigoContaContabil")->OnChange = [this, recusaCodigo](Field& campo) {
         if (campo.IsNull() || gerandoRateio_)
             return;
         const std::optional<QString> descricao =
-            DescricaoContaContabil(korva::BancoCompartilhado(), campo.AsDecimal().ToString(), CodigoEmpresa);
+            DescricaoContaContabil(korva::BancoCompartilhado(), campo.AsDecimal().ToString(), imp_.codigoEmpresa);
         if (!descricao)
             recusaCodigo(QStringLiteral("Conta Contábil não existe!"));
         RxMDistribuicaoCusto.FieldByName("ContaContabil")->SetAsString(*descricao);
@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaDistribuicaoCusto()
             conta->IsNull() ? std::nullopt : std::optional<platform::Decimal>(conta->AsDecimal()));
         if (recusa.isEmpty())
             return;
-        if (versao_ == VersaoImportacao::V3 || ModoMultiCTe)
+        if (versao_ == VersaoImportacao::V3 || modoMultiCTe_)
             throw platform::Exception(recusa);
         platform::ui::MessageDlg(recusa, platform::ui::mtError, platform::ui::mbOK);
         platform::Abort();

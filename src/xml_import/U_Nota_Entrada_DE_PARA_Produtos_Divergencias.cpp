@@ -14,16 +14,16 @@ using namespace korva::xml;
 void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick()
 {
     RelatorioDivergenciasImportacao relatorio;
-    relatorio.Abre(CodigoEmpresa, platform::Clock::Today());
+    relatorio.Abre(imp_.codigoEmpresa, platform::Clock::Today());
     const std::unique_ptr<TF_Preview> preview(platform::ui::CreateForm<TF_Preview>(this));
     preview->Execute(relatorio.ppRDivergencia);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick()
 {
-    const ParametrosGerenciador parametros = LeParametrosGerenciador(CodigoEmpresa);
+    const ParametrosGerenciador parametros = LeParametrosGerenciador(imp_.codigoEmpresa);
     ValidaParametrosGerenciador(parametros);
     AbridorArquivosSistema sistema;
-    AbridorArquivos& abridor = servicos.abridorArquivos ? *servicos.abridorArquivos : sistema;
-    VisualizaDocumentoImpresso(parametros, nChaveAcesso, QDir::tempPath(), abridor);
+    AbridorArquivos& abridor = servicos_.abridorArquivos ? *servicos_.abridorArquivos : sistema;
+    VisualizaDocumentoImpresso(parametros, imp_.chaveAcesso, QDir::tempPath(), abridor);
 }

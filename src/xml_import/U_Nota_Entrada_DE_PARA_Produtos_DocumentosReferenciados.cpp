@@ -10,7 +10,7 @@
 void TF_Nota_Entrada_DE_PARA_Produtos::LigaDocumentosReferenciados()
 {
     cxGridDocumentos->OnDrawColumnCell = [this](const platform::ui::GridCell& celula, platform::ui::CellStyle& estilo) {
-        if (TipoDocumento != QLatin1String("CTe")
+        if (imp_.tipoDocumento != QLatin1String("CTe")
             || celula.FieldValue(QStringLiteral("NotaEntradaNaoEncontrada")).toInt() != 1)
             return;
         estilo.Foreground = Qt::red;

@@ -1,26 +1,19 @@
-// The closing of the import's save: the direct-order flag, the older window's
-// unit values and the notice shown while the register opens the new invoice.
+// The closing of the import's save: the direct-order flag and the notice
+// shown while the register opens the new invoice.
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QLabel>
 
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/xml_import/CustoMedioNotaImportada.h"
 #include "src/xml_import/MemoriaMapeamentoBanco.h"
 
 using namespace korva::xml;
 
 void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta()
 {
-    ResolucaoMaterialBanco ordens(korva::BancoCompartilhado(), CodigoEmpresa, versao_);
+    ResolucaoMaterialBanco ordens(korva::BancoCompartilhado(), imp_.codigoEmpresa, versao_);
     ordens.DefineOrdensCompra(OrdensCompraListadas());
-    ordemCompraDireta = ordens.OrdemCompraDireta();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::atualizaDadosCustoMedioUnitario(qint64 sequencialNota)
-{
-    if (geraCustoMedio)
-        AtualizaCustoMedioUnitario(sequencialNota);
+    imp_.categoria.ordemCompraDireta = ordens.OrdemCompraDireta();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::MostraGerandoNota()

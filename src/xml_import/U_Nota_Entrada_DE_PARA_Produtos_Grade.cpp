@@ -24,7 +24,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaChecagensGrade()
     auto liga = [this](const char* campo, void (TF_Nota_Entrada_DE_PARA_Produtos::*checagem)()) {
         RxMemoryData.FieldByName(QString::fromLatin1(campo))->OnValidate = [this, checagem](Field&) {
             // The load and the mapping write values the user then corrects.
-            if (Confere && !preenchendo_)
+            if (imp_.carregada && !preenchendo_)
                 (this->*checagem)();
         };
     };
@@ -36,7 +36,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaChecagensGrade()
     liga("NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataNotaRemessaValidate);
     liga("UnidadeMaterial", &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataUnidadeMaterialValidate);
     RxMemoryData.FieldByName("IpiPara")->OnChange = [this](Field&) {
-        if (Confere && !preenchendo_)
+        if (imp_.carregada && !preenchendo_)
             RxMemoryDataIpiParaChange();
     };
     RxMemoryData.FieldByName("FatorConversao")->OnChange = [this](Field&) {
@@ -54,7 +54,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RecusaValor(const QString& texto, const Q
 {
     if (versao_ == VersaoImportacao::V3)
         throw platform::Exception(texto);
-    if (ModoMultiCTe)
+    if (modoMultiCTe_)
         throw platform::Exception(textoCaixa);
     if (tituloCaixa.isEmpty())
         platform::ui::MessageDlg(textoCaixa, platform::ui::mtWarning, platform::ui::mbOK);
@@ -65,8 +65,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RecusaValor(const QString& texto, const Q
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::ExcecaoInterestadualCategoria()
 {
-    return vPermiteTrasporteInterestadual == 1 && CategoriaDigitada() > 0
-        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), carga.ufDestinatario);
+    return imp_.categoria.permiteTransporteInterestadual == 1 && CategoriaDigitada() > 0
+        && ExcecaoInterestadual(korva::BancoCompartilhado(), CategoriaDigitada(), imp_.carga.ufDestinatario);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate()
@@ -81,14 +81,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate()
 void TF_Nota_Entrada_DE_PARA_Produtos::ValidaDirecaoCFOP()
 {
     DirecaoCfop direcao;
-    direcao.documentoNFe = TipoDocumento == QLatin1String("NFe");
+    direcao.documentoNFe = imp_.tipoDocumento == QLatin1String("NFe");
     direcao.cfopDe = RxMemoryData.FieldByName("CfopDe")->AsString();
     direcao.cfopPara = RxMemoryData.FieldByName("CfopPara")->AsString();
-    direcao.ufOrigem = carga.fornecedor.uf;
-    direcao.ufDestinatario = carga.ufDestinatario;
+    direcao.ufOrigem = imp_.carga.fornecedor.uf;
+    direcao.ufDestinatario = imp_.carga.ufDestinatario;
     direcao.excecaoInterestadual = !direcao.documentoNFe && ExcecaoInterestadualCategoria();
     if (const auto erro = ErroDirecaoCfop(versao_, direcao))
-        RecusaValor(carga.cabecalho.numeroNota + QStringLiteral(" - ") + *erro, *erro);
+        RecusaValor(imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + *erro, *erro);
 }
 
 namespace {
@@ -103,7 +103,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ChecaSituacao(const char* campo, ImpostoS
     if (codigo.isEmpty() || TipoTributacaoSituacao(korva::BancoCompartilhado(), imposto, codigo))
         return;
     const QString texto = MensagemSituacaoInvalida(imposto);
-    RecusaValor(texto, carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto,
+    RecusaValor(texto, imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto,
                 QString::fromLatin1(kTitulosSituacao[static_cast<int>(imposto)]));
 }
 
@@ -146,7 +146,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaChange()
     ChecaSituacao("IpiPara", ImpostoSituacao::Ipi);
     const auto tipo = TipoTributacaoSituacao(korva::BancoCompartilhado(), ImpostoSituacao::Ipi, codigo);
     auto* coluna = ColunaItens("AliquotaIPI");
-    if (TipoDocumento == QLatin1String("NFe")) {
+    if (imp_.tipoDocumento == QLatin1String("NFe")) {
         coluna->SetReadOnly(true);
         return;
     }
@@ -163,7 +163,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ReducaoIcmsValidate()
     const auto erro = ErroReducaoIcms(RxMemoryData.FieldByName("IcmsPara")->AsString());
     if (!erro)
         return;
-    if (ModoMultiCTe)
+    if (modoMultiCTe_)
         throw platform::Exception(*erro);
     platform::ui::MessageDlg(*erro, platform::ui::mtError, platform::ui::mbOK);
     RxMemoryData.FieldByName("ReducaoIcms")->Clear();
@@ -183,7 +183,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataNotaRemessaValidate()
         sequencial->Clear();
         return;
     }
-    const auto encontrada = NotaRemessaDoFornecedor(korva::BancoCompartilhado(), codigo_fornecedor,
+    const auto encontrada = NotaRemessaDoFornecedor(korva::BancoCompartilhado(), imp_.codigoFornecedor,
                                                     RxMemoryData.FieldByName("ProdutoPara")->AsString(), nota);
     if (!encontrada) {
         sequencial->Clear();
@@ -232,7 +232,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::VerificaAlmoxarifadoMaterial(const platfo
     if (MaterialNoAlmoxarifado(korva::BancoCompartilhado(), codigoMaterial, codigoAlmoxarifado))
         return true;
     const QString texto = MensagemAlmoxarifadoNaoPermitido(codigoAlmoxarifado, codigoMaterial);
-    if (ModoMultiCTe && versao_ == VersaoImportacao::V3)
+    if (modoMultiCTe_ && versao_ == VersaoImportacao::V3)
         throw platform::Exception(texto);
     platform::ui::MessageDlg(texto, platform::ui::mtInformation, platform::ui::mbOK);
     return false;
@@ -240,7 +240,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::VerificaAlmoxarifadoMaterial(const platfo
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExibeColunaNotaRemessa()
 {
-    ColunaItens("NotaRemessa")->SetVisible(versao_ == VersaoImportacao::V3 && vRealizaApontamentoRetornoNotaRemessa == 1);
+    ColunaItens("NotaRemessa")->SetVisible(versao_ == VersaoImportacao::V3 && imp_.categoria.apontamentoRemessa == 1);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::btnVisualizaRegrasImpostosClick()
@@ -261,7 +261,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
         return;
     const QStringList ordens = OrdensCompraListadas();
     auto* direta = RxMemoryData.FieldByName("AplicacaoDireta");
-    if (direta->AsInteger() == 0 && SolicitacaoAplicacaoDireta(korva::BancoCompartilhado(), ordens, codigo, carga.fornecedor.codigoFornecedor))
+    if (direta->AsInteger() == 0 && SolicitacaoAplicacaoDireta(korva::BancoCompartilhado(), ordens, codigo, imp_.carga.fornecedor.codigoFornecedor))
         direta->SetAsInteger(1);
     if (direta->AsInteger() == 1 && !ordens.isEmpty())
         RateiaCustoOrdemCompra(codigo);
@@ -280,7 +280,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCustoOrdemCompra(qint64 codigoMater
     item.produtoPara = material;
     AcrescentaLinhasCusto(RateioOrdemCompraItem(item,
                                                 LeRateioOrdensCompra(korva::BancoCompartilhado(), OrdensCompraListadas(), codigoMaterial,
-                                                                     ordemCompraDireta == 1),
+                                                                     imp_.categoria.ordemCompraDireta == 1),
                                                 versao_ == VersaoImportacao::V3));
 }
 

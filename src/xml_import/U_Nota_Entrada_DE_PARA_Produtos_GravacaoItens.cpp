@@ -1,16 +1,15 @@
-// The save's item rows, their costs, purchase-order links, titles and
-// referenced documents.
+// The window's part in the import's save: its grids and answers into the
+// import, and the save's refusals in each window's form.
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
-#include "platform/core/Exceptions.h"
-#include <QHash>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/data/RotinasBanco.h"
+#include "src/xml_import/GravacaoImportacao.h"
 #include "src/xml_import/DocumentosReferenciadosGravacao.h"
 #include "src/xml_import/TitulosGravacaoImportacao.h"
 
@@ -18,109 +17,87 @@ using namespace korva::xml;
 
 namespace {
 
-qint64 CategoriaGravacao(qint64 digitada, qint64 aplicada) { return digitada > 0 ? digitada : aplicada; }
+QDate DataDoEdit(const QLineEdit* edit)
+{
+    return edit ? QDate::fromString(edit->text().trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
+}
+
+std::vector<qint64> Chaves(platform::db::MemTable& tabela, const char* campo)
+{
+    std::vector<qint64> chaves;
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        chaves.push_back(tabela.FieldByName(QLatin1String(campo))->AsLargeInt());
+    return chaves;
+}
 
 }  // namespace
 
-void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaItensGravacao(platform::db::Transaction&)
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaGravacao()
 {
-    const auto categoria =
-        LeConfiguracaoCategoria(korva::BancoCompartilhado(), CategoriaGravacao(CategoriaDigitada(), SeqCategoriaEntrada));
-    const bool devolucao = categoria && categoria->devolucao;
-    const bool complemento = categoria && categoria->notaComplemento;
-    RegrasAgrupamento regras;
-    regras.cte = TipoDocumento == QLatin1String("CTe");
-    regras.regrasAutomaticas = vImpostoEntradaAutomatico;
-    regras.apontamentoRemessa = vRealizaApontamentoRetornoNotaRemessa == 1;
-    // The older window exempts complementary invoices only.
-    regras.exigeQuantidade = versao_ == VersaoImportacao::V3 ? !devolucao && !complemento : !complemento;
-    btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+    GravacaoImportada& g = imp_.gravacao;
+    g.categoria = CategoriaDigitada();
+    g.dataEntrada = DataEntrada();
+    g.dataEmissao = DataDoEdit(edt_DataEmi);
+    g.contrato = edtContrato ? edtContrato->text().trimmed().toLongLong() : 0;
+    g.vencimentoContrato = DataDoEdit(edtDataVencimento);
+    g.ordensAnimais = Chaves(RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO");
+    g.boletins = Chaves(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV");
+    g.regraFinanceira = GBRegraFinanceira->isVisibleTo(this);
+    LeItensTabela(RxMemoryData, g);
+    g.custos = LeCustosGravacao(RxMDistribuicaoCusto);
+    g.ordensCompra = OrdensCompraListadas();
+    g.titulos = LeTitulosGravacao(RxMTitulos);
+    g.documentos = LeDocumentosGravacao(RxMemoryDocRelacionados);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ComRecusasDaJanela(const std::function<void()>& passo)
+{
+    const QString numero = imp_.Numero() + QStringLiteral(" - ");
     try {
-        RxMemoryDataAux = AgrupaItens(LeItensGravacao(RxMemoryData), regras);
+        passo();
     } catch (const QuantidadeNaoInformada& e) {
-        RecusaValor(e.Message(), carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message(),
-                    QStringLiteral("Informação"));
-    }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::GravaItensNota(platform::db::Transaction&, qint64 sequencialNota)
-{
-    const bool cte = TipoDocumento == QLatin1String("CTe");
-    const qint64 categoria = CategoriaGravacao(CategoriaDigitada(), SeqCategoriaEntrada);
-    geraCustoMedio = false;
-    // Items of one invoice share a few units and tax situations: each is read once.
-    QSet<QString> unidadesValidas;
-    QHash<QString, SituacoesItem> situacoesLidas;
-    for (ItemGravacao& item : RxMemoryDataAux.itens) {
-        ContextoItemEntrada contexto;
-        contexto.versao = versao_;
-        contexto.cte = cte;
-        contexto.regrasAutomaticas = vImpostoEntradaAutomatico;
-        contexto.apontamentoRemessa = vRealizaApontamentoRetornoNotaRemessa == 1;
-        contexto.sequencialNota = sequencialNota;
-        contexto.totalDocumento = carga.cabecalho.valorTotal;
-        contexto.sequencialItem = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_ITEM_ENTRADA"));
-        const platform::Decimal material = platform::Decimal::TryParse(item.produtoPara).value_or(platform::Decimal());
-        if (!VerificaAlmoxarifadoMaterial(material, item.codigoAlmoxarifado))
-            platform::Abort();
-        try {
-            if (!unidadesValidas.contains(item.unidadeMaterial)) {
-                validaUnidadeMedida(item.unidadeMaterial);
-                unidadesValidas.insert(item.unidadeMaterial);
-            }
-        } catch (const platform::EAbort&) {
-            throw;
-        } catch (const platform::Exception& e) {
-            RecusaValor(e.Message(), carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message(),
-                        QStringLiteral("Informação"));
-        }
-        const QString chaveSituacoes = item.ipiPara + QLatin1Char('|') + item.icmsPara + QLatin1Char('|') + item.cofinsPara;
-        auto situacoes = situacoesLidas.constFind(chaveSituacoes);
-        if (situacoes == situacoesLidas.constEnd())
-            situacoes = situacoesLidas.insert(chaveSituacoes, LeSituacoesItem(item.ipiPara, item.icmsPara, item.cofinsPara));
-        if (versao_ == VersaoImportacao::V2)
-            contexto.quantidadeUnidade =
-                retornaQtd(item.produtoPara, item.produtoQtde, item.quantidadeConvertida, item.unidadeMaterial);
-        const ColunasSql colunas =
-            MontaItemEntrada(item, *situacoes, contexto);
-        InsereItemEntrada(colunas, versao_);
-        if (ItemComCredito(colunas))
-            geraCustoMedio = true;
-        if (cte)
-            for (const QString& descricao : item.descricoes)
-                GravaParametroCte(categoria, descricao, colunas);
-    }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::GravaCustosOrdensTitulos(platform::db::Transaction&, qint64 sequencialNota)
-{
-    GravaCustosItens(sequencialNota, LeCustosGravacao(RxMDistribuicaoCusto), RxMemoryDataAux.almoxarifado);
-    GravaOrdensCompra(sequencialNota, OrdensCompraListadas(), DataEntrada());
-    ContextoTitulos contexto;
-    contexto.versao = versao_;
-    contexto.sequencialNota = sequencialNota;
-    contexto.numeroNota = carga.cabecalho.numeroNota;
-    contexto.nNF = carga.cabecalho.numeroNota;
-    contexto.totalNota = carga.cabecalho.valorTotal;
-    contexto.codigoEmpresa = CodigoEmpresa;
-    contexto.dataEntrada = DataEntrada();
-    try {
-        GravaTitulos(LeTitulosGravacao(RxMTitulos), contexto);
+        RecusaValor(e.Message(), numero + e.Message(), QStringLiteral("Informação"));
+    } catch (const UnidadeRecusada& e) {
+        RecusaValor(e.Message(), numero + e.Message(), QStringLiteral("Informação"));
+    } catch (const AlmoxarifadoNaoPermitido& e) {
+        if (modoMultiCTe_ && versao_ == VersaoImportacao::V3)
+            throw platform::Exception(e.Message());
+        platform::ui::MessageDlg(e.Message(), platform::ui::mtInformation, platform::ui::mbOK);
+        platform::Abort();
     } catch (const FornecedorTituloInativo&) {
         if (versao_ == VersaoImportacao::V3)
             throw;
-        if (ModoMultiCTe)
+        if (modoMultiCTe_)
             throw platform::Exception(FornecedorTituloInativo::TextoCaixa());
         platform::ui::MessageDlg(FornecedorTituloInativo::TextoCaixa(), platform::ui::mtError, platform::ui::mbOK);
         platform::Abort();
     }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(platform::db::Transaction&, qint64 sequencialNota)
+void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaItensGravacao(platform::db::Transaction&)
 {
-    const auto categoria =
-        LeConfiguracaoCategoria(korva::BancoCompartilhado(), CategoriaGravacao(CategoriaDigitada(), SeqCategoriaEntrada));
-    if (!categoria || !categoria->relacionarDocumentos)
-        return;
-    GravaDocumentosRelacionados(versao_, sequencialNota, CodigoEmpresa, LeDocumentosGravacao(RxMemoryDocRelacionados));
+    AtualizaGravacao();
+    btnVisualizaRegrasImpostos->setVisible(imp_.categoria.regrasAutomaticas);
+    ComRecusasDaJanela([this] { RxMemoryDataAux = AgrupaItensImportacao(imp_); });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaItensNota(platform::db::Transaction& transacao, qint64 sequencialNota)
+{
+    ComRecusasDaJanela([&] { GravaItensImportacao(transacao, imp_, sequencialNota, RxMemoryDataAux); });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaCustosOrdensTitulos(platform::db::Transaction& transacao,
+                                                                qint64 sequencialNota)
+{
+    AtualizaGravacao();
+    ComRecusasDaJanela([&] {
+        GravaCustosOrdensTitulosImportacao(transacao, imp_, sequencialNota, RxMemoryDataAux.almoxarifado);
+    });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(platform::db::Transaction& transacao,
+                                                                    qint64 sequencialNota)
+{
+    AtualizaGravacao();
+    GravaDocumentosReferenciadosImportacao(transacao, imp_, sequencialNota);
 }

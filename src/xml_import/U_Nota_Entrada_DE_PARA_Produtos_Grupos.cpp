@@ -94,7 +94,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LimpaContrato()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::btnAdicionaBOClick()
 {
-    const auto cliente = ClienteDaEntidade(carga.fornecedor.idEntidade);
+    const auto cliente = ClienteDaEntidade(imp_.carga.fornecedor.idEntidade);
     if (!cliente) {
         ClienteBOCodigo = 0;
         ClienteBOCnpj.clear();
@@ -102,7 +102,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnAdicionaBOClick()
     }
     ClienteBOCodigo = cliente->codigo;
     ClienteBOCnpj = cliente->cnpj;
-    const QString escolhido = AbrePesquisa(ConsultaBoletinsCliente(*cliente, CodigoEmpresa), 1, true);
+    const QString escolhido = AbrePesquisa(ConsultaBoletinsCliente(*cliente, imp_.codigoEmpresa), 1, true);
     if (escolhido.isEmpty())
         return;
     const auto linha = PrimeiroItemBoletim(escolhido.toLongLong());
@@ -156,11 +156,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnAdicionaOcAnimaisClick()
 void TF_Nota_Entrada_DE_PARA_Produtos::btnContratoClick()
 {
     Foca(edtContrato);
-    if (codigo_fornecedor <= 0) {
+    if (imp_.codigoFornecedor <= 0) {
         LimpaContrato();
         AvisaEInterrompe(QStringLiteral("É necessário informar o fornecedor!"));
     }
-    const QString contrato = AbrePesquisa(ConsultaContratosFornecedor(codigo_fornecedor), 1, true);
+    const QString contrato = AbrePesquisa(ConsultaContratosFornecedor(imp_.codigoFornecedor), 1, true);
     if (contrato.isEmpty())
         return;
     edtContrato->setText(contrato);
@@ -174,7 +174,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edtContratoExit()
         LimpaContrato();
         return;
     }
-    if (codigo_fornecedor <= 0) {
+    if (imp_.codigoFornecedor <= 0) {
         LimpaContrato();
         AvisaEInterrompe(QStringLiteral("É necessário informar o fornecedor!"));
     }
@@ -222,7 +222,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edtParcelaExit()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edtDataVencimentoExit()
 {
-    if (contrato_despesa != 1)
+    if (imp_.categoria.contratoDespesa != 1)
         return;
     const QDate vencimento = QDate::fromString(edtDataVencimento->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (VencimentoAntesDaEntrada(vencimento, DataEntrada())) {

@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioOrdemCompra()
             continue;
         item.produtoPara = QString::number(material);  // the split's material
         AcrescentaLinhasCusto(RateioOrdemCompraItem(
-            item, LeRateioOrdensCompra(korva::BancoCompartilhado(), ordens, material, ordemCompraDireta == 1), versao_ == VersaoImportacao::V3));
+            item, LeRateioOrdensCompra(korva::BancoCompartilhado(), ordens, material, imp_.categoria.ordemCompraDireta == 1), versao_ == VersaoImportacao::V3));
     }
     // The older window leaves the user on the account of the last row made.
     if (versao_ == VersaoImportacao::V2 && !RxMDistribuicaoCusto.IsEmpty())
@@ -90,18 +90,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioOrdemCompra()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioMultiCte()
 {
-    if (!ModoMultiCTe)
+    if (!modoMultiCTe_)
         return;
     const std::vector<ItemRateioCusto> itens = ItensRateio();
     RxMDistribuicaoCusto.SetFiltered(false);
-    AcrescentaLinhasCusto(RateioMultiCte(itens, {MultiCte_CONTA, MultiCte_DESCR_CONTA_CONTABIL_MC,
-                                                         MultiCte_OBJETO_CUSTO, MultiCte_DESCR_OBJETO_CUSTO_MC}));
+    const ContaMultiCte conta = imp_.multiCte.value_or(ContaMultiCte{});
+    AcrescentaLinhasCusto(
+        RateioMultiCte(itens, {conta.conta, conta.descricaoConta, conta.objetoCusto, conta.descricaoObjetoCusto}));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioFrete()
 {
     const std::optional<CategoriaFreteCusto> categoria =
-        SeqCategoriaEntrada > 0 ? LeCategoriaFreteCusto(korva::BancoCompartilhado(), SeqCategoriaEntrada) : std::nullopt;
+        imp_.categoria.codigo > 0 ? LeCategoriaFreteCusto(korva::BancoCompartilhado(), imp_.categoria.codigo) : std::nullopt;
     if (!categoria || !categoria->frete)
         return;
     const std::vector<ItemRateioCusto> itens = ItensRateio();
@@ -110,7 +111,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GeraRateioFrete()
     if (categoria->contaDocumentoReferenciado && !RxMemoryDocRelacionados.IsEmpty()) {
         const Field* nota = RxMemoryDocRelacionados.FieldByName("sequencial_nota_enbtrada");
         if (!nota->IsNull())
-            referenciados = LeItensNotaReferenciada(korva::BancoCompartilhado(), nota->AsLargeInt(), CodigoEmpresa);
+            referenciados = LeItensNotaReferenciada(korva::BancoCompartilhado(), nota->AsLargeInt(), imp_.codigoEmpresa);
     }
     AcrescentaLinhasCusto(RateioFrete(itens, *categoria, referenciados));
 }

@@ -104,7 +104,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraTitulos(bool editaveis)
 {
     preenchendo_ = true;
     try {
-        PreencheTitulos(RxMTitulos, carga.titulos);
+        PreencheTitulos(RxMTitulos, imp_.carga.titulos);
     } catch (...) {
         preenchendo_ = false;
         throw;
@@ -119,29 +119,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MostraTitulos(bool editaveis)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
 {
-    if (!documento || TipoDocumento != QLatin1String("CTe"))
+    if (!imp_.documento || imp_.tipoDocumento != QLatin1String("CTe"))
         return;
-    const auto parcelas = Titulos().ParcelasTransportadora(carga.fornecedor.codigoFornecedor, CategoriaDigitada());
+    const auto parcelas = Titulos().ParcelasTransportadora(imp_.carga.fornecedor.codigoFornecedor, CategoriaDigitada());
     std::vector<TituloImportacao> titulos = LeTitulos(RxMTitulos);
     std::erase_if(titulos, [](const TituloImportacao& titulo) { return titulo.adiantamento != 1; });
 
     BaseTitulosCTe base;
-    base.numeroNota = carga.cabecalho.numeroNota;
+    base.numeroNota = imp_.carga.cabecalho.numeroNota;
     base.dataEmissao = QDate::fromString(edt_DataEmi->text(), QStringLiteral("dd/MM/yyyy"));
-    base.valorTotal = carga.cabecalho.valorTotal;
-    base.codigoFornecedor = carga.fornecedor.codigoFornecedor;
+    base.valorTotal = imp_.carga.cabecalho.valorTotal;
+    base.codigoFornecedor = imp_.carga.fornecedor.codigoFornecedor;
     base.adiantamentos = korva::xml::TotalAdiantamentos(titulos);
-    TitulosCTe novos = GeraTitulosCTe(documento->documento.Informacoes(), base, parcelas);
+    TitulosCTe novos = GeraTitulosCTe(imp_.documento->documento.Informacoes(), base, parcelas);
 
     titulos.insert(titulos.end(), novos.titulos.begin(), novos.titulos.end());
-    carga.titulos = std::move(titulos);
-    carga.titulosEditaveis = novos.editaveis;
+    imp_.carga.titulos = std::move(titulos);
+    imp_.carga.titulosEditaveis = novos.editaveis;
     MostraTitulos(novos.editaveis);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick()
 {
-    if (TipoDocumento != QLatin1String("CTe"))
+    if (imp_.tipoDocumento != QLatin1String("CTe"))
         return;
     RxMTitulos.Append();
     try {
@@ -150,7 +150,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick()
         const QDate emissao = QDate::fromString(edt_DataEmi->text(), QStringLiteral("dd/MM/yyyy"));
         if (emissao.isValid())
             RxMTitulos.FieldByName("DataVencimento")->SetValue(emissao);
-        RxMTitulos.FieldByName("Fornecedor")->SetAsInteger(carga.fornecedor.codigoFornecedor);
+        RxMTitulos.FieldByName("Fornecedor")->SetAsInteger(imp_.carga.fornecedor.codigoFornecedor);
         RxMTitulos.FieldByName("RazaoSocial")->SetAsString(L_Remetente->text());
         RxMTitulos.Post();
     } catch (...) {
@@ -164,7 +164,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick()
 {
-    if (TipoDocumento != QLatin1String("CTe") || RxMTitulos.IsEmpty())
+    if (imp_.tipoDocumento != QLatin1String("CTe") || RxMTitulos.IsEmpty())
         return;
     RxMTitulos.Delete();
 }
@@ -187,7 +187,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange()
     const std::optional<QString> nome = RazaoSocialFornecedor(korva::BancoCompartilhado(), fornecedor->AsDecimal());
     if (!nome) {
         const QString texto = QStringLiteral("Fornecedor não existe!");
-        RecusaValor(texto, carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto, QStringLiteral("Títulos"));
+        RecusaValor(texto, imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + texto, QStringLiteral("Títulos"));
     }
     if (RxMTitulos.State() == platform::db::DataSetState::Browse)
         RxMTitulos.Edit();

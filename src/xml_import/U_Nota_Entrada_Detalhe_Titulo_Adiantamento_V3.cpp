@@ -39,7 +39,19 @@ const Coluna kColunas[] = {
 
 QVariant Data(const QDate& data) { return data.isNull() ? QVariant() : QVariant(data); }
 
-// The value a column sorts by, as the grid shows it.
+// The amount of a money column; none for the other columns.
+const platform::Decimal* ValorMonetario(const TituloAdiantamento& t, const QString& campo)
+{
+    if (campo == QLatin1String("VALOR"))
+        return &t.valor;
+    if (campo == QLatin1String("VALOR_ABERTO"))
+        return &t.valorAberto;
+    if (campo == QLatin1String("RESSARCIMENTO_ABERTO"))
+        return &t.ressarcimentoAberto;
+    return nullptr;
+}
+
+// The value any other column sorts by, as the grid shows it.
 QVariant ValorDaColuna(const TituloAdiantamento& t, const QString& campo)
 {
     if (campo == QLatin1String("CODIGO_EMPRESA"))
@@ -52,12 +64,6 @@ QVariant ValorDaColuna(const TituloAdiantamento& t, const QString& campo)
         return t.descricaoOrigem;
     if (campo == QLatin1String("DATA_VENCIMENTO"))
         return t.dataVencimento;
-    if (campo == QLatin1String("VALOR"))
-        return t.valor.ToDouble();
-    if (campo == QLatin1String("VALOR_ABERTO"))
-        return t.valorAberto.ToDouble();
-    if (campo == QLatin1String("RESSARCIMENTO_ABERTO"))
-        return t.ressarcimentoAberto.ToDouble();
     if (campo == QLatin1String("DATA_BAIXA"))
         return t.dataBaixa;
     if (campo == QLatin1String("CODIGO_FORNECEDOR"))
@@ -160,6 +166,9 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::DBGrid1TitleClick(platform:
 {
     const QString campo = column.FieldName();
     std::stable_sort(listados_.begin(), listados_.end(), [&](const TituloAdiantamento& a, const TituloAdiantamento& b) {
+        // Money sorts exactly.
+        if (const platform::Decimal* valorA = ValorMonetario(a, campo))
+            return *valorA < *ValorMonetario(b, campo);
         return QVariant::compare(ValorDaColuna(a, campo), ValorDaColuna(b, campo)) == QPartialOrdering::Less;
     });
     MostraLista();

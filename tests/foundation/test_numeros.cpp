@@ -53,6 +53,17 @@ TEST(TextoParaValor, ValoresDigitados)
     EXPECT_DOUBLE_EQ(TextoParaValor("1,2,3", 9), 9);
 }
 
+TEST(CodigoDigitado, SoNumerosInteiros)
+{
+    const struct {
+        const char* texto;
+        std::optional<qint64> esperado;
+    } casos[] = {{"0077", 77},  {" 12 ", 12},           {"12.0", 12},           {"9007199254740993", 9007199254740993},
+                 {"", {}},      {"12.5", {}},           {"12a", {}},            {"1,5", {}}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CodigoDigitado(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
+}
+
 TEST(Nvl, PadraoSoParaNulo)
 {
     EXPECT_EQ(Nvl(QVariant(), 5), QVariant(5));

@@ -14,6 +14,7 @@ set(TARQUEL_2_EXPORTS
 set(TARQUEL_EXPORTS
   DBSync
   LibExit
+  ex_pagamento_titulo
   ex_processar_retorno_bradesco
   ex_processar_retorno_bradescocnab240
   ex_processar_retorno_brasil

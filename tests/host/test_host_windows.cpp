@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -36,6 +37,48 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoEmailAndTheCardOrders)
         ASSERT_NE(janela, janelas.end()) << nome;
         EXPECT_NE(janela->open, nullptr);
     }
+}
+
+TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const std::pair<const char*, QString> esperadas[] = {
+        {"F_eDoc_Romaneio", QStringLiteral("Gerenciador e-Doc: Romaneio")},
+        {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
+    };
+    for (const auto& [nome, titulo] : esperadas) {
+        const auto janela = std::find_if(janelas.begin(), janelas.end(), [&](const korva::host::HostWindow& j) {
+            return QString::fromUtf8(j.title) == titulo;
+        });
+        ASSERT_NE(janela, janelas.end()) << nome;
+        EXPECT_STREQ(janela->name, nome);
+        EXPECT_NE(janela->open, nullptr);
+    }
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheTitlesReceivable)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    const auto titulos = std::find_if(janelas.begin(), janelas.end(), [](const korva::host::HostWindow& j) {
+        return QString::fromUtf8(j.title) == QStringLiteral("Títulos a Receber");
+    });
+    ASSERT_NE(titulos, janelas.end());
+    EXPECT_STREQ(titulos->name, "F_Titulo_Receber_Novo");
+    EXPECT_NE(titulos->open, nullptr);
+}
+
+TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    QStringList nomes;
+    for (const korva::host::HostWindow& j : plugin.Windows()) {
+        nomes << QString::fromUtf8(j.name);
+        EXPECT_NE(j.open, nullptr);
+    }
+    for (const char* nome : {"F_eDoc_Boletos", "F_eDoc_Duplicatas", "F_Titulo_Receber_Boleto"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(nome))) << nome;
 }
 
 }  // namespace

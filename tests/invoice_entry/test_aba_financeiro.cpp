@@ -150,6 +150,25 @@ TEST_F(AbaFinanceiroTest, ClienteQueNaoEFornecedorNaoRecebeTitulo)
     EXPECT_EQ(Titulos(780101), 0);
 }
 
+TEST_F(AbaFinanceiroTest, TabelaDeRateioDigitadaQueNaoEInteiraEDitaEmPortugues)
+{
+    GravaNotaCom(780105, QStringLiteral("codigo_fornecedor = 103"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780105, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        aba.Edit2->setText(QStringLiteral("1,5"));
+        try {
+            aba.SpeedButton3Click();
+            ADD_FAILURE() << "a table that is no whole number was applied";
+        } catch (const platform::EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'1,5' não é um número inteiro válido"));
+        }
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780105"),
+              QStringLiteral("0"));
+}
+
 TEST_F(AbaFinanceiroTest, ParcelasDaTransportadoraPeloBotaoEExclusaoDeUmaApagaTodas)
 {
     GravaNotaCom(780102, QStringLiteral("sequencial_categoria_entrada = 20, codigo_fornecedor = 103, valor_total = 1000.01, "

@@ -169,6 +169,21 @@ TEST_F(AbasItensImpostosTest, NaturezaDeOutroEstadoERecusada)
     EXPECT_EQ(dialogos->Texts(), QStringList{"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"});
 }
 
+TEST_F(AbasItensImpostosTest, NaturezaDigitadaQueNaoENumeroEDitaEmPortugues)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.Controle<QComboBox>("Edit1")->setEditText(QStringLiteral("11o1"));
+        try {
+            d.ItensImpostos->Edit1Exit();
+            ADD_FAILURE() << "a code that is no number was taken";
+        } catch (const platform::EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'11o1' não é um valor numérico válido"));
+        }
+    });
+}
+
 TEST_F(AbasItensImpostosTest, LinhaManualPelaJanelaSobreviveAoProcessar)
 {
     Executa("INSERT INTO korva_mat.observacao_imposto VALUES (1, 1101, 2, 2, NULL, 'IPI isento na entrada')");

@@ -6,6 +6,8 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/DocumentosRelacionadosNotaEntrada.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
 
 #include <functional>
 
@@ -214,7 +216,11 @@ TEST_F(RegrasDocumentosTest, RomaneioNaNotaDeFreteInsereSoNotasLivresEDeixaOMarc
     EXPECT_EQ(Linhas(6), "S::502:70 S::503:70 -:::70 I:::");
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 
-    ApagaLinhasSemNotaSaida(6);
+    {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        korva::registros::ApagaDocumentosSemNotaSaida(transacao, 6);
+        transacao.Commit();
+    }
     EXPECT_EQ(Linhas(6), "S::502:70 S::503:70 I:::");
 
     EXPECT_FALSE(Insere([this] {

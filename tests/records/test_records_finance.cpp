@@ -25,7 +25,7 @@
 #include "src/records/sales/Pedido.h"
 #include "src/records/sales/Romaneio.h"
 #include "tests/foundation/ImprimeQString.h"
-#include "tests/support/GravacaoRecusada.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -430,7 +430,7 @@ TEST_F(RegistrosFinanceirosTest, ARefusedWriteLeavesTheTableAsItWas)
     for (const Caso& caso : Casos()) {
         SCOPED_TRACE(caso.tabela);
         {
-            korva::test::GravacaoRecusada recusa(caso.tabela);
+            korva::test::FalhaInjetada recusa(banco, QString::fromLatin1(caso.tabela));
             Transaction transacao(banco);
             EXPECT_THROW(caso.insere(transacao), platform::EDatabaseError);
         }
@@ -438,7 +438,7 @@ TEST_F(RegistrosFinanceirosTest, ARefusedWriteLeavesTheTableAsItWas)
 
         Grava(caso.insere);
         for (const auto& escrita : {caso.atualiza, caso.exclui}) {
-            korva::test::GravacaoRecusada recusa(caso.tabela);
+            korva::test::FalhaInjetada recusa(banco, QString::fromLatin1(caso.tabela));
             Transaction transacao(banco);
             try {
                 escrita(transacao);
@@ -522,6 +522,13 @@ TEST_F(RegistrosFinanceirosTest, NarrowUpdatesChangeOnlyTheirColumns)
         QString esperado;
     };
     const QString titulo9101 = QStringLiteral(" FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 9101");
+    Executa(QStringLiteral("INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (9801, 9101)"));
+    BoletoItemSerasa boletoSerasa;
+    boletoSerasa.boletoImpresso = QByteArray("%PDF-\x00\xff", 7);
+    boletoSerasa.nomeArquivo = QStringLiteral("Tit9101.pdf");
+    boletoSerasa.linhaDigitavel = QStringLiteral("34191090000000101005712345700000196560000123450");
+    boletoSerasa.linhasInstrucao = {QStringLiteral("Pague em dia."), QStringLiteral("Multa de 2,00.")};
+    boletoSerasa.localPagamento = QString(80, u'L');
     const QString romaneio9701 = QStringLiteral(" FROM korva_ven.romaneio WHERE sequencial_romaneio = 9701");
     const QString pedido9501 = QStringLiteral(" FROM korva_ven.pedido WHERE sequencial_pedido = 9501");
     const CasoEstreito casos[] = {
@@ -562,6 +569,13 @@ TEST_F(RegistrosFinanceirosTest, NarrowUpdatesChangeOnlyTheirColumns)
                         " usuario_cancelamento_moni = korva.usuario())")
              + romaneio9701,
          QStringLiteral("C|2024-03-05 10:20:30|t")},
+        {"boleto kept with the credit-bureau item",
+         [&](Transaction& t) { titulos.GravaBoletoItemSerasa(t, 9801, boletoSerasa); },
+         QStringLiteral("SELECT concat_ws('|', encode(boleto_impresso, 'hex'), nome_arquivo, linha_digitavel, linha_instrucao_1,"
+                        " linha_instrucao_2, coalesce(linha_instrucao_3, '-'), length(local_pagamento))"
+                        " FROM korva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 9801"),
+         QStringLiteral("255044462d00ff|Tit9101.pdf|34191090000000101005712345700000196560000123450|Pague em dia.|"
+                        "Multa de 2,00.|-|70")},
         {"order put on a load list",
          [&](Transaction& t) { pedidos.IncluiNoRomaneio(t, 9501, 9702); },
          QStringLiteral("SELECT concat_ws('|', sequencial_romaneio, ordem_carregamento)"
@@ -603,6 +617,13 @@ TEST_F(RegistrosFinanceirosTest, NarrowUpdatesChangeOnlyTheirColumns)
     // A card write must find its order.
     Transaction transacao(banco);
     EXPECT_THROW(pedidos.GravaSituacaoCartao(transacao, 9999, QStringLiteral("A")), platform::EDatabaseError);
+}
+
+TEST_F(RegistrosFinanceirosTest, ABoletoForAMissingCreditBureauItemIsRefused)
+{
+    TitulosReceber titulos(banco);
+    Transaction transacao(banco);
+    EXPECT_THROW(titulos.GravaBoletoItemSerasa(transacao, 424242, BoletoItemSerasa{}), platform::Exception);
 }
 
 // The titles list's update object, driven as the list's dataset drives it.

@@ -12,7 +12,7 @@
 #include "src/records/payables/CustoTituloPagar.h"
 #include "src/records/payables/TituloPagar.h"
 #include "tests/foundation/ImprimeQString.h"
-#include "tests/support/GravacaoRecusada.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -23,7 +23,7 @@
 
 using namespace teste_titulo_pagar;
 using namespace korva::registros::pagar;
-using korva::test::GravacaoRecusada;
+using korva::test::FalhaInjetada;
 using platform::Decimal;
 
 namespace {
@@ -274,6 +274,36 @@ TEST_F(GatewayTituloTest, AlterarUmTituloQueNaoExisteMaisERecusado)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_pagar"), QStringLiteral("0"));
 }
 
+// A write handed a transaction that already ended is refused before it reaches the table.
+TEST_F(GatewayTituloTest, EscritaComTransacaoEncerradaERecusadaENaoGravaNada)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "sequencial_nota_entrada = 800");
+    GravaCusto(1, 5, "600.00");
+    const QString antes = Gravados();
+    TituloPagar novo;
+    novo.sequencialTituloPagar = 7;
+    novo.valor = D("10.00");
+    const TituloPagar lido = *LeTitulo(5);
+    TituloPagar alterado = lido;
+    alterado.valor = D("1.00");
+    const std::pair<const char*, std::function<void(platform::db::Transaction&)>> escritas[] = {
+        {"insert", [&](auto& t) { InsereTitulo(t, novo); }},
+        {"change", [&](auto& t) { AlteraTitulo(t, lido, alterado); }},
+        {"amount", [](auto& t) { AlteraValor(t, 5, D("2.00")); }},
+        {"unlink", [](auto& t) { DesvinculaNota(t, 5); }},
+        {"invoice's titles", [](auto& t) { ExcluiTitulosDaNota(t, 800); }},
+        {"cost rows", [](auto& t) { ExcluiCustos(t, 5); }},
+        {"instalment's cost rows", [](auto& t) { CopiaCustosParaParcela(t, 5, 8, D("1.00")); }},
+    };
+    for (const auto& [nome, escrita] : escritas) {
+        SCOPED_TRACE(nome);
+        platform::db::Transaction encerrada(Data_Base());
+        encerrada.Commit();
+        EXPECT_THROW(escrita(encerrada), platform::Exception);
+        EXPECT_EQ(Gravados(), antes);
+    }
+}
+
 // A unit of work whose last write the database refuses leaves nothing of it behind.
 TEST_F(GatewayTituloTest, EscritaRecusadaNaoDeixaNadaDaUnidadeDeTrabalho)
 {
@@ -323,14 +353,15 @@ TEST_F(GatewayTituloTest, EscritaRecusadaNaoDeixaNadaDaUnidadeDeTrabalho)
         GravaCusto(2, 5, "400.00");
         const QString antes = Gravados();
         {
-            const GravacaoRecusada recusa(caso.tabela, caso.operacao, caso.quando);
+            QString condicao = QStringLiteral("TG_OP = '%1'").arg(QLatin1String(caso.operacao));
+            if (*caso.quando)
+                condicao += QStringLiteral(" AND ") + QLatin1String(caso.quando);
+            const FalhaInjetada recusa(Data_Base(), QLatin1String(caso.tabela), condicao);
             try {
                 Grava(caso.trabalho);
                 ADD_FAILURE() << "the refused write went through";
             } catch (const std::exception& e) {
-                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
-                    QString::fromStdString(GravacaoRecusada::Mensagem(caso.tabela))))
-                    << e.what();
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(recusa.Mensagem())) << e.what();
             }
         }
         EXPECT_EQ(Gravados(), antes);
@@ -379,8 +410,9 @@ TEST_F(SalvarDetalheTest, FalhaNaUltimaInstrucaoDoSalvarNaoGravaNadaEMantemAEdic
     q.Open();
     const QString antes = Gravados();
 
-    std::optional<GravacaoRecusada> recusa;
-    recusa.emplace("korva_fin.titulo_pagar", "UPDATE");
+    std::optional<FalhaInjetada> recusa;
+    recusa.emplace(Data_Base(), QStringLiteral("korva_fin.titulo_pagar"), QStringLiteral("TG_OP = 'UPDATE'"));
+    const QString recusada = recusa->Mensagem();
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         Digita(d.DBEdit7, QStringLiteral("1234567,89"));
@@ -398,7 +430,7 @@ TEST_F(SalvarDetalheTest, FalhaNaUltimaInstrucaoDoSalvarNaoGravaNadaEMantemAEdic
         return platform::ui::mrNone;
     });
     lista_->B_AlteraClick();
-    EXPECT_TRUE(dialogos->Texts().join(u'\n').contains(QString::fromStdString(GravacaoRecusada::Mensagem("titulo_pagar"))))
+    EXPECT_TRUE(dialogos->Texts().join(u'\n').contains(recusada))
         << dialogos->Texts().join(u'\n').toStdString();
     EXPECT_EQ(Valor("SELECT count(*) || '/' || max(valor) || '/' || max(valor_titulo) || '/' || max(observacao) "
                     "FROM korva_fin.titulo_pagar"),

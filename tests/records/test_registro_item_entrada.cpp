@@ -124,17 +124,25 @@ TEST_F(RegistroItemEntradaTest, ColumnsByNameTakeTheirColumnsKind)
     EXPECT_FALSE(l.codigoNaturezaOperacao.has_value());
     EXPECT_FALSE(l.idParametroImpEntIcms.has_value());
 
+    // A code typed wrong is told in Portuguese, with what was typed.
     const struct {
         const char* coluna;
         ValorColuna valor;
-    } recusados[] = {{"COLUNA_QUE_NAO_EXISTE", qint64(1)},
-                     {"CODIGO_MATERIAL", QStringLiteral("abc")},
-                     {"CODIGO_ALMOXARIFADO", D("1.5")},
-                     {"VALOR_TOTAL", QStringLiteral("1,5")},
-                     {"DATA_DESEMBARACO", QStringLiteral("31/02/2026")}};
+        const char* mensagem;
+    } recusados[] = {{"COLUNA_QUE_NAO_EXISTE", qint64(1), "korva_mat.item_entrada não tem a coluna COLUNA_QUE_NAO_EXISTE"},
+                     {"CODIGO_MATERIAL", QStringLiteral("abc"), "'abc' não é um número inteiro válido"},
+                     {"CODIGO_MATERIAL", QStringLiteral(" 12x "), "'12x' não é um número inteiro válido"},
+                     {"CODIGO_ALMOXARIFADO", D("1.5"), "'1.5' não é um número inteiro válido"},
+                     {"VALOR_TOTAL", QStringLiteral("1,5"), "'1,5' não é um valor numérico válido"},
+                     {"DATA_DESEMBARACO", QStringLiteral("31/02/2026"), "'31/02/2026' não é uma data válida"}};
     for (const auto& r : recusados) {
         SCOPED_TRACE(r.coluna);
-        EXPECT_THROW(DefineColuna(l, QString::fromLatin1(r.coluna), r.valor), platform::Exception);
+        try {
+            DefineColuna(l, QString::fromLatin1(r.coluna), r.valor);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(r.mensagem));
+        }
     }
 }
 
@@ -156,7 +164,7 @@ protected:
     void SetUp() override
     {
         RegistroFixture::SetUp();
-        InstalaComandos(atualizacao_, ComandosItemEntrada());
+        PreparaAtualizacaoItemEntrada(atualizacao_);
         itens_.SQL().SetText(QStringLiteral(R"SQL(SELECT I.*,
        NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1, NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
        NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1, NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,

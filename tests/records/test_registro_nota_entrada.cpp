@@ -145,7 +145,7 @@ protected:
     void SetUp() override
     {
         RegistroFixture::SetUp();
-        InstalaComandos(atualizacao_, ComandosNotaEntrada());
+        PreparaAtualizacaoNotaEntrada(atualizacao_);
         notas_.UpdateObject = &atualizacao_;
         notas_.SetCachedUpdates(true);
     }

@@ -86,10 +86,10 @@ TEST_F(AberturaImportacaoTest, ThePluginWindowOpensTheNewerWindowOnTheChosenFile
             return platform::ui::mrCancel;
         mostrada = true;
         EXPECT_EQ(janela->objectName(), QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
-        EXPECT_EQ(janela->nEspecie, QStringLiteral("NFE"));
-        EXPECT_EQ(janela->nChaveAcesso, QStringLiteral("NFe35180834128745000152550010000474281920007498"));
-        EXPECT_EQ(janela->L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
-        EXPECT_EQ(janela->L_Documento->text(), QStringLiteral("47428"));
+        EXPECT_EQ(janela->Importacao().especie, QStringLiteral("NFE"));
+        EXPECT_EQ(janela->Importacao().chaveAcesso, QStringLiteral("NFe35180834128745000152550010000474281920007498"));
+        EXPECT_EQ(janela->Tela().L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
+        EXPECT_EQ(janela->Tela().L_Documento->text(), QStringLiteral("47428"));
         return platform::ui::mrCancel;
     });
     korva::janelas_hospedeiro::AbreImportacaoXmlArquivo(nullptr, true);

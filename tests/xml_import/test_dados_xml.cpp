@@ -196,7 +196,7 @@ protected:
         dialogos_->AnswerModal([nome, fornecedor](platform::ui::Form& form) {
             *nome = form.objectName();
             if (fornecedor)
-                *fornecedor = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form).codigo_fornecedor;
+                *fornecedor = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form).Importacao().codigoFornecedor;
             return platform::ui::mrCancel;
         });
     }
@@ -413,10 +413,10 @@ TEST_F(DadosXmlTest, TheOlderWindowIsHandedTheMoveOfItsFolderFile)
         dialogos_->AnswerModal([&](platform::ui::Form& form) {
             janela = form.objectName();
             auto& importacao = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
-            entregue = static_cast<bool>(importacao.moverXML);
+            entregue = static_cast<bool>(importacao.MoverXML());
             // What the window's save runs once the invoice is committed.
             if (entregue)
-                importacao.moverXML();
+                importacao.MoverXML()();
             return platform::ui::mrCancel;
         });
         d.B_ImportaClick();

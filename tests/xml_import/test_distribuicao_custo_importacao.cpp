@@ -92,8 +92,8 @@ TEST_F(DistribuicaoCustoTest, TheWindowDescribesTypedCodesAndRefusesAnAccountWit
 {
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-    janela->CodigoEmpresa = 9652;
-    platform::db::MemTable& custo = janela->RxMDistribuicaoCusto;
+    janela->Importacao().codigoEmpresa = 9652;
+    platform::db::MemTable& custo = janela->Tela().RxMDistribuicaoCusto;
     custo.Append();
     custo.FieldByName("CodigoContaContabil")->SetAsDecimal(Decimal(31010));
     EXPECT_EQ(custo.FieldByName("ContaContabil")->AsString(), QStringLiteral("MANUTENCAO MATRIZ"));

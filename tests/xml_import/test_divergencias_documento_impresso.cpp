@@ -243,9 +243,9 @@ protected:
                                "(9711, '127.0.0.1', '%1', 'grupo 1', 'edoc', 's3nha', ';')")
                     .arg(gerenciador_.porta));
         janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-        janela_->CodigoEmpresa = 9711;
-        janela_->nChaveAcesso = kChave;
-        janela_->servicos.abridorArquivos = &abridor_;
+        janela_->Importacao().codigoEmpresa = 9711;
+        janela_->Importacao().chaveAcesso = kChave;
+        janela_->Servicos().abridorArquivos = &abridor_;
     }
 
     void TearDown() override
@@ -269,17 +269,17 @@ protected:
 
 TEST_F(JanelaDivergenciasTest, TheDanfeButtonOpensTheManagersPrintoutFromTheTemporaryFolder)
 {
-    janela_->btnPreview->click();
+    janela_->Tela().btnPreview->click();
     const QString arquivo = QDir(temporaria_.path()).filePath(kChave + QStringLiteral(".pdf"));
     EXPECT_EQ(abridor_.abertos, QStringList{arquivo});
     EXPECT_EQ(LeArquivo(arquivo), QByteArray::fromStdString(gerenciador_.pdf));
 
-    janela_->nChaveAcesso = QStringLiteral("../x");
+    janela_->Importacao().chaveAcesso = QStringLiteral("../x");
     EXPECT_THROW(janela_->btnPreviewClick(), platform::Exception);
     EXPECT_EQ(gerenciador_.pedidos, 1);
 
     Executa(QStringLiteral("UPDATE korva_nfe.parametros SET xml_host = NULL"));
-    janela_->nChaveAcesso = kChave;
+    janela_->Importacao().chaveAcesso = kChave;
     try {
         janela_->btnPreviewClick();
         ADD_FAILURE();

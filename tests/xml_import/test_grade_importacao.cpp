@@ -170,24 +170,24 @@ INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria
     void Abre(const QByteArray& xml, const char* especie = "NFE")
     {
         janela_ = platform::ui::CreateForm<Janela>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
-        janela_->CodigoEmpresa = 1;
-        janela_->UfEmpresa = QStringLiteral("MT");
-        janela_->codigo_fornecedor = 9401;
-        janela_->nEspecie = QString::fromLatin1(especie);
-        janela_->XMLDocument1 = xml;
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().codigoFornecedor = 9401;
+        janela_->Importacao().especie = QString::fromLatin1(especie);
+        janela_->Importacao().xml = xml;
         janela_->ExecutaWS(QString::fromLatin1(especie));
         janela_->CarregaDadosNotaFiscal();
-        janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-        janela_->edt_CategoriaEntrada->setText(QStringLiteral("9402"));
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9402"));
         janela_->edt_CategoriaEntradaExit();
-        ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
-        janela_->RxMemoryData.First();
-        janela_->RxMemoryData.Edit();
+        ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 1);
+        janela_->Tela().RxMemoryData.First();
+        janela_->Tela().RxMemoryData.Edit();
     }
 
-    platform::db::Field* Campo(const char* nome) { return janela_->RxMemoryData.FieldByName(nome); }
+    platform::db::Field* Campo(const char* nome) { return janela_->Tela().RxMemoryData.FieldByName(nome); }
 
     // The message a value written into the row is refused with; empty when taken.
     QString Recusa(const char* campo, const QString& valor)
@@ -202,9 +202,9 @@ INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria
 
     platform::ui::GridColumn* Coluna(const char* campo)
     {
-        for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
-            if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
-                return janela_->cxGrid1->Columns()[i];
+        for (int i = 0; i < janela_->Tela().cxGrid1->Columns().Count(); ++i)
+            if (janela_->Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+                return janela_->Tela().cxGrid1->Columns()[i];
         return nullptr;
     }
 
@@ -232,7 +232,7 @@ TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
     EXPECT_THROW(Campo("CfopPara")->SetAsString(QStringLiteral("1102")), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{kForaDoEstado}) << "no number before the text";
 
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     EXPECT_EQ(Recusa("IcmsPara", QStringLiteral("999")), QStringLiteral("123 - ICMS inválido."))
         << "unattended, the box's text is raised";
 }
@@ -324,7 +324,7 @@ TEST_F(GradeImportacaoTest, AReductionNeedsAReducedIcmsSituation)
     Campo("ReducaoIcms")->SetAsDecimal(Decimal(10));
     EXPECT_EQ(Campo("ReducaoIcms")->AsDecimal(), Decimal(10));
 
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     Campo("IcmsPara")->SetAsString(QString());
     EXPECT_EQ(Recusa("ReducaoIcms", QStringLiteral("5")), *ErroReducaoIcms(QString()));
     EXPECT_EQ(dialogos->Texts().size(), 1) << "unattended: no box";
@@ -385,7 +385,7 @@ TEST_F(GradeImportacaoTest, AWarehouseWithoutStockOfTheMaterialIsRefused)
                                          "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
     EXPECT_FALSE(janela_->VerificaAlmoxarifadoMaterial(Decimal(9403), Decimal(4)));
     EXPECT_EQ(dialogos->Texts(), QStringList{texto});
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     try {
         janela_->VerificaAlmoxarifadoMaterial(Decimal(9403), Decimal(4));
         ADD_FAILURE() << "unattended, the text is raised";
@@ -397,63 +397,63 @@ TEST_F(GradeImportacaoTest, AWarehouseWithoutStockOfTheMaterialIsRefused)
 TEST_F(GradeImportacaoTest, ASecondCategoryKeepsTheMappingButSetsItsOwnPanels)
 {
     Abre(NFe(kNotaUmItem));
-    EXPECT_FALSE(janela_->GBOrdemCompra->isHidden()) << "a plain NF-e category takes purchase orders";
+    EXPECT_FALSE(janela_->Tela().GBOrdemCompra->isHidden()) << "a plain NF-e category takes purchase orders";
     EXPECT_TRUE(Coluna("NotaRemessa")->Visible() == false);
     EXPECT_TRUE(Coluna("QuantidadeConvertida")->ReadOnly());
     Campo("CfopPara")->SetAsString(QStringLiteral("2949"));
-    janela_->RxMemoryData.Post();
-    janela_->RxMemoryOrdemCompra.Append();
-    janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("15"));
-    janela_->RxMemoryOrdemCompra.Post();
-    janela_->RxMemoryBO.Append();
-    janela_->RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(5);
-    janela_->RxMemoryBO.Post();
+    janela_->Tela().RxMemoryData.Post();
+    janela_->Tela().RxMemoryOrdemCompra.Append();
+    janela_->Tela().RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("15"));
+    janela_->Tela().RxMemoryOrdemCompra.Post();
+    janela_->Tela().RxMemoryBO.Append();
+    janela_->Tela().RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(5);
+    janela_->Tela().RxMemoryBO.Post();
 
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9403"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9403"));
     janela_->edt_CategoriaEntradaExit();
-    EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 1);
     EXPECT_EQ(Campo("CfopPara")->AsString(), QStringLiteral("2949")) << "not mapped again";
-    EXPECT_EQ(janela_->RxMemoryOrdemCompra.RecordCount(), 0);
-    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMemoryOrdemCompra.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 0);
     EXPECT_TRUE(Coluna("NotaRemessa")->Visible()) << "the category returns remittances";
     EXPECT_FALSE(Coluna("QuantidadeConvertida")->ReadOnly()) << "a return's quantities are typed";
-    EXPECT_FALSE(janela_->GBOcAnimais->isHidden()) << "bulletin and cattle orders: the cattle panel only";
-    EXPECT_TRUE(janela_->GBBoletim->isHidden());
-    EXPECT_TRUE(janela_->GBOrdemCompra->isHidden());
-    EXPECT_EQ(janela_->solicita_boletim_ocorrencia, 0);
-    EXPECT_EQ(janela_->ordem_compra_animais, 1);
-    EXPECT_EQ(janela_->vRealizaApontamentoRetornoNotaRemessa, 1);
+    EXPECT_FALSE(janela_->Tela().GBOcAnimais->isHidden()) << "bulletin and cattle orders: the cattle panel only";
+    EXPECT_TRUE(janela_->Tela().GBBoletim->isHidden());
+    EXPECT_TRUE(janela_->Tela().GBOrdemCompra->isHidden());
+    EXPECT_EQ(janela_->Importacao().categoria.solicitaBoletim, 0);
+    EXPECT_EQ(janela_->Importacao().categoria.ordemCompraAnimais, 1);
+    EXPECT_EQ(janela_->Importacao().categoria.apontamentoRemessa, 1);
 
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9402"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9402"));
     janela_->edt_CategoriaEntradaExit();
     EXPECT_FALSE(Coluna("NotaRemessa")->Visible());
-    EXPECT_TRUE(janela_->GBOcAnimais->isHidden());
+    EXPECT_TRUE(janela_->Tela().GBOcAnimais->isHidden());
 
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9999"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9999"));
     try {
         janela_->edt_CategoriaEntradaExit();
         ADD_FAILURE() << "an unknown category";
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Categoria de entrada não cadastrada"));
     }
-    EXPECT_TRUE(janela_->L_Categoria->text().isEmpty());
+    EXPECT_TRUE(janela_->Tela().L_Categoria->text().isEmpty());
 }
 
 TEST_F(GradeImportacaoTest, TheOlderWindowNamesTheDocumentOfAnUnknownCategory)
 {
     janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
-    janela_->servicos.titulos = &titulos_;
-    janela_->servicos.regras = &regras_;
-    janela_->CodigoEmpresa = 1;
-    janela_->XMLDocument1 = NFe(kNotaUmItem);
+    janela_->Servicos().titulos = &titulos_;
+    janela_->Servicos().regras = &regras_;
+    janela_->Importacao().codigoEmpresa = 1;
+    janela_->Importacao().xml = NFe(kNotaUmItem);
     janela_->ExecutaWS(QStringLiteral("NFE"));
     janela_->CarregaDadosNotaFiscal();
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9999"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9999"));
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_THROW(janela_->edt_CategoriaEntradaExit(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("123 - Categoria de entrada não cadastrada")});
-    EXPECT_EQ(janela_->old_Categoria, 0);
+    EXPECT_EQ(janela_->Importacao().categoria.anterior, 0);
 }
 
 TEST_F(GradeImportacaoTest, TheReductionColumnFollowsTheSuppliersIcmsSituation)
@@ -469,9 +469,9 @@ TEST_F(GradeImportacaoTest, TheReductionColumnFollowsTheSuppliersIcmsSituation)
 TEST_F(GradeImportacaoTest, TheCategoryLookupTakesTheChosenCategoryAndTheNewerWindowFreesItselfOnClose)
 {
     Abre(NFe(kNotaUmItem));
-    janela_->RxMemoryData.Post();
-    janela_->edt_CategoriaEntrada->clear();
-    EXPECT_FALSE(janela_->lbPreenchimento->isHidden()) << "the hint follows the typing";
+    janela_->Tela().RxMemoryData.Post();
+    janela_->Tela().edt_CategoriaEntrada->clear();
+    EXPECT_FALSE(janela_->Tela().lbPreenchimento->isHidden()) << "the hint follows the typing";
 
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
@@ -479,10 +479,10 @@ TEST_F(GradeImportacaoTest, TheCategoryLookupTakesTheChosenCategoryAndTheNewerWi
         return platform::ui::mrOk;
     });
     janela_->b_PesquisaClick();
-    EXPECT_EQ(janela_->edt_CategoriaEntrada->text(), QStringLiteral("9403"));
-    EXPECT_EQ(janela_->L_Categoria->text(), QStringLiteral("Retorno de remessa"));
-    EXPECT_EQ(janela_->vRealizaApontamentoRetornoNotaRemessa, 1);
-    EXPECT_TRUE(janela_->lbPreenchimento->isHidden());
+    EXPECT_EQ(janela_->Tela().edt_CategoriaEntrada->text(), QStringLiteral("9403"));
+    EXPECT_EQ(janela_->Tela().L_Categoria->text(), QStringLiteral("Retorno de remessa"));
+    EXPECT_EQ(janela_->Importacao().categoria.apontamentoRemessa, 1);
+    EXPECT_TRUE(janela_->Tela().lbPreenchimento->isHidden());
 
     QPointer<TF_Nota_Entrada_DE_PARA_Produtos> janela = janela_;
     janela_ = nullptr;
@@ -497,9 +497,9 @@ TEST_F(GradeImportacaoTest, UnattendedABlockedMaterialStopsTheCompletionOfTheRow
 {
     Abre(NFe(kNotaUmItem));
     Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
-    janela_->RxMemoryData.Post();
+    janela_->Tela().RxMemoryData.Post();
     Executa(QStringLiteral("UPDATE korva_mat.material SET situacao = 'B' WHERE codigo_material = 9403"));
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     platform::ui::testing::ScriptedDialogs dialogos;
     try {
         janela_->CarregaProdutoPara();
@@ -516,12 +516,12 @@ TEST_F(GradeImportacaoTest, F3OnACTeOpensNoLookup)
              "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
              "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
          "CTE");
-    janela_->RxMemoryData.Post();
+    janela_->Tela().RxMemoryData.Post();
     const QString antes = Campo("CfopPara")->AsString();
     platform::ui::testing::ScriptedDialogs dialogos;  // nothing scripted: a lookup shown would fail
-    for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
-        if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String("CfopPara"))
-            janela_->cxGrid1->SetSelectedIndex(i);
+    for (int i = 0; i < janela_->Tela().cxGrid1->Columns().Count(); ++i)
+        if (janela_->Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String("CfopPara"))
+            janela_->Tela().cxGrid1->SetSelectedIndex(i);
     EXPECT_NO_THROW(janela_->PesquisaColunaItens());
     EXPECT_EQ(Campo("CfopPara")->AsString(), antes);
     EXPECT_TRUE(dialogos->Texts().isEmpty());
@@ -533,7 +533,7 @@ TEST_F(GradeImportacaoTest, TheRulesButtonShowsTheRowsThreeRules)
     Campo("id_parametro_imp_ent_ICMS")->SetAsInteger(11);
     Campo("id_parametro_imp_ent_IPI")->SetAsInteger(12);
     Campo("id_parametro_imp_ent_PISCOFINS")->SetAsInteger(13);
-    janela_->RxMemoryData.Post();
+    janela_->Tela().RxMemoryData.Post();
     platform::ui::testing::ScriptedDialogs dialogos;
     bool mostrou = false;
     dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&mostrou](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) {

@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "src/xml_import/DocumentosReferenciadosGravacao.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -76,16 +77,20 @@ TEST_F(GravacaoDocumentosTest, KeyedDocumentsResolveToTheCompanysEDocuments)
     };
     for (const Caso& caso : casos) {
         Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada_documentos"));
-        GravaDocumentosRelacionados(caso.versao, 8590, 1, {Chave(kSaida), Chave(kEntrada), Chave(kOutra)});
+        platform::db::Transaction transacao(banco_);
+        GravaDocumentosRelacionados(transacao, caso.versao, 8590, 1, {Chave(kSaida), Chave(kEntrada), Chave(kOutra)});
+        transacao.Commit();
         EXPECT_EQ(Linhas(), caso.linhas);
     }
 }
 
 TEST_F(GravacaoDocumentosTest, PaperDocumentsResolveToProducerInvoicesByTheirOwnValue)
 {
-    GravaDocumentosRelacionados(VersaoImportacao::V3, 8590, 1,
+    platform::db::Transaction transacao(banco_);
+    GravaDocumentosRelacionados(transacao, VersaoImportacao::V3, 8590, 1,
                                 {Papel("04", "77", "250.00"), Papel("4", "77", "100.00"), Papel("1", "77", "999.00"),
                                  Papel("04", "77", "0"), Papel("04", "78", "0"), Papel("55", "77", "0")});
+    transacao.Commit();
     EXPECT_EQ(Linhas(), QStringLiteral("R|NFP|8501, R|NFP|8500, I|NF|77|1|03/01/2024, R|NFP|8501, I|NFP|78|1|03/01/2024, -|-"))
         << "value 0 searches without the value (the last match wins); an electronic producer invoice is not a paper one; "
            "another model keeps only its keys";

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <optional>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -9,6 +10,7 @@
 #include "src/xml_import/RegistroNotaImportada.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/xml_import/AmostrasXml.h"
 #include "tests/xml_import/JanelaDeTeste.h"
 #include "tests/xml_import/ScriptSql.h"
@@ -105,25 +107,25 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
     void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()), const QString& categoria = QStringLiteral("9502"))
     {
         janela_ = platform::ui::CreateForm<Janela>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
-        janela_->CodigoEmpresa = 1;
-        janela_->UfEmpresa = QStringLiteral("MT");
-        janela_->codigo_fornecedor = 9501;
-        janela_->nEspecie = QStringLiteral("NFE");
-        janela_->XMLDocument1 = xml;
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().codigoFornecedor = 9501;
+        janela_->Importacao().especie = QStringLiteral("NFE");
+        janela_->Importacao().xml = xml;
         janela_->ExecutaWS(QStringLiteral("NFE"));
         janela_->CarregaDadosNotaFiscal();
-        janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-        janela_->edt_CategoriaEntrada->setText(categoria);
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela_->Tela().edt_CategoriaEntrada->setText(categoria);
         janela_->edt_CategoriaEntradaExit();
-        auto& itens = janela_->RxMemoryData;
+        auto& itens = janela_->Tela().RxMemoryData;
         ASSERT_EQ(itens.RecordCount(), 2);
         for (itens.First(); !itens.Eof(); itens.Next()) {
             itens.Edit();
             if (itens.FieldByName("ProdutoPara")->AsString().isEmpty())
                 itens.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9504"));
-            janela_->Confere = false;  // typed values that the grid would check one by one
+            janela_->Importacao().carregada = false;  // typed values that the grid would check one by one
             itens.FieldByName("CfopPara")->SetAsString(QStringLiteral("2102"));
             itens.FieldByName("IcmsPara")->SetAsString(QStringLiteral("000"));
             itens.FieldByName("IpiPara")->SetAsString(QStringLiteral("3"));
@@ -131,7 +133,7 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
             itens.FieldByName("CofinsDe")->SetAsString(QStringLiteral("01"));
             itens.FieldByName("QuantidadeConvertida")->SetAsDecimal(itens.FieldByName("ProdutoQtde")->AsDecimal());
             itens.FieldByName("CodigoAlmoxarifado")->SetAsInteger(1);
-            janela_->Confere = true;
+            janela_->Importacao().carregada = true;
             itens.Post();
         }
     }
@@ -190,7 +192,7 @@ TEST_F(GravacaoImportacaoTest, WritesTheOpenInvoiceWithItsMemoryAndHandsItToTheR
                   + QStringLiteral(",SP,9502,t,t,9555"));
     // The document as received, whole, with the invoice.
     EXPECT_EQ(Valor(QStringLiteral("SELECT arquivo_xml FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")).toUtf8(),
-              janela_->XMLDocument1);
+              janela_->Importacao().xml);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_material || '=' || codigo_material_fornecedor, ' ' ORDER BY codigo_material) "
                                    "FROM korva_mat.material_fornecedor WHERE codigo_fornecedor = 9501")),
               QStringLiteral("9503=AB-123 9504=77-B"));
@@ -214,7 +216,7 @@ TEST_F(GravacaoImportacaoTest, ALongDocumentIsStoredWhole)
     platform::ui::testing::ScriptedDialogs dialogos;
     ASSERT_EQ(Importa(), QString());
     EXPECT_EQ(Valor(QStringLiteral("SELECT length(arquivo_xml) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")),
-              QString::number(janela_->XMLDocument1.size()));
+              QString::number(janela_->Importacao().xml.size()));
 }
 
 TEST_F(GravacaoImportacaoTest, ARefusedCloseActionLeavesTheInvoiceSavedAndSaysSo)
@@ -233,7 +235,7 @@ TEST_F(GravacaoImportacaoTest, ARefusedCloseActionLeavesTheInvoiceSavedAndSaysSo
 TEST_F(GravacaoImportacaoTest, UnattendedTheInconsistenciesReachTheCallerAsSuch)
 {
     Prepara();
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     registro_.recusaFechamento = true;
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_THROW(janela_->B_GravaClick(), EImportadaComInconsistencias);
@@ -261,22 +263,22 @@ TEST_F(GravacaoImportacaoTest, RefusalsWriteNothing)
         QString texto;
     };
     const Caso casos[] = {
-        {"no entry date", [this] { janela_->edt_Data->clear(); },
+        {"no entry date", [this] { janela_->Tela().edt_Data->clear(); },
          QStringLiteral("4321 - Operação não realizada! Data Entrada deve ser informada.")},
         {"an empty PARA",
          [this] {
-             auto& itens = janela_->RxMemoryData;
+             auto& itens = janela_->Tela().RxMemoryData;
              itens.Last();
              itens.Edit();
-             janela_->Confere = false;
+             janela_->Importacao().carregada = false;
              itens.FieldByName("IcmsPara")->Clear();
-             janela_->Confere = true;
+             janela_->Importacao().carregada = true;
              itens.Post();
          },
          QStringLiteral("Erro ao importar nota 4321 - 4321 - Existe campo Para do ICMS que deve ser informado.")},
         {"titles that do not add up",
          [this] {
-             auto& titulos = janela_->RxMTitulos;
+             auto& titulos = janela_->Tela().RxMTitulos;
              titulos.EmptyTable();
              for (const char* valor : {"33.33", "33.33", "33.33"}) {
                  titulos.Append();
@@ -316,10 +318,6 @@ TEST_F(GravacaoImportacaoTest, RefusalsWriteNothing)
 
 TEST_F(GravacaoImportacaoTest, AFailedWriteAnywhereUndoesEveryWrite)
 {
-    Executa(QStringLiteral(R"SQL(CREATE FUNCTION pg_temp.falha_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    RAISE EXCEPTION 'gravação recusada em %', TG_TABLE_NAME;
-END $$)SQL"));
     // The unit factor the second item teaches is an update; every other table gets a new row.
     Executa(QStringLiteral("UPDATE korva_mat.conversao_unidade_material SET fator = 8 WHERE codigo_material = 9504"));
     Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, ano_ordem_compra, "
@@ -330,41 +328,39 @@ END $$)SQL"));
     for (const char* tabela : tabelas) {
         SCOPED_TRACE(tabela);
         Prepara();
-        auto& itens = janela_->RxMemoryData;
+        auto& itens = janela_->Tela().RxMemoryData;
         itens.Last();
         itens.Edit();
         itens.FieldByName("FatorConversao")->SetAsInteger(12);
         itens.Post();
         // A cost row, a delivered order and a title, so that their writes fail too.
-        auto& custos = janela_->RxMDistribuicaoCusto;
+        auto& custos = janela_->Tela().RxMDistribuicaoCusto;
         custos.Append();
         custos.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9503"));
         custos.FieldByName("Valor")->SetAsInteger(60);
         custos.Post();
-        auto& ordens = janela_->RxMemoryOrdemCompra;
+        auto& ordens = janela_->Tela().RxMemoryOrdemCompra;
         ordens.Append();
         ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
         ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("95"));
         ordens.Post();
-        auto& titulos = janela_->RxMTitulos;
+        auto& titulos = janela_->Tela().RxMTitulos;
         titulos.EmptyTable();
         titulos.Append();
         titulos.FieldByName("Fornecedor")->SetAsInteger(9501);
         titulos.FieldByName("Valor")->SetAsInteger(100);
         titulos.FieldByName("DataVencimento")->SetValue(QDate(2024, 3, 30));
         titulos.Post();
-        Executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
-                               "EXECUTE FUNCTION pg_temp.falha_gravacao()")
-                    .arg(QString::fromLatin1(tabela)));
         const QString antes = TabelasDoTeste(tabelas);
+        std::optional<korva::test::FalhaInjetada> recusa;
+        recusa.emplace(banco_, QString::fromLatin1(tabela), QStringLiteral("TG_OP <> 'DELETE'"));
         platform::ui::testing::ScriptedDialogs dialogos;
         const QString falha = Importa();
         EXPECT_TRUE(falha.startsWith(QStringLiteral("Erro ao importar nota 4321 - "))) << falha.toStdString();
-        EXPECT_TRUE(falha.contains(QStringLiteral("gravação recusada em ") + QString::fromLatin1(tabela).section(u'.', 1)))
-            << falha.toStdString();
+        EXPECT_TRUE(falha.contains(recusa->Mensagem())) << falha.toStdString();
+        recusa.reset();
         EXPECT_EQ(TabelasDoTeste(tabelas), antes);
         EXPECT_TRUE(registro_.chamadas.isEmpty());
-        Executa(QStringLiteral("DROP TRIGGER falha ON %1").arg(QString::fromLatin1(tabela)));
         delete janela_.data();
     }
 }
@@ -399,16 +395,16 @@ TEST_F(GravacaoImportacaoTest, ACTesReferencedInvoiceMustBeRegisteredAndClosed)
                                    "nota_entrada, chave_acesso_nfe, situacao) VALUES (-9502, 1, 99, '")
                     + referenciada + QStringLiteral("', '") + QString::fromLatin1(caso.situacao) + QStringLiteral("')"));
         janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
-        janela_->CodigoEmpresa = 1;
-        janela_->UfEmpresa = QStringLiteral("MT");
-        janela_->nEspecie = QStringLiteral("CTE");
-        janela_->XMLDocument1 = cte;
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().especie = QStringLiteral("CTE");
+        janela_->Importacao().xml = cte;
         janela_->ExecutaWS(QStringLiteral("CTE"));
         janela_->CarregaDadosNotaFiscal();
-        janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-        janela_->edt_CategoriaEntrada->setText(QStringLiteral("9502"));
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9502"));
         const QString antes = Tabelas();
         platform::ui::testing::ScriptedDialogs dialogos;
         EXPECT_THROW(janela_->B_GravaClick(), platform::EAbort);
@@ -433,12 +429,12 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowShowsItsRowRefusalsInABox)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.campo);
         Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
-        auto& itens = janela_->RxMemoryData;
+        auto& itens = janela_->Tela().RxMemoryData;
         itens.Last();
         itens.Edit();
-        janela_->Confere = false;
+        janela_->Importacao().carregada = false;
         itens.FieldByName(caso.campo)->SetAsString(QString::fromLatin1(caso.valor));
-        janela_->Confere = true;
+        janela_->Importacao().carregada = true;
         itens.Post();
         const QString antes = Tabelas();
         platform::ui::testing::ScriptedDialogs dialogos;
@@ -461,11 +457,11 @@ INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES
 INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operacao) VALUES (9506, 'I'), (9507, 'R');
 )SQL"));
     Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9505"));
-    ASSERT_EQ(janela_->solicita_boletim_ocorrencia, 1);
+    ASSERT_EQ(janela_->Importacao().categoria.solicitaBoletim, 1);
     for (int boletim : {9506, 9507}) {
-        janela_->RxMemoryBO.Append();
-        janela_->RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(boletim);
-        janela_->RxMemoryBO.Post();
+        janela_->Tela().RxMemoryBO.Append();
+        janela_->Tela().RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(boletim);
+        janela_->Tela().RxMemoryBO.Post();
     }
     platform::ui::testing::ScriptedDialogs dialogos;
     ASSERT_EQ(Importa(), QString());
@@ -487,13 +483,13 @@ TEST_F(GravacaoImportacaoTest, CattleOrdersHangOnTheInvoiceOrTheSaveFailsWhole)
     const auto prepara = [this] {
         Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9508"));
         for (int ordem : {71, 72}) {
-            janela_->RxMemoryOcAnimais.Append();
-            janela_->RxMemoryOcAnimais.FieldByName("ID_ORDEM_COMPRA_GADO")->SetAsInteger(ordem);
-            janela_->RxMemoryOcAnimais.Post();
+            janela_->Tela().RxMemoryOcAnimais.Append();
+            janela_->Tela().RxMemoryOcAnimais.FieldByName("ID_ORDEM_COMPRA_GADO")->SetAsInteger(ordem);
+            janela_->Tela().RxMemoryOcAnimais.Post();
         }
     };
     prepara();
-    ASSERT_EQ(janela_->ordem_compra_animais, 1);
+    ASSERT_EQ(janela_->Importacao().categoria.ordemCompraAnimais, 1);
     {
         platform::ui::testing::ScriptedDialogs dialogos;
         ASSERT_EQ(Importa(), QString());
@@ -520,7 +516,7 @@ TEST_F(GravacaoImportacaoTest, CattleOrdersHangOnTheInvoiceOrTheSaveFailsWhole)
 TEST_F(GravacaoImportacaoTest, TheOlderWindowComparesTitlesInWholeUnitsAndBoxesTheInactiveSupplier)
 {
     Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>();
-    auto& titulos = janela_->RxMTitulos;
+    auto& titulos = janela_->Tela().RxMTitulos;
     titulos.EmptyTable();
     for (int i = 0; i < 3; ++i) {
         titulos.Append();
@@ -553,7 +549,7 @@ TEST_F(GravacaoImportacaoTest, TheSaveChargesAFreightCategoryBeforeItWritesAndAn
 
     Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
                            "VALUES (49999, 1, '49999', 'FRETES')"));
-    janela_->RxMDistribuicaoCusto.EmptyTable();
+    janela_->Tela().RxMDistribuicaoCusto.EmptyTable();
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_EQ(Importa(), QString());
 }
@@ -563,7 +559,7 @@ TEST_F(GravacaoImportacaoTest, TheTitlesWrittenAreTheGridsAsTheUserLeftThem)
     // The document proposes one title; the user changes it and adds another.
     Prepara(NFe(kNota + "<cobr><dup><nDup>001</nDup><dVenc>2024-03-20</dVenc><vDup>100.00</vDup></dup></cobr>",
                 "NFe" + kChave.toLatin1()));
-    auto& titulos = janela_->RxMTitulos;
+    auto& titulos = janela_->Tela().RxMTitulos;
     ASSERT_EQ(titulos.RecordCount(), 1);
     titulos.First();
     titulos.Edit();
@@ -592,7 +588,7 @@ TEST_F(GravacaoImportacaoTest, ANoticeShowsWhileTheRegisterOpensTheInvoiceUnless
     for (const Caso caso : {Caso{false, true}, Caso{true, false}}) {
         SCOPED_TRACE(caso.multiCte ? "Multi CT-e" : "by hand");
         Prepara();
-        janela_->ModoMultiCTe = caso.multiCte;
+        janela_->DefineModoMultiCTe(caso.multiCte);
         std::optional<bool> visivel;
         QString texto;
         registro_.aoPosicionar = [&] {
@@ -634,11 +630,11 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowHandsItsSourceFileOnOnlyOnceTheInvo
         else
             Prepara();
         int movidos = 0;
-        janela_->moverXML = [&] {
+        janela_->DefineMoverXML([&] {
             ++movidos;
             EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 4321")),
                       QStringLiteral("1"));
-        };
+        });
         if (caso.falha)
             Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 9501"));
         platform::ui::testing::ScriptedDialogs dialogos;

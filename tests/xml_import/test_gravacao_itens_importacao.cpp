@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "src/xml_import/ItensGravacaoImportacao.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -400,14 +401,15 @@ TEST_F(GravacaoItensBancoTest, TheItemRowCarriesWhatTheStatementReads)
 {
     ItemGravacao w = Item("8500", "100", "10");
     w.unidadeMaterial = QStringLiteral("UN");
-    InsereItemEntrada(Colunas(w), VersaoImportacao::V3);
+    platform::db::Transaction transacao(banco_);
+    InsereItemEntrada(transacao, Colunas(w), VersaoImportacao::V3);
     EXPECT_EQ(Valor("SELECT codigo_tipo_credito || '/' || codigo_base_credito || '/' || destaca_ipi_base_calculo_icms "
                     "|| '/' || valor_mercadoria || '/' || situacao_tributaria_icms FROM korva_mat.item_entrada "
                     "WHERE sequencial_item_entrada = 8501"),
               QStringLiteral("8501/8503/1/100.00/000"));
     ItemGravacao semCredito = Item("8500", "100", "10");
     semCredito.cfopPara = QStringLiteral("1949");
-    InsereItemEntrada(Colunas(semCredito, VersaoImportacao::V2), VersaoImportacao::V2);
+    InsereItemEntrada(transacao, Colunas(semCredito, VersaoImportacao::V2), VersaoImportacao::V2);
     EXPECT_EQ(Valor("SELECT coalesce(codigo_tipo_credito::text, 'null') || '/' || destaca_ipi_base_calculo_icms "
                     "FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 8502"),
               QStringLiteral("null/0"));

@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "src/xml_import/TabelasImportacao.h"
 #include "src/xml_import/TitulosGravacaoImportacao.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -54,6 +55,15 @@ INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota
             "ORDER BY numero_titulo) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 8500 AND origem = 'M'"));
     }
 
+    // The grid's titles, in a transaction of their own.
+    std::vector<qint64> Grava()
+    {
+        platform::db::Transaction transacao(banco_);
+        auto novos = GravaTitulos(transacao, LeTitulosGravacao(titulos_), contexto_);
+        transacao.Commit();
+        return novos;
+    }
+
     platform::db::MemTable titulos_;
     ContextoTitulos contexto_;
 };
@@ -63,7 +73,7 @@ TEST_F(GravacaoTitulosTest, TitlesAreNumberedByDueDateWithTheirApproval)
     Titulo(8500, QDate(2024, 3, 10), "33.34");
     Titulo(8500, QDate(2024, 1, 10), "33.33", 1);
     Titulo(8500, QDate(2024, 2, 10), "33.33");
-    const auto novos = GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
+    const auto novos = Grava();
     EXPECT_EQ(novos.size(), 3u);
     EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 33.33 A 1 3, 4321-2 10/02 33.33 N 1 3, 4321-3 10/03 33.34 N 1 3"));
     EXPECT_EQ(Valor("SELECT string_agg(c.valor::text, ',' ORDER BY t.numero_titulo) FROM korva_fin.custo_titulo_pagar c "
@@ -77,7 +87,7 @@ TEST_F(GravacaoTitulosTest, TheUsersCollectionCompanyIsTakenWhenItHasOne)
     Executa(QStringLiteral("INSERT INTO korva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) "
                            "VALUES (1, korva.usuario(), 9)"));
     Titulo(8500, QDate(2024, 1, 10), "100");
-    GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
+    Grava();
     EXPECT_EQ(Titulos(), QStringLiteral("4321-1 10/01 100.00 N 9 3"));
 }
 
@@ -91,7 +101,7 @@ INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titu
 )SQL"));
     Titulo(8500, QDate(2024, 1, 1), "40", 1, 8590);
     Titulo(8500, QDate(2024, 2, 10), "60", 1);
-    GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
+    Grava();
     EXPECT_EQ(Titulos(), QStringLiteral("4321-2 10/02 60.00 A 1 3")) << "numbering counts the advance";
     EXPECT_EQ(Valor("SELECT sequencial_nota_entrada || ' ' || coalesce(situacao_aprovacao, '-') FROM korva_fin.titulo_pagar "
                     "WHERE sequencial_titulo_pagar = 8590"),
@@ -127,7 +137,7 @@ TEST_F(GravacaoTitulosTest, RefusalsWhileWritingTitles)
         if (caso.adiantamento)
             Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET valor_total = 0 WHERE sequencial_nota_entrada = 8500"));
         try {
-            GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
+            Grava();
             ADD_FAILURE() << caso.nome;
         } catch (const platform::Exception& e) {
             EXPECT_EQ(e.Message(), caso.texto) << caso.nome;
@@ -142,7 +152,7 @@ TEST_F(GravacaoTitulosTest, AnAdvanceAboveTheInvoiceTotalIsRefused)
     Titulo(8500, QDate(2024, 1, 10), "40", 0, 8590);
     contexto_.totalNota = Decimal(30);
     try {
-        GravaTitulos(LeTitulosGravacao(titulos_), contexto_);
+        Grava();
         ADD_FAILURE();
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("4321Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
@@ -173,7 +183,9 @@ TEST_F(GravacaoTitulosTest, CostRowsKeepTheirOwnObjectAndTakeTheItemsWarehouse)
     }
     custos.SetFilter(QStringLiteral("Valor = 70"));
     custos.SetFiltered(true);
-    GravaCustosItens(8500, LeCustosGravacao(custos), Decimal(9));
+    platform::db::Transaction transacao(banco_);
+    GravaCustosItens(transacao, 8500, LeCustosGravacao(custos), Decimal(9));
+    transacao.Commit();
     EXPECT_TRUE(custos.Filtered()) << "the grid's filter is put back";
     EXPECT_EQ(Valor("SELECT string_agg(codigo_material || '/' || codigo_almoxarifado || '/' || "
                     "coalesce(codigo_objeto_custo::text, 'null') || '/' || codigo_empenho || '/' || valor, ', ' "
@@ -231,10 +243,12 @@ TEST_F(GravacaoOrdensTest, OrdersAreLinkedAndSettledUnlessClosingSettlesThem)
         Executa(QStringLiteral("UPDATE korva_mat.item_ordem_compra SET quantidade_entregue = 0"));
         Executa(QStringLiteral("UPDATE korva.config_korva SET inicio_baixa_oc_fechamento = %1")
                     .arg(caso.inicio ? QStringLiteral("DATE '%1'").arg(QString::fromLatin1(caso.inicio)) : QStringLiteral("NULL")));
-        GravaOrdensCompra(8500,
+        platform::db::Transaction transacao(banco_);
+        GravaOrdensCompra(transacao, 8500,
                           {QStringLiteral(" 2024 / 85 "), QStringLiteral("2024/99"), QStringLiteral("2024/85') OR ('1'='1"),
                            QStringLiteral("2024/85")},
                           caso.entrada);
+        transacao.Commit();
         EXPECT_EQ(Valor("SELECT string_agg(sequencial_ordem_compra || ':' || ano_ordem_compra || '/' || numero_ordem_compra, ',') "
                         "FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8500"),
                   QStringLiteral("8500:2024/85"))

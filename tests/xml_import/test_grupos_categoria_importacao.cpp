@@ -53,15 +53,15 @@ protected:
             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, uf, id_entidade) VALUES (9601, '34128745000152', 'SP', 9601);\n"
             "INSERT INTO korva_fis.empresa (codigo_empresa, uf) VALUES (1, 'MT') ON CONFLICT (codigo_empresa) DO NOTHING;\n"));
         janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
-        janela_->CodigoEmpresa = 1;
-        janela_->UfEmpresa = QStringLiteral("MT");
-        janela_->nEspecie = QStringLiteral("NFE");
-        janela_->XMLDocument1 = NFe(kNota);
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().especie = QStringLiteral("NFE");
+        janela_->Importacao().xml = NFe(kNota);
         janela_->ExecutaWS(QStringLiteral("NFE"));
         janela_->CarregaDadosNotaFiscal();
-        janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
     }
 
     void TearDown() override
@@ -78,9 +78,9 @@ protected:
 
 TEST_F(GruposCategoriaTest, ABulletinOfTheIssuersCustomerAddsOneRowFromItsFirstItem)
 {
-    janela_->btnAdicionaBO->click();
+    janela_->Tela().btnAdicionaBO->click();
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Cliente não encontrado! ")});
-    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 0);
 
     ExecutaScript(banco_, QStringLiteral(
         "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, id_entidade) VALUES (9610, 'Alimentos', '34128745000152', 9601),"
@@ -98,25 +98,25 @@ TEST_F(GruposCategoriaTest, ABulletinOfTheIssuersCustomerAddsOneRowFromItsFirstI
     dialogos_->ClearShown();
     QStringList listados;
     Escolhe(dialogos_, 9620, &listados);
-    janela_->btnAdicionaBO->click();
+    janela_->Tela().btnAdicionaBO->click();
     EXPECT_EQ(listados, (QStringList{QStringLiteral("9620"), QStringLiteral("9623")}));
-    ASSERT_EQ(janela_->RxMemoryBO.RecordCount(), 1);
-    EXPECT_EQ(janela_->ClienteBOCodigo, 9610);
-    auto campo = [&](const char* nome) { return janela_->RxMemoryBO.FieldByName(nome)->AsString(); };
+    ASSERT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 1);
+    EXPECT_EQ(janela_->ClienteBoletim(), 9610);
+    auto campo = [&](const char* nome) { return janela_->Tela().RxMemoryBO.FieldByName(nome)->AsString(); };
     EXPECT_EQ(campo("SEQUENCIAL_PEDIDO"), QStringLiteral("7001"));
     EXPECT_EQ(campo("NF"), QStringLiteral("5551"));
     EXPECT_EQ(campo("DESC_RECEPCAO_FISICA"), QStringLiteral("Sim"));
     EXPECT_EQ(campo("TIPO_DEVOLUCAO"), QStringLiteral("Parcial"));
 
     Escolhe(dialogos_, 9623);
-    janela_->btnAdicionaBO->click();
+    janela_->Tela().btnAdicionaBO->click();
     EXPECT_EQ(dialogos_->Texts().last(),
               QStringLiteral("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
-    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 1);
+    EXPECT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 1);
 
     dialogos_->Answer(platform::ui::mrYes);
-    janela_->btnExcluiBO->click();
-    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
+    janela_->Tela().btnExcluiBO->click();
+    EXPECT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 0);
 }
 
 TEST_F(GruposCategoriaTest, ACattleOrderIsListedWithItsRancherAndProperty)
@@ -129,12 +129,12 @@ TEST_F(GruposCategoriaTest, ACattleOrderIsListedWithItsRancherAndProperty)
         " (9650, 9641, 125000.50, DATE '2024-02-01'), (9651, 9641, 0, DATE '2024-02-02');\n"));
     QStringList listados;
     Escolhe(dialogos_, 9650, &listados);
-    janela_->btnAdicionaOcAnimais->click();
+    janela_->Tela().btnAdicionaOcAnimais->click();
     EXPECT_EQ(listados, QStringList{QStringLiteral("9650")}) << "orders of no value are not offered";
-    ASSERT_EQ(janela_->RxMemoryOcAnimais.RecordCount(), 1);
-    EXPECT_EQ(janela_->RxMemoryOcAnimais.FieldByName("PECUARISTA")->AsString(), QStringLiteral("João Pecuarista"));
-    EXPECT_EQ(janela_->RxMemoryOcAnimais.FieldByName("PROPRIEDADE")->AsString(), QStringLiteral("Fazenda Boa Vista"));
-    EXPECT_EQ(janela_->RxMemoryOcAnimais.FieldByName("VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(QStringLiteral("125000.50")));
+    ASSERT_EQ(janela_->Tela().RxMemoryOcAnimais.RecordCount(), 1);
+    EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.FieldByName("PECUARISTA")->AsString(), QStringLiteral("João Pecuarista"));
+    EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.FieldByName("PROPRIEDADE")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+    EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.FieldByName("VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(QStringLiteral("125000.50")));
 }
 
 TEST_F(GruposCategoriaTest, AContractAndItsParcelFillTheDueDateAndValue)
@@ -149,29 +149,29 @@ TEST_F(GruposCategoriaTest, AContractAndItsParcelFillTheDueDateAndValue)
         " (9673, 'QT-1', DATE '2024-03-10', 300.00, 9662, DATE '2024-03-01');\n"));
     QStringList listados;
     Escolhe(dialogos_, 9660, &listados);
-    janela_->btnContrato->click();
+    janela_->Tela().btnContrato->click();
     EXPECT_EQ(listados, QStringList{QStringLiteral("9660")}) << "only the supplier's contracts with a pending value";
-    EXPECT_EQ(janela_->txtContrato->text(), QStringLiteral("Manutenção"));
+    EXPECT_EQ(janela_->Tela().txtContrato->text(), QStringLiteral("Manutenção"));
 
     Escolhe(dialogos_, 9671);
-    janela_->btnParcela->click();
-    EXPECT_EQ(janela_->NumeroTitulo, QStringLiteral("CT-2"));
-    EXPECT_EQ(janela_->edtDataVencimento->text(), QStringLiteral("10/04/2024"));
-    EXPECT_EQ(janela_->txtValor->text(), QStringLiteral("1.500,00"));
+    janela_->Tela().btnParcela->click();
+    EXPECT_EQ(janela_->NumeroTituloContrato(), QStringLiteral("CT-2"));
+    EXPECT_EQ(janela_->Tela().edtDataVencimento->text(), QStringLiteral("10/04/2024"));
+    EXPECT_EQ(janela_->Tela().txtValor->text(), QStringLiteral("1.500,00"));
 
     // A parcel that does not exist keeps what was there.
-    janela_->edtParcela->setText(QStringLiteral("CT-9"));
+    janela_->Tela().edtParcela->setText(QStringLiteral("CT-9"));
     janela_->edtParcelaExit();
-    EXPECT_EQ(janela_->edtDataVencimento->text(), QStringLiteral("10/04/2024"));
+    EXPECT_EQ(janela_->Tela().edtDataVencimento->text(), QStringLiteral("10/04/2024"));
 
     // Another supplier's contract typed is accepted; a settled one shows no description.
-    janela_->edtContrato->setText(QStringLiteral("9661"));
+    janela_->Tela().edtContrato->setText(QStringLiteral("9661"));
     janela_->edtContratoExit();
-    EXPECT_EQ(janela_->txtContrato->text(), QStringLiteral("Limpeza"));
-    janela_->edtContrato->setText(QStringLiteral("9662"));
+    EXPECT_EQ(janela_->Tela().txtContrato->text(), QStringLiteral("Limpeza"));
+    janela_->Tela().edtContrato->setText(QStringLiteral("9662"));
     janela_->edtContratoExit();
-    EXPECT_EQ(janela_->txtContrato->text(), QString());
-    EXPECT_EQ(janela_->edtContrato->text(), QStringLiteral("9662"));
+    EXPECT_EQ(janela_->Tela().txtContrato->text(), QString());
+    EXPECT_EQ(janela_->Tela().edtContrato->text(), QStringLiteral("9662"));
 }
 
 // The register only as far as the parcel's title number reaches it.
@@ -193,14 +193,14 @@ TEST_F(GruposCategoriaTest, TheChosenParcelsTitleNumberGoesToTheRegister)
         " (9670, 'CT-1', DATE '2024-03-10', 1500.00, 9660), (9671, 'CT-2', DATE '2024-04-10', 1500.00, 9660);\n"));
     RegistroTituloContrato registro;
     DefineRegistroNotasImportadas(&registro);
-    janela_->edtContrato->setText(QStringLiteral("9660"));
+    janela_->Tela().edtContrato->setText(QStringLiteral("9660"));
     janela_->edtContratoExit();
     Escolhe(dialogos_, 9671);
-    janela_->btnParcela->click();
-    janela_->edtParcela->setText(QStringLiteral("CT-1"));
+    janela_->Tela().btnParcela->click();
+    janela_->Tela().edtParcela->setText(QStringLiteral("CT-1"));
     janela_->edtParcelaExit();
     // A parcel that is not the contract's tells the register nothing.
-    janela_->edtParcela->setText(QStringLiteral("CT-9"));
+    janela_->Tela().edtParcela->setText(QStringLiteral("CT-9"));
     janela_->edtParcelaExit();
     DefineRegistroNotasImportadas(nullptr);
     EXPECT_EQ(registro.numeros, (QStringList{QStringLiteral("CT-2"), QStringLiteral("CT-1")}));
@@ -209,24 +209,24 @@ TEST_F(GruposCategoriaTest, TheChosenParcelsTitleNumberGoesToTheRegister)
 TEST_F(GruposCategoriaTest, ContractChecksStopWithTheirMessage)
 {
     const QString semContrato = QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!");
-    janela_->btnParcela->click();
+    janela_->Tela().btnParcela->click();
     EXPECT_EQ(dialogos_->Texts(), QStringList{semContrato});
 
     dialogos_->ClearShown();
-    janela_->contrato_despesa = 1;
-    janela_->edtDataVencimento->setText(QStringLiteral("29/02/2024"));
+    janela_->Importacao().categoria.contratoDespesa = 1;
+    janela_->Tela().edtDataVencimento->setText(QStringLiteral("29/02/2024"));
     EXPECT_THROW(janela_->edtDataVencimentoExit(), platform::EAbort);
-    janela_->edtDataVencimento->clear();
+    janela_->Tela().edtDataVencimento->clear();
     EXPECT_THROW(janela_->edtDataVencimentoExit(), platform::EAbort) << "an empty due date is earlier";
-    janela_->edtDataVencimento->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edtDataVencimento->setText(QStringLiteral("01/03/2024"));
     janela_->edtDataVencimentoExit();
     EXPECT_EQ(dialogos_->Texts().size(), 2);
 
-    janela_->codigo_fornecedor = 0;
-    janela_->edtContrato->setText(QStringLiteral("9660"));
+    janela_->Importacao().codigoFornecedor = 0;
+    janela_->Tela().edtContrato->setText(QStringLiteral("9660"));
     EXPECT_THROW(janela_->edtContratoExit(), platform::EAbort);
     EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("É necessário informar o fornecedor!"));
-    EXPECT_TRUE(janela_->edtContrato->text().isEmpty());
+    EXPECT_TRUE(janela_->Tela().edtContrato->text().isEmpty());
 }
 
 }  // namespace

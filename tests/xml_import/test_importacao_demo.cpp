@@ -54,10 +54,10 @@ TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
     QString falha;
     dialogos->AnswerModal([&](platform::ui::Form& form) {
         auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
-        janela.edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
-        janela.edt_CategoriaEntrada->setText(QStringLiteral("2"));
+        janela.Tela().edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+        janela.Tela().edt_CategoriaEntrada->setText(QStringLiteral("2"));
         janela.edt_CategoriaEntradaExit();
-        auto& itens = janela.RxMemoryData;
+        auto& itens = janela.Tela().RxMemoryData;
         for (itens.First(); !itens.Eof(); itens.Next())
             for (const char* campo : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "UnidadeMaterial"})
                 if (itens.FieldByName(QLatin1String(campo))->AsString().trimmed().isEmpty())

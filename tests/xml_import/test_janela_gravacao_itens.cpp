@@ -52,12 +52,12 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_indice, codi
     void Abre(const char* categoria, const char* quantidadeConvertida = "6")
     {
         janela_ = platform::ui::CreateForm<Janela>(nullptr);
-        janela_->TipoDocumento = QStringLiteral("NFe");
-        janela_->CodigoEmpresa = 1;
-        janela_->carga.cabecalho.numeroNota = QStringLiteral("123");
-        janela_->carga.cabecalho.valorTotal = Decimal::Parse(u"112.00");
-        janela_->edt_Data->setText(QStringLiteral("05/01/2024"));
-        janela_->edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
+        janela_->Importacao().tipoDocumento = QStringLiteral("NFe");
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().carga.cabecalho.numeroNota = QStringLiteral("123");
+        janela_->Importacao().carga.cabecalho.valorTotal = Decimal::Parse(u"112.00");
+        janela_->Tela().edt_Data->setText(QStringLiteral("05/01/2024"));
+        janela_->Tela().edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
         LinhaImportacao a;
         a.produtoPara = QStringLiteral("8500");
         a.produtoDescricao = QStringLiteral("QUINOA EM GRAOS");
@@ -73,14 +73,14 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_indice, codi
         b.produtoValor = Decimal(40);
         b.valorFrete = Decimal(7);
         b.valorIpi = std::nullopt;
-        PreencheItens(janela_->RxMemoryData, {a, b});
-        for (auto* t = &janela_->RxMemoryData; !t->Eof(); t->Next()) {
+        PreencheItens(janela_->Tela().RxMemoryData, {a, b});
+        for (auto* t = &janela_->Tela().RxMemoryData; !t->Eof(); t->Next()) {
             t->Edit();
             t->FieldByName("QuantidadeConvertida")->SetAsString(
                 t->RecNo() == 1 ? QString::fromLatin1(quantidadeConvertida) : QStringLiteral("4"));
             t->Post();
         }
-        janela_->RxMemoryData.First();
+        janela_->Tela().RxMemoryData.First();
     }
 
     // The four writes of the save, inside a transaction of their own.
@@ -164,7 +164,7 @@ TEST_F(JanelaGravacaoItensTest, AWarehouseWithoutTheMaterialStopsTheSave)
     janela_->AgrupaItensGravacao(transacao);
     EXPECT_THROW(janela_->GravaItensNota(transacao, 8500), platform::EAbort);
     EXPECT_EQ(dialogos->Texts().size(), 1);
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     EXPECT_THROW(
         {
             try {
@@ -184,7 +184,7 @@ TEST_F(JanelaGravacaoItensTest, ReferencedDocumentsOnlyForCategoriesThatRelateTh
         Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(categoria);
         DocumentoRelacionado d;
         d.chaveAcesso = QStringLiteral("35240199999999999999550010000000011000000011");
-        PreencheDocumentos(janela_->RxMemoryDocRelacionados, {d});
+        PreencheDocumentos(janela_->Tela().RxMemoryDocRelacionados, {d});
         Grava();
     }
     EXPECT_EQ(Valor("SELECT count(*) || ' ' || min(tipo) FROM korva_mat.nota_entrada_documentos "
@@ -199,7 +199,7 @@ TEST_F(JanelaGravacaoItensTest, TheOlderWindowShowsAnInactiveTitleSupplierInABox
     titulo.fornecedor = 8501;
     titulo.valor = Decimal::Parse(u"112.00");
     titulo.dataVencimento = QDate(2024, 2, 5);
-    PreencheTitulos(janela_->RxMTitulos, {titulo});
+    PreencheTitulos(janela_->Tela().RxMTitulos, {titulo});
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_THROW(Grava(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral(
@@ -216,7 +216,7 @@ TEST_F(JanelaGravacaoItensTest, EachCteSaveTeachesItsCategoryItsComponents)
         delete janela_;
         janela_ = nullptr;
         Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(categoria);
-        janela_->TipoDocumento = QStringLiteral("CTe");
+        janela_->Importacao().tipoDocumento = QStringLiteral("CTe");
         Grava();
     }
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_categoria_entrada || ':' || material_descricao_de || ':' || codigo_material, "
@@ -238,7 +238,7 @@ TEST_F(JanelaGravacaoItensTest, AnUnregisteredUnitStopsTheItems)
             Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>("8500");
         else
             Abre<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("8500");
-        auto& itens = janela_->RxMemoryData;
+        auto& itens = janela_->Tela().RxMemoryData;
         for (itens.First(); !itens.Eof(); itens.Next()) {
             itens.Edit();
             itens.FieldByName("UnidadeMaterial")->SetAsString(QStringLiteral("XX"));

@@ -37,8 +37,8 @@ protected:
         Executa(QStringLiteral("INSERT INTO korva_mat.material_fornecedor VALUES (9301, '1208', 9303), (9301, '1211', 9304)"));
         Executa(QStringLiteral("INSERT INTO korva_mat.depara_natureza_operacao VALUES (9302, '6101', '2101')"));
         janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
     }
 
     void TearDown() override
@@ -50,16 +50,16 @@ protected:
     // The order a caller drives the window in without showing it.
     void Carrega(const QByteArray& xml, const char* especie)
     {
-        janela_->CodigoEmpresa = 1;
-        janela_->UfEmpresa = QStringLiteral("MT");
-        janela_->nEspecie = QString::fromLatin1(especie);
-        janela_->XMLDocument1 = xml;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().especie = QString::fromLatin1(especie);
+        janela_->Importacao().xml = xml;
         janela_->ExecutaWS(QString::fromLatin1(especie));
         janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
         janela_->CarregaDadosNotaFiscal();
     }
 
-    QString Campo(const char* nome) { return janela_->RxMemoryData.FieldByName(nome)->AsString(); }
+    QString Campo(const char* nome) { return janela_->Tela().RxMemoryData.FieldByName(nome)->AsString(); }
 
     TitulosVazios titulos_;
     RegrasDesligadas regras_;
@@ -69,37 +69,37 @@ protected:
 TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
 {
     Carrega(Amostra(kNFeEmitenteCpf), "NFE");
-    EXPECT_EQ(janela_->TipoDocumento, QStringLiteral("NFe"));
-    EXPECT_EQ(janela_->L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
-    EXPECT_EQ(janela_->L_Documento->text(), QStringLiteral("47428"));
-    EXPECT_EQ(janela_->L_Valor->text(), QStringLiteral("347.28"));
-    EXPECT_EQ(janela_->edt_DataEmi->text(), QStringLiteral("07/08/2018"));
-    EXPECT_EQ(janela_->RxMTitulos.RecordCount(), 1);
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1"))
+    EXPECT_EQ(janela_->Importacao().tipoDocumento, QStringLiteral("NFe"));
+    EXPECT_EQ(janela_->Tela().L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
+    EXPECT_EQ(janela_->Tela().L_Documento->text(), QStringLiteral("47428"));
+    EXPECT_EQ(janela_->Tela().L_Valor->text(), QStringLiteral("347.28"));
+    EXPECT_EQ(janela_->Tela().edt_DataEmi->text(), QStringLiteral("07/08/2018"));
+    EXPECT_EQ(janela_->Tela().RxMTitulos.RecordCount(), 1);
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1"))
         << "the duplicate 47428/1-1 kept to the 7 characters a title number holds";
-    EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 0);
-    EXPECT_FALSE(janela_->lbPreenchimento->isHidden());
-    EXPECT_TRUE(janela_->Confere);
+    EXPECT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 0);
+    EXPECT_FALSE(janela_->Tela().lbPreenchimento->isHidden());
+    EXPECT_TRUE(janela_->Importacao().carregada);
 
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     try {
         janela_->edt_CategoriaEntradaExit();
         ADD_FAILURE() << "the blocked material of the third item";
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
     }
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 2) << "the rows before the failure stay";
-    janela_->RxMemoryData.First();
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 2) << "the rows before the failure stay";
+    janela_->Tela().RxMemoryData.First();
     EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1208"));
     EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
     EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2101"));
-    EXPECT_TRUE(janela_->lbPreenchimento->isHidden());
-    EXPECT_EQ(janela_->old_Categoria, 9302);
+    EXPECT_TRUE(janela_->Tela().lbPreenchimento->isHidden());
+    EXPECT_EQ(janela_->Importacao().categoria.anterior, 9302);
 
     janela_->edt_CategoriaEntradaExit();  // a second exit maps nothing again
-    EXPECT_EQ(janela_->RxMemoryData.RecordCount(), 2);
+    EXPECT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 2);
 }
 
 TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
@@ -109,17 +109,17 @@ TEST_F(JanelaImportacaoTest, OneAdvanceIsOfferedAndTakenOffTheDuplicate)
     dialogos->Answer(platform::ui::mrYes);
     Carrega(Amostra(kNFeEmitenteCpf), "NFE");
     EXPECT_EQ(dialogos->Texts(), QStringList{kPerguntaAdiantamentoUnico});
-    ASSERT_EQ(janela_->RxMTitulos.RecordCount(), 2);
-    janela_->RxMTitulos.First();
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
-    janela_->RxMTitulos.Next();
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsDecimal(), Decimal::Parse(u"247.28"));
+    ASSERT_EQ(janela_->Tela().RxMTitulos.RecordCount(), 2);
+    janela_->Tela().RxMTitulos.First();
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("AdiantamentoDescricao")->AsString(), QStringLiteral("Adiantamento"));
+    janela_->Tela().RxMTitulos.Next();
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Valor")->AsDecimal(), Decimal::Parse(u"247.28"));
 }
 
 TEST_F(JanelaImportacaoTest, WithoutOverridesTheItemSubsystemsRulesDecide)
 {
-    janela_->servicos.regras = nullptr;
-    janela_->servicos.titulos = nullptr;
+    janela_->Servicos().regras = nullptr;
+    janela_->Servicos().titulos = nullptr;
     korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
 DELETE FROM korva_fis.parametro_imp_ent_icms;
 DELETE FROM korva_fis.parametro_imp_ent_ipi;
@@ -135,25 +135,25 @@ INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencia
                            "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) "
                            "VALUES (9313, 9302, '50', 1.65, 7.6)"));
     Carrega(Amostra(kNFeEmitenteCpf), "NFE");
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
-    EXPECT_TRUE(janela_->vImpostoEntradaAutomatico);
+    EXPECT_TRUE(janela_->Importacao().categoria.regrasAutomaticas);
     EXPECT_THROW(janela_->edt_CategoriaEntradaExit(), platform::Exception) << "the blocked material of the third item";
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 2);
-    janela_->RxMemoryData.First();
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 2);
+    janela_->Tela().RxMemoryData.First();
     EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2102")) << "the rule, not the category memory's 2101";
     EXPECT_EQ(Campo("IcmsPara"), QStringLiteral("000"));
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(7));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(7));
     EXPECT_EQ(Campo("id_parametro_imp_ent_ICMS"), QStringLiteral("9311"));
     EXPECT_EQ(Campo("IpiPara"), QStringLiteral("03"));
     EXPECT_EQ(Campo("CofinsPara"), QStringLiteral("50"));
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AliquotaCofins")->AsDecimal(), Decimal::Parse(u"7.6"));
-    EXPECT_TRUE(janela_->btnVisualizaRegrasImpostos->isVisibleTo(janela_));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("AliquotaCofins")->AsDecimal(), Decimal::Parse(u"7.6"));
+    EXPECT_TRUE(janela_->Tela().btnVisualizaRegrasImpostos->isVisibleTo(janela_));
 
-    janela_->edt_Data->setText(QStringLiteral("31/12/2023"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("31/12/2023"));
     janela_->HabilitaDesabilitaImpostoEntradaAutomatico();
-    EXPECT_FALSE(janela_->vImpostoEntradaAutomatico) << "an entry before the rules' start";
+    EXPECT_FALSE(janela_->Importacao().categoria.regrasAutomaticas) << "an entry before the rules' start";
 }
 
 TEST_F(JanelaImportacaoTest, AMaterialTypedInTheGridCompletesItsRow)
@@ -164,28 +164,28 @@ TEST_F(JanelaImportacaoTest, AMaterialTypedInTheGridCompletesItsRow)
                 "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
                 "<qCom>2</qCom><vUnCom>50</vUnCom><vProd>100</vProd><xPed>4501</xPed></prod><imposto/></det>"),
             "NFE");
-    EXPECT_EQ(janela_->RxMDistribuicaoCusto.RecordCount(), 0);
-    EXPECT_EQ(janela_->RxMemoryBO.RecordCount(), 0);
-    EXPECT_EQ(janela_->RxMemoryOcAnimais.RecordCount(), 0);
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    EXPECT_EQ(janela_->Tela().RxMDistribuicaoCusto.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.RecordCount(), 0);
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 1);
     EXPECT_TRUE(Campo("ProdutoPara").isEmpty()) << "an unknown supplier code";
-    ASSERT_EQ(janela_->RxMemoryOrdemCompra.RecordCount(), 1) << "the item's order number";
-    EXPECT_EQ(janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), QStringLiteral("4501"));
+    ASSERT_EQ(janela_->Tela().RxMemoryOrdemCompra.RecordCount(), 1) << "the item's order number";
+    EXPECT_EQ(janela_->Tela().RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), QStringLiteral("4501"));
 
-    janela_->RxMemoryData.Edit();
-    janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9303"));
+    janela_->Tela().RxMemoryData.Edit();
+    janela_->Tela().RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9303"));
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
     EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("CX"));
     EXPECT_EQ(Campo("UnidadeEstoque"), QStringLiteral("KG"));
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(10));
-    janela_->RxMemoryData.Post();
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(10));
+    janela_->Tela().RxMemoryData.Post();
 
-    janela_->RxMemoryData.Edit();
+    janela_->Tela().RxMemoryData.Edit();
     try {
-        janela_->RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9304"));
+        janela_->Tela().RxMemoryData.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("9304"));
         ADD_FAILURE() << "a blocked material";
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Material não existe ou está bloqueado!"));
@@ -200,10 +200,10 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
                 "<det nItem=\"1\"><prod><cProd>XYZ</cProd><xProd>ITEM</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
                 "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
             "NFE");
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 1);
 
     platform::ui::testing::ScriptedDialogs dialogos;
     EXPECT_TRUE(janela_->MontaSQLPesquisa(-1).isEmpty()) << "a kind without a list opens nothing";
@@ -218,11 +218,11 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
         return platform::ui::mrOk;
     });
     int coluna = 0;
-    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("ProdutoPara"))
+    while (janela_->Tela().cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("ProdutoPara"))
         ++coluna;
-    janela_->cxGrid1->SetSelectedIndex(coluna);
-    janela_->cxGrid1->setFocus();
-    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    janela_->Tela().cxGrid1->SetSelectedIndex(coluna);
+    janela_->Tela().cxGrid1->setFocus();
+    QTest::keyClick(janela_->Tela().cxGrid1, Qt::Key_F3);
     EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9303"));
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("QUINOA"));
 
@@ -233,12 +233,12 @@ TEST_F(JanelaImportacaoTest, F3OnTheMaterialColumnPicksFromTheLookup)
         EXPECT_EQ(f.Query.RecordCount(), 1) << "the units the material converts from";
         return platform::ui::mrOk;
     });
-    while (janela_->cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("UnidadeMaterial"))
+    while (janela_->Tela().cxGrid1->Columns()[coluna]->FieldName() != QLatin1String("UnidadeMaterial"))
         ++coluna;
-    janela_->cxGrid1->SetSelectedIndex(coluna);
-    QTest::keyClick(janela_->cxGrid1, Qt::Key_F3);
+    janela_->Tela().cxGrid1->SetSelectedIndex(coluna);
+    QTest::keyClick(janela_->Tela().cxGrid1, Qt::Key_F3);
     EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("FD"));
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(25));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("FatorConversao")->AsDecimal(), Decimal(25));
 }
 
 TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
@@ -251,17 +251,17 @@ TEST_F(JanelaImportacaoTest, ACTeRateIsTypedOnlyForATaxedSituation)
                 "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
                 "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
             "CTE");
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 1);
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 1);
     auto coluna = [&](const char* campo) {
-        for (int i = 0; i < janela_->cxGrid1->Columns().Count(); ++i)
-            if (janela_->cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
-                return janela_->cxGrid1->Columns()[i];
+        for (int i = 0; i < janela_->Tela().cxGrid1->Columns().Count(); ++i)
+            if (janela_->Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+                return janela_->Tela().cxGrid1->Columns()[i];
         return static_cast<platform::ui::GridColumn*>(nullptr);
     };
-    auto& itens = janela_->RxMemoryData;
+    auto& itens = janela_->Tela().RxMemoryData;
     EXPECT_EQ(itens.FieldByName("AliquotaIcms")->AsDecimal(), Decimal(12));
 
     itens.Edit();
@@ -292,12 +292,12 @@ TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDrops
                 "<det nItem=\"3\"><prod><cProd>1208</cProd><xProd>C</xProd><CFOP>5102</CFOP><uCom>KG</uCom>"
                 "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"),
             "NFE");
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela_->RxMemoryData.RecordCount(), 3);
-    janela_->RxMemoryData.First();
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9320);
+    ASSERT_EQ(janela_->Tela().RxMemoryData.RecordCount(), 3);
+    janela_->Tela().RxMemoryData.First();
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9320);
 
     // An order by purchase request sends the material to another warehouse.
     Executa(QStringLiteral("INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, ano_ordem_compra, "
@@ -305,18 +305,18 @@ TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDrops
     Executa(QStringLiteral("INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
                            "codigo_material) VALUES (9331, 2024, 31, 9303)"));
     Executa(QStringLiteral("INSERT INTO korva_mat.solicitacao_compra VALUES (9332, 9331, 2, 9321)"));
-    janela_->RxMemoryOrdemCompra.Append();
-    janela_->RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
-    janela_->RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("31"));
-    janela_->RxMemoryOrdemCompra.Post();
+    janela_->Tela().RxMemoryOrdemCompra.Append();
+    janela_->Tela().RxMemoryOrdemCompra.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
+    janela_->Tela().RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("31"));
+    janela_->Tela().RxMemoryOrdemCompra.Post();
     EXPECT_EQ(janela_->OrdensCompraListadas(), QStringList{QStringLiteral("2024/31")});
 
-    janela_->RxMemoryData.SetRecNo(3);
+    janela_->Tela().RxMemoryData.SetRecNo(3);
     janela_->CarregaProdutoPara();
-    EXPECT_EQ(janela_->RxMemoryData.RecNo(), 3) << "the current row comes back";
-    janela_->RxMemoryData.First();
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9321);
-    EXPECT_EQ(janela_->RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger(), 1);
+    EXPECT_EQ(janela_->Tela().RxMemoryData.RecNo(), 3) << "the current row comes back";
+    janela_->Tela().RxMemoryData.First();
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("CodigoAlmoxarifado")->AsInteger(), 9321);
+    EXPECT_EQ(janela_->Tela().RxMemoryData.FieldByName("AplicacaoDireta")->AsInteger(), 1);
 
     // The material blocked since: its rows lose it, with one box each; the
     // unmapped row shows nothing.
@@ -325,13 +325,13 @@ TEST_F(JanelaImportacaoTest, CompletingEveryRowAgainTakesTheListedOrdersAndDrops
     janela_->CarregaProdutoPara();
     EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Material não existe ou está bloqueado!"),
                                               QStringLiteral("Material não existe ou está bloqueado!")}));
-    for (janela_->RxMemoryData.First(); !janela_->RxMemoryData.Eof(); janela_->RxMemoryData.Next())
+    for (janela_->Tela().RxMemoryData.First(); !janela_->Tela().RxMemoryData.Eof(); janela_->Tela().RxMemoryData.Next())
         EXPECT_TRUE(Campo("ProdutoPara").isEmpty());
 }
 
 TEST_F(JanelaImportacaoTest, TheCategoryBringsTheCarriersInstalmentsOfACTe)
 {
-    janela_->servicos.titulos = nullptr;
+    janela_->Servicos().titulos = nullptr;
     korva::xml::teste::ExecutaScript(banco_, QStringLiteral(R"SQL(
 UPDATE korva_mat.categoria_nota_entrada SET frete = 1 WHERE sequencial_categoria_entrada = 9302;
 INSERT INTO korva.config_korva (id) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
@@ -346,27 +346,27 @@ INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, i
                 "<imp><ICMS><ICMS00><CST>00</CST><vBC>1000.00</vBC><pICMS>12.00</pICMS><vICMS>120.00</vICMS></ICMS00>"
                 "</ICMS></imp><infCTeNorm><cobr><fat><nFat>88</nFat><vOrig>1000.00</vOrig></fat></cobr></infCTeNorm>"),
             "CTE");
-    ASSERT_EQ(janela_->RxMTitulos.RecordCount(), 1) << "before the category: the document's invoice";
-    EXPECT_TRUE(janela_->sbInserirTitulo->isEnabled());
+    ASSERT_EQ(janela_->Tela().RxMTitulos.RecordCount(), 1) << "before the category: the document's invoice";
+    EXPECT_TRUE(janela_->Tela().sbInserirTitulo->isEnabled());
 
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
     QStringList titulos;
-    for (janela_->RxMTitulos.First(); !janela_->RxMTitulos.Eof(); janela_->RxMTitulos.Next())
-        titulos << janela_->RxMTitulos.FieldByName("Valor")->AsDecimal().ToString() + QLatin1Char('|')
-                       + janela_->RxMTitulos.FieldByName("Aprovado")->AsString() + QLatin1Char('|')
-                       + janela_->RxMTitulos.FieldByName("DataVencimento")->AsString();
+    for (janela_->Tela().RxMTitulos.First(); !janela_->Tela().RxMTitulos.Eof(); janela_->Tela().RxMTitulos.Next())
+        titulos << janela_->Tela().RxMTitulos.FieldByName("Valor")->AsDecimal().ToString() + QLatin1Char('|')
+                       + janela_->Tela().RxMTitulos.FieldByName("Aprovado")->AsString() + QLatin1Char('|')
+                       + janela_->Tela().RxMTitulos.FieldByName("DataVencimento")->AsString();
     EXPECT_EQ(titulos, (QStringList{"300.00|1|02/03/2024", "300.00|0|01/04/2024", "400.00|0|01/05/2024"}));
-    EXPECT_FALSE(janela_->sbInserirTitulo->isEnabled()) << "the rule's titles are not edited by hand";
+    EXPECT_FALSE(janela_->Tela().sbInserirTitulo->isEnabled()) << "the rule's titles are not edited by hand";
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
 {
-    janela_->XMLDocument1 = Amostra(kCTeRodoviario);
+    janela_->Importacao().xml = Amostra(kCTeRodoviario);
     EXPECT_THROW(janela_->ExecutaWS(QStringLiteral("CTE")), EDocumentoRecusado);
     EXPECT_THROW(janela_->CarregaDadosNotaFiscal(), platform::Exception);
-    EXPECT_EQ(janela_->RxMTitulos.RecordCount(), 0);
+    EXPECT_EQ(janela_->Tela().RxMTitulos.RecordCount(), 0);
 }
 
 TEST(JanelasImportacao, TwinsDifferInNameAndCaption)
@@ -382,10 +382,10 @@ TEST_F(JanelaImportacaoTest, AMappedRowsFactorGivesItsQuantities)
     Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9303, 'UN', 0.1)"));
     Executa(QStringLiteral("DELETE FROM korva_mat.material_fornecedor WHERE codigo_material_fornecedor = '1211'"));
     Carrega(Amostra(kNFeEmitenteCpf), "NFE");
-    janela_->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela_->edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
     janela_->edt_CategoriaEntradaExit();
-    auto& itens = janela_->RxMemoryData;
+    auto& itens = janela_->Tela().RxMemoryData;
     itens.First();
     EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1208"));
     EXPECT_EQ(itens.FieldByName("QuantidadeCompra")->AsDecimal(), Decimal(6));

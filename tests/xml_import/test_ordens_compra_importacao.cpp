@@ -109,14 +109,14 @@ TEST_F(OrdensCompraImportacaoTest, TheOrderPanelAddsAChosenOrderAndRemovesAfterC
     RegrasDesligadas regras;
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-    janela->servicos.titulos = &titulos;
-    janela->servicos.regras = &regras;
-    janela->CodigoEmpresa = 1;
-    janela->XMLDocument1 = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().xml = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
                                "<total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>");
     janela->ExecutaWS(QStringLiteral("NFE"));
     janela->CarregaDadosNotaFiscal();
-    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
 
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
@@ -125,15 +125,15 @@ TEST_F(OrdensCompraImportacaoTest, TheOrderPanelAddsAChosenOrderAndRemovesAfterC
         return platform::ui::mrOk;
     });
     janela->b_add_ordemClick();
-    ASSERT_EQ(janela->RxMemoryOrdemCompra.RecordCount(), 1);
+    ASSERT_EQ(janela->Tela().RxMemoryOrdemCompra.RecordCount(), 1);
     EXPECT_EQ(janela->OrdensCompraListadas(), QStringList{QStringLiteral("2024/3")});
 
     dialogos->Answer(platform::ui::mrNo);
     janela->b_exclui_ordemClick();
-    EXPECT_EQ(janela->RxMemoryOrdemCompra.RecordCount(), 1);
+    EXPECT_EQ(janela->Tela().RxMemoryOrdemCompra.RecordCount(), 1);
     dialogos->Answer(platform::ui::mrYes);
     janela->b_exclui_ordemClick();
-    EXPECT_EQ(janela->RxMemoryOrdemCompra.RecordCount(), 0);
+    EXPECT_EQ(janela->Tela().RxMemoryOrdemCompra.RecordCount(), 0);
     EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Confirma exclusão do registro selecionado?"));
 }
 
@@ -164,26 +164,26 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
     RegrasDesligadas regras;
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-    janela->servicos.titulos = &titulos;
-    janela->servicos.regras = &regras;
-    janela->CodigoEmpresa = 1;
-    janela->XMLDocument1 = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().xml = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
                                "<total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>"
                                "<det nItem=\"1\"><prod><cProd>P</cProd><xProd>PARAFUSO</xProd><CFOP>5102</CFOP>"
                                "<uCom>UN</uCom><qCom>1</qCom><vUnCom>100</vUnCom><vProd>100</vProd></prod><imposto/></det>");
     janela->ExecutaWS(QStringLiteral("NFE"));
     janela->CarregaDadosNotaFiscal();
-    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
     Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9501, 'C')"));
-    janela->edt_CategoriaEntrada->setText(QStringLiteral("9501"));
+    janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9501"));
     janela->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela->RxMemoryData.RecordCount(), 1);
+    ASSERT_EQ(janela->Tela().RxMemoryData.RecordCount(), 1);
 
-    auto& rateio = janela->RxMDistribuicaoCusto;
+    auto& rateio = janela->Tela().RxMDistribuicaoCusto;
     janela->RateiaCustoOrdemCompra(9501);
     EXPECT_EQ(rateio.RecordCount(), 0) << "no order listed, no split";
 
-    auto& ordens = janela->RxMemoryOrdemCompra;
+    auto& ordens = janela->Tela().RxMemoryOrdemCompra;
     ordens.Append();
     ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
     ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("2"));
@@ -223,17 +223,17 @@ TEST_F(OrdensCompraImportacaoTest, TheOlderWindowsListKeepsAnOrderAddedTwiceOnce
     RegrasDesligadas regras;
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> janela(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
-    janela->servicos.titulos = &titulos;
-    janela->servicos.regras = &regras;
-    janela->CodigoEmpresa = 1;
-    janela->XMLDocument1 = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().xml = NFe("<ide><nNF>9</nNF></ide><emit><CNPJ>11000000000200</CNPJ></emit>"
                                "<total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>"
                                "<det nItem=\"1\"><prod><cProd>P</cProd><xProd>PARAFUSO</xProd><CFOP>5102</CFOP>"
                                "<uCom>UN</uCom><qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd><xPed>2024/2</xPed></prod>"
                                "<imposto/></det>");
     janela->ExecutaWS(QStringLiteral("NFE"));
     janela->CarregaDadosNotaFiscal();
-    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
 
     platform::ui::testing::ScriptedDialogs dialogos;
     for (int vez = 0; vez < 2; ++vez) {
@@ -246,7 +246,7 @@ TEST_F(OrdensCompraImportacaoTest, TheOlderWindowsListKeepsAnOrderAddedTwiceOnce
     EXPECT_EQ(janela->OrdensCompraListadas(), (QStringList{"2024/3", "2024/3"})) << "listed twice until the merge";
 
     Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9501, 'C')"));
-    janela->edt_CategoriaEntrada->setText(QStringLiteral("9501"));
+    janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9501"));
     janela->edt_CategoriaEntradaExit();
     EXPECT_EQ(janela->OrdensCompraListadas(), (QStringList{"2024/3", "2024/2"}))
         << "each order once, with the one the item names";

@@ -194,8 +194,8 @@ protected:
     {
         RateioCustoBancoTest::SetUp();
         janela_.reset(platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-        janela_->CodigoEmpresa = 1;
-        janela_->TipoDocumento = QStringLiteral("CTe");
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().tipoDocumento = QStringLiteral("CTe");
         AcrescentaItem(*janela_, 1, "98001", u"100.00", u"100.00");
         AcrescentaItem(*janela_, 2, "98002", u"60.00", u"50.00");
     }
@@ -203,7 +203,7 @@ protected:
     static void AcrescentaItem(TF_Nota_Entrada_DE_PARA_Produtos& janela, int id, const char* material,
                                const char16_t* valor, const char16_t* liquido)
     {
-        MemTable& itens = janela.RxMemoryData;
+        MemTable& itens = janela.Tela().RxMemoryData;
         itens.Append();
         itens.FieldByName("id_item")->SetAsInteger(id);
         itens.FieldByName("ProdutoPara")->SetAsString(QString::fromLatin1(material));
@@ -216,7 +216,7 @@ protected:
 
     void ReferenciaNota(qint64 sequencial)
     {
-        MemTable& documentos = janela_->RxMemoryDocRelacionados;
+        MemTable& documentos = janela_->Tela().RxMemoryDocRelacionados;
         documentos.Append();
         documentos.FieldByName("sequencial_nota_enbtrada")->SetAsInteger(sequencial);
         documentos.Post();
@@ -228,27 +228,27 @@ protected:
 TEST_F(JanelaRateioTest, AFreightCategoryChargesTheReferencedInvoicesAccountsWithTheirDescriptions)
 {
     ReferenciaNota(98001);
-    janela_->SeqCategoriaEntrada = 9801;
+    janela_->Importacao().categoria.codigo = 9801;
     janela_->GeraRateioFrete();
-    EXPECT_EQ(Linhas(janela_->RxMDistribuicaoCusto),
+    EXPECT_EQ(Linhas(janela_->Tela().RxMDistribuicaoCusto),
               (QStringList{"1|98001|11301|ESTOQUE CARNES|9801|ABATE E DESOSSA DE |90.00",
                            "1|98001|11302|ESTOQUE EMBALAGENS|9801|ABATE E DESOSSA DE |60.00"}));
 
-    janela_->RxMDistribuicaoCusto.EmptyTable();
-    janela_->SeqCategoriaEntrada = 9802;
+    janela_->Tela().RxMDistribuicaoCusto.EmptyTable();
+    janela_->Importacao().categoria.codigo = 9802;
     janela_->GeraRateioFrete();
-    EXPECT_EQ(Linhas(janela_->RxMDistribuicaoCusto), QStringList{"1|98001|41001|FRETES SOBRE COMPRAS|||150.00"});
+    EXPECT_EQ(Linhas(janela_->Tela().RxMDistribuicaoCusto), QStringList{"1|98001|41001|FRETES SOBRE COMPRAS|||150.00"});
 
-    janela_->RxMDistribuicaoCusto.EmptyTable();
-    janela_->SeqCategoriaEntrada = 9803;
+    janela_->Tela().RxMDistribuicaoCusto.EmptyTable();
+    janela_->Importacao().categoria.codigo = 9803;
     janela_->GeraRateioFrete();
-    EXPECT_TRUE(janela_->RxMDistribuicaoCusto.IsEmpty()) << "not a freight category";
+    EXPECT_TRUE(janela_->Tela().RxMDistribuicaoCusto.IsEmpty()) << "not a freight category";
 }
 
 TEST_F(JanelaRateioTest, AGeneratedAccountThatDoesNotExistEndsTheSave)
 {
     Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET empenho_frete = 49999 WHERE sequencial_categoria_entrada = 9802"));
-    janela_->SeqCategoriaEntrada = 9802;
+    janela_->Importacao().categoria.codigo = 9802;
     try {
         janela_->GeraRateioFrete();
         ADD_FAILURE() << "an unknown account was generated";
@@ -259,18 +259,16 @@ TEST_F(JanelaRateioTest, AGeneratedAccountThatDoesNotExistEndsTheSave)
 
 TEST_F(JanelaRateioTest, AMultiCteRunChargesItsParameterOnTheFirstItemBesideExistingRows)
 {
-    janela_->MultiCte_CONTA = 41001;
-    janela_->MultiCte_DESCR_CONTA_CONTABIL_MC = QStringLiteral("FRETE MULTI");
-    janela_->MultiCte_OBJETO_CUSTO = 9801;
-    janela_->MultiCte_DESCR_OBJETO_CUSTO_MC = QStringLiteral("ABATE MULTI");
+    janela_->Importacao().multiCte =
+        ContaMultiCte{41001, 9801, QStringLiteral("FRETE MULTI"), QStringLiteral("ABATE MULTI")};
     janela_->GeraRateioMultiCte();
-    EXPECT_TRUE(janela_->RxMDistribuicaoCusto.IsEmpty()) << "only in a Multi CT-e run";
+    EXPECT_TRUE(janela_->Tela().RxMDistribuicaoCusto.IsEmpty()) << "only in a Multi CT-e run";
 
-    janela_->RxMemoryData.Last();
+    janela_->Tela().RxMemoryData.Last();
     janela_->BIncluirDistribuicaoClick();  // a typed row stays
-    janela_->ModoMultiCTe = true;
+    janela_->DefineModoMultiCTe(true);
     janela_->GeraRateioMultiCte();
-    EXPECT_EQ(Linhas(janela_->RxMDistribuicaoCusto),
+    EXPECT_EQ(Linhas(janela_->Tela().RxMDistribuicaoCusto),
               (QStringList{"2|98002|||||0", "1|98001|41001|FRETE MULTI|9801|ABATE MULTI|100.00"}));
 }
 
@@ -284,22 +282,22 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
   (98001, 98001, '41001', 9801), (98002, 98002, '41001', NULL), (98003, 98003, '49999', NULL);
 )SQL"));
     janela_->GeraRateioOrdemCompra();
-    EXPECT_TRUE(janela_->RxMDistribuicaoCusto.IsEmpty()) << "no order listed";
+    EXPECT_TRUE(janela_->Tela().RxMDistribuicaoCusto.IsEmpty()) << "no order listed";
 
-    MemTable& ordens = janela_->RxMemoryOrdemCompra;
+    MemTable& ordens = janela_->Tela().RxMemoryOrdemCompra;
     ordens.Append();
     ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
     ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("1"));
     ordens.Post();
     janela_->GeraRateioOrdemCompra();
-    EXPECT_EQ(Linhas(janela_->RxMDistribuicaoCusto),
+    EXPECT_EQ(Linhas(janela_->Tela().RxMDistribuicaoCusto),
               (QStringList{"1|98001|41001|FRETES|9801|ABATE E DESOSSA DE |70.00", "1|98001|41001|FRETES|||30.00"}))
         << "the split's own descriptions after the lookups";
 
     janela_->GeraRateioOrdemCompra();
-    EXPECT_EQ(janela_->RxMDistribuicaoCusto.RecordCount(), 2) << "rows exist: nothing added";
+    EXPECT_EQ(janela_->Tela().RxMDistribuicaoCusto.RecordCount(), 2) << "rows exist: nothing added";
 
-    janela_->RxMDistribuicaoCusto.EmptyTable();
+    janela_->Tela().RxMDistribuicaoCusto.EmptyTable();
     ordens.Append();
     ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
     ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("2"));
@@ -309,7 +307,7 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
 
 platform::ui::DBGrid* GradeDistribuicao(TF_Nota_Entrada_DE_PARA_Produtos& janela)
 {
-    auto* grade = janela.GBDistribuicao->findChild<platform::ui::DBGrid*>(QStringLiteral("cxGridDistribuicao"));
+    auto* grade = janela.Tela().GBDistribuicao->findChild<platform::ui::DBGrid*>(QStringLiteral("cxGridDistribuicao"));
     EXPECT_NE(grade, nullptr);
     return grade;
 }
@@ -325,7 +323,7 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
 )SQL"));
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
-    antiga->CodigoEmpresa = 1;
+    antiga->Importacao().codigoEmpresa = 1;
     AcrescentaItem(*antiga, 1, "98001", u"100.00", u"100.00");
     struct Caso {
         const char* janela;
@@ -333,19 +331,19 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
         const char* coluna;  // where the grid's focus is after the split
     } casos[] = {{"newer", janela_.get(), "Valor"}, {"older", antiga.get(), "CodigoContaContabil"}};
     for (const Caso& c : casos) {
-        MemTable& ordens = c.form->RxMemoryOrdemCompra;
+        MemTable& ordens = c.form->Tela().RxMemoryOrdemCompra;
         ordens.Append();
         ordens.FieldByName("ANO_ORDEM_COMPRA")->SetAsInteger(2024);
         ordens.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(QStringLiteral("1"));
         ordens.Post();
-        c.form->Memo_OrdemCompra->setPlainText(QStringLiteral("2024/1"));  // the older window's merged list
+        c.form->Tela().Memo_OrdemCompra->setPlainText(QStringLiteral("2024/1"));  // the older window's merged list
         platform::ui::DBGrid* grade = GradeDistribuicao(*c.form);
         auto coluna = [grade](const char* campo) {
             return grade->Columns().ColumnByFieldName(QString::fromLatin1(campo))->Index();
         };
         grade->SetSelectedIndex(coluna("Valor"));
         c.form->GeraRateioOrdemCompra();
-        ASSERT_EQ(c.form->RxMDistribuicaoCusto.RecordCount(), 2) << c.janela;
+        ASSERT_EQ(c.form->Tela().RxMDistribuicaoCusto.RecordCount(), 2) << c.janela;
         EXPECT_EQ(grade->SelectedIndex(), coluna(c.coluna)) << c.janela;
     }
 }
@@ -355,7 +353,7 @@ TEST_F(JanelaRateioTest, TheFooterSumsTheCostRowsOfTheCurrentItem)
     platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
         return korva::FormatFloat(formato, valor.toDouble());
     });
-    MemTable& custo = janela_->RxMDistribuicaoCusto;
+    MemTable& custo = janela_->Tela().RxMDistribuicaoCusto;
     auto acrescenta = [&](const char16_t* valor) {
         janela_->BIncluirDistribuicaoClick();
         custo.Edit();
@@ -366,15 +364,15 @@ TEST_F(JanelaRateioTest, TheFooterSumsTheCostRowsOfTheCurrentItem)
     const int valor = grade->Columns().ColumnByFieldName(QStringLiteral("Valor"))->Index();
     auto rodape = [&] { return grade->Footer().Text(valor); };
 
-    janela_->RxMemoryData.First();
+    janela_->Tela().RxMemoryData.First();
     acrescenta(u"1000.50");
     acrescenta(u"20.00");
     EXPECT_EQ(rodape(), QStringLiteral("1.020,50"));
-    janela_->RxMemoryData.Last();
+    janela_->Tela().RxMemoryData.Last();
     EXPECT_EQ(rodape(), QStringLiteral("0,00")) << "the other item has no row yet";
     acrescenta(u"5.25");
     EXPECT_EQ(rodape(), QStringLiteral("5,25"));
-    janela_->RxMemoryData.First();
+    janela_->Tela().RxMemoryData.First();
     EXPECT_EQ(rodape(), QStringLiteral("1.020,50"));
     custo.Last();
     janela_->BExcluirDistribuicaoClick();
@@ -385,11 +383,11 @@ TEST_F(JanelaRateioTest, TheFooterSumsTheCostRowsOfTheCurrentItem)
 TEST_F(JanelaRateioTest, RowsAreAddedForTheCurrentItemAndRemovedOneByOne)
 {
     janela_->BExcluirDistribuicaoClick();  // nothing to remove
-    janela_->RxMemoryData.First();
+    janela_->Tela().RxMemoryData.First();
     janela_->BIncluirDistribuicaoClick();
-    janela_->RxMemoryData.Last();
+    janela_->Tela().RxMemoryData.Last();
     janela_->BIncluirDistribuicaoClick();
-    MemTable& custo = janela_->RxMDistribuicaoCusto;
+    MemTable& custo = janela_->Tela().RxMDistribuicaoCusto;
     EXPECT_EQ(custo.State(), platform::db::DataSetState::Browse) << "the new row is posted";
     EXPECT_EQ(Linhas(custo), QStringList{"2|98002|||||0"}) << "the panel shows the current item's rows";
     janela_->FiltraDistribuicao(QStringLiteral("098001"));
@@ -410,7 +408,7 @@ INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (9801, '
 INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_grupo_empenho) VALUES ('41001', 'FRETES', 1, 9801);
 INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, permite_todas_contas_consumo) VALUES (1, 10, 1);
 )SQL"));
-    janela_->RxMemoryData.First();
+    janela_->Tela().RxMemoryData.First();
     janela_->BIncluirDistribuicaoClick();
     platform::ui::testing::ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
@@ -422,7 +420,7 @@ INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, permite_todas_contas_
     ASSERT_TRUE(grade);
     grade->SetSelectedIndex(0);
     QTest::keyClick(grade, Qt::Key_F3);
-    MemTable& custo = janela_->RxMDistribuicaoCusto;
+    MemTable& custo = janela_->Tela().RxMDistribuicaoCusto;
     EXPECT_EQ(custo.FieldByName("CodigoContaContabil")->AsString(), QStringLiteral("41001"));
     EXPECT_EQ(custo.FieldByName("ContaContabil")->AsString(), QStringLiteral("FRETES SOBRE COMPRAS"));
     try {
@@ -440,14 +438,14 @@ INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, permite_todas_contas_
 
 TEST_F(JanelaRateioTest, TheSavesCopyDescribesTheCostObjectOnItsOwnRow)
 {
-    MemTable& custo = janela_->RxMDistribuicaoCusto;
-    janela_->RxMemoryData.First();
+    MemTable& custo = janela_->Tela().RxMDistribuicaoCusto;
+    janela_->Tela().RxMemoryData.First();
     janela_->BIncluirDistribuicaoClick();
     custo.Edit();
     custo.FieldByName("ObjetoCusto")->SetAsString(QStringLiteral("DIGITADO"));
     custo.Post();
 
-    MemTable& copia = janela_->RxMDistribuicaoCustoAux;
+    MemTable& copia = janela_->Tela().RxMDistribuicaoCustoAux;
     janela_->FiltraDistribuicaoAux(QStringLiteral("98001"));
     copia.Append();
     copia.FieldByName("ProdutoPara")->SetAsString(QStringLiteral("98001"));
@@ -472,11 +470,11 @@ TEST_F(JanelaRateioTest, TheOlderWindowShowsRefusedCodesInABoxNamingTheDocument)
 {
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
-    antiga->CodigoEmpresa = 1;
-    antiga->carga.cabecalho.numeroNota = QStringLiteral("4711");
+    antiga->Importacao().codigoEmpresa = 1;
+    antiga->Importacao().carga.cabecalho.numeroNota = QStringLiteral("4711");
     AcrescentaItem(*antiga, 1, "98001", u"100.00", u"100.00");
     antiga->BIncluirDistribuicaoClick();
-    MemTable& custo = antiga->RxMDistribuicaoCusto;
+    MemTable& custo = antiga->Tela().RxMDistribuicaoCusto;
     platform::ui::testing::ScriptedDialogs dialogos;
     custo.Edit();
     EXPECT_THROW(custo.FieldByName("CodigoContaContabil")->SetAsInteger(49999), platform::EAbort);
@@ -492,7 +490,7 @@ TEST_F(JanelaRateioTest, TheOlderWindowShowsRefusedCodesInABoxNamingTheDocument)
 
 TEST_F(JanelaRateioTest, UnmatchedReferencedDocumentsOfACteAreDrawnRedUnderTheWarning)
 {
-    MemTable& documentos = janela_->RxMemoryDocRelacionados;
+    MemTable& documentos = janela_->Tela().RxMemoryDocRelacionados;
     for (int naoEncontrada : {0, 1}) {
         documentos.Append();
         documentos.FieldByName("Nota")->SetAsInteger(100 + naoEncontrada);
@@ -504,14 +502,14 @@ TEST_F(JanelaRateioTest, UnmatchedReferencedDocumentsOfACteAreDrawnRedUnderTheWa
         bool vermelha;
     } casos[] = {{"NFe", false}, {"CTe", true}};
     for (const Caso& c : casos) {
-        janela_->TipoDocumento = QString::fromLatin1(c.tipo);
-        janela_->pnlDocRefNaoEncontrado->setVisible(false);
-        const QColor comum = janela_->cxGridDocumentos->CellStyleAt(0, 0).Foreground;
+        janela_->Importacao().tipoDocumento = QString::fromLatin1(c.tipo);
+        janela_->Tela().pnlDocRefNaoEncontrado->setVisible(false);
+        const QColor comum = janela_->Tela().cxGridDocumentos->CellStyleAt(0, 0).Foreground;
         EXPECT_NE(comum, QColor(Qt::red)) << c.tipo;
-        EXPECT_EQ(janela_->cxGridDocumentos->CellStyleAt(1, 0).Foreground == QColor(Qt::red), c.vermelha) << c.tipo;
-        EXPECT_EQ(janela_->pnlDocRefNaoEncontrado->isVisibleTo(janela_.get()), c.vermelha) << c.tipo;
+        EXPECT_EQ(janela_->Tela().cxGridDocumentos->CellStyleAt(1, 0).Foreground == QColor(Qt::red), c.vermelha) << c.tipo;
+        EXPECT_EQ(janela_->Tela().pnlDocRefNaoEncontrado->isVisibleTo(janela_.get()), c.vermelha) << c.tipo;
     }
-    EXPECT_EQ(janela_->pnlDocRefNaoEncontrado->text(),
+    EXPECT_EQ(janela_->Tela().pnlDocRefNaoEncontrado->text(),
               QStringLiteral("Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada"));
 }
 
@@ -552,11 +550,11 @@ UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = '51240334128745000152550010
     korva::xml::teste::RegrasDesligadas regras;
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela(
         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-    janela->servicos.titulos = &titulos;
-    janela->servicos.regras = &regras;
-    janela->CodigoEmpresa = 1;
-    janela->nEspecie = QStringLiteral("CTE");
-    janela->XMLDocument1 = CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().especie = QStringLiteral("CTE");
+    janela->Importacao().xml = CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
                                "<vPrest><vTPrest>150.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
                                "<vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS></imp>"
                                "<infCTeNorm><infDoc><infNFe><chave>51240334128745000152550010000980011000980010</chave>"
@@ -564,20 +562,20 @@ UPDATE korva_mat.nota_entrada SET chave_acesso_nfe = '51240334128745000152550010
                                "</infDoc></infCTeNorm>");
     janela->ExecutaWS(QStringLiteral("CTE"));
     janela->CarregaDadosNotaFiscal();
-    janela->edt_Data->setText(QStringLiteral("01/03/2024"));
-    janela->edt_CategoriaEntrada->setText(QStringLiteral("9801"));
+    janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9801"));
     janela->edt_CategoriaEntradaExit();
-    ASSERT_EQ(janela->RxMemoryDocRelacionados.RecordCount(), 2);
+    ASSERT_EQ(janela->Tela().RxMemoryDocRelacionados.RecordCount(), 2);
 
-    janela->RxMemoryDocRelacionados.First();
+    janela->Tela().RxMemoryDocRelacionados.First();
     janela->GeraRateioFrete();
     QStringList valores;
-    MemTable& custo = janela->RxMDistribuicaoCusto;
+    MemTable& custo = janela->Tela().RxMDistribuicaoCusto;
     for (custo.First(); !custo.Eof(); custo.Next())
         valores << custo.FieldByName("ContaContabil")->AsString() + QLatin1Char('|') + custo.FieldByName("Valor")->AsDecimal().ToString();
     EXPECT_EQ(valores, (QStringList{"ESTOQUE CARNES|90.00", "ESTOQUE EMBALAGENS|60.00"}));
 
     // The second reference was not found: red in a CT-e.
-    EXPECT_EQ(janela->cxGridDocumentos->CellStyleAt(1, 0).Foreground, QColor(Qt::red));
-    EXPECT_NE(janela->cxGridDocumentos->CellStyleAt(0, 0).Foreground, QColor(Qt::red));
+    EXPECT_EQ(janela->Tela().cxGridDocumentos->CellStyleAt(1, 0).Foreground, QColor(Qt::red));
+    EXPECT_NE(janela->Tela().cxGridDocumentos->CellStyleAt(0, 0).Foreground, QColor(Qt::red));
 }

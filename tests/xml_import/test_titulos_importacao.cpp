@@ -296,26 +296,26 @@ protected:
             janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
         else
             janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
-        janela_->servicos.titulos = &titulos_;
-        janela_->servicos.regras = &regras_;
-        janela_->CodigoEmpresa = 1;
-        janela_->nEspecie = QString::fromLatin1(especie);
-        janela_->XMLDocument1 = xml;
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().especie = QString::fromLatin1(especie);
+        janela_->Importacao().xml = xml;
         janela_->ExecutaWS(QString::fromLatin1(especie));
         janela_->CarregaDadosNotaFiscal();
-        janela_->edt_Data->setText(QStringLiteral("10/01/2012"));
+        janela_->Tela().edt_Data->setText(QStringLiteral("10/01/2012"));
     }
 
     void Categoria(const char* categoria)
     {
-        janela_->edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
+        janela_->Tela().edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
         janela_->edt_CategoriaEntradaExit();
     }
 
     // value|due|number|supplier|name of each row.
     QStringList Titulos()
     {
-        platform::db::MemTable& t = janela_->RxMTitulos;
+        platform::db::MemTable& t = janela_->Tela().RxMTitulos;
         QStringList linhas;
         for (t.First(); !t.Eof(); t.Next())
             linhas << QString::number(t.FieldByName("Valor")->AsFloat(), 'f', 2) + QLatin1Char('|') + t.FieldByName("DataVencimento")->AsString()
@@ -327,11 +327,11 @@ protected:
 
     bool Editaveis()
     {
-        const bool botoes = janela_->sbInserirTitulo->isEnabled();
-        EXPECT_EQ(janela_->sbExcluirTitulo->isEnabled(), botoes);
-        EXPECT_EQ(janela_->Adiciona1->isEnabled(), botoes);
-        EXPECT_EQ(janela_->Exclui1->isEnabled(), botoes);
-        EXPECT_EQ(janela_->cxGrid2->ReadOnly(), !botoes);
+        const bool botoes = janela_->Tela().sbInserirTitulo->isEnabled();
+        EXPECT_EQ(janela_->Tela().sbExcluirTitulo->isEnabled(), botoes);
+        EXPECT_EQ(janela_->Tela().Adiciona1->isEnabled(), botoes);
+        EXPECT_EQ(janela_->Tela().Exclui1->isEnabled(), botoes);
+        EXPECT_EQ(janela_->Tela().cxGrid2->ReadOnly(), !botoes);
         return botoes;
     }
 
@@ -349,14 +349,14 @@ TEST_F(JanelaTitulosTest, TheCategoryRebuildsTheTitlesOfACTeFromItsInvoiceOrTheC
         EXPECT_EQ(Titulos(), QStringList{"2300.00|06/01/2012|4|8211|KERBER TRANSPORTES"});
         EXPECT_TRUE(Editaveis());
 
-        janela_->sbInserirTitulo->click();
+        janela_->Tela().sbInserirTitulo->click();
         EXPECT_EQ(Titulos(), (QStringList{"2300.00|06/01/2012|4|8211|KERBER TRANSPORTES",
                                           "0.00|06/01/2012|0|8211|KERBER E CIA. LTDA."}));
-        janela_->RxMTitulos.Last();
-        EXPECT_EQ(janela_->RxMTitulos.FieldByName("Adiantamento")->AsString(), QStringLiteral("0"));
-        EXPECT_EQ(janela_->RxMTitulos.FieldByName("Sequencial")->AsString(), QStringLiteral("0"));
-        janela_->RxMTitulos.First();
-        janela_->Exclui1->trigger();
+        janela_->Tela().RxMTitulos.Last();
+        EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Adiantamento")->AsString(), QStringLiteral("0"));
+        EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Sequencial")->AsString(), QStringLiteral("0"));
+        janela_->Tela().RxMTitulos.First();
+        janela_->Tela().Exclui1->trigger();
         EXPECT_EQ(Titulos(), QStringList{"0.00|06/01/2012|0|8211|KERBER E CIA. LTDA."}) << "the current row goes";
 
         Categoria("8221");
@@ -367,8 +367,8 @@ TEST_F(JanelaTitulosTest, TheCategoryRebuildsTheTitlesOfACTeFromItsInvoiceOrTheC
         EXPECT_EQ(Titulos(), (QStringList{"690.00|05/02/2012|4|8211|KERBER TRANSPORTES",
                                           "690.00|06/03/2012|4|8211|KERBER TRANSPORTES",
                                           "920.00|05/04/2012|4|8211|KERBER TRANSPORTES"}));
-        janela_->RxMTitulos.First();
-        EXPECT_EQ(janela_->RxMTitulos.FieldByName("Aprovado")->AsInteger(), 1);
+        janela_->Tela().RxMTitulos.First();
+        EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Aprovado")->AsInteger(), 1);
         EXPECT_FALSE(Editaveis()) << "the carrier's instalments are not changed by hand";
     }
 }
@@ -379,7 +379,7 @@ TEST_F(JanelaTitulosTest, AnNFeKeepsItsDuplicatesAndTakesNoTitleByHand)
     const QStringList antes = Titulos();
     ASSERT_EQ(antes.size(), 1);
     janela_->sbInserirTituloClick();
-    janela_->RxMTitulos.First();
+    janela_->Tela().RxMTitulos.First();
     janela_->sbExcluirTituloClick();
     janela_->geraTitulosAutomaticos();
     EXPECT_EQ(Titulos(), antes);
@@ -392,7 +392,7 @@ TEST_F(JanelaTitulosTest, ATitlesSupplierMustExist)
         SCOPED_TRACE(versao == VersaoImportacao::V3 ? "V3" : "V2");
         Abre(versao, Amostra(kCTeFatura));
         Categoria("8221");
-        platform::db::MemTable& t = janela_->RxMTitulos;
+        platform::db::MemTable& t = janela_->Tela().RxMTitulos;
         t.First();
 
         platform::ui::testing::ScriptedDialogs dialogos;
@@ -438,12 +438,12 @@ TEST_F(JanelaTitulosTest, AnAdvanceStaysAsItIsAndTheFreightLeftIsProposed)
                                       "2000.00|06/01/2012|4|8211|KERBER TRANSPORTES"}));
     EXPECT_EQ(janela_->TotalAdiantamentos(), D("300.00"));
 
-    platform::db::MemTable& t = janela_->RxMTitulos;
+    platform::db::MemTable& t = janela_->Tela().RxMTitulos;
     t.First();
     EXPECT_THROW(t.Edit(), platform::EAbort);
     EXPECT_EQ(t.State(), platform::db::DataSetState::Browse);
-    EXPECT_EQ(janela_->cxGrid2->CellStyleAt(0, 0).Foreground, QColor(Qt::blue));
-    EXPECT_NE(janela_->cxGrid2->CellStyleAt(1, 0).Foreground, QColor(Qt::blue));
+    EXPECT_EQ(janela_->Tela().cxGrid2->CellStyleAt(0, 0).Foreground, QColor(Qt::blue));
+    EXPECT_NE(janela_->Tela().cxGrid2->CellStyleAt(1, 0).Foreground, QColor(Qt::blue));
     t.Next();
     t.Edit();
     t.FieldByName("Valor")->SetAsInteger(1999);
@@ -463,12 +463,12 @@ TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanc
     dialogos->Answer(platform::ui::mrYes);
     Abre(VersaoImportacao::V3, Amostra(kCTeFatura));
     Categoria("8221");
-    auto* grade = janela_->cxGrid2;
+    auto* grade = janela_->Tela().cxGrid2;
     auto* modelo = grade->Model();
 
-    janela_->RxMTitulos.First();
+    janela_->Tela().RxMTitulos.First();
     EXPECT_FALSE(modelo->setData(modelo->index(0, 3), QStringLiteral("1.00"), Qt::EditRole));
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Valor")->AsFloat(), 300.0) << "the advance keeps its value";
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Valor")->AsFloat(), 300.0) << "the advance keeps its value";
 
     dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
         f.Query.Locate(QStringLiteral("Código"), 8212);
@@ -476,9 +476,9 @@ TEST_F(JanelaTitulosTest, F3OnTheSupplierColumnLooksItUpAndTheGridLeavesAnAdvanc
     });
     grade->setCurrentIndex(modelo->index(1, 0));
     QTest::keyClick(grade, Qt::Key_F3);
-    EXPECT_EQ(janela_->RxMTitulos.RecNo(), 2);
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("Fornecedor")->AsString(), QStringLiteral("8212"));
-    EXPECT_EQ(janela_->RxMTitulos.FieldByName("RazaoSocial")->AsString(), QStringLiteral("OUTRA TRANSPORTADORA"));
+    EXPECT_EQ(janela_->Tela().RxMTitulos.RecNo(), 2);
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("Fornecedor")->AsString(), QStringLiteral("8212"));
+    EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("RazaoSocial")->AsString(), QStringLiteral("OUTRA TRANSPORTADORA"));
 }
 
 TEST_F(JanelaTitulosTest, TheFooterSumsTheTitlesAsTheyChange)
@@ -489,22 +489,22 @@ TEST_F(JanelaTitulosTest, TheFooterSumsTheTitlesAsTheyChange)
     for (VersaoImportacao versao : {VersaoImportacao::V3, VersaoImportacao::V2}) {
         SCOPED_TRACE(versao == VersaoImportacao::V3 ? "V3" : "V2");
         Abre(versao, Amostra(kCTeFatura));
-        auto* grade = janela_->cxGrid2;
+        auto* grade = janela_->Tela().cxGrid2;
         const int valor = grade->Columns().ColumnByFieldName(QStringLiteral("Valor"))->Index();
         auto rodape = [&] { return grade->Footer().Text(valor); };
 
         Categoria("8220");
         EXPECT_EQ(rodape(), QStringLiteral("2.300,00")) << "the carrier's instalments";
         Categoria("8221");
-        janela_->sbInserirTitulo->click();
-        platform::db::MemTable& t = janela_->RxMTitulos;
+        janela_->Tela().sbInserirTitulo->click();
+        platform::db::MemTable& t = janela_->Tela().RxMTitulos;
         t.Last();
         t.Edit();
         t.FieldByName("Valor")->SetAsFloat(1234.5);
         t.Post();
         EXPECT_EQ(rodape(), QStringLiteral("3.534,50")) << "a title typed by hand";
         t.First();
-        janela_->sbExcluirTitulo->click();
+        janela_->Tela().sbExcluirTitulo->click();
         EXPECT_EQ(rodape(), QStringLiteral("1.234,50")) << "a title removed";
         EXPECT_EQ(grade->Footer().Text(grade->Columns().ColumnByFieldName(QStringLiteral("NumeroDuplicata"))->Index()),
                   QString());

@@ -22,6 +22,9 @@ CREATE TABLE korva.config_korva (
     -- First foreign currency index; 1 turns on the approval of payments
     -- the data replication between companies and the academic module.
     moeda_estrangeira1            numeric,
+    moeda_estrangeira2            numeric,
+    -- 1: a title payable from an invoice is paid only after its acceptance.
+    obrigatorio_aceite_pagamento  numeric(1) DEFAULT 0,
     aprovacao_pagamento           numeric(1),
     utiliza_replicacao_dados      numeric(1),
     utiliza_academico             numeric(1),
@@ -56,5 +59,18 @@ CREATE TABLE korva.config_korva (
     insere_titulo_automatico_nf   numeric(1) DEFAULT 0,
     -- Invoices entered from this date on settle their purchase orders at
     -- closing, not when imported (empty: always when imported).
-    inicio_baixa_oc_fechamento    date
+    inicio_baixa_oc_fechamento    date,
+    -- 1: bank accounts belong to the local company (or its head company).
+    utiliza_empresa_local         numeric(1),
+    -- "METODO_C": the daily interest is kept as a rate and the fine as an amount.
+    calculo_mora                  varchar(10),
+    calculo_multa                 varchar(10),
+    -- 1: a title receivable names its bank account.
+    conta_corrente_titulo_receber numeric(1),
+    utiliza_emitente_titulo       numeric(1),
+    -- 1: a title's agent lookup offers only the customer's agents.
+    filtra_agente_titulo_receber  numeric(1),
+    controla_lucro_perda          numeric(1),
+    -- 'PADRAO' prints the standard duplicate.
+    imprime_duplicata              varchar(20)
 );

@@ -18,5 +18,9 @@ CREATE TABLE korva_fin.cliente (
     numero_cobranca        varchar(10),
     bairro_cobranca        varchar(100),
     cep_cobranca           varchar(9),
-    cgc_matriz             varchar(20)
+    cgc_matriz             varchar(20),
+    nome_fantazia          varchar(100),
+    -- The client's own daily interest, used on boletos when UTILIZA_MORA_DIARIA = 1.
+    utiliza_mora_diaria            numeric(1),
+    percentual_mora_diaria         numeric(15,4)
 );

@@ -17,7 +17,24 @@ CREATE TABLE korva_fin.parametros (
     id_parametro                    numeric,
     -- 1: open receivables of the supplier may be offset against an invoice.
     utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
-    -- 1: a boleto's e-mail takes the subject and message of the automatic text ID_AUTO_TEXTO.
+    -- 1: the boletos are mailed (the e-document side with the invoice); the
+    -- e-mail takes the subject and message of the automatic text ID_AUTO_TEXTO.
     enviar_email_boleto             numeric(1),
-    id_auto_texto                   numeric
+    -- 1: the local company of a payment follows the bank account, so the
+    -- payment window lists the titles of every local company.
+    utiliza_empresa_local_cc        numeric(1) DEFAULT 0,
+    -- 1: only titles of an approved payment remittance may be paid.
+    utiliza_liberacao_pagamento     numeric(1) DEFAULT 0,
+    permite_pagamento_antecipado    numeric(1) DEFAULT 0,
+    bloquea_pagamento_valor_maior   numeric(1) DEFAULT 0,
+    -- The company's default collection species (0: none).
+    codigo_especie_cobranca  numeric,
+    -- 1: a new title receivable must name its cost object.
+    obrigatorio_objeto_custo numeric(1) DEFAULT 0,
+    -- 1: manual titles receivable go through approval.
+    obrig_aprov_receber_manuais numeric(1) DEFAULT 0,
+    -- Boletos: the delivery-receipt slip, the COM component's images.
+    imprime_comprovante_entrega    numeric(1) DEFAULT 0,
+    caminho_imagens_cobrebemx      varchar(200),
+    id_auto_texto                  numeric
 );

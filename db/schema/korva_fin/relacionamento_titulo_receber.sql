@@ -9,3 +9,8 @@ CREATE TABLE korva_fin.relacionamento_titulo_receber (
 
 CREATE INDEX relacionamento_titulo_receber_titulo
     ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
+-- The titles of an invoice or of an order (instalment numbers, duplicates).
+CREATE INDEX relacionamento_titulo_receber_nota
+    ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+CREATE INDEX relacionamento_titulo_receber_pedido
+    ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);

@@ -3,6 +3,10 @@ CREATE TABLE korva_fin.tipo_baixa (
     codigo_tipo_baixa  numeric PRIMARY KEY,
     descricao          varchar(60),
     pagar              numeric(1) DEFAULT 0,
-    -- 'B' bank, 'C' cheque, 'D' offset.
-    tipo               varchar(1)
+    -- 'B' bank, 'N' cancellation, 'A' advances, 'T' third-party cheques,
+    -- 'CD' offset against receivables, 'C' post-dated cheque, 'F' payroll,
+    -- 'D' cash.
+    tipo               varchar(2),
+    -- 1: a payment of this kind prints its cheque at once.
+    imprime_cheque_avulso  numeric(1)
 );

@@ -88,3 +88,6 @@ CREATE TABLE korva_fin.titulo_receber (
 );
 
 CREATE SEQUENCE korva_fin.sq_titulo_receber;
+
+-- The list's default search reads only the open titles.
+CREATE INDEX titulo_receber_abertos ON korva_fin.titulo_receber (data_vencimento) WHERE data_baixa IS NULL;

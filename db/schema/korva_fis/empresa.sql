@@ -27,5 +27,13 @@ CREATE TABLE korva_fis.empresa (
     incidencia_trib_pis_cofins  numeric(1),
     -- What the payment receipts print of the company.
     fone                    varchar(20),
-    inscricao_estadual      varchar(20)
+    inscricao_estadual      varchar(20),
+    -- The ledger codes a payment posts the title's charges to.
+    codigo_multa            numeric,
+    codigo_mora_diaria      numeric,
+    codigo_despesa          numeric,
+    codigo_desconto         numeric,
+    codigo_abatimento       numeric,
+    bairro                         varchar(60),
+    email_financeiro               varchar(200)
 );

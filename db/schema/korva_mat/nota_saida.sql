@@ -15,3 +15,6 @@ CREATE TABLE korva_mat.nota_saida (
     -- Its NF-e.
     id_nota_fiscal         numeric
 );
+
+-- The invoice of an order (boletos and duplicates of titles linked to orders).
+CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);

@@ -13,5 +13,13 @@ CREATE TABLE korva_nfe.nota_fiscal (
     serie            varchar(5),
     numero_documento numeric,
     data_emissao     date,
-    chave_acesso     varchar(44)
+    chave_acesso     varchar(44),
+    -- 'FE': from an incoming invoice; 'A': issued by the company's own sale.
+    origem           varchar(2),
+    valor_total      numeric(15,2),
+    nome_destinatario varchar(150),
+    protocolo        varchar(30),
+    data_autorizacao timestamp(0),
+    protocolo_cancelamento varchar(30),
+    data_cancelamento timestamp(0)
 );

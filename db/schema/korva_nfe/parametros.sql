@@ -11,5 +11,15 @@ CREATE TABLE korva_nfe.parametros (
     edoc_serie_scan             varchar(5),
     edoc_motivos_contingencia   varchar(500),
     identificacao_ambiente_nfe  numeric(1),
-    fuso_horario                varchar(10)
+    fuso_horario                varchar(10),
+    -- The manager's printers, separated by ";"; days of notice before the
+    -- certificate expires (empty: 50).
+    impressoras_edoc            varchar(500),
+    versao_cte_modal            varchar(10),
+    qtd_dias_notificacao        numeric(4),
+    id_csrt_resp_tecnico        numeric,
+    envia_hash_resp_tecnico     numeric(1),
+    -- 1: pending EPEC documents are counted every controle_epec_intervalo minutes.
+    ativa_controle_epec         numeric(1),
+    controle_epec_intervalo     numeric(4)
 );

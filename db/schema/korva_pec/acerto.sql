@@ -1,4 +1,6 @@
 -- Cattle settlements.
 CREATE TABLE korva_pec.acerto (
-    id_acerto  numeric PRIMARY KEY
+    id_acerto  numeric PRIMARY KEY,
+    -- The cattle purchase order it settles.
+    id_ordem_compra_gado  numeric
 );

@@ -12,7 +12,15 @@ CREATE TABLE korva_rh.funcionario (
     -- Non-zero: may change the cost distribution of approved or visa'd titles.
     alterar_distribuicao          numeric(1),
     permite_excluir_distrib_fin   numeric(1),
-    permite_excluir_ocorrencia    numeric(1)
+    permite_excluir_ocorrencia    numeric(1),
+    -- 1: may cancel and reverse payments of titles.
+    cancelar_liquidacao           numeric(1),
+    -- 0: sees only the titles receivable he created.
+    visualizar_titulo_receber     numeric(1),
+    -- '1': may change the value, dates, customer and index of a manual title receivable.
+    alterar_titulo                varchar(1),
+    -- 'V': documents of the e-document screens are shown instead of printed.
+    modo_emissao_documento_edoc    varchar(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

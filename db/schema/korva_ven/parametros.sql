@@ -29,5 +29,15 @@ CREATE TABLE korva_ven.parametros (
     multicte_categoria              numeric,
     multicte_comp_categoria         numeric,
     multicte_conta_contabil         varchar(30),
-    multicte_objeto_custo           numeric
+    multicte_objeto_custo           numeric,
+    -- 0: the FS-DA contingency is refused (empty allows it).
+    permite_contigencia_fsda        numeric(1),
+    utiliza_monitoramento_viagem    numeric(1),
+    integra_safe_trace              numeric(1),
+    -- Document template of the load lists' commitment term.
+    id_documento_termo_compromisso  numeric,
+    -- Boletos of the company.
+    valor_minimo_boleto            numeric(15,2),
+    taxa_adicional                 numeric(15,2),
+    desconto_abatimento_boleto     numeric(1) DEFAULT 0
 );

@@ -8,3 +8,15 @@ LANGUAGE sql STABLE AS $$
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
+
+-- The same in the title's own currency whatever p_moeda_nacional says (the
+-- titles keep their amounts in their own currency), in one read of the title.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric, p_data date,
+                                                         p_moeda_nacional numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN t.data_baixa <= p_data THEN 0
+                ELSE coalesce(t.valor, 0) - CASE WHEN t.data_baixa > p_data THEN 0 ELSE coalesce(t.valor_pago, 0) END END
+      FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;

@@ -3,6 +3,8 @@
 #include "src/foundation/core/EConvertError.h"
 #include "src/foundation/core/Formatacao.h"
 
+#include "platform/core/Decimal.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -61,6 +63,16 @@ double Arredonda(std::uint8_t Casas, double Valor)
     const long double escala = std::pow(10.0L, static_cast<long double>(Casas));
     const long double inteiro = std::nearbyintl(static_cast<long double>(Valor) * escala);
     return static_cast<double>(inteiro / escala);
+}
+
+std::optional<qint64> CodigoDigitado(const QString& Texto)
+{
+    const auto numero = platform::Decimal::TryParse(Texto.trimmed());
+    if (!numero)
+        return std::nullopt;
+    bool inteiro = false;
+    const qint64 codigo = numero->Normalized().ToString().toLongLong(&inteiro);
+    return inteiro ? std::optional<qint64>(codigo) : std::nullopt;
 }
 
 QVariant Nvl(const QVariant& Valor, const QVariant& Padrao) { return Valor.isNull() ? Padrao : Valor; }

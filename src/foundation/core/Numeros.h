@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 
 // Number, variant and date helpers shared by both libraries.
 namespace korva {
@@ -18,6 +19,10 @@ double TextoParaValor(const QString& Texto, double Padrao);
 // done in extended precision on the binary value, so Arredonda(2, 2.675) is
 // 2.67 (the double nearest 2.675 lies below it) and Arredonda(2, 0.125) 0.12.
 double Arredonda(std::uint8_t Casas, double Valor);
+
+// The whole number a typed code holds ("0077", " 12 ", "12.0"); none for an
+// empty text, a fraction or what is no number, which no register holds.
+std::optional<qint64> CodigoDigitado(const QString& Texto);
 
 // Valor, or Padrao when Valor is Null (a null or invalid QVariant).
 QVariant Nvl(const QVariant& Valor, const QVariant& Padrao);

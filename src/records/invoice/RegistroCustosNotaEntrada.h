@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/records/invoice/ComandosRegistro.h"
 
 namespace platform::db {
 class Transaction;
-}
+class UpdateSQL;
+}  // namespace platform::db
 
 // The cost rows of an incoming invoice: its financial distribution
 // (korva_mat.nota_entrada_custo) and the split of each item's cost by cost
@@ -16,12 +16,12 @@ namespace korva::registros {
 
 // The financial tab's distribution rows (Upd_DistribuicaoCusto), keyed by
 // the old ID_NOTA_ENTRADA_CUSTO; a change keeps the row's invoice and origin.
-ComandosAtualizacao ComandosCustoNota();
+void PreparaAtualizacaoCustoNota(platform::db::UpdateSQL& atualizacao);
 
 // The item form's cost split (UPD_Objeto_Custo_Empenho), keyed by the old
 // ID_OBJETO_CUSTO_ITEM_ENTRADA; a change keeps the row's invoice, material
 // and warehouse.
-ComandosAtualizacao ComandosCustoItem();
+void PreparaAtualizacaoCustoItem(platform::db::UpdateSQL& atualizacao);
 
 // A cost row of the item (invoice, material, warehouse) made from a trip
 // expense: its cost object, asset, value and fuel quantity, and the
@@ -34,6 +34,19 @@ struct CustoDeDespesa {
     qint64 idCteViagemDespesa = 0;
 };
 void InsereCustoDeDespesa(platform::db::Transaction& transacao, const CustoDeDespesa& custo);
+
+// A cost row of an item taken in from an electronic document: the split row's
+// cost object (none: empty), commitment and value.
+struct CustoItemImportado {
+    qint64 idObjetoCustoItemEntrada = 0;
+    qint64 sequencialNotaEntrada = 0;
+    std::optional<platform::Decimal> codigoMaterial;
+    std::optional<platform::Decimal> codigoAlmoxarifado;
+    std::optional<platform::Decimal> codigoObjetoCusto;
+    QString codigoEmpenho;
+    platform::Decimal valor;
+};
+void InsereCustoItemImportado(platform::db::Transaction& transacao, const CustoItemImportado& custo);
 
 // Removes the item's cost rows.
 void ExcluiCustosItem(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada, qint64 codigoMaterial,

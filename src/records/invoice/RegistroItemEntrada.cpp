@@ -1,10 +1,10 @@
 #include "src/records/invoice/RegistroItemEntrada.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/UpdateSQL.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
-#include <QStringList>
-
-#include <variant>
 #include <vector>
 
 namespace korva::registros {
@@ -21,15 +21,15 @@ enum class Escrita {
     SoLinha,      // neither: only typed rows write it
 };
 
-using CampoLinha = std::variant<Inteiro LinhaItemEntrada::*, Numero LinhaItemEntrada::*, QString LinhaItemEntrada::*,
-                                QDate LinhaItemEntrada::*>;
+// How the item form's statements write a field that may come empty.
+enum class RegraNulo { Valor, ZeroSeNulo };
 
 // A column the system writes: its member of the typed row, how the item
 // form's statements write it and the form's field when it is not the
 // column's name.
 struct ColunaItem {
     const char* nome;
-    CampoLinha campo;
+    CampoDe<LinhaItemEntrada> campo;
     RegraNulo regra = RegraNulo::Valor;
     const char* campoFormulario = nullptr;
     Escrita escrita = Escrita::Formulario;
@@ -170,184 +170,80 @@ const ColunaItem kColunas[] = {
     {"aliquota_ipi_nfe", &LinhaItemEntrada::aliquotaIpiNfe, RegraNulo::Valor, nullptr, Escrita::SoLinha},
 };
 
-const QString kTabela = QStringLiteral("korva_mat.item_entrada");
-
-const ColunaItem& Coluna(const QString& nome)
+const Tabela<LinhaItemEntrada>& Itens()
 {
-    for (const ColunaItem& c : kColunas)
-        if (nome.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
-            return c;
-    throw platform::Exception(QStringLiteral("Coluna desconhecida em %1: %2").arg(kTabela, nome));
-}
-
-QString Parametro(const ColunaItem& c) { return QString::fromLatin1(c.nome).toUpper(); }
-
-// --- values of a column by its kind ------------------------------------------------
-
-[[noreturn]] void ValorInvalido(const QString& texto, const char* tipo)
-{
-    throw platform::EConvertError(QStringLiteral("'%1' is not a valid %2 value").arg(texto, QLatin1String(tipo)));
-}
-
-Inteiro ComoInteiro(const ValorColuna& v)
-{
-    if (std::holds_alternative<std::monostate>(v))
-        return std::nullopt;
-    if (const auto* i = std::get_if<qint64>(&v))
-        return *i;
-    Decimal d;
-    if (const auto* n = std::get_if<Decimal>(&v)) {
-        d = *n;
-    } else {
-        const QString texto = std::get<QString>(v).trimmed();
-        if (texto.isEmpty())
-            return std::nullopt;
-        const auto lido = Decimal::TryParse(texto);
-        if (!lido)
-            ValorInvalido(texto, "integer");
-        d = *lido;
-    }
-    bool ok = false;
-    const qint64 inteiro = d.Normalized().ToString().toLongLong(&ok);
-    if (!ok)
-        ValorInvalido(d.ToString(), "integer");
-    return inteiro;
-}
-
-Numero ComoNumero(const ValorColuna& v)
-{
-    if (const auto* n = std::get_if<Decimal>(&v))
-        return *n;
-    if (const auto* i = std::get_if<qint64>(&v))
-        return Decimal(*i);
-    if (const auto* t = std::get_if<QString>(&v); t && !t->trimmed().isEmpty())
-        return Decimal::Parse(t->trimmed());
-    return std::nullopt;
-}
-
-QString ComoTexto(const ValorColuna& v)
-{
-    if (const auto* t = std::get_if<QString>(&v))
-        return *t;
-    if (const auto* i = std::get_if<qint64>(&v))
-        return QString::number(*i);
-    if (const auto* n = std::get_if<Decimal>(&v))
-        return n->ToString();
-    return {};
-}
-
-QDate ComoData(const ValorColuna& v)
-{
-    if (std::holds_alternative<std::monostate>(v))
-        return {};
-    const auto* t = std::get_if<QString>(&v);
-    if (!t)
-        ValorInvalido(ComoTexto(v), "date");
-    if (t->trimmed().isEmpty())
-        return {};
-    QDate data = QDate::fromString(t->trimmed(), Qt::ISODate);
-    if (!data.isValid())
-        data = QDate::fromString(t->trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid())
-        ValorInvalido(*t, "date");
-    return data;
-}
-
-void Define(Inteiro& campo, const ValorColuna& v) { campo = ComoInteiro(v); }
-void Define(Numero& campo, const ValorColuna& v) { campo = ComoNumero(v); }
-void Define(QString& campo, const ValorColuna& v) { campo = ComoTexto(v); }
-void Define(QDate& campo, const ValorColuna& v) { campo = ComoData(v); }
-
-bool Preenchido(const Inteiro& v) { return v.has_value(); }
-bool Preenchido(const Numero& v) { return v.has_value(); }
-bool Preenchido(const QString& v) { return !v.isEmpty(); }
-bool Preenchido(const QDate& v) { return v.isValid(); }
-
-void Liga(Comando& c, const QString& nome, const Inteiro& v) { c.Inteiro(nome, v); }
-void Liga(Comando& c, const QString& nome, const Numero& v) { c.Numero(nome, v); }
-void Liga(Comando& c, const QString& nome, const QString& v) { c.Texto(nome, v); }
-void Liga(Comando& c, const QString& nome, const QDate& v) { c.Data(nome, v); }
-
-bool Preenchida(const LinhaItemEntrada& linha, const ColunaItem& c)
-{
-    return std::visit([&linha](auto membro) { return Preenchido(linha.*membro); }, c.campo);
+    static const Tabela<LinhaItemEntrada> tabela("korva_mat.item_entrada", [] {
+        std::vector<Coluna<LinhaItemEntrada>> colunas;
+        for (const ColunaItem& c : kColunas)
+            colunas.push_back({c.nome, c.campo, c.escrita == Escrita::SoInsercao});
+        return colunas;
+    }());
+    return tabela;
 }
 
 // Taken from the registers when the insert asks for them.
-QString DoCadastro(const ColunaItem& c, ColunasDoCadastro doCadastro)
+Expressoes DoCadastro(ColunasDoCadastro doCadastro)
 {
-    const QString nome = QLatin1String(c.nome);
-    if (doCadastro.creditoDaNatureza && nome == u"codigo_tipo_credito")
-        return QStringLiteral("(SELECT min(t.codigo_tipo_credito) FROM korva_fis.tipo_credito_cfop t "
-                              "WHERE t.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
-    if (doCadastro.creditoDaNatureza && nome == u"codigo_base_credito")
-        return QStringLiteral("(SELECT min(b.codigo_base_credito) FROM korva_fis.base_credito_cfop b "
-                              "WHERE b.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))");
-    if (doCadastro.destaqueIpiDoMaterial && nome == u"destaca_ipi_base_calculo_icms")
-        return QStringLiteral("(SELECT m.destaca_ipi_base_calculo_icms FROM korva_mat.material m "
-                              "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS numeric))");
-    return {};
+    Expressoes expressoes;
+    if (doCadastro.creditoDaNatureza) {
+        expressoes.emplace_back(QStringLiteral("codigo_tipo_credito"),
+                                QStringLiteral("(SELECT min(t.codigo_tipo_credito) FROM korva_fis.tipo_credito_cfop t "
+                                               "WHERE t.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))"));
+        expressoes.emplace_back(QStringLiteral("codigo_base_credito"),
+                                QStringLiteral("(SELECT min(b.codigo_base_credito) FROM korva_fis.base_credito_cfop b "
+                                               "WHERE b.codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric))"));
+    }
+    if (doCadastro.destaqueIpiDoMaterial)
+        expressoes.emplace_back(QStringLiteral("destaca_ipi_base_calculo_icms"),
+                                QStringLiteral("(SELECT m.destaca_ipi_base_calculo_icms FROM korva_mat.material m "
+                                               "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS numeric))"));
+    return expressoes;
 }
 
 }  // namespace
 
 void DefineColuna(LinhaItemEntrada& linha, const QString& coluna, const ValorColuna& valor)
 {
-    std::visit([&](auto membro) { Define(linha.*membro, valor); }, Coluna(coluna).campo);
+    Itens().Define(linha, coluna, valor);
 }
 
 void InsereItemEntrada(platform::db::Transaction& transacao, const LinhaItemEntrada& linha, ColunasDoCadastro doCadastro)
 {
     if (!linha.sequencialItemEntrada || !linha.sequencialNotaEntrada)
         throw platform::Exception(QStringLiteral("Item de nota de entrada sem chave ou sem nota."));
-    QStringList colunas, valores;
-    std::vector<const ColunaItem*> ligadas;
-    for (const ColunaItem& c : kColunas) {
-        const QString cadastro = DoCadastro(c, doCadastro);
-        if (!cadastro.isEmpty()) {
-            colunas << QLatin1String(c.nome);
-            valores << cadastro;
-        } else if (Preenchida(linha, c)) {
-            colunas << QLatin1String(c.nome);
-            valores << u':' + Parametro(c);
-            ligadas.push_back(&c);
-        }
-    }
-    Comando insercao(TextoInsert(kTabela, colunas, valores));
-    for (const ColunaItem* c : ligadas)
-        std::visit([&](auto membro) { Liga(insercao, Parametro(*c), linha.*membro); }, c->campo);
-    insercao.Executa(transacao);
+    Itens().InserePreenchidas(BancoCompartilhado(), transacao, linha, DoCadastro(doCadastro));
 }
 
 void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada)
 {
-    Comando(QStringLiteral("DELETE FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :CHAVE"))
-        .Inteiro(QStringLiteral("CHAVE"), sequencialItemEntrada)
-        .Executa(transacao);
+    LinhaItemEntrada chave;
+    chave.sequencialItemEntrada = sequencialItemEntrada;
+    Comando comando(BancoCompartilhado(), Itens().Esquema().TextoExclusao());
+    comando.Inteiro(QStringLiteral("OLD_sequencial_item_entrada"), sequencialItemEntrada).Executa(transacao);
 }
 
-ComandosAtualizacao ComandosItemEntrada()
+void PreparaAtualizacaoItemEntrada(platform::db::UpdateSQL& atualizacao)
 {
-    QStringList colunas, valores, atribuicoes;
+    PerfilAtualizacao perfil;
     for (const ColunaItem& c : kColunas) {
-        const QString valor =
-            ValorEscrito(c.campoFormulario ? QString::fromLatin1(c.campoFormulario) : Parametro(c), c.regra);
-        if (c.escrita == Escrita::Formulario || c.escrita == Escrita::SoInsercao) {
-            colunas << QLatin1String(c.nome);
-            valores << valor;
-        }
+        const QString nome = QLatin1String(c.nome);
+        const QString campo = c.campoFormulario ? QString::fromLatin1(c.campoFormulario) : nome.toUpper();
+        if (c.escrita == Escrita::Formulario)
+            perfil.insercao << nome;
         if (c.escrita == Escrita::Formulario || c.escrita == Escrita::SoAlteracao)
-            atribuicoes << QLatin1String(c.nome) + QStringLiteral(" = ") + valor;
+            perfil.alteracao << nome;
+        if (c.regra == RegraNulo::ZeroSeNulo)
+            perfil.expressoes.emplace_back(nome, ZeroSeVazio(campo));
+        else if (c.campoFormulario)
+            perfil.expressoes.emplace_back(nome, u':' + campo);
     }
-    return {TextoInsert(kTabela, colunas, valores),
-            TextoUpdate(kTabela, atribuicoes, QStringLiteral("sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA")),
-            QStringLiteral("DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA")};
+    Itens().Prepara(atualizacao, perfil);
 }
 
 void AtualizaRateioItem(platform::db::Transaction& transacao, qint64 sequencialItemEntrada, const RateioItem& lido,
                         const RateioItem& novo, const IcmsItem& icms)
 {
-    Comando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
    SET despesas_acessorias = :despesas_acessorias,
        acrescimo_nota = :despesas_acessorias,
        icms = :icms,
@@ -370,7 +266,7 @@ void AtualizaRateioItem(platform::db::Transaction& transacao, qint64 sequencialI
         .Numero(QStringLiteral("desconto_nota"), novo.descontoNota)
         .Inteiro(QStringLiteral("sequencial_item_entrada"), sequencialItemEntrada)
         .Executa(transacao);
-    Comando(QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(CALL pkg_item_entrada.atualizar_distribuicao_financ(:sequencial_item_entrada,
      :old_desconto_nota, :old_despesas_acessorias, :new_desconto_nota, :new_despesas_acessorias))SQL"))
         .Inteiro(QStringLiteral("sequencial_item_entrada"), sequencialItemEntrada)
         .Numero(QStringLiteral("old_desconto_nota"), lido.descontoNota)
@@ -383,7 +279,7 @@ void AtualizaRateioItem(platform::db::Transaction& transacao, qint64 sequencialI
 void SomaRestoRateioItem(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
                          qint64 sequencialNotaEntrada, const RateioItem& resto)
 {
-    Comando(QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE korva_mat.item_entrada
    SET desconto_nota = nvl(desconto_nota,0) + :diferenca_desconto,
        acrescimo_nota = nvl(acrescimo_nota,0) + :diferenca_despesas_acessorias,
        despesas_acessorias = nvl(despesas_acessorias,0) + :diferenca_despesas_acessorias
@@ -399,7 +295,7 @@ void SomaRestoRateioItem(platform::db::Transaction& transacao, qint64 sequencial
 void AtualizaValorUnitarioComDesconto(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
                                       const Decimal& desconto, const Decimal& totalProdutos)
 {
-    Comando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
    SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL,
                                                          :DESCONTO_NOTA, :TOTAL_PRODUTOS)
                         / CASE WHEN NVL(I.QUANTIDADE_UND,0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END
@@ -412,7 +308,7 @@ void AtualizaValorUnitarioComDesconto(platform::db::Transaction& transacao, qint
 
 void AtualizaCustoMedioItens(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA I
    SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, N.DESCONTOS,
                                                          N.TOTAL_PRODUTOS)
                         / (SELECT SUM(X.QUANTIDADE) FROM KORVA_MAT.ITEM_ENTRADA X
@@ -428,7 +324,7 @@ void AtualizaCustoMedioItens(platform::db::Transaction& transacao, qint64 sequen
 void AtualizaValorUnitario(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
                            const Decimal& valorUnitario)
 {
-    Comando(QStringLiteral("UPDATE KORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO "
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO "
                            "WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"))
         .Numero(QStringLiteral("VALOR_UNITARIO"), valorUnitario)
         .Inteiro(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), sequencialItemEntrada)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/records/invoice/ComandosRegistro.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 #include <QDate>
 #include <QString>
@@ -11,7 +11,8 @@
 
 namespace platform::db {
 class Transaction;
-}
+class UpdateSQL;
+}  // namespace platform::db
 
 // The items of an incoming invoice (korva_mat.item_entrada): the typed row
 // of the columns the system writes, the only statements that insert, change
@@ -82,10 +83,6 @@ struct LinhaItemEntrada {
     QString situacaoTributariaIcms;
 };
 
-// A column's value by its name, as a caller that builds rows column by
-// column holds it (empty: the column stays empty).
-using ValorColuna = std::variant<std::monostate, QString, qint64, platform::Decimal>;
-
 // Sets the column named `coluna` (any case) of the row, converting the value
 // to the column's kind; an unknown column or a value of another kind that
 // does not convert (a text that is no number, a fraction for a whole
@@ -111,7 +108,7 @@ void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialIt
 // SEQUENCIAL_ITEM_ENTRADA. Quantities, values, ICMS, IPI, their credit flags,
 // the released flags and the relief are never stored empty; the released
 // flags come from the form's fields LIBERADO_*1.
-ComandosAtualizacao ComandosItemEntrada();
+void PreparaAtualizacaoItemEntrada(platform::db::UpdateSQL& atualizacao);
 
 // An item's share of the invoice's discount and expenses.
 struct RateioItem {

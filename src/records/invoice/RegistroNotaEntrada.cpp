@@ -1,29 +1,21 @@
 #include "src/records/invoice/RegistroNotaEntrada.h"
 
+#include "platform/db/UpdateSQL.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/tabela/TabelaRegistro.h"
+
 #include <QStringList>
 
 namespace korva::registros {
 
 namespace {
 
-const QString kTabela = QStringLiteral("KORVA_MAT.NOTA_ENTRADA");
-
-// A header column the list's statements write, with its rule.
-struct ColunaCabecalho {
-    const char* nome;
-    RegraNulo regra = RegraNulo::Valor;
-};
-
 // The header's amounts are never stored empty.
-const ColunaCabecalho kValores[] = {
-    {"DESPESAS_ACESSORIAS", RegraNulo::ZeroSeNulo}, {"DESCONTOS", RegraNulo::ZeroSeNulo},
-    {"TOTAL_PRODUTOS", RegraNulo::ZeroSeNulo},      {"VALOR_IPI", RegraNulo::ZeroSeNulo},
-    {"FRETE", RegraNulo::ZeroSeNulo},               {"SUBSTITUICAO_ICMS", RegraNulo::ZeroSeNulo},
-    {"VALOR_SERVICO", RegraNulo::ZeroSeNulo},
-};
+const QStringList kValores = Nomes({"DESPESAS_ACESSORIAS", "DESCONTOS",         "TOTAL_PRODUTOS", "VALOR_IPI",
+                                "FRETE",               "SUBSTITUICAO_ICMS", "VALOR_SERVICO"});
 
 // Written as they come by both statements.
-const char* const kColunasComuns[] = {
+const QStringList kColunasComuns = Nomes({
     "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO", "DATA_ENTRADA", "NOTA_SAIDA", "ORIGEM",
     "OBSERVACOES", "SITUACAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "DOCUMENTO",
     "NUMERO_COMPLEMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "UF_DESTINO", "NOTA_COMPLEMENTO",
@@ -34,60 +26,22 @@ const char* const kColunasComuns[] = {
     "TIPO_DOCUMENTOS_RELACIONADOS", "RATEIO_MANUAL", "ID_CONTRATO", "SEQUENCIAL_TITULO_PAGAR",
     "VENCIMENTO_PARCELA", "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "ID_CONTA_CORRENTE_ENTIDADE",
     "ORIGEM_FRETE", "DESTINO_FRETE", "REGRA_FINANCEIRA_DEVOLUCAO",
-};
+});
 
-const QString kConferida = QStringLiteral("NVL(CAST(:CONFERIDA AS VARCHAR), 'N')");
+// Only the insert writes these.
+const QStringList kSoInsercao = Nomes({"SENHA", "VOUCHER", "VOUCHER_UTILIZADO"});
+// Only the update writes these.
+const QStringList kSoAlteracao = Nomes({"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
+                                    "JUSTIFICATIVA_BAIXA_DIVERGEN", "SEQUENCIAL_TRANSPORTADORA"});
+// Both, by rules of their own.
+const QStringList kComRegra = Nomes({"CODIGO_FORNECEDOR", "CODIGO_CLIENTE", "VALOR_TOTAL", "CONFERIDA",
+                                 "CHAVE_ACESSO_NFE"});
 
-QString Valor(const ColunaCabecalho& c) { return ValorEscrito(QLatin1String(c.nome), c.regra); }
-
-QString Atribuicao(const QString& coluna, const QString& valor) { return coluna + QStringLiteral(" = ") + valor; }
-
-QString SQLInsere()
+const EsquemaTabela& Cabecalhos()
 {
-    const ColunaCabecalho primeiras[] = {
-        {"SEQUENCIAL_NOTA_ENTRADA"}, {"CODIGO_FORNECEDOR", RegraNulo::NuloSeZero},
-        {"CODIGO_CLIENTE", RegraNulo::NuloSeZero}, {"VALOR_TOTAL"}, {"SENHA", RegraNulo::ZeroSeNulo}};
-    QStringList colunas, valores;
-    for (const ColunaCabecalho& c : primeiras) {
-        colunas << QLatin1String(c.nome);
-        valores << Valor(c);
-    }
-    colunas << QStringLiteral("CONFERIDA") << QStringLiteral("VOUCHER") << QStringLiteral("VOUCHER_UTILIZADO")
-            << QStringLiteral("CHAVE_ACESSO_NFE");
-    valores << kConferida << QStringLiteral(":VOUCHER") << QStringLiteral(":VOUCHER_UTILIZADO")
-            << QStringLiteral(":CHAVE_ACESSO_NFE");
-    for (const ColunaCabecalho& c : kValores) {
-        colunas << QLatin1String(c.nome);
-        valores << Valor(c);
-    }
-    for (const char* c : kColunasComuns) {
-        colunas << QLatin1String(c);
-        valores << Valor({c});
-    }
-    return TextoInsert(kTabela, colunas, valores);
-}
-
-QString SQLAltera()
-{
-    QStringList atribuicoes{
-        Atribuicao(QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral(":CODIGO_FORNECEDOR")),
-        Atribuicao(QStringLiteral("CODIGO_CLIENTE"), Valor({"CODIGO_CLIENTE", RegraNulo::NuloSeZero})),
-        Atribuicao(QStringLiteral("VALOR_TOTAL"), Valor({"VALOR_TOTAL", RegraNulo::ZeroSeNulo})),
-        Atribuicao(QStringLiteral("CONFERIDA"), kConferida),
-        // The key of an invoice the company issued, or of an imported one,
-        // stays as stored.
-        Atribuicao(QStringLiteral("CHAVE_ACESSO_NFE"),
-                   QStringLiteral("CASE WHEN NVL(CAST(:IMPRIME_NOTA AS NUMERIC), 0) = 0 AND NVL(IMPORTADA, 0) <> 1\n"
-                                  "                             THEN :CHAVE_ACESSO_NFE ELSE CHAVE_ACESSO_NFE END")),
-    };
-    for (const char* c : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN",
-                          "SEQUENCIAL_TRANSPORTADORA"})
-        atribuicoes << Atribuicao(QLatin1String(c), Valor({c}));
-    for (const ColunaCabecalho& c : kValores)
-        atribuicoes << Atribuicao(QLatin1String(c.nome), Valor(c));
-    for (const char* c : kColunasComuns)
-        atribuicoes << Atribuicao(QLatin1String(c), Valor({c}));
-    return TextoUpdate(kTabela, atribuicoes, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA"));
+    static const EsquemaTabela esquema(QStringLiteral("KORVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                                       kComRegra + kSoInsercao + kValores + kColunasComuns + kSoAlteracao);
+    return esquema;
 }
 
 // The model code decides the power-supply columns (electricity and gas
@@ -122,15 +76,34 @@ VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_E
 
 }  // namespace
 
-ComandosAtualizacao ComandosNotaEntrada()
+void PreparaAtualizacaoNotaEntrada(platform::db::UpdateSQL& atualizacao)
 {
-    return {SQLInsere(), SQLAltera(),
-            QStringLiteral("DELETE FROM KORVA_MAT.NOTA_ENTRADA\n WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA")};
+    PerfilAtualizacao perfil;
+    perfil.insercao = kComRegra + kSoInsercao + kValores + kColunasComuns;
+    perfil.alteracao = kComRegra + kSoAlteracao + kValores + kColunasComuns;
+    for (const QString& valor : kValores)
+        perfil.expressoes.emplace_back(valor, ZeroSeVazio(valor));
+    perfil.expressoes.emplace_back(QStringLiteral("CONFERIDA"),
+                                   LiteralSeVazio(QStringLiteral("CONFERIDA"), QStringLiteral("'N'")));
+    perfil.expressoes.emplace_back(QStringLiteral("CODIGO_CLIENTE"), NuloSeZero(QStringLiteral("CODIGO_CLIENTE")));
+    perfil.expressoesInsercao = {
+        {QStringLiteral("CODIGO_FORNECEDOR"), NuloSeZero(QStringLiteral("CODIGO_FORNECEDOR"))},
+        {QStringLiteral("SENHA"), ZeroSeVazio(QStringLiteral("SENHA"))},
+    };
+    perfil.expressoesAlteracao = {
+        {QStringLiteral("VALOR_TOTAL"), ZeroSeVazio(QStringLiteral("VALOR_TOTAL"))},
+        // The key of an invoice the company issued, or of an imported one,
+        // stays as stored.
+        {QStringLiteral("CHAVE_ACESSO_NFE"),
+         QStringLiteral("CASE WHEN NVL(CAST(:IMPRIME_NOTA AS NUMERIC), 0) = 0 AND NVL(IMPORTADA, 0) <> 1\n"
+                        "                             THEN :CHAVE_ACESSO_NFE ELSE CHAVE_ACESSO_NFE END")},
+    };
+    Cabecalhos().Prepara(atualizacao, perfil);
 }
 
 void InsereNotaImportada(platform::db::Transaction& transacao, const LinhaNotaImportada& l)
 {
-    Comando c(QString::fromUtf8(kInsereImportada));
+    Comando c(BancoCompartilhado(), QString::fromUtf8(kInsereImportada));
     c.Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), l.sequencialNotaEntrada)
         .Inteiro(QStringLiteral("CODIGO_FORNECEDOR"), l.codigoFornecedor)
         .Inteiro(QStringLiteral("CODIGO_CLIENTE"), l.codigoCliente)
@@ -168,7 +141,7 @@ void InsereNotaImportada(platform::db::Transaction& transacao, const LinhaNotaIm
 
 void GravaArquivoXml(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada, const QString& texto)
 {
-    Comando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML "
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML "
                            "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"))
         .Texto(QStringLiteral("ARQUIVO_XML"), texto)
         .Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada)
@@ -177,26 +150,26 @@ void GravaArquivoXml(platform::db::Transaction& transacao, qint64 sequencialNota
 
 void MarcaRegraFinanceiraReembolso(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' "
-                           "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 void EnviaParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
-                           "WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("ID_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 void DesfazEnvioParaAnalise(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada)
 {
-    Comando(QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
-                           "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_NOTA_ENTRADA"))
-        .Inteiro(QStringLiteral("ID_NOTA_ENTRADA"), sequencialNotaEntrada)
-        .Executa(transacao);
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE KORVA_MAT.NOTA_ENTRADA SET SITUACAO = SITUACAO_ANTERIOR, "
+                                    "SITUACAO_ANTERIOR = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                     {{"NOTA", sequencialNotaEntrada}});
 }
 
 }  // namespace korva::registros

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "src/records/invoice/ComandosRegistro.h"
 
 #include <QDate>
 #include <QString>
@@ -10,7 +9,8 @@
 
 namespace platform::db {
 class Transaction;
-}
+class UpdateSQL;
+}  // namespace platform::db
 
 // The incoming invoice's header row (korva_mat.nota_entrada): the only
 // statements that insert, change or delete it.
@@ -22,7 +22,7 @@ namespace korva::registros {
 // stored empty; partner codes of 0 are stored empty; an unchecked header is
 // 'N'; the access key of an invoice the company issued, or of an imported
 // one, stays as stored.
-ComandosAtualizacao ComandosNotaEntrada();
+void PreparaAtualizacaoNotaEntrada(platform::db::UpdateSQL& atualizacao);
 
 // The header of an invoice taken in from an electronic document, as the
 // import writes it.

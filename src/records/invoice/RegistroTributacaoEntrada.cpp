@@ -1,55 +1,50 @@
 #include "src/records/invoice/RegistroTributacaoEntrada.h"
 
+#include "src/records/tabela/TabelaRegistro.h"
+
 namespace korva::registros {
 
 namespace {
 
-const QString kExclui = QStringLiteral(
-    "delete from korva_mat.tributacao_entrada where SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+const EsquemaTabela& Tributacoes()
+{
+    static const EsquemaTabela esquema(
+        QStringLiteral("korva_mat.tributacao_entrada"), QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"),
+        Nomes({"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_NATUREZA_OPERACAO",
+               "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO", "IMPOSTO_CALCULADO", "OBSERVACOES", "REDUCAO_BASE_ICMS",
+               "ID_TRIBUTACAO_BASE", "ALIQUOTA_ICMS_CORRESP", "DESTACADO", "ID_TIPO_RETENCAO_IRRF",
+               "LIBERADO_IMPOSTO_CREDITADO", "ORIGEM"}));
+    return esquema;
+}
 
 }  // namespace
 
-ComandosAtualizacao ComandosTributacaoManual()
+void PreparaAtualizacaoTributacaoManual(platform::db::UpdateSQL& atualizacao)
 {
-    return {QStringLiteral(R"SQL(insert into korva_mat.tributacao_entrada
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
-   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES, REDUCAO_BASE_ICMS,
-   ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP, ORIGEM)
-values
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,
-   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,
-   :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP, :ORIGEM))SQL"),
-            QStringLiteral(R"SQL(update korva_mat.tributacao_entrada
-   set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
-       CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
-       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO,
-       OBSERVACOES = :OBSERVACOES, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,
-       ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP
- where SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL"),
-            kExclui};
+    PerfilAtualizacao perfil;
+    const QStringList comuns = Nomes({"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_TRIBUTACAO",
+                                      "CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO",
+                                      "OBSERVACOES", "REDUCAO_BASE_ICMS", "ID_TRIBUTACAO_BASE",
+                                      "ALIQUOTA_ICMS_CORRESP"});
+    perfil.insercao = comuns + Nomes({"ORIGEM"});
+    perfil.alteracao = comuns + Nomes({"IMPOSTO_CALCULADO"});
+    Tributacoes().Prepara(atualizacao, perfil);
 }
 
-ComandosAtualizacao ComandosOutraTributacao()
+void PreparaAtualizacaoOutraTributacao(platform::db::UpdateSQL& atualizacao)
 {
-    return {QStringLiteral(R"SQL(insert into korva_mat.tributacao_entrada
-  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO,
-   ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_NATUREZA_OPERACAO, DESTACADO, ID_TIPO_RETENCAO_IRRF,
-   LIBERADO_IMPOSTO_CREDITADO, ORIGEM)
-values
-  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :BASE_CALCULO,
-   :ALIQUOTA, nvl(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :CODIGO_NATUREZA_OPERACAO, :DESTACADO,
-   :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO, 'M'))SQL"),
-            QStringLiteral(R"SQL(update korva_mat.tributacao_entrada
-   set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
-       CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
-       BASE_CALCULO = nvl(CAST(:BASE_CALCULO AS numeric), 0),
-       ALIQUOTA = nvl(CAST(:ALIQUOTA AS numeric), 0),
-       IMPOSTO_CREDITADO = nvl(CAST(:IMPOSTO_CREDITADO AS numeric), 0),
-       DESTACADO = :DESTACADO,
-       ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF,
-       LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO
- where SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)SQL"),
-            kExclui};
+    PerfilAtualizacao perfil;
+    const QStringList comuns = Nomes({"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO", "BASE_CALCULO", "ALIQUOTA",
+                                      "IMPOSTO_CREDITADO", "DESTACADO", "ID_TIPO_RETENCAO_IRRF",
+                                      "LIBERADO_IMPOSTO_CREDITADO"});
+    perfil.insercao = comuns + Nomes({"CODIGO_TIPO_TRIBUTACAO", "CODIGO_NATUREZA_OPERACAO", "ORIGEM"});
+    perfil.alteracao = comuns;
+    perfil.expressoes = {{QStringLiteral("IMPOSTO_CREDITADO"), ZeroSeVazio(QStringLiteral("IMPOSTO_CREDITADO"))}};
+    perfil.expressoesInsercao = {{QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), QStringLiteral("1")},
+                                 {QStringLiteral("ORIGEM"), QStringLiteral("'M'")}};
+    perfil.expressoesAlteracao = {{QStringLiteral("BASE_CALCULO"), ZeroSeVazio(QStringLiteral("BASE_CALCULO"))},
+                                  {QStringLiteral("ALIQUOTA"), ZeroSeVazio(QStringLiteral("ALIQUOTA"))}};
+    Tributacoes().Prepara(atualizacao, perfil);
 }
 
 }  // namespace korva::registros

@@ -1,39 +1,35 @@
 #include "src/records/payables/CustoTituloPagar.h"
 
 #include "platform/db/Transaction.h"
-#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros::pagar {
 
-const std::vector<Coluna>& ColunasCusto()
-{
-    static const std::vector<Coluna> colunas{
-        {QStringLiteral("id_custo_titulo_pagar"), SoNaInclusao},
-        {QStringLiteral("sequencial_titulo_pagar")},
-        {QStringLiteral("codigo_empenho")},
-        {QStringLiteral("codigo_objeto_custo")},
-        {QStringLiteral("valor"), ZeroSeVazia},
-        {QStringLiteral("observacao")},
-        {QStringLiteral("id_historico")},
-    };
-    return colunas;
-}
-
 void PreparaAtualizacaoCusto(platform::db::UpdateSQL& atualizacao, const QString& marcador)
 {
-    PreparaAtualizacao(atualizacao, QStringLiteral("korva_fin.custo_titulo_pagar"), marcador, ColunasCusto(),
-                       QStringLiteral("id_custo_titulo_pagar"));
+    PerfilAtualizacao perfil;
+    perfil.marcador = marcador;
+    perfil.alteracao = Nomes(
+        {"sequencial_titulo_pagar", "codigo_empenho", "codigo_objeto_custo", "valor", "observacao", "id_historico"});
+    perfil.insercao = perfil.alteracao;
+    static const EsquemaTabela custos(QStringLiteral("korva_fin.custo_titulo_pagar"),
+                                      QStringLiteral("id_custo_titulo_pagar"), perfil.insercao);
+    perfil.expressoes = {{QStringLiteral("valor"), ZeroSeVazio(QStringLiteral("VALOR"))}};
+    custos.Prepara(atualizacao, perfil);
 }
 
-void ExcluiCustos(platform::db::Transaction&, qint64 titulo)
+void ExcluiCustos(platform::db::Transaction& transacao, qint64 titulo)
 {
-    sql::Executa(QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :titulo"),
-                 {{"titulo", titulo}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"titulo", titulo}});
 }
 
-void CopiaCustosParaParcela(platform::db::Transaction&, qint64 origem, qint64 parcela, const platform::Decimal& valor)
+void CopiaCustosParaParcela(platform::db::Transaction& transacao, qint64 origem, qint64 parcela,
+                            const platform::Decimal& valor)
 {
-    sql::Executa(QStringLiteral(R"SQL(INSERT /*PRG#6123*/ INTO korva_fin.custo_titulo_pagar (
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT /*PRG#6123*/ INTO korva_fin.custo_titulo_pagar (
        id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, origem,
        id_historico, valor)
 SELECT nextval('korva_fin.sq_custo_titulo_pagar'), :nova, c.codigo_objeto_custo, c.codigo_empenho, c.origem,
@@ -43,8 +39,11 @@ SELECT nextval('korva_fin.sq_custo_titulo_pagar'), :nova, c.codigo_objeto_custo,
           FROM korva_fin.custo_titulo_pagar r
          WHERE r.sequencial_titulo_pagar = :origem) c
  WHERE NOT EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar n WHERE n.sequencial_titulo_pagar = :nova)
- ORDER BY c.ordem)SQL"),
-                 {{"nova", parcela}, {"total", valor.ToString()}, {"origem", origem}});
+ ORDER BY c.ordem)SQL"))
+        .Inteiro(QStringLiteral("nova"), parcela)
+        .Numero(QStringLiteral("total"), valor)
+        .Inteiro(QStringLiteral("origem"), origem)
+        .Executa(transacao);
 }
 
 }  // namespace korva::registros::pagar

@@ -2,11 +2,8 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/UpdateSQL.h"
-#include "src/records/payables/Colunas.h"
 
 #include <QString>
-
-#include <vector>
 
 namespace platform::db {
 class Transaction;
@@ -17,9 +14,6 @@ class Transaction;
 // belong to their title; the invoice's routine
 // (pkg_nota_entrada_custo.gera_custo_titulo_pagar) rebuilds them on the server.
 namespace korva::registros::pagar {
-
-// The columns the title detail's cost rows write.
-const std::vector<Coluna>& ColunasCusto();
 
 // The statements of the cached dataset whose fields carry the columns' names;
 // an empty value is written as 0.

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "platform/db/UpdateSQL.h"
-#include "src/records/payables/Colunas.h"
 
 #include <QString>
-
-#include <vector>
 
 // How a title payable is paid (korva_fin.titulo_pagar_modalidade): the rows
 // the modality window edits through the title detail's cached dataset.
 namespace korva::registros::pagar {
-
-// The columns the window writes, in the table's order.
-const std::vector<Coluna>& ColunasModalidade();
 
 // The statements of the cached dataset whose fields carry the columns' names.
 void PreparaAtualizacaoModalidade(platform::db::UpdateSQL& atualizacao, const QString& marcador);

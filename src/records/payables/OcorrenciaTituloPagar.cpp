@@ -1,26 +1,19 @@
 #include "src/records/payables/OcorrenciaTituloPagar.h"
 
-namespace korva::registros::pagar {
+#include "src/records/tabela/TabelaRegistro.h"
 
-const std::vector<Coluna>& ColunasOcorrencia()
-{
-    static const std::vector<Coluna> colunas{
-        {QStringLiteral("id_historico_ocorrencia"), SoNaInclusao},
-        {QStringLiteral("codigo_ocorrencia")},
-        {QStringLiteral("sequencial_titulo_pagar")},
-        {QStringLiteral("data")},
-        {QStringLiteral("usuario")},
-        {QStringLiteral("complemento")},
-        {QStringLiteral("observacao")},
-        {QStringLiteral("data_criacao"), SoNaInclusao},
-    };
-    return colunas;
-}
+namespace korva::registros::pagar {
 
 void PreparaAtualizacaoOcorrencia(platform::db::UpdateSQL& atualizacao, const QString& marcador)
 {
-    PreparaAtualizacao(atualizacao, QStringLiteral("korva_fin.historico_ocorrencia"), marcador, ColunasOcorrencia(),
-                       QStringLiteral("id_historico_ocorrencia"));
+    PerfilAtualizacao perfil;
+    perfil.marcador = marcador;
+    perfil.alteracao =
+        Nomes({"codigo_ocorrencia", "sequencial_titulo_pagar", "data", "usuario", "complemento", "observacao"});
+    perfil.insercao = perfil.alteracao + Nomes({"data_criacao"});
+    static const EsquemaTabela ocorrencias(QStringLiteral("korva_fin.historico_ocorrencia"),
+                                           QStringLiteral("id_historico_ocorrencia"), perfil.insercao);
+    ocorrencias.Prepara(atualizacao, perfil);
 }
 
 }  // namespace korva::registros::pagar

@@ -1,10 +1,7 @@
 #include "src/records/payables/TituloPagar.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 
 #include <QStringList>
@@ -16,85 +13,7 @@ using T = TituloPagar;
 
 namespace {
 
-const QString kTabela = QStringLiteral("korva_fin.titulo_pagar");
-const QString kChave = QStringLiteral("sequencial_titulo_pagar");
-
-template <class... F>
-struct Visitante : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visitante(F...) -> Visitante<F...>;
-
-bool TemValor(const TituloPagar& t, const MembroTitulo& membro)
-{
-    return std::visit(Visitante{[&](qint64 T::*m) { return t.*m != 0; },
-                                [&](QDate T::*m) { return (t.*m).isValid(); },
-                                [&](QDateTime T::*m) { return (t.*m).isValid(); },
-                                [&](QString T::*m) { return !(t.*m).isEmpty(); },
-                                [&](auto m) { return (t.*m).has_value(); }},
-                      membro);
-}
-
-bool Iguais(const TituloPagar& a, const TituloPagar& b, const MembroTitulo& membro)
-{
-    return std::visit([&](auto m) { return a.*m == b.*m; }, membro);
-}
-
-void Vincula(platform::db::Param& p, const TituloPagar& t, const MembroTitulo& membro)
-{
-    if (!TemValor(t, membro)) {
-        p.Clear();
-        return;
-    }
-    std::visit(Visitante{[&](qint64 T::*m) { p.SetAsInteger(t.*m); },
-                         [&](std::optional<qint64> T::*m) { p.SetAsInteger(*(t.*m)); },
-                         [&](std::optional<int> T::*m) { p.SetAsInteger(*(t.*m)); },
-                         [&](std::optional<Decimal> T::*m) { p.SetAsDecimal(*(t.*m)); },
-                         [&](QDate T::*m) { p.SetValue(t.*m); },
-                         [&](QDateTime T::*m) { p.SetAsDateTime(t.*m); },
-                         [&](QString T::*m) { p.SetAsString(t.*m); }},
-               membro);
-}
-
-// A whole number as stored: the exact text first (a decimal column is read
-// through a double otherwise, which loses digits above 2^53).
-qint64 Inteiro(const platform::db::Field& f)
-{
-    bool inteiro = false;
-    const qint64 valor = f.AsDecimalString().toLongLong(&inteiro);
-    return inteiro ? valor : f.AsLargeInt();
-}
-
-void Le(TituloPagar& t, const MembroTitulo& membro, const platform::db::Field& f)
-{
-    const bool nulo = f.IsNull();
-    std::visit(Visitante{[&](qint64 T::*m) { t.*m = nulo ? 0 : Inteiro(f); },
-                         [&](std::optional<qint64> T::*m) {
-                             t.*m = nulo ? std::nullopt : std::optional<qint64>(Inteiro(f));
-                         },
-                         [&](std::optional<int> T::*m) {
-                             t.*m = nulo ? std::nullopt : std::optional<int>(f.AsInteger());
-                         },
-                         [&](std::optional<Decimal> T::*m) {
-                             t.*m = nulo ? std::nullopt : std::optional<Decimal>(f.AsDecimal());
-                         },
-                         [&](QDate T::*m) { t.*m = nulo ? QDate() : f.AsDateTime().date(); },
-                         [&](QDateTime T::*m) { t.*m = nulo ? QDateTime() : f.AsDateTime(); },
-                         [&](QString T::*m) { t.*m = f.AsString(); }},
-               membro);
-}
-
-bool EhData(const MembroTitulo& membro) { return std::holds_alternative<QDate T::*>(membro); }
-
-std::vector<Coluna> ColunasDaLista()
-{
-    std::vector<Coluna> colunas;
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        colunas.emplace_back(QLatin1String(c.nome), c.regras, EhData(c.membro),
-                             c.campo ? QString(QLatin1String(c.campo)) : QString());
-    return colunas;
-}
+const QLatin1String kChave("sequencial_titulo_pagar");
 
 }  // namespace
 
@@ -201,122 +120,108 @@ const std::vector<ColunaTitulo>& ColunasTituloPagar()
     return colunas;
 }
 
-std::optional<TituloPagar> LeTitulo(qint64 chave)
+namespace {
+
+const Tabela<TituloPagar>& Titulos()
 {
-    QStringList nomes;
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        nomes << QLatin1String(c.nome);
-    const auto q = sql::Abre(QStringLiteral("SELECT %1\n  FROM %2\n WHERE %3 = :chave").arg(nomes.join(QStringLiteral(", ")),
-                                                                                          kTabela, kChave),
-                             {{"chave", chave}});
-    if (q->IsEmpty())
-        return std::nullopt;
-    TituloPagar t;
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        Le(t, c.membro, *q->FieldByName(QLatin1String(c.nome)));
-    return t;
+    static const Tabela<TituloPagar> tabela("korva_fin.titulo_pagar", [] {
+        std::vector<Coluna<TituloPagar>> colunas;
+        for (const ColunaTitulo& c : ColunasTituloPagar())
+            colunas.push_back(Coluna<TituloPagar>{c.nome, c.membro, QLatin1String(c.nome) == kChave});
+        return colunas;
+    }());
+    return tabela;
 }
 
-qint64 InsereTitulo(platform::db::Transaction&, const TituloPagar& titulo)
+}  // namespace
+
+std::optional<TituloPagar> LeTitulo(qint64 chave)
+{
+    TituloPagar t;
+    t.sequencialTituloPagar = chave;
+    return Titulos().Le(BancoCompartilhado(), t);
+}
+
+qint64 InsereTitulo(platform::db::Transaction& transacao, const TituloPagar& titulo)
 {
     TituloPagar t = titulo;
     if (t.sequencialTituloPagar == 0)
         t.sequencialTituloPagar = RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR"));
-    QStringList nomes, valores;
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        if (TemValor(t, c.membro)) {
-            nomes << QLatin1String(c.nome);
-            valores << QLatin1Char(':') + QLatin1String(c.nome);
-        }
-    platform::db::Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)")
-                        .arg(kTabela, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        if (TemValor(t, c.membro))
-            Vincula(*q.ParamByName(QLatin1String(c.nome)), t, c.membro);
-    q.ExecSQL();
+    Titulos().InserePreenchidas(BancoCompartilhado(), transacao, t);
     return t.sequencialTituloPagar;
 }
 
-void AlteraTitulo(platform::db::Transaction&, const TituloPagar& lido, const TituloPagar& novo)
+void AlteraTitulo(platform::db::Transaction& transacao, const TituloPagar& lido, const TituloPagar& novo)
 {
-    QStringList atribuicoes;
-    std::vector<const ColunaTitulo*> alteradas;
-    for (const ColunaTitulo& c : ColunasTituloPagar())
-        if (!Iguais(lido, novo, c.membro)) {
-            atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
-            alteradas.push_back(&c);
-        }
-    if (alteradas.empty())
-        return;
-    platform::db::Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral("UPDATE %1\n   SET %2\n WHERE %3 = :old_chave")
-                        .arg(kTabela, atribuicoes.join(QStringLiteral(", ")), kChave));
-    for (const ColunaTitulo* c : alteradas)
-        Vincula(*q.ParamByName(QLatin1String(c->nome)), novo, c->membro);
-    q.ParamByName(QStringLiteral("old_chave"))->SetAsInteger(lido.sequencialTituloPagar);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1)
-        throw platform::Exception(
-            QStringLiteral("Título a pagar %1 não encontrado!").arg(lido.sequencialTituloPagar));
+    Titulos().Atualiza(BancoCompartilhado(), transacao, lido, novo,
+                       QStringLiteral("Título a pagar %1 não encontrado!").arg(lido.sequencialTituloPagar));
 }
 
-void AlteraValor(platform::db::Transaction&, qint64 titulo, const std::optional<Decimal>& valor)
+void AlteraValor(platform::db::Transaction& transacao, qint64 titulo, const std::optional<Decimal>& valor)
 {
-    sql::Executa(QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = CAST(:valor AS numeric) "
-                           "WHERE sequencial_titulo_pagar = :chave"),
-            {{"valor", valor ? QVariant(valor->ToString()) : QVariant()}, {"chave", titulo}});
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE /*PRG #4044*/ korva_fin.titulo_pagar SET valor = :valor "
+                                                 "WHERE sequencial_titulo_pagar = :chave"))
+        .Numero(QStringLiteral("valor"), valor)
+        .Inteiro(QStringLiteral("chave"), titulo)
+        .Executa(transacao);
 }
 
-void AprovaSemReplicacao(platform::db::Transaction&, qint64 titulo)
+void AprovaSemReplicacao(platform::db::Transaction& transacao, qint64 titulo)
 {
-    sql::Executa(QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"));
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
-                           "WHERE sequencial_titulo_pagar = :chave AND coalesce(situacao_aprovacao, ' ') <> 'A'"),
-            {{"chave", titulo}});
-    sql::Executa(QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"));
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral("SELECT pkg_rpl.enable_replication_mode()"), {});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
+                                    "WHERE sequencial_titulo_pagar = :chave AND coalesce(situacao_aprovacao, ' ') <> 'A'"),
+                     {{"chave", titulo}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral("SELECT pkg_rpl.disable_replication_mode()"), {});
 }
 
-void VinculaNota(platform::db::Transaction&, qint64 titulo, qint64 nota)
+void VinculaNota(platform::db::Transaction& transacao, qint64 titulo, qint64 nota)
 {
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
-                           "WHERE sequencial_titulo_pagar = :titulo"),
-            {{"nota", nota}, {"titulo", titulo}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = :nota "
+                                    "WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"nota", nota}, {"titulo", titulo}});
 }
 
-void DesvinculaNota(platform::db::Transaction&, qint64 titulo)
+void DesvinculaNota(platform::db::Transaction& transacao, qint64 titulo)
 {
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                           "WHERE sequencial_titulo_pagar = :titulo"),
-            {{"titulo", titulo}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_titulo_pagar = :titulo"),
+                     {{"titulo", titulo}});
 }
 
-void DesvinculaNota(platform::db::Transaction&, qint64 titulo, qint64 nota)
+void DesvinculaNota(platform::db::Transaction& transacao, qint64 titulo, qint64 nota)
 {
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                           "WHERE sequencial_titulo_pagar = :titulo AND sequencial_nota_entrada = :nota"),
-            {{"titulo", titulo}, {"nota", nota}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_titulo_pagar = :titulo AND sequencial_nota_entrada = :nota"),
+                     {{"titulo", titulo}, {"nota", nota}});
 }
 
-void DesvinculaAdiantamentosDaNota(platform::db::Transaction&, qint64 nota)
+void DesvinculaAdiantamentosDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    sql::Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
-                           "WHERE sequencial_nota_entrada = :nota AND origem IN ('A', 'T')"),
-            {{"nota", nota}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = NULL "
+                                    "WHERE sequencial_nota_entrada = :nota AND origem IN ('A', 'T')"),
+                     {{"nota", nota}});
 }
 
-void ExcluiTitulosDaNota(platform::db::Transaction&, qint64 nota)
+void ExcluiTitulosDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(DELETE FROM korva_fin.custo_titulo_pagar c
  WHERE c.sequencial_titulo_pagar IN (SELECT t.sequencial_titulo_pagar FROM korva_fin.titulo_pagar t
                                       WHERE t.sequencial_nota_entrada = :nota))SQL"),
-            {{"nota", nota}});
-    sql::Executa(QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"), {{"nota", nota}});
+                     {{"nota", nota}});
+    ExecutaPorChaves(BancoCompartilhado(), transacao,
+                     QStringLiteral("DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = :nota"),
+                     {{"nota", nota}});
 }
 
-void ExcluiTitulosDifalDaNota(platform::db::Transaction&, qint64 nota)
+void ExcluiTitulosDifalDaNota(platform::db::Transaction& transacao, qint64 nota)
 {
-    sql::Executa(QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
+    ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(DELETE FROM korva_fin.titulo_pagar tp
  WHERE tp.sequencial_nota_entrada = :nota
    AND tp.sequencial_tributacao_entrada IN (SELECT t.sequencial_tributacao_entrada
                                               FROM korva_mat.tributacao_entrada t
@@ -324,12 +229,36 @@ void ExcluiTitulosDifalDaNota(platform::db::Transaction&, qint64 nota)
                                                AND t.codigo_tipo_tributacao = 4
                                                AND t.diferencial_aliquota IS NOT NULL
                                                AND t.codigo_tipo_imposto = 1))SQL"),
-            {{"nota", nota}});
+                     {{"nota", nota}});
 }
 
 void PreparaAtualizacaoTitulo(platform::db::UpdateSQL& atualizacao, const QString& marcador)
 {
-    PreparaAtualizacao(atualizacao, kTabela, marcador, ColunasDaLista(), kChave);
+    PerfilAtualizacao perfil;
+    perfil.marcador = marcador;
+    for (const ColunaTitulo& c : ColunasTituloPagar()) {
+        if (c.regras & ForaDaAtualizacao)
+            continue;
+        const QString nome = QLatin1String(c.nome);
+        const QString campo = c.campo ? QString(QLatin1String(c.campo)) : nome.toUpper();
+        perfil.insercao << nome;
+        if (!(c.regras & SoNaInclusao))
+            perfil.alteracao << nome;
+        const bool dia = std::holds_alternative<QDate T::*>(c.membro);
+        const QString simples = dia ? QStringLiteral("CAST(:%1 AS date)").arg(campo) : u':' + campo;
+        const auto valor = [&](bool inclusao) {
+            if (c.regras & (inclusao ? ZeroSeVaziaNaInclusao : ZeroSeVaziaNaAlteracao))
+                return ZeroSeVazio(campo);
+            if (c.regras & PontoSeVazia)
+                return LiteralSeVazio(campo, QStringLiteral("'.'"));
+            if (!inclusao && (c.regras & SoSeAlterada))
+                return MantidaSeIgualALida(nome, campo);
+            return simples;
+        };
+        perfil.expressoesInsercao.emplace_back(nome, valor(true));
+        perfil.expressoesAlteracao.emplace_back(nome, valor(false));
+    }
+    Titulos().Prepara(atualizacao, perfil);
 }
 
 QString SQLConfirmaTitulo(const QString& marcador)
@@ -340,6 +269,6 @@ QString SQLConfirmaTitulo(const QString& marcador)
         .arg(comentario);
 }
 
-QString SQLExcluiTitulo(const QString& marcador) { return TextoExclusao(kTabela, marcador, kChave); }
+QString SQLExcluiTitulo() { return Titulos().Esquema().TextoExclusao(); }
 
 }  // namespace korva::registros::pagar

@@ -2,7 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/UpdateSQL.h"
-#include "src/records/payables/Colunas.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -122,12 +122,27 @@ struct TituloPagar {
     std::optional<qint64> idContratoCambio;
 };
 
+// How the titles list writes a column, beyond its field's plain value.
+enum RegraColuna : unsigned {
+    SemRegra = 0,
+    // Written when the row is inserted; an update leaves it as stored.
+    SoNaInclusao = 1u << 0,
+    // An empty value is written as 0.
+    ZeroSeVaziaNaInclusao = 1u << 1,
+    ZeroSeVaziaNaAlteracao = 1u << 2,
+    ZeroSeVazia = ZeroSeVaziaNaInclusao | ZeroSeVaziaNaAlteracao,
+    // An empty value is written as ".".
+    PontoSeVazia = 1u << 3,
+    // The list holds the value cut short: an update writes it only when it
+    // differs from the value read.
+    SoSeAlterada = 1u << 4,
+    // Never written by the list: other steps of the system keep it.
+    ForaDaAtualizacao = 1u << 5,
+};
+
 // A column of the table, the member that holds it and how the titles list
 // writes it (RegraColuna).
-using MembroTitulo =
-    std::variant<qint64 TituloPagar::*, std::optional<qint64> TituloPagar::*, std::optional<int> TituloPagar::*,
-                 std::optional<platform::Decimal> TituloPagar::*, QDate TituloPagar::*, QDateTime TituloPagar::*,
-                 QString TituloPagar::*>;
+using MembroTitulo = CampoDe<TituloPagar>;
 struct ColunaTitulo {
     ColunaTitulo(const char* nome_, MembroTitulo membro_, unsigned regras_ = SemRegra, const char* campo_ = nullptr)
         : nome(nome_), membro(membro_), regras(regras_), campo(campo_)
@@ -183,6 +198,6 @@ void PreparaAtualizacaoTitulo(platform::db::UpdateSQL& atualizacao, const QStrin
 // database only finds the stored title.
 QString SQLConfirmaTitulo(const QString& marcador);
 // The delete of a cached title, by its key as read.
-QString SQLExcluiTitulo(const QString& marcador = {});
+QString SQLExcluiTitulo();
 
 }  // namespace korva::registros::pagar

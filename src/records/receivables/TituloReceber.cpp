@@ -185,6 +185,30 @@ void TitulosReceber::GravaLinhaDigitavel(platform::db::Transaction& transacao, q
             [&](platform::db::Query& q) { q.ParamByName(QStringLiteral("linha"))->SetAsString(linhaDigitavel); });
 }
 
+void TitulosReceber::GravaBoletoItemSerasa(platform::db::Transaction& transacao, qint64 idSerasaPefinItem,
+                                           const BoletoItemSerasa& boleto)
+{
+    Titulos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral(R"SQL(UPDATE korva_fin.serasa_pefin_item
+   SET boleto_impresso = :boleto, nome_arquivo = :nome, linha_digitavel = :linha,
+       linha_instrucao_1 = :l1, linha_instrucao_2 = :l2, linha_instrucao_3 = :l3, linha_instrucao_4 = :l4,
+       linha_instrucao_5 = :l5, linha_instrucao_6 = :l6, linha_instrucao_7 = :l7, linha_instrucao_8 = :l8,
+       local_pagamento = :local
+ WHERE id_serasa_pefin_item = :id)SQL"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id"))->SetAsInteger(idSerasaPefinItem);
+            q.ParamByName(QStringLiteral("boleto"))->SetAsBytes(boleto.boletoImpresso);
+            q.ParamByName(QStringLiteral("nome"))->SetAsString(boleto.nomeArquivo);
+            q.ParamByName(QStringLiteral("linha"))->SetAsString(boleto.linhaDigitavel);
+            for (int i = 0; i < 8; ++i)
+                q.ParamByName(QStringLiteral("l%1").arg(i + 1))
+                    ->SetAsString(i < boleto.linhasInstrucao.size() ? boleto.linhasInstrucao[i] : QString());
+            q.ParamByName(QStringLiteral("local"))->SetAsString(boleto.localPagamento.left(70));
+        },
+        true);
+}
+
 void TitulosReceber::GravaRegistroBoleto(platform::db::Transaction& transacao, qint64 sequencialTituloReceber,
                                          const QString& idIntegracao, const QString& tipoRemessa)
 {

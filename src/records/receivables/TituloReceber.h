@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -56,6 +58,14 @@ struct TituloReceber {
     bool operator==(const TituloReceber&) const = default;
 };
 
+// A boleto rendered for a title sent to the credit bureau
+// (korva_fin.serasa_pefin_item): it is kept with the bureau's item.
+struct BoletoItemSerasa {
+    QByteArray boletoImpresso;
+    QString nomeArquivo, linhaDigitavel, localPagamento;
+    QStringList linhasInstrucao;  // up to eight
+};
+
 // The only writer of korva_fin.titulo_receber. Every write runs inside the
 // caller's transaction.
 class TitulosReceber {
@@ -78,6 +88,9 @@ public:
                                  const QString& situacao);
     void GravaLinhaDigitavel(platform::db::Transaction& transacao, qint64 sequencialTituloReceber,
                              const QString& linhaDigitavel);
+    // The boleto of a credit-bureau item; the item must exist.
+    void GravaBoletoItemSerasa(platform::db::Transaction& transacao, qint64 idSerasaPefinItem,
+                               const BoletoItemSerasa& boleto);
     // The boleto web service registered the title.
     void GravaRegistroBoleto(platform::db::Transaction& transacao, qint64 sequencialTituloReceber,
                              const QString& idIntegracao, const QString& tipoRemessa);

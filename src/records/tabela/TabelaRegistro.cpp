@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 
+#include <limits>
+
 namespace korva::registros {
 
 namespace {
@@ -25,7 +27,7 @@ QString Valor(const DefinicaoColuna& coluna, const QString& parametro)
     return QStringLiteral("COALESCE(%1, %2)").arg(valor, coluna.seNulo);
 }
 
-const QString* Expressao(const std::vector<std::pair<QString, QString>>& expressoes, const QString& coluna)
+const QString* Expressao(const Expressoes& expressoes, const QString& coluna)
 {
     for (const auto& [nome, expressao] : expressoes)
         if (nome.compare(coluna, Qt::CaseInsensitive) == 0)
@@ -33,11 +35,55 @@ const QString* Expressao(const std::vector<std::pair<QString, QString>>& express
     return nullptr;
 }
 
+// The expressions of one statement: its own first, then those of both.
+Expressoes Juntas(const Expressoes& proprias, const Expressoes& ambas)
+{
+    Expressoes todas = proprias;
+    todas.insert(todas.end(), ambas.begin(), ambas.end());
+    return todas;
+}
+
+// The statement's verb with the program's mark after it.
+QString Verbo(const char* verbo, const QString& marcador)
+{
+    return QLatin1String(verbo) + (marcador.isEmpty() ? QString() : QStringLiteral(" /*%1*/").arg(marcador));
+}
+
 }  // namespace
+
+QStringList Nomes(std::initializer_list<const char*> nomes)
+{
+    QStringList lista;
+    for (const char* nome : nomes)
+        lista << QLatin1String(nome);
+    return lista;
+}
+
+QString ZeroSeVazio(const QString& campo) { return QStringLiteral("COALESCE(CAST(:%1 AS numeric), 0)").arg(campo); }
+
+QString LiteralSeVazio(const QString& campo, const QString& literal)
+{
+    return QStringLiteral("COALESCE(CAST(:%1 AS varchar), %2)").arg(campo, literal);
+}
+
+QString NuloSeZero(const QString& campo) { return QStringLiteral("NULLIF(CAST(:%1 AS numeric), 0)").arg(campo); }
+
+QString MantidaSeIgualALida(const QString& coluna, const QString& campo)
+{
+    return QStringLiteral("CASE WHEN CAST(:%1 AS text) IS NOT DISTINCT FROM CAST(:OLD_%1 AS text) THEN %2 ELSE :%1 END")
+        .arg(campo, coluna);
+}
 
 EsquemaTabela::EsquemaTabela(QString nome, std::vector<DefinicaoColuna> colunas)
     : nome_(std::move(nome)), colunas_(std::move(colunas))
 {
+}
+
+EsquemaTabela::EsquemaTabela(QString nome, const QString& chave, const QStringList& colunas) : nome_(std::move(nome))
+{
+    colunas_.push_back({chave, TipoColuna::Inteiro, true, {}, {}});
+    for (const QString& coluna : colunas)
+        colunas_.push_back({coluna, TipoColuna::Texto, false, {}, {}});
 }
 
 const DefinicaoColuna& EsquemaTabela::Coluna(const QString& nome) const
@@ -54,12 +100,21 @@ QString EsquemaTabela::TextoInsercao() const
     for (const DefinicaoColuna& coluna : colunas_)
         if (!coluna.chave && coluna.doServidor.isEmpty())
             colunas << coluna.nome;
-    return Insercao(colunas, {}, {});
+    return Insercao(colunas, {}, {}, {});
 }
 
-QString EsquemaTabela::TextoAlteracao(const QStringList& colunas) const { return Alteracao(colunas, {}, {}); }
+QString EsquemaTabela::TextoInsercao(const QStringList& colunas, const Expressoes& expressoes) const
+{
+    QStringList todas = colunas;
+    for (const auto& [nome, expressao] : expressoes)
+        if (!todas.contains(nome, Qt::CaseInsensitive) && !Coluna(nome).chave)
+            todas << nome;
+    return Insercao(todas, {}, expressoes, {});
+}
 
-QString EsquemaTabela::TextoExclusao() const { return Exclusao({}); }
+QString EsquemaTabela::TextoAlteracao(const QStringList& colunas) const { return Alteracao(colunas, {}, {}, {}); }
+
+QString EsquemaTabela::TextoExclusao() const { return Exclusao({}, {}); }
 
 QString EsquemaTabela::TextoLeitura() const
 {
@@ -75,12 +130,15 @@ QString EsquemaTabela::TextoLeitura() const
 
 void EsquemaTabela::Prepara(platform::db::UpdateSQL& atualizacao, const PerfilAtualizacao& perfil) const
 {
-    atualizacao.InsertSQL.SetText(perfil.insercao.isEmpty() ? QString()
-                                                            : Insercao(perfil.insercao, perfil.campoChave, perfil.expressoes));
+    atualizacao.InsertSQL.SetText(perfil.insercao.isEmpty()
+                                      ? QString()
+                                      : Insercao(perfil.insercao, perfil.campoChave,
+                                                 Juntas(perfil.expressoesInsercao, perfil.expressoes), perfil.marcador));
     atualizacao.ModifySQL.SetText(perfil.alteracao.isEmpty()
                                       ? QString()
-                                      : Alteracao(perfil.alteracao, perfil.campoChave, perfil.expressoes));
-    atualizacao.DeleteSQL.SetText(perfil.exclui ? Exclusao(perfil.campoChave) : QString());
+                                      : Alteracao(perfil.alteracao, perfil.campoChave,
+                                                  Juntas(perfil.expressoesAlteracao, perfil.expressoes), perfil.marcador));
+    atualizacao.DeleteSQL.SetText(perfil.exclui ? Exclusao(perfil.campoChave, perfil.marcador) : QString());
 }
 
 void EsquemaTabela::ExigeTransacao(const platform::db::Transaction& transacao) const
@@ -93,23 +151,23 @@ void EsquemaTabela::Executa(platform::db::Database& banco, platform::db::Transac
                             const std::function<void(platform::db::Query&)>& liga, bool umaLinha) const
 {
     ExigeTransacao(transacao);
-    platform::db::Query comando(&banco);
-    comando.SQL().SetText(texto);
+    Comando comando(banco, texto);
     if (liga)
-        liga(comando);
-    comando.ExecSQL();
+        liga(comando.Consulta());
+    const int linhas = comando.Executa(transacao);
     if (umaLinha)
-        ExigeUmaLinha(comando);
+        ExigeUmaLinha(linhas);
 }
 
-void EsquemaTabela::ExigeUmaLinha(const platform::db::Query& comando) const
+void EsquemaTabela::ExigeUmaLinha(int linhas, const QString& seAusente) const
 {
-    if (comando.RowsAffected() != 1)
-        throw platform::EDatabaseError(QStringLiteral("Registro não encontrado em %1.").arg(nome_));
+    if (linhas != 1)
+        throw platform::EDatabaseError(seAusente.isEmpty() ? QStringLiteral("Registro não encontrado em %1.").arg(nome_)
+                                                           : seAusente);
 }
 
-QString EsquemaTabela::Insercao(const QStringList& colunas, const QString& campoChave,
-                                const std::vector<std::pair<QString, QString>>& expressoes) const
+QString EsquemaTabela::Insercao(const QStringList& colunas, const QString& campoChave, const Expressoes& expressoes,
+                                const QString& marcador) const
 {
     QStringList nomes, valores;
     for (const DefinicaoColuna& coluna : colunas_)
@@ -119,6 +177,8 @@ QString EsquemaTabela::Insercao(const QStringList& colunas, const QString& campo
         }
     for (const QString& nome : colunas) {
         const DefinicaoColuna& coluna = Coluna(nome);
+        if (coluna.chave)
+            continue;
         nomes << coluna.nome;
         const QString* expressao = Expressao(expressoes, coluna.nome);
         valores << (expressao ? *expressao : Valor(coluna, coluna.nome));
@@ -128,12 +188,12 @@ QString EsquemaTabela::Insercao(const QStringList& colunas, const QString& campo
             nomes << coluna.nome;
             valores << coluna.doServidor;
         }
-    return QStringLiteral("INSERT INTO %1\n  (%2)\nVALUES (%3)")
-        .arg(nome_, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 INTO %2\n  (%3)\nVALUES (%4)")
+        .arg(Verbo("INSERT", marcador), nome_, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
 }
 
-QString EsquemaTabela::Alteracao(const QStringList& colunas, const QString& campoChave,
-                                 const std::vector<std::pair<QString, QString>>& expressoes) const
+QString EsquemaTabela::Alteracao(const QStringList& colunas, const QString& campoChave, const Expressoes& expressoes,
+                                 const QString& marcador) const
 {
     QStringList atribuicoes;
     for (const QString& nome : colunas) {
@@ -143,13 +203,13 @@ QString EsquemaTabela::Alteracao(const QStringList& colunas, const QString& camp
         const QString* expressao = Expressao(expressoes, coluna.nome);
         atribuicoes << coluna.nome + QStringLiteral(" = ") + (expressao ? *expressao : Valor(coluna, coluna.nome));
     }
-    return QStringLiteral("UPDATE %1\n   SET %2\n WHERE %3")
-        .arg(nome_, atribuicoes.join(QStringLiteral(",\n       ")), Onde(campoChave));
+    return QStringLiteral("%1 %2\n   SET %3\n WHERE %4")
+        .arg(Verbo("UPDATE", marcador), nome_, atribuicoes.join(QStringLiteral(",\n       ")), Onde(campoChave));
 }
 
-QString EsquemaTabela::Exclusao(const QString& campoChave) const
+QString EsquemaTabela::Exclusao(const QString& campoChave, const QString& marcador) const
 {
-    return QStringLiteral("DELETE FROM %1\n WHERE %2").arg(nome_, Onde(campoChave));
+    return QStringLiteral("%1 FROM %2\n WHERE %3").arg(Verbo("DELETE", marcador), nome_, Onde(campoChave));
 }
 
 QString EsquemaTabela::Onde(const QString& campoChave) const
@@ -167,9 +227,9 @@ namespace detalhe {
 TipoColuna TipoDe(std::size_t indiceVariante)
 {
     // In the order of CampoDe's alternatives.
-    static constexpr TipoColuna tipos[] = {TipoColuna::Inteiro, TipoColuna::Inteiro, TipoColuna::Decimal,
-                                           TipoColuna::Decimal, TipoColuna::Texto,   TipoColuna::Dia,
-                                           TipoColuna::Momento};
+    static constexpr TipoColuna tipos[] = {TipoColuna::Inteiro, TipoColuna::Inteiro, TipoColuna::Inteiro,
+                                           TipoColuna::Decimal, TipoColuna::Decimal, TipoColuna::Texto,
+                                           TipoColuna::Dia,     TipoColuna::Momento};
     return tipos[indiceVariante];
 }
 
@@ -181,6 +241,11 @@ void Liga(platform::db::Param& parametro, const std::optional<qint64>& valor)
         parametro.SetAsInteger(*valor);
     else
         parametro.Clear();
+}
+
+void Liga(platform::db::Param& parametro, const std::optional<int>& valor)
+{
+    Liga(parametro, valor ? std::optional<qint64>(*valor) : std::nullopt);
 }
 
 void Liga(platform::db::Param& parametro, const platform::Decimal& valor) { parametro.SetAsDecimal(valor); }
@@ -203,13 +268,38 @@ void Liga(platform::db::Param& parametro, const QDate& valor)
         parametro.Clear();
 }
 
-void Liga(platform::db::Param& parametro, const QDateTime& valor) { parametro.SetAsDateTime(valor); }
+void Liga(platform::db::Param& parametro, const QDateTime& valor)
+{
+    if (valor.isValid())
+        parametro.SetAsDateTime(valor);
+    else
+        parametro.Clear();
+}
 
-void Le(const platform::db::Field& campo, qint64& valor) { valor = campo.AsLargeInt(); }
+// The exact text first: a decimal column read as a number goes through a
+// double, which loses digits above 2^53.
+void Le(const platform::db::Field& campo, qint64& valor)
+{
+    bool inteiro = false;
+    valor = campo.AsDecimalString().toLongLong(&inteiro);
+    if (!inteiro)
+        valor = campo.AsLargeInt();
+}
 
 void Le(const platform::db::Field& campo, std::optional<qint64>& valor)
 {
-    valor = campo.IsNull() ? std::nullopt : std::optional<qint64>(campo.AsLargeInt());
+    if (campo.IsNull()) {
+        valor.reset();
+        return;
+    }
+    qint64 lido = 0;
+    Le(campo, lido);
+    valor = lido;
+}
+
+void Le(const platform::db::Field& campo, std::optional<int>& valor)
+{
+    valor = campo.IsNull() ? std::nullopt : std::optional<int>(campo.AsInteger());
 }
 
 void Le(const platform::db::Field& campo, platform::Decimal& valor) { valor = campo.AsDecimal(); }
@@ -229,6 +319,88 @@ void Le(const platform::db::Field& campo, QDate& valor)
 void Le(const platform::db::Field& campo, QDateTime& valor)
 {
     valor = campo.IsNull() ? QDateTime() : campo.AsDateTime();
+}
+
+namespace {
+
+std::optional<qint64> ComoInteiro(const ValorColuna& v)
+{
+    if (const auto* i = std::get_if<qint64>(&v))
+        return *i;
+    if (const auto* n = std::get_if<platform::Decimal>(&v))
+        return InteiroDe(n->ToString());
+    if (const auto* t = std::get_if<QString>(&v))
+        return InteiroDe(*t);
+    return std::nullopt;
+}
+
+std::optional<platform::Decimal> ComoNumero(const ValorColuna& v)
+{
+    if (const auto* n = std::get_if<platform::Decimal>(&v))
+        return *n;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return platform::Decimal(*i);
+    if (const auto* t = std::get_if<QString>(&v); t && !t->trimmed().isEmpty())
+        return platform::Decimal::Parse(t->trimmed());
+    return std::nullopt;
+}
+
+QString ComoTexto(const ValorColuna& v)
+{
+    if (const auto* t = std::get_if<QString>(&v))
+        return *t;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return QString::number(*i);
+    if (const auto* n = std::get_if<platform::Decimal>(&v))
+        return n->ToString();
+    return {};
+}
+
+[[noreturn]] void DataInvalida(const QString& texto)
+{
+    throw platform::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(texto));
+}
+
+QDate ComoData(const ValorColuna& v)
+{
+    if (std::holds_alternative<std::monostate>(v))
+        return {};
+    const auto* t = std::get_if<QString>(&v);
+    if (!t)
+        DataInvalida(ComoTexto(v));
+    const QString texto = t->trimmed();
+    if (texto.isEmpty())
+        return {};
+    QDate data = QDate::fromString(texto, Qt::ISODate);
+    if (!data.isValid())
+        data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        DataInvalida(*t);
+    return data;
+}
+
+}  // namespace
+
+void Define(qint64& membro, const ValorColuna& valor) { membro = ComoInteiro(valor).value_or(0); }
+void Define(std::optional<qint64>& membro, const ValorColuna& valor) { membro = ComoInteiro(valor); }
+
+void Define(std::optional<int>& membro, const ValorColuna& valor)
+{
+    const std::optional<qint64> inteiro = ComoInteiro(valor);
+    if (inteiro && (*inteiro < std::numeric_limits<int>::min() || *inteiro > std::numeric_limits<int>::max()))
+        throw platform::EConvertError(QStringLiteral("'%1' não é um número inteiro válido").arg(*inteiro));
+    membro = inteiro ? std::optional<int>(int(*inteiro)) : std::nullopt;
+}
+
+void Define(platform::Decimal& membro, const ValorColuna& valor) { membro = ComoNumero(valor).value_or(platform::Decimal()); }
+void Define(std::optional<platform::Decimal>& membro, const ValorColuna& valor) { membro = ComoNumero(valor); }
+void Define(QString& membro, const ValorColuna& valor) { membro = ComoTexto(valor); }
+void Define(QDate& membro, const ValorColuna& valor) { membro = ComoData(valor); }
+
+void Define(QDateTime& membro, const ValorColuna& valor)
+{
+    const QDate dia = ComoData(valor);
+    membro = dia.isValid() ? dia.startOfDay() : QDateTime();
 }
 
 }  // namespace detalhe

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -16,6 +17,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "src/records/tabela/ComandoRegistro.h"
 
 // The column list of a shared table, written once: from it come the statements
 // that insert, update, delete and read a typed row, and the statements of the
@@ -35,15 +37,35 @@ struct DefinicaoColuna {
     QString doServidor;  // SQL expression the insert stores; nothing else writes the column
 };
 
+// Column names as a statement's lists take them.
+QStringList Nomes(std::initializer_list<const char*> nomes);
+
+// A column's name and the SQL a statement writes for it instead of its plain
+// value.
+using Expressoes = std::vector<std::pair<QString, QString>>;
+
+// What a window's statement writes for a field that may come empty: 0, or
+// `literal`; a field of 0 written as empty; and a field the dataset holds cut
+// short, written only when it differs from its value as read.
+QString ZeroSeVazio(const QString& campo);
+QString LiteralSeVazio(const QString& campo, const QString& literal);
+QString NuloSeZero(const QString& campo);
+QString MantidaSeIgualALida(const QString& coluna, const QString& campo);
+
 // What a window's cached-update object writes: the columns of its insert and
 // of its modify (keys and server-filled columns are added by themselves), the
-// dataset field that holds the key when it is not named as the column, and
-// SQL expressions that replace a field's value.
+// dataset field that holds the key when it is not named as the column, SQL
+// expressions that replace a field's value (in both statements, or in one),
+// and the program's mark the statements carry ("PRG #4044"). `:X` is field X,
+// `:OLD_X` its value as read.
 struct PerfilAtualizacao {
     QStringList insercao;
     QStringList alteracao;
     QString campoChave;
-    std::vector<std::pair<QString, QString>> expressoes;
+    Expressoes expressoes;
+    Expressoes expressoesInsercao;
+    Expressoes expressoesAlteracao;
+    QString marcador;
     bool exclui = true;
 };
 
@@ -51,6 +73,9 @@ struct PerfilAtualizacao {
 class EsquemaTabela {
 public:
     EsquemaTabela(QString nome, std::vector<DefinicaoColuna> colunas);
+    // A table only windows write: its whole-number key and the other
+    // columns, written as their fields come.
+    EsquemaTabela(QString nome, const QString& chave, const QStringList& colunas);
 
     const QString& Nome() const { return nome_; }
     const std::vector<DefinicaoColuna>& Colunas() const { return colunas_; }
@@ -59,6 +84,9 @@ public:
 
     // Every column the row writes; :X is column X, :OLD_X its value as read.
     QString TextoInsercao() const;
+    // The keys, `colunas` and the server-filled columns; `expressoes` give a
+    // column's value, or add a column.
+    QString TextoInsercao(const QStringList& colunas, const Expressoes& expressoes) const;
     QString TextoAlteracao(const QStringList& colunas) const;
     QString TextoExclusao() const;
     QString TextoLeitura() const;
@@ -73,15 +101,16 @@ public:
     // exactly one row.
     void Executa(platform::db::Database& banco, platform::db::Transaction& transacao, const QString& texto,
                  const std::function<void(platform::db::Query&)>& liga, bool umaLinha) const;
-    // Raises unless the statement changed exactly one row.
-    void ExigeUmaLinha(const platform::db::Query& comando) const;
+    // Raises unless the statement changed exactly one row; `seAusente` is the
+    // message, by default one naming the table.
+    void ExigeUmaLinha(int linhas, const QString& seAusente = {}) const;
 
 private:
-    QString Insercao(const QStringList& colunas, const QString& campoChave,
-                     const std::vector<std::pair<QString, QString>>& expressoes) const;
-    QString Alteracao(const QStringList& colunas, const QString& campoChave,
-                      const std::vector<std::pair<QString, QString>>& expressoes) const;
-    QString Exclusao(const QString& campoChave) const;
+    QString Insercao(const QStringList& colunas, const QString& campoChave, const Expressoes& expressoes,
+                     const QString& marcador) const;
+    QString Alteracao(const QStringList& colunas, const QString& campoChave, const Expressoes& expressoes,
+                      const QString& marcador) const;
+    QString Exclusao(const QString& campoChave, const QString& marcador) const;
     QString Onde(const QString& campoChave) const;
 
     QString nome_;
@@ -89,9 +118,13 @@ private:
 };
 
 template <class Linha>
-using CampoDe = std::variant<qint64 Linha::*, std::optional<qint64> Linha::*, platform::Decimal Linha::*,
-                             std::optional<platform::Decimal> Linha::*, QString Linha::*, QDate Linha::*,
-                             QDateTime Linha::*>;
+using CampoDe = std::variant<qint64 Linha::*, std::optional<qint64> Linha::*, std::optional<int> Linha::*,
+                             platform::Decimal Linha::*, std::optional<platform::Decimal> Linha::*, QString Linha::*,
+                             QDate Linha::*, QDateTime Linha::*>;
+
+// A column's value as a caller that fills a row column by column holds it
+// (empty: the column stays empty).
+using ValorColuna = std::variant<std::monostate, QString, qint64, platform::Decimal>;
 
 // One column of a typed row: its name, the member that holds it and its rules.
 // A plain qint64 or Decimal member is never NULL; an optional one, an empty
@@ -116,6 +149,7 @@ TipoColuna TipoDe(std::size_t indiceVariante);
 
 void Liga(platform::db::Param& parametro, qint64 valor);
 void Liga(platform::db::Param& parametro, const std::optional<qint64>& valor);
+void Liga(platform::db::Param& parametro, const std::optional<int>& valor);
 void Liga(platform::db::Param& parametro, const platform::Decimal& valor);
 void Liga(platform::db::Param& parametro, const std::optional<platform::Decimal>& valor);
 void Liga(platform::db::Param& parametro, const QString& valor);
@@ -124,11 +158,34 @@ void Liga(platform::db::Param& parametro, const QDateTime& valor);
 
 void Le(const platform::db::Field& campo, qint64& valor);
 void Le(const platform::db::Field& campo, std::optional<qint64>& valor);
+void Le(const platform::db::Field& campo, std::optional<int>& valor);
 void Le(const platform::db::Field& campo, platform::Decimal& valor);
 void Le(const platform::db::Field& campo, std::optional<platform::Decimal>& valor);
 void Le(const platform::db::Field& campo, QString& valor);
 void Le(const platform::db::Field& campo, QDate& valor);
 void Le(const platform::db::Field& campo, QDateTime& valor);
+
+// A value converted to the member's kind; a text that is no number, a
+// fraction for a whole number or a text that is no date raises.
+void Define(qint64& membro, const ValorColuna& valor);
+void Define(std::optional<qint64>& membro, const ValorColuna& valor);
+void Define(std::optional<int>& membro, const ValorColuna& valor);
+void Define(platform::Decimal& membro, const ValorColuna& valor);
+void Define(std::optional<platform::Decimal>& membro, const ValorColuna& valor);
+void Define(QString& membro, const ValorColuna& valor);
+void Define(QDate& membro, const ValorColuna& valor);
+void Define(QDateTime& membro, const ValorColuna& valor);
+
+// Whether the member holds a value an insert of filled columns writes: a
+// plain whole number other than 0, any plain Decimal, a set optional, a
+// text not empty, a valid date or moment.
+inline bool Preenchido(qint64 v) { return v != 0; }
+inline bool Preenchido(const platform::Decimal&) { return true; }
+template <class T>
+bool Preenchido(const std::optional<T>& v) { return v.has_value(); }
+inline bool Preenchido(const QString& v) { return !v.isEmpty(); }
+inline bool Preenchido(const QDate& v) { return v.isValid(); }
+inline bool Preenchido(const QDateTime& v) { return v.isValid(); }
 
 }  // namespace detalhe
 
@@ -145,16 +202,33 @@ public:
     void Insere(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& linha) const
     {
         esquema_.ExigeTransacao(transacao);
-        platform::db::Query comando(&banco);
-        comando.SQL().SetText(esquema_.TextoInsercao());
-        LigaValores(comando, linha, false);
-        comando.ExecSQL();
+        Comando comando(banco, esquema_.TextoInsercao());
+        LigaValores(comando.Consulta(), linha, false);
+        comando.Executa(transacao);
+    }
+
+    // Inserts the keys and the columns the row holds a value for, so the
+    // others take the table's defaults; `expressoes` give a column's value
+    // from elsewhere (a register), filled or not.
+    void InserePreenchidas(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& linha,
+                           const Expressoes& expressoes = {}) const
+    {
+        esquema_.ExigeTransacao(transacao);
+        QStringList preenchidas;
+        for (const Coluna<Linha>& coluna : colunas_)
+            if (!coluna.chave && !coluna.doServidor
+                && std::visit([&](auto membro) { return detalhe::Preenchido(linha.*membro); }, coluna.campo))
+                preenchidas << QString::fromLatin1(coluna.nome);
+        Comando comando(banco, esquema_.TextoInsercao(preenchidas, expressoes));
+        LigaValores(comando.Consulta(), linha, false);
+        comando.Executa(transacao);
     }
 
     // Writes the columns whose values differ from the row as read, on the row
-    // the key as read names; nothing changed, nothing written.
+    // the key as read names; nothing changed, nothing written. A row no
+    // longer stored raises `seAusente` (by default a message naming the table).
     void Atualiza(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida,
-                  const Linha& nova) const
+                  const Linha& nova, const QString& seAusente = {}) const
     {
         esquema_.ExigeTransacao(transacao);
         QStringList alteradas;
@@ -163,22 +237,18 @@ public:
                 alteradas << QString::fromLatin1(coluna.nome);
         if (alteradas.isEmpty())
             return;
-        platform::db::Query comando(&banco);
-        comando.SQL().SetText(esquema_.TextoAlteracao(alteradas));
-        LigaValores(comando, nova, false);
-        LigaValores(comando, comoLida, true);
-        comando.ExecSQL();
-        esquema_.ExigeUmaLinha(comando);
+        Comando comando(banco, esquema_.TextoAlteracao(alteradas));
+        LigaValores(comando.Consulta(), nova, false);
+        LigaValores(comando.Consulta(), comoLida, true);
+        esquema_.ExigeUmaLinha(comando.Executa(transacao), seAusente);
     }
 
     void Exclui(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida) const
     {
         esquema_.ExigeTransacao(transacao);
-        platform::db::Query comando(&banco);
-        comando.SQL().SetText(esquema_.TextoExclusao());
-        LigaValores(comando, comoLida, true);
-        comando.ExecSQL();
-        esquema_.ExigeUmaLinha(comando);
+        Comando comando(banco, esquema_.TextoExclusao());
+        LigaValores(comando.Consulta(), comoLida, true);
+        esquema_.ExigeUmaLinha(comando.Executa(transacao));
     }
 
     // The stored row with the key of `chave`, when there is one.
@@ -196,6 +266,18 @@ public:
             std::visit([&](auto membro) { detalhe::Le(campo, linha.*membro); }, coluna.campo);
         }
         return linha;
+    }
+
+    // Sets the column named `coluna` (any case) of the row, converting the
+    // value to the column's kind; an unknown column raises.
+    void Define(Linha& linha, const QString& coluna, const ValorColuna& valor) const
+    {
+        for (const Coluna<Linha>& c : colunas_)
+            if (coluna.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0) {
+                std::visit([&](auto membro) { detalhe::Define(linha.*membro, valor); }, c.campo);
+                return;
+            }
+        esquema_.Coluna(coluna);  // raises
     }
 
     void Prepara(platform::db::UpdateSQL& atualizacao, const PerfilAtualizacao& perfil) const

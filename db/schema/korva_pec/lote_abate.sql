@@ -1,0 +1,5 @@
+-- Slaughter batches and the day they were slaughtered.
+CREATE TABLE korva_pec.lote_abate (
+    id_lote_abate  numeric PRIMARY KEY,
+    data_abate     date
+);

@@ -1,0 +1,16 @@
+#pragma once
+
+// The host's forms that print boletos and duplicates: the e-document form's
+// documents button and the titles-receivable boleto button.
+namespace korva::janelas_hospedeiro {
+
+// "Boletos das notas de saída (e-Doc)": asks for invoice numbers, lists them
+// under key 9 and runs the documents button's boleto generation.
+void AbreBoletosNotasSaida(void* reserved, bool Modal);
+// "Duplicatas das notas de saída (e-Doc)": the same invoices under key 8, in the duplicate report.
+void AbreDuplicatasNotasSaida(void* reserved, bool Modal);
+// "Boleto do título a receber": asks for a title's key; prints its stored
+// boleto when it has one, else generates it (key 10, origin "M").
+void AbreBoletoTituloReceber(void* reserved, bool Modal);
+
+}  // namespace korva::janelas_hospedeiro

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/edocs/ClienteManager.h"
+#include "src/edocs/RegrasManager.h"
+#include "src/edocs/TiposEDoc.h"
+#include "src/foundation/forms/C_Single_Form5.h"
+
+#include <QColor>
+#include <QTimer>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+class QMenu;
+class QAction;
+
+namespace platform::ui {
+class DBGrid;
+}
+namespace Ui {
+class TF_eDoc;
+}
+
+// "Gerenciador e-Doc": the company's own e-documents, one page per family,
+// the action panel with its log and the manager's status and mode. The frame
+// is here; each family's handlers live in a unit of their own
+// (U_eDoc_Status, U_eDoc_Contingencia, U_eDoc_Preferencias, U_eDoc_Selecao,
+// U_eDoc_Acoes).
+class TF_eDoc : public TF_Single_Form5 {
+    Q_OBJECT
+
+public:
+    explicit TF_eDoc(QObject* owner = nullptr);
+    ~TF_eDoc() override;
+
+    // Entry routines.
+    // The invoice's id, situation and its words after the window closed.
+    korva::edoc::TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarOrdemCompra(int id_ordem_compra);
+    void gerenciarRomaneio();
+
+    void exibirLog(const QString& texto, const QColor& cor);
+    void habilitaBotoes(bool Habilita, bool MantemObservacoes);
+    platform::db::Query* retornaQueryDocumento();
+
+    // Manager client (window-free rules in ClienteManager).
+    void ConfigurarConexaoManager(const QVariant& CNPJ);
+    korva::edoc::ClienteManager& Cliente() { return cliente_; }
+
+    // Status, modes and warnings.
+    void consultarModoManager();
+    void consultarStatusServicoNFe();
+    void consultarStatusServicoCTe();
+    void consultarStatusServicoNFSe();
+    QString validarStatus(const QString& retorno);
+    void validarStatusCTe(const QString& Resposta);
+    void validarModo(const QString& retorno);
+    void alterarModoNFe(const QString& Modo);
+    void alterarModoCTe(const QString& Modo);
+    void atualizarStatusFacade();
+    void alterarModoFacade();
+    void carregarModosEmissao();
+    void carregarModosCTe();
+    void carregarModosNFSe();
+    korva::edoc::TFormaEmissao retornaFormaEmissaoNFe();
+    korva::edoc::TFormaEmissao retornaFormaEmissaoCTe();
+    QString retornaMotivoContingencia();
+    void carregarMotivosContingencia(const QString& Texto);
+    void exibirFalhaComunicacao(bool Exibe, const QString& Mensagem);
+    int verificaCertificadoVencido(const QString& Resposta);
+    void VerificaVencimentoCertificado(const QString& tipo);
+    void comboModoChange();
+    void comboModoCloseUp();
+    // A plain list while FS-DA is allowed, drawn by hand (FS-DA greyed) otherwise.
+    void AplicaDesenhoModo();
+    bool ListaModoDesenhada() const;
+
+    // Contingency control and small operations.
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    void TrataIndicadoresContingencia(const korva::edoc::TFormaEmissao& Forma_Emissao);
+    void TimerStandByTimer();
+    void TimerAtualizaStatusTimer();
+    bool permiteContingenciaFSDA(const QVariant& CodigoEmpresa);
+    void desabilitarItemCombo(QComboBox* Combo, int Indice, bool Desabilitar);
+    bool possuiApuracaoSigSifFechada(int IdOrdemCompraGado);
+    QString consultarConfiguracaoManager(const QString& TipoDocumento);
+    void btnTermoCompromissoClick();
+    // The load lists of the invoices marked on the romaneio page, one per line.
+    QString RomaneiosDoTermo();
+    // Posts EmailDestinatario and ChaveNota, encoded together, to the NF-e
+    // (or NFC-e) e-mail; the reply unchecked.
+    QString enviarEmailNFeNFCe(const QString& EmailDestinatario, const QString& ChaveNota, bool NFe);
+    void btnContingenciaClick();
+    void DBText4Click();
+    void CopiarChaveAcesso1Click();
+
+    // Printing preference.
+    void carregarPreferenciasUsuario();
+    void CheckUtilizaImpressaoEdocClick();
+    void carregarImpressoras(const QString& Lista, const QString& Atual);
+    void ComboBoxImpressorasCloseUp();
+    void gravarPreferenciasUsuario();
+
+    // Selection.
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+
+    // Window state used across the families.
+    QString vIdentificador;
+    bool FSemControle = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool vPermiteContigenciaFSDA = true;
+    int vParametroDataFaturamento = 0;
+    int vCodigoEmpresa = 0;
+    QString vDataFaturamento;
+    QVariant vIdEntidadePreferencias;
+    // The preference row being edited (written when the window closes).
+    struct PreferenciaUsuario {
+        bool existe = false;
+        QVariant id;
+        int utiliza_impressao_edoc = 0;
+        QString impressora;
+    } Preferencia;
+
+    platform::db::Query Q_NFe, Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe, Q_NotasDestinadas;
+    platform::db::Query Q_Parametros, Q_ParametrosVendas, Q_UsuarioPreferencias;
+    platform::db::DataSource DS_NFe, DS_Cte, DS_NFSe, DS_Romaneio, DS_OrdemCompra, DS_Viagem, DS_MDFe,
+        DS_NotasDestinadas;
+
+    QTimer TimerAtualizaStatus;
+    QTimer TimerStandBy;
+
+    // Controls (the .ui's names).
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheetNFe = nullptr, *TabSheetCTe = nullptr, *TabSheetNFSe = nullptr, *TabSheetRomaneio = nullptr,
+            *TabSheetOrdemCompra = nullptr, *TabSheetViagem = nullptr, *TabSheetMDFe = nullptr,
+            *TabSheetDFe = nullptr;
+    platform::ui::DBGrid *GridNFe = nullptr, *GridCTe = nullptr, *GridNFSe = nullptr, *GridRomaneio = nullptr,
+                         *GridOrdemCompra = nullptr, *GridViagem = nullptr, *GridMDFe = nullptr, *GridDFe = nullptr;
+    QLabel *DBText4 = nullptr, *DBText18 = nullptr, *lblProtocolo = nullptr, *lblLinhaDigitavel = nullptr;
+    QGroupBox* GroupBoxCancelamento = nullptr;
+    QLabel* lblProtocoloCancelamento = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Pnl_Impressao = nullptr;
+    QFrame* pnlVerificaCertificado = nullptr;
+    QFrame* pnlAlerta = nullptr;
+    QFrame* pnlStatusComunicacaoManager = nullptr;
+    QPlainTextEdit* MemoMensagemFalhaComunicacao = nullptr;
+    QLabel *lblInfoCertificado = nullptr, *lblInfoDataCertificado = nullptr, *lblTextoDocumentosPendentes = nullptr;
+    QLabel *LblDanfeDacte = nullptr, *lblOperacoes = nullptr, *lblExtras = nullptr;
+    QPushButton *btnEnvia = nullptr, *btnResolve = nullptr, *btnCancela = nullptr, *btnImprime = nullptr,
+                *btnPreview = nullptr, *btnReenvia = nullptr, *btnExporta = nullptr, *btnInutiliza = nullptr,
+                *btnDocumentos = nullptr, *BtnCertificados = nullptr, *btnComprovantes = nullptr,
+                *btnEncerra = nullptr, *btnMonitoramento = nullptr, *btnTermoCompromisso = nullptr,
+                *btnObservacoesCompraGado = nullptr, *btnObservacoesRomaneio = nullptr,
+                *btnExportaRomaneio = nullptr, *btnContingencia = nullptr;
+    QPushButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr;
+    QPushButton *BtnImprimeFormulario = nullptr, *BtnCancelaFormulario = nullptr;
+    QGroupBox* GroupBoxProgresso = nullptr;
+    QTextEdit* RichProgresso = nullptr;
+    QGroupBox* GroupBoxEdoc = nullptr;
+    QLabel *lblAmbiente = nullptr, *lblSefaz = nullptr, *lblScan = nullptr;
+    QComboBox* comboModo = nullptr;
+    QPushButton* btnAtualizaStatus = nullptr;
+    QGroupBox* GroupBoxMotivoContingencia = nullptr;
+    QComboBox* ComboBoxMotivoContingencia = nullptr;
+    QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
+    QComboBox* ComboBoxImpressoras = nullptr;
+    QMenu* ppChaveAcesso = nullptr;
+    QAction* CopiarChaveAcesso1 = nullptr;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
+
+private:
+    bool ImportadaDoCaller();
+    void MostraSomente(QWidget* Pagina);
+    void AbreParametros(const QVariant& CodigoEmpresa);
+    void AbreParametrosVendas(const QVariant& CodigoEmpresa);
+    int UtilizaNfe();
+    void LigaAcoes();
+    void MostraNFe();
+    void DefineSelecao(int Valor, bool Inverte);
+    // The action buttons whose Parts are not built here: a clear refusal.
+    void AcaoIndisponivel(const QString& Acao);
+
+    std::unique_ptr<Ui::TF_eDoc> ui_;
+    korva::edoc::ClienteManager cliente_;
+    int comboTag_ = 0;
+};
+
+extern TF_eDoc* F_eDoc;

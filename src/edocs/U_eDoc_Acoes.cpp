@@ -1,0 +1,72 @@
+// The buttons' wiring. Actions whose families come with later work refuse
+// with a clear message instead of pretending to run.
+#include "src/edocs/U_eDoc.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/EventRouting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+void TF_eDoc::AcaoIndisponivel(const QString& Acao)
+{
+    throw platform::Exception(QStringLiteral("\"") + Acao
+                              + QStringLiteral("\" ainda não está disponível nesta versão do Gerenciador e-Doc."));
+}
+
+void TF_eDoc::LigaAcoes()
+{
+    using platform::ui::On;
+    On(b_SelecionarTodos, &QPushButton::clicked, [this] { b_SelecionarTodosClick(); });
+    On(b_DesmarcarTodos, &QPushButton::clicked, [this] { b_DesmarcarTodosClick(); });
+    On(b_InverterSelecao, &QPushButton::clicked, [this] { b_InverterSelecaoClick(); });
+    On(btnAtualizaStatus, &QPushButton::clicked, [this] { atualizarStatusFacade(); });
+    On(comboModo, &QComboBox::activated, [this] {
+        comboModoCloseUp();
+        comboModoChange();
+    });
+    On(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, [this] { CheckUtilizaImpressaoEdocClick(); });
+    On(ComboBoxImpressoras, &QComboBox::activated, [this] { ComboBoxImpressorasCloseUp(); });
+    On(btnTermoCompromisso, &QPushButton::clicked, [this] { btnTermoCompromissoClick(); });
+    On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
+    On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
+    On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
+    On(CopiarChaveAcesso1, &QAction::triggered, [this] { CopiarChaveAcesso1Click(); });
+    On(&TimerAtualizaStatus, &QTimer::timeout, [this] { TimerAtualizaStatusTimer(); });
+    On(&TimerStandBy, &QTimer::timeout, [this] { TimerStandByTimer(); });
+    On(btnInutiliza, &QPushButton::clicked, [this] {
+        RichProgresso->clear();
+        AcaoIndisponivel(QStringLiteral("Inutiliza"));  // issues 80 and 81
+    });
+    // Issue 77: send and resolve; 80: cancel, close (MDF-e) and observations;
+    // 81: print, preview, e-mail and XML export; 84: documents, receipts,
+    // certificates, monitoring and the load-list export; 85: the pre-printed
+    // invoice.
+    const std::pair<QPushButton*, const char*> pendentes[] = {
+        {btnEnvia, "Envia"},
+        {btnResolve, "Resolve"},
+        {btnCancela, "Cancela"},
+        {btnImprime, "Imprime"},
+        {btnPreview, "Preview"},
+        {btnReenvia, "Reenvia Email"},
+        {btnExporta, "Exporta XML"},
+        {btnDocumentos, "Documentos"},
+        {BtnCertificados, "Certificados"},
+        {btnComprovantes, "Comprovantes"},
+        {btnEncerra, "Encerra"},
+        {btnMonitoramento, "Monitoramento"},
+        {btnObservacoesCompraGado, "Observações"},
+        {btnObservacoesRomaneio, "Observações"},
+        {btnExportaRomaneio, "Exportar Romaneio"},
+        {BtnImprimeFormulario, "Imprimir"},
+        {BtnCancelaFormulario, "Formulário"},
+    };
+    for (const auto& [botao, nome] : pendentes) {
+        const QString acao = QString::fromUtf8(nome);
+        On(botao, &QPushButton::clicked, [this, acao] { AcaoIndisponivel(acao); });
+    }
+}

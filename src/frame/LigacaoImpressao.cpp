@@ -1,0 +1,53 @@
+// The boleto printing, registered for the subsystems that reach it through
+// its declared interface: one boleto form per operation, released after it.
+#include "platform/ui/Form.h"
+#include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+
+#include <memory>
+
+namespace {
+
+namespace impressao = korva::impressao;
+
+std::unique_ptr<TF_eDocImpressaoBoleto> CriaFormulario(const impressao::OpcoesBoleto& opcoes)
+{
+    std::unique_ptr<TF_eDocImpressaoBoleto> f(platform::ui::CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+    f->ImpressaoBoletoPelaTelaTituloReceber = opcoes.ImpressaoBoletoPelaTelaTituloReceber;
+    f->Imprimir = opcoes.Imprimir;
+    f->Faturamento = opcoes.Faturamento;
+    f->ID_SERASA_PEFIN_ITEM = opcoes.ID_SERASA_PEFIN_ITEM;
+    f->Empresa = opcoes.Empresa;
+    f->SetEnviaBoletoApenasSeNaoExistir(opcoes.EnviaBoletoApenasSeNaoExistir);
+    return f;
+}
+
+class ImpressaoDoFormulario : public impressao::ImpressaoBoletos {
+public:
+    ImpressaoDoFormulario() { impressao::RegistraImpressaoBoletos(this); }
+    ~ImpressaoDoFormulario() override
+    {
+        if (impressao::registro::impressaoBoletos == this)
+            impressao::RegistraImpressaoBoletos(nullptr);
+    }
+
+    bool GerarBoleto(const impressao::OpcoesBoleto& opcoes, const impressao::ParametrosGeracao& p) override
+    {
+        return CriaFormulario(opcoes)->GerarBoleto(p.Origem, p.Operacao, p.OpcaoValor, p.DataBase, p.Justificativa, p.regerar,
+                                                   p.Enviar, p.SomenteLinhaDigitavel);
+    }
+    bool GerenciarGeracaoBoleto(const impressao::OpcoesBoleto& opcoes, impressao::TOperacaoBoleto operacao, bool Enviar,
+                                bool SomenteLinhaDigitavel) override
+    {
+        return CriaFormulario(opcoes)->GerenciarGeracaoBoleto(operacao, Enviar, SomenteLinhaDigitavel);
+    }
+    bool ImprimeBoletoGerado(const impressao::OpcoesBoleto& opcoes, qint64 SequencialTitulo, bool Visualizar) override
+    {
+        return CriaFormulario(opcoes)->ImprimeBoletoGerado(SequencialTitulo, Visualizar);
+    }
+    bool VisualizaDuplicatas() override { return CriaFormulario({})->VisualizaDuplicatas(); }
+};
+
+ImpressaoDoFormulario impressaoBoletos;
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::db {
+class Transaction;
+}
+
+// The boletos stored for titles receivable (korva_fin.titulo_receber_boleto),
+// one row per rendering, the newest by DATA_CRIACAO being the title's. The
+// only writer of the table.
+namespace korva::impressao {
+
+struct BoletoArmazenado {
+    qint64 sequencialTituloReceber = 0;
+    QString nomeArquivo;
+    QByteArray boletoImpresso;
+    QString origem;
+    platform::Decimal valorBoleto;
+    QStringList linhasInstrucao;  // eight
+    QString mensagemCompleta;
+    QString justificativa;
+};
+
+// Whether the title has any stored boleto.
+bool ExisteBoletoGerado(qint64 sequencialTituloReceber);
+
+// The newest stored boleto of the title (its bytes and stored name).
+struct BoletoLido {
+    QString nomeArquivo;
+    QByteArray boletoImpresso;
+};
+std::optional<BoletoLido> BoletoMaisRecente(qint64 sequencialTituloReceber);
+
+// Inserts one row: key from the table's sequence, the session's user and the
+// server's clock. Raises when the guard has ended.
+qint64 GravaBoletoArmazenado(platform::db::Transaction& transacao, const BoletoArmazenado& boleto);
+
+}  // namespace korva::impressao

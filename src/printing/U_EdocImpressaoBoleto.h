@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_Filter.h"
+#include "src/printing/ComposicaoBoleto.h"
+#include "src/printing/RelatorioDuplicata.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/boleto/CodigoBarraBoleto.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QToolButton>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TF_eDocImpressaoBoleto;
+}
+
+// The boleto worker: created, configured through its public fields, asked
+// for one operation and released; never shown. A run turns the titles of
+// list 10 (or of the invoices of list 9) into boletos: each gets its nosso
+// número, is composed, rendered to a PDF and stored with its typeable line,
+// unless a stored boleto serves; at the end the run's PDFs are merged and
+// opened or printed. It also carries the duplicate report of list 8.
+class TF_eDocImpressaoBoleto : public TFilter {
+    Q_OBJECT
+
+public:
+    using TOperacaoBoleto = korva::impressao::TOperacaoBoleto;
+
+    explicit TF_eDocImpressaoBoleto(QObject* owner = nullptr);
+    ~TF_eDocImpressaoBoleto() override;
+
+    // Public fields set by callers.
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    int Imprimir = 1;
+    int Faturamento = 0;
+    double ID_SERASA_PEFIN_ITEM = 0;
+    double Empresa = 0;
+    void SetEnviaBoletoApenasSeNaoExistir(int Value) { EnviaBoletoApenasSeNaoExistir_ = Value; }
+    int EnviaBoletoApenasSeNaoExistir() const { return EnviaBoletoApenasSeNaoExistir_; }
+
+    // Kept per generated title for the homologation check.
+    QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
+    bool VDivergenciaHomologacao = false;
+    QVariant Banco_Correspondente, conta_correspondente;
+    QString sql_boleto_laser, sql_boleto_avulso;
+
+    platform::db::Query* Q_Impressao_Boleto_Laser = nullptr;
+    platform::db::Query* Q_Duplicata = nullptr;
+    korva::impressao::RelatorioDuplicata* ppRpDuplicata = nullptr;
+    QToolButton* b_Sair = nullptr;
+
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, const QDate& DataBase,
+                     const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+
+    // The title's newest stored boleto written to the private temporary
+    // folder; empty when it has none or the file cannot be written.
+    QString carregarBoleto(qint64 SequencialTitulo);
+    bool ImprimeBoletoGerado(qint64 SequencialTitulo, bool Visualizar);
+    bool ImprimeBoletosGerados(const QStringList& Boletos);
+    QString NomeArquivoBoletoTitulo(qint64 SequencialTitulo) const;
+
+    // Warns when the account's nosso-número range ran or is running out.
+    void VerificaFaixaNossoNumero(const QVariant& Banco, const QVariant& SequencialConta);
+
+    // The duplicates of list 8 in the preview; false when there are none.
+    bool VisualizaDuplicatas();
+
+    // The e-mail of a title's boleto; true when nothing was to be done.
+    virtual bool GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, bool Enviar)
+    {
+        return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
+    }
+
+    // The homologation check of a generated boleto (titles-receivable road):
+    // sets VDivergenciaHomologacao. No check is installed by default.
+    std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
+    // How a range warning is shown (the window by default).
+    std::function<void(const QString&)> MostraMensagemFaixa;
+
+    void b_SairClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    // A refusal: raised for the titles-receivable screens, else shown and aborted.
+    [[noreturn]] void Recusa(const QString& mensagem);
+    QString GeraNossoNumeroTitulo(qint64 SequencialTitulo);
+    QString GerarPDF(const korva::impressao::BoletoComposto& boleto, const korva::boleto::CodigoBarra& codigo,
+                     QStringList& MensagemInstrucao);
+    void GravaBoletoGerado(const QString& Caminho, const QString& Origem, const QStringList& MensagemCompleta,
+                           const korva::impressao::BoletoComposto& boleto, const QString& LinhaDigitavel,
+                           const QString& Justificativa, const platform::Decimal& Valor, qint64 SequencialTitulo);
+    bool ModoEmissaoVisualiza();
+
+    int EnviaBoletoApenasSeNaoExistir_ = 0;
+    int ObservacaoValorAbatimento = 0;
+    int ObservacaoDiasProtesto = 0;
+    QString NumeroBoletoTitulo;
+    qint64 Seq_Titulo = 0;
+    QString Codigo_Banco;
+    std::unique_ptr<platform::db::Query> laser_, duplicata_;
+    std::unique_ptr<korva::impressao::RelatorioDuplicata> relatorioDuplicata_;
+    std::unique_ptr<Ui::TF_eDocImpressaoBoleto> ui_;
+};

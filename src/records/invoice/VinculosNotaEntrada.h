@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "src/records/tabela/ComandoRegistro.h"
+
+namespace platform::db {
+class Transaction;
+class UpdateSQL;
+}  // namespace platform::db
+
+// What an incoming invoice is linked to when it is taken in from an
+// electronic document: the documents it references
+// (korva_mat.nota_entrada_documentos), the cattle purchase orders it pays
+// (korva_mat.nota_entrada_ordem_compra_gado) and the purchase orders it
+// delivers (korva_mat.ordem_compra_entregue).
+namespace korva::registros {
+
+// A referenced document: an invoice of the company ('E' entry, 'S' exit), a
+// producer's invoice ('R') or one not found ('I'), with the document's data.
+struct DocumentoReferenciadoNota {
+    qint64 idNotaEntradaDocumentos = 0;
+    qint64 sequencialNotaEntrada = 0;
+    std::optional<qint64> notaEntradaRelacionada;
+    std::optional<qint64> notaSaidaRelacionada;
+    std::optional<qint64> idNotaFiscalProdutor;
+    QString chaveAcesso;
+    QString tipo;
+    QString modelo;
+    QString numeroDocumento;
+    QString serie;
+    QDate dataEmissao;
+};
+void InsereDocumentoReferenciado(platform::db::Transaction& transacao, const DocumentoReferenciadoNota& documento);
+
+// The invoice pays the cattle purchase order (a new link key from its sequence).
+void InsereOrdemCompraGadoNota(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                               qint64 idOrdemCompraGado);
+
+// The invoice delivers the purchase order.
+struct OrdemCompraEntregue {
+    qint64 sequencialOrdemCompra = 0;
+    qint64 sequencialNotaEntrada = 0;
+    std::optional<platform::Decimal> anoOrdemCompra;
+    std::optional<platform::Decimal> numeroOrdemCompra;
+};
+void InsereOrdemCompraEntregue(platform::db::Transaction& transacao, const OrdemCompraEntregue& entregue);
+
+// The statements of the invoice window's lists of these links (keyed by
+// :OLD_<key>); 0 in a related-invoice column means none.
+void PreparaAtualizacaoDocumentosNota(platform::db::UpdateSQL& atualizacao);
+void PreparaAtualizacaoOrdensGadoNota(platform::db::UpdateSQL& atualizacao);
+void PreparaAtualizacaoOrdensCompraEntregues(platform::db::UpdateSQL& atualizacao);
+
+// An exit invoice of a romaneio referenced by the invoice.
+void InsereNotaSaidaDoRomaneio(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada,
+                               qint64 sequencialNotaSaida, std::optional<qint64> sequencialRomaneio);
+
+// The referenced rows left without an exit invoice (all but those of
+// unknown documents) once the exit invoices were typed.
+void ApagaDocumentosSemNotaSaida(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
+
+void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos);
+
+}  // namespace korva::registros

@@ -1,0 +1,145 @@
+// The demo rows open the manager window's pages: loaded as on a new
+// installation, with the demo's settings pointed at a fake manager.
+#include "platform/core/Clock.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/U_eDoc.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/frame/LibraryFrame.h"
+#include "src/invoice_entry/GerenciadorEDoc.h"
+#include "tests/support/GerenciadorFalso.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class EDocDemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        korva::test::ExecSql(R"SQL(DO $$
+DECLARE t record;
+BEGIN
+    FOR t IN SELECT schemaname, tablename FROM pg_tables
+              WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\_%' LOOP
+        EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename);
+    END LOOP;
+END
+$$)SQL");
+        PGconn* conexao = korva::test::Connect();
+        PQclear(PQexec(conexao, "SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
+        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
+        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile arquivo(demo.filePath(nome));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            PGresult* resultado = PQexec(conexao, arquivo.readAll().constData());
+            EXPECT_EQ(PQresultStatus(resultado), PGRES_COMMAND_OK) << nome.toStdString() << PQerrorMessage(conexao);
+            PQclear(resultado);
+        }
+        PQfinish(conexao);
+        // The test runs as the demo's supervisor would.
+        korva::test::ExecSql("UPDATE korva_rh.funcionario SET username = 'POSTGRES' WHERE username = 'SUPERVISOR'");
+    }
+
+    void SetUp() override
+    {
+        manager_.Responde("/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
+        manager_.Responde("/ManagerAPIWeb/nfe/modo", "10/03/2027 10:00:00");
+        korva::test::ExecSql("UPDATE korva_nfe.parametros SET xml_porta = '" + std::to_string(manager_.Porta()) + "'");
+        conexao_ = korva::test::Connect();
+        frame::LibInit();
+        Data_Base().SetHandle(conexao_);
+        Data_Base().Execute(QStringLiteral("CALL korva.set_nls_parameters()"));
+        Data_Base().Execute(QStringLiteral("SELECT set_config('korva.agora', '2026-03-10 10:00:00', false)"));
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        frame::LibExit();
+        PQfinish(conexao_);
+    }
+
+    korva::test::GerenciadorFalso manager_;
+    PGconn* conexao_ = nullptr;
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(EDocDemoTest, NFeEmCadaSituacaoEAPendenteEpec)
+{
+    for (int id : {8801, 8802, 8803, 8804}) {
+        SCOPED_TRACE(id);
+        ScriptedDialogs dialogos;
+        TF_eDoc* janela = CreateForm<TF_eDoc>(nullptr);
+        dialogos->AnswerModal<TF_eDoc>([id](TF_eDoc& j) {
+            EXPECT_TRUE(j.Panel1->isVisible());
+            EXPECT_FALSE(j.pnlStatusComunicacaoManager->isVisible());
+            EXPECT_EQ(j.lblTextoDocumentosPendentes->text(),
+                      QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+            EXPECT_TRUE(j.pnlAlerta->isVisible());
+            EXPECT_EQ(j.GroupBoxCancelamento->isVisible(), id == 8804);
+            EXPECT_TRUE(j.CheckUtilizaImpressaoEdoc->isChecked());
+            EXPECT_EQ(j.ComboBoxImpressoras->currentText(), QStringLiteral("B"));
+            return mrCancel;
+        });
+        janela->gerenciarNFe(id);
+        delete janela;
+    }
+}
+
+TEST_F(EDocDemoTest, EmpresaSemNFeEORomaneioDeCinquentaEUma)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_TRUE(j.Pnl_Impressao->isVisible());
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(8805);
+
+    korva::LimpaClausulaIn(14);
+    korva::InsereClausulaIn(14, 7701.0);
+    TF_eDoc* romaneio = CreateForm<TF_eDoc>(nullptr);
+    dialogos->AnswerModal<TF_eDoc>([&dialogos](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_Romaneio.RecordCount(), 51);
+        dialogos->Answer(mrYes);
+        j.b_SelecionarTodos->click();
+        return mrCancel;
+    });
+    romaneio->gerenciarRomaneio();
+    delete romaneio;
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?")));
+}
+
+TEST_F(EDocDemoTest, EDocDaNotaDeEntradaEAOrdemDeCompra)
+{
+    const QString idNota = QString::fromStdString(
+        korva::test::QueryValue("SELECT id_nota_fiscal FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 8"));
+    ASSERT_EQ(idNota, QStringLiteral("8803"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_NFe.FieldByName("SITUACAO")->AsString(), QStringLiteral("A"));
+        return mrCancel;
+    });
+    EXPECT_TRUE(korva::nota_entrada::AbreGerenciadorEDoc(QVariant(idNota.toInt())));
+
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        EXPECT_EQ(j.Q_OrdemCompra.RecordCount(), 1);
+        return mrCancel;
+    });
+    janela_->gerenciarOrdemCompra(7901);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/printing/boleto/CodigoBarraBoleto.h"
+#include "src/printing/boleto/PaginaBoleto.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace korva::boleto;
+using platform::Decimal;
+
+namespace {
+
+TituloBoleto Boleto(const QString& banco)
+{
+    TituloBoleto t;
+    t.Cedente.Conta.CodigoBanco = banco;
+    t.Cedente.Conta.CodigoAgencia = QStringLiteral("0057");
+    t.Cedente.Conta.NumeroConta = QStringLiteral("12345");
+    t.Cedente.CodigoCedente = QStringLiteral("1234567");
+    t.Cedente.CodigoConvenio = QStringLiteral("1234567");
+    t.Carteira = QStringLiteral("110");
+    t.NossoNumero = QStringLiteral("12345678");
+    t.DataVencimento = QDate(2024, 3, 15);
+    t.DataJuliana = QStringLiteral("0754");
+    t.Parcela = QStringLiteral("001");
+    t.ValorDocumento = Decimal::Parse(u"1234.50");
+    return t;
+}
+
+}  // namespace
+
+TEST(CodigoBarraBoleto, ItauFreeFieldMatchesTheBanksPublishedExample)
+{
+    // Agency 0057, account 12345-7, portfolio 110, nosso número 12345678-8.
+    EXPECT_EQ(CampoLivre(Boleto(QStringLiteral("341"))), QStringLiteral("1101234567880057123457000"));
+}
+
+TEST(CodigoBarraBoleto, ItauPortfoliosWithoutAccountLeaveItOutOfTheDigit)
+{
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.Carteira = QStringLiteral("126");
+    // Mod 10 of "12612345678" only.
+    EXPECT_EQ(CampoLivre(t).mid(3, 9), QStringLiteral("123456785"));
+}
+
+TEST(CodigoBarraBoleto, BarCodeCarriesFactorValueAndAValidGeneralDigit)
+{
+    const CodigoBarra c = MontaCodigoBarra(Boleto(QStringLiteral("341")));
+    ASSERT_EQ(c.Codigo.size(), 44);
+    EXPECT_EQ(c.Codigo.left(4), QStringLiteral("3419"));
+    EXPECT_EQ(c.Codigo.mid(5, 4), QStringLiteral("9656"));
+    EXPECT_EQ(c.Codigo.mid(9, 10), QStringLiteral("0000123450"));
+    EXPECT_EQ(c.Codigo.mid(19), QStringLiteral("1101234567880057123457000"));
+    EXPECT_TRUE(korva::ValidaCodigoBarras(c.Codigo));
+}
+
+TEST(CodigoBarraBoleto, FactorRestartsAfterFebruary2025)
+{
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.DataVencimento = QDate(2025, 3, 14);
+    EXPECT_EQ(MontaCodigoBarra(t).Codigo.mid(5, 4), QStringLiteral("1020"));
+}
+
+TEST(CodigoBarraBoleto, TypeableLinePassesItsChecksAndConvertsBack)
+{
+    for (const char* banco : {"1", "33", "104", "237", "341", "399", "756"}) {
+        SCOPED_TRACE(banco);
+        TituloBoleto t = Boleto(QString::fromLatin1(banco));
+        if (QLatin1String(banco) == QLatin1String("1"))
+            t.Carteira = QStringLiteral("18");
+        if (QLatin1String(banco) == QLatin1String("33"))
+            t.Carteira = QStringLiteral("101");
+        if (QLatin1String(banco) == QLatin1String("237"))
+            t.Carteira = QStringLiteral("09");
+        if (QLatin1String(banco) == QLatin1String("756")) {
+            t.Carteira = QStringLiteral("1");
+            t.NossoNumero = QStringLiteral("1234567");
+        }
+        if (QLatin1String(banco) == QLatin1String("104"))
+            t.Cedente.CodigoCedente = QStringLiteral("123456");
+        if (QLatin1String(banco) == QLatin1String("399"))
+            t.Carteira = QStringLiteral("CNR");
+        const CodigoBarra c = MontaCodigoBarra(t);
+        ASSERT_EQ(c.Codigo.size(), 44);
+        ASSERT_EQ(c.LinhaDigitavel.size(), 47);
+        EXPECT_TRUE(korva::ValidaLinhaDigitavel(c.LinhaDigitavel));
+        EXPECT_TRUE(korva::ValidaCodigoBarras(c.Codigo));
+        EXPECT_EQ(CodigoDaLinhaDigitavel(c.LinhaDigitavel), c.Codigo);
+        EXPECT_EQ(CodigoDaLinhaDigitavel(LinhaFormatada(c.LinhaDigitavel)), c.Codigo);
+    }
+}
+
+TEST(CodigoBarraBoleto, FreeFieldsFollowEachBanksLayout)
+{
+    struct Caso {
+        const char* banco;
+        const char* carteira;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // Seven-digit agreement: six zeros, agreement, number (10), portfolio.
+        {"1", "18", "0000001234567001234567818"},
+        // "9", payee (7), number (12) with its digit, IOF 0, portfolio.
+        {"33", "101", "9123456700001234567890101"},
+        // Agency, portfolio, number (11), account (7), 0.
+        {"237", "09", "0057090001234567800123450"},
+        // Payee (7), number (13), Julian date, product 2.
+        {"399", "CNR", "1234567000001234567807542"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        TituloBoleto t = Boleto(QString::fromLatin1(c.banco));
+        t.Carteira = QString::fromLatin1(c.carteira);
+        EXPECT_EQ(CampoLivre(t), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST(CodigoBarraBoleto, BanksDrawnAs237UseItsLayout)
+{
+    TituloBoleto t = Boleto(QStringLiteral("237"));
+    t.Carteira = QStringLiteral("09");
+    EXPECT_TRUE(BancoComLeiaute(QStringLiteral("237")));
+    EXPECT_EQ(MontaCodigoBarra(t).Codigo.left(3), QStringLiteral("237"));
+}
+
+TEST(CodigoBarraBoleto, AnotherBankIsRefusedInPortuguese)
+{
+    for (const char* banco : {"422", "453", "", "707"}) {
+        SCOPED_TRACE(banco);
+        try {
+            MontaCodigoBarra(Boleto(QString::fromLatin1(banco)));
+            FAIL() << "accepted";
+        } catch (const platform::Exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não possui leiaute de boleto")));
+        }
+    }
+}
+
+TEST(CodigoBarraBoleto, NumberLongerThanItsFieldIsRefusedNotCut)
+{
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.NossoNumero = QStringLiteral("123456789");
+    EXPECT_THROW(CampoLivre(t), platform::Exception);
+    t.NossoNumero = QStringLiteral("0012345678");  // leading zeros do not count
+    EXPECT_NO_THROW(CampoLivre(t));
+}
+
+TEST(CodigoBarraBoleto, ValueOverTenDigitsIsRefused)
+{
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.ValorDocumento = Decimal::Parse(u"100000000.00");
+    EXPECT_THROW(MontaCodigoBarra(t), platform::Exception);
+}
+
+TEST(PaginaBoleto, FileNameIsAPlainNameWhateverTheNumbersHold)
+{
+    TituloBoleto t = Boleto(QStringLiteral("341"));
+    t.NumeroDocumento = QStringLiteral("../../etc/x");
+    const QString nome = NomeArquivoBoleto(t, QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30, 400)));
+    EXPECT_FALSE(nome.contains(u'/'));
+    EXPECT_TRUE(nome.startsWith(QStringLiteral("Tit12345678")));
+    EXPECT_TRUE(nome.endsWith(QStringLiteral("01032024102030400.pdf")));
+}
+
+TEST(PaginaBoleto, WritesOnePagePdfWithTheBars)
+{
+    QTemporaryDir pasta;
+    const TituloBoleto t = Boleto(QStringLiteral("341"));
+    const CodigoBarra c = MontaCodigoBarra(t);
+    const QString caminho = pasta.filePath(QStringLiteral("b.pdf"));
+    EXPECT_EQ(GravaPdfBoleto(t, c, caminho), 1);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    const QImage barras = BarrasCodigo(c.Codigo);
+    EXPECT_GT(barras.width(), 100);
+}

@@ -1,0 +1,225 @@
+#include "src/printing/ComposicaoBoleto.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::impressao;
+using namespace korva::boleto;
+using platform::Decimal;
+
+namespace {
+
+class SemConsultas : public FonteObservacao {
+public:
+    QString NumeroNota(qint64) override { return QStringLiteral("5120"); }
+    QString NumeroPedido(qint64) override { return {}; }
+    QString CodigoCliente(qint64) override { return {}; }
+    QString CodigoAgente(qint64) override { return {}; }
+};
+
+QVariantMap Linha(const QString& banco)
+{
+    return {
+        {"SEQUENCIAL_TITULO_RECEBER", 501},
+        {"CODIGO_BANCO", banco},
+        {"LOCAL_PAGAMENTO", QVariant()},
+        {"CIDADE", "Cuiabá"},
+        {"UF", "MT"},
+        {"DATA_VENCIMENTO", QDate(2024, 3, 15)},
+        {"DATA_EMISSAO", QDate(2024, 2, 15)},
+        {"NUMERO_TITULO", "5120/1"},
+        {"VALOR", "1234.50"},
+        {"VALOR_DESCONTO", "12.35"},
+        {"DATA_DESCONTO", QDate(2024, 3, 10)},
+        {"MORA_DIARIA", "0.41"},
+        {"MULTA", "2"},
+        {"VALOR_MULTA", "24.69"},
+        {"DESCONTO", "1"},
+        {"CODIGO_CEDENTE", "12345"},
+        {"DIGITO_CEDENTE", "7"},
+        {"CODIGO_EMPRESA_BANCO", "998877"},
+        {"CONTA_CORRENTE_DEFAULT", "12345"},
+        {"DIGITO_CONTA_CORRENTE_DEFAULT", "7"},
+        {"COBRANCA_REGISTRADA", 1},
+        {"TIPO_IDENTIFICADOR_BOLETO", 4},
+        {"CARTEIRA", "109"},
+        {"NOME_CEDENTE", "CONTA MOVIMENTO"},
+        {"NOME_CLIENTE", "Açougue São João Ltda"},
+        {"TIPO_INSCRICAO", "J"},
+        {"CNPJ_CLIENTE", "01222333000181"},
+        {"CNPJ", "11.222.333/0001-81"},
+        {"ENDERECO", "Av. Brasil 45"},
+        {"CEP", "78110000"},
+        {"DESCONTO_ABATIMENTO", "0"},
+    };
+}
+
+ContextoTitulo Contexto(const QString& banco)
+{
+    ContextoTitulo c;
+    c.nossoNumero = QStringLiteral("101");
+    c.codigoBanco = banco;
+    c.agora = QDateTime(QDate(2024, 2, 20), QTime(9, 0));
+    c.agencia.codigoAgenciaDefault = QStringLiteral("0057");
+    return c;
+}
+
+BoletoComposto Compor(const QVariantMap& linha, const ContextoTitulo& c, const ParametrosBoleto& p = {})
+{
+    SemConsultas fonte;
+    return ComporBoleto(LinhaMapa(linha), p, c, fonte);
+}
+
+}  // namespace
+
+TEST(ComposicaoBoleto, PaymentPlaceWithoutOneByBank)
+{
+    EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.LocalPagamento, QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ"));
+    EXPECT_EQ(Compor(Linha("237"), Contexto("237")).titulo.LocalPagamento, QStringLiteral("Cuiabá"));
+    QVariantMap comLocal = Linha("341");
+    comLocal["LOCAL_PAGAMENTO"] = QString(80, u'P');
+    const auto b = Compor(comLocal, Contexto("341"));
+    EXPECT_EQ(b.titulo.LocalPagamento.size(), 80);
+    EXPECT_EQ(b.localPagamento70, QString(70, u'P'));
+}
+
+TEST(ComposicaoBoleto, BanksAndPayeeCodes)
+{
+    EXPECT_EQ(Compor(Linha("107"), Contexto("107")).titulo.Cedente.Conta.CodigoBanco, QStringLiteral("237"));
+    EXPECT_EQ(Compor(Linha("741"), Contexto("741")).titulo.Cedente.Conta.CodigoBanco, QStringLiteral("237"));
+    EXPECT_EQ(Compor(Linha("741"), Contexto("741")).titulo.Carteira, QStringLiteral("19"));
+
+    QVariantMap santander = Linha("33");
+    santander["CODIGO_CEDENTE"] = "1234567";
+    EXPECT_EQ(Compor(santander, Contexto("33")).titulo.Cedente.CodigoCedente, QStringLiteral("1234567"));
+    santander["CODIGO_CEDENTE"] = "12345678";
+    EXPECT_EQ(Compor(santander, Contexto("33")).titulo.Cedente.CodigoCedente, QStringLiteral("012345678"));
+    EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.Cedente.CodigoCedente, QStringLiteral("000012345"));
+
+    QVariantMap caixa = Linha("104");
+    caixa["CODIGO_CEDENTE"] = "1234567";
+    EXPECT_TRUE(Compor(caixa, Contexto("104")).titulo.Cedente.Cedente7posicoes);
+}
+
+TEST(ComposicaoBoleto, DocumentNumberBecomesAFileName)
+{
+    QVariantMap l = Linha("341");
+    l["NUMERO_TITULO"] = "12/3";
+    EXPECT_EQ(Compor(l, Contexto("341")).titulo.NumeroDocumento, QStringLiteral("12-3"));
+}
+
+TEST(ComposicaoBoleto, UpdatedValueOptionPrintsNoReductionsAndTwoFixedLines)
+{
+    ContextoTitulo c = Contexto("341");
+    c.opcaoValor = 2;
+    const auto b = Compor(Linha("341"), c);
+    EXPECT_EQ(b.titulo.ValorDocumento, Decimal::Parse(u"1234.5"));
+    EXPECT_TRUE(b.titulo.ValorDesconto.IsZero());
+    EXPECT_TRUE(b.titulo.ValorAbatimento.IsZero());
+    EXPECT_TRUE(b.titulo.ValorMoraJuros.IsZero());
+    EXPECT_FALSE(b.titulo.DataDesconto.isValid());
+    EXPECT_EQ(b.titulo.Instrucoes,
+              (QStringList{QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO."),
+                           QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.")}));
+
+    const auto normal = Compor(Linha("341"), Contexto("341"));
+    EXPECT_EQ(normal.titulo.ValorDesconto, Decimal::Parse(u"12.35"));
+    EXPECT_EQ(normal.titulo.ValorMoraJuros, Decimal::Parse(u"0.41"));
+    EXPECT_TRUE(normal.titulo.Instrucoes.isEmpty());
+}
+
+TEST(ComposicaoBoleto, InterestAsAPercentageWithMethodC)
+{
+    ParametrosBoleto p;
+    p.calculoMora = QStringLiteral("METODO_C");
+    // 1234.50 × 0.41 / 100, at four places.
+    EXPECT_EQ(Compor(Linha("341"), Contexto("341"), p).titulo.ValorMoraJuros, Decimal::Parse(u"5.0615"));
+}
+
+TEST(ComposicaoBoleto, ContractOfBank453DoesNotCarryToTheNextTitle)
+{
+    QVariantMap l453 = Linha("453");
+    l453["IDENTIFICACAO_EMPRESA_COBRANCA"] = "00001212345678";
+    const auto primeiro = Compor(l453, Contexto("453"));
+    EXPECT_EQ(primeiro.titulo.Cedente.Conta.TipoContrato, QStringLiteral("12"));
+    EXPECT_EQ(primeiro.titulo.Cedente.Conta.NumeroContrato, QStringLiteral("1234567"));
+    EXPECT_EQ(primeiro.titulo.Cedente.Conta.DigitoContrato, QStringLiteral("8"));
+    EXPECT_EQ(primeiro.titulo.Carteira, QStringLiteral("CS-46"));
+    const auto segundo = Compor(Linha("1"), Contexto("1"));
+    EXPECT_TRUE(segundo.titulo.Cedente.Conta.TipoContrato.isEmpty());
+    EXPECT_TRUE(segundo.titulo.Cedente.Conta.NumeroContrato.isEmpty());
+}
+
+TEST(ComposicaoBoleto, ObservationWithPlaceholdersGivesTheStoredLines)
+{
+    ContextoTitulo c = Contexto("341");
+    c.observacao.nula = false;
+    c.observacao.texto = QStringLiteral("Pague em dia. Multa de <valor_multa>. Juros diários.");
+    QVariantMap l = Linha("341");
+    l["VALOR_MULTA"] = "2";
+    const auto b = Compor(l, c);
+    EXPECT_EQ(b.titulo.Instrucoes, (QStringList{QStringLiteral("  "), QStringLiteral("Pague em dia. Multa de 2,00. Juros diários.")}));
+    EXPECT_EQ(b.linhasInstrucao, (QStringList{QStringLiteral("Pague em dia."), QStringLiteral("Multa de 2,00."),
+                                              QStringLiteral("Juros diários."), {}, {}, {}, {}, {}}));
+    EXPECT_EQ(b.V_ObservacaoBoleto, c.observacao.texto);
+
+    // The next title without an observation stores its own instruction list.
+    ContextoTitulo semObservacao = Contexto("341");
+    semObservacao.opcaoValor = 2;
+    const auto seguinte = Compor(Linha("341"), semObservacao);
+    EXPECT_EQ(seguinte.linhasInstrucao.first(),
+              QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.").left(70));
+}
+
+TEST(ComposicaoBoleto, RebateInTheObservationLeavesTheRebateFieldEmpty)
+{
+    ParametrosBoleto p;
+    p.descontoAbatimentoBoleto = 1;
+    QVariantMap l = Linha("341");
+    l["DESCONTO_ABATIMENTO"] = "1500";
+    EXPECT_EQ(Compor(l, Contexto("341"), p).titulo.DescontoAbatimento, Decimal(1500));
+    ContextoTitulo c = Contexto("341");
+    c.observacao = {false, QStringLiteral("Abatimento: <valor abatimento>."), 0};
+    const auto b = Compor(l, c, p);
+    EXPECT_TRUE(b.titulo.DescontoAbatimento.IsZero());
+    EXPECT_EQ(b.linhasInstrucao.first(), QStringLiteral("Abatimento: 1."));
+}
+
+TEST(ComposicaoBoleto, GuarantorDocuments)
+{
+    QVariantMap l = Linha("341");
+    l["IMPRIME_SACADOR_AVALISTA"] = 1;
+    l["SACADOR_AVALISTA"] = "Avalista SA";
+    l["SACADOR_AVALISTA_CNPJ"] = "sem número";
+    EXPECT_EQ(Compor(l, Contexto("341")).titulo.SacadoAvalista.NumeroCPFCGC, QStringLiteral("11222333000181"));
+    l["CNPJ"] = "não informado";
+    EXPECT_EQ(Compor(l, Contexto("341")).titulo.SacadoAvalista.NumeroCPFCGC, QStringLiteral("000000000000000"));
+    l["SACADOR_AVALISTA_CNPJ"] = "123.456.789-09";
+    EXPECT_EQ(Compor(l, Contexto("341")).titulo.SacadoAvalista.NumeroCPFCGC, QStringLiteral("00012345678909"));
+    // Neither a correspondent nor the print flag: no guarantor.
+    EXPECT_TRUE(Compor(Linha("341"), Contexto("341")).titulo.SacadoAvalista.NumeroCPFCGC.isEmpty());
+}
+
+TEST(ComposicaoBoleto, PayerDocumentByKind)
+{
+    EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.Sacado.NumeroCPFCGC, QStringLiteral("001222333000181"));
+    QVariantMap pessoa = Linha("341");
+    pessoa["TIPO_INSCRICAO"] = "F";
+    pessoa["CNPJ_CLIENTE"] = "12345678909";
+    const auto b = Compor(pessoa, Contexto("341"));
+    EXPECT_EQ(b.titulo.Sacado.Tipo, TipoInscricao::PessoaFisica);
+    EXPECT_EQ(b.titulo.Sacado.NumeroCPFCGC, QStringLiteral("12345678909"));
+}
+
+TEST(ComposicaoBoleto, BillingMethodEFixedLines)
+{
+    ParametrosBoleto p;
+    p.metodoFaturamento = QStringLiteral("METODO_E");
+    const auto itau = Compor(Linha("341"), Contexto("341"), p);
+    EXPECT_EQ(itau.titulo.Especie, EspecieDocumento::Fatura);
+    EXPECT_EQ(itau.titulo.Instrucoes, (QStringList{QStringLiteral("Apos o vencimento cobrar 2%"),
+                                                   QStringLiteral("***Ordem de pagamento nao quita o boleto***"),
+                                                   QStringLiteral("Sujeito a protesto apos 03 dias do vencimento")}));
+    EXPECT_EQ(itau.titulo.ValorAbatimento, Decimal::Parse(u"12.35"));
+    EXPECT_EQ(itau.titulo.DataAbatimento, QDate(2024, 3, 10));
+    EXPECT_EQ(Compor(Linha("1"), Contexto("1"), p).titulo.Instrucoes.first(), QStringLiteral("***Ordem de pagamento nao quita o boleto***"));
+}

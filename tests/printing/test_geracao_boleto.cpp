@@ -1,0 +1,443 @@
+#include "tests/printing/BoletoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "src/edocs/api/FormularioEDoc.h"
+#include "src/foundation/core/DigitosVerificadores.h"
+#include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/boleto/CodigoBarraBoleto.h"
+#include "tests/platform/report/PdfText.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QFileInfo>
+
+using namespace korva::test;
+using platform::ui::CreateForm;
+
+namespace {
+
+class FormularioEDocAberto : public korva::edoc::FormularioEDoc {
+public:
+    bool nfse = false;
+    bool Existe() const override { return true; }
+    bool Showing() const override { return true; }
+    bool TabSheetNFeVisivel() const override { return !nfse; }
+    bool TabSheetNFSeVisivel() const override { return nfse; }
+    void exibirLog(const QString& texto, unsigned int) override { log << texto; }
+    void imprimeCartaFrete(bool) override {}
+    void previewAbastecimentoViagem(bool) override {}
+    korva::edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return {}; }
+    korva::edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { return {}; }
+    QStringList log;
+};
+
+class GeracaoBoleto : public BoletoFixture {
+protected:
+    std::unique_ptr<TF_eDocImpressaoBoleto> Formulario()
+    {
+        std::unique_ptr<TF_eDocImpressaoBoleto> f(CreateForm<TF_eDocImpressaoBoleto>(nullptr));
+        f->MostraMensagemFaixa = [this](const QString& texto) { faixas << texto; };
+        return f;
+    }
+    bool Gera(TF_eDocImpressaoBoleto& f, const QString& origem = QStringLiteral("A"), int opcao = 0)
+    {
+        return f.GerarBoleto(origem, QStringLiteral("I"), opcao, QDate(2024, 2, 20), QStringLiteral("teste"), false, false, false);
+    }
+    QStringList faixas;
+};
+
+}  // namespace
+
+TEST_F(GeracaoBoleto, InvoiceRunStoresEachTitleWithItsNumberAndLineAndMergesThem)
+{
+    ListaNota();
+    auto f = Formulario();
+    f->Imprimir = 0;
+    EXPECT_TRUE(Gera(*f));
+
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo_banco, ',' ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber")),
+              QStringLiteral("101,102,103"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), QStringLiteral("103"));
+    const QString linha = Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501"));
+    ASSERT_EQ(linha.size(), 47);
+    EXPECT_TRUE(korva::ValidaLinhaDigitavel(linha));
+    const QString codigo = korva::boleto::CodigoDaLinhaDigitavel(linha);
+    EXPECT_TRUE(korva::ValidaCodigoBarras(codigo));
+    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("9656"));
+    EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000123450"));
+    // Portfolio 109, nosso número 101, agency 0057, account 12345.
+    EXPECT_EQ(codigo.mid(19, 11), QStringLiteral("10900000101"));
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT origem || '|' || valor_boleto || '|' || justificativa || '|' || usuario_criacao "
+                                   "FROM korva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 502")),
+              QStringLiteral("A|1234.50|teste|") + Valor(QStringLiteral("SELECT korva.usuario()")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto WHERE octet_length(boleto_impresso) > 1000 "
+                                   "AND nome_arquivo LIKE 'Tit%.pdf'")),
+              3);
+
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(shell.impressos.isEmpty());
+    EXPECT_EQ(QFileInfo(shell.abertos.first()).fileName(), QStringLiteral("Merge.pdf"));
+    EXPECT_EQ(PdfPageCount(shell.abertos.first()), 3);
+    EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+TEST_F(GeracaoBoleto, RefusalsOfTheFirstRow)
+{
+    {
+        auto f = Formulario();
+        EXPECT_THROW(Gera(*f), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não há boletos a serem impressos!")});
+    }
+    dialogos->ClearShown();
+    ListaNota();
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_banco = NULL"));
+    {
+        auto f = Formulario();
+        f->ImpressaoBoletoPelaTelaTituloReceber = true;
+        try {
+            Gera(*f);
+            FAIL() << "accepted";
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("O título referente a nota 5120 não esta relacionado a nenhum banco!"));
+        }
+        EXPECT_TRUE(dialogos->Shown().empty());
+    }
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(GeracaoBoleto, UnapprovedTitleStopsTheRunAndEarlierTitlesStayStored)
+{
+    ListaNota();
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'P' WHERE sequencial_titulo_receber = 502"));
+    auto f = Formulario();
+    EXPECT_THROW(Gera(*f), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral(
+                                     "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501"));
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+
+    // Only the typeable line: the approval is waived.
+    dialogos->ClearShown();
+    Exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber_boleto"));
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), false, false, true));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+}
+
+TEST_F(GeracaoBoleto, FailureStoringTheSecondTitleLeavesItRowlessAndReturnsFalse)
+{
+    ListaNota();
+    auto f = Formulario();
+    {
+        FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"),
+                            QStringLiteral("NEW.sequencial_titulo_receber = 502"));
+        EXPECT_FALSE(Gera(*f));
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts().first().contains(falha.Mensagem()));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 502")),
+              QString());
+    // The number was taken and stays taken.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 502")),
+              QStringLiteral("102"));
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
+
+TEST_F(GeracaoBoleto, FailureOnTheTitlesLineUndoesItsBoletoRow)
+{
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->ImpressaoBoletoPelaTelaTituloReceber = true;
+    FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber"), QStringLiteral("NEW.linha_digitavel_boleto IS NOT NULL"));
+    EXPECT_THROW(Gera(*f, QStringLiteral("M")), std::exception);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(GeracaoBoleto, StoredBoletosServeAndMayStayOutOfTheMerge)
+{
+    ListaTitulos({501, 502});
+    {
+        auto f = Formulario();
+        f->Faturamento = 1;  // stored, nothing opened
+        EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    }
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+    ListaTitulos({501, 502, 503});
+    auto f = Formulario();
+    f->Imprimir = 0;
+    f->SetEnviaBoletoApenasSeNaoExistir(1);
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    // 501 and 502 were served from storage, not numbered again.
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_boleto FROM korva_fin.banco WHERE codigo_banco = 341")), QStringLiteral("103"));
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_EQ(PdfPageCount(shell.abertos.first()), 1);
+
+    // Regeneration makes a new row for every title.
+    shell.abertos.clear();
+    auto r = Formulario();
+    r->Imprimir = 0;
+    EXPECT_TRUE(r->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), true, false, false));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 6);
+    EXPECT_EQ(PdfPageCount(shell.abertos.first()), 3);
+}
+
+TEST_F(GeracaoBoleto, EmployeeInViewModeGetsTheMergeOpenedEvenWhenPrinting)
+{
+    ListaTitulos({501});
+    Exec(QStringLiteral("INSERT INTO korva_rh.funcionario (codigo_funcionario, username, modo_emissao_documento_edoc) "
+                        "VALUES (1, ' ' || lower(korva.usuario()) || ' ', 'V')"));
+    auto f = Formulario();
+    f->Imprimir = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(shell.impressos.isEmpty());
+
+    Exec(QStringLiteral("DELETE FROM korva_rh.funcionario"));
+    shell.abertos.clear();
+    auto g = Formulario();
+    g->Imprimir = 1;
+    EXPECT_TRUE(g->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), true, false, false));
+    EXPECT_TRUE(shell.abertos.isEmpty());
+    EXPECT_EQ(shell.impressos.size(), 1);
+}
+
+TEST_F(GeracaoBoleto, RangeWarningNeverStopsTheBoleto)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.banco SET numero_boleto = 998; "
+                        "UPDATE korva_fin.conta_corrente SET nosso_numero_ini = 1, nosso_numero_fim = 1000"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    ASSERT_EQ(faixas.size(), 1);
+    EXPECT_EQ(faixas.first().split(u'\r').mid(2, 2), (QStringList{QStringLiteral(" Atual  -> 1000"), QStringLiteral(" Limite -> 1000")}));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 1);
+}
+
+TEST_F(GeracaoBoleto, ObservationPlaceholdersReachTheStoredLines)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.banco SET observacao_boleto = 'NF <numero nota>. Multa de <valor_multa>. Juros diários.'"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', linha_instrucao_1, linha_instrucao_2, linha_instrucao_3, "
+                                   "coalesce(linha_instrucao_4, '-')) FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("NF 5120.|Multa de 24,69.|Juros diários.|-"));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT mensagem_completa FROM korva_fin.titulo_receber_boleto")).contains(QStringLiteral("NF 5120.")));
+}
+
+TEST_F(GeracaoBoleto, BankWithoutLayoutIsRefusedAndNothingStored)
+{
+    Exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, sequencial_conta_corrente) "
+                        "VALUES (422, 'SAFRA', 'B', 1); UPDATE korva_fin.titulo_receber SET codigo_banco = 422"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        Gera(*f, QStringLiteral("M"));
+        FAIL() << "accepted";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("O banco 422 não possui leiaute de boleto")));
+    }
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(GeracaoBoleto, EveryCoveredBankGetsAValidLine)
+{
+    Exec(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_boleto, sequencial_conta_corrente) VALUES
+    (1, 'BB', 'B', 2000, 11), (33, 'SANTANDER', 'C', NULL, 12), (104, 'CAIXA', 'B', 7000, 13),
+    (237, 'BRADESCO', 'B', 300, 14), (399, 'HSBC', 'B', 8000, 15), (756, 'SICOOB', 'B', 40, 16),
+    (107, 'BBM', 'B', 10, 17);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES
+    (11, 1, '1234'), (12, 33, '3421'), (13, 104, '1234'), (14, 237, '1234'), (15, 399, '0742'), (16, 756, '3069'),
+    (17, 107, '1234');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome, codigo_cedente, codigo_empresa_banco, numero_boleto) VALUES
+    (11, 11, 1, '00123456', '7', 'BB', '123456', '1234567', NULL), (12, 12, 1, '130001234', '5', 'SANT', '1234567', NULL, 5000),
+    (13, 13, 1, '00012345', '0', 'CEF', '123456', NULL, NULL), (14, 14, 1, '0012345', '6', 'BRAD', '0012345', NULL, NULL),
+    (15, 15, 1, '0012345', '7', 'HSBC', '1234567', NULL, NULL), (16, 16, 1, '12345', '6', 'SIC', '1234567', NULL, NULL),
+    (17, 17, 1, '0012345', '6', 'BBM', '0012345', NULL, NULL);
+INSERT INTO korva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca) VALUES
+    (11, '18', 'DM', 1), (12, '101', 'DM', 1), (13, '14', 'DM', 1), (14, '09', 'DM', 1), (15, NULL, 'DM', 0),
+    (16, '1', 'DM', 1), (17, '09', 'DM', 1);
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, cobranca_registrada)
+SELECT c, 'K' || c, 'CO', c, CASE WHEN c = 15 THEN 0 ELSE 1 END FROM generate_series(11, 17) c;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+                                      codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento, valor)
+VALUES (611, 1, 1, 10, 1, 11, 'B1', '2024-02-15', '2024-03-15', 10), (612, 1, 1, 10, 33, 12, 'B2', '2024-02-15', '2024-03-15', 10),
+       (613, 1, 1, 10, 104, 13, 'B3', '2024-02-15', '2024-03-15', 10), (614, 1, 1, 10, 237, 14, 'B4', '2024-02-15', '2024-03-15', 10),
+       (615, 1, 1, 10, 399, 15, 'B5', '2024-02-15', '2024-03-15', 10), (616, 1, 1, 10, 756, 16, 'B6', '2024-02-15', '2024-03-15', 10),
+       (617, 1, 1, 10, 107, 17, 'B7', '2024-02-15', '2024-03-15', 10);
+)SQL"));
+    ListaTitulos({611, 612, 613, 614, 615, 616, 617});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    const QStringList linhas = Valor(QStringLiteral("SELECT string_agg(linha_digitavel_boleto, ',' ORDER BY sequencial_titulo_receber) "
+                                                    "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 600"))
+                                   .split(u',');
+    ASSERT_EQ(linhas.size(), 7);
+    const QStringList bancos{QStringLiteral("001"), QStringLiteral("033"), QStringLiteral("104"), QStringLiteral("237"),
+                             QStringLiteral("399"), QStringLiteral("756"), QStringLiteral("237")};
+    for (int i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(bancos[i].toStdString());
+        EXPECT_TRUE(korva::ValidaLinhaDigitavel(linhas[i]));
+        EXPECT_TRUE(korva::ValidaCodigoBarras(korva::boleto::CodigoDaLinhaDigitavel(linhas[i])));
+        EXPECT_EQ(linhas[i].left(3), bancos[i]);
+    }
+    // Santander numbers per account: 5001 from the account's counter.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 612")),
+              QStringLiteral("5001"));
+}
+
+TEST_F(GeracaoBoleto, CreditBureauItemKeepsTheBoletoInsteadOfTheTitle)
+{
+    Exec(QStringLiteral("INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber) VALUES (77, 501)"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->ID_SERASA_PEFIN_ITEM = 77;
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")),
+              QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT length(linha_digitavel) || '|' || local_pagamento || '|' || (octet_length(boleto_impresso) > 1000) "
+                                   "FROM korva_fin.serasa_pefin_item")),
+              QStringLiteral("47|APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ|true"));
+}
+
+TEST_F(GeracaoBoleto, DocumentsButtonChoosesTextAndLettersByTheEDocumentForm)
+{
+    FormularioEDocAberto edoc;
+    korva::edoc::RegistraFormularioEDoc(&edoc);
+    ListaNota();
+    {
+        // NF-e page shown: the loose-invoice text, origin "A".
+        auto f = Formulario();
+        f->Faturamento = 1;
+        EXPECT_TRUE(f->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opVisualizar, false, false));
+        EXPECT_TRUE(f->Q_Impressao_Boleto_Laser->SQL().Text().contains(QStringLiteral("korva_fin.parametros_cobranca")));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto WHERE origem = 'A'")), 3);
+    }
+    {
+        // NFS-e page: origin "M", over the titles of list 10 (none here).
+        edoc.nfse = true;
+        auto f = Formulario();
+        EXPECT_THROW(f->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opVisualizar, false, false), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não há boletos a serem impressos!")});
+    }
+    korva::edoc::RegistraFormularioEDoc(nullptr);
+}
+
+TEST_F(GeracaoBoleto, EmailIsAskedOnlyOfCompaniesThatSendBoletos)
+{
+    ListaNota();
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(f->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opEnviar, true, false));
+    Exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 1); "
+                        "DELETE FROM korva_fin.titulo_receber_boleto"));
+    auto g = Formulario();
+    g->Faturamento = 1;
+    EXPECT_FALSE(g->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opEnviar, true, false));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("e-mail")));
+    // The first title was stored before its e-mail failed.
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 1);
+}
+
+TEST_F(GeracaoBoleto, SupplierAuthorisationCodeKeepsTheStoredBoletoEvenOnRegeneration)
+{
+    ListaTitulos({501, 502});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET supplier_codigo_autorizacao = 'AUT1' WHERE sequencial_titulo_receber = 501"));
+    auto r = Formulario();
+    r->Faturamento = 1;
+    EXPECT_TRUE(r->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), true, false, false));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || n, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM (SELECT sequencial_titulo_receber, count(*) n FROM korva_fin.titulo_receber_boleto "
+                                   "GROUP BY 1) x")),
+              QStringLiteral("501:1,502:2"));
+}
+
+TEST_F(GeracaoBoleto, KindThatDoesNotBillBoletosStaysOutOfTheInvoiceMerge)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.especie_cobranca SET nao_emite_boleto_faturamento = 1"));
+    ListaNota();
+    auto f = Formulario();
+    f->Imprimir = 0;
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, QDate(2024, 2, 20), QString(), false, true, false));
+    // Generated and stored, but neither listed nor merged.
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}
+
+TEST_F(GeracaoBoleto, WindowsComponentAccountsAreRefusedBeforeAnythingIsStored)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    EXPECT_THROW(Gera(*f, QStringLiteral("M")), platform::EAbort);
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("não está disponível nesta instalação")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(GeracaoBoleto, OtherSubsystemsReachTheRunThroughItsInterface)
+{
+    ListaTitulos({501});
+    korva::impressao::OpcoesBoleto opcoes;
+    opcoes.ImpressaoBoletoPelaTelaTituloReceber = true;
+    opcoes.Imprimir = 0;
+    korva::impressao::ParametrosGeracao p;
+    p.DataBase = QDate(2024, 2, 20);
+    auto& impressao = korva::impressao::ImpressaoBoletosRegistrada();
+    EXPECT_TRUE(impressao.GerarBoleto(opcoes, p));
+    EXPECT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(impressao.ImprimeBoletoGerado(opcoes, 501, false));
+    EXPECT_EQ(shell.impressos.size(), 1);
+    EXPECT_FALSE(impressao.ImprimeBoletoGerado(opcoes, 502, true));
+}
+
+TEST_F(GeracaoBoleto, UpdatedValueOptionDuesOnTheBaseDateWithItsFixedLines)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET abatimento = 34.50 WHERE sequencial_titulo_receber = 501"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 2, QDate(2024, 2, 28), QString(), false, false, false));
+    const QString codigo = korva::boleto::CodigoDaLinhaDigitavel(
+        Valor(QStringLiteral("SELECT linha_digitavel_boleto FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 501")));
+    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("9640"));        // 28/02/2024
+    EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000120000"));  // the open value
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', valor_boleto, linha_instrucao_1, linha_instrucao_2, coalesce(linha_instrucao_3, '-')) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("1200.00|ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CA|"
+                             "VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.|-"));
+}
+
+TEST_F(GeracaoBoleto, ResendServesTheStoredBoletoAndAsksItsEmail)
+{
+    ListaNota();
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f));
+    shell.abertos.clear();
+    auto g = Formulario();
+    g->Imprimir = 0;
+    g->SetEnviaBoletoApenasSeNaoExistir(1);
+    // The company sends no boleto e-mails: nothing to do, the stored ones serve.
+    EXPECT_TRUE(g->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opReenviar, true, false));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+    // Every title had a boleto: none goes to the merge, nothing is opened.
+    EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+}

@@ -1,0 +1,47 @@
+#include "tests/printing/BoletoFixture.h"
+
+#include "host/windows/JanelasBoletos.h"
+#include "src/foundation/forms/U_Preview.h"
+
+using namespace korva::test;
+
+namespace {
+
+class BotoesDoHospedeiro : public BoletoFixture {};
+
+}  // namespace
+
+TEST_F(BotoesDoHospedeiro, DocumentsButtonRunsTheTypedInvoices)
+{
+    dialogos->AnswerInput(QStringLiteral("5120, 9999"));
+    korva::janelas_hospedeiro::AbreBoletosNotasSaida(nullptr, true);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto WHERE origem = 'A'")), 3);
+    EXPECT_EQ(shell.impressos.size(), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.clausula_in")), 0);
+}
+
+TEST_F(BotoesDoHospedeiro, RefusalOfTheRunEndsQuietlyAfterItsMessage)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'N'"));
+    dialogos->AnswerInput(QStringLiteral("5120"));
+    korva::janelas_hospedeiro::AbreBoletosNotasSaida(nullptr, true);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral(
+                                     "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!")});
+}
+
+TEST_F(BotoesDoHospedeiro, TitleButtonGeneratesOnceThenShowsTheStoredBoleto)
+{
+    dialogos->AnswerInput(QStringLiteral("502"));
+    korva::janelas_hospedeiro::AbreBoletoTituloReceber(nullptr, true);
+    dialogos->AnswerInput(QStringLiteral("502"));
+    korva::janelas_hospedeiro::AbreBoletoTituloReceber(nullptr, true);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 502")), 1);
+    EXPECT_EQ(shell.abertos.size(), 2);
+}
+
+TEST_F(BotoesDoHospedeiro, DuplicatesButtonShowsThePreview)
+{
+    dialogos->AnswerInput(QStringLiteral("5120"));
+    dialogos->AnswerModal<TF_Preview>([](TF_Preview&) { return platform::ui::mrCancel; });
+    korva::janelas_hospedeiro::AbreDuplicatasNotasSaida(nullptr, true);
+}

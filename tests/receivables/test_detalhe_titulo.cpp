@@ -1,0 +1,770 @@
+// The detail window of a title receivable driven headless through the list.
+#include "tests/receivables/TituloReceberFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace teste_titulo_receber;
+using namespace platform::ui;
+using platform::Decimal;
+using platform::ui::testing::ScriptedDialogs;
+using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+
+namespace {
+
+class DetalheTituloTest : public TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        lista_ = CreateForm<TF_Titulo_Receber_Novo>(nullptr);
+        AbreNaChave(0);
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        TituloReceberFixture::TearDown();
+    }
+
+    void AbreNaChave(qint64 chave)
+    {
+        auto& q = lista_->Q_Titulo_Receber;
+        q.Close();
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(chave);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.Open();
+    }
+
+    platform::db::Field* Campo(const char* nome) { return lista_->Q_Titulo_Receber.FieldByName(QLatin1String(nome)); }
+    int Gravados() { return Valor("SELECT count(*) FROM korva_fin.titulo_receber").toInt(); }
+
+    static void Digita(QLineEdit* edit, const QString& texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // The fields a new title needs to pass the checks.
+    void PreencheNovo(Detalhe& d, const QString& vencimento = QStringLiteral("20/05/2024"))
+    {
+        Digita(d.Edit("NUMERO_TITULO"), QStringLiteral("NF-1"));
+        Digita(d.Edit("CODIGO_CLIENTE"), QStringLiteral("100"));
+        Digita(d.Edit("CODIGO_EMPENHO"), QStringLiteral("3101"));
+        Digita(d.Edit("VALOR"), QStringLiteral("1000"));
+        const QDateTime data(QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+        Campo("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(data);
+        Campo("DATA_VENCIMENTO")->SetAsDateTime(data);
+    }
+
+    // A new title typed and saved; `antes` runs before the save.
+    QStringList NovoGravado(const std::function<void(Detalhe&)>& antes, bool esperaFechar = true)
+    {
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            PreencheNovo(d);
+            if (antes)
+                antes(d);
+            try {
+                d.B_Grava->click();
+            } catch (const platform::EAbort&) {
+            }
+            if (d.IsShowingModal()) {
+                EXPECT_FALSE(esperaFechar);
+                d.Cancela();
+                return mrCancel;
+            }
+            return mrNone;
+        });
+        lista_->B_NovoClick();
+        QStringList textos = dialogos->Texts();
+        return textos;
+    }
+
+    TF_Titulo_Receber_Novo* lista_ = nullptr;
+};
+
+TEST_F(DetalheTituloTest, NovoTituloTemOsPadroesEGrava)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 5001);
+        EXPECT_EQ(Campo("CODIGO_EMPRESA")->AsInteger(), 1);  // "<Todas>": the connection's company
+        EXPECT_EQ(Campo("CODIGO_EMPRESA_LOCAL")->AsInteger(), 1);
+        EXPECT_EQ(Campo("ORIGEM")->AsString(), QStringLiteral("D"));
+        EXPECT_EQ(Campo("MANUAL")->AsInteger(), 1);
+        EXPECT_EQ(Campo("DESCRICAO_SITUACAO_APROVACAO")->AsString(), QStringLiteral("Pendente"));
+        EXPECT_EQ(Campo("NUMERO_TITULO_BANCO")->AsString(), QStringLiteral("."));
+        EXPECT_EQ(Campo("DATA_EMISSAO")->AsDateTime().date(), QDate(2024, 5, 10));
+        EXPECT_EQ(Campo("CODIGO_ESPECIE")->AsString(), QStringLiteral("DP"));
+        EXPECT_EQ(Campo("CODIGO_INDICE")->AsInteger(), 1);
+        EXPECT_EQ(Campo("CIFRA_MOEDA_NACIONAL")->AsString(), QStringLiteral("R$"));
+        QStringList habilitadas;
+        for (const char* origem : {"D", "P", "F", "T", "A", "O"})
+            if (d.VarezuDBRadioGroup1->ButtonOf(QLatin1String(origem))->isEnabled())
+                habilitadas << QLatin1String(origem);
+        EXPECT_EQ(habilitadas, (QStringList{"D", "P"}));
+        EXPECT_FALSE(d.VarezuDBDateTimeEdit1->ReadOnly());
+        PreencheNovo(d);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_CLIENTE")->AsString(), QStringLiteral("SILVA CARNES LTDA"));
+        EXPECT_EQ(Campo("CODIGO_CEDENTE")->AsInteger(), 100);
+        EXPECT_EQ(d.lbValorCNPJ->text(), QStringLiteral("11222333000181"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT sequencial_titulo_receber || '/' || manual || '/' || origem || '/' || valor || '/' || "
+                    "sequencial_especie_titulo || '/' || codigo_empresa FROM korva_fin.titulo_receber"),
+              QStringLiteral("5001/1/D/1000.00/2/1"));
+}
+
+struct CasoEmissao {
+    QDate emissao;
+    bool aceita;
+};
+
+class JanelaEmissaoTest : public DetalheTituloTest, public ::testing::WithParamInterface<CasoEmissao> {};
+
+TEST_P(JanelaEmissaoTest, CincoDiasAntesDeHoje)
+{
+    const CasoEmissao& c = GetParam();
+    const QStringList textos = NovoGravado(
+        [&](Detalhe&) { Campo("DATA_EMISSAO")->SetAsDateTime(QDateTime(c.emissao, QTime(0, 0))); }, c.aceita);
+    if (c.aceita) {
+        EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+        EXPECT_EQ(Gravados(), 1);
+    } else {
+        EXPECT_EQ(textos, QStringList{QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre "
+                                                     "05/05/2024 e 10/05/2024")});
+        EXPECT_EQ(Gravados(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limites, JanelaEmissaoTest,
+                         ::testing::Values(CasoEmissao{QDate(2024, 5, 5), true}, CasoEmissao{QDate(2024, 5, 10), true},
+                                           CasoEmissao{QDate(2024, 5, 4), false}));
+
+TEST_F(DetalheTituloTest, SemParametroQualquerEmissaoServe)
+{
+    Executa("DELETE FROM korva_fis.parametro_contabil");
+    NovoGravado([&](Detalhe&) { Campo("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0))); });
+    EXPECT_EQ(Gravados(), 1);
+}
+
+TEST_F(DetalheTituloTest, VencimentoNoSabadoVaiParaSegunda)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d, QStringLiteral("11/05/2024"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM korva_fin.titulo_receber"),
+              QStringLiteral("13/05/2024"));
+}
+
+struct Recusa {
+    const char* nome;
+    std::function<void(DetalheTituloTest&, platform::db::Query&)> prepara;
+    const char* mensagem;
+};
+
+class RecusasTest : public DetalheTituloTest, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(RecusasTest, NadaGravadoEAJanelaFicaAberta)
+{
+    const Recusa& r = GetParam();
+    const QStringList textos =
+        NovoGravado([&](Detalhe&) { r.prepara(*this, lista_->Q_Titulo_Receber); }, false);
+    EXPECT_EQ(textos, QStringList{QString::fromUtf8(r.mensagem)}) << r.nome;
+    EXPECT_EQ(Gravados(), 0) << r.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mensagens, RecusasTest,
+    ::testing::Values(
+        Recusa{"faturamento",
+               [](DetalheTituloTest&, platform::db::Query& q) { q.FieldByName("ORIGEM")->SetAsString("F"); },
+               "Não é possível incluir títulos com a Origem Faturamento!"},
+        Recusa{"despesa",
+               [](DetalheTituloTest&, platform::db::Query& q) { q.FieldByName("CODIGO_EMPENHO")->SetAsString("4101"); },
+               "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
+        Recusa{"outra empresa",
+               [](DetalheTituloTest&, platform::db::Query& q) {
+                   q.FieldByName("CODIGO_BANCO")->SetAsInteger(341);
+                   q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(12);
+                   q.FieldByName("NUMERO_CONTA")->SetAsString("999");
+               },
+               "A Conta Corrente informada pertence a outra empresa. Por favor verifique!"},
+        Recusa{"conta de outro banco",
+               [](DetalheTituloTest&, platform::db::Query& q) {
+                   q.FieldByName("CODIGO_BANCO")->SetAsInteger(341);
+                   q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(11);
+                   q.FieldByName("NUMERO_CONTA")->SetAsString("555");
+               },
+               "Conta corrente inválida ou não pertence ao banco informado!"},
+        Recusa{"cliente inativo",
+               [](DetalheTituloTest&, platform::db::Query& q) {
+                   q.FieldByName("CODIGO_CLIENTE")->SetAsInteger(101);
+                   q.FieldByName("RAZAO_SOCIAL_CLIENTE")->SetAsString("Açougue Inativo");
+               },
+               "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}),
+    [](const ::testing::TestParamInfo<Recusa>& info) {
+        return std::to_string(info.index);
+    });
+
+TEST_F(DetalheTituloTest, PesquisaDoClientePreencheEConfere)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            p.Query.Close();
+            p.Query.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+            p.Query.Open();
+            EXPECT_EQ(p.Query.RecordCount(), 3);
+            p.Query.Locate(QStringLiteral("Código"), 102);
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("b_cliente"))->click();
+        EXPECT_EQ(Campo("CODIGO_CLIENTE")->AsInteger(), 102);
+        EXPECT_EQ(Campo("RAZAO_SOCIAL_CLIENTE")->AsString(), QStringLiteral("MERCADO DA SILVA"));
+        EXPECT_EQ(Campo("CODIGO_CEDENTE")->AsInteger(), 102);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(DetalheTituloTest, DescontoZeradoLimpaATravaData)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* data = d.findChild<DBDateEdit*>(QStringLiteral("edDataDesconto"));
+        Digita(d.Edit("DESCONTO"), QStringLiteral("10"));
+        EXPECT_FALSE(data->ReadOnly());
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 15), QTime(0, 0)));
+        Digita(d.Edit("DESCONTO"), QStringLiteral("0"));
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        EXPECT_TRUE(data->ReadOnly());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_INDICE")->SetAsInteger(2);
+        Digita(d.Edit("VALOR"), QStringLiteral("100"));
+        EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
+        EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO")->AsDecimal(), Decimal(100));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(DetalheTituloTest, PesquisaDoAgenteSoDoClienteQuandoConfigurada)
+{
+    Executa("INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+            "VALUES (201, 'Outro Agente', 10)");
+    Executa("INSERT INTO korva_fin.cliente_representante VALUES (100, 200)");
+    for (const int filtra : {0, 1}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET filtra_agente_titulo_receber = %1").arg(filtra));
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            Campo("CODIGO_CLIENTE")->SetAsInteger(100);
+            dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                p.Query.Close();
+                p.Query.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+                p.Query.Open();
+                EXPECT_EQ(p.Query.RecordCount(), filtra ? 1 : 2);
+                return mrCancel;
+            });
+            d.findChild<QToolButton*>(QStringLiteral("b_agente"))->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        lista_->B_NovoClick();
+    }
+}
+
+TEST_F(DetalheTituloTest, ClienteInativoRecusadoNaSaida)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.Edit("CODIGO_CLIENTE")->setText(QStringLiteral("101"));
+        Campo("CODIGO_CLIENTE")->SetAsInteger(101);
+        EXPECT_THROW(d.SaidaCliente(), platform::EAbort);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. "
+                                                            "Verificar o Cadastro de Entidades! ")});
+}
+
+class AdiantamentoTest : public DetalheTituloTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(AdiantamentoTest, RessarcimentosAteOValorDoAdiantamento)
+{
+    // Advance of 1500.00: 300.00 already offset, another title of 200.00;
+    // this one may take 1000.00, not a cent more.
+    Executa("INSERT INTO korva_fin.adiantamento_fornecedor VALUES (1, 900, 1500, DATE '2024-04-02')");
+    Executa("INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) VALUES (1, 900, 300)");
+    GravaTitulo(7, "DATE '2024-06-01'", "NULL", "valor = 200");
+    GravaTitulo(8, "DATE '2024-06-01'");
+    Executa("INSERT INTO korva_fin.adiantamento_resarcimento VALUES (1, 7), (1, 8)");
+    AbreNaChave(8);
+    const auto& [valor, aceita] = GetParam();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("VALOR")->SetAsString(QLatin1String(valor));
+        try {
+            d.B_Grava->click();
+        } catch (const platform::EAbort&) {
+        }
+        EXPECT_EQ(d.IsShowingModal(), !aceita);
+        if (d.IsShowingModal()) {
+            d.Cancela();
+            return mrCancel;
+        }
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    if (aceita) {
+        EXPECT_TRUE(dialogos->Texts().isEmpty());
+        EXPECT_EQ(Valor("SELECT valor FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 8"),
+                  QStringLiteral("1000.00"));
+    } else {
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia 02/04/2024.A "
+                                             "somatória dos ressarcimentos: 1200,01 com valor compensado :300,00, "
+                                             "ultrapassa o valor do adiantamento:1500,00. Por Favor, verifique!")});
+        EXPECT_EQ(Valor("SELECT valor FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 8"),
+                  QStringLiteral("1000.00"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UmCentavo, AdiantamentoTest,
+                         ::testing::Values(std::pair{"1000.00", true}, std::pair{"1000.01", false}));
+
+struct CasoEspecie {
+    const char* metodo;
+    const char* mora;
+    const char* multa;
+};
+
+class EspecieCobrancaTest : public DetalheTituloTest, public ::testing::WithParamInterface<CasoEspecie> {};
+
+TEST_P(EspecieCobrancaTest, TaxasDaEspecieCO)
+{
+    const CasoEspecie& c = GetParam();
+    Executa(QStringLiteral("UPDATE korva.config_korva SET calculo_mora = '%1', calculo_multa = '%1'").arg(c.metodo));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Digita(d.Edit("ID_ESPECIE_COBRANCA"), QStringLiteral("1"));
+        EXPECT_EQ(Campo("CODIGO_BANCO")->AsInteger(), 341);
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_FALSE(d.Edit("CODIGO_BANCO")->isEnabled());
+        Digita(d.Edit("VALOR"), QStringLiteral("1000"));
+        EXPECT_EQ(Campo("MORA_DIARIA")->AsDecimal(), Decimal::Parse(QString::fromLatin1(c.mora)));
+        EXPECT_EQ(Campo("MULTA")->AsDecimal(), Decimal::Parse(QString::fromLatin1(c.multa)));
+        EXPECT_TRUE(d.Edit("MORA_DIARIA")->ReadOnly());
+        EXPECT_TRUE(d.Edit("MULTA")->ReadOnly());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+INSTANTIATE_TEST_SUITE_P(Metodos, EspecieCobrancaTest,
+                         ::testing::Values(CasoEspecie{"METODO_C", "0.033", "20"}, CasoEspecie{"METODO_A", "0.33", "2"}));
+
+TEST_F(DetalheTituloTest, BancoCorrespondenteGuardaAContaDoCorrespondente)
+{
+    NovoGravado([&](Detalhe&) {
+        Campo("CODIGO_BANCO")->SetAsInteger(1);
+        Campo("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(11);
+        Campo("NUMERO_CONTA")->SetAsString(QStringLiteral("555"));
+    });
+    EXPECT_EQ(Valor("SELECT codigo_banco || '/' || sequencial_conta_corrente || '/' || banco_correspondente || '/' || "
+                    "seq_conta_correspondente FROM korva_fin.titulo_receber"),
+              QStringLiteral("341/10/1/11"));
+}
+
+TEST_F(DetalheTituloTest, PlanoUnificadoComUmObjetoDeCustoPreencheETrava)
+{
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1");
+    Executa("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (50, 'Desossa', 1)");
+    Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, possui_centro_custo) "
+            "VALUES (900, 1, '3101', 1)");
+    Executa("INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (900, 50)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(d.lbEmpenho->text(), QStringLiteral("Conta Contábil"));
+        PreencheNovo(d);
+        EXPECT_EQ(Campo("CODIGO_OBJETO_CUSTO")->AsInteger(), 50);
+        EXPECT_TRUE(d.Edit("CODIGO_OBJETO_CUSTO")->ReadOnly());
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT codigo_objeto_custo FROM korva_fin.titulo_receber"), QStringLiteral("50"));
+}
+
+TEST_F(DetalheTituloTest, NumeroDigitadoSoEntreAsContasDoBanco)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_BANCO")->SetAsInteger(341);
+        Digita(d.Edit("NUMERO_CONTA"), QStringLiteral("12345"));
+        // Bank 1's account 15 shares the number: only Itaú's counts.
+        EXPECT_EQ(Campo("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 10);
+        EXPECT_EQ(Campo("NOME_CONTA_CORRENTE")->AsString(), QStringLiteral("Itaú Movimento"));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(DetalheTituloTest, DuasContasComOMesmoNumeroPedemAPesquisa)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_BANCO")->SetAsInteger(341);
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+            EXPECT_EQ(p.ResultField, 5);
+            return mrCancel;
+        });
+        Digita(d.Edit("NUMERO_CONTA"), QStringLiteral("777"));
+        EXPECT_TRUE(Campo("NUMERO_CONTA")->IsNull());
+        EXPECT_TRUE(Campo("NOME_CONTA_CORRENTE")->IsNull());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts().first(), QStringLiteral("Existem várias contas correntes com o número informado..\r "
+                                                        "Informe a conta corrente desejada na pesquisa a seguir!"));
+}
+
+TEST_F(DetalheTituloTest, ContaInativaRecusadaQuandoSoAChaveMuda)
+{
+    GravaTitulo(9, "DATE '2024-06-01'", "NULL", "banco_correspondente = 1");
+    AbreNaChave(9);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(15);
+        EXPECT_THROW(d.ValidaContaCorrente(), platform::EAbort);
+        EXPECT_TRUE(Campo("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+        // An active one passes.
+        Campo("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+        d.ValidaContaCorrente();
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Número da conta inválido! Verifique!")});
+}
+
+TEST_F(DetalheTituloTest, PerfilDoFaturamentoDeixaSoOBanco)
+{
+    GravaTitulo(10, "DATE '2024-06-01'", "NULL", "origem = 'F', manual = 0");
+    AbreNaChave(10);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        for (const char* coluna : {"NUMERO_TITULO", "CODIGO_CLIENTE", "VALOR"})
+            EXPECT_TRUE(d.Edit(coluna)->ReadOnly()) << coluna;
+        EXPECT_TRUE(d.VarezuDBDateTimeEdit2->ReadOnly());
+        EXPECT_FALSE(d.Edit("CODIGO_BANCO")->ReadOnly());
+        for (const char* origem : {"D", "P", "F"})
+            EXPECT_FALSE(d.VarezuDBRadioGroup1->ButtonOf(QLatin1String(origem))->isEnabled()) << origem;
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(DetalheTituloTest, DiversosSemDireitoTravaValorDatasClienteEIndice)
+{
+    Executa("UPDATE korva_rh.funcionario SET alterar_titulo = '0'");
+    GravaTitulo(11, "DATE '2024-06-01'");
+    AbreNaChave(11);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        for (const char* coluna : {"VALOR", "CODIGO_CLIENTE"})
+            EXPECT_TRUE(d.Edit(coluna)->ReadOnly()) << coluna;
+        EXPECT_TRUE(d.VarezuDBDateTimeEdit2->ReadOnly());
+        EXPECT_TRUE(d.Edit("CODIGO_INDICE")->ReadOnly());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(DetalheTituloTest, TituloRecebidoTravaOIndice)
+{
+    GravaTitulo(12, "DATE '2024-06-01'");
+    Executa("INSERT INTO korva_fin.recebimento_fatura VALUES (1, 12, 100)");
+    AbreNaChave(12);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_FALSE(d.Edit("CODIGO_INDICE")->isEnabled());
+        EXPECT_FALSE(d.Edit("VALOR")->ReadOnly());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(DetalheTituloTest, AprovacaoDeTituloBaixadoRecusada)
+{
+    GravaTitulo(13, "DATE '2024-05-01'", "DATE '2024-05-05'");
+    AbreNaChave(13);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_TRUE(d.B_EnviarAprovacao->isVisible());
+        EXPECT_THROW(d.B_EnviarAprovacaoClick(), platform::EAbort);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Operação não permitida! O Título já foi baixado.")});
+}
+
+TEST_F(DetalheTituloTest, AprovadoVoltaAPendenteSemAprovador)
+{
+    GravaTitulo(14, "DATE '2024-06-01'", "NULL",
+                "situacao_aprovacao = 'A', usuario_aprovacao = 'CHEFE', data_aprovacao = DATE '2024-05-02'");
+    AbreNaChave(14);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(d.B_EnviarAprovacao->text(), QStringLiteral("Retornar Edição"));
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        EXPECT_EQ(d.B_EnviarAprovacao->text(), QStringLiteral("Enviar Aprovação"));
+        EXPECT_EQ(Campo("DESCRICAO_SITUACAO_APROVACAO")->AsString(), QStringLiteral("Pendente"));
+        EXPECT_TRUE(Campo("USUARIO_APROVA")->IsNull());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")});
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao || '/' || coalesce(usuario_aprovacao, '-') || '/' || "
+                    "coalesce(data_aprovacao::text, '-') FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 14"),
+              QStringLiteral("P/-/-"));
+}
+
+TEST_F(DetalheTituloTest, EnviarParaAprovacaoTravaOTitulo)
+{
+    GravaTitulo(15, "DATE '2024-06-01'");
+    AbreNaChave(15);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        EXPECT_EQ(Campo("DESCRICAO_SITUACAO_APROVACAO")->AsString(), QStringLiteral("Aguardando Aprovação"));
+        EXPECT_TRUE(d.Edit("VALOR")->ReadOnly());
+        // Awaiting approval: returning is refused until it is decided.
+        EXPECT_THROW(d.B_EnviarAprovacaoClick(), platform::EAbort);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts().first(), QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"));
+    EXPECT_TRUE(dialogos->Texts().last().startsWith(QStringLiteral("Existem Solicitações Pendentes")));
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 15"),
+              QStringLiteral("N"));
+}
+
+TEST_F(DetalheTituloTest, FalhaNaAprovacaoNaoMudaNada)
+{
+    GravaTitulo(16, "DATE '2024-06-01'");
+    AbreNaChave(16);
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        EXPECT_EQ(Campo("SITUACAO_APROVACAO")->AsString(), QStringLiteral("P"));
+        EXPECT_EQ(d.B_EnviarAprovacao->text(), QStringLiteral("Enviar Aprovação"));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_TRUE(dialogos->Texts()[1].startsWith(
+        QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ")));
+    EXPECT_TRUE(dialogos->Texts()[1].contains(falha.Mensagem()));
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 16"),
+              QStringLiteral("P"));
+}
+
+TEST_F(DetalheTituloTest, GerarParcelasSemValor)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_THROW(d.b_parcelaClick(), platform::EAbort);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Valor deve ser digitado !")});
+    EXPECT_EQ(Gravados(), 0);
+}
+
+TEST_F(DetalheTituloTest, FalhaNaGravacaoNadaGravadoJanelaAberta)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d, QStringLiteral("11/05/2024"));
+        d.B_Grava->click();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(dialogos->Texts().join(u'|').contains(falha.Mensagem()));
+    EXPECT_EQ(Gravados(), 0);
+}
+
+TEST_F(DetalheTituloTest, ExcluirPerguntaEApaga)
+{
+    GravaTitulo(17, "DATE '2024-06-01'");
+    GravaTitulo(18, "DATE '2024-06-01'");
+    AbreNaChave(17);
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrNo);
+    lista_->B_ExcluiClick();
+    EXPECT_EQ(Gravados(), 2);
+    dialogos->Answer(mrYes);
+    lista_->B_ExcluiClick();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                              QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber"),
+              QStringLiteral("18"));
+}
+
+TEST_F(DetalheTituloTest, AtualizaTituloLeDoBancoSemGravar)
+{
+    GravaTitulo(32, "DATE '2024-06-01'");
+    AbreNaChave(32);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        // A dialog changed the stored title.
+        Executa("UPDATE korva_fin.titulo_receber SET desconto = 5, codigo_banco = 341 WHERE sequencial_titulo_receber = 32");
+        d.AtualizaTituloReceber();
+        EXPECT_EQ(Campo("DESCONTO")->AsDecimal(), Decimal(5));
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        EXPECT_FALSE(lista_->Q_Titulo_Receber.UpdatesPending());
+        return mrCancel;  // nothing to save: no question
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(DetalheTituloTest, IndiceDeLucroEPerdaValeOAbertoNaTaxaDoVencimento)
+{
+    GravaTitulo(33, "DATE '2024-06-01'", "NULL", "desconto = 100");
+    AbreNaChave(33);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_INDICE_LUCRO_PERDA")->SetAsInteger(2);
+        d.SaidaIndiceLucroPerda();
+        // 900.00 open at 5.00 a unit.
+        EXPECT_EQ(Campo("VALOR_LUCRO_PERDA")->AsDecimal(), Decimal(4500));
+        EXPECT_EQ(d.CifraIndice(2), QStringLiteral("US$"));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(DetalheTituloTest, PaginasConformeInstalacaoETitulo)
+{
+    Executa("INSERT INTO korva_fin.bordero (sequencial_bordero) VALUES (3)");
+    GravaTitulo(34, "DATE '2024-06-01'", "NULL", "sequencial_bordero = 3");
+    GravaTitulo(35, "DATE '2024-06-01'");
+    auto visiveis = [this](qint64 chave) {
+        AbreNaChave(chave);
+        QStringList paginas;
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            for (int i = 0; i < d.PageControl1->count(); ++i)
+                if (d.PageControl1->isTabVisible(i))
+                    paginas << d.PageControl1->tabText(i);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        return paginas;
+    };
+    EXPECT_FALSE(visiveis(35).contains(QStringLiteral("Negociação")));
+    EXPECT_FALSE(visiveis(35).contains(QStringLiteral("Observações")));
+    EXPECT_TRUE(visiveis(34).contains(QStringLiteral("Negociação")));
+    Executa("UPDATE korva.config_korva SET codigo_cooperativa = 7, controla_lucro_perda = 1");
+    const QStringList todas = visiveis(35);
+    EXPECT_TRUE(todas.contains(QStringLiteral("Observações")));
+    EXPECT_TRUE(todas.contains(QStringLiteral("Lucros e Perdas")));
+}
+
+TEST_F(DetalheTituloTest, NovoNaJanelaGravaEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d);
+        d.B_Novo->click();
+        EXPECT_EQ(Gravados(), 1);
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 5002);
+        EXPECT_TRUE(d.b_parcela->isEnabled());
+        EXPECT_TRUE(d.lbValorCNPJ->text().isEmpty());
+        EXPECT_FALSE(d.Edit("CODIGO_EMPRESA")->ReadOnly());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Gravados(), 1);
+}
+
+TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
+{
+    lista_->Detalhe()->titulo_devolucao = true;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PreencheNovo(d);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.IsShowingModal());
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    // Another dialog's rollback afterwards keeps the title.
+    {
+        platform::db::Transaction outra(Data_Base());
+        Data_Base().Execute(QStringLiteral("DELETE FROM korva_fin.titulo_receber"));
+    }
+    EXPECT_EQ(Gravados(), 1);
+}
+
+}  // namespace

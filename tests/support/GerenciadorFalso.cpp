@@ -1,0 +1,104 @@
+#include "tests/support/GerenciadorFalso.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace korva::test {
+
+struct GerenciadorFalso::Estado {
+    httplib::Server servidor;
+    std::thread linha;
+    mutable std::mutex mutex;
+    std::map<std::string, RespostaRoteirizada> respostas;
+    std::vector<PedidoRecebido> pedidos;
+    int porta = 0;
+    bool parado = false;
+};
+
+namespace {
+
+std::string ConsultaCrua(const std::string& alvo)
+{
+    const auto i = alvo.find('?');
+    return i == std::string::npos ? std::string() : alvo.substr(i + 1);
+}
+
+}  // namespace
+
+GerenciadorFalso::GerenciadorFalso() : estado_(std::make_unique<Estado>())
+{
+    Estado& e = *estado_;
+    const auto atende = [&e](const httplib::Request& pedido, httplib::Response& resposta) {
+        RespostaRoteirizada roteiro;
+        bool achou = false;
+        {
+            std::lock_guard trava(e.mutex);
+            const std::string consulta = ConsultaCrua(pedido.target);
+            e.pedidos.push_back({pedido.method, pedido.path, consulta, pedido.body, pedido.get_header_value("Cookie")});
+            auto it = e.respostas.find(pedido.path + "?" + consulta);
+            if (it == e.respostas.end())
+                it = e.respostas.find(pedido.path);
+            if (it != e.respostas.end()) {
+                roteiro = it->second;
+                achou = true;
+            }
+        }
+        if (!achou) {
+            resposta.status = 404;
+            resposta.set_content("caminho não roteirizado", "text/plain; charset=utf-8");
+            return;
+        }
+        if (roteiro.atraso.count() > 0)
+            std::this_thread::sleep_for(roteiro.atraso);
+        resposta.status = roteiro.status;
+        resposta.set_content(roteiro.corpo, roteiro.tipoConteudo);
+    };
+    e.servidor.Get(".*", atende);
+    e.servidor.Post(".*", atende);
+    e.porta = e.servidor.bind_to_any_port("127.0.0.1");
+    e.linha = std::thread([&e] { e.servidor.listen_after_bind(); });
+    while (!e.servidor.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+GerenciadorFalso::~GerenciadorFalso() { Para(); }
+
+void GerenciadorFalso::Para()
+{
+    if (estado_->parado)
+        return;
+    estado_->parado = true;
+    estado_->servidor.stop();
+    if (estado_->linha.joinable())
+        estado_->linha.join();
+}
+
+int GerenciadorFalso::Porta() const { return estado_->porta; }
+
+void GerenciadorFalso::Responde(const std::string& caminho, RespostaRoteirizada resposta)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->respostas[caminho] = std::move(resposta);
+}
+
+void GerenciadorFalso::Responde(const std::string& caminho, const std::string& corpo)
+{
+    RespostaRoteirizada r;
+    r.corpo = corpo;
+    Responde(caminho, std::move(r));
+}
+
+std::vector<PedidoRecebido> GerenciadorFalso::Pedidos() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->pedidos;
+}
+
+void GerenciadorFalso::LimpaPedidos()
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->pedidos.clear();
+}
+
+}  // namespace korva::test

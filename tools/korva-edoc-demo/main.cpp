@@ -1,0 +1,104 @@
+// A stand-in for the e-document manager, for the demo only: it answers the
+// requests the manager window makes when it opens, reads the status and
+// switches the mode, and hands out the sample NF-e XML by key. It signs and
+// sends nothing. It ends when the program that started it ends.
+//
+//   korva-edoc-demo [--port 18780] [--samples DIR]
+#include <httplib.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string Data(int diasAFrente)
+{
+    const std::time_t agora = std::time(nullptr) + std::time_t(diasAFrente) * 86400;
+    std::tm t{};
+    localtime_r(&agora, &t);
+    char texto[32];
+    std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &t);
+    return texto;
+}
+
+std::string PrimeiraAmostra(const std::filesystem::path& pasta)
+{
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta / "nfe", erro)) {
+        if (entrada.path().extension() != ".xml")
+            continue;
+        std::ifstream arquivo(entrada.path(), std::ios::binary);
+        std::ostringstream texto;
+        texto << arquivo.rdbuf();
+        return texto.str();
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int porta = 18780;
+    std::filesystem::path amostras = "samples";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string opcao = argv[i];
+        if (opcao == "--port")
+            porta = std::stoi(argv[i + 1]);
+        else if (opcao == "--samples")
+            amostras = argv[i + 1];
+    }
+
+    std::mutex mutex;
+    std::string modo = "NORMAL";
+    httplib::Server servidor;
+    const auto texto = [](httplib::Response& r, const std::string& corpo) {
+        r.set_content(corpo, "text/plain; charset=utf-8");
+    };
+    servidor.Get(R"(/ManagerAPIWeb/(\w+)/modo)", [&](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard trava(mutex);
+        if (q.target.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+            return texto(r, Data(40));
+        if (q.has_param("Modo")) {
+            modo = q.get_param_value("Modo");
+            return texto(r, "OK|Modo de emissão alterado para " + modo);
+        }
+        texto(r, "ModoOperacao=" + modo + "\r\nNumeroAutomatico=0\r\n");
+    });
+    servidor.Get(R"(/ManagerAPIWeb/(\w+)/status)", [&](const httplib::Request&, httplib::Response& r) {
+        std::lock_guard trava(mutex);
+        const std::string atual = modo == "NORMAL" ? "Normal" : modo;
+        texto(r, "[Status]\r\nAMBIENTE=Homologação|MODOATUAL=" + atual
+                     + "|SCAN=0 - Inativo|NORMAL=1 - Serviço em operação (demonstração)|\r\n[Estatística]\r\n");
+    });
+    servidor.Get("/ManagerAPIWeb/nfe/xml", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(PrimeiraAmostra(amostras), "application/xml; charset=utf-8");
+    });
+    const auto recusa = [&](const httplib::Request&, httplib::Response& r) {
+        texto(r, "EXCEPTION|EDemo|Operação não disponível no gerenciador de demonstração");
+    };
+    servidor.Get(".*", recusa);
+    servidor.Post(".*", recusa);
+
+    const pid_t pai = getppid();
+    std::thread vigia([&] {
+        while (getppid() == pai)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        servidor.stop();
+    });
+    vigia.detach();
+    if (!servidor.listen("127.0.0.1", porta)) {
+        std::cerr << "korva-edoc-demo: porta " << porta << " indisponível\n";
+        return 1;
+    }
+    return 0;
+}
