@@ -56,9 +56,16 @@ SELECT g, 1, 1, g, '1', 'NFE', DATE '2026-12-30', DATE '2026-12-31', 1000, 0, 0,
   FROM generate_series(1, 1000) g;
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total)
 SELECT g, 500, 10 FROM generate_series(1, 300) g;
-INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,
-    sequencial_item_entrada, codigo_material_origem, codigo_material_destino, codigo_almoxarifado, quantidade, peso)
-SELECT g, 500, g, 100, 200 + g, 1, 1, 25 FROM generate_series(1, 40) g;
+UPDATE korva_mat.item_entrada SET codigo_material = 100 WHERE sequencial_item_entrada = 1;
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, apuracao_quantidade_expedida)
+SELECT 1000 + g, CASE WHEN g = 0 THEN 100 ELSE 200 + g END, 1 FROM generate_series(0, 40) g;
+INSERT INTO korva_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_compoe, quantidade)
+SELECT g, 1000, 1000 + g, 1 FROM generate_series(1, 40) g;
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_documento, numero_nota_entrada, serie,
+    id_entidade) VALUES (1, 1, 'N', 500, '1', 1);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material, quantidade,
+    peso, codigo_almoxarifado)
+SELECT g, 1, 200 + g, 1, 25, 1 FROM generate_series(1, 40) g;
 ANALYZE;
 )SQL";
 

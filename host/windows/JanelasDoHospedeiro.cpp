@@ -5,6 +5,7 @@
 #include "host/windows/JanelasEDoc.h"
 #include "host/windows/JanelasBoletos.h"
 #include "host/windows/JanelasImportacaoXml.h"
+#include "host/windows/JanelasIntegracoes.h"
 #include "host/windows/JanelasTitulosReceber.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
@@ -19,6 +20,10 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_Titulo_Receber_Boleto_Email", "Boleto de título a receber por e-mail",
+                            korva::janelas_hospedeiro::AbreNotificacaoBoletoTitulo},
+    korva::host::HostWindow{"F_Pedidos_Cartao", "Pedidos com cartão (captura)",
+                            korva::janelas_hospedeiro::AbrePedidosCartao},
     korva::host::HostWindow{"F_eDoc_Romaneio", "Gerenciador e-Doc: Romaneio",
                             korva::janelas_hospedeiro::AbreGerenciadorRomaneio},
     korva::host::HostWindow{"F_eDoc_OrdemCompra", "Gerenciador e-Doc: Ordem de Compra",

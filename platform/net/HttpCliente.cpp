@@ -21,9 +21,9 @@ void IniciaUmaVez()
         throw ErroHttp("libcurl could not be initialised", false);
 }
 
-enum class Metodo { Get, Post };
+}  // namespace
 
-RespostaHttp Envia(const PedidoHttp& Pedido, Metodo metodo)
+RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
 {
     IniciaUmaVez();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -41,13 +41,19 @@ RespostaHttp Envia(const PedidoHttp& Pedido, Metodo metodo)
     RespostaHttp resposta;
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    if (metodo == Metodo::Post) {
+    const QByteArray metodo = Metodo.toUpper();
+    if (metodo == "GET" && Pedido.corpo.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else {
+        // Every other request carries the body, a GET with one included.
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, Pedido.corpo.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(Pedido.corpo.size()));
-    } else {
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        if (metodo != "POST")
+            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodo.constData());
     }
+    if (Pedido.seguirRedirecionamentos)
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos);
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Pedido.tempoLimiteMs));
@@ -70,16 +76,19 @@ RespostaHttp Envia(const PedidoHttp& Pedido, Metodo metodo)
     return resposta;
 }
 
-}  // namespace
-
-RespostaHttp Post(const PedidoHttp& Pedido)
-{
-    return Envia(Pedido, Metodo::Post);
-}
+RespostaHttp Post(const PedidoHttp& Pedido) { return Envia("POST", Pedido); }
 
 RespostaHttp Get(const PedidoHttp& Pedido)
 {
-    return Envia(Pedido, Metodo::Get);
+    PedidoHttp semCorpo = Pedido;
+    semCorpo.corpo.clear();
+    return Envia("GET", semCorpo);
 }
+
+RespostaHttp Put(const PedidoHttp& Pedido) { return Envia("PUT", Pedido); }
+
+RespostaHttp Delete(const PedidoHttp& Pedido) { return Envia("DELETE", Pedido); }
+
+RespostaHttp Patch(const PedidoHttp& Pedido) { return Envia("PATCH", Pedido); }
 
 }  // namespace platform::net

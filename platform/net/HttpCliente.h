@@ -34,6 +34,7 @@ struct PedidoHttp {
     QString senha;
     // Connection and whole-request limit.
     int tempoLimiteMs = 30000;
+    bool seguirRedirecionamentos = false;
 };
 
 struct RespostaHttp {
@@ -48,5 +49,12 @@ struct RespostaHttp {
 RespostaHttp Post(const PedidoHttp& Pedido);
 // The same for a GET (the body is not sent).
 RespostaHttp Get(const PedidoHttp& Pedido);
+// PUT, DELETE and PATCH send the body.
+RespostaHttp Put(const PedidoHttp& Pedido);
+RespostaHttp Delete(const PedidoHttp& Pedido);
+RespostaHttp Patch(const PedidoHttp& Pedido);
+// Any method ("GET", "POST", ...); the body goes with every one when not
+// empty, a GET's included (some APIs read it).
+RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido);
 
 }  // namespace platform::net

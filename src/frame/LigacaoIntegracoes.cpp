@@ -1,9 +1,17 @@
 // The integrations' clients, registered for the subsystems that reach them
 // through the integrations' declared interfaces.
+#include "platform/ui/Form.h"
 #include "src/integrations/ArmazenamentoXml.h"
+#include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/Reclassificacao.h"
+#include "src/integrations/api/CheckoutPedidos.h"
+#include "src/integrations/api/Notificacoes.h"
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
+#include "src/integrations/notificacoes/U_Notify.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -41,7 +49,67 @@ public:
     }
 };
 
+class JanelaNotify : public integracoes::JanelaNotificacao {
+public:
+    JanelaNotify() : janela_(platform::ui::CreateForm<TF_Notify>(nullptr)) {}
+
+    void gerenciarNotificacoes(double idTipoProcesso, const QString& tabela,
+                               const integracoes::EntidadesPorChave& ListaEntidade, double vCodigoEmpresa,
+                               bool vExibiListaAnexos) override
+    {
+        janela_->gerenciarNotificacoes(idTipoProcesso, tabela, ListaEntidade, vCodigoEmpresa, vExibiListaAnexos);
+    }
+    bool adicionarAnexo(const integracoes::TAnexo& anexo, double idEntidade) override
+    {
+        return janela_->adicionarAnexo(anexo, idEntidade);
+    }
+    QString getTamanhoArquivoFormatado(const QString& Caminho) override
+    {
+        return janela_->getTamanhoArquivoFormatado(Caminho);
+    }
+    void DefineAssunto(const QString& assunto) override { janela_->edtAssunto->setText(assunto); }
+    void AcrescentaMensagem(const QString& linha) override { janela_->meMensagens->appendPlainText(linha); }
+    void Mostra() override { janela_->ShowModal(); }
+    bool notificar(const integracoes::ListaNotificacoes& lista) override { return janela_->notificar(lista); }
+
+private:
+    std::unique_ptr<TF_Notify> janela_;
+};
+
+class NotificacoesDasIntegracoes : public integracoes::ServicoNotificacoes {
+public:
+    NotificacoesDasIntegracoes() { integracoes::RegistraServicoNotificacoes(this); }
+    ~NotificacoesDasIntegracoes() override
+    {
+        if (integracoes::registro::notificacoes == this)
+            integracoes::RegistraServicoNotificacoes(nullptr);
+    }
+    std::unique_ptr<integracoes::JanelaNotificacao> CriaJanela() override { return std::make_unique<JanelaNotify>(); }
+};
+
+class CheckoutDasIntegracoes : public integracoes::CheckoutPedidos {
+public:
+    CheckoutDasIntegracoes() { integracoes::RegistraCheckoutPedidos(this); }
+    ~CheckoutDasIntegracoes() override
+    {
+        if (integracoes::registro::checkout == this)
+            integracoes::RegistraCheckoutPedidos(nullptr);
+    }
+    QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno) override
+    {
+        integracoes::TCieloCheckout checkout;
+        return checkout.CapturarTransacao(AIdPedido, AJsonRetorno);
+    }
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno) override
+    {
+        integracoes::TCieloCheckout checkout;
+        return checkout.ConsultarPagamentoCheckoutOrderNumber(AIdPedido, AJsonRetorno);
+    }
+};
+
 WebhookDasIntegracoes webhook;
 ArmazenamentoDasIntegracoes armazenamento;
+NotificacoesDasIntegracoes notificacoes;
+CheckoutDasIntegracoes checkout;
 
 }  // namespace

@@ -135,6 +135,11 @@ public:
         return notas;
     }
 
+    quint8 XmlArmazenado(const QString& grupo, const QString& chave) override
+    {
+        return XmlArmazenadoSoap(endereco_, grupo, chave);
+    }
+
 private:
     QString endereco_;
 };

@@ -17,6 +17,9 @@ inline constexpr const char* kChaveEnderecoArmazenamentoXml = "ArmazenamentoXml/
 // Limit of one call; the caller's window waits for it.
 inline constexpr int kTempoLimiteArmazenamentoMs = 20000;
 
+// XmlArmazenado of the service at that SOAP address.
+quint8 XmlArmazenadoSoap(const QString& endereco, const QString& grupo, const QString& chave);
+
 // The configured SOAP address; empty when none is set.
 QString EnderecoArmazenamentoXml();
 

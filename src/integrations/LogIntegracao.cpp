@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 
 namespace korva::integracoes {
 
@@ -79,10 +80,8 @@ void GravaLogIntegracao(const TrocaIntegracao& Troca)
     const QString identificador = IdentificadorOperacao(Troca.operacao);
     const QString agora = platform::Clock::Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
-    Query sequencia(&BancoCompartilhado());
-    sequencia.SQL().SetText(QStringLiteral("SELECT nextval('korva_mat.sq_integracao_log') SEQUENCIAL"));
-    sequencia.Open();
-    const QVariant id = sequencia.FieldByName("SEQUENCIAL")->Value();
+    // "Sequence KORVA_MAT.SQ_INTEGRACAO_LOG não existe!" when it cannot be read.
+    const QVariant id = RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_INTEGRACAO_LOG"));
 
     platform::db::Database log(QStringLiteral("Data_Base_Integracao"));
     AbreConexaoPropria(log);

@@ -1,201 +1,161 @@
 #include "src/integrations/Reclassificacao.h"
 
 #include "platform/db/Query.h"
-#include "platform/net/HttpCliente.h"
 #include "src/foundation/data/BancoCompartilhado.h"
-#include "src/foundation/data/RotinasBanco.h"
-#include "src/integrations/LogIntegracao.h"
-
-#include <nlohmann/json.hpp>
+#include "src/integrations/ConexaoWebhook.h"
 
 #include <stdexcept>
 
 namespace korva::integracoes {
 
-using Json = nlohmann::ordered_json;
 using platform::db::Query;
 
 namespace {
 
-// The error object the webhook module gives back for failures of its own.
-QString JsonErro(const QString& texto)
+// The document's header rows, when it really reclassifies, ordered by date
+// and document: the first one goes into the message.
+QString SQLCabecalho(const QString& tipo)
 {
-    Json erro;
-    erro["errorCode"] = "404";
-    erro["status"] = "Erro";
-    erro["message"] = texto.toStdString();
-    return QString::fromStdString(erro.dump());
+    if (tipo == u"OP")
+        return QStringLiteral(R"SQL(SELECT T.CODIGO_EMPRESA, T.DATA_CRIACAO DATA, 'OP' || T.ID_TABELA_PCP DOCUMENTO
+  FROM KORVA_PCP.TABELA_PCP T
+ WHERE T.ID_TABELA_PCP = :ID_RECLASSIFICACAO AND T.OPERACAO = 'C'
+   AND EXISTS (SELECT 1 FROM KORVA_PCP.ORDEM_PRODUCAO OP
+                 JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO
+                 JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+                 JOIN KORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
+                WHERE OP.ID_TABELA_PCP = T.ID_TABELA_PCP)
+   AND EXISTS (SELECT 1 FROM KORVA_PCP.ITEM_TABELA_PCP IT
+                 JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP
+                                               AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                WHERE IT.ID_TABELA_PCP = T.ID_TABELA_PCP)
+ ORDER BY 2, 3)SQL");
+    if (tipo == u"NF")
+        return QStringLiteral(R"SQL(SELECT NE.CODIGO_EMPRESA, NE.DATA_ENTRADA DATA, 'NE' || NE.SEQUENCIAL_NOTA_ENTRADA DOCUMENTO
+  FROM KORVA_MAT.NOTA_ENTRADA NE
+  JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO
+   AND EXISTS (SELECT 1 FROM KORVA_VEN.RECEPCAO_PRODUTO RP
+                 JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO
+                 JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_MATERIAL = IRP.CODIGO_MATERIAL
+                 JOIN KORVA_VEN.COMPOSICAO C ON PR.SEQUENCIAL_PRODUTO IN (C.SEQUENCIAL_PRODUTO, C.SEQUENCIAL_PRODUTO_COMPOE)
+                 JOIN KORVA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
+                 JOIN KORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                                               AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL
+                WHERE RP.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA AND RP.SERIE = NE.SERIE
+                  AND RP.ID_ENTIDADE = F.ID_ENTIDADE)
+ ORDER BY 2, 3)SQL");
+    if (tipo == u"FAT")
+        return QStringLiteral(R"SQL(SELECT P.CODIGO_EMPRESA, P.DATA_EMISSAO DATA, 'ROM' || P.SEQUENCIAL_ROMANEIO DOCUMENTO
+  FROM KORVA_VEN.PEDIDO P
+ WHERE P.SEQUENCIAL_ROMANEIO = :ID_RECLASSIFICACAO
+   AND EXISTS (SELECT 1 FROM KORVA_VEN.PEDIDO PE
+                 JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
+                 JOIN KORVA_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA
+                 JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO
+                 JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
+                 JOIN KORVA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
+                WHERE PE.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+                  AND EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_PEDIDO_LOTE L
+                               WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO))
+ ORDER BY 2, 3)SQL");
+    if (tipo == u"EP")
+        return QStringLiteral(R"SQL(SELECT T.CODIGO_EMPRESA, T.DATA_CRIACAO DATA, 'EP' || T.ID_TABELA_PCP DOCUMENTO
+  FROM KORVA_PCP.TABELA_PCP T
+ WHERE T.ID_TABELA_PCP = :ID_RECLASSIFICACAO
+   AND EXISTS (SELECT 1 FROM KORVA_PCP.ORDEM_PRODUCAO OP
+                 JOIN KORVA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
+                 JOIN KORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO
+                WHERE OP.ID_TABELA_PCP = T.ID_TABELA_PCP AND C.SEQUENCIAL_PRODUTO_COMPOE IS NOT NULL)
+ ORDER BY 2, 3)SQL");
+    return {};
 }
 
-QString Operacao(const QString& letra)
+// One row per origin, destination and warehouse; a product onto itself is
+// no reclassification.
+QString SQLItens(const QString& tipo)
 {
-    const QChar l = letra.isEmpty() ? QChar() : letra.at(0).toUpper();
-    if (l == u'I')
-        return QStringLiteral("insert");
-    if (l == u'D')
-        return QStringLiteral("delete");
-    return QStringLiteral("update");
+    QString linhas;
+    if (tipo == u"OP")
+        linhas = QStringLiteral(R"SQL(SELECT PO.CODIGO_PRODUTO ORIGEM, PD.CODIGO_PRODUTO DESTINO, LE.CODIGO_ALMOXARIFADO ALMOXARIFADO,
+       COUNT(*) QUANTIDADE, SUM(COALESCE(LE.PESO, 0)) PESO
+  FROM KORVA_PCP.ORDEM_PRODUCAO OP
+  JOIN KORVA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO
+  JOIN KORVA_PCP.ITEM_TABELA_PCP IT ON IT.ID_TABELA_PCP = OP.ID_TABELA_PCP
+  JOIN KORVA_VEN.PRODUTO PD ON PD.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+  JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP
+                                AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+ WHERE OP.ID_TABELA_PCP = :ID_RECLASSIFICACAO
+ GROUP BY PO.CODIGO_PRODUTO, PD.CODIGO_PRODUTO, LE.CODIGO_ALMOXARIFADO)SQL");
+    else if (tipo == u"NF")
+        // Per reception item: the highest composition parent that is an item of the invoice.
+        linhas = QStringLiteral(R"SQL(SELECT CAST(R.ORIGEM AS VARCHAR) ORIGEM, CAST(R.DESTINO AS VARCHAR) DESTINO, R.ALMOXARIFADO,
+       SUM(R.QUANTIDADE) QUANTIDADE, SUM(R.PESO) PESO
+  FROM (SELECT IRP.CODIGO_MATERIAL DESTINO, IRP.CODIGO_ALMOXARIFADO ALMOXARIFADO, COALESCE(IRP.PESO, 0) PESO,
+               (SELECT MAX(PP.CODIGO_MATERIAL)
+                  FROM KORVA_VEN.PRODUTO PR
+                  JOIN KORVA_VEN.COMPOSICAO C ON PR.SEQUENCIAL_PRODUTO IN (C.SEQUENCIAL_PRODUTO, C.SEQUENCIAL_PRODUTO_COMPOE)
+                  JOIN KORVA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
+                 WHERE PR.CODIGO_MATERIAL = IRP.CODIGO_MATERIAL
+                   AND EXISTS (SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA IE
+                                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                                  AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL)) ORIGEM,
+               (SELECT CASE WHEN PR.ROMANEIO_COMPOSICAO = 1
+                            THEN (SELECT COALESCE(SUM(C.QUANTIDADE), 0) FROM KORVA_VEN.COMPOSICAO C
+                                   WHERE C.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO)
+                            WHEN COALESCE(PR.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1
+                            ELSE COALESCE(NULLIF(IRP.QUANTIDADE, 0), 1) END
+                  FROM KORVA_VEN.PRODUTO PR
+                 WHERE PR.CODIGO_MATERIAL = IRP.CODIGO_MATERIAL
+                 ORDER BY PR.SEQUENCIAL_PRODUTO LIMIT 1) QUANTIDADE
+          FROM KORVA_MAT.NOTA_ENTRADA NE
+          JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+          JOIN KORVA_VEN.RECEPCAO_PRODUTO RP ON RP.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA AND RP.SERIE = NE.SERIE
+                                           AND RP.ID_ENTIDADE = F.ID_ENTIDADE
+          JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO
+         WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO) R
+ WHERE R.ORIGEM IS NOT NULL
+ GROUP BY R.ORIGEM, R.DESTINO, R.ALMOXARIFADO)SQL");
+    else if (tipo == u"FAT")
+        linhas = QStringLiteral(R"SQL(SELECT PL.CODIGO_PRODUTO ORIGEM, PE.CODIGO_PRODUTO DESTINO, L.CODIGO_ALMOXARIFADO ALMOXARIFADO,
+       COUNT(*) QUANTIDADE, SUM(COALESCE(L.PESO, 0)) PESO
+  FROM KORVA_VEN.PEDIDO P
+  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+  JOIN KORVA_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA
+  JOIN KORVA_VEN.PRODUTO PE ON PE.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO
+  JOIN KORVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+  JOIN KORVA_VEN.PRODUTO PL ON PL.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+ WHERE P.SEQUENCIAL_ROMANEIO = :ID_RECLASSIFICACAO
+ GROUP BY PL.CODIGO_PRODUTO, PE.CODIGO_PRODUTO, L.CODIGO_ALMOXARIFADO)SQL");
+    else if (tipo == u"EP")
+        linhas = QStringLiteral(R"SQL(SELECT CAST(PF.CODIGO_MATERIAL AS VARCHAR) ORIGEM, PO.CODIGO_PRODUTO DESTINO,
+       OP.CODIGO_ALMOXARIFADO ALMOXARIFADO, COUNT(*) QUANTIDADE, SUM(COALESCE(PD.PESO, 0)) PESO
+  FROM KORVA_PCP.ORDEM_PRODUCAO OP
+  JOIN KORVA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO
+  JOIN KORVA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
+  JOIN KORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO AND C.SEQUENCIAL_PRODUTO_COMPOE IS NOT NULL
+  JOIN KORVA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_COMPOE
+ WHERE OP.ID_TABELA_PCP = :ID_RECLASSIFICACAO
+   AND EXISTS (SELECT 1 FROM KORVA_VEN.CONTA_CORRENTE_PRODUTO CC
+                 JOIN KORVA_MAT.TIPO_MOVIMENTACAO TM ON TM.ID_TIPO_MOVIMENTACAO = CC.ID_TIPO_MOVIMENTACAO
+                WHERE CC.DOCUMENTO = OP.ID_TABELA_PCP AND CC.OPERACAO = 'S'
+                  AND CC.QUANTIDADE > 0 AND CC.QUANTIDADE2 > 0
+                  AND CC.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_COMPOE
+                  AND CC.ID_PESAGEM_DESOSSA = PD.ID_PESAGEM_DESOSSA
+                  AND TM.CLASSIFICACAO = 'R')
+ GROUP BY PF.CODIGO_MATERIAL, PO.CODIGO_PRODUTO, OP.CODIGO_ALMOXARIFADO, C.CODIGO_ALMOXARIFADO)SQL");
+    else
+        return {};
+    return QStringLiteral("SELECT * FROM (%1) I\n WHERE I.ORIGEM IS DISTINCT FROM I.DESTINO\n ORDER BY I.ORIGEM, I.DESTINO")
+        .arg(linhas);
 }
 
-struct Api {
-    QString url;
-    QString usuario;
-    QString senha;
-    QString servico;
-};
-
-// The API registered under exactly that name, with the service path of the resource.
-Api LeApi(const QString& nomeApi, const QString& recurso)
+JsonOrdenado Numero(const platform::db::Field* campo)
 {
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT RTRIM(IA.URL, '/') URL, TRIM(IA.USUARIO) USUARIO, TRIM(IA.SENHA) SENHA,
-       (SELECT IR.STORED_PROCEDURE FROM KORVA_MAT.INTEGRACAO_RECURSO IR
-         WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
-           AND UPPER(IR.NOME_RECURSO) = UPPER(CAST(:RECURSO AS VARCHAR))
-         ORDER BY IR.ID_INTEGRACAO_RECURSO LIMIT 1) SERVICO
-  FROM KORVA_MAT.INTEGRACAO_API IA
- WHERE UPPER(IA.NOME) = UPPER(CAST(:NOME AS VARCHAR)))SQL"));
-    q.ParamByName(QStringLiteral("RECURSO"))->SetAsString(recurso);
-    q.ParamByName(QStringLiteral("NOME"))->SetAsString(nomeApi);
-    q.Open();
-    Api api;
-    if (q.IsEmpty())
-        return api;
-    api.url = q.FieldByName("URL")->AsString();
-    api.usuario = q.FieldByName("USUARIO")->AsString();
-    api.senha = q.FieldByName("SENHA")->AsString();
-    api.servico = q.FieldByName("SERVICO")->AsString();
-    if (api.servico.isEmpty())
-        api.servico = recurso;
-    return api;
-}
-
-// The invoice as the message's "dados": company, entry date and document name.
-bool LeNota(double chave, Json& dados)
-{
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_EMPRESA, TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD HH24:MI:SS') DATA,
-       'NE' || SEQUENCIAL_NOTA_ENTRADA DOCUMENTO
-  FROM KORVA_MAT.NOTA_ENTRADA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO)SQL"));
-    q.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsFloat(chave);
-    q.Open();
-    if (q.IsEmpty())
-        return false;
-    dados["codigo_empresa"] = q.FieldByName("CODIGO_EMPRESA")->AsFloat();
-    const QString data = q.FieldByName("DATA")->AsString();
-    dados["data"] = data.isEmpty() ? Json() : Json(data.toStdString());
-    dados["documento"] = q.FieldByName("DOCUMENTO")->AsString().toStdString();
-    return true;
-}
-
-// One row per origin, destination and warehouse; a material mapped onto itself is no reclassification.
-Json LeItens(double chave)
-{
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CAST(CODIGO_MATERIAL_ORIGEM AS VARCHAR) ORIGEM,
-       CAST(CODIGO_MATERIAL_DESTINO AS VARCHAR) DESTINO,
-       CODIGO_ALMOXARIFADO, SUM(NVL(QUANTIDADE, 0)) QUANTIDADE, SUM(NVL(PESO, 0)) PESO
-  FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO
- WHERE SEQUENCIAL_NOTA_ENTRADA = :ID_RECLASSIFICACAO
-   AND CODIGO_MATERIAL_ORIGEM IS NOT NULL
-   AND CODIGO_MATERIAL_ORIGEM IS DISTINCT FROM CODIGO_MATERIAL_DESTINO
- GROUP BY CODIGO_MATERIAL_ORIGEM, CODIGO_MATERIAL_DESTINO, CODIGO_ALMOXARIFADO
- ORDER BY 1, 2)SQL"));
-    q.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsFloat(chave);
-    q.Open();
-    Json itens = Json::array();
-    for (q.First(); !q.Eof(); q.Next()) {
-        Json item;
-        item["codigo_produto_origem"] = q.FieldByName("ORIGEM")->AsString().toStdString();
-        item["codigo_almoxarifado_origem"] = q.FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
-        item["id_endereco_origem"] = " ";
-        item["codigo_produto_destino"] = q.FieldByName("DESTINO")->AsString().toStdString();
-        item["codigo_almoxarifado_destino"] = q.FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
-        item["id_endereco_destino"] = " ";
-        item["quantidade"] = q.FieldByName("QUANTIDADE")->AsFloat();
-        item["peso"] = q.FieldByName("PESO")->AsFloat();
-        itens.push_back(std::move(item));
-    }
-    return itens;
-}
-
-// Why an exchange failed: the text raised to the caller, and what the log keeps as the reply.
-struct FalhaTroca : std::runtime_error {
-    FalhaTroca(const QString& texto, const QString& retornoLog, bool textoNaMensagem)
-        : std::runtime_error(texto.toStdString()), retorno(retornoLog), textoNaMensagem(textoNaMensagem)
-    {
-    }
-    QString retorno;
-    bool textoNaMensagem;  // the log's message is the failure's text rather than the reply
-};
-
-// One exchange with the API, logged, and the reply contract: members
-// "status" and "message" ("mensagem" is accepted for it); with "N" a status
-// other than "OK" fails with the reply's message. An HTTP error status comes
-// back as its body; other failures raise after their log row.
-QString EnviaJson(const Api& api, const Json& mensagem, const QString& chave, const QString& operacao,
-                  const QString& jsonRetorno, int tempoLimiteMs)
-{
-    if (api.url.isEmpty())
-        return JsonErro(QStringLiteral("URL API não informado."));
-    TrocaIntegracao troca;
-    troca.nomeApi = QString::fromLatin1(kApiWebhooks);
-    troca.servico = api.servico;
-    troca.operacao = operacao;
-    troca.chave = chave;
-    troca.envio = QString::fromStdString(mensagem.dump());
-    try {
-        platform::net::PedidoHttp pedido;
-        pedido.url = api.url + u'/' + api.servico;
-        pedido.corpo = troca.envio.toUtf8();
-        pedido.cabecalhos = {{"Content-Type", "application/json; charset=UTF-8"},
-                             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
-        pedido.usuario = api.usuario;
-        pedido.senha = api.senha;
-        pedido.tempoLimiteMs = tempoLimiteMs;
-        const platform::net::RespostaHttp resposta = platform::net::Post(pedido);
-        QString texto = QString::fromUtf8(resposta.corpo);
-        troca.codigo = static_cast<int>(resposta.status);
-        if (resposta.status >= 300) {
-            if (resposta.status == 403 && texto.trimmed().isEmpty())
-                texto = JsonErro(QStringLiteral("403 : Permissão negada"));
-            troca.retorno = texto;
-            GravaLogIntegracao(troca);
-            return texto;
-        }
-        const qsizetype posicao = texto.indexOf(QStringLiteral("\"mensagem\""));
-        if (posicao >= 0)
-            texto.replace(posicao, 10, QStringLiteral("\"message\""));
-        if (!texto.contains(QStringLiteral("status")) || !texto.contains(QStringLiteral("message")))
-            throw FalhaTroca(QStringLiteral("Atenção Json fora do padrão esperado pelo Marvessa ERP! Campos esperados: "
-                                            "status e message, por favor verifique!"),
-                             texto, true);
-        troca.retorno = texto;
-        GravaLogIntegracao(troca);
-        if (jsonRetorno != u"N")
-            return texto;
-        const Json reply = Json::parse(texto.toStdString(), nullptr, false);
-        if (!reply.is_object() || !reply.contains("status"))
-            return texto;
-        if (reply["status"].is_string() && reply["status"].get<std::string>() == "OK")
-            return QStringLiteral("OK");
-        const Json& mensagemReply = reply.contains("message") ? reply["message"] : Json();
-        const QString motivo = QString::fromStdString(mensagemReply.is_string() ? mensagemReply.get<std::string>()
-                                                                                 : mensagemReply.dump());
-        throw FalhaTroca(motivo, JsonErro(motivo), false);
-    } catch (const FalhaTroca& falha) {
-        troca.codigo = 404;
-        troca.retorno = falha.retorno;
-        troca.erro = falha.textoNaMensagem ? QString::fromUtf8(falha.what()) : QString();
-        GravaLogIntegracao(troca);
-        throw;
-    } catch (const platform::net::ErroHttp& erro) {
-        troca.codigo = erro.ConexaoRecusada() ? 10061 : 404;
-        troca.retorno = JsonErro(QString::fromUtf8(erro.what()));
-        GravaLogIntegracao(troca);
-        throw;
-    }
+    if (campo->IsNull())
+        return JsonOrdenado();
+    const JsonOrdenado n = JsonOrdenado::parse(campo->AsString().toStdString(), nullptr, false);
+    return n.is_number() ? n : JsonOrdenado();
 }
 
 }  // namespace
@@ -205,30 +165,59 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
 {
     const QString api = QString::fromLatin1(kApiWebhooks);
     const QString recurso = QString::fromLatin1(kRecursoReclassificacao);
-    if (!RecursoIntegracaoHabilitado(api, recurso))
-        return QStringLiteral("OK");
-    if (ATipoReclassificacao != u"NF")
+    TConexao conexao;
+    conexao.TempoLimiteMs = TempoLimiteMs;
+    if (!conexao.RecursoHabilitado(api, recurso))
         return QStringLiteral("OK");
     try {
-        bool numero = false;
-        double chave = AId_Reclassificacao.toDouble(&numero);
-        if (!numero)
-            chave = 0;
-        Json dados;
-        if (!LeNota(chave, dados))
+        const QString sqlCabecalho = SQLCabecalho(ATipoReclassificacao);
+        if (sqlCabecalho.isEmpty())
             return QStringLiteral("OK");
-        Json itens = LeItens(chave);
-        if (itens.empty())
+        bool numero = false;
+        const qint64 chave = AId_Reclassificacao.trimmed().toLongLong(&numero);
+        Query cabecalho(&BancoCompartilhado());
+        cabecalho.SQL().SetText(sqlCabecalho);
+        cabecalho.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsInteger(numero ? chave : 0);
+        cabecalho.Open();
+        if (cabecalho.IsEmpty())
+            return QStringLiteral("OK");
+        Query itens(&BancoCompartilhado());
+        itens.SQL().SetText(SQLItens(ATipoReclassificacao));
+        itens.ParamByName(QStringLiteral("ID_RECLASSIFICACAO"))->SetAsInteger(numero ? chave : 0);
+        itens.Open();
+        if (itens.IsEmpty())
             throw std::runtime_error(
                 (QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ") + AId_Reclassificacao)
                     .toStdString());
-        dados["itens"] = std::move(itens);
-        Json mensagem;
-        mensagem["documento"] = "Reclassificacao";
-        mensagem["operacao"] = Operacao(AOperacao).toStdString();
-        mensagem["id_integracao"] = Json::parse(numero ? AId_Reclassificacao.toStdString() : std::string("0"));
+
+        JsonOrdenado dados;
+        dados["codigo_empresa"] = Numero(cabecalho.FieldByName("CODIGO_EMPRESA"));
+        const QDateTime data = cabecalho.FieldByName("DATA")->AsDateTime();
+        dados["data"] = data.isValid() ? JsonOrdenado(data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString())
+                                       : JsonOrdenado();
+        dados["documento"] = cabecalho.FieldByName("DOCUMENTO")->AsString().toStdString();
+        JsonOrdenado lista = JsonOrdenado::array();
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            JsonOrdenado item;
+            const JsonOrdenado almoxarifado = Numero(itens.FieldByName("ALMOXARIFADO"));
+            item["codigo_produto_origem"] = itens.FieldByName("ORIGEM")->AsString().toStdString();
+            item["codigo_almoxarifado_origem"] = almoxarifado;
+            item["id_endereco_origem"] = " ";
+            item["codigo_produto_destino"] = itens.FieldByName("DESTINO")->AsString().toStdString();
+            item["codigo_almoxarifado_destino"] = almoxarifado;
+            item["id_endereco_destino"] = " ";
+            item["quantidade"] = Numero(itens.FieldByName("QUANTIDADE"));
+            item["peso"] = Numero(itens.FieldByName("PESO"));
+            lista.push_back(std::move(item));
+        }
+        dados["itens"] = std::move(lista);
+
+        JsonOrdenado mensagem =
+            RetornaHeadJson(QStringLiteral("Reclassificacao"), RetornaOperacao(AOperacao), AId_Reclassificacao);
         mensagem["dados"] = std::move(dados);
-        return EnviaJson(LeApi(api, recurso), mensagem, AId_Reclassificacao, AOperacao, AJsonRetorno, TempoLimiteMs);
+        int status = 0;
+        return conexao.RequestJson(api, QStringLiteral("I"), conexao.RetornaNomeServico(api, recurso),
+                                   AId_Reclassificacao, mensagem, status, AOperacao, AJsonRetorno);
     } catch (const std::exception& erro) {
         return QString::fromUtf8(erro.what());
     }

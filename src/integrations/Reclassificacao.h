@@ -6,7 +6,8 @@
 
 // The webhook of reclassifications: tells the outside webhook API, through
 // its resource "Reclassificacao", which materials a document turned into
-// which others. Only incoming invoices (kind "NF") are reported here; the
+// which others: a production order ("OP"), an incoming invoice ("NF"), an
+// invoiced load list ("FAT") or a deboning production order ("EP"). The
 // register reaches it through WebhookReclassificacao.
 namespace korva::integracoes {
 

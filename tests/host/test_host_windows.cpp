@@ -26,6 +26,19 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheXmlFileImportALibraryNoWindow)
     EXPECT_TRUE(biblioteca.Windows().empty());
 }
 
+TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoEmailAndTheCardOrders)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    const auto janelas = plugin.Windows();
+    for (const char* nome : {"F_Titulo_Receber_Boleto_Email", "F_Pedidos_Cartao"}) {
+        const auto janela = std::find_if(janelas.begin(), janelas.end(), [nome](const korva::host::HostWindow& j) {
+            return std::string(j.name) == nome;
+        });
+        ASSERT_NE(janela, janelas.end()) << nome;
+        EXPECT_NE(janela->open, nullptr);
+    }
+}
+
 TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
 {
     LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});

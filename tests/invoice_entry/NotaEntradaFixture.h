@@ -80,7 +80,8 @@ TRUNCATE korva_mat.nota_entrada, korva_mat.ordem_compra_entregue, korva_mat.orde
          korva_ger.empenho, korva_ger.objeto_custo, korva_fis.controle_timbrado, korva_ven.devolucao_cliente,
          korva_nfe.historico_manifesto, korva.permissao_usuario_empresa, korva_mat.item_entrada_composto,
          korva_mat.integracao_api, korva_mat.integracao_recurso, korva.log_korva, korva_ger.grupo_workflow,
-         korva_mat.parametro_materiais, korva_mat.item_entrada, korva_mat.integracao_log;
+         korva_mat.parametro_materiais, korva_mat.item_entrada, korva_mat.integracao_log,
+         korva_ven.item_recepcao_produto;
 UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 1, codigo_pais_empresa = 1058;
 INSERT INTO korva.config_korva (id, ativa_nota_entrada_unificada, codigo_pais_empresa)
      SELECT 1, 1, 1058 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
@@ -175,6 +176,30 @@ protected:
                     .arg(colunasExtras.isEmpty() ? QString() : QStringLiteral(", ") + colunasExtras)
                     .arg(chave)
                     .arg(valoresExtras.isEmpty() ? QString() : QStringLiteral(", ") + valoresExtras));
+    }
+
+    // The physical reception of an invoice's goods that a composition turns
+    // out of its item of material 500: 2 units and 120.5 kg of 510, 80 kg
+    // of 511, and 10 kg of 500 itself (no reclassification). Without
+    // comItem the invoice's item is left to the test.
+    void GravaRecepcaoComposta(qint64 nota, bool comItem = true)
+    {
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, apuracao_quantidade_expedida)
+  VALUES (9500, 500, 1), (9510, 510, 1), (9511, 511, 0) ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_compoe, quantidade)
+  VALUES (9501, 9500, 9510, 1), (9502, 9500, 9511, 1) ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_documento, numero_nota_entrada, serie,
+  id_entidade) VALUES (%1, 1, 'N', %1, '1', 10);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material, quantidade,
+  peso, codigo_almoxarifado) VALUES (%1 * 10 + 1, %1, 510, 2, 120.5, 4), (%1 * 10 + 2, %1, 511, 1, 80, 4),
+  (%1 * 10 + 3, %1, 500, 1, 10, 4);
+)SQL").arg(nota));
+        if (comItem)
+            Executa(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
+                                   "codigo_material) VALUES (%1, %2, 500)")
+                        .arg(90000 + nota)
+                        .arg(nota));
     }
 
     PGconn* conexao_ = nullptr;

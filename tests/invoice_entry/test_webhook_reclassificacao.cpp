@@ -81,8 +81,11 @@ protected:
     {
         NotaEntradaFixture::SetUp();
         GravaNota(31);
+        // The detail sends only for invoices with composite items; the message
+        // comes from the invoice's physical reception.
         Executa("INSERT INTO korva_mat.item_entrada_composto VALUES "
                 "(1, 31, 1, 500, 510, 4, 2, 120.5), (2, 31, 1, 500, 511, 4, 1, 80), (3, 31, 1, 500, 500, 4, 1, 10)");
+        GravaRecepcaoComposta(31);
     }
 
     void RegistraApi(const QString& url)
@@ -160,6 +163,13 @@ TEST_F(WebhookTest, SemRecursoOuSemItensNadaEEnviado)
     EXPECT_EQ(Envia(r, "999"), "OK");  // no such invoice
     EXPECT_EQ(Envia(r, "abc"), "OK");  // looked up as 0
     GravaNota(32);
+    // Its reception only brings the composed material itself back: nothing is reclassified.
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) "
+            "VALUES (90032, 32, 500);"
+            "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_documento, "
+            "numero_nota_entrada, serie, id_entidade) VALUES (32, 1, 'N', 32, '1', 10);"
+            "INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+            "codigo_material, quantidade, peso, codigo_almoxarifado) VALUES (321, 32, 500, 1, 10, 4)");
     EXPECT_EQ(Envia(r, "32"), "Não foi encontrado o item para a Reclassificacao informada: 32");
     EXPECT_TRUE(servico.Corpos().empty());
 }

@@ -530,6 +530,7 @@ TEST_F(RegistrosFinanceirosTest, NarrowUpdatesChangeOnlyTheirColumns)
     boletoSerasa.linhasInstrucao = {QStringLiteral("Pague em dia."), QStringLiteral("Multa de 2,00.")};
     boletoSerasa.localPagamento = QString(80, u'L');
     const QString romaneio9701 = QStringLiteral(" FROM korva_ven.romaneio WHERE sequencial_romaneio = 9701");
+    const QString pedido9501 = QStringLiteral(" FROM korva_ven.pedido WHERE sequencial_pedido = 9501");
     const CasoEstreito casos[] = {
         {"approval sent: no approver left",
          [&](Transaction& t) { titulos.AlteraSituacaoAprovacao(t, 9101, QStringLiteral("N")); },
@@ -580,12 +581,42 @@ TEST_F(RegistrosFinanceirosTest, NarrowUpdatesChangeOnlyTheirColumns)
          QStringLiteral("SELECT concat_ws('|', sequencial_romaneio, ordem_carregamento)"
                         " FROM korva_ven.pedido WHERE sequencial_pedido = 9501"),
          QStringLiteral("9702|0")},
+        {"card link made: order waiting for payment",
+         [&](Transaction& t) {
+             pedidos.GravaLinkCartao(t, 9501, QStringLiteral("lk-2"), QStringLiteral("https://u/2"), QStringLiteral("E"),
+                                     QStringLiteral("P"));
+         },
+         QStringLiteral("SELECT concat_ws('|', id_link, url_link, situacao, cartao_situacao)") + pedido9501,
+         QStringLiteral("lk-2|https://u/2|E|P")},
+        {"card link deleted: the situation stays",
+         [&](Transaction& t) { pedidos.GravaLinkCartao(t, 9501, {}, {}, {}, QStringLiteral("C")); },
+         QStringLiteral("SELECT concat_ws('|', id_link, url_link, situacao, cartao_situacao)") + pedido9501,
+         QStringLiteral("E|C")},
+        {"card payment read without an order number: the number stays",
+         [&](Transaction& t) {
+             pedidos.GravaPagamentoCartao(t, 9501, {}, QStringLiteral("A"), QStringLiteral("A"),
+                                          Momento(2024, 5, 13, 9, 0, 0));
+         },
+         QStringLiteral("SELECT concat_ws('|', order_number_link, situacao, cartao_situacao, data_alteracao)") + pedido9501,
+         QStringLiteral("ON-1|A|A|2024-05-13 09:00:00")},
+        {"card payment read with its order number",
+         [&](Transaction& t) {
+             pedidos.GravaPagamentoCartao(t, 9501, QStringLiteral("ON-2"), QStringLiteral("C"), QStringLiteral("R"),
+                                          Momento(2024, 5, 14, 9, 0, 0));
+         },
+         QStringLiteral("SELECT concat_ws('|', order_number_link, situacao, cartao_situacao)") + pedido9501,
+         QStringLiteral("ON-2|C|R")},
+        {"card captured", [&](Transaction& t) { pedidos.GravaSituacaoCartao(t, 9501, QStringLiteral("A")); },
+         QStringLiteral("SELECT concat_ws('|', situacao, cartao_situacao)") + pedido9501, QStringLiteral("C|A")},
     };
     for (const CasoEstreito& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Grava(caso.escrita);
         EXPECT_EQ(Valor(caso.consulta), caso.esperado);
     }
+    // A card write must find its order.
+    Transaction transacao(banco);
+    EXPECT_THROW(pedidos.GravaSituacaoCartao(transacao, 9999, QStringLiteral("A")), platform::EDatabaseError);
 }
 
 TEST_F(RegistrosFinanceirosTest, ABoletoForAMissingCreditBureauItemIsRefused)

@@ -15,5 +15,8 @@ CREATE TABLE korva_fin.especie_cobranca (
     taxa_adicional                 numeric(15,2),
     nao_emite_boleto_faturamento   numeric(1),
     tipo_identificador_boleto      numeric(1),
-    cobranca_registrada            numeric(1)
+    cobranca_registrada            numeric(1),
+    -- 1: paid through the card checkout of the API ID_INTEGRACAO_API.
+    tipo_integracao_api  numeric,
+    id_integracao_api    numeric
 );

@@ -17,7 +17,8 @@ CREATE TABLE korva_fin.parametros (
     id_parametro                    numeric,
     -- 1: open receivables of the supplier may be offset against an invoice.
     utiliza_compensacao_financeira  numeric(1) DEFAULT 0,
-    -- 1: the e-document side mails the boletos with the invoice.
+    -- 1: the boletos are mailed (the e-document side with the invoice); the
+    -- e-mail takes the subject and message of the automatic text ID_AUTO_TEXTO.
     enviar_email_boleto             numeric(1),
     -- 1: the local company of a payment follows the bank account, so the
     -- payment window lists the titles of every local company.

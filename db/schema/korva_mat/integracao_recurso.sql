@@ -7,5 +7,8 @@ CREATE TABLE korva_mat.integracao_recurso (
     nome_recurso           varchar(100),
     stored_procedure       varchar(500),
     ponteiro_integracao    varchar(20),
-    ultima_mensagem        varchar(100)
+    ultima_mensagem        varchar(100),
+    frequencia             numeric,
+    id_job                 numeric,
+    resolve_automatico     numeric(1)
 );

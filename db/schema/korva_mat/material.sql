@@ -26,5 +26,7 @@ CREATE TABLE korva_mat.material (
     iva_rubro              varchar(3),
     iva_inciso             varchar(10),
     iva_caixa              varchar(10),
-    iva_aliquota           numeric(7,2)
+    iva_aliquota           numeric(7,2),
+    -- The item type of the fiscal records; a reclassification counts only for typed materials.
+    id_tipo_item_efd       numeric
 );

@@ -27,7 +27,9 @@ CREATE TABLE korva_ven.item_pedido (
     -- What a return of goods took back.
     quantidade_devolvida           numeric(15,4),
     codigo_motivo_devolucao        numeric,
-    tipo_devolucao                 varchar(1)
+    tipo_devolucao                 varchar(1),
+    -- The stock movement that took the item in (its product before reclassification).
+    seq_conta_corrente_entrada     numeric
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

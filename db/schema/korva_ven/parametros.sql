@@ -1,6 +1,8 @@
 -- Parameters of the sales side per company (NF-e use and series).
 CREATE TABLE korva_ven.parametros (
     codigo_empresa                  numeric PRIMARY KEY,
+    -- How much above the order's value a card pre-authorisation asks, in percent.
+    perc_pre_autorizacao            numeric(7,2),
     -- 'EN': the entry flow checks the physical reception.
     fluxo_entrada                   varchar(2),
     utiliza_nfe                     numeric(1),

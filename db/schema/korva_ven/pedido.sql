@@ -49,7 +49,9 @@ CREATE TABLE korva_ven.pedido (
     url_link                       varchar(500),
     cartao_situacao                varchar(1),
     order_number_link              varchar(100),
-    data_alteracao                 timestamp(0)
+    data_alteracao                 timestamp(0),
+    -- The margin of the card pre-authorisation, taken from the parameters.
+    perc_pre_autorizacao           numeric(7,2)
 );
 
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);

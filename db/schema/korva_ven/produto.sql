@@ -20,7 +20,9 @@ CREATE TABLE korva_ven.produto (
     -- 1: PIS/COFINS by substitution; the item's automatic cost discount is 0.
     substituicao_pis_cofins        numeric(1),
     -- The name an exported product goes by; a returned export item is named so.
-    descricao_exportacao           varchar(200)
+    descricao_exportacao           varchar(200),
+    -- The average weight of a unit in stock; the net weight stands in when empty.
+    peso_medio_estoque             numeric(15,4)
 );
 
 CREATE INDEX produto_material ON korva_ven.produto (codigo_material);

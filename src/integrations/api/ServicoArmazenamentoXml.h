@@ -39,6 +39,9 @@ public:
     virtual std::vector<NFeStruct> ConsultaNotasDestinadas(const QString& grupo, const QString& cnpj,
                                                            const QString& datainicial, const QString& datafinal,
                                                            int limit, const QString& customwhere) = 0;
+    // Whether the service keeps the XML of a document (its own byte code);
+    // raises as ConsultaNotasDestinadas does.
+    virtual quint8 XmlArmazenado(const QString& grupo, const QString& chave) = 0;
 };
 
 class ServicoArmazenamentoXml {

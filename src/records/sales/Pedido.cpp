@@ -101,6 +101,58 @@ void Pedidos::IncluiNoRomaneio(platform::db::Transaction& transacao, qint64 sequ
         true);
 }
 
+void Pedidos::GravaLinkCartao(platform::db::Transaction& transacao, qint64 sequencialPedido, const QString& idLink,
+                              const QString& urlLink, const QString& situacao, const QString& cartaoSituacao)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral(R"SQL(UPDATE korva_ven.pedido
+   SET id_link = :id_link, url_link = :url_link, cartao_situacao = :cartao_situacao,
+       situacao = COALESCE(CAST(:situacao AS varchar), situacao)
+ WHERE sequencial_pedido = :pedido)SQL"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("id_link"))->SetAsString(idLink);
+            q.ParamByName(QStringLiteral("url_link"))->SetAsString(urlLink);
+            q.ParamByName(QStringLiteral("cartao_situacao"))->SetAsString(cartaoSituacao);
+            q.ParamByName(QStringLiteral("situacao"))->SetAsString(situacao);
+            q.ParamByName(QStringLiteral("pedido"))->SetAsInteger(sequencialPedido);
+        },
+        true);
+}
+
+void Pedidos::GravaPagamentoCartao(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                   const QString& orderNumberLink, const QString& situacao,
+                                   const QString& cartaoSituacao, const QDateTime& dataAlteracao)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral(R"SQL(UPDATE korva_ven.pedido
+   SET order_number_link = COALESCE(CAST(:order_number AS varchar), order_number_link),
+       situacao = :situacao, cartao_situacao = :cartao_situacao, data_alteracao = :data_alteracao
+ WHERE sequencial_pedido = :pedido)SQL"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("order_number"))->SetAsString(orderNumberLink);
+            q.ParamByName(QStringLiteral("situacao"))->SetAsString(situacao);
+            q.ParamByName(QStringLiteral("cartao_situacao"))->SetAsString(cartaoSituacao);
+            q.ParamByName(QStringLiteral("data_alteracao"))->SetAsDateTime(dataAlteracao);
+            q.ParamByName(QStringLiteral("pedido"))->SetAsInteger(sequencialPedido);
+        },
+        true);
+}
+
+void Pedidos::GravaSituacaoCartao(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                  const QString& cartaoSituacao)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral("UPDATE korva_ven.pedido SET cartao_situacao = :cartao_situacao\n WHERE sequencial_pedido = :pedido"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("cartao_situacao"))->SetAsString(cartaoSituacao);
+            q.ParamByName(QStringLiteral("pedido"))->SetAsInteger(sequencialPedido);
+        },
+        true);
+}
+
 void Pedidos::PreparaPedidoDevolucao(platform::db::UpdateSQL& atualizacao)
 {
     PerfilAtualizacao perfil;

@@ -54,6 +54,19 @@ public:
     // The order goes on a load list, first to be loaded.
     void IncluiNoRomaneio(platform::db::Transaction& transacao, qint64 sequencialPedido, qint64 sequencialRomaneio);
 
+    // The card checkout's writes of an order; each must find the order.
+    // A link made, changed or read (situacao left as it is when empty), or
+    // deleted (empty id and url).
+    void GravaLinkCartao(platform::db::Transaction& transacao, qint64 sequencialPedido, const QString& idLink,
+                         const QString& urlLink, const QString& situacao, const QString& cartaoSituacao);
+    // A payment read by link: the order number kept when the reply has none.
+    void GravaPagamentoCartao(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                              const QString& orderNumberLink, const QString& situacao, const QString& cartaoSituacao,
+                              const QDateTime& dataAlteracao);
+    // The card situation alone (capture, cancellation, payment by order number).
+    void GravaSituacaoCartao(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                             const QString& cartaoSituacao);
+
     // Update object of the order typed for a return.
     static void PreparaPedidoDevolucao(platform::db::UpdateSQL& atualizacao);
 

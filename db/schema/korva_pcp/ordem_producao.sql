@@ -1,0 +1,9 @@
+-- Production orders of a production table: the product made and where it goes.
+CREATE TABLE korva_pcp.ordem_producao (
+    id_ordem_producao    numeric PRIMARY KEY,
+    id_tabela_pcp        numeric NOT NULL,
+    sequencial_produto   numeric,
+    codigo_almoxarifado  numeric
+);
+
+CREATE INDEX ordem_producao_tabela ON korva_pcp.ordem_producao (id_tabela_pcp);

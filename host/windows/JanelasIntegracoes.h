@@ -1,0 +1,14 @@
+#pragma once
+
+// The host's forms that reach the notifications and the card checkout.
+namespace korva::janelas_hospedeiro {
+
+// "Envia" of a title receivable's boleto tab: asks for the title and opens
+// the notification window with its newest boleto attached.
+void AbreNotificacaoBoletoTitulo(void* reserved, bool Modal);
+
+// The e-document window's card-paid orders: asks for the order, reads its
+// payment at the checkout and, when the user confirms, captures it.
+void AbrePedidosCartao(void* reserved, bool Modal);
+
+}  // namespace korva::janelas_hospedeiro
