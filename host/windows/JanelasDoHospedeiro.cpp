@@ -16,6 +16,8 @@ __attribute__((constructor)) void CarregaPlugin() { frame::LibInit(); }
 constexpr std::array kJanelas = {
     korva::host::HostWindow{"F_Importacao_XML_Arquivo", "Importação de XML de NF-e/CT-e (arquivo)",
                             korva::janelas_hospedeiro::AbreImportacaoXmlArquivo},
+    korva::host::HostWindow{"F_Dados_XML_Novo", "Dados XML (NF-e/CT-e da nota de entrada)",
+                            korva::janelas_hospedeiro::AbreDadosXml},
 };
 
 }  // namespace
