@@ -46,6 +46,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraEstadosDoDetalhe()
         for (const char* campo : kCamposZeradosSemEstoque)
             MainTable->FieldByName(QLatin1String(campo))->SetAsInteger(0);
     }
+    // A discount the invoice gives as a whole is not typed on its items.
+    if (!semEstoque)
+        HabilitaDescontoItem(detalhe_.DescontoNotaRateado().IsZero());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraQuantidadeEstoque()

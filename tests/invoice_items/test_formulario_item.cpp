@@ -39,7 +39,7 @@ struct DetalheTeste : DetalheDoItem {
 
     platform::db::DataSet& CabecalhoNota() override { return cabecalho; }
     QVariant CodigoPaisEmpresa() override { return paisEmpresa; }
-    platform::Decimal DescontoNotaRateado() override { return {}; }
+    platform::Decimal DescontoNotaRateado() override { return descontoNota; }
     void BeforePostItem(platform::db::DataSet&) override { ++completados; }
     bool VerificaRateioItem() override
     {
@@ -63,6 +63,7 @@ struct DetalheTeste : DetalheDoItem {
     QString nomeAlmoxarifado = QStringLiteral("Câmara");
     // A stock-moving invoice without bulletins or orders, unless a case says otherwise.
     SituacaoDetalheItem situacao{1, 0, 0, 0, false, false, false};
+    platform::Decimal descontoNota;
 };
 
 class FormularioItemTest : public ItemFixture {
@@ -451,6 +452,20 @@ TEST_F(FormularioItemTest, AnInvoiceWithoutStockOrdersOrBulletinsZeroesAndLocksT
                 EXPECT_EQ(f.findChild<DBEdit*>(QLatin1String(nome))->isEnabled(), !caso.zerado) << nome;
             EXPECT_EQ(f.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsInteger(), caso.zerado ? 0 : 10);
             EXPECT_EQ(f.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->AsInteger(), caso.zerado ? 0 : 10);
+        });
+    }
+}
+
+TEST_F(FormularioItemTest, AnInvoiceDiscountOfItsOwnLocksTheItemsDiscount)
+{
+    for (const char* desconto : {"0", "5.00"}) {
+        SCOPED_TRACE(desconto);
+        detalhe_->descontoNota = platform::Decimal::Parse(QString::fromLatin1(desconto));
+        const bool livre = detalhe_->descontoNota.IsZero();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_EQ(f.DBEdit17->isEnabled(), livre);
+            EXPECT_EQ(f.DBEdit21->isEnabled(), livre);
         });
     }
 }
