@@ -119,7 +119,8 @@ private:
 
     bool Antiga() const { return c_.versao == VersaoImportacao::V2; }
 
-    void RegraIcms(LinhaImportacao& l)
+    // The older window's ICMS rule gives no retained-ST format, and on a CT-e no reduction.
+    void RegraIcms(LinhaImportacao& l, bool comReducao = true)
     {
         ComRegra("ICMS", [&] {
             const RegraICMS r = regras_.ICMS(c_.categoria.codigo, c_.fornecedor.uf, c_.ufEmpresa,
@@ -137,8 +138,10 @@ private:
             l.cfopPara = r.cfop;
             l.icmsPara = r.cst;
             l.aliquotaIcms = r.aliquota;
-            l.reducaoIcms = r.reducao;
-            l.formatoIcmsStRetido = r.formatoStRetido;
+            if (comReducao)
+                l.reducaoIcms = r.reducao;
+            if (!Antiga())
+                l.formatoIcmsStRetido = r.formatoStRetido;
         });
     }
 
@@ -390,7 +393,7 @@ private:
 
     void RegrasCTe(LinhaImportacao& l)
     {
-        RegraIcms(l);
+        RegraIcms(l, !Antiga());
         RegraIpi(l);
         RegraPisCofins(l);
         resultado_.mostraRegras = true;

@@ -450,3 +450,24 @@ TEST(MapeiaItens, ARememberedCTeComponentKeepsItsUnitInTheOlderWindow)
         EXPECT_EQ(l.unidadeMedida, versao == VersaoImportacao::V2 ? QStringLiteral("UN") : QString());
     }
 }
+
+TEST(MapeiaItens, TheOlderWindowsIcmsRuleGivesNoRetainedFormatNorACTeReduction)
+{
+    for (const auto versao : {VersaoImportacao::V2, VersaoImportacao::V3}) {
+        const bool antiga = versao == VersaoImportacao::V2;
+        SCOPED_TRACE(antiga ? "older window" : "newer window");
+        Mapeamento nfe;
+        nfe.contexto.versao = versao;
+        nfe.contexto.regrasAutomaticas = true;
+        const LinhaImportacao item = nfe.Mapeia(NFe(kItem)).at(0);
+        EXPECT_EQ(item.formatoIcmsStRetido.has_value(), !antiga);
+        EXPECT_EQ(item.reducaoIcms, Decimal(0));
+
+        Mapeamento cte;
+        cte.contexto.versao = versao;
+        cte.contexto.regrasAutomaticas = true;
+        const LinhaImportacao frete = cte.Mapeia(CTe(kCTe), "CTE").at(0);
+        EXPECT_EQ(frete.icmsPara, QStringLiteral("000"));
+        EXPECT_EQ(frete.reducaoIcms.has_value(), !antiga);
+    }
+}
