@@ -670,7 +670,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& consulta, int colunaResultado,
-                                                      bool buscaPorPalavra)
+                                                      bool buscaPorPalavra, const QString& operador)
 {
     std::unique_ptr<TF_PesquisaGlobal5> local;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
@@ -678,9 +678,10 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& c
         local.reset(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
         pesquisa = local.get();
     }
-    const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
+    // The dialog numbers its operators from 1.
+    const int indiceOperador = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(operador)) + 1;
     const QVariant escolhido = pesquisa->Open(consulta.sql, consulta.parametros, colunaResultado, consulta.colunaPadrao,
-                                              contendo, buscaPorPalavra ? pgWordSearch : pgSingle, {});
+                                              indiceOperador, buscaPorPalavra ? pgWordSearch : pgSingle, {});
     return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
 }
 
