@@ -13,3 +13,5 @@ CREATE OR REPLACE VIEW korva_fis.v_reinf_indicativo_suspensao (codigo, descricao
            ('13', 'Sentença 1ª instância não transitada em julgado com efeito suspensivo'),
            ('90', 'Decisão Definitiva a favor do contribuinte'),
            ('92', 'Sem suspensão da exigibilidade');
+
+GRANT SELECT ON korva_fis.v_reinf_indicativo_suspensao TO korva_user;
