@@ -35,6 +35,8 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreDuplicatasNotasSaida},
     korva::host::HostWindow{"F_Titulo_Receber_Boleto", "Boleto do título a receber",
                             korva::janelas_hospedeiro::AbreBoletoTituloReceber},
+    korva::host::HostWindow{"F_Dados_XML_Novo", "Dados XML (NF-e/CT-e da nota de entrada)",
+                            korva::janelas_hospedeiro::AbreDadosXml},
 };
 
 }  // namespace

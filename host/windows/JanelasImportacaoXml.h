@@ -7,4 +7,8 @@ namespace korva::janelas_hospedeiro {
 // import window of its layout (always modal).
 void AbreImportacaoXmlArquivo(void* reserved, bool Modal);
 
+// "Dados XML": the invoice list's source dialog on the session's company
+// (NF-e by key from the e-document manager, CT-e from a file or a folder).
+void AbreDadosXml(void* reserved, bool Modal);
+
 }  // namespace korva::janelas_hospedeiro

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/invoice_entry/ImportadorDocumentoRecebido.h"
+#include "src/xml_import/U_Dados_XML_Novo.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <QLineEdit>
@@ -62,5 +63,20 @@ public:
 };
 
 ImportadorJanelaNovo importador;
+
+// The list's "Dados XML" dialog.
+class OrigemDadosXml : public OrigemDocumentoXml {
+public:
+    OrigemDadosXml() : dialogo_(platform::ui::CreateForm<TF_Dados_XML_Novo>(nullptr)) {}
+    void ImportaXML(const QVariant& codigoEmpresa) override { dialogo_->ImportaXML(nullptr, codigoEmpresa); }
+
+private:
+    std::unique_ptr<TF_Dados_XML_Novo> dialogo_;
+};
+
+const bool origemRegistrada = [] {
+    RegistraOrigemDocumentoXml([]() -> std::unique_ptr<OrigemDocumentoXml> { return std::make_unique<OrigemDadosXml>(); });
+    return true;
+}();
 
 }  // namespace

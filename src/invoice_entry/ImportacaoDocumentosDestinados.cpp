@@ -88,6 +88,13 @@ qint64 FornecedorDoEmitente(const QString& cnpj)
 
 bool ImportacaoMultiCTeAtiva = false;
 
+namespace {
+CriaOrigemDocumentoXml origemRegistrada = nullptr;
+}
+
+CriaOrigemDocumentoXml OrigemDocumentoXmlRegistrada() { return origemRegistrada; }
+void RegistraOrigemDocumentoXml(CriaOrigemDocumentoXml cria) { origemRegistrada = cria; }
+
 ImportadorDocumentoRecebido* ImportadorRegistrado() { return importadorRegistrado; }
 void RegistraImportadorDocumentoRecebido(ImportadorDocumentoRecebido* importador) { importadorRegistrado = importador; }
 

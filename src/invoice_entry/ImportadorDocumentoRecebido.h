@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -50,6 +51,18 @@ public:
     // Creates the import window and binds the document in it.
     virtual std::unique_ptr<JanelaImportacaoDocumento> Carrega(const DocumentoParaImportar& documento) = 0;
 };
+
+// The XML source dialog ("Dados XML") each invoice list owns from its
+// creation to its destruction; the frame registers how it is made.
+class OrigemDocumentoXml {
+public:
+    virtual ~OrigemDocumentoXml() = default;
+    // Asks where the company's document comes from and opens its import window.
+    virtual void ImportaXML(const QVariant& codigoEmpresa) = 0;
+};
+using CriaOrigemDocumentoXml = std::unique_ptr<OrigemDocumentoXml> (*)();
+CriaOrigemDocumentoXml OrigemDocumentoXmlRegistrada();
+void RegistraOrigemDocumentoXml(CriaOrigemDocumentoXml cria);
 
 // The importer the frame registered (nullptr until then).
 ImportadorDocumentoRecebido* ImportadorRegistrado();

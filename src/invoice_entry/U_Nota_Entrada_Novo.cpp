@@ -213,6 +213,8 @@ void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
     tsMultiCte->OnPosiciona = [this](const QString& chave, bool temNota, const QString& situacao) {
         PosicionaChave(chave, temNota, situacao);
     };
+    if (const auto cria = korva::nota_entrada::OrigemDocumentoXmlRegistrada())
+        F_Dados_XML_Novo = cria();
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/invoice_entry/ImportadorDocumentoRecebido.h"
+
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
@@ -116,6 +118,9 @@ public:
     QToolButton* btn_ExportaExcelNotaEntrada = nullptr;
     QToolButton* BtneDoc = nullptr;
     QAction* eDoc1 = nullptr;  // the menu's item for "e&Doc"
+    // The XML source dialog, made with the list and gone with it (nullptr
+    // when no maker is registered).
+    std::unique_ptr<korva::nota_entrada::OrigemDocumentoXml> F_Dados_XML_Novo;
     // The tabs of the recipient documents and of the Multi CT-e documents.
     TAbaDocumentosDestinados* tsImportacaoXML = nullptr;
     TAbaMultiCte* tsMultiCte = nullptr;

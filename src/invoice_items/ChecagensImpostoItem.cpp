@@ -177,11 +177,7 @@ bool ValidaTributacaoPISCOFINS(const QString& Situacao, bool EmGravacao, const C
         for (const CampoImposto* campo : {&aliquotaPis, &valorPis, &aliquotaCofins, &valorCofins})
             HabilitaControle(campo->Controle, true, clMenu());
     } else {
-        // A taxation type the item cannot take: the refusal says why, so the
-        // detail's check does not refuse the item in silence.
-        Erro(QStringLiteral("O tipo de tributação da Situação Tributária de PIS/Cofins %1 não é permitido no item. "
-                            "Por favor verifique!")
-                 .arg(Situacao));
+        // Another taxation type: refused, the fields left as they are.
         resultado = false;
     }
     AplicaCaixa(caixaPis, valorPis, tributavel);

@@ -1,4 +1,5 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "src/invoice_items/ValoresItem.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
@@ -275,6 +276,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.executaVerificaSituacao = true;
 
     AbreCategoria();
+    situacaoDetalhe_ = detalhe_.Situacao();
+    MostraEstadosDoDetalhe();
     AbreAbasDoItem();
     if (MainTable->State() == DataSetState::Edit)
         VerificaSituacao(r.sit_trib_Old, r.sitTribIPIOld, r.sit_trib_pis_cofins_old);
@@ -308,16 +311,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
                       {{"cst", MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->Value()}})
             .toString());
+    MostraQuantidadeEstoque();
     UsaRegraImpostoAutomatico();
     recalculo_->AtualizaImpostosDestacados(NotaAtual(), Marcada(ui_->chkLiberadoPis), Marcada(ui_->chkLiberadoCofins));
+    HabilitaDesoneracaoDoItem();
     MostraDifal();
     AjustaPaineisCodigo();
 
     TF_DetailGrid2::FormShow();
     // The books' observation starts off on a new item and follows its box on a stored one.
     // (Only the controls: showing an item changes none of its columns.)
-    const bool observacao = MainTable->State() != DataSetState::Insert && Marcada(dbCheckImprimeObsLivros);
-    HabilitaObservacaoLivros(observacao, false);
+    const bool insercao = MainTable->State() == DataSetState::Insert;
+    const bool observacao = !insercao && Marcada(dbCheckImprimeObsLivros);
+    HabilitaObservacaoLivros(observacao, insercao);
     if (MainTable->State() == DataSetState::Insert)
         dbCheckImprimeObsLivros->setEnabled(false);
 }
@@ -330,6 +336,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPorNota()
     if (Cabecalho("IMPORTADA").toInt() == 1) {
         korva::HabilitaControles(pnlCodigo, false);
         korva::HabilitaControles(pnlValores, false);
+        // What the document does not give stays typed by the user.
+        for (DBEdit* edit : {ui_->DBLookupComboBox1, ui_->DBEdit19, ui_->DBEdit15}) {
+            edit->setEnabled(true);
+            edit->SetReadOnly(false);
+        }
         return;
     }
     for (QWidget* painel : {Panel1, static_cast<QWidget*>(PageControl1), pnlCodigo, pnlValores})
@@ -532,6 +543,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaPISCOFINSPessoaFisica(const QStrin
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
 {
+    // A value typed without leaving its edit still reaches the total and the average cost.
+    if (EmEdicao(MainTable)) {
+        korva::itens_entrada::Valor_Total(*MainTable);
+        ValorUnitario();
+    }
     if (Marcada(chkPossuiRetencao)
         && (MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat() == 0
             || MainTable->FieldByName("CODIGO_TIPO_SERVICO")->AsFloat() == 0)) {

@@ -269,4 +269,19 @@ private:
     bool descartando_ = false;
     // The instalment check looks at the instalments once the form was shown.
     bool validaBaseCiap = false;
+
+    // What the detail says of the invoice, read at each showing.
+    korva::itens_entrada::SituacaoDetalheItem situacaoDetalhe_;
+    // The stock quantity follows the purchase quantity (else the user types it).
+    bool vCalculaQtdeEstoque = true;
+    void MostraEstadosDoDetalhe();
+    void MostraQuantidadeEstoque();
+    bool ExigeBeneficioFiscalEmpresa() const;
+    void HabilitaDesoneracaoDoItem();
+
+public:
+    // Locks quantity, unit value and goods value of an invoice with an occurrence bulletin.
+    void verificaBoletimNotaEntrada();
+    void HabilitaCamposDesoneracao(platform::ui::DBEdit* EditAliquota, platform::ui::DBEdit* EditValor,
+                                   platform::ui::DBCheckBox* CheckLibera, double PossuiRegimeEspecial);
 };

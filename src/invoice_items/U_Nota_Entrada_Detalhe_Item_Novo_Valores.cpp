@@ -108,7 +108,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit21->OnEnter = [this] { valoresEntrada_[DBEdit21] = DBEdit21->Field() ? DBEdit21->Field()->AsString() : QString(); };
     DBEdit21->OnExit = [this] { DBEdit21Exit(); };
     for (DBEdit* edit : {DBEdit12, ui_->DBEdit14, DBEdit17, ui_->DBEdit22, ui_->DBEdit15, ui_->DBEdit16})
-        edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
+        edit->OnEnter = [this, edit] {
+            // Quantity, unit value and goods value are locked by an occurrence bulletin.
+            if (edit == DBEdit12 || edit == ui_->DBEdit14 || edit == ui_->DBEdit16)
+                verificaBoletimNotaEntrada();
+            valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString();
+        };
     for (DBEdit* edit : {ui_->DBEdit14, DBEdit17, ui_->DBEdit22, ui_->DBEdit15})
         edit->OnExit = [this, edit] {
             if (Editavel(edit))
@@ -124,6 +129,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
                          ui_->Edt_AliquotaDesoneracao})
         edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
+    // The relief value is typed only while released.
+    ui_->chkLiberadaValorDesoneracao->OnClick = [this] {
+        HabilitaControle(ui_->Edt_ValorDesoneracao, ui_->chkLiberadaValorDesoneracao->isChecked(), korva::clMenu());
+    };
     DBEdit20->OnExit = [this] { DBEdit20Exit(); };
     // The ICMS CST takes digits only.
     DBEdit20->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), DBEdit20));
@@ -203,10 +212,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
 {
     if (!Editavel(DBEdit12) || !EmEdicao(MainTable))
         return;
-    const auto fator = FatorConversaoCompra(MainTable->FieldByName("CODIGO_MATERIAL")->Value(),
-                                            MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
-    MainTable->FieldByName("QUANTIDADE_UND")
-        ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
+    if (vCalculaQtdeEstoque) {
+        const auto fator = FatorConversaoCompra(MainTable->FieldByName("CODIGO_MATERIAL")->Value(),
+                                                MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+        MainTable->FieldByName("QUANTIDADE_UND")
+            ->SetAsDecimal(fator * MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsDecimal());
+    }
     ValorExit(DBEdit12);
     valoresEntrada_[DBEdit12] = MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsString();
     AbaPatrimonio->MostraAgregado();
@@ -722,6 +733,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
         }
         return;
     }
+    HabilitaDesoneracaoDoItem();
     const auto tipo = korva::sql::Abre(QStringLiteral("SELECT descricao, nvl(codigo_tipo_tributacao, 0) codigo_tipo_tributacao "
                                                   "FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
                                    {{"cst", cst}});
@@ -790,6 +802,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIcmsExit()
     AtualizacoesImposto a;
     a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
     VerificaSituacaoCom(a);
+    HabilitaDesoneracaoDoItem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIpiExit()

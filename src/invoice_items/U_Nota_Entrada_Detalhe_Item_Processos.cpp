@@ -27,9 +27,10 @@ namespace {
 // The process data shown with a row, by suspension.
 const char* const kDadosSuspensao = R"SQL(SELECT p.numero_processo,
        CASE p.codigo_tipo_processo WHEN 1 THEN 'Administrativo' WHEN 2 THEN 'Judicial' END descricao_tipo_processo,
-       s.codigo_suspensao, s.codigo_indicativo_suspensao descricao_indicativo_suspensao, s.data_decisao
+       s.codigo_suspensao, s.codigo_indicativo_suspensao, vi.descricao descricao_indicativo_suspensao, s.data_decisao
   FROM korva_fis.reinf_processo_suspensao s
   JOIN korva_fis.reinf_processo p ON p.id_reinf_processo = s.id_reinf_processo
+  LEFT JOIN korva_fis.v_reinf_indicativo_suspensao vi ON vi.codigo = s.codigo_indicativo_suspensao
  WHERE s.id_reinf_processo_suspensao = :id)SQL";
 
 }  // namespace
@@ -57,9 +58,10 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(Q
     qryItemProcesso.SQL().SetText(QStringLiteral(R"SQL(SELECT ip.id_item_entrada_processo, ip.sequencial_item_entrada, ip.tipo,
        ip.id_reinf_processo_suspensao, ip.valor, p.numero_processo,
        CASE p.codigo_tipo_processo WHEN 1 THEN 'Administrativo' WHEN 2 THEN 'Judicial' END descricao_tipo_processo,
-       s.codigo_suspensao, s.codigo_indicativo_suspensao descricao_indicativo_suspensao, s.data_decisao
+       s.codigo_suspensao, s.codigo_indicativo_suspensao, vi.descricao descricao_indicativo_suspensao, s.data_decisao
   FROM korva_mat.item_entrada_processo ip
   LEFT JOIN korva_fis.reinf_processo_suspensao s ON s.id_reinf_processo_suspensao = ip.id_reinf_processo_suspensao
+  LEFT JOIN korva_fis.v_reinf_indicativo_suspensao vi ON vi.codigo = s.codigo_indicativo_suspensao
   LEFT JOIN korva_fis.reinf_processo p ON p.id_reinf_processo = s.id_reinf_processo
  WHERE ip.sequencial_item_entrada = :sequencial_item_entrada
    AND ip.tipo = :tipo
@@ -100,7 +102,7 @@ VALUES (:id_item_entrada_processo, :sequencial_item_entrada, :tipo, :id_reinf_pr
     const std::tuple<const char*, const char*, bool> colunas[] = {
         {"NUMERO_PROCESSO", "Processo", true},
         {"DESCRICAO_TIPO_PROCESSO", "Tipo", true},
-        {"CODIGO_SUSPENSAO", "Código Indicativo", true},
+        {"CODIGO_INDICATIVO_SUSPENSAO", "Código Indicativo", true},
         {"DESCRICAO_INDICATIVO_SUSPENSAO", "Indicativo de Suspensão", true},
         {"DATA_DECISAO", "Data Decisão", true},
         {"VALOR", "Valor Retido", false}};
@@ -185,7 +187,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::AplicaSuspensao(const QVariant& IdS
     qryItemProcesso.Edit();
     qryItemProcesso.FieldByName(QStringLiteral("ID_REINF_PROCESSO_SUSPENSAO"))->SetValue(IdSuspensao);
     for (const char* campo : {"NUMERO_PROCESSO", "DESCRICAO_TIPO_PROCESSO", "CODIGO_SUSPENSAO",
-                              "DESCRICAO_INDICATIVO_SUSPENSAO", "DATA_DECISAO"})
+                              "CODIGO_INDICATIVO_SUSPENSAO", "DESCRICAO_INDICATIVO_SUSPENSAO", "DATA_DECISAO"})
         qryItemProcesso.FieldByName(QLatin1String(campo))->SetValue(dados->FieldByName(QLatin1String(campo))->Value());
 }
 

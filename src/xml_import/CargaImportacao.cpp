@@ -250,7 +250,7 @@ ImportacaoCarregada CarregaDocumento(const DocumentoVinculado& vinculado, const 
 
     const auto fornecedor = fonte.Fornecedor(parametros.codigoFornecedor, vinculado.cnpjEmitente);
     if (!fornecedor)
-        throw platform::Exception(QStringLiteral("Entidade não cadastrada"));
+        throw EntidadeNaoCadastrada(QStringLiteral("Entidade não cadastrada"));
     carga.fornecedor = *fornecedor;
 
     Decimal adiantamento;

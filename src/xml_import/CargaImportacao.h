@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Decimal.h"
+#include "platform/core/Exceptions.h"
 #include "src/xml_import/DadosDocumento.h"
 
 namespace korva::xml {
@@ -108,6 +109,12 @@ public:
 };
 
 // The user's answers to the advance offers.
+// The issuer is no registered entity.
+class EntidadeNaoCadastrada : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
 class EscolhaAdiantamentos {
 public:
     virtual ~EscolhaAdiantamentos() = default;

@@ -1,4 +1,5 @@
 #include "src/xml_import/ChecagensGravacaoImportacao.h"
+#include "src/xml_import/GruposCategoriaImportacao.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ std::optional<RecusaGravacao> ChecaDadosIniciais(const DadosIniciaisGravacao& d)
     if (d.contrato_despesa == 1) {
         if (d.contrato == 0)
             return Recusa(d, "Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório.");
-        if (d.vencimentoContrato.isValid() && d.vencimentoContrato < d.dataEntrada)
+        // An empty due date is earlier than any entry date.
+        if (VencimentoAntesDaEntrada(d.vencimentoContrato, d.dataEntrada))
             return Recusa(d, "A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
                              "título do contrato!");
     }

@@ -215,6 +215,16 @@ void GravaDocumentosReferenciadosImportacao(platform::db::Transaction& transacao
     GravaDocumentosRelacionados(transacao, importacao.versao, sequencial, importacao.codigoEmpresa, importacao.gravacao.documentos);
 }
 
+std::optional<QString> RecusaNotaSemItens(const ImportacaoNota& importacao, std::size_t linhasMapeadas)
+{
+    // A document with products never becomes an invoice without items.
+    if (linhasMapeadas > 0 || !importacao.documento || LinhasDoDocumento(*importacao.documento) == 0)
+        return std::nullopt;
+    return QStringLiteral("Documento ") + importacao.Numero()
+           + QStringLiteral(" - Os itens da nota não foram mapeados. Informe a categoria de entrada e confira os itens "
+                            "antes de importar.");
+}
+
 ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao, const ImportacaoNota& importacao)
 {
     auto& banco = korva::BancoCompartilhado();
@@ -223,6 +233,8 @@ ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao
     // the window's checks must not make a second invoice of one document.
     if (const auto recusa = RecusaChaveDuplicada(banco, ChaveAcessoNotaImportada(importacao.carga.cabecalho.chaveAcesso),
                                                  importacao.codigoEmpresa))
+        throw platform::Exception(*recusa);
+    if (const auto recusa = RecusaNotaSemItens(importacao, g.itens.size()))
         throw platform::Exception(*recusa);
     ResultadoGravacaoImportacao resultado;
     const qint64 sequencial = korva::RetornaSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA"));

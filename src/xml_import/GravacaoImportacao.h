@@ -43,6 +43,10 @@ struct ResultadoGravacaoImportacao {
 // each window to show in its way; any other failure as it comes.
 ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao, const ImportacaoNota& importacao);
 
+// A document with products whose mapped rows are empty (the category never
+// mapped them): the refusal, else nothing.
+std::optional<QString> RecusaNotaSemItens(const ImportacaoNota& importacao, std::size_t linhasMapeadas);
+
 // The category the save's rows follow: the one typed, else the one taken.
 qint64 CategoriaDaGravacao(const ImportacaoNota& importacao);
 

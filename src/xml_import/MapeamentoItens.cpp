@@ -32,6 +32,12 @@ Decimal Zero()
     return Decimal();
 }
 
+// No automatic rule for the item: the text names what was looked for.
+class RegraNaoEncontrada : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
 class Mapeador {
 public:
     Mapeador(const ContextoMapeamento& c, MemoriaMapeamento& memoria, RegrasImpostoEntrada& regras,
@@ -95,23 +101,33 @@ private:
     template <typename Busca>
     void ComRegra(const char* imposto, Busca&& busca)
     {
+        const QString prefixo =
+            QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: ").arg(QLatin1String(imposto)) + CR;
         try {
             busca();
+        } catch (const RegraNaoEncontrada& e) {
+            if (!Antiga())
+                throw platform::Exception(prefixo + e.Message());
+            // The older window warns, then reports the stop it made.
+            resultado_.falhasRegras.push_back({e.Message(), prefixo + QStringLiteral("Operação abortada.")});
         } catch (const platform::Exception& e) {
-            throw platform::Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: ")
-                                          .arg(QLatin1String(imposto))
-                                      + CR + e.Message());
+            if (!Antiga())
+                throw platform::Exception(prefixo + e.Message());
+            resultado_.falhasRegras.push_back({QString(), prefixo + e.Message()});
         }
     }
 
-    void RegraIcms(LinhaImportacao& l)
+    bool Antiga() const { return c_.versao == VersaoImportacao::V2; }
+
+    // The older window's ICMS rule gives no retained-ST format, and on a CT-e no reduction.
+    void RegraIcms(LinhaImportacao& l, bool comReducao = true)
     {
         ComRegra("ICMS", [&] {
             const RegraICMS r = regras_.ICMS(c_.categoria.codigo, c_.fornecedor.uf, c_.ufEmpresa,
                                              c_.fornecedor.naturezaEstabelecimento, Enquadramento(),
                                              classificacaoFiscal_, c_.dataEntrada);
             if (r.id <= 0)
-                throw platform::Exception(
+                throw RegraNaoEncontrada(
                     QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + CR
                     + Produto(l) + CR + QStringLiteral(" Categoria: ") + Categoria() + CR + QStringLiteral(" UF Origem: ")
                     + c_.fornecedor.uf + CR + QStringLiteral(" UF Destino: ") + c_.ufEmpresa + CR
@@ -122,8 +138,10 @@ private:
             l.cfopPara = r.cfop;
             l.icmsPara = r.cst;
             l.aliquotaIcms = r.aliquota;
-            l.reducaoIcms = r.reducao;
-            l.formatoIcmsStRetido = r.formatoStRetido;
+            if (comReducao)
+                l.reducaoIcms = r.reducao;
+            if (!Antiga())
+                l.formatoIcmsStRetido = r.formatoStRetido;
         });
     }
 
@@ -132,7 +150,7 @@ private:
         ComRegra("IPI", [&] {
             const RegraIPI r = regras_.IPI(c_.categoria.codigo, classificacaoFiscal_, c_.fornecedor.idEntidade, c_.dataEntrada);
             if (r.id <= 0)
-                throw platform::Exception(
+                throw RegraNaoEncontrada(
                     QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + CR
                     + Produto(l) + CR + QStringLiteral(" Categoria: ") + Categoria() + CR + QStringLiteral(" Fornecedor: ")
                     + QString::number(c_.fornecedor.idEntidade) + QStringLiteral(" - ") + c_.fornecedor.nome + CR
@@ -150,7 +168,7 @@ private:
             const RegraPISCOFINS r = regras_.PISCOFINS(c_.categoria.codigo, classificacaoFiscal_, Enquadramento(),
                                                        c_.fornecedor.idEntidade, c_.dataEntrada);
             if (r.id <= 0)
-                throw platform::Exception(
+                throw RegraNaoEncontrada(
                     QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + CR
                     + Produto(l) + CR + QStringLiteral(" Categoria: ") + Categoria() + CR + QStringLiteral(" UF Origem: ")
                     + c_.fornecedor.uf + CR + QStringLiteral(" UF Destino: ") + c_.ufEmpresa + CR
@@ -209,7 +227,9 @@ private:
         const ImpostoICMS icms = LeICMSNFe(imposto.Filho("ICMS"));
         l.icmsDe = SemMenosUm(icms.cst);
         const auto icmsMemoria = memoria_.SituacaoIcms(icms.cst, c_.categoria.codigo);
-        if (c_.regrasAutomaticas) {
+        if (c_.regrasAutomaticas && Antiga()) {
+            RegraIcms(l);
+        } else if (c_.regrasAutomaticas) {
             RegraIcms(l);
             SeHouver(l.aliquotaIcmsStRetido, icms.aliquotaSt);
             SeHouver(l.baseCalculoIcmsStRetido, icms.baseSt);
@@ -227,7 +247,7 @@ private:
             RegraIpi(l);
         } else {
             l.ipiPara = ipiMemoria.value_or(QString());
-            if (ipi.cst.isEmpty() && material) {
+            if (!Antiga() && ipi.cst.isEmpty() && material) {
                 if (const auto anterior = memoria_.UltimaSituacaoIpi(material->codigoMaterial, c_.cnpjEmitente,
                                                                      cfopMemoria.value_or(QStringLiteral("0"))))
                     l.ipiPara = *anterior;
@@ -249,13 +269,17 @@ private:
             SeHouver(l.valorPis, pis.valor);
             const auto pisCofins = memoria_.SituacaoPisCofins(cofins.cst, c_.categoria.codigo, c_.codigoEmpresa);
             if (pisCofins) {
-                AplicaPadrao(pisCofins->aliquotaPisPadrao, l.aliquotaPis, l.baseCalculoPis, l.valorPis, l);
-                AplicaPadrao(pisCofins->aliquotaCofinsPadrao, l.aliquotaCofins, l.baseCalculoCofins, l.valorCofins, l);
+                if (!Antiga()) {
+                    AplicaPadrao(pisCofins->aliquotaPisPadrao, l.aliquotaPis, l.baseCalculoPis, l.valorPis, l);
+                    AplicaPadrao(pisCofins->aliquotaCofinsPadrao, l.aliquotaCofins, l.baseCalculoCofins, l.valorCofins, l);
+                }
                 l.cofinsPara = pisCofins->para;
             } else {
                 l.cofinsPara.clear();
             }
-            ValoresIcmsIpiDoDocumento(l, icms, ipi, true);
+            // The older window takes the document's figures as they stand: no
+            // retained ST, no IPI added to the net value or the PIS base.
+            ValoresIcmsIpiDoDocumento(l, icms, ipi, !Antiga());
             resultado_.mostraRegras = false;
         }
     }
@@ -362,12 +386,14 @@ private:
             }
         }
         l.valorFrete = l.descontoItem = l.despesasAcessorias = Zero();
-        l.unidadeMedida.clear();
+        // The older window keeps a remembered component's unit.
+        if (!(Antiga() && parametro))
+            l.unidadeMedida.clear();
     }
 
     void RegrasCTe(LinhaImportacao& l)
     {
-        RegraIcms(l);
+        RegraIcms(l, !Antiga());
         RegraIpi(l);
         RegraPisCofins(l);
         resultado_.mostraRegras = true;
@@ -398,6 +424,13 @@ void MapeiaItens(const DocumentoVinculado& vinculado, const ContextoMapeamento& 
         mapeador.NFe(vinculado.documento.Informacoes());
     else
         mapeador.CTe(vinculado.documento.Informacoes());
+}
+
+int LinhasDoDocumento(const DocumentoVinculado& vinculado)
+{
+    if (vinculado.documento.Tipo() != TipoDocumentoFiscal::NFe)
+        return 1;
+    return static_cast<int>(vinculado.documento.Informacoes().Filhos("det").size());
 }
 
 std::optional<int> DigitoCfopEntradaNFe(const QString& cfopDe)

@@ -107,21 +107,35 @@ struct ContextoMapeamento {
     FornecedorImportacao fornecedor;
 };
 
+// A rule look-up of the older window that failed: the warning of a missing
+// rule (empty for any other failure) and the error the window shows after it.
+struct FalhaRegraImposto {
+    QString aviso;
+    QString erro;
+};
+
 struct ResultadoMapeamento {
     std::vector<LinhaImportacao> linhas;
     QStringList ordensCompra;  // xPed of the items, in order
     bool permiteAlterarAliquotaPisCofins = false;
     bool mostraRegras = false;
+    // The older window maps on past a failed rule look-up, then closes.
+    std::vector<FalhaRegraImposto> falhasRegras;
 };
 
 // Maps every item of the document for the category. Rows finished before a
 // failure stay in `resultado`; the failure (a missing rule, a blocked material,
-// a malformed number) is raised.
+// a malformed number) is raised. The older window's failed rule look-ups are
+// kept in `falhasRegras` instead and the mapping goes on.
 void MapeiaItens(const DocumentoVinculado& vinculado, const ContextoMapeamento& contexto, MemoriaMapeamento& memoria,
                  RegrasImpostoEntrada& regras, ResolucaoMaterial& material, ResultadoMapeamento& resultado);
 
 // The first digit the entry CFOP must have for the supplier's CFOP; none when
 // any entry CFOP will do.
+// The rows the mapping makes of the document: an NF-e's products; a CT-e
+// always carries its service.
+int LinhasDoDocumento(const DocumentoVinculado& vinculado);
+
 std::optional<int> DigitoCfopEntradaNFe(const QString& cfopDe);
 
 // The same for a CT-e, by the states it runs between: from another state 2,

@@ -241,16 +241,15 @@ void TF_Dados_XML_Novo::edtCaminhoBackupExit()
 
 void TF_Dados_XML_Novo::salvarRegistro(const QString& dir, const QString& campo)
 {
-    QSettings settings;
+    QSettings settings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
     settings.beginGroup(kGrupoPreferencias);
     settings.setValue(campo, dir);
 }
 
 QString TF_Dados_XML_Novo::carregarRegistro(const QString& campo) const
 {
-    QSettings settings;
-    settings.beginGroup(kGrupoPreferencias);
-    return settings.value(campo).toString();
+    const QSettings settings(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
+    return settings.value(kGrupoPreferencias + QLatin1Char('/') + campo).toString();
 }
 
 void TF_Dados_XML_Novo::Aviso(const QString& texto, QWidget* foco)

@@ -312,7 +312,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     FonteDadosCarga& dados = servicos_.dados ? *servicos_.dados : *dadosBanco_;
     // No advance is set aside yet: the picker fills the list as titles are taken.
     korva::LimpaClausulaIn(1);
-    CarregaImportacao(imp_, dados, Titulos(), *this);
+    try {
+        CarregaImportacao(imp_, dados, Titulos(), *this);
+    } catch (const EntidadeNaoCadastrada& e) {
+        if (versao_ != VersaoImportacao::V2)
+            throw;
+        platform::ui::MessageBox(e.Message(), QStringLiteral("Importação XML"),
+                                 platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+        platform::Abort();
+    }
     L_Remetente->setText(imp_.carga.fornecedor.nome);
     L_Documento->setText(imp_.carga.cabecalho.numeroNota);
     L_Valor->setText(imp_.carga.cabecalho.valorTotal.ToString());
@@ -431,8 +439,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
     const auto configuracao =
         categoria > 0 ? LeConfiguracaoCategoria(korva::BancoCompartilhado(), categoria) : std::nullopt;
     L_Categoria->setText(configuracao ? configuracao->descricao : QString());
-    // The items are mapped once, by the first category given after the load.
-    const bool mapeia = categoria > 0 && imp_.categoria.anterior == 0 && DataEntrada().isValid() && imp_.carregada;
+    // The items are mapped once, by the first category given after the load,
+    // whether or not the entry date is filled yet.
+    const bool mapeia = categoria > 0 && imp_.categoria.anterior == 0 && imp_.carregada;
     if (versao_ == VersaoImportacao::V2) {
         if (categoria > 0 && !configuracao && imp_.categoria.anterior == 0) {
             edt_CategoriaEntrada->setFocus();
@@ -555,6 +564,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     }
     PreencheMapeamento();
     btnVisualizaRegrasImpostos->setVisible(imp_.mapeamento.mostraRegras);
+    // The older window warns of each rule it missed, reports it and closes.
+    if (!imp_.mapeamento.falhasRegras.empty()) {
+        for (const FalhaRegraImposto& falha : imp_.mapeamento.falhasRegras) {
+            if (!falha.aviso.isEmpty())
+                platform::ui::MessageDlg(falha.aviso, platform::ui::mtWarning, {platform::ui::mbOK});
+            platform::ui::MessageDlg(falha.erro, platform::ui::mtError, {platform::ui::mbOK});
+        }
+        Close();
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::PreencheMapeamento()
@@ -652,7 +670,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::MontaSQLPesquisa(int Tipo)
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& consulta, int colunaResultado,
-                                                      bool buscaPorPalavra)
+                                                      bool buscaPorPalavra, const QString& operador)
 {
     std::unique_ptr<TF_PesquisaGlobal5> local;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
@@ -660,9 +678,10 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::AbrePesquisa(const ConsultaPesquisa& c
         local.reset(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
         pesquisa = local.get();
     }
-    const int contendo = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(QStringLiteral("Contendo")));
+    // The dialog numbers its operators from 1.
+    const int indiceOperador = static_cast<int>(OperadoresPesquisaGlobal5().indexOf(operador)) + 1;
     const QVariant escolhido = pesquisa->Open(consulta.sql, consulta.parametros, colunaResultado, consulta.colunaPadrao,
-                                              contendo, buscaPorPalavra ? pgWordSearch : pgSingle, {});
+                                              indiceOperador, buscaPorPalavra ? pgWordSearch : pgSingle, {});
     return escolhido.isValid() && !escolhido.isNull() ? escolhido.toString() : QString();
 }
 

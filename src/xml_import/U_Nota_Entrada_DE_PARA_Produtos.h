@@ -403,7 +403,8 @@ private:
     void MostraDistribuicao();
     // After a material is picked for the row: direct application from the orders' requests, its split.
     void MaterialEscolhido();
-    QString AbrePesquisa(const korva::xml::ConsultaPesquisa& consulta, int colunaResultado, bool buscaPorPalavra);
+    QString AbrePesquisa(const korva::xml::ConsultaPesquisa& consulta, int colunaResultado, bool buscaPorPalavra,
+                         const QString& operador = QStringLiteral("Contendo"));
     void ChecaSituacao(const char* campo, korva::xml::ImpostoSituacao imposto);
 
     bool preenchendo_ = false;  // rows written by the load or the mapping, not by the user

@@ -176,6 +176,14 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos::GravaNotaImportada(platform::db::Transa
     // Stage 2: checks inside the transaction, before the first write.
     PostaEdicao(RxMemoryData);
     PostaEdicao(RxMDistribuicaoCusto);
+    if (const auto recusa = RecusaNotaSemItens(imp_, static_cast<std::size_t>(RxMemoryData.RecordCount()))) {
+        edt_CategoriaEntrada->setFocus();
+        if (!antiga)
+            throw platform::Exception(*recusa);
+        platform::ui::MessageBox(*recusa, QStringLiteral(".:: Informação ::."),
+                                 platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+        platform::Abort();
+    }
     RxMemoryData.SetIndexFieldNames(QStringLiteral("ProdutoPara;AgruparMaterial"));
     std::vector<ItemAplicacaoDireta> itensAplicacao;
     RxMemoryData.DisableControls();

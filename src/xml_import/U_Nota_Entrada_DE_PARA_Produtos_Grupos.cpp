@@ -82,6 +82,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaGruposCategoria()
     AoSair(edtDataVencimento, [this] { edtDataVencimentoExit(); });
 }
 
+namespace {
+// These lookups search from the start of the typed text.
+const QString kIniciado = QStringLiteral("Iniciado");
+}  // namespace
+
 void TF_Nota_Entrada_DE_PARA_Produtos::LimpaContrato()
 {
     edtContrato->clear();
@@ -102,7 +107,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnAdicionaBOClick()
     }
     ClienteBOCodigo = cliente->codigo;
     ClienteBOCnpj = cliente->cnpj;
-    const QString escolhido = AbrePesquisa(ConsultaBoletinsCliente(*cliente, imp_.codigoEmpresa), 1, true);
+    const QString escolhido = AbrePesquisa(ConsultaBoletinsCliente(*cliente, imp_.codigoEmpresa), 1, true, kIniciado);
     if (escolhido.isEmpty())
         return;
     const auto linha = PrimeiroItemBoletim(escolhido.toLongLong());
@@ -139,7 +144,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnExcluiOcAnimaisClick() { ExcluiLinha(R
 void TF_Nota_Entrada_DE_PARA_Produtos::btnAdicionaOcAnimaisClick()
 {
     Foca(ui_->cxGridOcAnimais);
-    const QString escolhida = AbrePesquisa(ConsultaOrdensCompraGado(), 1, true);
+    const QString escolhida = AbrePesquisa(ConsultaOrdensCompraGado(), 1, true, kIniciado);
     if (escolhida.isEmpty())
         return;
     const auto ordem = LeOrdemCompraGado(escolhida.toLongLong());
@@ -160,7 +165,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnContratoClick()
         LimpaContrato();
         AvisaEInterrompe(QStringLiteral("É necessário informar o fornecedor!"));
     }
-    const QString contrato = AbrePesquisa(ConsultaContratosFornecedor(imp_.codigoFornecedor), 1, true);
+    const QString contrato = AbrePesquisa(ConsultaContratosFornecedor(imp_.codigoFornecedor), 1, true, kIniciado);
     if (contrato.isEmpty())
         return;
     edtContrato->setText(contrato);
@@ -188,7 +193,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnParcelaClick()
     const qint64 contrato = NumeroDoTexto(edtContrato);
     if (contrato <= 0)
         AvisaEInterrompe(QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!"));
-    const QString sequencial = AbrePesquisa(ConsultaParcelasContrato(contrato), 1, true);
+    const QString sequencial = AbrePesquisa(ConsultaParcelasContrato(contrato), 1, true, kIniciado);
     if (sequencial.isEmpty())
         return;
     NumeroTitulo = NumeroTituloParcela(sequencial.toLongLong());

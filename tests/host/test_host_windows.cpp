@@ -21,6 +21,10 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheXmlFileImportALibraryNoWindow)
     ASSERT_NE(importacao, janelas.end());
     EXPECT_STREQ(importacao->name, "F_Importacao_XML_Arquivo");
     EXPECT_NE(importacao->open, nullptr);
+    const auto dados = std::find_if(janelas.begin(), janelas.end(),
+                                    [](const korva::host::HostWindow& j) { return QString::fromUtf8(j.name) == "F_Dados_XML_Novo"; });
+    ASSERT_NE(dados, janelas.end());
+    EXPECT_NE(dados->open, nullptr);
 
     LoadedLibrary biblioteca(QStringLiteral(KORVA_LIBTARQUEL_2), korva::host::kIncomingInvoiceExports);
     EXPECT_TRUE(biblioteca.Windows().empty());

@@ -447,3 +447,30 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
     botoes.sort();
     EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair", "e&Doc"}));
 }
+
+namespace {
+
+// The source dialog as the list sees it: counts the live ones.
+int origensVivas = 0;
+class OrigemDeTeste : public korva::nota_entrada::OrigemDocumentoXml {
+public:
+    OrigemDeTeste() { ++origensVivas; }
+    ~OrigemDeTeste() override { --origensVivas; }
+    void ImportaXML(const QVariant&) override {}
+};
+
+}  // namespace
+
+TEST_F(ListaNotaEntradaTest, TheListMakesItsXmlSourceDialogAndTakesItAlong)
+{
+    const auto anterior = korva::nota_entrada::OrigemDocumentoXmlRegistrada();
+    korva::nota_entrada::RegistraOrigemDocumentoXml(
+        []() -> std::unique_ptr<korva::nota_entrada::OrigemDocumentoXml> { return std::make_unique<OrigemDeTeste>(); });
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    EXPECT_NE(lista_->F_Dados_XML_Novo, nullptr);
+    EXPECT_EQ(origensVivas, 1);
+    delete lista_;
+    lista_ = nullptr;
+    EXPECT_EQ(origensVivas, 0);
+    korva::nota_entrada::RegistraOrigemDocumentoXml(anterior);
+}

@@ -136,6 +136,10 @@ TEST_F(AbaPrevidenciaTest, AddedRowTakesThePickedSuspensionOrGoes)
             if (escolhe) {
                 EXPECT_EQ(q.FieldByName(QStringLiteral("ID_REINF_PROCESSO_SUSPENSAO"))->AsInteger(), 8702);
                 EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_SUSPENSAO"))->AsString(), QStringLiteral("00000000000001"));
+                // The indicative code and its name, as the grid shows them.
+                EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_INDICATIVO_SUSPENSAO"))->AsString(), QStringLiteral("92"));
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_INDICATIVO_SUSPENSAO"))->AsString(),
+                          QStringLiteral("Sem suspensão da exigibilidade"));
                 q.Cancel();
             } else {
                 EXPECT_NE(q.State(), platform::db::DataSetState::Insert);

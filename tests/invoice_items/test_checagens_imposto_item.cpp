@@ -171,13 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {QStringLiteral("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!")},
                       false},
-        CasoPisCofins{"another type says why it is refused",
-                      "98",
-                      true,
-                      false,
-                      {QStringLiteral("O tipo de tributação da Situação Tributária de PIS/Cofins 98 não é permitido "
-                                      "no item. Por favor verifique!")},
-                      false}));
+        CasoPisCofins{"another type is refused without a word while typing", "98", false, false, {}, false},
+        CasoPisCofins{"another type is refused without a word at save", "98", true, false, {}, false}));
 
 TEST_F(ChecagensTest, PisCofinsZeroRateAtSave)
 {

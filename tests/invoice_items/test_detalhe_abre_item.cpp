@@ -23,6 +23,8 @@ protected:
     {
         ItensNotaFixture::SetUp();
         Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1)");
+        // A stock category: the item's quantities and values are typed.
+        Executa("UPDATE korva_mat.categoria_nota_entrada SET estoque = 1 WHERE sequencial_categoria_entrada = 1");
         GravaNota(70, "total_produtos", "100");
         GravaItem(70, 1, "100");
     }

@@ -39,13 +39,14 @@ struct DetalheTeste : DetalheDoItem {
 
     platform::db::DataSet& CabecalhoNota() override { return cabecalho; }
     QVariant CodigoPaisEmpresa() override { return paisEmpresa; }
-    platform::Decimal DescontoNotaRateado() override { return {}; }
+    platform::Decimal DescontoNotaRateado() override { return descontoNota; }
     void BeforePostItem(platform::db::DataSet&) override { ++completados; }
     bool VerificaRateioItem() override
     {
         ++rateiosVerificados;
         return rateioConfere;
     }
+    SituacaoDetalheItem Situacao() override { return situacao; }
     QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                const QVariant&) override
     {
@@ -60,6 +61,9 @@ struct DetalheTeste : DetalheDoItem {
     bool rateioConfere = true;
     QStringList almoxarifadosValidados;  // warehouse/company asked
     QString nomeAlmoxarifado = QStringLiteral("Câmara");
+    // A stock-moving invoice without bulletins or orders, unless a case says otherwise.
+    SituacaoDetalheItem situacao{1, 0, 0, 0, false, false, false};
+    platform::Decimal descontoNota;
 };
 
 class FormularioItemTest : public ItemFixture {
@@ -390,6 +394,219 @@ TEST_F(FormularioItemTest, RetentionWithoutTaxAndServiceTypesIsRefusedAndTheItem
         EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
         EXPECT_TRUE(f.IsShowingModal());
     });
+}
+
+TEST_F(FormularioItemTest, AnOccurrenceBulletinLocksQuantityAndValuesOnEnteringThem)
+{
+    struct Caso {
+        const char* nome;
+        int exige;
+        bool boletins;
+        bool travados;
+    };
+    const Caso casos[] = {
+        {"bulletin on an invoice that asks for one", 1, true, true},
+        {"no bulletin yet", 1, false, false},
+        {"an invoice that asks for none", 0, true, false},
+    };
+    const QString aviso = QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
+                                         "vinculado na Nota de Entrada ");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        detalhe_->situacao.exigeBoletimOcorrencia = caso.exige;
+        detalhe_->situacao.boletins = caso.boletins;
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* valorUnitario = f.findChild<DBEdit*>(QStringLiteral("DBEdit14"));
+            valorUnitario->OnEnter();
+            for (const char* nome : {"DBEdit12", "DBEdit14", "DBEdit16"})
+                EXPECT_EQ(f.findChild<DBEdit*>(QLatin1String(nome))->isEnabled(), !caso.travados) << nome;
+        });
+        EXPECT_EQ(dialogs->Texts().contains(aviso), caso.travados);
+    }
+}
+
+TEST_F(FormularioItemTest, AnInvoiceWithoutStockOrdersOrBulletinsZeroesAndLocksTheItemsValues)
+{
+    struct Caso {
+        const char* nome;
+        int estoque;
+        bool ordens;
+        bool boletins;
+        bool zerado;
+    };
+    const Caso casos[] = {
+        {"no stock, nothing linked", 0, false, false, true},
+        {"no stock, a delivered order", 0, true, false, false},
+        {"no stock, a bulletin", 0, false, true, false},
+        {"stock", 1, false, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        detalhe_->situacao.estoque = caso.estoque;
+        detalhe_->situacao.ordensCompraEntregues = caso.ordens;
+        detalhe_->situacao.boletins = caso.boletins;
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            for (const char* nome : {"DBEdit1", "DBEdit12", "DBEdit14", "DBEdit17", "DBEdit21"})
+                EXPECT_EQ(f.findChild<DBEdit*>(QLatin1String(nome))->isEnabled(), !caso.zerado) << nome;
+            EXPECT_EQ(f.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsInteger(), caso.zerado ? 0 : 10);
+            EXPECT_EQ(f.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->AsInteger(), caso.zerado ? 0 : 10);
+        });
+    }
+}
+
+TEST_F(FormularioItemTest, AnInvoiceDiscountOfItsOwnLocksTheItemsDiscount)
+{
+    for (const char* desconto : {"0", "5.00"}) {
+        SCOPED_TRACE(desconto);
+        detalhe_->descontoNota = platform::Decimal::Parse(QString::fromLatin1(desconto));
+        const bool livre = detalhe_->descontoNota.IsZero();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_EQ(f.DBEdit17->isEnabled(), livre);
+            EXPECT_EQ(f.DBEdit21->isEnabled(), livre);
+        });
+    }
+}
+
+TEST_F(FormularioItemTest, TheWarehouseOfAStoredItemIsLockedUnlessTheBulletinDecidesIt)
+{
+    for (const int boletim : {0, 1}) {
+        SCOPED_TRACE(boletim);
+        detalhe_->situacao.solicitaBoletimOcorrencia = boletim;
+        ScriptedDialogs dialogs;
+        // The detail opens a stored item with the warehouse on.
+        form_->findChild<DBEdit*>(QStringLiteral("DBEdit11"))->setEnabled(true);
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_EQ(f.findChild<DBEdit*>(QStringLiteral("DBEdit11"))->isEnabled(), boletim == 1);
+        });
+    }
+}
+
+TEST_F(FormularioItemTest, TheStockQuantityIsTypedOnlyWhenTheCategoryAsksAndNoBulletinOrderShipsIt)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET quantidade_und = 7, quantidade_caixa = 3 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 "
+                           "WHERE sequencial_categoria_entrada = 901"));
+    itens_->Close();
+    itens_->Open();
+    struct Caso {
+        const char* nome;
+        int informa;
+        bool itensBoletim;
+        bool digitada;
+    };
+    const Caso casos[] = {
+        {"typed", 1, false, true},
+        {"a bulletin's order item ships it", 1, true, false},
+        {"the category does not ask", 0, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        detalhe_->situacao.informarQtdeAuxMovEstoque = caso.informa;
+        detalhe_->situacao.itensPedidoBoletim = caso.itensBoletim;
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* estoque = f.findChild<DBEdit*>(QStringLiteral("DBTxtQdtEstoque"));
+            EXPECT_EQ(estoque->isEnabled(), caso.digitada);
+            EXPECT_EQ(f.findChild<DBEdit*>(QStringLiteral("DBEdit19"))->isHidden(), caso.digitada);
+            EXPECT_EQ(f.MainTable->FieldByName("QUANTIDADE_CAIXA")->IsNull(), caso.digitada);
+            auto* quantidade = f.findChild<DBEdit*>(QStringLiteral("DBEdit12"));
+            quantidade->OnEnter();
+            f.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->SetAsInteger(20);
+            quantidade->OnExit();
+            // The typed stock quantity stays; otherwise it follows the purchase quantity.
+            EXPECT_EQ(f.MainTable->FieldByName("QUANTIDADE_UND")->AsInteger() == 7, caso.digitada);
+        });
+        itens_->Close();
+        itens_->Open();
+    }
+}
+
+TEST_F(FormularioItemTest, TheReliefFieldsFollowTheBulletinTheReasonAndTheSpecialRegime)
+{
+    struct Caso {
+        const char* nome;
+        int regime;
+        int boletim;
+        const char* motivo;
+        bool habilitada;
+        bool zerada;
+    };
+    const Caso casos[] = {
+        {"nothing asks for relief", 0, 0, "", false, true},
+        {"special regime", 1, 0, "", true, false},
+        {"bulletin with a reason", 0, 1, "9", true, false},
+        {"bulletin without a reason", 0, 1, "", false, false},
+        {"a reason without a bulletin", 0, 0, "9", false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET possui_regime_especial = %1 "
+                               "WHERE sequencial_categoria_entrada = 901")
+                    .arg(caso.regime));
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET aliquota_desoneracao = 5, valor_desoneracao = 2.50, "
+                               "libera_valor_desoneracao = 1, motivo_desoneracao_icms = NULLIF('%1', '')::numeric "
+                               "WHERE sequencial_item_entrada = 71011")
+                    .arg(QLatin1String(caso.motivo)));
+        itens_->Close();
+        itens_->Open();
+        detalhe_->situacao.solicitaBoletimOcorrencia = caso.boletim;
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_EQ(f.findChild<DBEdit*>(QStringLiteral("Edt_AliquotaDesoneracao"))->isEnabled(), caso.habilitada);
+            EXPECT_EQ(f.findChild<DBCheckBox*>(QStringLiteral("chkLiberadaValorDesoneracao"))->isEnabled(), caso.habilitada);
+            EXPECT_EQ(f.MainTable->FieldByName("ALIQUOTA_DESONERACAO")->AsInteger(), caso.zerada ? 0 : 5);
+            EXPECT_EQ(f.MainTable->FieldByName("LIBERA_VALOR_DESONERACAO")->AsInteger(), caso.zerada ? 0 : 1);
+        });
+    }
+}
+
+TEST_F(FormularioItemTest, AnImportedInvoiceKeepsUnitBoxesAndIpiValueTypeable)
+{
+    AbreCabecalho(QStringLiteral("importada = 1"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        for (const char* nome : {"DBLookupComboBox1", "DBEdit19", "DBEdit15"}) {
+            auto* edit = f.findChild<DBEdit*>(QLatin1String(nome));
+            EXPECT_TRUE(edit->isEnabled() && !edit->ReadOnly()) << nome;
+        }
+        EXPECT_TRUE(f.findChild<DBEdit*>(QStringLiteral("DBEdit12"))->ReadOnly()) << "the document's quantity";
+    });
+}
+
+TEST_F(FormularioItemTest, SaveTakesAValueTypedWithoutLeavingItsEditIntoTheTotal)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {}, [&](Form& f) {
+        f.MainTable->FieldByName("VALOR_MERCADORIA")->SetAsString(QStringLiteral("150.00"));
+        f.MainTable->FieldByName("VALOR_IPI")->SetAsString(QStringLiteral("7.50"));
+        f.B_GravaClick();
+    });
+    EXPECT_EQ(itens_->FieldByName("VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(u"157.50"));
+}
+
+TEST_F(FormularioItemTest, ANewItemStartsWithTheBooksObservationCleared)
+{
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+        item.FieldByName(QStringLiteral("IMPRIME_OBS_LIVROS"))->SetAsInteger(1);
+        item.FieldByName(QStringLiteral("IMPRIME_OBS_VALOR_ICMS"))->SetAsInteger(3);
+        item.FieldByName(QStringLiteral("IMPRIME_OBS_CST_ICMS_NOTA"))->SetAsString(QStringLiteral("020"));
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_VALOR_ICMS")->AsInteger(), 0);
+        EXPECT_TRUE(f.MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+        EXPECT_FALSE(f.dbCheckImprimeObsLivros->isEnabled());
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
 }
 
 TEST_F(FormularioItemTest, SaveClosesTheForm)

@@ -64,6 +64,20 @@ TEST(ChecagensGravacao, RefusesBeforeTheTransactionInOrder)
          },
          "A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
          Foco::Nenhum},
+        {"contract without a due date",
+         [](auto& d) {
+             d.contrato_despesa = 1;
+             d.contrato = 77;
+         },
+         "A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!",
+         Foco::Nenhum},
+        {"contract due on the entry day",
+         [](auto& d) {
+             d.contrato_despesa = 1;
+             d.contrato = 77;
+             d.vencimentoContrato = d.dataEntrada;
+         },
+         "", Foco::Nenhum},
         {"cattle order missing",
          [](auto& d) {
              d.ordem_compra_animais = 1;

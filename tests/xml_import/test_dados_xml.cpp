@@ -1,3 +1,4 @@
+#include <QSettings>
 // Where a supplier's document comes from: the e-document manager, a file or a
 // folder, and which import window reads it.
 #include <httplib.h>
@@ -449,6 +450,10 @@ TEST_F(DadosXmlTest, FoldersAreRememberedAndDeveloperModeIsOffOnEveryShow)
         d.rbPasta->click();
         EXPECT_EQ(d.edt_ChaveAcesso->text(), QStringLiteral("/dados/ctes/um-arquivo-de-nome-bem-mais-longo-que-uma-chave.xml"));
     });
+    // Beside the other import settings of the user.
+    const QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
+    EXPECT_EQ(preferencias.value(QStringLiteral("NotaEntradaImportacaoXML/caminho")).toString(),
+              QStringLiteral("/dados/ctes/um-arquivo-de-nome-bem-mais-longo-que-uma-chave.xml"));
 }
 
 }  // namespace

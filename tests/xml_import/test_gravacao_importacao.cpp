@@ -104,7 +104,8 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
 
     // Loaded, mapped for the category and completed by hand, ready to import.
     template <class Janela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>
-    void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()), const QString& categoria = QStringLiteral("9502"))
+    void Prepara(const QByteArray& xml = NFe(kNota, "NFe" + kChave.toLatin1()), const QString& categoria = QStringLiteral("9502"),
+                 bool categoriaAntesDaData = false)
     {
         janela_ = platform::ui::CreateForm<Janela>(nullptr);
         janela_->Servicos().titulos = &titulos_;
@@ -116,9 +117,11 @@ INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (950
         janela_->Importacao().xml = xml;
         janela_->ExecutaWS(QStringLiteral("NFE"));
         janela_->CarregaDadosNotaFiscal();
-        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        if (!categoriaAntesDaData)
+            janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
         janela_->Tela().edt_CategoriaEntrada->setText(categoria);
         janela_->edt_CategoriaEntradaExit();
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
         auto& itens = janela_->Tela().RxMemoryData;
         ASSERT_EQ(itens.RecordCount(), 2);
         for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -206,6 +209,41 @@ TEST_F(GravacaoImportacaoTest, WritesTheOpenInvoiceWithItsMemoryAndHandsItToTheR
                                    "i.valor_mercadoria, ', ' ORDER BY i.codigo_material) FROM korva_mat.item_entrada i "
                                    "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = 4321")),
               QStringLiteral("9503 6 60.00, 9504 4 40.00"));
+}
+
+TEST_F(GravacaoImportacaoTest, TheCategoryTypedBeforeTheDateStillMapsTheItemsItSaves)
+{
+    for (const auto versao : {VersaoImportacao::V3, VersaoImportacao::V2}) {
+        SCOPED_TRACE(versao == VersaoImportacao::V3 ? "newer window" : "older window");
+        if (versao == VersaoImportacao::V3)
+            Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9502"), true);
+        else
+            Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9502"), true);
+        platform::ui::testing::ScriptedDialogs dialogos;
+        ASSERT_EQ(Importa(), QString());
+        ASSERT_FALSE(dialogos->Shown().empty());
+        EXPECT_EQ(dialogos->Shown().back().text, QStringLiteral("Documento 4321 - Dados Importados com sucesso."));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(i.codigo_material::text, ' ' ORDER BY i.codigo_material) "
+                                       "FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                                       "WHERE n.nota_entrada = 4321")),
+                  QStringLiteral("9503 9504"));
+        Limpa();
+        delete janela_.data();
+        registro_.chamadas.clear();
+    }
+}
+
+TEST_F(GravacaoImportacaoTest, AnImportWhoseItemsWereNeverMappedIsRefused)
+{
+    Prepara();
+    janela_->Tela().RxMemoryData.EmptyTable();
+    const QString antes = Tabelas();
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_EQ(Importa(), QStringLiteral("Erro ao importar nota 4321 - Documento 4321 - Os itens da nota não foram mapeados. "
+                                        "Informe a categoria de entrada e confira os itens antes de importar."));
+    EXPECT_EQ(Tabelas(), antes);
+    EXPECT_TRUE(dialogos->Shown().empty());
+    EXPECT_TRUE(registro_.chamadas.isEmpty());
 }
 
 TEST_F(GravacaoImportacaoTest, ALongDocumentIsStoredWhole)

@@ -217,6 +217,22 @@ TEST_F(GravacaoSemJanelaTest, TheSameDocumentIsNotSavedTwice)
     EXPECT_EQ(Tabelas(), antes);
 }
 
+TEST_F(GravacaoSemJanelaTest, ADocumentWithProductsIsNeverSavedWithoutItems)
+{
+    ImportacaoNota importacao = Monta();
+    importacao.gravacao.itens.clear();
+    const QString antes = Tabelas();
+    platform::db::Transaction transacao(banco_);
+    try {
+        GravaImportacao(transacao, importacao);
+        ADD_FAILURE() << "an invoice without items was saved";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Documento 47428 - Os itens da nota não foram mapeados. Informe a categoria "
+                                              "de entrada e confira os itens antes de importar."));
+    }
+    EXPECT_EQ(Tabelas(), antes);
+}
+
 TEST_F(GravacaoSemJanelaTest, ARefusedLastWriteLeavesNothingWritten)
 {
     const ImportacaoNota importacao = Monta();

@@ -1,4 +1,5 @@
 // The import window's category groups: bulletins, cattle orders, contract and parcel.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,10 +30,14 @@ const QByteArray kNota =
     "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10</vProd></prod><imposto/></det>"
     "<total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>";
 
+// The search operator the last lookup opened with.
+QString operadorDaPesquisa;
+
 // Picks the row of the lookup whose first column holds the value.
 void Escolhe(ScriptedDialogs& dialogos, qint64 valor, QStringList* listados = nullptr)
 {
     dialogos->AnswerModal<TF_PesquisaGlobal5>([valor, listados](TF_PesquisaGlobal5& f) {
+        operadorDaPesquisa = f.ComboBox2->currentText();
         for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
             if (listados)
                 *listados << f.Query.Fields(0)->AsString();
@@ -100,6 +105,7 @@ TEST_F(GruposCategoriaTest, ABulletinOfTheIssuersCustomerAddsOneRowFromItsFirstI
     Escolhe(dialogos_, 9620, &listados);
     janela_->Tela().btnAdicionaBO->click();
     EXPECT_EQ(listados, (QStringList{QStringLiteral("9620"), QStringLiteral("9623")}));
+    EXPECT_EQ(operadorDaPesquisa, QStringLiteral("Iniciado"));
     ASSERT_EQ(janela_->Tela().RxMemoryBO.RecordCount(), 1);
     EXPECT_EQ(janela_->ClienteBoletim(), 9610);
     auto campo = [&](const char* nome) { return janela_->Tela().RxMemoryBO.FieldByName(nome)->AsString(); };
@@ -131,6 +137,7 @@ TEST_F(GruposCategoriaTest, ACattleOrderIsListedWithItsRancherAndProperty)
     Escolhe(dialogos_, 9650, &listados);
     janela_->Tela().btnAdicionaOcAnimais->click();
     EXPECT_EQ(listados, QStringList{QStringLiteral("9650")}) << "orders of no value are not offered";
+    EXPECT_EQ(operadorDaPesquisa, QStringLiteral("Iniciado"));
     ASSERT_EQ(janela_->Tela().RxMemoryOcAnimais.RecordCount(), 1);
     EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.FieldByName("PECUARISTA")->AsString(), QStringLiteral("João Pecuarista"));
     EXPECT_EQ(janela_->Tela().RxMemoryOcAnimais.FieldByName("PROPRIEDADE")->AsString(), QStringLiteral("Fazenda Boa Vista"));
@@ -151,10 +158,13 @@ TEST_F(GruposCategoriaTest, AContractAndItsParcelFillTheDueDateAndValue)
     Escolhe(dialogos_, 9660, &listados);
     janela_->Tela().btnContrato->click();
     EXPECT_EQ(listados, QStringList{QStringLiteral("9660")}) << "only the supplier's contracts with a pending value";
+    EXPECT_EQ(operadorDaPesquisa, QStringLiteral("Iniciado"));
+    operadorDaPesquisa.clear();
     EXPECT_EQ(janela_->Tela().txtContrato->text(), QStringLiteral("Manutenção"));
 
     Escolhe(dialogos_, 9671);
     janela_->Tela().btnParcela->click();
+    EXPECT_EQ(operadorDaPesquisa, QStringLiteral("Iniciado"));
     EXPECT_EQ(janela_->NumeroTituloContrato(), QStringLiteral("CT-2"));
     EXPECT_EQ(janela_->Tela().edtDataVencimento->text(), QStringLiteral("10/04/2024"));
     EXPECT_EQ(janela_->Tela().txtValor->text(), QStringLiteral("1.500,00"));
@@ -230,3 +240,10 @@ TEST_F(GruposCategoriaTest, ContractChecksStopWithTheirMessage)
 }
 
 }  // namespace
+
+TEST_F(GruposCategoriaTest, TheCategoryLookupSearchesWithinTheText)
+{
+    Escolhe(dialogos_, 0);
+    janela_->Tela().b_Pesquisa->click();
+    EXPECT_EQ(operadorDaPesquisa, QStringLiteral("Contendo"));
+}

@@ -394,3 +394,91 @@ TEST_F(JanelaImportacaoTest, AMappedRowsFactorGivesItsQuantities)
     EXPECT_EQ(Campo("ProdutoDe"), QStringLiteral("1210"));
     EXPECT_TRUE(itens.FieldByName("QuantidadeConvertida")->IsNull());
 }
+
+namespace {
+
+// Rules in force with no IPI rule for anything.
+class RegrasSemIpi : public RegrasImpostoEntrada {
+public:
+    bool Ativas() override { return true; }
+    QDate Inicio() override { return QDate(2024, 1, 1); }
+    RegraICMS ICMS(qint64, const QString&, const QString&, int, int, qint64, const QDate&) override
+    {
+        RegraICMS r;
+        r.id = 9311;
+        r.cfop = QStringLiteral("2102");
+        r.cst = QStringLiteral("000");
+        return r;
+    }
+    RegraIPI IPI(qint64, qint64, qint64, const QDate&) override { return {}; }
+    RegraPISCOFINS PISCOFINS(qint64, qint64, int, qint64, const QDate&) override
+    {
+        RegraPISCOFINS r;
+        r.id = 9313;
+        r.cst = QStringLiteral("50");
+        return r;
+    }
+};
+
+const QByteArray kUmItem =
+    "<ide><nNF>77</nNF></ide><emit><CNPJ>%1</CNPJ></emit><total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>"
+    "<det nItem=\"1\"><prod><cProd>1208</cProd><xProd>QUINOA</xProd><CFOP>6101</CFOP><uCom>KG</uCom>"
+    "<qCom>1</qCom><vUnCom>10</vUnCom><vProd>10.00</vProd></prod><imposto/></det>";
+
+}  // namespace
+
+TEST_F(JanelaImportacaoTest, TheOlderWindowWarnsOfEachMissingRuleMapsOnAndCloses)
+{
+    RegrasSemIpi regras;
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    antiga->Servicos().titulos = &titulos_;
+    antiga->Servicos().regras = &regras;
+    antiga->Importacao().codigoEmpresa = 1;
+    antiga->Importacao().especie = QStringLiteral("NFE");
+    antiga->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
+    antiga->ExecutaWS(QStringLiteral("NFE"));
+    antiga->Show();  // loads the document
+    antiga->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    antiga->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+    antiga->HabilitaDesabilitaImpostoEntradaAutomatico();
+    ASSERT_TRUE(antiga->Importacao().categoria.regrasAutomaticas);
+    ASSERT_TRUE(antiga->isVisible());
+    platform::ui::testing::ScriptedDialogs dialogos;
+    antiga->edt_CategoriaEntradaExit();
+    const auto& linhas = antiga->Importacao().mapeamento.linhas;
+    ASSERT_EQ(linhas.size(), 1u) << "mapped with the rules it found";
+    EXPECT_EQ(linhas[0].icmsPara, QStringLiteral("000"));
+    const QStringList textos = dialogos->Texts();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ")));
+    EXPECT_EQ(textos[1], QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \rOperação abortada."));
+    EXPECT_FALSE(antiga->isVisible()) << "the window closes";
+}
+
+TEST_F(JanelaImportacaoTest, AnUnknownIssuerIsBoxedByTheOlderWindowAndRaisedByTheNewer)
+{
+    const QByteArray xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("11111111000191")).toLatin1());
+    try {
+        Carrega(xml, "NFE");
+        ADD_FAILURE() << "an unknown issuer was loaded";
+    } catch (const platform::EAbort&) {
+        ADD_FAILURE() << "the newer window stops with its message";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Entidade não cadastrada"));
+    }
+
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    antiga->Servicos().titulos = &titulos_;
+    antiga->Servicos().regras = &regras_;
+    antiga->Importacao().codigoEmpresa = 1;
+    antiga->Importacao().especie = QStringLiteral("NFE");
+    antiga->Importacao().xml = xml;
+    antiga->ExecutaWS(QStringLiteral("NFE"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_THROW(antiga->CarregaDadosNotaFiscal(), platform::EAbort);
+    ASSERT_EQ(dialogos->Shown().size(), 1u);
+    EXPECT_EQ(dialogos->Shown()[0].text, QStringLiteral("Entidade não cadastrada"));
+    EXPECT_EQ(dialogos->Shown()[0].caption, QStringLiteral("Importação XML"));
+}

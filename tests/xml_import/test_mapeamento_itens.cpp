@@ -354,3 +354,120 @@ TEST(DigitoCfopEntradaCTe, FollowsTheStatesOfTheFreight)
             << c.origem << " " << c.destino << " " << c.excecao;
     }
 }
+
+namespace {
+
+const QByteArray kItemComIpi =
+    "<det nItem=\"1\"><prod><cProd>AÇO-1</cProd><xProd>PEÇA</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
+    "<qCom>1</qCom><vUnCom>100.00</vUnCom><vProd>100.00</vProd></prod><imposto>"
+    "<ICMS><ICMS10><orig>0</orig><CST>10</CST><vBC>100</vBC><pICMS>12</pICMS><vICMS>12.00</vICMS>"
+    "<vBCST>120</vBCST><pICMSST>18</pICMSST><vICMSST>9.60</vICMSST></ICMS10></ICMS>"
+    "<PIS><PISAliq><CST>01</CST><vBC>100</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq></PIS>"
+    "<COFINS><COFINSAliq><CST>02</CST><vBC>100</vBC><pCOFINS>7.6</pCOFINS><vCOFINS>7.60</vCOFINS></COFINSAliq></COFINS>"
+    "</imposto></det>";
+
+}  // namespace
+
+// The older window takes the document's figures as they stand; the newer one
+// adds the IPI, keeps the retained ST and applies the company's defaults.
+TEST(MapeiaItens, EachWindowHasItsOwnNFeRules)
+{
+    const QByteArray comIpi = QByteArray(kItemComIpi).replace(
+        "</ICMS>", "</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100</vBC><pIPI>5</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>");
+    const QByteArray semIpi = kItemComIpi;
+    struct Caso {
+        VersaoImportacao versao;
+        Decimal liquido, basePis, aliquotaPis;
+        bool retido;
+        QString ipiSemGrupo;
+    };
+    const Caso casos[] = {
+        {VersaoImportacao::V2, Decimal::Parse(u"100.00"), Decimal(100), Decimal::Parse(u"1.65"), false, QString()},
+        {VersaoImportacao::V3, Decimal::Parse(u"105.00"), Decimal(105), Decimal(2), true, QStringLiteral("03")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.versao == VersaoImportacao::V2 ? "older window" : "newer window");
+        Mapeamento m;
+        m.contexto.versao = c.versao;
+        m.memoria.materiais[QStringLiteral("AÇO-1")] = {QStringLiteral("4711"), 0};
+        m.memoria.cfops[QStringLiteral("5102")] = QStringLiteral("1102");
+        m.memoria.ultimoIpi[QStringLiteral("4711/1102")] = QStringLiteral("03");
+        m.memoria.pisCofins[QStringLiteral("02")] = {QStringLiteral("50"), Decimal(2), Decimal(0)};
+        const LinhaImportacao l = m.Mapeia(NFe(comIpi)).at(0);
+        EXPECT_EQ(l.produtoValorLiquido, c.liquido);
+        EXPECT_EQ(l.valorIpi, Decimal(5));
+        EXPECT_EQ(l.baseCalculoPis.value_or(Decimal()), c.basePis);
+        EXPECT_EQ(l.aliquotaPis, c.aliquotaPis);
+        EXPECT_EQ(l.valorIcmsStRetido.has_value(), c.retido);
+        EXPECT_EQ(l.formatoIcmsStRetido.has_value(), c.retido);
+
+        m.resultado = {};
+        EXPECT_EQ(m.Mapeia(NFe(semIpi)).at(0).ipiPara, c.ipiSemGrupo) << "the last entry's IPI situation";
+    }
+}
+
+TEST(MapeiaItens, TheOlderWindowMapsOnPastAMissingRuleAndKeepsWhatItMissed)
+{
+    Mapeamento m;
+    m.contexto.versao = VersaoImportacao::V2;
+    m.contexto.regrasAutomaticas = true;
+    m.regras.ipi = {};
+    QByteArray dois = kItem;
+    dois += QByteArray(kItem).replace("nItem=\"1\"", "nItem=\"2\"");
+    const auto& linhas = m.Mapeia(NFe(dois));
+    ASSERT_EQ(linhas.size(), 2u) << "every item is mapped";
+    EXPECT_EQ(linhas[1].icmsPara, QStringLiteral("000")) << "the rules found still apply";
+    EXPECT_EQ(linhas[1].cofinsPara, QStringLiteral("50"));
+    EXPECT_EQ(linhas[1].ipiPara, QString());
+    ASSERT_EQ(m.resultado.falhasRegras.size(), 2u);
+    const QString CR = QStringLiteral("\r");
+    EXPECT_TRUE(m.resultado.falhasRegras[0].aviso.startsWith(
+        QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + CR));
+    EXPECT_EQ(m.resultado.falhasRegras[0].erro,
+              QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: ") + CR + QStringLiteral("Operação abortada."));
+
+    Mapeamento nova;  // the newer window stops at the first
+    nova.contexto.regrasAutomaticas = true;
+    nova.regras.ipi = {};
+    EXPECT_THROW(nova.Mapeia(NFe(dois)), platform::Exception);
+    EXPECT_TRUE(nova.resultado.falhasRegras.empty());
+}
+
+TEST(MapeiaItens, ARememberedCTeComponentKeepsItsUnitInTheOlderWindow)
+{
+    for (const auto versao : {VersaoImportacao::V2, VersaoImportacao::V3}) {
+        SCOPED_TRACE(versao == VersaoImportacao::V2 ? "older window" : "newer window");
+        Mapeamento m;
+        m.contexto.versao = versao;
+        ParametroCTe p;
+        p.materialDescricao = QStringLiteral("FRETE VALOR");
+        p.codigoMaterial = QStringLiteral("900");
+        p.unidadeMedida = QStringLiteral("UN");
+        m.memoria.parametros[QStringLiteral("FRETE VALOR")] = p;
+        m.memoria.parametros[QStringLiteral("FRETE")] = p;
+        const LinhaImportacao l = m.Mapeia(CTe(kCTe), "CTE").at(0);
+        EXPECT_EQ(l.produtoPara, QStringLiteral("900"));
+        EXPECT_EQ(l.unidadeMedida, versao == VersaoImportacao::V2 ? QStringLiteral("UN") : QString());
+    }
+}
+
+TEST(MapeiaItens, TheOlderWindowsIcmsRuleGivesNoRetainedFormatNorACTeReduction)
+{
+    for (const auto versao : {VersaoImportacao::V2, VersaoImportacao::V3}) {
+        const bool antiga = versao == VersaoImportacao::V2;
+        SCOPED_TRACE(antiga ? "older window" : "newer window");
+        Mapeamento nfe;
+        nfe.contexto.versao = versao;
+        nfe.contexto.regrasAutomaticas = true;
+        const LinhaImportacao item = nfe.Mapeia(NFe(kItem)).at(0);
+        EXPECT_EQ(item.formatoIcmsStRetido.has_value(), !antiga);
+        EXPECT_EQ(item.reducaoIcms, Decimal(0));
+
+        Mapeamento cte;
+        cte.contexto.versao = versao;
+        cte.contexto.regrasAutomaticas = true;
+        const LinhaImportacao frete = cte.Mapeia(CTe(kCTe), "CTE").at(0);
+        EXPECT_EQ(frete.icmsPara, QStringLiteral("000"));
+        EXPECT_EQ(frete.reducaoIcms.has_value(), !antiga);
+    }
+}

@@ -13,6 +13,18 @@ class DataSet;
 // gets the form through JanelasItem, without knowing its class).
 namespace korva::itens_entrada {
 
+// The detail's settings and the invoice's links that the item form's show
+// steps and locks read.
+struct SituacaoDetalheItem {
+    int estoque = 0;                    // the category moves stock
+    int solicitaBoletimOcorrencia = 0;  // the item post checks the bulletins
+    int exigeBoletimOcorrencia = 0;     // the invoice asks for an occurrence bulletin
+    int informarQtdeAuxMovEstoque = 0;  // the user types the stock quantity
+    bool boletins = false;              // return-occurrence bulletins hang on the invoice
+    bool ordensCompraEntregues = false;  // purchase orders delivered with the invoice
+    bool itensPedidoBoletim = false;    // bulletin items of a sales-order item shipped "L"
+};
+
 class DetalheDoItem {
 public:
     virtual ~DetalheDoItem() = default;
@@ -30,6 +42,8 @@ public:
     virtual bool VerificaRateioItem() = 0;
     // The header's discount edit is typed only while no item has a discount.
     virtual void HabilitaDescontoNota(bool /*Habilita*/) {}
+    // Read each time the form shows an item.
+    virtual SituacaoDetalheItem Situacao() = 0;
     // The warehouse's name when the company may use it for the material;
     // otherwise the detail shows why and the empty text comes back.
     virtual QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
