@@ -11,6 +11,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QCheckBox>
@@ -67,6 +68,14 @@ protected:
 
     TF_Titulo_Pagar* lista_ = nullptr;
 };
+
+TEST_F(JanelasTituloTest, ListaCriaODetalheEORecibo)
+{
+    ASSERT_NE(lista_->Recibo(), nullptr);
+    EXPECT_EQ(lista_->Recibo()->parent(), lista_);
+    EXPECT_EQ(lista_->Recibo()->objectName(), QStringLiteral("F_Titulo_Pagar_DataPagamento"));
+    EXPECT_NE(lista_->Detalhe(), nullptr);
+}
 
 TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
 {
