@@ -1399,7 +1399,6 @@ TEST_F(JanelaModalidadeTest, FavorecidoCadastradoNaoPesquisaBancoNemTrocaPessoa)
     lista_->Q_TituloPagar.Open();
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [&botoes](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
-        Banco(m, "341");
         for (const QString& nome : botoes)
             EXPECT_FALSE(m.findChild<QWidget*>(nome)->isEnabled()) << nome.toStdString();
         for (const char* pessoa : {"dbeTipoPessoaBB", "dbeTipoPessoaItau", "dbeTipoPessoaSantander"})
@@ -1437,4 +1436,27 @@ TEST_F(JanelaModalidadeTest, LinhaDigitavelComDigitoGeralTrocadoNaoECortada)
     });
     EXPECT_EQ(dialogos->Texts(),
               QStringList{QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+}
+
+TEST_F(JanelaModalidadeTest, MesmoBancoDoFavorecidoNomeiaOTipoGuardado)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco boleto', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        auto* codigo = m.findChild<DBEdit*>(QStringLiteral("dbtCodBancoFornBradesco"));
+        auto* nome = m.findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"));
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        codigo->OnExit();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 1);
+        nome->clear();
+        // The same payee bank keeps its type, and the type's exit names it again.
+        codigo->OnExit();
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        return Desiste();
+    });
 }

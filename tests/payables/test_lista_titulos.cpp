@@ -152,6 +152,10 @@ TEST_F(ListaTitulosTest, ModalidadesPagamentosEPedidosDoTitulo)
     EXPECT_TRUE(Campo("DESCRICAO_MODALIDADE_PAGAMENTO")->IsNull());
     EXPECT_TRUE(Campo("DOCUMENTO_PAGAMENTO")->IsNull());
     EXPECT_TRUE(Campo("NUMERO_ORDEM_VENDA")->IsNull());
+    // The other tests of this program count these rows.
+    Executa("TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.agencia, korva_fin.conta_corrente, "
+            "  korva_fin.movimento_bancario, korva_fin.pagamento_titulo, korva_ven.ordem_venda, korva_ven.invoice, "
+            "  korva_mat.nota_entrada_invoice, korva_mat.vencimentos_nota CASCADE");
 }
 
 TEST_F(ListaTitulosTest, TituloDeContratoValeOCambioDoContrato)

@@ -250,6 +250,8 @@ TEST(TelaModalidade, ItauPreenchePagadorESacador)
 TEST(TelaModalidade, BoletoDoBrasilLevaAEmpresaLocalComoPagador)
 {
     EntradaTela e = Entrada(1);
+    // The Itaú tab is not on screen.
+    e.visivelAntes = [](const QString&) { return false; };
     e.empresaLocal = [] { return std::optional<EmpresaLocal>{{QStringLiteral("FRIGORIFICO"), QStringLiteral("J"), QStringLiteral("11222333000181")}}; };
     const struct {
         const char* codigo;
