@@ -485,6 +485,23 @@ TEST_F(JanelasTituloTest, TituloAdicionadoPelaNotaDeEntrada)
               QStringLiteral("M/900/2500.00/004455/2024-05-30/2"));
 }
 
+TEST_F(JanelasTituloTest, EspeciePadraoDaEmpresaAntesDaEspecieDaNota)
+{
+    Executa("DELETE FROM korva_mat.parametro_materiais WHERE codigo_empresa = 1;"
+            "INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 1)");
+    NotaAdicionandoTitulo nota;
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe&) {
+        // The invoice names TIT (2); the company's default is 1.
+        EXPECT_EQ(Campo("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 1);
+        lista_->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    Executa("DELETE FROM korva_mat.parametro_materiais WHERE codigo_empresa = 1");
+}
+
 TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
 {
     Executa("UPDATE korva.config_korva SET aprovacao_pagamento = 1");
