@@ -1,6 +1,7 @@
 #include "src/payables/CodigoBarraBoleto.h"
 
 #include "src/foundation/core/DigitosVerificadores.h"
+#include "src/payables/CodigoBarraArrecadacao.h"
 
 #include <QStringList>
 
@@ -38,6 +39,17 @@ const QList<CodigosValidados>& TabelaCodigosValidados()
     return tabela;
 }
 
+// The general digit of the bar code a line rebuilds: the three field digits
+// leave position 33, the due factor and the amount unchecked. A slip
+// starting with 8 follows its own rule (digit 4, modulo of its value kind).
+bool DigitoGeralConfere(const QString& codigo)
+{
+    if (!codigo.startsWith(u'8'))
+        return ValidaCodigoBarras(codigo);
+    const QString semDigito = codigo.left(3) + codigo.mid(4);
+    return codigo.mid(3, 1) == QString::number(CalculaDigitoModulo(semDigito, ModuloArrecadacao(codigo)));
+}
+
 }  // namespace
 
 RecusaModalidade RecusaTextoBoleto(LeiauteBoleto leiaute)
@@ -73,7 +85,8 @@ TalvezRecusa VerificaTextoBoleto(const QString& texto, LeiauteBoleto leiaute)
     if (leiaute == LeiauteBoleto::LinhaDigitavel) {
         if (texto.size() > kTamanhoLinhaDigitavel)
             return Erro(QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"));
-        if (!SoDigitos(texto) || !ValidaLinhaDigitavel(texto))
+        if (!SoDigitos(texto) || !ValidaLinhaDigitavel(texto)
+            || !DigitoGeralConfere(ConverteLinhaDigitavelCodigoBarra(texto)))
             return RecusaTextoBoleto(leiaute);
         return std::nullopt;
     }

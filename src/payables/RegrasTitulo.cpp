@@ -57,8 +57,8 @@ void EspeciePadrao(DataSet& T)
     Campo(T, "DESCRICAO_ESPECIE_TITULO")->SetValue(especie->Fields(2)->Value());
 }
 
-// The species of the invoice's entry category, else the one whose code is
-// the invoice's species. The code goes with the key: the store derives the
+// The species of the invoice's entry category, else the company's default,
+// else the one whose code is the invoice's species. The code goes with the key: the store derives the
 // key from the code again.
 void EspecieDaNota(DataSet& T, const NotaDoTitulo& nota)
 {
@@ -68,11 +68,18 @@ void EspecieDaNota(DataSet& T, const NotaDoTitulo& nota)
  WHERE c.sequencial_categoria_entrada = :categoria
 UNION ALL
 SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao, 2
+  FROM korva_mat.parametro_materiais p
+  JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = p.sequencial_especie_default
+ WHERE p.codigo_empresa = :empresa
+UNION ALL
+SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao, 3
   FROM korva_fin.especie_titulo e
  WHERE e.codigo_especie = :especie
  ORDER BY ordem
  LIMIT 1)SQL"),
-                                   {{"categoria", nota.sequencialCategoriaEntrada}, {"especie", nota.especie}});
+                                   {{"categoria", nota.sequencialCategoriaEntrada},
+                                    {"empresa", nota.codigoEmpresa},
+                                    {"especie", nota.especie}});
     if (especie->IsEmpty())
         return;
     Campo(T, "SEQUENCIAL_ESPECIE_TITULO")->SetValue(especie->Fields(0)->Value());

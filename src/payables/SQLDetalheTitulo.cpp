@@ -123,12 +123,38 @@ QString SQLTituloPagarAnexos()
 
 QString SQLNotaEntrada()
 {
+    // The creating invoice when it has no planned due dates, every invoice whose
+    // due dates name the title, and for a cattle settlement's title the
+    // settlement's invoices instead.
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie,
        n.serie, n.data_entrada, n.data_emissao, n.valor_total, n.valor_total AS valor_pago,
        CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento
   FROM korva_fin.titulo_pagar t
   JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
- WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL");
+ WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
+                    WHERE v.sequencial_nota_entrada = n.sequencial_nota_entrada)
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento a
+                    WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+UNION ALL
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       n.valor_total, v.valor_pago,
+       coalesce((SELECT sum(va.valor_pago) FROM korva_mat.vencimentos_nota va
+                   JOIN korva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar
+                  WHERE va.sequencial_nota_entrada = n.sequencial_nota_entrada AND ta.origem = 'A'), 0)
+           AS valor_adiantamento
+  FROM korva_mat.vencimentos_nota v
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = v.sequencial_nota_entrada
+ WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento a
+                    WHERE a.sequencial_titulo_pagar = v.sequencial_titulo_pagar)
+UNION ALL
+SELECT DISTINCT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       n.valor_total, n.valor_total, 0
+  FROM korva_pec.acerto_forma_pagamento a
+  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto
+  JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = anf.sequencial_nota_entrada
+ WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL");
 }
 
 QString SQLTipoBaixa()

@@ -25,7 +25,7 @@ QString SQLListaTituloPagar()
        t.sequencial_tributacao_entrada, t.codigo_favorecido, t.id_cte_viagem, t.titulo_icms_frete,
        t.pagamento_antecipado_liberado, t.id_adiantamento_fornecedor, t.sequencial_romaneio, t.observacao_pagfor,
        t.id_conta_corrente_entidade, t.id_contrato_cambio,
-       CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional THEN t.valor * cot.taxa ELSE t.valor END
+       CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional THEN t.valor * cambio.taxa ELSE t.valor END
            AS valor_titulo,
        e.codigo_especie, e.descricao AS descricao_especie_titulo,
        f.razao_social AS favorecido,
@@ -66,22 +66,42 @@ QString SQLListaTituloPagar()
          WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'V') AS existe_visto,
        to_char(t.data_redirecionamento, 'DD/MM/YYYY HH24:MI:SS') AS data_hora_redirecionamento,
        CASE t.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
-       CASE WHEN coalesce(t.id_contrato_cambio, 0) = 0 THEN 0 ELSE 1 END AS contrato_cambio,
-       cot.taxa AS valor_cambio,
+       (SELECT count(*) FROM korva_fin.contrato_cambio cc
+         WHERE cc.id_contrato_cambio = t.id_contrato_cambio) AS contrato_cambio,
+       cambio.taxa AS valor_cambio,
        cot.taxa AS cotacao_hoje,
        t.valor AS valor_total,
        CAST(:ABERTO AS varchar) AS p_aberto, CAST(:VENCIDO AS varchar) AS p_vencido,
        CAST(:LIQUIDADO AS varchar) AS p_liquidado, CAST(:CHAVE AS numeric) AS p_chave,
        CAST(:HOJE AS date) AS p_hoje, CAST(:USUARIO AS varchar) AS usuario, CAST(:EMPRESA AS numeric) AS p_empresa,
        CAST(:RETORNO_PAGFOR AS numeric) AS p_retorno_pagfor,
+       CAST(:NUMERO_TITULO AS varchar) AS p_numero_titulo, CAST(:CODIGO_ESPECIE AS varchar) AS p_codigo_especie,
+       CAST(:NUMERO_TITULO_BANCO AS varchar) AS p_numero_titulo_banco,
+       CAST(:FAVORECIDO AS varchar) AS p_favorecido, CAST(:NOME_FANTASIA AS varchar) AS p_nome_fantasia,
+       CAST(:DATA_EMISSAO AS date) AS p_data_emissao, CAST(:DATA_VENCIMENTO AS date) AS p_data_vencimento,
+       CAST(:DATA_BAIXA AS date) AS p_data_baixa, CAST(:VALOR AS numeric) AS p_valor,
+       CAST(:NUMERO_ORDEM_VENDA AS varchar) AS p_numero_ordem_venda,
+       CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) AS p_numero_ref_frigorifico,
+       CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) AS p_numero_referencia_cliente,
+       f.codigo_banco AS codigo_banco_f, f.codigo_agencia AS codigo_agencia_f, f.digito_agencia AS digito_agencia_f,
+       f.conta_corrente_fornecedor AS conta_corrente_f, f.digito_conta_corrente AS digito_conta_corrente_f,
+       modal.descricao AS descricao_modalidade_pagamento,
+       pag.codigo_banco_pagamento, pag.codigo_agencia_pagamento, pag.numero_conta_pagamento,
+       pag.documento_pagamento,
+       ov.numero_ordem_venda, ov.numero_referencia_frigorifico, ov.numero_referencia_cliente,
+       -- The registered account's own values, else its payee supplier's.
        coalesce(cce_fav.cgc, fav.cgc) AS cgc_favorecido,
-       cce.codigo_banco || '-' || bcce.nome AS banco_fav,
-       cce.agencia || '-' || cce.digito_agencia AS codigo_agencia_fav,
-       cce.conta || '-' || cce.digito_conta AS conta_corrente_fav,
-       cce.tipo_pessoa_favorecido AS tipo_pessoa_favorecido_cce,
-       cce.codigo_banco AS codigo_banco_favorecido_cce,
-       cce.conta AS conta_favorecido_cce, cce.digito_conta AS digito_conta_favorecido_cce,
-       cce.agencia AS agencia_favorecido_cce, cce.digito_agencia AS digito_agencia_cce
+       coalesce(cce.codigo_banco, cce_fav.codigo_banco) || '-' || coalesce(bcce.nome, bfav.nome) AS banco_fav,
+       coalesce(cce.agencia, cce_fav.codigo_agencia) || '-' || coalesce(cce.digito_agencia, cce_fav.digito_agencia)
+           AS codigo_agencia_fav,
+       coalesce(cce.conta, cce_fav.conta_corrente_fornecedor) || '-'
+           || coalesce(cce.digito_conta, cce_fav.digito_conta_corrente) AS conta_corrente_fav,
+       coalesce(cce.tipo_pessoa_favorecido, cce_fav.tipo_pessoa) AS tipo_pessoa_favorecido_cce,
+       coalesce(cce.codigo_banco, cce_fav.codigo_banco) AS codigo_banco_favorecido_cce,
+       coalesce(cce.conta, cce_fav.conta_corrente_fornecedor) AS conta_favorecido_cce,
+       coalesce(cce.digito_conta, cce_fav.digito_conta_corrente) AS digito_conta_favorecido_cce,
+       coalesce(cce.agencia, cce_fav.codigo_agencia) AS agencia_favorecido_cce,
+       coalesce(cce.digito_agencia, cce_fav.digito_agencia) AS digito_agencia_cce
   FROM korva_fin.titulo_pagar t
   JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
   JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
@@ -100,6 +120,54 @@ QString SQLListaTituloPagar()
   LEFT JOIN korva_mat.fornecedor cce_fav ON cce_fav.id_entidade = cce.id_entidade_favorecido
                                          AND cce_fav.codigo_fornecedor = t.codigo_favorecido
   LEFT JOIN korva_fin.banco bcce ON bcce.codigo_banco = cce.codigo_banco
+  LEFT JOIN korva_fin.banco bfav ON bfav.codigo_banco = cce_fav.codigo_banco
+  -- A contract title is valued at its exchange contract's rate.
+  LEFT JOIN korva_fin.contrato_cambio ccambio ON ccambio.id_contrato_cambio = t.id_contrato_cambio
+  CROSS JOIN LATERAL (SELECT CASE WHEN t.origem = 'T' AND ccambio.valor_cambio IS NOT NULL
+                                  THEN ccambio.valor_cambio ELSE cot.taxa END AS taxa) cambio
+  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS'
+                                 ELSE max(m.descricao_modalidade) END AS descricao
+                       FROM korva_fin.titulo_pagar_modalidade m
+                      WHERE m.sequencial_titulo_pagar = t.sequencial_titulo_pagar) modal ON true
+  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT x.banco) > 1 THEN 'DIVERSOS' ELSE max(x.banco) END
+                                AS codigo_banco_pagamento,
+                            CASE WHEN count(DISTINCT x.agencia) > 1 THEN 'DIVERSAS' ELSE max(x.agencia) END
+                                AS codigo_agencia_pagamento,
+                            CASE WHEN count(DISTINCT x.conta) > 1 THEN 'DIVERSAS' ELSE max(x.conta) END
+                                AS numero_conta_pagamento,
+                            CASE WHEN count(DISTINCT x.documento) > 1 THEN 'DIVERSOS' ELSE max(x.documento) END
+                                AS documento_pagamento
+                       FROM (SELECT coalesce(ag.codigo_banco, 0)::text AS banco,
+                                    coalesce(ag.codigo_agencia, '0') AS agencia,
+                                    coalesce(cc.numero_conta, '0') AS conta,
+                                    '(' || coalesce(mb.especie, '0') || ') ' || coalesce(mb.documento, '0') AS documento
+                               FROM korva_fin.pagamento_titulo p
+                               LEFT JOIN korva_fin.movimento_bancario mb
+                                      ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
+                               LEFT JOIN korva_fin.conta_corrente cc
+                                      ON cc.sequencial_conta_corrente = mb.sequencial_conta_corrente
+                               LEFT JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+                              WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar) x) pag ON true
+  -- The sales orders of the title's invoices: those of its due-date rows, else the creating one.
+  LEFT JOIN LATERAL (SELECT left(string_agg(DISTINCT o.id_ordem_venda::text, ',' ORDER BY o.id_ordem_venda::text), 100)
+                                AS numero_ordem_venda,
+                            left(string_agg(DISTINCT o.numero_referencia_frigorifico, ','
+                                            ORDER BY o.numero_referencia_frigorifico), 100)
+                                AS numero_referencia_frigorifico,
+                            left(string_agg(DISTINCT o.numero_referencia_cliente, ','
+                                            ORDER BY o.numero_referencia_cliente), 100)
+                                AS numero_referencia_cliente
+                       FROM korva_mat.nota_entrada_invoice ni
+                       JOIN korva_ven.invoice inv ON inv.id_invoice = ni.id_invoice
+                       JOIN korva_ven.ordem_venda o ON o.id_ordem_venda = inv.id_ordem_venda
+                      WHERE ni.sequencial_nota_entrada IN (
+                                SELECT vn.sequencial_nota_entrada FROM korva_mat.vencimentos_nota vn
+                                 WHERE vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+                                UNION ALL
+                                SELECT t.sequencial_nota_entrada
+                                 WHERE NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
+                                                    WHERE vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar)))
+            ov ON true
   LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM korva_fin.titulo_pagar_aprovacao a
                       WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND a.tipo = 'V'
                       ORDER BY a.data DESC LIMIT 1) visto ON true

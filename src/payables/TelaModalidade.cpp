@@ -632,11 +632,13 @@ private:
                           "PnlFavorecidoSicoob"}))
             linha_.Escreve(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), t.razaoSocialFornecedor);
         const bool itau = VisivelAgora(QStringLiteral("pnlFavorecidoItau"));
-        if (itau) {
+        // Bank 001 writes the payer of every boleto in its J-52 segment and
+        // has no payer panel: the local company pays.
+        const bool boletoBrasil = e_.banco == 1 && Em(codigo_, "30, 31");
+        if (itau && Vazia("RAZAO_SOCIAL_SACADOR"))
+            EscreveSempre(QStringLiteral("RAZAO_SOCIAL_SACADOR"), linha_.Texto(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")));
+        if (itau || boletoBrasil) {
             const std::optional<EmpresaLocal> empresa = e_.empresaLocal ? e_.empresaLocal() : std::nullopt;
-            if (Vazia("RAZAO_SOCIAL_SACADOR"))
-                EscreveSempre(QStringLiteral("RAZAO_SOCIAL_SACADOR"),
-                              linha_.Texto(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")));
             if (empresa && Vazia("RAZAO_SOCIAL_PAGADOR")) {
                 EscreveSempre(QStringLiteral("RAZAO_SOCIAL_PAGADOR"), empresa->razaoSocial);
                 EscreveSempre(QStringLiteral("TIPO_PESSOA_PAGADOR"), empresa->tipoPessoa);

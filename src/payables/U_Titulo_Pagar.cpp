@@ -9,6 +9,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/payables/AberturaListaTitulo.h"
 #include "src/payables/SQLTituloPagar.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "ui_U_Titulo_Pagar.h"
@@ -114,6 +115,7 @@ void TF_Titulo_Pagar::FormCreate()
 {
     TF_EntryGrid2::FormCreate();
     detalhe_ = CreateForm<TF_Titulo_Pagar_Detalhe>(*this, this);
+    recibo_ = CreateForm<TF_Titulo_Pagar_DataPagamento>(this);
     MainTable = &Q_TituloPagar;
     SetMaintableFiltro(&Q_TituloPagar);
     vCapitalGiro = false;
@@ -129,6 +131,8 @@ void TF_Titulo_Pagar::FormDestroy()
     MainTableFiltro = nullptr;
     delete detalhe_;
     detalhe_ = nullptr;
+    delete recibo_;
+    recibo_ = nullptr;
 }
 
 void TF_Titulo_Pagar::CarregaEmpresas()

@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 namespace platform::ui {
 class DBGrid;
@@ -75,6 +76,8 @@ public:
     platform::ui::DBGrid* DBGrid1 = nullptr;
 
     TF_Titulo_Pagar_Detalhe* Detalhe() const { return detalhe_; }
+    // The receipt dialog of the list's titles, created and released with it.
+    TF_Titulo_Pagar_DataPagamento* Recibo() const { return recibo_; }
 
 protected:
     void FormCreate() override;
@@ -86,6 +89,7 @@ private:
     void ConfiguraGrade();
 
     TF_Titulo_Pagar_Detalhe* detalhe_ = nullptr;
+    TF_Titulo_Pagar_DataPagamento* recibo_ = nullptr;
 };
 
 // The list created last.

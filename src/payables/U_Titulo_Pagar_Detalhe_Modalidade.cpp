@@ -16,6 +16,7 @@
 #include "src/payables/CodigoBarraArrecadacao.h"
 #include "src/payables/ConfiguracaoModalidadeBanco.h"
 #include "src/payables/CorteCodigoBarra.h"
+#include "src/payables/EscolhasBancoModalidade.h"
 #include "src/payables/FormasLancamentoBancos.h"
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/LinhaDoDataSet.h"
@@ -439,6 +440,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntradasCodigoBarra()
 {
     for (const TabBanco& tab : kTabs) {
         auto* boleto = findChild<QLineEdit*>(QLatin1String(tab.codigoBarra));
+        boleto->setMaxLength(47);
         connect(boleto, &QLineEdit::returnPressed, this, [this, boleto] {
             const QString texto = BancoPagador() == 745 ? boleto->text().trimmed() : boleto->text();
             if (!texto.isEmpty() && texto != u"!")
@@ -599,10 +601,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
     grade->setCurrentCell(grade->rowCount() - 1, kValorCampo);
 }
 
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorDoBoleto(int banco) const
+{
+    // These tabs take the payee bank first: its layout cuts the text.
+    const std::pair<int, const char*> edits[] = {{41, "edtBanrisulBancoFornecedorTT"},
+                                                 {422, "edtSafraBancoFornecedorTT"},
+                                                 {637, "edtSofisaBancoFornecedorTT"},
+                                                 {756, "DBEdtCodBancoFornSicoob"}};
+    for (const auto& [b, nome] : edits)
+        if (b == banco)
+            return findChild<QWidget*>(QLatin1String(nome));
+    return nullptr;
+}
+
 bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraBoleto(QLineEdit* edit)
 {
     const int banco = BancoPagador();
     const QString texto = edit->text();
+    if (QWidget* payee = BancoFornecedorDoBoleto(banco)) {
+        auto* payeeEdit = qobject_cast<QLineEdit*>(payee);
+        if (payeeEdit && payeeEdit->text().trimmed().isEmpty() && !texto.trimmed().isEmpty()) {
+            platform::ui::MessageBox(kInformeBancoFornecedor, QStringLiteral(".:: Advertência ::."),
+                                     platform::ui::MB_ICONWARNING);
+            pediuBancoFornecedor_ = true;
+            QMetaObject::invokeMethod(payee, [payee] { payee->setFocus(); }, Qt::QueuedConnection);
+            return false;
+        }
+    }
     const QString modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
     const LeiauteBoleto leiaute = LeiauteDoBanco(banco);
     if (const TalvezRecusa recusa = VerificaSaidaBoleto(banco, BradescoCnab240(), modalidade, texto, leiaute)) {
@@ -640,6 +665,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraConta(QLineEdit* edit)
     q.FieldByName(QStringLiteral("VALOR"))->SetAsDecimal(conta.Valor);
     if (BancoPagador() == 33)
         q.FieldByName(QStringLiteral("VALOR_DOCUMENTO"))->SetAsDecimal(conta.Valor);
+    TravaVencimentoConta(BancoPagador(), conta.DataVencimento.isValid());
     return true;
 }
 
@@ -666,9 +692,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         findChild<QComboBox*>(QLatin1String(tab.leiaute))->setCurrentIndex(0);
     }
     ui_->RdGTipoLayoutSicoob->setCurrentIndex(0);
+    for (const char* grupo : {"rgTipoLayoutBradescoCtaTriComCodigoBarra", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                              "RdGTipoLayoutTributosSicoob"})
+        findChild<QComboBox*>(QLatin1String(grupo))->setCurrentIndex(0);
     for (QTableWidget* grade : findChildren<QTableWidget*>())
         if (grade->objectName().startsWith(u"Grade_"))
             grade->setRowCount(0);
+    // The last title's payee may have locked them; the configuration decides again.
+    for (QWidget* botao : BotoesBancoDoCredito())
+        botao->setEnabled(true);
     MostraPaginaDaModalidade();
     SetaModalidadeBB();
     ConfiguraModalidade();
@@ -685,13 +717,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
         QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
         QStringLiteral("DIGITO_CONTA_FORNECEDOR"),   QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
-        QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+        QStringLiteral("CNPJ_CPF_FAVORECIDO"),       QStringLiteral("TIPO_PESSOA_FAVORECIDO")};
     for (DBEdit* edit : findChildren<DBEdit*>())
         if (kContaFavorecido.contains(edit->DataField(), Qt::CaseInsensitive))
             edit->SetReadOnly(favorecidoCadastrado);
+    // Nor looked up: a lookup would overwrite the registered payee's bank.
+    if (favorecidoCadastrado)
+        for (QWidget* botao : BotoesBancoDoCredito())
+            botao->setEnabled(false);
     ConfiguraLeitor();
     ColocaEmLeitura(detalhe_.v_nota_entrada_fechado);
     NovoCodBanco = Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsLargeInt();
+}
+
+QList<QWidget*> TF_Titulo_Pagar_Detalhe_Modalidade::BotoesBancoDoCredito() const
+{
+    QList<QWidget*> botoes;
+    for (const char* nome : {"SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1",
+                             "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco",
+                             "SpeedButton29"})
+        if (QWidget* botao = findChild<QWidget*>(QLatin1String(nome)))
+            botoes << botao;
+    return botoes;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaDoFornecedor()
@@ -1013,11 +1060,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaEntradaCodigoBarra(QLineEdit* edit
     if (!platform::ui::IsControlExit(saida) || !Linha().Active())
         return;
     const int banco = BancoPagador();
+    pediuBancoFornecedor_ = false;
     const bool aceito = edit == EditCodigoBarra(banco)        ? SaidaCodigoBarraBoleto(edit)
                         : edit == EditCodigoBarraConta(banco) ? SaidaCodigoBarraConta(edit)
                                                               : true;
-    // A refused text keeps the focus.
-    if (!aceito)
+    // A refused text keeps the focus, unless the payee bank was asked for first.
+    if (!aceito && !pediuBancoFornecedor_)
         QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(); }, Qt::QueuedConnection);
 }
 

@@ -114,6 +114,11 @@ public:
     // The boleto and bill bar-code edits of a paying bank.
     QLineEdit* EditCodigoBarra(int banco) const;
     QLineEdit* EditCodigoBarraConta(int banco) const;
+    // The payee-bank edit a boleto tab needs before its text; nullptr: none.
+    QWidget* BancoFornecedorDoBoleto(int banco) const;
+    // The payee-bank lookups of the account-credit pages.
+    QList<QWidget*> BotoesBancoDoCredito() const;
+    void TravaVencimentoConta(int banco, bool vencimentoLido);
 
     // The bill entry's edits by what is typed: the bar code ("B") or the
     // four blocks of the line ("L").
@@ -212,6 +217,7 @@ private:
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe_Modalidade> ui_;
     platform::db::UpdateSQL Upd_Titulo_Modalidade;
     bool carregandoGrade_ = false;
+    bool pediuBancoFornecedor_ = false;  // the last boleto exit sent the focus to the payee bank
     bool aplicandoTela_ = false;
     // Visibility flags set by the configuration, also of controls the layout lacks.
     QHash<QString, bool> marcados_;

@@ -418,7 +418,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFornecedorBoleto(const QStrin
     const bool outroBanco = !codigo->text().trimmed().isEmpty() && fornecedor->AsLargeInt() != NovoCodBanco;
     const QString tipo = Linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"))->AsString();
     if (!outroBanco && !tipo.isEmpty()) {
-        CarregaCamposCodigoBarra();
+        // The kept type still goes through its own exit: it names the type.
+        if (fornecedor->AsString().trimmed().isEmpty())
+            CarregaCamposCodigoBarra();
+        else
+            SaidaTipoCodigoBarraDoBanco(QLatin1String(boleto->codigo));
         return;
     }
     const int padrao = RetornaTipoCodBarPadrao(int(fornecedor->AsInteger()));

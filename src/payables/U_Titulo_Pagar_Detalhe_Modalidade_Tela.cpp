@@ -579,6 +579,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCamposCodigoBarra(bool porLinha
     findChild<DBEdit*>(QLatin1String(conta->valor))->SetReadOnly(campos->valorSomenteLeitura);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::TravaVencimentoConta(int banco, bool vencimentoLido)
+{
+    // A due date read from the bar code is not retyped.
+    if (const EntradaConta* conta = ContaDoBanco(banco))
+        findChild<DBEdit*>(QLatin1String(conta->vencimento))->SetReadOnly(vencimentoLido);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBlocosLinhaDigitavel()
 {
     for (const EntradaConta& conta : kContas) {

@@ -62,6 +62,39 @@ TEST(BoletoSaida, RecusaCadaTextoComAMensagemDaSuaEntrada)
         EXPECT_EQ(Mensagem(VerificaTextoBoleto(caso.texto, caso.leiaute)), caso.esperado) << caso.nome;
 }
 
+// Published lines, and their bar codes as printed under them.
+const struct {
+    QString linha, codigo;
+} kPublicadas[] = {
+    {QStringLiteral("34191090082233502123845678900007171950000060000"),
+     QStringLiteral("34191719500000600001090022335021234567890000")},
+    {QStringLiteral("23797506039190000012508005429108772670000000999"),
+     QStringLiteral("23797726700000009997506091900000120800542910")},
+};
+
+TEST(BoletoLinhaDigitavel, LinhasPublicadasPassamEViramSeusCodigos)
+{
+    for (const auto& p : kPublicadas) {
+        EXPECT_EQ(Mensagem(VerificaTextoBoleto(p.linha, LeiauteBoleto::LinhaDigitavel)), QString())
+            << p.linha.toStdString();
+        EXPECT_EQ(ConverteLinhaDigitavelCodigoBarra(p.linha), p.codigo);
+    }
+}
+
+// The field digits do not cover the general digit (33), the due factor (34-37)
+// nor the amount (38-47): a slip there is caught by the rebuilt bar code.
+TEST(BoletoLinhaDigitavel, DigitoTrocadoForaDosCamposERecusado)
+{
+    for (const auto& p : kPublicadas)
+        for (int posicao : {33, 34, 40, 47}) {
+            const QChar trocado = p.linha[posicao - 1] == u'9' ? u'0' : QChar(p.linha[posicao - 1].unicode() + 1);
+            const QString errada = Troca(p.linha, posicao, trocado);
+            ASSERT_TRUE(korva::ValidaLinhaDigitavel(errada)) << "the field digits alone let it pass";
+            EXPECT_EQ(Mensagem(VerificaTextoBoleto(errada, LeiauteBoleto::LinhaDigitavel)), kDac)
+                << p.linha.toStdString() << " @" << posicao;
+        }
+}
+
 struct CasoModalidade {
     int banco;
     bool cnab240;

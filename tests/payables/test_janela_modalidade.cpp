@@ -1311,3 +1311,152 @@ TEST_F(JanelaModalidadeTest, ObservacaoDoSantanderGravadaComALinha)
 }
 
 }  // namespace
+
+// Banks 41, 422, 637 and 756 cut a boleto by the payee bank's layout: the
+// payee bank comes first.
+TEST_F(JanelaModalidadeTest, BoletoDosBancosDeListaPedeOBancoDoFavorecidoAntes)
+{
+    for (int banco : {41, 422, 637, 756})
+        Executa(BancoPagador(banco));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        for (int banco : {41, 422, 637, 756}) {
+            Banco(m, QByteArray::number(banco).constData());
+            linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+            QLineEdit* edit = m.EditCodigoBarra(banco);
+            if (!edit) {
+                ADD_FAILURE() << "no boleto entry for " << banco;
+                continue;
+            }
+            edit->setText(kCodigoBarra);
+            EXPECT_FALSE(m.SaidaCodigoBarraBoleto(edit)) << banco;
+            EXPECT_EQ(qobject_cast<QLineEdit*>(m.BancoFornecedorDoBoleto(banco))->text(), QString()) << banco;
+            edit->setText(QStringLiteral("   "));
+            EXPECT_TRUE(m.SaidaCodigoBarraBoleto(edit)) << banco << ": nothing typed yet";
+            linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+            edit->setText(kCodigoBarra);
+            EXPECT_TRUE(m.SaidaCodigoBarraBoleto(edit)) << banco;
+            edit->clear();
+        }
+        // Other tabs do not ask.
+        Banco(m, "1");
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        m.EditCodigoBarra(1)->setText(kCodigoBarra);
+        EXPECT_TRUE(m.SaidaCodigoBarraBoleto(m.EditCodigoBarra(1)));
+        m.EditCodigoBarra(1)->clear();
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")), 4);
+}
+
+TEST_F(JanelaModalidadeTest, VencimentoLidoNoCodigoDaContaTravaAData)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        Banco(m, "237");
+        QLineEdit* conta = m.EditCodigoBarraConta(237);
+        auto* vencimento = m.findChild<DBEdit*>(QStringLiteral("edtDataVencimentoCtaTriComCodigoBarra"));
+        conta->setText(QStringLiteral("85850000001234512342027011512345678901234567"));
+        EXPECT_TRUE(m.SaidaCodigoBarraConta(conta));
+        EXPECT_TRUE(vencimento->ReadOnly());
+        // Month 13: no date in the code, so it is typed.
+        conta->setText(QStringLiteral("85810000001234512342026130112345678901234567"));
+        EXPECT_TRUE(m.SaidaCodigoBarraConta(conta));
+        EXPECT_FALSE(vencimento->ReadOnly());
+        return Desiste();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+}
+
+TEST_F(JanelaModalidadeTest, EntradasDoBoletoAte47EGruposDaContaVoltamAoCodigo)
+{
+    const char* grupos[] = {"rgTipoLayoutBradescoCtaTriComCodigoBarra", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                            "RdGTipoLayoutTributosSicoob"};
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&grupos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        for (int banco : {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756})
+            if (QLineEdit* edit = m.EditCodigoBarra(banco))
+                EXPECT_EQ(edit->maxLength(), 47) << banco;
+        for (const char* grupo : grupos)
+            m.findChild<QComboBox*>(QLatin1String(grupo))->setCurrentIndex(1);
+        return Desiste();
+    });
+    NovaModalidade(dialogos, [&grupos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        for (const char* grupo : grupos)
+            EXPECT_EQ(m.findChild<QComboBox*>(QLatin1String(grupo))->currentIndex(), 0) << grupo;
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, FavorecidoCadastradoNaoPesquisaBancoNemTrocaPessoa)
+{
+    const QStringList botoes{"SpeedButton2",  "SpeedButton8",       "psqBancoBB1",      "psqBancoReal1",
+                             "psqBancoUnb1",  "psqBancoCtb1",       "psqBancoItau1",    "psqBancoSantander1",
+                             "psqBancoBradesco", "SpeedButton29"};
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_favorecido = 104"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&botoes](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        for (const QString& nome : botoes)
+            EXPECT_FALSE(m.findChild<QWidget*>(nome)->isEnabled()) << nome.toStdString();
+        for (const char* pessoa : {"dbeTipoPessoaBB", "dbeTipoPessoaItau", "dbeTipoPessoaSantander"})
+            EXPECT_TRUE(m.findChild<DBEdit*>(QLatin1String(pessoa))->ReadOnly()) << pessoa;
+        return Desiste();
+    });
+    // The next title, without a registered payee, gets them back.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET codigo_favorecido = NULL"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("psqBancoItau1"))->isEnabled());
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("psqBancoBB1"))->isEnabled());
+        EXPECT_FALSE(m.findChild<DBEdit*>(QStringLiteral("dbeTipoPessoaItau"))->ReadOnly());
+        return Desiste();
+    });
+}
+
+TEST_F(JanelaModalidadeTest, LinhaDigitavelComDigitoGeralTrocadoNaoECortada)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("31"));
+        Escolhe(m, "rgTipoLayoutBradesco", 1);
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        // The published line with its general digit 1 typed as 2.
+        edit->setText(QStringLiteral("34191090082233502123845678900007271950000060000"));
+        EXPECT_FALSE(m.SaidaCodigoBarraBoleto(edit));
+        edit->setText(QStringLiteral("34191090082233502123845678900007171950000060000"));
+        EXPECT_TRUE(m.SaidaCodigoBarraBoleto(edit));
+        edit->clear();
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+}
+
+TEST_F(JanelaModalidadeTest, MesmoBancoDoFavorecidoNomeiaOTipoGuardado)
+{
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (1, 237, 'Bradesco boleto', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        auto* codigo = m.findChild<DBEdit*>(QStringLiteral("dbtCodBancoFornBradesco"));
+        auto* nome = m.findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"));
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
+        codigo->OnExit();
+        EXPECT_EQ(linha.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 1);
+        nome->clear();
+        // The same payee bank keeps its type, and the type's exit names it again.
+        codigo->OnExit();
+        EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        return Desiste();
+    });
+}

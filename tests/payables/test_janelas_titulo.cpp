@@ -11,6 +11,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QCheckBox>
@@ -67,6 +68,14 @@ protected:
 
     TF_Titulo_Pagar* lista_ = nullptr;
 };
+
+TEST_F(JanelasTituloTest, ListaCriaODetalheEORecibo)
+{
+    ASSERT_NE(lista_->Recibo(), nullptr);
+    EXPECT_EQ(lista_->Recibo()->parent(), lista_);
+    EXPECT_EQ(lista_->Recibo()->objectName(), QStringLiteral("F_Titulo_Pagar_DataPagamento"));
+    EXPECT_NE(lista_->Detalhe(), nullptr);
+}
 
 TEST_F(JanelasTituloTest, NovoTituloDigitadoEGravado)
 {
@@ -250,6 +259,38 @@ TEST_F(JanelasTituloTest, OutrasDespesasDesvinculaANotaSoComSim)
               QStringLiteral("0/M"));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.vencimentos_nota"), QStringLiteral("0"));
     EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")));
+}
+
+TEST_F(JanelasTituloTest, NotasDoTituloVemDaCriacaoDosVencimentosEDoAcerto)
+{
+    Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.vencimentos_nota, korva_pec.acerto_forma_pagamento, "
+            "  korva_pec.acerto_nota_fiscal CASCADE;"
+            "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total) "
+            "  VALUES (900, 1, 4455, 1000), (901, 1, 4456, 800), (902, 1, 4457, 640);"
+            "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+            "  VALUES (901, 5, 300)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
+    const auto notas = [this] {
+        QStringList lidas;
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&lidas](TF_Titulo_Pagar_Detalhe& d) {
+            for (d.Q_NotaEntrada.First(); !d.Q_NotaEntrada.Eof(); d.Q_NotaEntrada.Next())
+                lidas << d.Q_NotaEntrada.FieldByName("NOTA_ENTRADA")->AsString() + u'='
+                             + QString::number(d.Q_NotaEntrada.FieldByName("VALOR_PAGO")->AsLargeInt());
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        lidas.sort();
+        return lidas;
+    };
+    // The creating invoice has no due dates of its own; 901 pays part through one.
+    EXPECT_EQ(notas(), (QStringList{QStringLiteral("4455=1000"), QStringLiteral("4456=300")}));
+    // A cattle settlement's title shows the settlement's invoices instead.
+    Executa("INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto, sequencial_titulo_pagar) VALUES (40, 5);"
+            "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (40, 902)");
+    EXPECT_EQ(notas(), QStringList{QStringLiteral("4457=640")});
+    Executa("TRUNCATE korva_mat.vencimentos_nota, korva_pec.acerto_forma_pagamento, korva_pec.acerto_nota_fiscal");
 }
 
 TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
@@ -442,6 +483,23 @@ TEST_F(JanelasTituloTest, TituloAdicionadoPelaNotaDeEntrada)
     EXPECT_EQ(Valor("SELECT origem || '/' || sequencial_nota_entrada || '/' || valor || '/' || numero_titulo || '/' || "
                     "data_vencimento || '/' || sequencial_especie_titulo FROM korva_fin.titulo_pagar"),
               QStringLiteral("M/900/2500.00/004455/2024-05-30/2"));
+}
+
+TEST_F(JanelasTituloTest, EspeciePadraoDaEmpresaAntesDaEspecieDaNota)
+{
+    Executa("DELETE FROM korva_mat.parametro_materiais WHERE codigo_empresa = 1;"
+            "INSERT INTO korva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (1, 1)");
+    NotaAdicionandoTitulo nota;
+    AbreNaChave(1);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe&) {
+        // The invoice names TIT (2); the company's default is 1.
+        EXPECT_EQ(Campo("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 1);
+        lista_->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    Executa("DELETE FROM korva_mat.parametro_materiais WHERE codigo_empresa = 1");
 }
 
 TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)

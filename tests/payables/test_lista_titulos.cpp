@@ -101,4 +101,81 @@ TEST_F(ListaTitulosTest, ValoresDerivadosDaLinha)
     EXPECT_EQ(Campo("COTACAO_DIA")->AsString(), QStringLiteral("10/05/2024 - 5.000"));
 }
 
+TEST_F(ListaTitulosTest, ModalidadesPagamentosEPedidosDoTitulo)
+{
+    Executa("TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.agencia, korva_fin.conta_corrente, "
+            "  korva_fin.movimento_bancario, korva_fin.pagamento_titulo, korva_ven.ordem_venda, korva_ven.invoice, "
+            "  korva_mat.nota_entrada_invoice, korva_mat.vencimentos_nota CASCADE;"
+            "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+            "  descricao_modalidade) VALUES (1, 1, 10, 'Pix'), (2, 2, 10, 'Pix'), (3, 2, 5, 'Boleto');"
+            "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (7, 341, '1500');"
+            "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta) "
+            "  VALUES (8, 7, '44556'), (9, 7, '77889');"
+            "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, especie, "
+            "  documento) VALUES (20, 8, 'CH', '000123'), (21, 9, 'TED', '9');"
+            "INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, "
+            "  sequencial_movimento_bancario) VALUES (30, 1, 20), (31, 2, 20), (32, 2, 21);"
+            "INSERT INTO korva_ven.ordem_venda (id_ordem_venda, numero_referencia_frigorifico, numero_referencia_cliente) "
+            "  VALUES (501, 'FR-1', 'CL-1'), (502, 'FR-2', 'CL-2');"
+            "INSERT INTO korva_ven.invoice (id_invoice, id_ordem_venda) VALUES (601, 501), (602, 502);"
+            "INSERT INTO korva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice) "
+            "  VALUES (1, 900, 601), (2, 901, 602);"
+            // Title 1 came from invoice 900; title 2 also, but its due-date rows name invoice 901.
+            "UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar IN (1, 2);"
+            "INSERT INTO korva_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar) VALUES (901, 2);"
+            "UPDATE korva_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '0123', digito_agencia = '4', "
+            "  conta_corrente_fornecedor = '5566', digito_conta_corrente = '7' WHERE codigo_fornecedor = 100");
+    Abre("S", "S", "S", 1);
+    EXPECT_EQ(Campo("DESCRICAO_MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("Pix"));
+    EXPECT_EQ(Campo("CODIGO_BANCO_PAGAMENTO")->AsString(), QStringLiteral("341"));
+    EXPECT_EQ(Campo("CODIGO_AGENCIA_PAGAMENTO")->AsString(), QStringLiteral("1500"));
+    EXPECT_EQ(Campo("NUMERO_CONTA_PAGAMENTO")->AsString(), QStringLiteral("44556"));
+    EXPECT_EQ(Campo("DOCUMENTO_PAGAMENTO")->AsString(), QStringLiteral("(CH) 000123"));
+    EXPECT_EQ(Campo("NUMERO_ORDEM_VENDA")->AsString(), QStringLiteral("501"));
+    EXPECT_EQ(Campo("NUMERO_REFERENCIA_FRIGORIFICO")->AsString(), QStringLiteral("FR-1"));
+    EXPECT_EQ(Campo("NUMERO_REFERENCIA_CLIENTE")->AsString(), QStringLiteral("CL-1"));
+    const char* contaFornecedor[][2] = {{"CODIGO_BANCO_F", "237"}, {"CODIGO_AGENCIA_F", "0123"},
+                                        {"DIGITO_AGENCIA_F", "4"}, {"CONTA_CORRENTE_F", "5566"},
+                                        {"DIGITO_CONTA_CORRENTE_F", "7"}};
+    for (const auto& [coluna, valor] : contaFornecedor)
+        EXPECT_EQ(Campo(coluna)->AsString(), QLatin1String(valor)) << coluna;
+
+    Abre("S", "S", "S", 2);
+    EXPECT_EQ(Campo("DESCRICAO_MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("DIVERSAS"));
+    EXPECT_EQ(Campo("CODIGO_BANCO_PAGAMENTO")->AsString(), QStringLiteral("341"));
+    EXPECT_EQ(Campo("CODIGO_AGENCIA_PAGAMENTO")->AsString(), QStringLiteral("1500"));
+    EXPECT_EQ(Campo("NUMERO_CONTA_PAGAMENTO")->AsString(), QStringLiteral("DIVERSAS"));
+    EXPECT_EQ(Campo("DOCUMENTO_PAGAMENTO")->AsString(), QStringLiteral("DIVERSOS"));
+    EXPECT_EQ(Campo("NUMERO_ORDEM_VENDA")->AsString(), QStringLiteral("502"));
+
+    Abre("S", "S", "S", 3);
+    EXPECT_TRUE(Campo("DESCRICAO_MODALIDADE_PAGAMENTO")->IsNull());
+    EXPECT_TRUE(Campo("DOCUMENTO_PAGAMENTO")->IsNull());
+    EXPECT_TRUE(Campo("NUMERO_ORDEM_VENDA")->IsNull());
+    // The other tests of this program count these rows.
+    Executa("TRUNCATE korva_fin.titulo_pagar_modalidade, korva_fin.agencia, korva_fin.conta_corrente, "
+            "  korva_fin.movimento_bancario, korva_fin.pagamento_titulo, korva_ven.ordem_venda, korva_ven.invoice, "
+            "  korva_mat.nota_entrada_invoice, korva_mat.vencimentos_nota CASCADE");
+}
+
+TEST_F(ListaTitulosTest, TituloDeContratoValeOCambioDoContrato)
+{
+    Executa("TRUNCATE korva_fin.contrato_cambio;"
+            "INSERT INTO korva_fin.contrato_cambio (id_contrato_cambio, numero_contrato, valor_cambio) "
+            "  VALUES (70, 'CC-70', 4.5);"
+            "UPDATE korva_fin.titulo_pagar SET codigo_indice = 2, origem = 'T', id_contrato_cambio = 70 "
+            "  WHERE sequencial_titulo_pagar = 1;"
+            "UPDATE korva_fin.titulo_pagar SET codigo_indice = 2, origem = 'D', id_contrato_cambio = 70 "
+            "  WHERE sequencial_titulo_pagar = 2");
+    Abre("S", "S", "S", 1);
+    EXPECT_EQ(Campo("VALOR_CAMBIO")->AsDecimal(), platform::Decimal::Parse(u"4.5"));
+    EXPECT_EQ(Campo("VALOR_TITULO")->AsDecimal(), platform::Decimal(4500));
+    EXPECT_EQ(Campo("CONTRATO_CAMBIO")->AsInteger(), 1);
+    EXPECT_EQ(Campo("COTACAO_HOJE")->AsDecimal(), platform::Decimal(5));
+    // Only a contract title takes the contract's rate.
+    Abre("S", "S", "S", 2);
+    EXPECT_EQ(Campo("VALOR_CAMBIO")->AsDecimal(), platform::Decimal(5));
+    EXPECT_EQ(Campo("VALOR_TITULO")->AsDecimal(), platform::Decimal(5000));
+}
+
 }  // namespace

@@ -247,6 +247,33 @@ TEST(TelaModalidade, ItauPreenchePagadorESacador)
     EXPECT_FALSE(semEmpresa.colunas.contains(QStringLiteral("RAZAO_SOCIAL_PAGADOR")));
 }
 
+TEST(TelaModalidade, BoletoDoBrasilLevaAEmpresaLocalComoPagador)
+{
+    EntradaTela e = Entrada(1);
+    // The Itaú tab is not on screen.
+    e.visivelAntes = [](const QString&) { return false; };
+    e.empresaLocal = [] { return std::optional<EmpresaLocal>{{QStringLiteral("FRIGORIFICO"), QStringLiteral("J"), QStringLiteral("11222333000181")}}; };
+    const struct {
+        const char* codigo;
+        const char* pagadorAntes;
+        const char* pagadorDepois;
+    } casos[] = {{"30", "", "FRIGORIFICO"}, {"31", "", "FRIGORIFICO"}, {"01", "", ""}, {"11", "", ""},
+                 {"31", "JA INFORMADO", "JA INFORMADO"}};
+    for (const auto& caso : casos) {
+        LinhaEmMapa linha;
+        if (*caso.pagadorAntes)
+            linha.colunas[QStringLiteral("RAZAO_SOCIAL_PAGADOR")] = QString::fromUtf8(caso.pagadorAntes);
+        Deriva(e, linha, caso.codigo);
+        EXPECT_EQ(linha.colunas.value(QStringLiteral("RAZAO_SOCIAL_PAGADOR")), QString::fromUtf8(caso.pagadorDepois))
+            << caso.codigo;
+        const bool preenchido = !*caso.pagadorAntes && *caso.pagadorDepois;
+        EXPECT_EQ(linha.colunas.value(QStringLiteral("CNPJ_CPF_PAGADOR")),
+                  preenchido ? QStringLiteral("11222333000181") : QString()) << caso.codigo;
+        EXPECT_EQ(linha.colunas.value(QStringLiteral("TIPO_PESSOA_PAGADOR")), preenchido ? QStringLiteral("J") : QString())
+            << caso.codigo;
+    }
+}
+
 TEST(TelaModalidade, BancosDeListaUsamSuasRotinasEPadroes)
 {
     LinhaEmMapa linha;
