@@ -17,6 +17,12 @@ inline constexpr const char* kChaveEnderecoArmazenamentoXml = "ArmazenamentoXml/
 // Limit of one call; the caller's window waits for it.
 inline constexpr int kTempoLimiteArmazenamentoMs = 20000;
 
+// Key of the largest reply taken, in bytes; a longer one is refused while it
+// arrives (default 64 MiB).
+inline constexpr const char* kChaveTamanhoMaximoArmazenamentoXml = "ArmazenamentoXml/TamanhoMaximoResposta";
+inline constexpr qint64 kTamanhoMaximoRespostaArmazenamentoPadrao = 64LL * 1024 * 1024;
+qint64 TamanhoMaximoRespostaArmazenamentoXml();
+
 // The configured SOAP address; empty when none is set.
 QString EnderecoArmazenamentoXml();
 

@@ -158,6 +158,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
             &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket);
     connect(&ComPortLeitor, &LeitorCodigoBarra::Conexao, this, &TF_Titulo_Pagar_Detalhe_Modalidade::MostraLedsLeitor);
+    connect(&ComPortLeitor, &LeitorCodigoBarra::LinhaRecusada, this,
+            [](const QString& motivo) { MostraRecusa(Advertencia(motivo)); });
     MostraLedsLeitor(false);
 }
 
