@@ -281,6 +281,8 @@ cmd_sanitize() {
   TARQUEL_CLANG_BUILD=1
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # Leaks inside Qt itself, each with its reason.
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
   cmd_test "$@"
 }
 

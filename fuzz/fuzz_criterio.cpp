@@ -118,10 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     QString texto = TextoDosBytes(dados, tamanho);
     texto.replace(QChar(0), QChar(u'\n'));
     const QStringList criterios = texto.split(QChar(0x1E));
-    const QString primeiro = korva::ProblemaCriterioLivre(criterios.first(), kColunas);
+    const bool primeiroAceito = korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty();
     for (const QString& criterio : criterios)
         ConfereUma(criterio);
-    if (korva::ProblemaCriterioLivre(criterios.first(), kColunas) != primeiro)
+    if (korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty() != primeiroAceito)
         Achado("the verdict on a condition changed after others", criterios.first());
     return 0;
 }

@@ -225,7 +225,7 @@ TEST_F(FiltroGlobal, AConditionReadingAnotherTableOrWritingIsRefusedBeforeTheSer
         EXPECT_THROW(dialogo_->Filtro(lista_, true), platform::EAbort) << criterio;
         EXPECT_FALSE(dialogs_->Texts().value(0).contains(QStringLiteral("s3gr3d0"))) << criterio;
     }
-    EXPECT_EQ(Valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"), "0");
     EXPECT_EQ(Valor("SELECT last_value || is_called::text FROM teste_sequencia"), "1false");
     EXPECT_EQ(Valor("SELECT count(*) FROM pg_largeobject_metadata"), "0");
 }

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 # Options of the build's compiler that clang does not know or that would
@@ -104,6 +105,7 @@ def main():
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = [e for e in json.load(f) if e["file"].endswith((".cpp", ".cc", ".cxx"))]
 
+    inicio = time.monotonic()
     scratch = tempfile.mkdtemp(prefix="clang-syntax-")
     try:
         pch = build_pch(entries, clang, scratch)
@@ -129,7 +131,7 @@ def main():
                     sys.stderr.write(f"clang refuses {path}:\n{err}\n")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    print(f"clang syntax check: {len(entries)} files, {failed} refused", file=sys.stderr)
+    print(f"clang syntax check: {len(entries)} files, {failed} refused, {time.monotonic() - inicio:.0f} s", file=sys.stderr)
     return 1 if failed else 0
 
 
