@@ -112,6 +112,7 @@ TEST(CriterioLivre, OnlyTheListsColumnsLiteralsOperatorsAndPureFunctions)
         {"extract(year from data_emissao) = 2026 AND trunc(data_emissao) < current_date", ""},
         {"data_emissao > add_months(to_date('01/02/2026','dd/mm/yyyy'), -1) AND '2026-01-01'::date < data_emissao", ""},
         {"round(valor_total, 2) IS DISTINCT FROM 3 AND (situacao = 'A') IS NOT TRUE", ""},
+        {"data_emissao > current_date - interval '30 days' AND length(nome) > abs(-2)", ""},
         // Functions that change the session, wait, lock, write or read files.
         {"set_config('standard_conforming_strings','off',false) IS NOT NULL", "set_config"},
         {"pg_sleep(10) IS NOT NULL", "pg_sleep"},

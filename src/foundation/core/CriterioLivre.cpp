@@ -144,6 +144,7 @@ const QSet<QString> kTipos = {
     QStringLiteral("numeric"), QStringLiteral("int2"),      QStringLiteral("int4"),        QStringLiteral("int8"),
     QStringLiteral("integer"), QStringLiteral("bigint"),    QStringLiteral("float4"),      QStringLiteral("float8"),
     QStringLiteral("text"),    QStringLiteral("varchar"),   QStringLiteral("bpchar"),      QStringLiteral("bool"),
+    QStringLiteral("interval"),
 };
 const QSet<QString> kValoresDoRelogio = {
     QStringLiteral("SVFOP_CURRENT_DATE"), QStringLiteral("SVFOP_CURRENT_TIMESTAMP"),
@@ -169,8 +170,8 @@ QStringList Nomes(const Json& lista)
 QString MensagemPermitido()
 {
     return QStringLiteral("Use só colunas da lista, valores, operadores, CASE, IS, IN, BETWEEN, LIKE e as funções "
-                          "upper, lower, trim, substr, coalesce, nvl, trunc, round, to_date, to_char, to_number, "
-                          "extract, add_months, last_day, next_day e months_between.");
+                          "upper, lower, trim, substr, length, abs, coalesce, nvl, trunc, round, to_date, to_char, "
+                          "to_number, extract, add_months, last_day, next_day e months_between.");
 }
 
 class ListaPermitida {
