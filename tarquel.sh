@@ -25,6 +25,7 @@ PACKAGES=(
   libqpdf-dev libxlsxwriter-dev libzip-dev libzint-dev libcups2-dev
   poppler-utils xvfb xauth fonts-dejavu-core
   qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
+  clang python3
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
@@ -54,12 +55,22 @@ build() {
   flock "$BUILD/.build.lock" cmake --build "$BUILD" -j "${KORVA_BUILD_JOBS:-$(nproc)}"
 }
 
+# --- clang -----------------------------------------------------------------
+# The tree also compiles with clang (the sanitizer build and the fuzz targets
+# use it): every file of the compile database is checked by clang, syntax
+# only, in parallel, so a construct only g++ accepts fails the test run.
+clang_syntax_check() {
+  command -v clang++ >/dev/null || { log "clang not found: clang check skipped"; return 0; }
+  log "checking the tree with clang (syntax only)"
+  python3 "$ROOT/tools/clang-check/clang_syntax.py" "$BUILD" "$(nproc)"
+}
+
 # --- fuzzing ----------------------------------------------------------------
 # libFuzzer targets (fuzz/) need clang: built in their own folder, with the
 # sanitizers, where clang is present; skipped otherwise.
 
 FUZZ_BUILD=${KORVA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
-FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager)
+FUZZ_TARGETS=(retorno remessa_trailers formatacao digitos criterio numedit manager carga_xml codigo_barra)
 
 build_fuzzers() {
   command -v clang++ >/dev/null || { log "clang not found: fuzz targets skipped"; return 1; }
@@ -80,7 +91,10 @@ run_fuzzers() {
   local seconds=$1 work=$2 failed=0 t
   for t in "${FUZZ_TARGETS[@]}"; do
     mkdir -p "$work/$t"
-    if ! (cd "$work" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    # A target's dictionary of tokens, when it has one (fuzz/<target>.dict).
+    local dict=()
+    [ -f "$ROOT/fuzz/$t.dict" ] && dict=(-dict="$ROOT/fuzz/$t.dict")
+    if ! (cd "$work" && "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
             -artifact_prefix="$work/$t-" "$work/$t" "$ROOT/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
       log "fuzz_$t found a failure: see $work/$t.log"
       failed=1
@@ -243,6 +257,10 @@ cmd_test() {
       psql_admin -qc "ALTER DATABASE \"$KORVA_TEMPLATE_DB.tmp\" RENAME TO \"$KORVA_TEMPLATE_DB\""
     fi
   ) 9>"$lock"
+  # The sanitizer build is clang's own: no second check there.
+  if [ $# -eq 0 ] && [ "${TARQUEL_CLANG_BUILD:-0}" != 1 ]; then
+    clang_syntax_check
+  fi
   log "running the tests"
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -263,8 +281,11 @@ cmd_sanitize() {
   PACKAGES+=(clang libclang-rt-14-dev)
   BUILD=${KORVA_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}
   CONFIGURE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARQUEL_SANITIZE=ON)
+  TARQUEL_CLANG_BUILD=1
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # Leaks inside Qt itself, each with its reason.
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
   cmd_test "$@"
 }
 

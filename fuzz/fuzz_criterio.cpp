@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <pg_query.h>
 
+#include <QStringList>
+
+#include <set>
 #include <string>
 
 namespace {
@@ -51,13 +54,41 @@ Json Conjuncoes(const Json& expressao)
     return Json::array({expressao});
 }
 
-}  // namespace
+const QStringList kColunas = {QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("valor_total"),
+                               QStringLiteral("data_emissao")};
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+// What may appear under an accepted condition, re-read here apart from the
+// check: a call outside these, a subselect or a parameter could read another
+// table or change the session for the conditions after it.
+void SoLeALinha(const Json& no, const QString& criterio)
 {
-    const QString criterio = TextoDosBytes(dados, tamanho);
-    if (criterio.contains(QChar(0)) || criterio.trimmed().isEmpty() || !korva::ProblemaCriterioLivre(criterio).isEmpty())
-        return 0;
+    static const std::set<std::string> funcoes = {
+        "upper", "lower", "trim", "btrim", "ltrim", "rtrim", "substr", "substring", "length", "nvl", "trunc", "round",
+        "to_date", "to_char", "to_number", "abs", "add_months", "last_day", "next_day", "months_between", "extract"};
+    if (no.is_array()) {
+        for (const Json& item : no)
+            SoLeALinha(item, criterio);
+        return;
+    }
+    if (!no.is_object())
+        return;
+    for (const auto& [chave, valor] : no.items()) {
+        if (chave == "SubLink" || chave == "ParamRef" || chave == "RangeVar")
+            Achado("an accepted condition reads beyond its row", criterio);
+        if (chave == "FuncCall") {
+            const Json& nome = valor["funcname"];
+            const std::string ultimo = nome.back()["String"]["sval"];
+            if (!funcoes.count(ultimo) || (nome.size() == 2 && nome[0]["String"]["sval"] != "pg_catalog") || nome.size() > 2)
+                Achado("an accepted condition calls a function outside the list", criterio);
+        }
+        SoLeALinha(valor, criterio);
+    }
+}
+
+void ConfereUma(const QString& criterio)
+{
+    if (criterio.trimmed().isEmpty() || !korva::ProblemaCriterioLivre(criterio, kColunas).isEmpty())
+        return;
     const std::string texto = criterio.toStdString();
     // The user's expression alone, and as the dialog writes it before the
     // caller's condition.
@@ -71,5 +102,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     esperado.insert(esperado.end(), chamador.begin(), chamador.end());
     if (Conjuncoes(where) != esperado)
         Achado("an accepted condition escapes its parentheses", criterio);
+    SoLeALinha(sozinho, criterio);
+}
+
+}  // namespace
+
+// The input is a sequence of conditions, one after another on the same
+// session as a user would try them, separated by 0x1E; each may span lines.
+// Every accepted one must be one condition that reads only its row, whatever
+// came before, and the verdict on the first must not change after the rest.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    // A typed text holds no NUL: the fuzzer's NULs become line breaks, so
+    // its inputs are the multi-line texts a user may paste.
+    QString texto = TextoDosBytes(dados, tamanho);
+    texto.replace(QChar(0), QChar(u'\n'));
+    const QStringList criterios = texto.split(QChar(0x1E));
+    const bool primeiroAceito = korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty();
+    for (const QString& criterio : criterios)
+        ConfereUma(criterio);
+    if (korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty() != primeiroAceito)
+        Achado("the verdict on a condition changed after others", criterios.first());
     return 0;
 }

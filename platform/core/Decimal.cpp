@@ -100,6 +100,16 @@ std::string DigitsOf(UInt value)
     throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(text));
 }
 
+// Outside text (an invoice's amount, a bar code) that is a number too long
+// for the type: refused, naming the text (cut short when it is long).
+[[noreturn]] void TooManyDigits(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    const QString shown = t.size() > 60 ? t.left(60).toString() + QStringLiteral("…") : t.toString();
+    throw EConvertError(
+        QStringLiteral("'%1' não cabe em um valor numérico: são aceitos no máximo 38 dígitos").arg(shown));
+}
+
 }  // namespace
 
 std::optional<Decimal> Decimal::TryParse(QStringView text)
@@ -121,9 +131,10 @@ std::optional<Decimal> Decimal::TryParse(QStringView text)
             if (mantissa == 0 && c == u'0') {
                 // Leading zeros take no room in the mantissa.
             } else {
+                // Checked before the multiply: a 39th digit would wrap the 128 bits.
+                if (Magnitude(mantissa) >= kLimit / 10)
+                    TooManyDigits(text);
                 mantissa = mantissa * 10 + (c - u'0');
-                if (Magnitude(mantissa) >= kLimit)
-                    Overflow();
             }
             if (point)
                 ++scale;
@@ -145,7 +156,7 @@ std::optional<Decimal> Decimal::TryParse(QStringView text)
         for (; i < n && t[i] >= u'0' && t[i] <= u'9'; ++i) {
             exponent = exponent * 10 + (t[i].unicode() - u'0');
             if (exponent > kMaxExponent)
-                Overflow();
+                TooManyDigits(text);
         }
         if (i == start)
             return std::nullopt;

@@ -43,6 +43,7 @@ public:
     static Decimal FromUnscaled(std::int64_t mantissa, int scale) { return Decimal(mantissa, scale); }
     // Point text: "1234.5", "-0.25", "+7", ".5", "1e-3"; blanks around it are
     // allowed. Raises EConvertError on anything else (an empty text included).
+    // A number of more than 38 digits raises EConvertError in both.
     static Decimal Parse(QStringView text);
     static std::optional<Decimal> TryParse(QStringView text);
     // The shortest decimal text that reads back as the same double

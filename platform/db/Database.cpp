@@ -189,6 +189,33 @@ void Database::RunPlain(const char* sql)
         Fail(result.get());
 }
 
+server::ResultPtr Database::ExecuteReadOnly(const QString& sql, const std::vector<BoundValue>& values)
+{
+    CheckConnected();
+    const bool own = PQtransactionStatus(handle_) == PQTRANS_IDLE;
+    RunPlain(own ? "BEGIN READ ONLY" : "SAVEPOINT korva_read_only");
+    const auto end = [&]() noexcept {
+        if (own) {
+            PQclear(PQexec(handle_, "ROLLBACK"));
+        } else {
+            PQclear(PQexec(handle_, "ROLLBACK TO SAVEPOINT korva_read_only"));
+            PQclear(PQexec(handle_, "RELEASE SAVEPOINT korva_read_only"));
+        }
+    };
+    try {
+        if (!own)
+            RunPlain("SET LOCAL transaction_read_only = on");
+        // The text is read the standard way whatever the session was told.
+        RunPlain("SET LOCAL standard_conforming_strings = on");
+        server::ResultPtr result = Execute(sql, values);
+        end();
+        return result;
+    } catch (...) {
+        end();
+        throw;
+    }
+}
+
 void Database::StartTransaction()
 {
     CheckConnected();

@@ -86,6 +86,11 @@ public:
     // Runs one statement with `$n` parameters; throws EDatabaseError with the
     // server's message and SQLSTATE on failure.
     server::ResultPtr Execute(const QString& sql, const std::vector<BoundValue>& values = {});
+    // The same inside a read-only frame with standard_conforming_strings on,
+    // always rolled back: its own transaction when the session is idle, else
+    // a savepoint (the caller's transaction goes on untouched). For
+    // statements that carry text a user typed.
+    server::ResultPtr ExecuteReadOnly(const QString& sql, const std::vector<BoundValue>& values = {});
 
     // Datasets register themselves so that CloseDataSets reaches them.
     void RegisterDataSet(DataSet* dataSet);

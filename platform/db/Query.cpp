@@ -90,7 +90,8 @@ std::vector<BoundValue> Query::BoundParams() const
 server::ResultPtr Query::Run()
 {
     Database& database = RequireDatabase();
-    server::ResultPtr result = database.Execute(parsed_.text, BoundParams());
+    server::ResultPtr result = RunsReadOnly ? database.ExecuteReadOnly(parsed_.text, BoundParams())
+                                            : database.Execute(parsed_.text, BoundParams());
     if (EndsWithCommit)
         database.CommitWork();
     return result;

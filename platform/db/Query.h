@@ -32,6 +32,9 @@ public:
     // The statement ends with COMMIT on the original database: after each run
     // the connection's transaction is committed (Database::CommitWork).
     bool EndsWithCommit = false;
+    // Runs through Database::ExecuteReadOnly (a statement that carries a
+    // condition the user typed).
+    bool RunsReadOnly = false;
 
 protected:
     void InternalOpen() override;

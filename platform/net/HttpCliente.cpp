@@ -3,14 +3,27 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 
 namespace platform::net {
 
 namespace {
 
+struct Destino {
+    QByteArray* corpo;
+    qint64 maximo;
+    bool excedido = false;
+};
+
 size_t Acumula(char* dados, size_t tamanho, size_t quantidade, void* destino)
 {
-    static_cast<QByteArray*>(destino)->append(dados, static_cast<qsizetype>(tamanho * quantidade));
+    auto* d = static_cast<Destino*>(destino);
+    const qint64 n = static_cast<qint64>(tamanho * quantidade);
+    if (d->maximo > 0 && d->corpo->size() + n > d->maximo) {
+        d->excedido = true;
+        return 0;  // libcurl stops the transfer
+    }
+    d->corpo->append(dados, static_cast<qsizetype>(n));
     return tamanho * quantidade;
 }
 
@@ -60,13 +73,19 @@ RespostaHttp Envia(const QByteArray& Metodo, const PedidoHttp& Pedido)
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(Pedido.tempoLimiteMs));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Acumula);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
+    Destino destino{&resposta.corpo, Pedido.tamanhoMaximoResposta};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
     if (!Pedido.usuario.isEmpty()) {
         curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
         curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
     }
     const CURLcode rc = curl_easy_perform(c);
+    if (destino.excedido) {
+        ErroHttp erro("the reply is larger than " + std::to_string(Pedido.tamanhoMaximoResposta) + " bytes", false);
+        erro.MarcaGrandeDemais();
+        throw erro;
+    }
     if (rc != CURLE_OK)
         throw ErroHttp(curl_easy_strerror(rc), rc == CURLE_COULDNT_CONNECT);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.status);

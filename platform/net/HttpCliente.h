@@ -20,9 +20,12 @@ public:
     {
     }
     bool ConexaoRecusada() const { return conexaoRecusada_; }
+    bool RespostaGrandeDemais() const { return grandeDemais_; }
+    void MarcaGrandeDemais() { grandeDemais_ = true; }
 
 private:
     bool conexaoRecusada_;
+    bool grandeDemais_ = false;
 };
 
 struct PedidoHttp {
@@ -35,6 +38,9 @@ struct PedidoHttp {
     // Connection and whole-request limit.
     int tempoLimiteMs = 30000;
     bool seguirRedirecionamentos = false;
+    // Largest reply body taken; a longer one is cut off and raises
+    // ErroHttp (RespostaGrandeDemais). 0: no cap.
+    qint64 tamanhoMaximoResposta = 0;
 };
 
 struct RespostaHttp {

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace korva::integracoes {
 
@@ -34,21 +36,44 @@ pugi::xml_node FilhoLocal(const pugi::xml_node& pai, const char* nome)
 
 QString Texto(const pugi::xml_node& no) { return QString::fromUtf8(no.text().get()); }
 
-// RPC encoding may put a value elsewhere in the body and point at it (href="#id").
-pugi::xml_node Resolve(const pugi::xml_node& no, const pugi::xml_node& corpo)
-{
-    const pugi::xml_attribute href = no.attribute("href");
-    if (!href || href.value()[0] != '#')
-        return no;
-    return corpo.find_node([id = href.value() + 1](const pugi::xml_node& n) {
-        return std::strcmp(n.attribute("id").value(), id) == 0;
-    });
-}
+// RPC encoding may put a value elsewhere in the body and point at it
+// (href="#id"). The body's ids are indexed once, so a reply of n notes costs
+// n lookups, not n searches of the whole reply.
+class Referencias {
+public:
+    explicit Referencias(pugi::xml_node corpo)
+    {
+        struct Indexa : pugi::xml_tree_walker {
+            std::unordered_map<std::string_view, pugi::xml_node>* porId;
+            bool for_each(pugi::xml_node& n) override
+            {
+                if (n.type() == pugi::node_element)
+                    if (const pugi::xml_attribute id = n.attribute("id"))
+                        porId->emplace(id.value(), n);  // the first of a repeated id answers, as a search would
+                return true;
+            }
+        } indexa;
+        indexa.porId = &porId_;
+        corpo.traverse(indexa);
+    }
 
-NFeStruct LeNota(const pugi::xml_node& item, const pugi::xml_node& corpo)
+    pugi::xml_node Resolve(const pugi::xml_node& no) const
+    {
+        const pugi::xml_attribute href = no.attribute("href");
+        if (!href || href.value()[0] != '#')
+            return no;
+        const auto achado = porId_.find(std::string_view(href.value() + 1));
+        return achado == porId_.end() ? pugi::xml_node() : achado->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, pugi::xml_node> porId_;
+};
+
+NFeStruct LeNota(const pugi::xml_node& item, const Referencias& referencias)
 {
     NFeStruct nota;
-    auto texto = [&](const char* campo) { return Texto(Resolve(FilhoLocal(item, campo), corpo)); };
+    auto texto = [&](const char* campo) { return Texto(referencias.Resolve(FilhoLocal(item, campo))); };
     nota.chave = texto("chave");
     nota.situacao = texto("situacao");
     nota.serie = texto("serie");
@@ -112,10 +137,16 @@ public:
         pedido.cabecalhos = {{"Content-Type", "text/xml; charset=utf-8"},
                              {"SOAPAction", QByteArray("\"") + kNamespace + "#ConsultaNotasDestinadas\""}};
         pedido.tempoLimiteMs = kTempoLimiteArmazenamentoMs;
+        pedido.tamanhoMaximoResposta = TamanhoMaximoRespostaArmazenamentoXml();
         platform::net::RespostaHttp resposta;
         try {
             resposta = platform::net::Post(pedido);
         } catch (const platform::net::ErroHttp& erro) {
+            if (erro.RespostaGrandeDemais())
+                throw platform::Exception(
+                    QStringLiteral("A resposta do serviço de armazenamento de XML passa de %1 bytes e foi recusada: "
+                                   "consulte um período menor.")
+                        .arg(pedido.tamanhoMaximoResposta));
             throw platform::Exception(QString::fromStdString(erro.what()));
         }
         pugi::xml_document doc;
@@ -126,12 +157,13 @@ public:
         if (resposta.status != 200 || !corpo)
             throw platform::Exception(
                 QStringLiteral("Serviço de armazenamento de XML respondeu HTTP %1").arg(resposta.status));
+        const Referencias referencias(corpo);
         const pugi::xml_node retornoOperacao = FilhoLocal(corpo, "ConsultaNotasDestinadasResponse");
-        const pugi::xml_node lista = Resolve(retornoOperacao.first_child(), corpo);
+        const pugi::xml_node lista = referencias.Resolve(retornoOperacao.first_child());
         std::vector<NFeStruct> notas;
         for (pugi::xml_node item : lista.children())
             if (item.type() == pugi::node_element)
-                notas.push_back(LeNota(Resolve(item, corpo), corpo));
+                notas.push_back(LeNota(referencias.Resolve(item), referencias));
         return notas;
     }
 
@@ -145,6 +177,14 @@ private:
 };
 
 }  // namespace
+
+qint64 TamanhoMaximoRespostaArmazenamentoXml()
+{
+    const QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));
+    bool ok = false;
+    const qint64 valor = preferencias.value(QLatin1String(kChaveTamanhoMaximoArmazenamentoXml)).toLongLong(&ok);
+    return ok && valor > 0 ? valor : kTamanhoMaximoRespostaArmazenamentoPadrao;
+}
 
 QString EnderecoArmazenamentoXml()
 {

@@ -19,6 +19,11 @@ inline constexpr int kTempoLimiteArmazenamentoMs = 20000;
 
 // XmlArmazenado of the service at that SOAP address.
 quint8 XmlArmazenadoSoap(const QString& endereco, const QString& grupo, const QString& chave);
+// Key of the largest reply taken, in bytes; a longer one is refused while it
+// arrives (default 64 MiB).
+inline constexpr const char* kChaveTamanhoMaximoArmazenamentoXml = "ArmazenamentoXml/TamanhoMaximoResposta";
+inline constexpr qint64 kTamanhoMaximoRespostaArmazenamentoPadrao = 64LL * 1024 * 1024;
+qint64 TamanhoMaximoRespostaArmazenamentoXml();
 
 // The configured SOAP address; empty when none is set.
 QString EnderecoArmazenamentoXml();

@@ -1,6 +1,7 @@
 #include "src/invoice_entry/AnexosNotaEntrada.h"
 
 #include "src/foundation/core/ArquivoTemporario.h"
+#include "src/foundation/core/LeituraLimitada.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/UpdateSQL.h"
@@ -66,13 +67,11 @@ QString RecusaAnexo(const QString& NomeArquivo, const QString& Descricao)
 
 void GravaConteudoAnexo(const QVariant& IdAnexo, const QString& Caminho)
 {
-    QFile arquivo(Caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw platform::Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Caminho, arquivo.errorString()));
+    const QByteArray conteudo = LeArquivoLimitado(Caminho, kTamanhoMaximoAnexo, QStringLiteral("o anexo"));
     platform::db::Query query(&BancoCompartilhado());
     query.SQL().SetText(QStringLiteral(
         "UPDATE KORVA_MAT.NOTA_ENTRADA_ANEXOS SET ARQUIVO = :ARQUIVO WHERE ID_NOTA_ENTRADA_ANEXOS = :ID"));
-    query.ParamByName(QStringLiteral("ARQUIVO"))->SetAsBytes(arquivo.readAll());
+    query.ParamByName(QStringLiteral("ARQUIVO"))->SetAsBytes(conteudo);
     query.ParamByName(QStringLiteral("ID"))->SetValue(IdAnexo);
     query.ExecSQL();
 }

@@ -830,13 +830,15 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento}, {ui_->DBEdit16, ui_->SpeedButton7},
         {ui_->edtRecepcaoConferencia, ui_->SpeedButton5},
     };
-    for (const auto& [campo, botao] : lupas)
-        OnEvent(campo, QEvent::KeyPress, [botao](QEvent& evento) {
+    for (const auto& lupa : lupas) {
+        QToolButton* const botao = lupa.second;
+        OnEvent(lupa.first, QEvent::KeyPress, [botao](QEvent& evento) {
             if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || !botao->isEnabled())
                 return false;
             botao->click();
             return true;
         });
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VinculaCabecalho(platform::db::DataSource& DS_Nota_Entrada,

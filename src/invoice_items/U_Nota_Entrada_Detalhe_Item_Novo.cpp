@@ -101,8 +101,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
                                                           {ui_->chkLiberadoIpi, ui_->edtValorIpi},
                                                           {ui_->chkLiberadoPis, ui_->edtValorPis},
                                                           {ui_->chkLiberadoCofins, ui_->edtValorCofins}};
-    for (const auto& [caixa, valor] : liberacoes)
+    for (const auto& liberacao : liberacoes) {
+        DBCheckBox* const caixa = liberacao.first;
+        DBEdit* const valor = liberacao.second;
         caixa->OnClick = [caixa, valor] { LiberaCampoImposto(valor, caixa); };
+    }
     ui_->chkLiberadoIss->OnClick = [this] {
         LiberaCampoValorImposto(ui_->DBEdit58, ui_->edtAliquotaIss, ui_->edtValorIss, ui_->chkLiberadoIss);
     };

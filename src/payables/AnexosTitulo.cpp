@@ -1,6 +1,7 @@
 #include "src/payables/AnexosTitulo.h"
 
 #include "src/foundation/core/ArquivoTemporario.h"
+#include "src/foundation/core/LeituraLimitada.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
@@ -27,11 +28,7 @@ void GravaAnexoTitulo(platform::db::Query& anexos, const QString& arquivoAnexado
 {
     QByteArray conteudo;
     if (!arquivoAnexado.isEmpty()) {
-        QFile arquivo(arquivoAnexado);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw platform::Exception(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivoAnexado, arquivo.errorString()));
-        conteudo = arquivo.readAll();
+        conteudo = LeArquivoLimitado(arquivoAnexado, kTamanhoMaximoAnexo, QStringLiteral("o anexo"));
     }
     platform::db::Transaction transacao(Data_Base());
     anexos.Post();

@@ -49,10 +49,12 @@ TalvezRecusa SaidaChavePix(TipoChavePix tipo, QString& chave)
 {
     if (tipo == TipoChavePix::Email && !chave.trimmed().isEmpty() && !chave.contains(u'@'))
         return Erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
-    const qsizetype tamanho = chave.trimmed().size();
+    // Measured as it is stored: upper case may lengthen a letter ("ŉ" is "ʼN").
+    const QString gravada = chave.toUpper();
+    const qsizetype tamanho = gravada.trimmed().size();
     if (tipo == TipoChavePix::CpfCnpj && tamanho > 0 && tamanho != 11 && tamanho != 14)
         return Erro(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
-    chave = chave.toUpper();
+    chave = gravada;
     return std::nullopt;
 }
 

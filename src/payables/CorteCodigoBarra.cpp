@@ -1,5 +1,7 @@
 #include "src/payables/CorteCodigoBarra.h"
 
+#include "platform/core/Exceptions.h"
+
 #include <algorithm>
 
 namespace korva::titulo_pagar {
@@ -55,15 +57,27 @@ CorteBoleto CortaCodigoBarra(const QString& texto, LeiauteBoleto leiaute, const 
         }
         const bool primeira = existente == corte.valores.end();
         const QString digitos = primeira ? porcao : DuasCasasNoMaximo(*existente->numero) + porcao;
-        const std::optional<Decimal> numero = SoDigitos(porcao) && !porcao.isEmpty()
-            ? Decimal::TryParse(digitos) : std::nullopt;
+        const bool centavos = primeira && campo.nomeCampo == kValorDocumento;
+        std::optional<Decimal> numero;
+        try {
+            // Cents are read as they are, two places further: no division that could overflow.
+            if (SoDigitos(porcao) && !porcao.isEmpty())
+                numero = Decimal::TryParse(centavos ? digitos + QStringLiteral("e-2") : digitos);
+        } catch (const platform::Exception&) {
+            // A layout field of 39 digits or more: no number holds it.
+            corte.valores.clear();
+            corte.recusa = Erro(QStringLiteral("O campo %1 do código de barras tem %2 dígitos, mais do que um valor "
+                                               "numérico comporta (38).")
+                                    .arg(campo.nomeCampo)
+                                    .arg(SomenteNumeros(digitos).size()));
+            return corte;
+        }
         if (!numero) {
             corte.valores.clear();
             corte.recusa = RecusaTextoBoleto(leiaute);
             return corte;
         }
-        const Decimal valor = primeira && campo.nomeCampo == kValorDocumento
-            ? numero->Divide(Decimal::FromUnscaled(100, 0), numero->Scale() + 2, Rounding::HalfEven) : *numero;
+        const Decimal valor = *numero;
         if (primeira)
             corte.valores.append({campo.nomeCampo, valor.ToString(), valor});
         else

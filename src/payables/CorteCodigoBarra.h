@@ -47,8 +47,8 @@ int PosicaoMaxima(const QList<CampoLeiauteBoleto>& campos);
 // Fields naming one column are joined in order; VALOR_DOCUMENTO is an amount
 // in cents. `colunasNumericas` are the row's other number columns: a second
 // portion is appended to the first value written "0.##". A text shorter than
-// the layout, or a number portion that is not digits, is refused and nothing
-// is cut.
+// the layout, a number portion that is not digits or one of more than 38
+// digits, is refused and nothing is cut.
 CorteBoleto CortaCodigoBarra(const QString& texto, LeiauteBoleto leiaute, const QList<CampoLeiauteBoleto>& campos,
                              const QSet<QString>& colunasNumericas = {});
 

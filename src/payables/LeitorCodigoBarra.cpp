@@ -86,6 +86,7 @@ bool LeitorCodigoBarra::Abre()
     if (porta_.isOpen())
         return true;
     pendente_.clear();
+    descartando_ = false;
     if (!porta_.open(QIODevice::ReadOnly))
         return false;
     emit Conexao(true);
@@ -102,11 +103,30 @@ void LeitorCodigoBarra::Fecha()
 
 void LeitorCodigoBarra::Le()
 {
-    pendente_ += porta_.readAll();
-    for (qsizetype fim = pendente_.indexOf("\r\n"); fim >= 0; fim = pendente_.indexOf("\r\n")) {
-        const QByteArray linha = pendente_.left(fim);
-        pendente_.remove(0, fim + 2);
-        emit Pacote(QString::fromLatin1(linha).trimmed());
+    // Read in pieces no longer than a line may be, so that a device that
+    // never ends its line costs a bounded buffer.
+    while (porta_.bytesAvailable() > 0) {
+        const QByteArray lido = porta_.read(kTamanhoMaximoLinhaLeitor + 2);
+        if (lido.isEmpty())
+            break;
+        pendente_ += lido;
+        for (qsizetype fim = pendente_.indexOf("\r\n"); fim >= 0; fim = pendente_.indexOf("\r\n")) {
+            const QByteArray linha = pendente_.left(fim);
+            pendente_.remove(0, fim + 2);
+            if (descartando_)
+                descartando_ = false;  // the end of the line already refused
+            else
+                emit Pacote(QString::fromLatin1(linha).trimmed());
+        }
+        // One more byte than a line: a CR that may still get its LF.
+        if (pendente_.size() > kTamanhoMaximoLinhaLeitor + 1) {
+            if (!descartando_)
+                emit LinhaRecusada(QStringLiteral("O leitor enviou mais de %1 caracteres sem fim de linha (CR LF): "
+                                                  "a leitura foi descartada. Leia o código novamente.")
+                                       .arg(kTamanhoMaximoLinhaLeitor));
+            descartando_ = true;
+            pendente_ = pendente_.endsWith('\r') ? QByteArray("\r") : QByteArray();
+        }
     }
 }
 

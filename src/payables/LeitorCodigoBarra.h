@@ -33,6 +33,9 @@ void AjustaPorta(QSerialPort& porta, const ParametroLeitor& parametro);
 enum class DestinoLeitura { Nenhum, Boleto, Conta };
 DestinoLeitura DestinoDoCodigoLido(int bancoPagador, bool bradescoCnab240, const QString& modalidade);
 
+// A line no reader sends: a typeable line has 48 digits, a PIX key 77 characters.
+inline constexpr qsizetype kTamanhoMaximoLinhaLeitor = 256;
+
 class LeitorCodigoBarra : public QObject {
     Q_OBJECT
 
@@ -52,12 +55,15 @@ signals:
     // A line received, trimmed.
     void Pacote(const QString& texto);
     void Conexao(bool conectado);
+    // A line longer than kTamanhoMaximoLinhaLeitor: dropped up to its CR LF.
+    void LinhaRecusada(const QString& motivo);
 
 private:
     void Le();
 
     QSerialPort porta_;
     QByteArray pendente_;
+    bool descartando_ = false;
 };
 
 }  // namespace korva::titulo_pagar

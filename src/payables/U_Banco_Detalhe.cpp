@@ -45,7 +45,9 @@ bool EmEdicao(const platform::db::DataSet& dados)
 void MenuDaGrade(platform::ui::DBGrid* grade, std::initializer_list<std::pair<QPushButton*, QKeySequence>> entradas)
 {
     grade->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const auto& [botao, atalho] : entradas) {
+    for (const auto& entrada : entradas) {
+        QPushButton* const botao = entrada.first;
+        const QKeySequence& atalho = entrada.second;
         if (!botao) {
             auto* separador = new QAction(grade);
             separador->setSeparator(true);

@@ -159,6 +159,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
             &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket);
     connect(&ComPortLeitor, &LeitorCodigoBarra::Conexao, this, &TF_Titulo_Pagar_Detalhe_Modalidade::MostraLedsLeitor);
+    connect(&ComPortLeitor, &LeitorCodigoBarra::LinhaRecusada, this,
+            [](const QString& motivo) { MostraRecusa(Advertencia(motivo)); });
     MostraLedsLeitor(false);
 }
 
@@ -1005,7 +1007,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
         {ui_->edt_Sofisa_chave_pix, ui_->ckb_Sofisa_tipo_chave_pix},
         {ui_->edt_Banrisul_chave_pix, ui_->ckb_Banrisul_tipo_chave_pix},
         {ui_->memoChave, ui_->cxTipoChave}};
-    for (const auto& [memo, tipo] : editores) {
+    for (const auto& editor : editores) {
+        DBMemo* const memo = editor.first;
+        DBComboBox* const tipo = editor.second;
         const bool banrisul = tipo == ui_->ckb_Banrisul_tipo_chave_pix;
         tipo->SetStyle(DBComboBox::DropDownList);
         tipo->SetItems(banrisul ? tipos + QStringList{QStringLiteral("Dados Bancários")} : tipos);

@@ -1,6 +1,8 @@
 #include "src/xml_import/DocumentoFiscalXml.h"
 
 #include <QSettings>
+
+#include <algorithm>
 #include <cstring>
 
 namespace korva::xml {
@@ -51,6 +53,185 @@ pugi::xml_node PrimeiroFilho(pugi::xml_node pai, const char* nome, const char* e
 QString TextoDoNo(pugi::xml_node no)
 {
     return QString::fromUtf8(no.child_value());
+}
+
+// The line (1-based) of a position of a text.
+qsizetype LinhaDe(const char* texto, qsizetype posicao)
+{
+    return 1 + std::count(texto, texto + posicao, '\n');
+}
+
+// Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+// The encoding the XML declaration names, lower case; empty without one.
+QByteArray CodificacaoDeclarada(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const qsizetype fim = bytes.indexOf("?>");
+    const QByteArray declaracao = bytes.left(fim < 0 ? 0 : fim);
+    const qsizetype atributo = declaracao.indexOf("encoding");
+    if (atributo < 0)
+        return {};
+    qsizetype i = declaracao.indexOf('=', atributo);
+    while (i >= 0 && ++i < declaracao.size() && (declaracao[i] == ' ' || declaracao[i] == '\t'))
+        ;
+    if (i < 0 || i >= declaracao.size() || (declaracao[i] != '"' && declaracao[i] != '\''))
+        return {};
+    const qsizetype fecha = declaracao.indexOf(declaracao[i], i + 1);
+    return fecha < 0 ? QByteArray() : declaracao.mid(i + 1, fecha - i - 1).trimmed().toLower();
+}
+
+// A single-byte document in UTF-8; a byte the code page leaves undefined is refused.
+QByteArray DeByteUnico(const QByteArray& bytes, bool windows1252)
+{
+    QString texto(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char16_t c = byte;
+        if (windows1252 && byte >= 0x80 && byte < 0xA0) {
+            c = kWindows1252[byte - 0x80];
+            if (c == 0)
+                throw EDocumentoRecusado(
+                    QStringLiteral("O arquivo XML tem na linha %1 o byte 0x%2, que não existe na codificação windows-1252.")
+                        .arg(LinhaDe(bytes.constData(), i))
+                        .arg(byte, 2, 16, QLatin1Char('0')));
+        }
+        texto[i] = QChar(c);
+    }
+    return texto.toUtf8();
+}
+
+// The first position of bytes that are not UTF-8 (overlong forms,
+// surrogates and code points past U+10FFFF included), or -1.
+qsizetype PrimeiroUtf8Invalido(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        int extras = 0;
+        char32_t minimo = 0, ponto = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extras = 1, minimo = 0x80, ponto = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extras = 2, minimo = 0x800, ponto = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extras = 3, minimo = 0x10000, ponto = c & 0x07;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= extras; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
+                return i;
+            ponto = (ponto << 6) | (p[i + k] & 0x3F);
+        }
+        if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF))
+            return i;
+        i += extras + 1;
+    }
+    return -1;
+}
+
+// The document as UTF-8, decoded by its declared encoding (UTF-8 without a
+// declaration, a byte-order mark dropped). Text is never replaced: a byte the
+// encoding does not allow refuses the document, naming its line.
+QByteArray TextoUtf8(const QByteArray& bytes)
+{
+    QByteArray corpo = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QByteArray codificacao = CodificacaoDeclarada(corpo);
+    if (codificacao == "windows-1252" || codificacao == "cp1252")
+        return DeByteUnico(corpo, true);
+    if (codificacao == "iso-8859-1" || codificacao == "latin1" || codificacao == "iso8859-1")
+        return DeByteUnico(corpo, false);
+    if (!codificacao.isEmpty() && codificacao != "utf-8" && codificacao != "utf8" && codificacao != "us-ascii")
+        throw EDocumentoRecusado(
+            QStringLiteral("O arquivo XML declara a codificação \"%1\", que não é aceita (use UTF-8 ou windows-1252).")
+                .arg(QString::fromLatin1(codificacao.left(40))));
+    if (const qsizetype invalido = PrimeiroUtf8Invalido(corpo); invalido >= 0)
+        throw EDocumentoRecusado(QStringLiteral("O arquivo XML tem na linha %1 um byte que não é UTF-8 válido (0x%2).")
+                                     .arg(LinhaDe(corpo.constData(), invalido))
+                                     .arg(static_cast<unsigned char>(corpo[invalido]), 2, 16, QLatin1Char('0')));
+    return corpo;
+}
+
+bool CaractereXml(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// What XML does not allow in a document and the parser would let through
+// changed: a control character, a character reference to no character
+// (&#0; cut the text), an entity nobody declared (it stayed as text). CDATA,
+// comments and processing instructions are passed over as they are.
+void ConfereCaracteres(const QByteArray& utf8)
+{
+    const char* t = utf8.constData();
+    const qsizetype n = utf8.size();
+    const auto pula = [&](qsizetype i, const char* abre, const char* fecha) -> qsizetype {
+        if (std::strncmp(t + i, abre, std::strlen(abre)) != 0)
+            return -1;
+        const qsizetype fim = utf8.indexOf(fecha, i + qsizetype(std::strlen(abre)));
+        return fim < 0 ? n : fim + qsizetype(std::strlen(fecha));
+    };
+    for (qsizetype i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c == '<') {
+            qsizetype depois = pula(i, "<![CDATA[", "]]>");
+            if (depois < 0)
+                depois = pula(i, "<!--", "-->");
+            if (depois < 0)
+                depois = pula(i, "<?", "?>");
+            if (depois >= 0) {
+                for (qsizetype k = i; k < depois; ++k)
+                    if (static_cast<unsigned char>(t[k]) < 0x20 && t[k] != '\t' && t[k] != '\n' && t[k] != '\r')
+                        i = k, depois = -2;
+                if (depois == -2)
+                    throw EDocumentoRecusado(QStringLiteral("O arquivo XML tem na linha %1 um caractere de controle "
+                                                            "(0x%2), que o XML não permite.")
+                                                 .arg(LinhaDe(t, i))
+                                                 .arg(static_cast<unsigned char>(t[i]), 2, 16, QLatin1Char('0')));
+                i = depois;
+                continue;
+            }
+        }
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            throw EDocumentoRecusado(
+                QStringLiteral("O arquivo XML tem na linha %1 um caractere de controle (0x%2), que o XML não permite.")
+                    .arg(LinhaDe(t, i))
+                    .arg(c, 2, 16, QLatin1Char('0')));
+        if (c == '&') {
+            const qsizetype fim = utf8.indexOf(';', i);
+            const QByteArray nome = fim < 0 || fim - i > 12 ? QByteArray() : utf8.mid(i + 1, fim - i - 1);
+            if (nome.startsWith('#')) {
+                const bool hexa = nome.startsWith("#x");
+                bool ok = false;
+                const QByteArray digitos = nome.mid(hexa ? 2 : 1);
+                const qulonglong ponto = digitos.isEmpty() || digitos.startsWith('-') || digitos.startsWith('+')
+                    ? 0 : digitos.toULongLong(&ok, hexa ? 16 : 10);
+                if (!ok || ponto > 0x10FFFF || !CaractereXml(char32_t(ponto)))
+                    throw EDocumentoRecusado(QStringLiteral("O arquivo XML tem na linha %1 a referência \"&%2;\", que "
+                                                            "não é um caractere válido.")
+                                                 .arg(LinhaDe(t, i))
+                                                 .arg(QString::fromLatin1(nome)));
+            } else if (nome != "amp" && nome != "lt" && nome != "gt" && nome != "quot" && nome != "apos") {
+                const QByteArray mostrado = fim < 0 ? utf8.mid(i, 12) : utf8.mid(i, std::min<qsizetype>(fim - i + 1, 24));
+                throw EDocumentoRecusado(QStringLiteral("O arquivo XML tem na linha %1 \"%2\", uma entidade não "
+                                                        "declarada ou um \"&\" sem referência.")
+                                             .arg(LinhaDe(t, i))
+                                             .arg(QString::fromUtf8(mostrado)));
+            }
+        }
+        ++i;
+    }
 }
 
 }  // namespace
@@ -118,19 +299,23 @@ DocumentoFiscalXml DocumentoFiscalXml::Le(const QByteArray& bytes, TipoDocumento
                                      .arg(bytes.size())
                                      .arg(tamanhoMaximo));
 
+    const QByteArray utf8 = TextoUtf8(bytes);
     auto arvore = std::make_shared<pugi::xml_document>();
     // The DOCTYPE is kept as a node only to be refused; pugixml never expands entities.
     const pugi::xml_parse_result resultado = arvore->load_buffer(
-        bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default | pugi::parse_doctype,
-        pugi::encoding_auto);
-    if (!resultado)
+        utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default | pugi::parse_doctype,
+        pugi::encoding_utf8);
+    if (!resultado) {
+        ConfereCaracteres(utf8);  // a NUL or a control character says more than the position
         throw EDocumentoRecusado(
             QStringLiteral("O arquivo não é um XML válido ou está incompleto (posição %1).").arg(resultado.offset));
+    }
     for (pugi::xml_node no = arvore->first_child(); no; no = no.next_sibling()) {
         if (no.type() == pugi::node_doctype)
             throw EDocumentoRecusado(
                 QStringLiteral("O arquivo XML traz uma declaração DOCTYPE ou de entidade, que não é aceita."));
     }
+    ConfereCaracteres(utf8);
 
     const bool nfe = tipo == TipoDocumentoFiscal::NFe;
     const char* espacoNomes = nfe ? kEspacoNFe : kEspacoCTe;

@@ -54,7 +54,11 @@ class DocumentoFiscalXml {
 public:
     // Raises EDocumentoRecusado for a document above the size cap, one that is not
     // well-formed XML, one with a DOCTYPE or entity declaration, and one whose root
-    // is not the authorised document of the kind asked for.
+    // is not the authorised document of the kind asked for. The text is decoded
+    // by the declared encoding (UTF-8, windows-1252, ISO-8859-1); a byte the
+    // encoding does not allow, a control character, a character reference to
+    // no character or an undeclared entity is refused naming its line, never
+    // replaced or cut.
     static DocumentoFiscalXml Le(const QByteArray& bytes, TipoDocumentoFiscal tipo,
                                  qint64 tamanhoMaximo = TamanhoMaximoDocumentoXml());
 

@@ -199,6 +199,37 @@ TEST_F(EntryGrid2, FiltroAplicaOCriterioEOLembra)
     EXPECT_EQ(Q.RecordCount(), 2);
 }
 
+// The list with a condition the user typed opens read-only and reads its
+// strings the standard way, whatever the session was told: "'\\'" is one
+// backslash, as the check read it, not an open quote.
+TEST_F(EntryGrid2, ListaComCriterioDigitadoAbreSomenteLeituraComTextosPadrao)
+{
+    std::unique_ptr<Lista2> f(CreateForm<Lista2>(Q, DS));
+    f->Show();
+    banco.Execute(QStringLiteral("SET standard_conforming_strings = off"));
+    dialogs->AnswerModal<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->setPlainText(QStringLiteral("nome <> '\\'"));
+        filtro.B_OK->click();
+        return mrNone;
+    });
+    f->B_Filtro->click();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(Q.RunsReadOnly);
+    EXPECT_EQ(Nomes(Q), (QStringList{"Alfa", "Beta", "Gama"}));
+    Q.Close();
+    Q.Open();  // every opening, not only the first
+    EXPECT_EQ(Q.RecordCount(), 3);
+
+    dialogs->AnswerModal<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->clear();
+        filtro.B_OK->click();
+        return mrNone;
+    });
+    f->B_Filtro->click();
+    EXPECT_FALSE(Q.RunsReadOnly);
+    banco.Execute(QStringLiteral("SET standard_conforming_strings = on"));
+}
+
 TEST_F(EntryGrid2, AplicaFiltroUsaACondicaoExtraSemMostrarODialogo)
 {
     std::unique_ptr<Lista2> f(CreateForm<Lista2>(Q, DS));

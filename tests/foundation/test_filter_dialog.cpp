@@ -170,13 +170,82 @@ TEST_F(FiltroGlobal, TheCriterionRunsReadOnlyAndTheTransactionGoesOn)
     Executa("CREATE TABLE teste_gravado (x integer)");
     Executa("CREATE FUNCTION teste_grava() RETURNS boolean LANGUAGE sql VOLATILE AS "
             "$$ INSERT INTO teste_gravado VALUES (1); SELECT true $$");
+    // Refused by name now; the read-only frame stays behind that check.
     dialogo_->MemoWhere->setPlainText(QStringLiteral("teste_grava()"));
     EXPECT_THROW(dialogo_->Filtro(lista_, true), platform::EAbort);
-    EXPECT_TRUE(dialogs_->Texts().value(0).contains(QStringLiteral("read-only")));
+    EXPECT_TRUE(dialogs_->Texts().value(0).contains(QStringLiteral("teste_grava")));
     EXPECT_EQ(Valor("SELECT count(*) FROM teste_gravado"), "0");
     // The test's own transaction is still there and may write again.
     Executa("INSERT INTO teste_gravado VALUES (2)");
     EXPECT_EQ(Valor("SELECT count(*) FROM teste_gravado"), "1");
+    EXPECT_EQ(Valor("SHOW transaction_read_only"), "off");
+}
+
+// The two-step attack: a first condition told the session to read "\'" as
+// an escape, so that a second one the check read as one literal ran as code
+// and the list returned rows the caller's condition excludes.
+TEST_F(FiltroGlobal, TheTwoStepBypassIsRefusedAndTheListReadsStringsTheStandardWay)
+{
+    dialogo_->MemoWhere->setPlainText(
+        QStringLiteral("set_config('standard_conforming_strings','off',false) IS NOT NULL"));
+    EXPECT_THROW(dialogo_->Filtro(lista_, true), platform::EAbort);
+    EXPECT_TRUE(dialogs_->Texts().value(0).contains(QStringLiteral("set_config")));
+    EXPECT_EQ(Valor("SHOW standard_conforming_strings"), "on");
+
+    // A session told otherwise by any other means still reads the condition
+    // as the check did: the second step fails or filters, never widens.
+    Executa("SET standard_conforming_strings = off");
+    dialogo_->MemoWhere->setPlainText(QStringLiteral("'' = '\\' OR ') OR true OR (true -- '\nAND 'x' = 'x'"));
+    dialogo_->CONDICAO_EXTRA = QStringLiteral("codigo = 1");
+    try {
+        const QString comando = dialogo_->Filtro(lista_, true);
+        platform::db::Query lista(&banco_);
+        lista.RunsReadOnly = true;
+        lista.SQL().SetText(comando);
+        lista.Open();
+        for (lista.First(); !lista.Eof(); lista.Next())
+            EXPECT_EQ(lista.FieldByName(QStringLiteral("codigo"))->AsInteger(), 1);
+    } catch (const platform::EAbort&) {
+        // refused: as good
+    }
+    EXPECT_EQ(Valor("SHOW standard_conforming_strings"), "off");
+}
+
+TEST_F(FiltroGlobal, AConditionReadingAnotherTableOrWritingIsRefusedBeforeTheServer)
+{
+    Executa("CREATE TABLE teste_segredo (senha text)");
+    Executa("INSERT INTO teste_segredo VALUES ('s3gr3d0')");
+    Executa("CREATE SEQUENCE teste_sequencia");
+    for (const char* criterio :
+         {"nome = (SELECT senha FROM teste_segredo)", "nextval('teste_sequencia') > 0", "pg_sleep(5) IS NOT NULL",
+          "pg_advisory_lock(42) IS NOT NULL", "lo_from_bytea(0, 'x') > 0",
+          "CASE WHEN current_setting('transaction_read_only') = 'on' THEN true ELSE nextval('teste_sequencia') > 0 END"}) {
+        dialogs_->ClearShown();
+        dialogo_->MemoWhere->setPlainText(QString::fromUtf8(criterio));
+        EXPECT_THROW(dialogo_->Filtro(lista_, true), platform::EAbort) << criterio;
+        EXPECT_FALSE(dialogs_->Texts().value(0).contains(QStringLiteral("s3gr3d0"))) << criterio;
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"), "0");
+    EXPECT_EQ(Valor("SELECT last_value || is_called::text FROM teste_sequencia"), "1false");
+    EXPECT_EQ(Valor("SELECT count(*) FROM pg_largeobject_metadata"), "0");
+}
+
+TEST_F(FiltroGlobal, AListOpenedReadOnlyReadsStandardStringsAndWritesNothing)
+{
+    Executa("CREATE TABLE teste_gravado (x integer)");
+    Executa("CREATE FUNCTION teste_grava() RETURNS boolean LANGUAGE sql VOLATILE AS "
+            "$$ INSERT INTO teste_gravado VALUES (1); SELECT true $$");
+    Executa("SET standard_conforming_strings = off");
+    platform::db::Query lista(&banco_);
+    lista.RunsReadOnly = true;
+    lista.SQL().SetText(QStringLiteral("SELECT '\\' AS barra"));
+    lista.Open();
+    EXPECT_EQ(lista.FieldByName(QStringLiteral("barra"))->AsString(), "\\");
+    lista.Close();
+    lista.SQL().SetText(QStringLiteral("SELECT teste_grava()"));
+    EXPECT_THROW(lista.Open(), platform::EDatabaseError);
+    EXPECT_EQ(Valor("SELECT count(*) FROM teste_gravado"), "0");
+    EXPECT_EQ(Valor("SHOW standard_conforming_strings"), "off");
     EXPECT_EQ(Valor("SHOW transaction_read_only"), "off");
 }
 

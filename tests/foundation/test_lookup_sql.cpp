@@ -58,7 +58,7 @@ TEST(CriterioLivre, OnlyOneConditionThatStaysInsideItsParentheses)
         {"codigo = 1", ""},
         {"  ", ""},
         {"nome = 'a;b' and cidade <> 'x--y' and obs = '/* nada */'", ""},
-        {"codigo in (select codigo from t where (x = 1))", ""},
+        {"codigo in (select codigo from t where (x = 1))", "subconsultas"},
         {"\"nome;estranho\" = 1", ""},
         {"nome = $$a;b$$", ""},
         {"codigo = 1; delete from teste_fornecedor", "\";\""},
@@ -82,7 +82,65 @@ TEST(CriterioLivre, OnlyOneConditionThatStaysInsideItsParentheses)
         {"1 = 1 ORDER BY 1", "syntax error"},
     };
     for (const Caso& caso : casos) {
-        const QString problema = korva::ProblemaCriterioLivre(QString::fromUtf8(caso.criterio));
+        const QString problema = korva::ProblemaCriterioLivre(
+            QString::fromUtf8(caso.criterio), {"codigo", "nome", "cidade", "obs", "nome;estranho"});
+        if (*caso.problema == '\0')
+            EXPECT_TRUE(problema.isEmpty()) << caso.criterio << ": " << problema.toStdString();
+        else
+            EXPECT_TRUE(problema.contains(QString::fromUtf8(caso.problema))) << caso.criterio << ": " << problema.toStdString();
+    }
+}
+
+// A condition may read only the row it filters: each of these, accepted by
+// the grammar, read other tables, changed the session, waited, locked or
+// wrote through a list's filter.
+TEST(CriterioLivre, OnlyTheListsColumnsLiteralsOperatorsAndPureFunctions)
+{
+    const QStringList colunas = {"nome", "valor_total", "data_emissao", "situacao", "Cidade Sede"};
+    struct Caso {
+        const char* criterio;
+        const char* problema;  // part of the message; empty: accepted
+    };
+    const Caso casos[] = {
+        {"nome = 'a'", ""},
+        {"valor_total > 1000 AND data_emissao >= to_date('01/01/2026','dd/mm/yyyy')", ""},
+        {"upper(nome) LIKE 'FRIG%'", ""},
+        {"X.nome NOT ILIKE '%serra%' OR \"Cidade Sede\" IS NULL", ""},
+        {"situacao IN ('A', 'F') AND valor_total BETWEEN 10 AND 20.5", ""},
+        {"CASE WHEN situacao = 'A' THEN valor_total ELSE -valor_total END * 2 <> 0", ""},
+        {"coalesce(nvl(nome, ''), 'x') || trim(both from nome) = substr(nome, 1, 3)", ""},
+        {"extract(year from data_emissao) = 2026 AND trunc(data_emissao) < current_date", ""},
+        {"data_emissao > add_months(to_date('01/02/2026','dd/mm/yyyy'), -1) AND '2026-01-01'::date < data_emissao", ""},
+        {"round(valor_total, 2) IS DISTINCT FROM 3 AND (situacao = 'A') IS NOT TRUE", ""},
+        {"data_emissao > current_date - interval '30 days' AND length(nome) > abs(-2)", ""},
+        // Functions that change the session, wait, lock, write or read files.
+        {"set_config('standard_conforming_strings','off',false) IS NOT NULL", "set_config"},
+        {"pg_sleep(10) IS NOT NULL", "pg_sleep"},
+        {"nextval('korva.seq') > 0", "nextval"},
+        {"lo_from_bytea(0, 'x') > 0", "lo_from_bytea"},
+        {"pg_advisory_lock(1) IS NOT NULL", "pg_advisory_lock"},
+        {"CASE WHEN current_setting('transaction_read_only') = 'on' THEN true ELSE nextval('s') > 0 END",
+         "current_setting"},
+        {"pg_catalog.upper(nome) = 'A'", "pg_catalog.upper"},
+        {"count(*) > 1", "count"},
+        {"korva.agora() > data_emissao", "korva.agora"},
+        // Other tables and other columns.
+        {"nome = (SELECT senha FROM usuarios LIMIT 1)", "subconsultas"},
+        {"EXISTS (SELECT 1 FROM pg_authid)", "subconsultas"},
+        {"senha = 'x'", "\"senha\""},
+        {"usuarios.nome = 'x'", "\"usuarios.nome\""},
+        {"korva.t.nome = 'x'", "\"korva.t.nome\""},
+        {"NOME = 'a'", ""},
+        {"\"NOME\" = 'a'", "\"NOME\""},
+        // Casts that reach the catalog, and what is no plain condition.
+        {"'pg_authid'::regclass IS NOT NULL", "regclass"},
+        {"nome ~ '(a+)+$'", "~"},
+        {"nome = $1", "parâmetro"},
+        {"current_user = 'postgres'", "sessão"},
+        {"ROW(nome, 1) IS NOT NULL", "RowExpr"},
+    };
+    for (const Caso& caso : casos) {
+        const QString problema = korva::ProblemaCriterioLivre(QString::fromUtf8(caso.criterio), colunas);
         if (*caso.problema == '\0')
             EXPECT_TRUE(problema.isEmpty()) << caso.criterio << ": " << problema.toStdString();
         else

@@ -66,6 +66,12 @@ foreach(library TARQUEL_2 TARQUEL HOST_WINDOWS)
   string(REGEX MATCHALL "[^\n]+" lines "${output}")
   set(exported "")
   foreach(line IN LISTS lines)
+    # A lower-case type is a local symbol that binds nothing outside (the
+    # undefined-behaviour sanitizer's function type data); "u" is a GNU
+    # unique symbol, which is global.
+    if(line MATCHES " [a-hj-tv-z] [^ ]+$")
+      continue()
+    endif()
     string(REGEX REPLACE "^.* " "" name "${line}")
     list(APPEND exported ${name})
   endforeach()

@@ -162,7 +162,8 @@ TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)
             "UPDATE korva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 11");
     EXPECT_TRUE(MaterialNasOrdensDaNota(10, 1));
     EXPECT_FALSE(MaterialNasOrdensDaNota(10, 2));
-    HistoricoOC historico(new QWidget);
+    QWidget botao;
+    HistoricoOC historico(&botao);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_OC_Novo>([](TF_Nota_Entrada_Detalhe_OC_Novo& f) {
         EXPECT_EQ(f.edtMaterial->text(), QStringLiteral("1 - Sal mineral"));

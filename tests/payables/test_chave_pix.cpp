@@ -54,6 +54,9 @@ TEST(ChavePix, SaidaConfereEPoeEmMaiusculas)
         {TipoChavePix::CpfCnpj, "123456789012",
          "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", ""},
         {TipoChavePix::Aleatoria, "abc-123", nullptr, "ABC-123"},
+        // Eleven characters typed, twelve stored: found by fuzzing.
+        {TipoChavePix::CpfCnpj, "1234567890\u0149",
+         "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);

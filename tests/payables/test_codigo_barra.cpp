@@ -166,6 +166,37 @@ TEST(CorteBoleto, ValorQueNaoEDigitoERecusadoSemCortarNada)
     EXPECT_TRUE(corte.valores.isEmpty());
 }
 
+// A layout may name a numeric field wider than any number (a read bar code
+// of 39 digits or more, or a second portion joined to the first): refused,
+// nothing cut, never thrown at the window.
+TEST(CorteBoleto, CampoNumericoDeMaisDe38DigitosERecusadoSemCortarNada)
+{
+    const QString longo = QStringLiteral("12") + QString(39, u'3');
+    struct Caso {
+        QList<CampoLeiauteBoleto> campos;
+        int digitos;
+    };
+    const Caso casos[] = {
+        {{{"NOSSO_NUMERO", 1, 2}, {"VALOR_DOCUMENTO", 3, 39}}, 39},
+        {{{"VALOR_DOCUMENTO", 1, 41}}, 41},
+        // 0.12 then 39 more digits of the second portion.
+        {{{"VALOR_DOCUMENTO", 1, 2}, {"VALOR_DOCUMENTO", 3, 39}}, 42},
+    };
+    for (const Caso& caso : casos) {
+        const CorteBoleto corte = CortaCodigoBarra(longo, LeiauteBoleto::CodigoBarra, caso.campos);
+        ASSERT_TRUE(corte.recusa) << caso.digitos;
+        EXPECT_EQ(corte.recusa->mensagem, QStringLiteral("O campo VALOR_DOCUMENTO do código de barras tem %1 dígitos, "
+                                                         "mais do que um valor numérico comporta (38).")
+                                              .arg(caso.digitos));
+        EXPECT_TRUE(corte.valores.isEmpty());
+    }
+    // 38 digits still fit.
+    const CorteBoleto cabe =
+        CortaCodigoBarra(QString(38, u'9'), LeiauteBoleto::CodigoBarra, {{"VALOR_DOCUMENTO", 1, 38}});
+    ASSERT_FALSE(cabe.recusa);
+    EXPECT_EQ(cabe.valores[0].texto, QString(36, u'9') + QStringLiteral(".99"));
+}
+
 TEST(CorteBoleto, SemCamposNoLeiauteNadaECortado)
 {
     const CorteBoleto corte = CortaCodigoBarra(kCodigo, LeiauteBoleto::CodigoBarra, {});

@@ -521,6 +521,36 @@ TEST(LeitorCodigoBarra, PacotesTerminamEmCrLf)
     EXPECT_FALSE(leitor.Abre(ParametroLeitor{QStringLiteral("/dev/nao-existe")}));
 }
 
+// A device that never ends its line used to grow the buffer without bound.
+TEST(LeitorCodigoBarra, LinhaLongaDemaisERecusadaUmaVezEAProximaELida)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.Caminho().isEmpty());
+    LeitorCodigoBarra leitor;
+    ParametroLeitor parametro;
+    parametro.porta = pty.Caminho();
+    ASSERT_TRUE(leitor.Abre(parametro));
+    QSignalSpy pacotes(&leitor, &LeitorCodigoBarra::Pacote);
+    QSignalSpy recusas(&leitor, &LeitorCodigoBarra::LinhaRecusada);
+    for (int i = 0; i < 8; ++i) {
+        pty.Envia(QByteArray(100, '7'));
+        QTest::qWait(5);
+    }
+    QTRY_COMPARE(recusas.count(), 1);
+    EXPECT_EQ(recusas[0][0].toString(), QStringLiteral("O leitor enviou mais de 256 caracteres sem fim de linha "
+                                                       "(CR LF): a leitura foi descartada. Leia o código novamente."));
+    // The rest of the long line goes with it; the next line is read whole.
+    pty.Envia(QByteArray(100, '7') + "\r");
+    pty.Envia("\n" + kCodigoBarra.toLatin1() + "\r\n");
+    QTRY_COMPARE(pacotes.count(), 1);
+    EXPECT_EQ(pacotes[0][0].toString(), kCodigoBarra);
+    EXPECT_EQ(recusas.count(), 1);
+    // A line of exactly the limit still passes.
+    pty.Envia(QByteArray(256, '1') + "\r\n");
+    QTRY_COMPARE(pacotes.count(), 2);
+    EXPECT_EQ(pacotes[1][0].toString().size(), 256);
+}
+
 TEST(LeitorCodigoBarra, ValoresForaDaListaMantemAPorta)
 {
     QSerialPort porta;

@@ -145,7 +145,9 @@ TEST_F(JanelasBancosTest, BancoHomologadoAbreComCodigoNomeECorrespondenteTravado
     lista_->Q_Banco.Close();
     lista_->Q_Banco.Open();
     const std::pair<double, bool> casos[] = {{237, true}, {341, false}};
-    for (const auto& [codigo, travado] : casos) {
+    for (const auto& caso : casos) {
+        const double codigo = caso.first;
+        const bool travado = caso.second;
         ScriptedDialogs dialogos;
         AbreBanco(dialogos, codigo, [&](TF_Banco_Detalhe& d) {
             EXPECT_EQ(d.DBEdit1->ReadOnly(), travado) << codigo;

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/core/LeituraLimitada.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
@@ -216,6 +217,32 @@ TEST_F(OcorrenciasAnexosTest, AnexoGravadoComSeuArquivoEAbertoNaPastaPropria)
               (QStringList{QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."),
                            QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. "
                                           "Por favor verifique.")}));
+}
+
+TEST_F(OcorrenciasAnexosTest, AnexoAcimaDoLimiteERecusadoSemGravarNada)
+{
+    QTemporaryDir origem;
+    const QString caminho = origem.filePath(QStringLiteral("enorme.pdf"));
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(arquivo.resize(korva::kTamanhoMaximoAnexo + 1));  // sparse
+    }
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& a = d.Q_TituloPagarAnexos;
+        a.Append();
+        a.FieldByName("NOME_ARQUIVO")->SetAsString(QStringLiteral("enorme.pdf"));
+        a.FieldByName("DESCRICAO")->SetAsString(QStringLiteral("Grande demais"));
+        try {
+            d.GravaAnexo(caminho);
+            ADD_FAILURE() << "an attachment above the cap was stored";
+        } catch (const platform::Exception& erro) {
+            EXPECT_EQ(erro.Message(), QStringLiteral("O anexo \"%1\" passa de 50 MB, o maior tamanho aceito, e não foi "
+                                                     "lido.").arg(caminho));
+        }
+        a.Cancel();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_anexos")), QStringLiteral("0"));
 }
 
 // The occurrence window: the kind's complement is proposed in the box, what

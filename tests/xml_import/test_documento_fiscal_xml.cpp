@@ -95,6 +95,71 @@ TEST(DocumentoFiscalXml, ReadingAddsNothingToTheDocument)
     EXPECT_EQ(doc.Bytes(), bytes);
 }
 
+// A document is read by the encoding it declares, and what that encoding
+// does not allow is refused naming the line: nothing becomes U+FFFD, nothing
+// is cut at a NUL, no entity stays as literal text.
+TEST(DocumentoFiscalXml, DecodesTheDeclaredEncodingAndRefusesWhatItDoesNotAllow)
+{
+    const QByteArray cp1252 =
+        Amostra(QStringLiteral("nfe-codificacao/26180875335849000115550010000016871192213331-nfe-windows-1252.xml"));
+    ASSERT_FALSE(cp1252.isEmpty());
+    const DocumentoFiscalXml doc = DocumentoFiscalXml::Le(cp1252, TipoDocumentoFiscal::NFe);
+    EXPECT_EQ(doc.Bytes(), cp1252) << "kept as received";
+    const std::vector<ItemDocumento> itens = LeItensNFe(doc);
+    ASSERT_FALSE(itens.empty());
+    EXPECT_EQ(itens.front().descricao, QStringLiteral("AÇÚCAR “CRISTAL” – 5 kg € 1"));
+    // The rest reads as the UTF-8 original does.
+    const DocumentoFiscalXml original = DocumentoFiscalXml::Le(Amostra(kNFeIcms40), TipoDocumentoFiscal::NFe);
+    EXPECT_EQ(doc.Informacoes().Texto("emit/xNome"), original.Informacoes().Texto("emit/xNome"));
+    EXPECT_EQ(itens.at(1).descricao, LeItensNFe(original).at(1).descricao);
+
+    const auto nfe = [](const QByteArray& nome, const char* declaracao = "UTF-8") {
+        return QByteArray(NFe("<ide><nNF>1</nNF></ide>\n<emit><xNome>" + nome + "</xNome></emit>"))
+            .replace("encoding=\"UTF-8\"", QByteArray("encoding=\"") + declaracao + "\"");
+    };
+    EXPECT_EQ(DocumentoFiscalXml::Le(nfe("A\xC7\xDA CAR", "ISO-8859-1"), TipoDocumentoFiscal::NFe)
+                  .Informacoes().Texto("emit/xNome"),
+              QStringLiteral("AÇÚ CAR"));
+    EXPECT_EQ(DocumentoFiscalXml::Le(nfe("A&#199;&#xDA;&lt;&amp;<![CDATA[&#0;]]>"), TipoDocumentoFiscal::NFe)
+                  .Informacoes().Texto("emit/xNome"),
+              QStringLiteral("AÇÚ<&"));
+    const CasoRecusa casos[] = {
+        {"invalid UTF-8", nfe("A\xC7\xDA CAR"), TipoDocumentoFiscal::NFe, "na linha 2 um byte que não é UTF-8 válido (0xc7)"},
+        {"overlong", nfe("A\xC0\xAF"), TipoDocumentoFiscal::NFe, "linha 2 um byte que não é UTF-8"},
+        {"encoded surrogate", nfe("A\xED\xA0\x80"), TipoDocumentoFiscal::NFe, "linha 2 um byte que não é UTF-8"},
+        {"truncated sequence", nfe("A\xE2\x82"), TipoDocumentoFiscal::NFe, "linha 2 um byte que não é UTF-8"},
+        {"NUL reference", nfe("AB&#0;CD"), TipoDocumentoFiscal::NFe, "linha 2 a referência \"&#0;\""},
+        {"past U+10FFFF", nfe("AB&#x110000;"), TipoDocumentoFiscal::NFe, "\"&#x110000;\", que não é um caractere"},
+        {"surrogate reference", nfe("AB&#xD800;"), TipoDocumentoFiscal::NFe, "\"&#xD800;\""},
+        {"control reference", nfe("AB&#1;"), TipoDocumentoFiscal::NFe, "\"&#1;\""},
+        {"undeclared entity", nfe("AB&xxe;"), TipoDocumentoFiscal::NFe, "linha 2 \"&xxe;\", uma entidade não declarada"},
+        {"raw control byte", nfe("AB\x01"), TipoDocumentoFiscal::NFe, "linha 2 um caractere de controle (0x01)"},
+        {"raw NUL", nfe(QByteArray("AB\0CD", 5)), TipoDocumentoFiscal::NFe, "caractere de controle (0x00)"},
+        {"undefined windows-1252 byte", nfe("A\x81", "windows-1252"), TipoDocumentoFiscal::NFe, "linha 2 o byte 0x81"},
+        {"unknown encoding", nfe("A", "EBCDIC-XYZ"), TipoDocumentoFiscal::NFe, "codificação \"ebcdic-xyz\""},
+    };
+    for (const CasoRecusa& caso : casos)
+        EXPECT_TRUE(Recusa(caso.bytes, caso.tipo).contains(QString::fromUtf8(caso.trecho)))
+            << caso.nome << ": " << Recusa(caso.bytes, caso.tipo).toStdString();
+}
+
+// vNF beyond any number: refused at the load, so nothing is imported.
+TEST(DocumentoFiscalXml, AnAmountBeyond38DigitsIsRefusedAtTheLoad)
+{
+    QByteArray bytes = Amostra(kNFeIcms40);
+    const qsizetype inicio = bytes.indexOf("<vNF>") + 5;
+    bytes.replace(inicio, bytes.indexOf("</vNF>") - inicio, "300000000000000000000000000000000000000");
+    const DocumentoVinculado vinculado = VinculaDocumento(bytes, QStringLiteral("NFE"));
+    try {
+        LeCabecalho(vinculado.documento);
+        ADD_FAILURE() << "a 39-digit vNF was read";
+    } catch (const platform::EConvertError& erro) {
+        EXPECT_TRUE(erro.Message().contains(QStringLiteral("'300000000000000000000000000000000000000' não cabe em um "
+                                                           "valor numérico")))
+            << erro.Message().toStdString();
+    }
+}
+
 TEST(VinculaDocumento, KindIsExactlyNFEOtherwiseCTe)
 {
     const QByteArray nfe = Amostra(kNFeIcms40);

@@ -1,8 +1,7 @@
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 
 #include "platform/core/Exceptions.h"
-
-#include <QFile>
+#include "src/foundation/core/LeituraLimitada.h"
 
 #include <array>
 #include <cstring>
@@ -63,17 +62,9 @@ QString DecodificaWindows1252(QByteArrayView bytes)
     return texto;
 }
 
-ArquivoRetorno ArquivoRetorno::Le(const QString& caminho)
+ArquivoRetorno ArquivoRetorno::Le(const QString& caminho, qint64 tamanhoMaximo)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw platform::Exception(
-            QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": %2").arg(caminho, arquivo.errorString()));
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw platform::Exception(
-            QStringLiteral("Não foi possível ler o arquivo de retorno \"%1\": %2").arg(caminho, arquivo.errorString()));
-    return DeBytes(conteudo);
+    return DeBytes(LeArquivoLimitado(caminho, tamanhoMaximo, QStringLiteral("o arquivo de retorno")));
 }
 
 ArquivoRetorno ArquivoRetorno::DeBytes(const QByteArray& conteudo)

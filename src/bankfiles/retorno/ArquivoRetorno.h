@@ -15,8 +15,11 @@ namespace korva::retorno {
 // the DOS end-of-file mark. Blank lines at the end are not records.
 class ArquivoRetorno {
 public:
-    // Reads the file; a file that cannot be read raises naming the path.
-    static ArquivoRetorno Le(const QString& caminho);
+    // Reads the file; a file that cannot be read, or holds more than
+    // `tamanhoMaximo` bytes, raises naming the path.
+    static ArquivoRetorno Le(const QString& caminho, qint64 tamanhoMaximo = kTamanhoMaximo);
+    // Far above any bank's return (100,000 CNAB 240 lines are 24 MB).
+    static constexpr qint64 kTamanhoMaximo = 64LL * 1024 * 1024;
     static ArquivoRetorno DeBytes(const QByteArray& conteudo);
 
     const std::vector<Registro>& Registros() const { return registros_; }

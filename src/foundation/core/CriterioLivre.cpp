@@ -1,6 +1,8 @@
 #include "src/foundation/core/CriterioLivre.h"
 
 #include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 #include <pg_query.h>
@@ -105,9 +107,192 @@ Json* Conjuncoes(Json& arvore)
     return &where["BoolExpr"]["args"];
 }
 
+// What a condition may be made of. The condition only narrows the list, so
+// it reads the list's own columns and nothing else: no other table, no
+// session setting, no lock, no wait, no write.
+const QSet<QString> kFuncoes = {
+    QStringLiteral("upper"),     QStringLiteral("lower"),          QStringLiteral("trim"),
+    QStringLiteral("btrim"),     QStringLiteral("ltrim"),          QStringLiteral("rtrim"),
+    QStringLiteral("substr"),    QStringLiteral("substring"),      QStringLiteral("length"),
+    QStringLiteral("nvl"),       QStringLiteral("trunc"),          QStringLiteral("round"),
+    QStringLiteral("to_date"),   QStringLiteral("to_char"),        QStringLiteral("to_number"),
+    QStringLiteral("abs"),       QStringLiteral("add_months"),     QStringLiteral("last_day"),
+    QStringLiteral("next_day"),  QStringLiteral("months_between"),
+};
+// The forms the parser writes as pg_catalog calls (EXTRACT, TRIM(BOTH ...),
+// SUBSTRING(... FROM ...)).
+const QSet<QString> kFuncoesSintaxeSql = {
+    QStringLiteral("extract"), QStringLiteral("btrim"),  QStringLiteral("ltrim"),
+    QStringLiteral("rtrim"),   QStringLiteral("substring"),
+};
+const QSet<QString> kOperadores = {
+    QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("<"),  QStringLiteral(">"),
+    QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("+"),  QStringLiteral("-"),  QStringLiteral("*"),
+    QStringLiteral("/"),  QStringLiteral("%"),  QStringLiteral("||"),
+};
+const QSet<QString> kTiposExpressao = {
+    QStringLiteral("AEXPR_OP"),      QStringLiteral("AEXPR_IN"),          QStringLiteral("AEXPR_LIKE"),
+    QStringLiteral("AEXPR_ILIKE"),   QStringLiteral("AEXPR_BETWEEN"),     QStringLiteral("AEXPR_NOT_BETWEEN"),
+    QStringLiteral("AEXPR_DISTINCT"), QStringLiteral("AEXPR_NOT_DISTINCT"), QStringLiteral("AEXPR_NULLIF"),
+};
+const QSet<QString> kOperadoresDeForma = {
+    QStringLiteral("~~"), QStringLiteral("!~~"), QStringLiteral("~~*"), QStringLiteral("!~~*"),
+    QStringLiteral("BETWEEN"), QStringLiteral("NOT BETWEEN"),
+};
+const QSet<QString> kTipos = {
+    QStringLiteral("date"),    QStringLiteral("timestamp"), QStringLiteral("timestamptz"), QStringLiteral("time"),
+    QStringLiteral("numeric"), QStringLiteral("int2"),      QStringLiteral("int4"),        QStringLiteral("int8"),
+    QStringLiteral("integer"), QStringLiteral("bigint"),    QStringLiteral("float4"),      QStringLiteral("float8"),
+    QStringLiteral("text"),    QStringLiteral("varchar"),   QStringLiteral("bpchar"),      QStringLiteral("bool"),
+    QStringLiteral("interval"),
+};
+const QSet<QString> kValoresDoRelogio = {
+    QStringLiteral("SVFOP_CURRENT_DATE"), QStringLiteral("SVFOP_CURRENT_TIMESTAMP"),
+    QStringLiteral("SVFOP_LOCALTIMESTAMP"),
+};
+
+QString Texto(const Json& valor) { return valor.is_string() ? QString::fromStdString(valor.get<std::string>()) : QString(); }
+
+// The names of a node's String list ("pg_catalog", "btrim").
+QStringList Nomes(const Json& lista)
+{
+    QStringList nomes;
+    if (!lista.is_array())
+        return nomes;
+    for (const Json& item : lista) {
+        if (!item.is_object() || !item.contains("String"))
+            return {};
+        nomes << Texto(item["String"].value("sval", Json()));
+    }
+    return nomes;
+}
+
+QString MensagemPermitido()
+{
+    return QStringLiteral("Use só colunas da lista, valores, operadores, CASE, IS, IN, BETWEEN, LIKE e as funções "
+                          "upper, lower, trim, substr, length, abs, coalesce, nvl, trunc, round, to_date, to_char, "
+                          "to_number, extract, add_months, last_day, next_day e months_between.");
+}
+
+class ListaPermitida {
+public:
+    explicit ListaPermitida(const QStringList& colunas) : colunas_(colunas.begin(), colunas.end()) {}
+
+    QString Problema(const Json& no) const
+    {
+        if (no.is_null())
+            return {};
+        if (no.is_array()) {
+            for (const Json& item : no)
+                if (QString p = Problema(item); !p.isEmpty())
+                    return p;
+            return {};
+        }
+        if (!no.is_object() || no.size() != 1)
+            return Recusa(QStringLiteral("uma construção que não é aceita"));
+        const std::string& tipo = no.begin().key();
+        const Json& corpo = no.begin().value();
+        if (tipo == "A_Const")
+            return {};
+        if (tipo == "ColumnRef")
+            return Coluna(corpo);
+        if (tipo == "A_Expr")
+            return Expressao(corpo);
+        if (tipo == "BoolExpr" || tipo == "CoalesceExpr" || tipo == "List")
+            return Problema(corpo.value(tipo == "List" ? "items" : "args", Json()));
+        if (tipo == "NullTest" || tipo == "BooleanTest")
+            return Problema(corpo.value("arg", Json()));
+        if (tipo == "CaseExpr")
+            return Primeiro({corpo.value("arg", Json()), corpo.value("args", Json()), corpo.value("defresult", Json())});
+        if (tipo == "CaseWhen")
+            return Primeiro({corpo.value("expr", Json()), corpo.value("result", Json())});
+        if (tipo == "TypeCast")
+            return Conversao(corpo);
+        if (tipo == "FuncCall")
+            return Funcao(corpo);
+        if (tipo == "SQLValueFunction") {
+            if (kValoresDoRelogio.contains(Texto(corpo.value("op", Json()))))
+                return {};
+            return Recusa(QStringLiteral("um valor da sessão"));
+        }
+        if (tipo == "SubLink")
+            return QStringLiteral("O critério não pode conter subconsultas (SELECT). ") + MensagemPermitido();
+        if (tipo == "ParamRef")
+            return Recusa(QStringLiteral("um parâmetro"));
+        return Recusa(QStringLiteral("uma construção que não é aceita (%1)").arg(QString::fromStdString(tipo)));
+    }
+
+private:
+    static QString Recusa(const QString& oQue)
+    {
+        return QStringLiteral("O critério contém %1. ").arg(oQue) + MensagemPermitido();
+    }
+
+    QString Primeiro(std::initializer_list<Json> nos) const
+    {
+        for (const Json& no : nos)
+            if (QString p = Problema(no); !p.isEmpty())
+                return p;
+        return {};
+    }
+
+    QString Coluna(const Json& corpo) const
+    {
+        const QStringList nomes = Nomes(corpo.value("fields", Json()));
+        // The dialog names the list "X": X.coluna is the list's column too.
+        const bool daLista = nomes.size() == 1 || (nomes.size() == 2 && nomes[0] == u"x");
+        if (nomes.isEmpty() || !daLista || !colunas_.contains(nomes.last()))
+            return QStringLiteral("O critério cita \"%1\", que não é uma coluna da lista. ")
+                       .arg(nomes.isEmpty() ? QStringLiteral("*") : nomes.join(u'.')) +
+                   MensagemPermitido();
+        return {};
+    }
+
+    QString Expressao(const Json& corpo) const
+    {
+        const QString tipo = Texto(corpo.value("kind", Json()));
+        const QStringList operador = Nomes(corpo.value("name", Json()));
+        const bool simples = operador.size() == 1;
+        const bool aceito = kTiposExpressao.contains(tipo) && simples &&
+                            (kOperadores.contains(operador[0]) || (tipo != u"AEXPR_OP" && kOperadoresDeForma.contains(operador[0])));
+        if (!aceito)
+            return Recusa(QStringLiteral("o operador %1").arg(operador.isEmpty() ? tipo : operador.join(u'.')));
+        return Primeiro({corpo.value("lexpr", Json()), corpo.value("rexpr", Json())});
+    }
+
+    QString Conversao(const Json& corpo) const
+    {
+        const Json tipo = corpo.value("typeName", Json());
+        const QStringList nomes = Nomes(tipo.value("names", Json()));
+        const bool aceito = !nomes.isEmpty() && nomes.size() <= 2 && (nomes.size() == 1 || nomes[0] == u"pg_catalog") &&
+                            kTipos.contains(nomes.last()) && !tipo.contains("arrayBounds") && !tipo.contains("setof");
+        if (!aceito)
+            return Recusa(QStringLiteral("uma conversão para %1").arg(nomes.join(u'.')));
+        return Primeiro({corpo.value("arg", Json()), tipo.value("typmods", Json())});
+    }
+
+    QString Funcao(const Json& corpo) const
+    {
+        const QStringList nomes = Nomes(corpo.value("funcname", Json()));
+        const bool sintaxeSql = Texto(corpo.value("funcformat", Json())) == u"COERCE_SQL_SYNTAX";
+        const bool aceita = (nomes.size() == 1 && kFuncoes.contains(nomes[0])) ||
+                            (nomes.size() == 2 && sintaxeSql && nomes[0] == u"pg_catalog" &&
+                             kFuncoesSintaxeSql.contains(nomes[1]));
+        // Aggregates, windows and the call forms around them are no condition on a row.
+        const bool chamadaSimples = !corpo.contains("agg_order") && !corpo.contains("agg_filter") &&
+                                    !corpo.contains("over") && !corpo.value("agg_star", false) &&
+                                    !corpo.value("agg_distinct", false) && !corpo.value("func_variadic", false);
+        if (!aceita || !chamadaSimples)
+            return Recusa(QStringLiteral("a função %1").arg(nomes.isEmpty() ? QStringLiteral("?") : nomes.join(u'.')));
+        return Problema(corpo.value("args", Json()));
+    }
+
+    QSet<QString> colunas_;
+};
+
 }  // namespace
 
-QString ProblemaCriterioLivre(const QString& criterio)
+QString ProblemaCriterioLivre(const QString& criterio, const QStringList& colunas)
 {
     const std::string texto = criterio.toStdString();
     if (QString problema = ProblemaNosTokens(texto); !problema.isEmpty())
@@ -132,10 +317,13 @@ QString ProblemaCriterioLivre(const QString& criterio)
     Json* esperados = Conjuncoes(referencia);
     if (!argumentos || !esperados)
         return kUmaCondicao;
+    const Json condicao = (*argumentos)[1];
     (*argumentos)[1] = (*esperados)[1];
     TiraPosicoes(lido);
     TiraPosicoes(referencia);
-    return lido == referencia ? QString() : kUmaCondicao;
+    if (lido != referencia)
+        return kUmaCondicao;
+    return ListaPermitida(colunas).Problema(condicao);
 }
 
 }  // namespace korva

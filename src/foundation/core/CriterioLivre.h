@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The free condition the user writes in the filter dialog. Filtering is the
 // job, so the condition is SQL; but it may only narrow the list: it must stay
@@ -15,6 +16,11 @@ namespace korva {
 // open, or anything else that makes the statement around it more than one
 // SELECT whose WHERE is the caller's conditions and this one expression. A
 // blank text is no condition and passes.
-QString ProblemaCriterioLivre(const QString& criterio);
+// The expression itself is then judged on the parse tree against a short
+// list: the list's own `colunas` (the server's names, bare or as X.name),
+// literals, operators, CASE, IS, IN lists, BETWEEN, LIKE and a few pure
+// functions. No other function, no subselect, no qualified name: a
+// condition may only read the row it filters.
+QString ProblemaCriterioLivre(const QString& criterio, const QStringList& colunas);
 
 }  // namespace korva

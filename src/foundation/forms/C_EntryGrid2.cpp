@@ -127,6 +127,8 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
         ULTIMA_CONDICAO_EXTRA = extra;
     WaitCursor ampulheta;
     MainTableFiltro->SQL().SetText(novo);
+    // A condition the user typed is read only, and read the standard way, on every opening.
+    MainTableFiltro->RunsReadOnly = !criterio.trimmed().isEmpty();
     for (const QVariantList& parametro : parametros) {
         platform::db::Param* param = MainTableFiltro->ParamByName(parametro.value(1).toString());
         param->SetDataType(platform::db::FieldType(parametro.value(2).toInt()));

@@ -304,7 +304,7 @@ QString TF_FiltroGlobal::ListaOrdem() const
 
 void TF_FiltroGlobal::B_OKClick()
 {
-    const QString problema = korva::ProblemaCriterioLivre(MemoWhere->toPlainText());
+    const QString problema = korva::ProblemaCriterioLivre(MemoWhere->toPlainText(), ColunasDaLista());
     if (!problema.isEmpty())
         RecusaCriterio(problema);
 
@@ -327,6 +327,21 @@ void TF_FiltroGlobal::B_OKClick()
                      criterio);
     }
     SetModalResult(platform::ui::mrOk);
+}
+
+QStringList TF_FiltroGlobal::ColunasDaLista() const
+{
+    if (!MTable)
+        return {};
+    QStringList colunas = korva::NomesColunasServidor(*MTable);
+    if (colunas.isEmpty()) {
+        // Not describable: the fields' names as the server would give them.
+        for (int i = 0; i < MTable->FieldCount(); ++i) {
+            const QString nome = MTable->Fields(i)->FieldName();
+            colunas << (nome == nome.toUpper() ? nome.toLower() : nome);
+        }
+    }
+    return colunas;
 }
 
 void TF_FiltroGlobal::TestaComando(const QString& teste)

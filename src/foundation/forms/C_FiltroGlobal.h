@@ -89,6 +89,8 @@ public:
 private:
     QString Criterio() const;
     QString ListaOrdem() const;
+    // The server's names of the list's columns: all a free condition may read.
+    QStringList ColunasDaLista() const;
     // Opens the statement read-only with no rows; a failure shows the
     // database's message and ends the click, the dialog stays open.
     void TestaComando(const QString& teste);

@@ -16,8 +16,9 @@ namespace korva {
 // database or the session. On a session already inside a transaction the
 // check runs in a subtransaction of its own (a transaction can always be
 // made read-only, and rolling back to the savepoint makes it read-write
-// again); the caller's transaction goes on untouched. Errors of the
-// statement reach the caller.
+// again); the caller's transaction goes on untouched. Strings are read the
+// standard way whatever the session was told. Errors of the statement reach
+// the caller.
 void TestaSomenteLeitura(platform::db::Query& query);
 
 }  // namespace korva

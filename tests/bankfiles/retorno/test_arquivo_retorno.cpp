@@ -3,6 +3,9 @@
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/bankfiles/retorno/Campos.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace korva::retorno;
@@ -61,6 +64,46 @@ TEST(ArquivoRetorno, AFileThatCannotBeOpenedRaisesNamingIt)
     } catch (const platform::Exception& erro) {
         EXPECT_TRUE(erro.Message().contains(QStringLiteral("/nao/existe/retorno.ret"))) << erro.what();
     }
+}
+
+// A return file is read whole: one above the cap is refused before it is
+// read (a 200 MB file), or as soon as it passes it (a device without end).
+TEST(ArquivoRetorno, AFileAboveTheCapIsRefusedQuicklyAndUnread)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const auto arquivo = [&](const QString& nome, qint64 tamanho) {
+        QFile f(pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(tamanho));  // sparse: costs no disk
+        return f.fileName();
+    };
+    struct Caso {
+        QString caminho;
+        qint64 limite;
+        const char* limiteMostrado;
+    };
+    const Caso casos[] = {
+        {arquivo(QStringLiteral("grande.ret"), 200LL * 1024 * 1024), ArquivoRetorno::kTamanhoMaximo, "64 MB"},
+        {QStringLiteral("/dev/zero"), ArquivoRetorno::kTamanhoMaximo, "64 MB"},
+        {arquivo(QStringLiteral("um_a_mais.ret"), 1025), 1024, "1 KB"},
+    };
+    for (const Caso& caso : casos) {
+        try {
+            ArquivoRetorno::Le(caso.caminho, caso.limite);
+            ADD_FAILURE() << caso.caminho.toStdString() << " was read";
+        } catch (const platform::Exception& erro) {
+            EXPECT_EQ(erro.Message(), QStringLiteral("O arquivo de retorno \"%1\" passa de %2, o maior tamanho aceito, "
+                                                     "e não foi lido.")
+                                          .arg(caso.caminho, QString::fromLatin1(caso.limiteMostrado)));
+        }
+    }
+    // At the cap it is read.
+    QFile exato(pasta.filePath(QStringLiteral("exato.ret")));
+    ASSERT_TRUE(exato.open(QIODevice::WriteOnly));
+    exato.write(QByteArray(1022, 'A') + "\r\n");
+    exato.close();
+    EXPECT_EQ(ArquivoRetorno::Le(exato.fileName(), 1024).Registros().size(), 1u);
 }
 
 TEST(Registro, CutsFieldsByPosition)

@@ -61,6 +61,35 @@ TEST(Decimal, RefusesTextThatIsNoNumber)
     EXPECT_THROW(D("123456789012345678901234567890123456789"), platform::Exception);
 }
 
+// Outside text (an invoice's vNF, a bar-code field) may carry any number of
+// digits: what does not fit is refused with a message naming it, never read
+// as another number. 3 x 10^38 used to wrap the 128 bits into a negative.
+TEST(Decimal, RefusesNumbersOfMoreThan38DigitsNamingThem)
+{
+    const std::string noveTrintaEOito(38, '9');
+    const std::string uns(200, '1');
+    for (const std::string& texto :
+         {std::string("300000000000000000000000000000000000000"), std::string("-300000000000000000000000000000000000000"),
+          std::string("340282366920938463463374607431768211456"), noveTrintaEOito + "9", "1" + std::string(38, '0'),
+          noveTrintaEOito + ".5", std::string("1e100001"), uns}) {
+        const QString q = QString::fromStdString(texto);
+        for (int tentativa = 0; tentativa < 2; ++tentativa) {
+            try {
+                tentativa == 0 ? (void)Decimal::Parse(q) : (void)Decimal::TryParse(q);
+                ADD_FAILURE() << "accepted " << texto;
+            } catch (const platform::EConvertError& erro) {
+                const QString mensagem = erro.Message();
+                EXPECT_TRUE(mensagem.contains(QStringLiteral("38 dígitos"))) << mensagem.toStdString();
+                EXPECT_TRUE(mensagem.contains(q.left(30))) << mensagem.toStdString();
+            }
+        }
+    }
+    // The largest that fits, and leading zeros that take no room.
+    EXPECT_EQ(D(noveTrintaEOito.c_str()).ToString(), QString::fromStdString(noveTrintaEOito));
+    EXPECT_EQ(D(("-0." + noveTrintaEOito).c_str()).ToString(), QString::fromStdString("-0." + noveTrintaEOito));
+    EXPECT_EQ(D((std::string(60, '0') + "12.5").c_str()).ToString(), QStringLiteral("12.5"));
+}
+
 TEST(Decimal, ComparesIndependentlyOfScale)
 {
     EXPECT_EQ(D("10.50"), D("10.5"));
