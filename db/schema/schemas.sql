@@ -38,6 +38,6 @@ SELECT korva.cria_esquema(s)
                     'pkg_conta_corrente_estoque', 'pkg_ocorrencia_pagar', 'pkg_mde', 'pkg_rpl',
                     'pkg_nota_entrada_custo', 'pkg_adiantamento_fornecedor', 'pkg_tabela_rateio_item',
                     'pkg_item_entrada_bem_ciap', 'pkg_lote_validade', 'pkg_conta_corrente_produto',
-                    'pkg_ordem_transferencia', 'pkg_nota_fiscal', 'pkg_tipo_baixa']) AS s;
+                    'pkg_ordem_transferencia', 'pkg_nota_fiscal', 'pkg_tipo_baixa', 'pkg_transacao_pagamento']) AS s;
 
 GRANT USAGE ON SCHEMA oracle TO korva_user;

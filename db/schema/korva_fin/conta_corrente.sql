@@ -10,5 +10,7 @@ CREATE TABLE korva_fin.conta_corrente (
     conta_complementar         varchar(7),
     nome                       varchar(60),
     -- The account that answers for this one at a correspondent bank.
-    seq_conta_correspondente   numeric
+    seq_conta_correspondente   numeric,
+    -- Currency the account holds.
+    codigo_indice              numeric
 );
