@@ -21,6 +21,14 @@ ALTER TABLE korva_fin.parametros
     ADD COLUMN pag_desconto2_desconto_ate numeric(1) DEFAULT 0,
     ADD COLUMN pag_desconto2_abatimento numeric(1) DEFAULT 0,
     ADD COLUMN pag_desconto2_desconto_diario numeric(1) DEFAULT 0,
+    ADD COLUMN pag_acrescimo1_permite_valor numeric(1) DEFAULT 0,
+    ADD COLUMN pag_acrescimo2_permite_valor numeric(1) DEFAULT 0,
+    ADD COLUMN pag_desconto1_permite_valor numeric(1) DEFAULT 0,
+    ADD COLUMN pag_desconto2_permite_valor numeric(1) DEFAULT 0,
+    ADD COLUMN pag_acrescimo1_permite_conta numeric(1) DEFAULT 0,
+    ADD COLUMN pag_acrescimo2_permite_conta numeric(1) DEFAULT 0,
+    ADD COLUMN pag_desconto1_permite_conta numeric(1) DEFAULT 0,
+    ADD COLUMN pag_desconto2_permite_conta numeric(1) DEFAULT 0,
     ADD COLUMN agrupar_fornecedor_liquidacao numeric(1) DEFAULT 0,
     ADD COLUMN emite_aviso_saldo_adiantamento numeric(1) DEFAULT 0,
     ADD COLUMN aprovacao_liq_cancel_pagar numeric(1) DEFAULT 0;
@@ -112,3 +120,40 @@ ALTER TABLE korva_fin.temp_transacao_titulo_pagar_dados
     ADD COLUMN observacao varchar(128);
 
 CREATE SEQUENCE korva_fin.sq_transacao_titulo_pagar;
+
+ALTER TABLE korva_fin.pagamento_fatura
+    ADD COLUMN conta_acrescimo1 numeric,
+    ADD COLUMN conta_acrescimo2 numeric,
+    ADD COLUMN conta_desconto1 numeric,
+    ADD COLUMN conta_desconto2 numeric,
+    ADD COLUMN acrescimo1 numeric(15,2),
+    ADD COLUMN acrescimo2 numeric(15,2),
+    ADD COLUMN desconto1 numeric(15,2),
+    ADD COLUMN desconto2 numeric(15,2),
+    ADD COLUMN valor_liquido numeric(15,2),
+    ADD COLUMN numero_recibo numeric;
+
+CREATE SEQUENCE korva_fin.sq_pagamento_titulo;
+
+ALTER TABLE korva_fin.transacao_pagar_efetuada
+    ADD COLUMN id_transacao_pagar_efetuada numeric,
+    ADD COLUMN id_transacao_titulo_pagar numeric;
+
+CREATE SEQUENCE korva_fin.sq_transacao_pagar_efetuada;
+
+ALTER TABLE korva_ger.pagamento_fatura_wf
+    ADD COLUMN conta_acrescimo1 numeric,
+    ADD COLUMN conta_acrescimo2 numeric,
+    ADD COLUMN conta_desconto1 numeric,
+    ADD COLUMN conta_desconto2 numeric,
+    ADD COLUMN acrescimo1 numeric(15,2),
+    ADD COLUMN acrescimo2 numeric(15,2),
+    ADD COLUMN desconto1 numeric(15,2),
+    ADD COLUMN desconto2 numeric(15,2),
+    ADD COLUMN valor_liquido numeric(15,2),
+    ADD COLUMN data_base timestamp(0),
+    ADD COLUMN numero_recibo numeric,
+    ADD COLUMN usuario_criacao varchar(60),
+    ADD COLUMN relatorio_liquidacao bytea;
+
+CREATE SEQUENCE korva_ger.sq_pagamento_fatura_wf;

@@ -25,6 +25,7 @@
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
+#include "src/records/payables/TransacaoPagamento.h"
 
 #include "ui_U_Pagamento_Titulo_Novo.h"
 
@@ -164,6 +165,19 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     Q_Pagamento_Titulo.Name = QStringLiteral("Q_Pagamento_Titulo");
     Q_Pagamento_Titulo.SQL().SetText(SQLPagamentoTitulo());
     Q_Pagamento_Titulo.SetCachedUpdates(true);
+    korva::registros::pagar::PreparaAtualizacaoLinhaTrabalho(Upd_Pagamento_Titulo);
+    Q_Pagamento_Titulo.UpdateObject = &Upd_Pagamento_Titulo;
+    Q_Pagamento_Titulo.AfterInsert = [this](platform::db::DataSet&) {
+        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"))
+            ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TRANSACAO_TITULO_PAGAR")));
+        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(seqTransacaoPag);
+    };
+    Q_Pagamento_Titulo.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                                  "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS", "VALOR"})
+            Q_Pagamento_Titulo.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_Pagamento_Titulo.BeforePost = [this](platform::db::DataSet&) { Q_Pagamento_TituloBeforePost(); };
     Q_Pagamento_Titulo.BeforeOpen = [this](platform::db::DataSet&) {
         if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("ID_TRANSACAO_PAGAMENTO")))
             p->SetAsInteger(seqTransacaoPag);

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/RotinasFinanceiro.h"
 #include "src/foundation/forms/C_Single_Form.h"
 
@@ -10,6 +11,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+namespace korva::pagamento {
+struct ParametrosBaixa;
+}
+namespace korva::registros::pagar {
+struct LinhaTransacaoTitulo;
+}
 
 class QComboBox;
 class QFrame;
@@ -56,6 +65,7 @@ public:
     platform::db::DataSource DS_TransacaoPag{&Q_TransacaoPag};
     platform::db::Query Q_Pagamento_Titulo;
     platform::db::DataSource DS_Pagamento_Titulo{&Q_Pagamento_Titulo};
+    platform::db::UpdateSQL Upd_Pagamento_Titulo;
 
     // --- State other dialogs read ---
     korva::TParametrizacaoImpressoraCheque vParametrizacaoImpressoraCheque;
@@ -168,6 +178,9 @@ public:
     // Other kinds open the payments tab, which this window does not carry.
     bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
                          double Desconto, const QDate& dataBase, const QString& Tipo);
+    // The receipt of the titles just written off (key lists 0, 99 and 12),
+    // in the configured layout.
+    void ImprimeReciboPagamento();
     // Runs "&Baixar" without a user; whether the title was written off.
     bool executarBaixa(double sequencialTitulo);
     void validaSelecaoTitulosExterior() {}
@@ -210,6 +223,13 @@ private:
     int RetornaUtilizaEmpresaLocalCC(qint64 codigoEmpresa);
     void MostraControlesCriterio();
     void PreparaBaixa();
+    // The checks and values of a work row before it is stored.
+    void Q_Pagamento_TituloBeforePost();
+    // The cancellation road: one title, reviewed in the detail, then filed
+    // for approval or posted.
+    void BaixaCancelamento(qint64 codigoTipo, const QString& textoTipo, const korva::pagamento::ParametrosBaixa& parametros);
+    // Header and work rows of the prepared payment, in one transaction.
+    void GravaTransacao(const QString& textoTipo, const std::vector<korva::registros::pagar::LinhaTransacaoTitulo>& linhas);
     void EntregaAoDialogo(const EntregaBaixa& entrega);
 
     int FBaixarPeloFechamentoViagem = 0;

@@ -45,6 +45,15 @@ CREATE TABLE korva_fin.parametros (
     pag_desconto2_desconto_ate      numeric(1) DEFAULT 0,
     pag_desconto2_abatimento        numeric(1) DEFAULT 0,
     pag_desconto2_desconto_diario   numeric(1) DEFAULT 0,
+    -- 1: the user may type that value / choose that account of a payment.
+    pag_acrescimo1_permite_valor    numeric(1) DEFAULT 0,
+    pag_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
+    pag_desconto1_permite_valor     numeric(1) DEFAULT 0,
+    pag_desconto2_permite_valor     numeric(1) DEFAULT 0,
+    pag_acrescimo1_permite_conta    numeric(1) DEFAULT 0,
+    pag_acrescimo2_permite_conta    numeric(1) DEFAULT 0,
+    pag_desconto1_permite_conta     numeric(1) DEFAULT 0,
+    pag_desconto2_permite_conta     numeric(1) DEFAULT 0,
     agrupar_fornecedor_liquidacao   numeric(1) DEFAULT 0,
     emite_aviso_saldo_adiantamento  numeric(1) DEFAULT 0,
     -- 1: a cancellation write-off waits for approval instead of posting.

@@ -1,9 +1,11 @@
 #include "src/records/payables/TransacaoPagamento.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/tabela/ComandoRegistro.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros::pagar {
 
@@ -72,6 +74,105 @@ VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acresci
         .Texto(QStringLiteral("observacao"), l.observacao)
         .Executa(transacao);
     return id;
+}
+
+void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
+{
+    PerfilAtualizacao perfil;
+    perfil.alteracao = Nomes({"id_transacao_pagamento", "sequencial_titulo_pagar", "codigo_tipo_baixa", "valor_bruto",
+                              "valor_liquido", "acrescimo1", "acrescimo2", "desconto1", "desconto2", "conta_acrescimo1",
+                              "conta_acrescimo2", "conta_desconto1", "conta_desconto2", "data", "moeda_pagamento",
+                              "valor_cotacao", "valor_aberto", "valor_bruto2", "numero_recibo", "observacao"});
+    perfil.insercao = perfil.alteracao;
+    static const EsquemaTabela linhas(QStringLiteral("korva_fin.temp_transacao_titulo_pagar"),
+                                      QStringLiteral("id_transacao_titulo_pagar"), perfil.insercao);
+    auto contaSe = [](const char* valor, const char* conta) {
+        return QStringLiteral("CASE WHEN coalesce(CAST(:%1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:%2 AS numeric) END")
+            .arg(QLatin1String(valor), QLatin1String(conta));
+    };
+    perfil.expressoes = {
+        {QStringLiteral("conta_acrescimo1"), contaSe("ACRESCIMO1", "CONTA_ACRESCIMO1")},
+        {QStringLiteral("conta_acrescimo2"), contaSe("ACRESCIMO2", "CONTA_ACRESCIMO2")},
+        {QStringLiteral("conta_desconto1"), contaSe("DESCONTO1", "CONTA_DESCONTO1")},
+        {QStringLiteral("conta_desconto2"), contaSe("DESCONTO2", "CONTA_DESCONTO2")},
+        {QStringLiteral("moeda_pagamento"), QStringLiteral("coalesce(CAST(:MOEDA_PAGAMENTO AS numeric), 1)")},
+        {QStringLiteral("valor_cotacao"), QStringLiteral("coalesce(CAST(:VALOR_COTACAO AS numeric), 1)")},
+        {QStringLiteral("data"), QStringLiteral("CAST(:DATA AS timestamp)")},
+    };
+    linhas.Prepara(atualizacao, perfil);
+}
+
+namespace {
+
+void LigaBaixa(Comando& c, const BaixaCancelamento& b)
+{
+    c.Inteiro(QStringLiteral("titulo"), b.titulo)
+        .Inteiro(QStringLiteral("tipo"), b.tipoBaixa)
+        .Numero(QStringLiteral("bruto"), b.valorBruto)
+        .Numero(QStringLiteral("liquido"), b.valorLiquido)
+        .Numero(QStringLiteral("acrescimo1"), b.acrescimo1)
+        .Numero(QStringLiteral("acrescimo2"), b.acrescimo2)
+        .Numero(QStringLiteral("desconto1"), b.desconto1)
+        .Numero(QStringLiteral("desconto2"), b.desconto2)
+        .Inteiro(QStringLiteral("ca1"), b.contaAcrescimo1)
+        .Inteiro(QStringLiteral("ca2"), b.contaAcrescimo2)
+        .Inteiro(QStringLiteral("cd1"), b.contaDesconto1)
+        .Inteiro(QStringLiteral("cd2"), b.contaDesconto2)
+        .Texto(QStringLiteral("data"), b.data.isValid() ? Momento(b.data) : QString())
+        .Inteiro(QStringLiteral("recibo"), b.numeroRecibo)
+        .Texto(QStringLiteral("observacao"), b.observacao);
+}
+
+qint64 Proximo(const char* sequencia)
+{
+    return sql::Valor(QStringLiteral("SELECT nextval('%1')").arg(QLatin1String(sequencia)), {}).toLongLong();
+}
+
+}  // namespace
+
+qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           const QDateTime& dataBase, const QByteArray& relatorio)
+{
+    const qint64 id = Proximo("korva_ger.sq_pagamento_fatura_wf");
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_ger.pagamento_fatura_wf (
+       id_pagamento_fatura_wf, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
+       acrescimo1, acrescimo2, desconto1, desconto2, data, data_base, conta_acrescimo2, conta_desconto1,
+       conta_desconto2, numero_recibo, observacao, situacao, usuario_criacao, data_criacao, relatorio_liquidacao)
+VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+        CAST(:data AS timestamp), CAST(:data_base AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao, 'P',
+        korva.usuario(), korva.agora(), :relatorio))SQL"));
+    LigaBaixa(c, baixa);
+    c.Inteiro(QStringLiteral("id"), id).Texto(QStringLiteral("data_base"), Momento(dataBase));
+    c.Consulta().ParamByName(QStringLiteral("relatorio"))->SetAsBytes(relatorio);
+    c.Executa(transacao);
+    return id;
+}
+
+qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar)
+{
+    const qint64 fatura = Proximo("korva_fin.sq_pagamento_titulo");
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.pagamento_fatura (
+       id_pagamento_fatura, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
+       acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,
+       numero_recibo, observacao, valor_acrescimo, valor_desconto, valor_pago, usuario, data_criacao)
+VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+        CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
+        CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
+        :liquido, korva.usuario(), korva.agora()))SQL"));
+    LigaBaixa(c, baixa);
+    c.Inteiro(QStringLiteral("id"), fatura);
+    c.Executa(transacao);
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_pagar_efetuada (
+       id_transacao_pagar_efetuada, id_transacao_pagamento, sequencial_movimento_bancario, sequencial_titulo_pagar,
+       id_transacao_titulo_pagar, id_pagamento_fatura)
+VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), :transacao, NULL, :titulo, :linha, :fatura))SQL"))
+        .Inteiro(QStringLiteral("transacao"), idTransacaoPagamento)
+        .Inteiro(QStringLiteral("titulo"), baixa.titulo)
+        .Inteiro(QStringLiteral("linha"), idTransacaoTituloPagar)
+        .Inteiro(QStringLiteral("fatura"), fatura)
+        .Executa(transacao);
+    return fatura;
 }
 
 int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento)

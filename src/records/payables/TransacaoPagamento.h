@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "platform/db/UpdateSQL.h"
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -50,6 +52,33 @@ struct LinhaTransacaoTitulo {
 
 // Writes the session's work row; its key.
 qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTransacaoTitulo& linha);
+
+// The statements of the cached dataset of the work rows (fields named as the
+// columns), with the same null-account and currency rules.
+void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao);
+
+// A write-off by cancellation of one title: its values as the work row
+// holds them.
+struct BaixaCancelamento {
+    qint64 titulo = 0;
+    qint64 tipoBaixa = 0;
+    platform::Decimal valorBruto, valorLiquido, acrescimo1, acrescimo2, desconto1, desconto2;
+    std::optional<qint64> contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;
+    QDateTime data;
+    std::optional<qint64> numeroRecibo;
+    QString observacao;
+};
+
+// Files it for approval ('P', the session's user, the server's moment) with
+// the report the approver reads; its key.
+qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           const QDateTime& dataBase, const QByteArray& relatorio);
+
+// Posts it: the settlement and the row that ties the payment transaction,
+// the title, the work row and the settlement (no bank movement); the
+// settlement's key.
+qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar);
 
 // Copies the work rows of a payment transaction into the posted rows.
 int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
