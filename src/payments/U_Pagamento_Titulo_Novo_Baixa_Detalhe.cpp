@@ -11,13 +11,18 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/payments/InicioBaixa.h"
 #include "src/payments/MoedasPagamento.h"
+#include "src/payments/RecusaBaixa.h"
+#include "src/foundation/forms/NumEdit.h"
 #include "src/payments/RegrasLinhaBaixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 
 #include "ui_U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -101,6 +106,18 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(Q
     const DBEdit* contas[4] = {DBEdit11, DBEdit12, DBEdit13, DBEdit14};
     for (int i = 0; i < 4; ++i)
         const_cast<DBEdit*>(contas[i])->OnExit = [this, i] { AtualizaDescricaoConta(i); };
+    QToolButton* botoes[4] = {b_ca1, b_ca2, b_cd1, b_cd2};
+    for (int i = 0; i < 4; ++i) {
+        On(botoes[i], &QToolButton::clicked, [this, i] { PesquisaConta(i); });
+        auto* f3 = new QAction(QStringLiteral("F3"), const_cast<DBEdit*>(contas[i]));
+        f3->setShortcut(QKeySequence(Qt::Key_F3));
+        f3->setShortcutContext(Qt::WidgetShortcut);
+        const_cast<DBEdit*>(contas[i])->addAction(f3);
+        On(f3, &QAction::triggered, [b = botoes[i]] {
+            if (b->isEnabled())
+                b->click();
+        });
+    }
     On(CBox_Criterio, &QComboBox::activated, [this] {
         Edt_Criterio->clear();
         LimpaCamposTitulo();
@@ -255,6 +272,37 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AtualizaDescricaoConta(int slot)
     }
 }
 
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PesquisaConta(int slot)
+{
+    DBEdit* contas[4] = {DBEdit11, DBEdit12, DBEdit13, DBEdit14};
+    contas[slot]->setFocus();
+    const QVariant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral(R"SQL(SELECT Descricao "Descrição", Conta "Conta Contábil"
+  FROM (SELECT C.Descricao, C.Conta
+          FROM KORVA_FIS.Conta_Contabil C
+         WHERE (C.codigo_empresa = :empresa
+                OR C.codigo_empresa IN (SELECT e.codigo_empresa FROM korva_fis.filial e
+                                         WHERE e.codigo_empresa_filial = :empresa))
+           AND C.Ativa = 1
+           AND pkg_conta_contabil.possui_filhos(C.codigo_conta_contabil) = 0) C)SQL"),
+        {{QStringLiteral("empresa"), janela_->empresa}}, 2, 1, 1, pgWordSearch);
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    if (!korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1 FROM KORVA_FIS.Conta_Contabil
+ WHERE Conta = :conta
+   AND (codigo_empresa = :empresa
+        OR codigo_empresa IN (SELECT e.codigo_empresa FROM korva_fis.filial e WHERE e.codigo_empresa_filial = :empresa)))SQL"),
+                            {{"conta", escolhido.toString()}, {"empresa", janela_->empresa}})) {
+        MessageDlg(QStringLiteral("Conta inexistente para esta empresa !"), mtError, {mbOK});
+        platform::Abort();
+    }
+    auto& linha = Linha();
+    if (linha.State() == DataSetState::Browse)
+        linha.Edit();
+    linha.FieldByName(QLatin1String(kContas[slot]))->SetValue(escolhido);
+    AtualizaDescricaoConta(slot);
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Atualiza_Valor()
 {
     auto& linha = Linha();
@@ -314,6 +362,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::B_GravaClick()
             MessageDlg(QString::fromUtf8(kFaltaConta[i]), mtError, {mbOK});
             platform::Abort();
         }
+    if (linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt() <= 0) {
+        // No title was found: nothing to write.
+        linha.CancelUpdates();
+        TF_DetailGrid2::B_SairClick();
+        SetTag(0);
+        return;
+    }
     if (Tag() == 8) {
         // A search that found nothing leaves no row behind.
         if (linha.State() == DataSetState::Edit || linha.State() == DataSetState::Insert)
@@ -407,6 +462,14 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit()
         LimpaCamposTitulo();
         platform::Abort();
     }
+    const QString origem = achados->FieldByName(QStringLiteral("ORIGEM"))->AsString();
+    if (korva::RetornaConfig(QStringLiteral("obrigatorio_aceite_pagamento")).toInt() == 1 &&
+        !QStringList{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("C")}.contains(origem) &&
+        achados->FieldByName(QStringLiteral("DATA_APROVACAO_PAGTO"))->IsNull()) {
+        MessageDlg(QStringLiteral("Este título deve passar pelo processo de aceite !"), mtError, {mbOK});
+        LimpaCamposTitulo();
+        platform::Abort();
+    }
     const qint64 titulo = achados->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt();
     const QString numeroTitulo = achados->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
     const QString favorecido = achados->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
@@ -424,8 +487,152 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit()
         LimpaCamposTitulo();
         platform::Abort();
     }
-    // Filling an added title's values belongs to the write-off dialog's work.
-    MessageDlg(QStringLiteral("A inclusão de títulos na liquidação ainda não está disponível."), mtInformation, {mbOK});
-    LimpaCamposTitulo();
-    platform::Abort();
+    try {
+        PreencheTitulo(titulo);
+    } catch (const korva::pagamento::RecusaBaixa& r) {
+        MessageDlg(r.Message(),
+                   r.Caixa() == korva::pagamento::CaixaRecusa::Erro    ? mtError
+                   : r.Caixa() == korva::pagamento::CaixaRecusa::Aviso ? mtWarning
+                                                                       : mtInformation,
+                   {mbOK});
+        LimpaCamposTitulo();
+        platform::Abort();
+    }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PreencheTitulo(qint64 titulo)
+{
+    using namespace korva::pagamento;
+    const QDate dataBase = janela_->DateEdit3->Date();
+    // The open, approved title as the list would offer it.
+    auto t = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /* PRG # 3739 */ T.sequencial_titulo_pagar, T.numero_titulo,
+       E.codigo_especie, substr(korva_fin.descricao_titulo(T.sequencial_titulo_pagar), 1, 40) DESCRICAO,
+       T.data_vencimento, T.codigo_fornecedor, F.cgc CGC_FORNECEDOR, T.codigo_empresa, T.origem, T.valor,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico IR
+                          WHERE IR.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND IR.retorno IS NULL)
+            THEN 0 ELSE pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, CAST(:DATA_BASE AS date)) END VALOR_ABERTO,
+       T.codigo_indice, T.codigo_indice INDICE_VLR_ABERTO, T.valor_fechamento_cambio, T.data_fechamento_cambio,
+       coalesce(T.despesas, 0) DESPESAS, coalesce(T.valor_juros, 0) VALOR_JUROS, coalesce(T.multa, 0) MULTA,
+       coalesce(T.abatimento, 0) ABATIMENTO, coalesce(T.desconto_diario, 0) DESCONTO_DIARIO,
+       coalesce(T.taxa_boleto, 0) TAXA_BOLETO, T.data_desconto, T.tipo_desconto, coalesce(T.desconto, 0) DESCONTO,
+       T.data_vencimento_original,
+       korva.agora()::date - (T.data_vencimento_original
+           + CASE WHEN to_char(korva.agora(), 'D') = '2'
+                  THEN CASE to_char(T.data_vencimento_original, 'D') WHEN '7' THEN 2 WHEN '1' THEN 1 ELSE 0 END
+                  ELSE 0 END) DIAS_ATRASO,
+       coalesce(T.mora_diaria, 0) MORA_DIARIA
+  FROM korva_fin.titulo_pagar T
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
+ WHERE T.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND T.data_baixa IS NULL
+   AND T.situacao_aprovacao = 'A'
+   AND T.codigo_empresa IN (SELECT EP.codigo_empresa FROM korva.empresas_permitidas EP)
+   AND (T.codigo_empresa = :EMPRESA OR :EMPRESA = 0)
+   AND T.codigo_empresa_local = :LOCAL
+   AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0))SQL"),
+                              {{"SEQUENCIAL_TITULO_PAGAR", titulo},
+                               {"DATA_BASE", dataBase},
+                               {"EMPRESA", janela_->EmpresaFiltro()},
+                               {"LOCAL", janela_->EmpresaLocal()},
+                               {"CODIGO_INDICE", qint64(janela_->edtIndice->Value())}});
+    if (t->IsEmpty())
+        throw RecusaBaixa(CaixaRecusa::Informacao, QStringLiteral("Título pagar inexistente nesta empresa !") +
+                                                       QLatin1Char('\r') +
+                                                       QStringLiteral(" Já liquidado, ou não autorizado para pagamento!"));
+    AtualizaMoeda(titulo, t->FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
+    janela_->indice_titulo = int(t->FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
+    const auto parametros = LeParametrosBaixa(janela_->EmpresaLocal());
+    if (!parametros)
+        throw RecusaBaixa(CaixaRecusa::Aviso,
+                          QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
+
+    // The same refusals as the write-off start, against the payment's supplier and currency.
+    TituloBaixa novo;
+    novo.chave = titulo;
+    novo.numero = t->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    novo.empresa = t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    novo.indice = janela_->indice_titulo;
+    novo.cgcFornecedor = t->FieldByName(QStringLiteral("CGC_FORNECEDOR"))->AsString();
+    novo.fornecedor = t->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt();
+    novo.origem = t->FieldByName(QStringLiteral("ORIGEM"))->AsString();
+    TituloBaixa pagamento = novo;
+    pagamento.cgcFornecedor = v_cgc_fornecedor;
+    pagamento.indice = qint64(v_codigo_indice);
+    pagamento.fornecedor = qint64(v_codigoFornecedorAnterior);
+    const bool pais5860 = korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toString() == QLatin1String("5860");
+    const QString tipo = janela_->Q_Tipo_Baixa.Active() && !janela_->Q_Tipo_Baixa.IsEmpty()
+                             ? janela_->Q_Tipo_Baixa.FieldByName(QStringLiteral("TIPO"))->AsString().trimmed()
+                             : QString();
+    RecusaTitulos({pagamento, novo}, pais5860, tipo,
+                  korva::RetornaConfig(QStringLiteral("obrigatorio_banco_pagar")).toInt() == 1);
+    janela_->codigo_fornecedor = novo.fornecedor;
+
+    auto valor = [&t](const char* campo) {
+        const auto* f = t->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? Decimal(0) : f->AsDecimal();
+    };
+    auto data = [&t](const char* campo) -> std::optional<QDate> {
+        const auto* f = t->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? std::nullopt : std::optional<QDate>(f->AsDateTime().date());
+    };
+    const auto* fechamento = t->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    const std::optional<Decimal> cambio =
+        fechamento->IsNull() ? std::nullopt : std::optional<Decimal>(fechamento->AsDecimal());
+    const qint64 conta = janela_->indice_conta_default;
+    const Decimal taxa = ConversaoMoedas(cambio, janela_->indice_titulo, conta, dataBase).value_or(Decimal(1));
+    EncargosTitulo e;
+    e.valorAberto = valor("VALOR_ABERTO");
+    e.valor = valor("VALOR");
+    e.taxaAberto = e.taxaValor = taxa;
+    e.despesas = valor("DESPESAS");
+    e.juros = valor("VALOR_JUROS");
+    e.multa = valor("MULTA");
+    e.diasAtraso = t->FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
+    e.mora = Decimal(std::max(e.diasAtraso, 0)) * valor("MORA_DIARIA");
+    e.abatimento = valor("ABATIMENTO");
+    e.descontoDiario = valor("DESCONTO_DIARIO");
+    e.taxaBoleto = valor("TAXA_BOLETO");
+    e.dataDesconto = data("DATA_DESCONTO");
+    e.tipoDesconto = t->FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
+    e.desconto = valor("DESCONTO");
+    e.vencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
+    const ValoresBaixa v = CalculaValoresBaixa(e, parametros->flags, dataBase);
+
+    v_titulo_pagar = QStringLiteral(" AND TTP.SEQUENCIAL_TITULO_PAGAR IN ( ") + v_filtro_titulo_pagar +
+                     QString::number(titulo) + QStringLiteral(" )");
+    auto& linha = Linha();
+    if (linha.State() == DataSetState::Browse)
+        linha.Edit();
+    linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsInteger(titulo);
+    linha.FieldByName(QStringLiteral("NUMERO_TITULO"))->SetAsString(novo.numero);
+    linha.FieldByName(QStringLiteral("CODIGO_ESPECIE"))->SetAsString(t->FieldByName(QStringLiteral("CODIGO_ESPECIE"))->AsString());
+    linha.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(janela_->indice_titulo);
+    linha.FieldByName(QStringLiteral("VALOR"))->SetAsDecimal(e.valor);
+    linha.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsDecimal(v.bruto);
+    linha.FieldByName(QStringLiteral("VALOR_BRUTO2"))->SetAsDecimal(v.bruto);
+    linha.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(v.acrescimo1);
+    linha.FieldByName(QStringLiteral("ACRESCIMO2"))->SetAsDecimal(v.acrescimo2);
+    linha.FieldByName(QStringLiteral("DESCONTO1"))->SetAsDecimal(v.desconto1);
+    linha.FieldByName(QStringLiteral("DESCONTO2"))->SetAsDecimal(v.desconto2);
+    linha.FieldByName(QStringLiteral("VALOR_LIQUIDO"))->SetAsDecimal(v.Liquido());
+    // Each value that is not 0 keeps its default account.
+    const Decimal valores[4] = {v.acrescimo1, v.acrescimo2, v.desconto1, v.desconto2};
+    const double padroes[4] = {v_conta_acrescimo1, v_conta_acrescimo2, v_conta_desconto1, v_conta_desconto2};
+    for (int i = 0; i < 4; ++i) {
+        linha.FieldByName(QLatin1String(kContas[i]))->SetValue(valores[i].IsZero() ? QVariant() : QVariant(NumeroConta(padroes[i])));
+        AtualizaDescricaoConta(i);
+    }
+    const QVariant codigoTipo = janela_->Q_Tipo_Baixa.Active() && !janela_->Q_Tipo_Baixa.IsEmpty()
+                                    ? janela_->Q_Tipo_Baixa.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))->Value()
+                                    : QVariant();
+    linha.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA"))->SetValue(codigoTipo);
+    linha.FieldByName(QStringLiteral("DATA"))->SetAsDateTime(QDateTime(dataBase, QTime(0, 0)));
+    linha.FieldByName(QStringLiteral("MOEDA_PAGAMENTO"))->SetAsInteger(conta);
+    linha.FieldByName(QStringLiteral("VALOR_COTACAO"))->SetAsDecimal(taxa);
+    linha.FieldByName(QStringLiteral("VALOR_ABERTO"))->SetAsDecimal(v.bruto);
+    linha.Post();
+    SetTag(9);
+    MostraTextos();
+    linha.Edit();
 }

@@ -42,11 +42,17 @@ public:
     void Atualiza_Valor();
     void AtualizaDescricaoConta(int slot);
     void Edt_CriterioExit();
+    // The account lookup of a slot (0 surcharge 1 … 3 discount 2).
+    void PesquisaConta(int slot);
 
     double v_conta_acrescimo1 = 0, v_conta_acrescimo2 = 0, v_conta_desconto1 = 0, v_conta_desconto2 = 0;
     QString sql_anterior;
     QString v_titulo_pagar;
     QString v_filtro_titulo_pagar;
+    QString v_cgc_fornecedor;
+    int v_Indice_titulo = 0;
+    double v_codigo_indice = 0;
+    double v_codigoFornecedorAnterior = 0;
 
     QFrame* Pn_Criterio = nullptr;
     QComboBox* CBox_Criterio = nullptr;
@@ -86,6 +92,8 @@ private:
     platform::db::Query& Linha();
     void LimpaCamposTitulo();
     void MostraTextos();
+    // Fills the new row with the title found and its default values.
+    void PreencheTitulo(qint64 titulo);
 
     std::unique_ptr<Ui::TF_Pagamento_Titulo_Novo_Baixa_Detalhe> ui_;
     TF_Pagamento_Titulo_Novo* janela_ = nullptr;

@@ -25,6 +25,7 @@
 #include "src/records/payables/TransacaoPagamento.h"
 
 #include <QLabel>
+#include <map>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -177,12 +178,19 @@ void TF_Pagamento_Titulo_Novo::PreparaBaixa()
     };
     std::vector<Preparo> preparos;
     preparos.reserve(titulos.size());
+    // One rate per currency: the titles share the date and the paying currency.
+    std::map<qint64, Decimal> taxas;
+    auto taxa = [&](qint64 moeda) {
+        auto it = taxas.find(moeda);
+        if (it == taxas.end())
+            it = taxas.emplace(moeda, Taxa(moeda, indice_conta_default, dataBase)).first;
+        return it->second;
+    };
     for (const TituloBaixa& t : titulos) {
-        const qint64 paga = indice_conta_default;
         EncargosTitulo e = t.encargos;
-        e.taxaAberto = Taxa(t.indiceVlrAberto, paga, dataBase);
-        e.taxaValor = t.indiceVlrAberto == t.indice ? e.taxaAberto : Taxa(t.indice, paga, dataBase);
-        const Decimal cotacao = t.indice == t.indiceVlrAberto ? e.taxaAberto : Taxa(t.indice, paga, dataBase);
+        e.taxaAberto = taxa(t.indiceVlrAberto);
+        e.taxaValor = taxa(t.indice);
+        const Decimal cotacao = e.taxaValor;
         preparos.push_back({&t, CalculaValoresBaixa(e, f, dataBase), cotacao});
     }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobalBase.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payables/api/ReciboPagamentoTitulos.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
@@ -20,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -29,7 +32,7 @@ using platform::ui::testing::ScriptedDialogs;
 using Detalhe = TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 
 const char* const kPreparo = R"SQL(
-TRUNCATE korva_fis.conta_contabil, korva_ger.pagamento_fatura_wf, korva_fin.transacao_pagamento,
+TRUNCATE korva_fis.conta_contabil, korva_fis.filial, korva_ger.pagamento_fatura_wf, korva_fin.transacao_pagamento,
          korva_fin.temp_transacao_titulo_pagar_dados, korva_fin.pagamento_fatura, korva_fin.transacao_pagar_efetuada,
          korva_fin.transacao_titulo_pagar, korva_fin.pagamento_titulo;
 INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa) VALUES
@@ -246,6 +249,67 @@ TEST_F(BaixaCancelamentoTest, DetalheRecusaValorSemContaCriterioVazioTituloRepet
                                        QStringLiteral(" já existe nesta Liquidação! "),
                                    inexistente, inexistente, inexistente}));
     EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 1);
+}
+
+TEST_F(BaixaCancelamentoTest, PesquisaDeContaOfereceSoFolhasAtivasDaEmpresa)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                           "codigo_conta_pai, ativa) VALUES (20, 1, '39', 'Grupo', NULL, 1), (21, 1, '3901', 'Filha', 20, 1), "
+                           "(22, 1, '3999', 'Encerrada', NULL, 0), (23, 2, '5101', 'Outra empresa', NULL, 1)"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    QStringList oferecidas;
+    QString escolhida, descricao;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& pesquisa) {
+            pesquisa.Word_Search->setText(QStringLiteral("%"));
+            pesquisa.B_PesquisaClick();
+            auto& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidas << q.Fields(1)->AsString();
+            q.Locate(QStringLiteral("Conta Contábil"), QStringLiteral("3901"));
+            return mrOk;
+        });
+        d.b_ca1->click();
+        escolhida = d.DBEdit11->text();
+        descricao = d.DBText6->text();
+        dialogos->Answer(platform::ui::mrNo);
+        d.B_SairClick();
+        return mrCancel;
+    });
+    janela.SpeedButton3Click();
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3101"), QStringLiteral("3901"), QStringLiteral("4101")}));
+    EXPECT_EQ(escolhida, QStringLiteral("3901"));
+    EXPECT_EQ(descricao, QStringLiteral("Filha"));
+}
+
+TEST_F(BaixaCancelamentoTest, TetoRecusaLiquidoMaiorNaEdicao)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET bloquea_pagamento_valor_maior = 1 WHERE codigo_empresa = 1"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    QString recusa;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.DBEdit7->Field()->SetAsString(QStringLiteral("5"));
+        d.DBEdit11->Field()->SetAsString(QStringLiteral("3101"));
+        try {
+            d.B_GravaClick();
+        } catch (const platform::Exception& e) {
+            recusa = e.Message();
+        }
+        d.B_SairClick();
+        return mrCancel;
+    });
+    dialogos->Answer(platform::ui::mrNo);
+    janela.SpeedButton3Click();
+    EXPECT_EQ(recusa, QStringLiteral("Operação não permitida! O valor líquido do título não pode ser maior que o valor "
+                                     "calculado R$ 1.000,00!"));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+    EXPECT_EQ(NaLib(QStringLiteral("SELECT valor_liquido::text FROM korva_fin.temp_transacao_titulo_pagar")),
+              QStringLiteral("1000.00"));
 }
 
 TEST_F(BaixaCancelamentoTest, ReciboRecebeAsListasDosTitulosPagos)

@@ -12,10 +12,14 @@
 #include "src/payments/RecusaBaixa.h"
 #include "src/payments/RegrasLinhaBaixa.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "platform/ui/data/DBEdit.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace {
 
@@ -331,6 +335,58 @@ TEST_F(BaixaPagamentoTest, ExecutarBaixaRespondeSeOTituloFoiBaixado)
     janela.Edit2->clear();
     DigitaChave(1);
     EXPECT_FALSE(janela.executarBaixa(1));
+}
+
+TEST_F(BaixaPagamentoTest, DetalheAcrescentaTituloComAsContasPadraoEGravaSoComTitulo)
+{
+    using Detalhe = TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
+    Titulo(1, QStringLiteral("2024-05-20"));
+    Titulo(2, QStringLiteral("2024-05-31"), QStringLiteral("multa = 20, despesas = 5"));
+    auto& janela = Abre();
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    int tagSemTitulo = -1, tagComTitulo = -1;
+    janela.AbreDialogoBaixa = [&](const EntregaBaixa&) {
+        // As the write-off dialog's "Adiciona" prepares it.
+        std::unique_ptr<Detalhe> d(platform::ui::CreateForm<Detalhe>(nullptr));
+        d->Vincula(janela);
+        d->v_filtro_titulo_pagar = QStringLiteral("1,");
+        d->v_cgc_fornecedor = QStringLiteral("22333444000190");
+        d->v_codigo_indice = 1;
+        d->v_codigoFornecedorAnterior = 100;
+        d->SetTag(9);
+        dialogos->AnswerModal<Detalhe>([](Detalhe& f) {
+            f.B_GravaClick();
+            return platform::ui::mrCancel;
+        });
+        d->NovoRegistro(janela.Q_Pagamento_Titulo);
+        tagSemTitulo = int(d->Tag());
+        EXPECT_EQ(NaLib(QStringLiteral("SELECT count(*) FROM korva_fin.temp_transacao_titulo_pagar")), QStringLiteral("1"));
+
+        d->SetTag(9);
+        dialogos->AnswerModal<Detalhe>([](Detalhe& f) {
+            f.CBox_Criterio->setCurrentIndex(0);
+            f.Edt_Criterio->setText(QStringLiteral("2"));
+            f.Edt_CriterioExit();
+            EXPECT_EQ(f.DBEdit7->text(), QStringLiteral("20,00"));
+            EXPECT_EQ(f.DBEdit11->text(), QStringLiteral("3101"));
+            EXPECT_EQ(f.DBEdit12->text(), QStringLiteral("3102"));
+            EXPECT_EQ(f.DBEdit13->text(), QString());
+            EXPECT_EQ(f.DBEdit19->text(), QStringLiteral("1.025,00"));
+            f.B_GravaClick();
+            return platform::ui::mrOk;
+        });
+        d->NovoRegistro(janela.Q_Pagamento_Titulo);
+        tagComTitulo = int(d->Tag());
+        EXPECT_EQ(janela.Q_Pagamento_Titulo.RecordCount(), 2);
+    };
+    janela.SpeedButton3Click();
+    EXPECT_EQ(tagSemTitulo, 0);
+    EXPECT_EQ(tagComTitulo, 1);
+    EXPECT_EQ(NaLib(QStringLiteral("SELECT concat_ws(';', acrescimo1, conta_acrescimo1, acrescimo2, conta_acrescimo2, "
+                                   "coalesce(conta_desconto1, -1), valor_liquido) FROM korva_fin.temp_transacao_titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = 2")),
+              QStringLiteral("20.00;11;5.00;12;-1;1025.00"));
 }
 
 TEST(RegrasLinhaBaixa, TetoSoNaEdicao)
