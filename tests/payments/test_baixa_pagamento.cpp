@@ -389,6 +389,34 @@ TEST_F(BaixaPagamentoTest, DetalheAcrescentaTituloComAsContasPadraoEGravaSoComTi
               QStringLiteral("20.00;11;5.00;12;-1;1025.00"));
 }
 
+TEST_F(BaixaPagamentoTest, ContaPadraoDoTipoEmMoedaQueNaoPagaRecusa)
+{
+    Titulo(1, QStringLiteral("2024-05-20"));
+    Executa(QStringLiteral(
+        "TRUNCATE korva_fin.tipo_baixa_conta_default;"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');"
+        "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 341, '0123');"
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, "
+        "nome, codigo_indice) VALUES (7, 1, 1, '4455', 'Conta euro', 3);"
+        "INSERT INTO korva_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, sequencial_conta_corrente) "
+        "VALUES (1, NULL, 7)"));
+    auto& janela = Abre();
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Não pode ser utilizada para pagamento a moeda cadastrada na \r    Conta: 4455-Conta "
+                                         "euro\r    Banco: 341-Itaú\r  Agência: 0123\rUtilizar a(s) moeda(s) \r1-Real\r"
+                                         "2-Dólar\r")});
+    NadaEscrito();
+    // An account in reais pays in reais.
+    Executa(QStringLiteral("UPDATE korva_fin.conta_corrente SET codigo_indice = 1 WHERE sequencial_conta_corrente = 7"));
+    DigitaChave(1);
+    janela.SpeedButton3Click();
+    ASSERT_EQ(entregas_.size(), 1u);
+    EXPECT_EQ(janela.indice_conta_default, 1);
+}
+
 TEST(RegrasLinhaBaixa, TetoSoNaEdicao)
 {
     using platform::Decimal;
