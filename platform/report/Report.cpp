@@ -6,6 +6,7 @@
 #include "platform/report/Units.h"
 
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 
 namespace platform::report {
@@ -76,8 +77,28 @@ int Report::ExportPdf(const QString& path)
     EnsurePrepared();
     if (pages_.empty())
         return 0;
-
     QPdfWriter writer(path);
+    PintaPdf(writer, path);
+    return static_cast<int>(pages_.size());
+}
+
+QByteArray Report::ExportPdf()
+{
+    EnsurePrepared();
+    if (pages_.empty())
+        return {};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        PintaPdf(writer, QStringLiteral("(memória)"));
+    }
+    return bytes;
+}
+
+void Report::PintaPdf(QPdfWriter& writer, const QString& path)
+{
     writer.setPageLayout(page_.ToPageLayout());
     QPainter painter;
     if (!painter.begin(&writer))
@@ -90,7 +111,6 @@ int Report::ExportPdf(const QString& path)
     }
     if (!painter.end())
         throw Exception(QStringLiteral("Cannot write the PDF file %1").arg(path));
-    return static_cast<int>(pages_.size());
 }
 
 }  // namespace platform::report

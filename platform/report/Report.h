@@ -6,12 +6,15 @@
 #include "platform/report/ReportBand.h"
 #include "platform/report/ReportDataSource.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFont>
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+class QPdfWriter;
 
 namespace platform::report {
 
@@ -81,11 +84,14 @@ public:
     // Writes the pages to a PDF file (real text) and returns how many; with no
     // pages nothing is written and the result is 0.
     int ExportPdf(const QString& path);
+    // The same PDF made in memory, never on disk; empty with no pages.
+    QByteArray ExportPdf();
 
 private:
     friend class LayoutRun;
 
     void EnsurePrepared();
+    void PintaPdf(QPdfWriter& writer, const QString& path);
 
     PageSetup page_;
     QFont font_;

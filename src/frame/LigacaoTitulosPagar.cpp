@@ -5,6 +5,13 @@
 #include "src/payables/TitulosDaNotaEntrada.h"
 #include "src/payables/api/ConsultaTituloPagar.h"
 #include "src/payables/api/TitulosPagarDaNota.h"
+#include "src/payables/api/ReciboPagamentoTitulos.h"
+#include "src/payables/ReciboPagar.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/data/DateEdit.h"
+
+#include <memory>
 
 namespace {
 
@@ -65,5 +72,32 @@ public:
 };
 
 ConsultaDosTitulos consultaDosTitulos;
+
+// The receipt of a payment made in the payment window, through the receipt
+// dialog's layouts (the dialog is used, not shown).
+class ReciboDosPagamentos : public titulos::ReciboPagamentoTitulos {
+public:
+    ReciboDosPagamentos() { titulos::RegistraReciboPagamentoTitulos(this); }
+    ~ReciboDosPagamentos() override
+    {
+        if (titulos::registro::recibo == this)
+            titulos::RegistraReciboPagamentoTitulos(nullptr);
+    }
+
+    void Imprime(const titulos::PedidoRecibo& pedido) override
+    {
+        const std::unique_ptr<TF_Titulo_Pagar_DataPagamento> dialogo(
+            platform::ui::Application::Instance().CreateForm<TF_Titulo_Pagar_DataPagamento>());
+        dialogo->AbreEmpresas(pedido.empresa, pedido.firma);
+        const titulos::LayoutRecibo layout = titulos::EscolheLayoutRecibo(pedido.leiaute).layout;
+        if (layout == titulos::LayoutRecibo::F)
+            dialogo->v_lista_valor_liquidado = QStringLiteral("S");
+        if (pedido.dataPagamento.isValid())
+            dialogo->data_pagamento->SetDate(pedido.dataPagamento);
+        dialogo->Imprime(layout);
+    }
+};
+
+ReciboDosPagamentos reciboDosPagamentos;
 
 }  // namespace

@@ -121,7 +121,7 @@ QString SQLRecibo()
            sum(CASE WHEN p.modo = 'S'
                     THEN (SELECT sum(x.valor_liquido) FROM korva_fin.temp_transacao_titulo_pagar x
                            WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-                             AND x.id_transacao_titulo IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 99))
+                             AND x.id_transacao_titulo_pagar IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 99))
                     ELSE korva_fin.valor_liquido_pagar(t.sequencial_titulo_pagar) END) AS valor_liquido,
            sum(CASE WHEN p.hoje > t.data_vencimento_original THEN coalesce(t.multa, 0) ELSE 0 END
                + greatest((p.hoje - t.data_vencimento_original) * coalesce(t.mora_diaria, 0), 0)

@@ -324,4 +324,61 @@ QString SQLDadosCheque()
  WHERE M.sequencial_movimento_bancario = :SEQUENCIAL)SQL");
 }
 
+QString SQLTransacaoPag()
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TP.*, CC.numero_conta, CC.nome NOME_CONTA_CORRENTE
+  FROM korva_fin.transacao_pagamento TP
+  LEFT JOIN korva_fin.conta_corrente CC ON CC.sequencial_conta_corrente = TP.sequencial_conta_corrente
+ WHERE TP.id_transacao_pagamento = :ID_TRANSACAO_PAGAMENTO)SQL");
+}
+
+QString SQLPagamentoTitulo()
+{
+    // Ends with its conditions so that a key list can follow.
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TTP.id_transacao_titulo_pagar, TTP.id_transacao_pagamento,
+       TTP.conta_acrescimo1, TTP.codigo_tipo_baixa, TTP.valor_bruto, TTP.valor_liquido,
+       TTP.valor_liquido VALOR_LIQUIDO_OLD, TTP.acrescimo1, TTP.acrescimo2, TTP.desconto1, TTP.desconto2, TTP.data,
+       TTP.conta_acrescimo2, TTP.conta_desconto1, TTP.conta_desconto2, TTP.moeda_pagamento, TTP.valor_cotacao,
+       TTP.valor_aberto, TTP.valor_bruto2, TTP.numero_recibo, TTP.observacao,
+       E.codigo_especie, T.sequencial_titulo_pagar, T.numero_titulo, T.numero_titulo_banco, T.codigo_empresa,
+       T.data_vencimento, T.codigo_indice, T.data_emissao, coalesce(T.codigo_fornecedor::text, T.codigo_empenho::text) CODIGO,
+       substr(korva_fin.descricao_titulo(T.sequencial_titulo_pagar), 1, 40) DESCRICAO_TITULO, F.cgc CGC_FORNECEDOR,
+       T.valor, T.valor_fechamento_cambio, T.data_fechamento_cambio, T.codigo_empresa_local,
+       CA1.conta CONTA_CA1, CA2.conta CONTA_CA2, CD1.conta CONTA_CD1, CD2.conta CONTA_CD2,
+       CA1.descricao DESCRICAO_CONTA_CA1, CA2.descricao DESCRICAO_CONTA_CA2,
+       CD1.descricao DESCRICAO_CONTA_CD1, CD2.descricao DESCRICAO_CONTA_CD2,
+       pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, korva.agora()::date,
+                                     CASE WHEN C.moeda_estrangeira1 IS NULL THEN 1 ELSE 0 END) F_VALOR_ABERTO,
+       pkg_titulo_pagar.valor_liquidado(T.sequencial_titulo_pagar, korva.agora()::date,
+                                       CASE WHEN C.moeda_estrangeira1 IS NULL THEN 1 ELSE 0 END) F_VALOR_LIQUIDADO,
+       pkg_titulo_pagar.valor_atualizado(T.sequencial_titulo_pagar, korva.agora()::date) F_VALOR_ATUALIZADO,
+       coalesce(TTP.acrescimo1 + TTP.acrescimo2, 0) ACRESCIMOS, coalesce(TTP.desconto1 + TTP.desconto2, 0) DESCONTOS,
+       I.mascara, C.moeda_nacional, C.moeda_estrangeira1, C.moeda_estrangeira2, C.conta_moeda_internacional,
+       '(' || to_char(T.codigo_empresa, 'FM09') || ') ' || EMP.razao_social DESCRICAO_EMPRESA,
+       '(' || to_char(T.codigo_empresa_local, 'FM09') || ') ' || LOC.razao_social DESCRICAO_EMPRESA_LOCAL,
+       F.codigo_fornecedor || ' - ' || F.razao_social DESCRICAO_FORNECEDOR,
+       I.codigo_indice || ' - ' || I.descricao DESCRICAO_INDICE,
+       TB.codigo_tipo_baixa || ' - ' || TB.descricao DESCRICAO_TIPO_BAIXA,
+       :USUARIO::text USUARIO, to_char(TTP.data, 'DD/MM/YYYY HH24:MI:SS') DATA_BAIXA,
+       coalesce(PF.utiliza_compensacao_financeira, 0) UTILIZA_COMPENSACAO_FINANCEIRA
+  FROM korva_fin.temp_transacao_titulo_pagar TTP
+  JOIN korva_fin.titulo_pagar T ON T.sequencial_titulo_pagar = TTP.sequencial_titulo_pagar
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
+  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = T.codigo_empresa
+  LEFT JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = T.codigo_empresa_local
+  JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
+  LEFT JOIN korva_fin.parametros PF ON PF.codigo_empresa = T.codigo_empresa
+  CROSS JOIN korva.config_korva C
+  LEFT JOIN korva_fin.tipo_baixa TB ON TB.codigo_tipo_baixa = TTP.codigo_tipo_baixa
+  LEFT JOIN korva_fis.conta_contabil CA1 ON CA1.codigo_conta_contabil = TTP.conta_acrescimo1
+  LEFT JOIN korva_fis.conta_contabil CA2 ON CA2.codigo_conta_contabil = TTP.conta_acrescimo2
+  LEFT JOIN korva_fis.conta_contabil CD1 ON CD1.codigo_conta_contabil = TTP.conta_desconto1
+  LEFT JOIN korva_fis.conta_contabil CD2 ON CD2.codigo_conta_contabil = TTP.conta_desconto2
+ WHERE TTP.id_transacao_pagamento = :ID_TRANSACAO_PAGAMENTO
+   AND TTP.sequencial_titulo_pagar > 0
+   AND E.sequencial_especie_titulo IN (SELECT U.id_especie_titulo FROM korva_fin.especie_titulo_usuario U
+                                        WHERE U.usuario = :USUARIO))SQL");
+}
+
 }  // namespace korva::pagamento

@@ -32,6 +32,12 @@ QString SQLProcuraChave(bool liberacaoPagamento);
 // 1, 4, 7, 8, 9) for the text filter.
 QString SQLProcuraTexto(int criterio, bool liberacaoPagamento);
 
+// The header of the payment transaction being prepared (ID_TRANSACAO_PAGAMENTO).
+QString SQLTransacaoPag();
+// Its work rows (ID_TRANSACAO_PAGAMENTO, USUARIO) with their titles; the
+// write-off start appends the keys it prepared.
+QString SQLPagamentoTitulo();
+
 // What a cheque prints of one bank movement (SEQUENCIAL).
 QString SQLDadosCheque();
 

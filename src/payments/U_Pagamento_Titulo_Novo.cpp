@@ -25,6 +25,7 @@
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
+#include "src/records/payables/TransacaoPagamento.h"
 
 #include "ui_U_Pagamento_Titulo_Novo.h"
 
@@ -156,8 +157,38 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     }
     On(InsereTtulos1, &QAction::triggered, this, &TF_Pagamento_Titulo_Novo::InsereTtulos1Click);
 
-    for (platform::db::Query* q : {&Q_Local, &Q_Empresa, &Q_Titulo_Aberto, &Q_Auxiliar, &Q_Tipo_Baixa, &Q_ParametrosFinanceiro})
+    for (platform::db::Query* q : {&Q_Local, &Q_Empresa, &Q_Titulo_Aberto, &Q_Auxiliar, &Q_Tipo_Baixa, &Q_ParametrosFinanceiro,
+                                   &Q_TransacaoPag, &Q_Pagamento_Titulo})
         q->SetDatabase(&Data_Base());
+    Q_TransacaoPag.SQL().SetText(SQLTransacaoPag());
+    Q_TransacaoPag.SetCachedUpdates(true);
+    Q_Pagamento_Titulo.Name = QStringLiteral("Q_Pagamento_Titulo");
+    Q_Pagamento_Titulo.SQL().SetText(SQLPagamentoTitulo());
+    Q_Pagamento_Titulo.SetCachedUpdates(true);
+    korva::registros::pagar::PreparaAtualizacaoLinhaTrabalho(Upd_Pagamento_Titulo);
+    Q_Pagamento_Titulo.UpdateObject = &Upd_Pagamento_Titulo;
+    Q_Pagamento_Titulo.AfterInsert = [this](platform::db::DataSet&) {
+        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"))
+            ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TRANSACAO_TITULO_PAGAR")));
+        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(seqTransacaoPag);
+    };
+    Q_Pagamento_Titulo.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                                  "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS", "VALOR"})
+            Q_Pagamento_Titulo.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_Pagamento_Titulo.BeforePost = [this](platform::db::DataSet&) { Q_Pagamento_TituloBeforePost(); };
+    Q_Pagamento_Titulo.BeforeOpen = [this](platform::db::DataSet&) {
+        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("ID_TRANSACAO_PAGAMENTO")))
+            p->SetAsInteger(seqTransacaoPag);
+        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("DATA_BASE")))
+            p->SetValue(DateEdit3->Date().toString(QStringLiteral("dd/MM/yyyy")));
+        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("USUARIO")))
+            p->SetValue(korva::RetornaUsuario().trimmed().toUpper());
+    };
+    Q_TransacaoPag.BeforeOpen = [this](platform::db::DataSet&) {
+        Q_TransacaoPag.ParamByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(seqTransacaoPag);
+    };
     Q_Local.SQL().SetText(SQLLocal());
     Q_Empresa.SQL().SetText(SQLEmpresa());
     Q_Titulo_Aberto.Name = QStringLiteral("Q_Titulo_Aberto");
@@ -219,6 +250,7 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     On(b_executa, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::b_executaClick);
     On(SpeedButton_Executa, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::b_executaClick);
     On(b_banco, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::b_bancoClick);
+    On(SpeedButton3, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::SpeedButton3Click);
     On(b_detalhes, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::b_detalhesClick);
     On(SpB_MarcarTodos, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::SpB_MarcarTodosClick);
     On(SpB_DesmarcarTodos, &QToolButton::clicked, this, &TF_Pagamento_Titulo_Novo::SpB_DesmarcarTodosClick);
@@ -249,6 +281,7 @@ void TF_Pagamento_Titulo_Novo::FormCreate()
     PosicionaEmpresa(DBLookupComboBox2, Q_Empresa, V_UtilizaEmpresaLocalConformeContaCorrente == 1 ? atual : 0);
     empresa = EmpresaLocal();
     sql_anterior_titulo = Q_Titulo_Aberto.SQL().Text();
+    sql_anterior = v_sql_anterior_titulo = Q_Pagamento_Titulo.SQL().Text();
     DateEdit3->SetDate(platform::Clock::Now().date());
     const bool local = V_UtilizaEmpresaLocalConformeContaCorrente == 0;
     Label4->setVisible(local);

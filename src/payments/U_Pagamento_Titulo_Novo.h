@@ -3,12 +3,22 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/RotinasFinanceiro.h"
 #include "src/foundation/forms/C_Single_Form.h"
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
+#include <vector>
+
+namespace korva::pagamento {
+struct ParametrosBaixa;
+}
+namespace korva::registros::pagar {
+struct LinhaTransacaoTitulo;
+}
 
 class QComboBox;
 class QFrame;
@@ -21,6 +31,16 @@ namespace platform::ui {
 class DBGrid;
 class DateEdit;
 }  // namespace platform::ui
+
+// What the write-off start hands the write-off dialog: the transaction is
+// prepared, the window's Q_TransacaoPag is in edit with NOMINAL set and
+// Q_Pagamento_Titulo holds exactly its work rows.
+struct EntregaBaixa {
+    qint64 transacao = 0;
+    QString Label9;          // the net total, "#,###,###,##0.00"
+    QString operacao;        // "N": a new payment
+    qint64 moedaDialogo = 0; // the currency Q_DescIndice shows
+};
 
 // "Pagamento Título": the open titles payable the user may pay, found by a
 // criterion (keys collected one by one, a supplier, a period, a payment
@@ -41,6 +61,11 @@ public:
     platform::db::Query Q_Auxiliar;
     platform::db::Query Q_Tipo_Baixa;
     platform::db::Query Q_ParametrosFinanceiro;
+    platform::db::Query Q_TransacaoPag;
+    platform::db::DataSource DS_TransacaoPag{&Q_TransacaoPag};
+    platform::db::Query Q_Pagamento_Titulo;
+    platform::db::DataSource DS_Pagamento_Titulo{&Q_Pagamento_Titulo};
+    platform::db::UpdateSQL Upd_Pagamento_Titulo;
 
     // --- State other dialogs read ---
     korva::TParametrizacaoImpressoraCheque vParametrizacaoImpressoraCheque;
@@ -57,6 +82,16 @@ public:
     int imprime_cheque_avulso = 0;
     int permite_cancelar = 0;
     QString sql_anterior_titulo;
+    QString sql_anterior;
+    QString v_sql_anterior_titulo;
+    int multa1 = 0, mora1 = 0, outros1 = 0, desconto_ate1 = 0, abatimento1 = 0, desconto_diario1 = 0;
+    int multa2 = 0, mora2 = 0, outros2 = 0, desconto_ate2 = 0, abatimento2 = 0, desconto_diario2 = 0;
+    int Agrupa = 0;
+
+    // Call points the write-off dialogs fill: the dialog that completes the
+    // prepared payment, and the advance-balance notice (false stops).
+    std::function<void(const EntregaBaixa&)> AbreDialogoBaixa;
+    std::function<bool()> AvisoSaldoAdiantamento;
     int BaixarPeloFechamentoViagem() const { return FBaixarPeloFechamentoViagem; }
     void SetBaixarPeloFechamentoViagem(int valor) { FBaixarPeloFechamentoViagem = valor; }
 
@@ -134,6 +169,8 @@ public:
     void DBLookupComboBox2CloseUp();
     void InsereTtulos1Click();
     void preencheFiltroCriterio();
+    // "&Baixar": prepares the payment of the marked titles.
+    void SpeedButton3Click();
 
     // --- Public operations ---
     // Positions the window on one title: "B" ready for a write-off through
@@ -141,6 +178,11 @@ public:
     // Other kinds open the payments tab, which this window does not carry.
     bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
                          double Desconto, const QDate& dataBase, const QString& Tipo);
+    // The receipt of the titles just written off (key lists 0, 99 and 12),
+    // in the configured layout.
+    void ImprimeReciboPagamento();
+    // Runs "&Baixar" without a user; whether the title was written off.
+    bool executarBaixa(double sequencialTitulo);
     void validaSelecaoTitulosExterior() {}
     void AtualizaMoeda(qint64 sequencial_titulo_pagar, qint64 moeda);
     // Prints the cheque of a bank movement on this workstation's cheque
@@ -180,6 +222,15 @@ private:
     void ValidaEspecieUsuario(const QString& usuario, qint64 sequencialTitulo);
     int RetornaUtilizaEmpresaLocalCC(qint64 codigoEmpresa);
     void MostraControlesCriterio();
+    void PreparaBaixa();
+    // The checks and values of a work row before it is stored.
+    void Q_Pagamento_TituloBeforePost();
+    // The cancellation road: one title, reviewed in the detail, then filed
+    // for approval or posted.
+    void BaixaCancelamento(qint64 codigoTipo, const QString& textoTipo, const korva::pagamento::ParametrosBaixa& parametros);
+    // Header and work rows of the prepared payment, in one transaction.
+    void GravaTransacao(const QString& textoTipo, const std::vector<korva::registros::pagar::LinhaTransacaoTitulo>& linhas);
+    void EntregaAoDialogo(const EntregaBaixa& entrega);
 
     int FBaixarPeloFechamentoViagem = 0;
     int criterioAnterior_ = -1;

@@ -250,7 +250,7 @@ TEST_F(ReciboTest, DataVaziaNaoFechaODialogo)
 TEST_F(ReciboTest, ModoTransacaoContaSoOsPagamentosDaTransacao)
 {
     NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (12, 5), (99, 1)"));
-    NaSessao(QStringLiteral("INSERT INTO korva_fin.temp_transacao_titulo_pagar VALUES (1, 72, 100), (2, 70, 980)"));
+    NaSessao(QStringLiteral("INSERT INTO korva_fin.temp_transacao_titulo_pagar (id_transacao_titulo_pagar, sequencial_titulo_pagar, valor_liquido) VALUES (1, 72, 100), (2, 70, 980)"));
     ParametrosRecibo parametros;
     parametros.layout = LayoutRecibo::B;
     parametros.listaValorLiquidado = QStringLiteral("S");

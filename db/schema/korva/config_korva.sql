@@ -6,6 +6,11 @@ CREATE TABLE korva.config_korva (
     -- The company's country (5860 keeps the tax inside the price)
     -- the national currency index and the default cheque printer.
     codigo_pais_empresa           numeric,
+    -- 1: every title paid needs a registered bank.
+    obrigatorio_banco_pagar       numeric(1) DEFAULT 0,
+    permite_alterar_data_baixa    numeric(1) DEFAULT 0,
+    -- 1: a cancellation write-off offers the payment receipt.
+    imprime_recibo_liq_pagar      numeric(1) DEFAULT 0,
     -- 1: the item's material lookup offers the supplier's own codes.
     utiliza_material_fornecedor   numeric(1),
     moeda_nacional                numeric,

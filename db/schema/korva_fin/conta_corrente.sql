@@ -53,5 +53,7 @@ CREATE TABLE korva_fin.conta_corrente (
     nosso_numero_ini               numeric,
     nosso_numero_fim               numeric,
     flag_mensagem                  numeric(1) DEFAULT 0,
-    quantidade_resta_msg           numeric
+    quantidade_resta_msg           numeric,
+    -- Currency the account holds.
+    codigo_indice              numeric
 );

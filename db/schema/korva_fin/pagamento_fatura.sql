@@ -11,7 +11,20 @@ CREATE TABLE korva_fin.pagamento_fatura (
     cotacao                  numeric(18,6),
     observacao               varchar(500),
     usuario                  varchar(60),
-    data_criacao             timestamp(0)
+    data_criacao             timestamp(0),
+    -- The values of a write-off by cancellation.
+    conta_acrescimo1         numeric,
+    conta_acrescimo2         numeric,
+    conta_desconto1          numeric,
+    conta_desconto2          numeric,
+    acrescimo1               numeric(15,2),
+    acrescimo2               numeric(15,2),
+    desconto1                numeric(15,2),
+    desconto2                numeric(15,2),
+    valor_liquido            numeric(15,2),
+    numero_recibo            numeric
 );
+
+CREATE SEQUENCE korva_fin.sq_pagamento_titulo;
 
 CREATE INDEX pagamento_fatura_titulo ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);

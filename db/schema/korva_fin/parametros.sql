@@ -36,5 +36,37 @@ CREATE TABLE korva_fin.parametros (
     -- Boletos: the delivery-receipt slip, the COM component's images.
     imprime_comprovante_entrega    numeric(1) DEFAULT 0,
     caminho_imagens_cobrebemx      varchar(200),
-    id_auto_texto                  numeric
+    id_auto_texto                  numeric,
+    -- Default accounts (korva_fis.conta_contabil keys) of a payment's two
+    -- surcharges and two discounts.
+    pag_acrescimo1                  numeric,
+    pag_acrescimo2                  numeric,
+    pag_desconto1                   numeric,
+    pag_desconto2                   numeric,
+    -- 1: the title's charge goes into that surcharge or discount.
+    pag_acrescimo1_multa            numeric(1) DEFAULT 0,
+    pag_acrescimo1_mora             numeric(1) DEFAULT 0,
+    pag_acrescimo1_outros           numeric(1) DEFAULT 0,
+    pag_desconto1_desconto_ate      numeric(1) DEFAULT 0,
+    pag_desconto1_abatimento        numeric(1) DEFAULT 0,
+    pag_desconto1_desconto_diario   numeric(1) DEFAULT 0,
+    pag_acrescimo2_multa            numeric(1) DEFAULT 0,
+    pag_acrescimo2_mora             numeric(1) DEFAULT 0,
+    pag_acrescimo2_outros           numeric(1) DEFAULT 0,
+    pag_desconto2_desconto_ate      numeric(1) DEFAULT 0,
+    pag_desconto2_abatimento        numeric(1) DEFAULT 0,
+    pag_desconto2_desconto_diario   numeric(1) DEFAULT 0,
+    -- 1: the user may type that value / choose that account of a payment.
+    pag_acrescimo1_permite_valor    numeric(1) DEFAULT 0,
+    pag_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
+    pag_desconto1_permite_valor     numeric(1) DEFAULT 0,
+    pag_desconto2_permite_valor     numeric(1) DEFAULT 0,
+    pag_acrescimo1_permite_conta    numeric(1) DEFAULT 0,
+    pag_acrescimo2_permite_conta    numeric(1) DEFAULT 0,
+    pag_desconto1_permite_conta     numeric(1) DEFAULT 0,
+    pag_desconto2_permite_conta     numeric(1) DEFAULT 0,
+    agrupar_fornecedor_liquidacao   numeric(1) DEFAULT 0,
+    emite_aviso_saldo_adiantamento  numeric(1) DEFAULT 0,
+    -- 1: a cancellation write-off waits for approval instead of posting.
+    aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0
 );

@@ -4,7 +4,11 @@ CREATE TABLE korva_fin.transacao_pagar_efetuada (
     id_transacao_pagamento         numeric NOT NULL,
     sequencial_titulo_pagar        numeric NOT NULL,
     sequencial_movimento_bancario  numeric,
-    id_pagamento_fatura            numeric
+    id_pagamento_fatura            numeric,
+    id_transacao_pagar_efetuada    numeric,
+    id_transacao_titulo_pagar      numeric
 );
+
+CREATE SEQUENCE korva_fin.sq_transacao_pagar_efetuada;
 
 CREATE INDEX transacao_pagar_efetuada_transacao ON korva_fin.transacao_pagar_efetuada (id_transacao_pagamento);

@@ -13,7 +13,24 @@ CREATE TABLE korva_ger.pagamento_fatura_wf (
     -- 'P' pending.
     situacao                 varchar(1),
     usuario                  varchar(60),
-    data_criacao             timestamp(0)
+    data_criacao             timestamp(0),
+    -- A write-off by cancellation waiting for approval: its values and the
+    -- report the approver reads (PDF).
+    conta_acrescimo1         numeric,
+    conta_acrescimo2         numeric,
+    conta_desconto1          numeric,
+    conta_desconto2          numeric,
+    acrescimo1               numeric(15,2),
+    acrescimo2               numeric(15,2),
+    desconto1                numeric(15,2),
+    desconto2                numeric(15,2),
+    valor_liquido            numeric(15,2),
+    data_base                timestamp(0),
+    numero_recibo            numeric,
+    usuario_criacao          varchar(60),
+    relatorio_liquidacao     bytea
 );
+
+CREATE SEQUENCE korva_ger.sq_pagamento_fatura_wf;
 
 CREATE INDEX pagamento_fatura_wf_titulo ON korva_ger.pagamento_fatura_wf (sequencial_titulo_pagar);

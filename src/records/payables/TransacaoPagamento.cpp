@@ -1,0 +1,199 @@
+#include "src/records/payables/TransacaoPagamento.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/records/tabela/ComandoRegistro.h"
+#include "src/records/tabela/TabelaRegistro.h"
+
+namespace korva::registros::pagar {
+
+namespace {
+
+QString Momento(const QDateTime& momento) { return momento.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+}  // namespace
+
+qint64 ProximaTransacaoPagamento()
+{
+    return sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_transacao_pagamento')"), {}).toLongLong();
+}
+
+void GeraTransacaoPagamento(platform::db::Transaction& transacao, const CabecalhoTransacaoPagamento& c)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("CALL pkg_transacao_pagamento.gera_transacao_pagamento(CAST(:id AS numeric), "
+                           "CAST(:empresa AS numeric), CAST(:local AS numeric), CAST(:data_base AS timestamp), "
+                           "CAST(:tipo AS numeric))"))
+        .Inteiro(QStringLiteral("id"), c.id)
+        .Inteiro(QStringLiteral("empresa"), c.empresa)
+        .Inteiro(QStringLiteral("local"), c.empresaLocal)
+        .Texto(QStringLiteral("data_base"), Momento(c.dataBase))
+        .Texto(QStringLiteral("tipo"), c.tipoBaixa.trimmed())
+        .Executa(transacao);
+}
+
+qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTransacaoTitulo& l)
+{
+    const qint64 id = l.id != 0
+                          ? l.id
+                          : sql::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_transacao_titulo_pagar')"), {}).toLongLong();
+    auto conta = [](const platform::Decimal& valor, const std::optional<qint64>& c) {
+        return valor.IsZero() ? std::nullopt : c;
+    };
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.temp_transacao_titulo_pagar (
+       id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
+       conta_desconto1, conta_desconto2, data, moeda_pagamento, valor_cotacao, valor_aberto, valor_bruto2,
+       numero_recibo, observacao)
+VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+        :conta_acrescimo1, :conta_acrescimo2, :conta_desconto1, :conta_desconto2, CAST(:data AS timestamp),
+        coalesce(CAST(:moeda AS numeric), 1), coalesce(CAST(:cotacao AS numeric), 1), :aberto, :bruto2, :recibo,
+        :observacao))SQL"))
+        .Inteiro(QStringLiteral("id"), id)
+        .Inteiro(QStringLiteral("transacao"), l.transacao)
+        .Inteiro(QStringLiteral("titulo"), l.titulo)
+        .Inteiro(QStringLiteral("tipo"), l.tipoBaixa)
+        .Numero(QStringLiteral("bruto"), l.valorBruto)
+        .Numero(QStringLiteral("liquido"), l.valorLiquido)
+        .Numero(QStringLiteral("acrescimo1"), l.acrescimo1)
+        .Numero(QStringLiteral("acrescimo2"), l.acrescimo2)
+        .Numero(QStringLiteral("desconto1"), l.desconto1)
+        .Numero(QStringLiteral("desconto2"), l.desconto2)
+        .Inteiro(QStringLiteral("conta_acrescimo1"), conta(l.acrescimo1, l.contaAcrescimo1))
+        .Inteiro(QStringLiteral("conta_acrescimo2"), conta(l.acrescimo2, l.contaAcrescimo2))
+        .Inteiro(QStringLiteral("conta_desconto1"), conta(l.desconto1, l.contaDesconto1))
+        .Inteiro(QStringLiteral("conta_desconto2"), conta(l.desconto2, l.contaDesconto2))
+        .Texto(QStringLiteral("data"), l.data.isValid() ? Momento(l.data) : QString())
+        .Inteiro(QStringLiteral("moeda"), l.moedaPagamento)
+        .Numero(QStringLiteral("cotacao"), l.valorCotacao)
+        .Numero(QStringLiteral("aberto"), l.valorAberto)
+        .Numero(QStringLiteral("bruto2"), l.valorBruto2)
+        .Inteiro(QStringLiteral("recibo"), l.numeroRecibo)
+        .Texto(QStringLiteral("observacao"), l.observacao)
+        .Executa(transacao);
+    return id;
+}
+
+void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
+{
+    PerfilAtualizacao perfil;
+    perfil.alteracao = Nomes({"id_transacao_pagamento", "sequencial_titulo_pagar", "codigo_tipo_baixa", "valor_bruto",
+                              "valor_liquido", "acrescimo1", "acrescimo2", "desconto1", "desconto2", "conta_acrescimo1",
+                              "conta_acrescimo2", "conta_desconto1", "conta_desconto2", "data", "moeda_pagamento",
+                              "valor_cotacao", "valor_aberto", "valor_bruto2", "numero_recibo", "observacao"});
+    perfil.insercao = perfil.alteracao;
+    static const EsquemaTabela linhas(QStringLiteral("korva_fin.temp_transacao_titulo_pagar"),
+                                      QStringLiteral("id_transacao_titulo_pagar"), perfil.insercao);
+    auto contaSe = [](const char* valor, const char* conta) {
+        return QStringLiteral("CASE WHEN coalesce(CAST(:%1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:%2 AS numeric) END")
+            .arg(QLatin1String(valor), QLatin1String(conta));
+    };
+    perfil.expressoes = {
+        {QStringLiteral("conta_acrescimo1"), contaSe("ACRESCIMO1", "CONTA_ACRESCIMO1")},
+        {QStringLiteral("conta_acrescimo2"), contaSe("ACRESCIMO2", "CONTA_ACRESCIMO2")},
+        {QStringLiteral("conta_desconto1"), contaSe("DESCONTO1", "CONTA_DESCONTO1")},
+        {QStringLiteral("conta_desconto2"), contaSe("DESCONTO2", "CONTA_DESCONTO2")},
+        {QStringLiteral("moeda_pagamento"), QStringLiteral("coalesce(CAST(:MOEDA_PAGAMENTO AS numeric), 1)")},
+        {QStringLiteral("valor_cotacao"), QStringLiteral("coalesce(CAST(:VALOR_COTACAO AS numeric), 1)")},
+        {QStringLiteral("data"), QStringLiteral("CAST(:DATA AS timestamp)")},
+    };
+    linhas.Prepara(atualizacao, perfil);
+}
+
+namespace {
+
+void LigaBaixa(Comando& c, const BaixaCancelamento& b)
+{
+    c.Inteiro(QStringLiteral("titulo"), b.titulo)
+        .Inteiro(QStringLiteral("tipo"), b.tipoBaixa)
+        .Numero(QStringLiteral("bruto"), b.valorBruto)
+        .Numero(QStringLiteral("liquido"), b.valorLiquido)
+        .Numero(QStringLiteral("acrescimo1"), b.acrescimo1)
+        .Numero(QStringLiteral("acrescimo2"), b.acrescimo2)
+        .Numero(QStringLiteral("desconto1"), b.desconto1)
+        .Numero(QStringLiteral("desconto2"), b.desconto2)
+        .Inteiro(QStringLiteral("ca1"), b.contaAcrescimo1)
+        .Inteiro(QStringLiteral("ca2"), b.contaAcrescimo2)
+        .Inteiro(QStringLiteral("cd1"), b.contaDesconto1)
+        .Inteiro(QStringLiteral("cd2"), b.contaDesconto2)
+        .Texto(QStringLiteral("data"), b.data.isValid() ? Momento(b.data) : QString())
+        .Inteiro(QStringLiteral("recibo"), b.numeroRecibo)
+        .Texto(QStringLiteral("observacao"), b.observacao);
+}
+
+qint64 Proximo(const char* sequencia)
+{
+    return sql::Valor(QStringLiteral("SELECT nextval('%1')").arg(QLatin1String(sequencia)), {}).toLongLong();
+}
+
+}  // namespace
+
+qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           const QDateTime& dataBase, const QByteArray& relatorio)
+{
+    const qint64 id = Proximo("korva_ger.sq_pagamento_fatura_wf");
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_ger.pagamento_fatura_wf (
+       id_pagamento_fatura_wf, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
+       acrescimo1, acrescimo2, desconto1, desconto2, data, data_base, conta_acrescimo2, conta_desconto1,
+       conta_desconto2, numero_recibo, observacao, situacao, usuario_criacao, data_criacao, relatorio_liquidacao)
+VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+        CAST(:data AS timestamp), CAST(:data_base AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao, 'P',
+        korva.usuario(), korva.agora(), :relatorio))SQL"));
+    LigaBaixa(c, baixa);
+    c.Inteiro(QStringLiteral("id"), id).Texto(QStringLiteral("data_base"), Momento(dataBase));
+    c.Consulta().ParamByName(QStringLiteral("relatorio"))->SetAsBytes(relatorio);
+    c.Executa(transacao);
+    return id;
+}
+
+qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar)
+{
+    const qint64 fatura = Proximo("korva_fin.sq_pagamento_titulo");
+    Comando c(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.pagamento_fatura (
+       id_pagamento_fatura, sequencial_titulo_pagar, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,
+       acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,
+       numero_recibo, observacao, valor_acrescimo, valor_desconto, valor_pago, usuario, data_criacao)
+VALUES (:id, :titulo, :ca1, :tipo, :bruto, :liquido, :acrescimo1, :acrescimo2, :desconto1, :desconto2,
+        CAST(:data AS timestamp), :ca2, :cd1, :cd2, :recibo, :observacao,
+        CAST(:acrescimo1 AS numeric) + CAST(:acrescimo2 AS numeric), CAST(:desconto1 AS numeric) + CAST(:desconto2 AS numeric),
+        :liquido, korva.usuario(), korva.agora()))SQL"));
+    LigaBaixa(c, baixa);
+    c.Inteiro(QStringLiteral("id"), fatura);
+    c.Executa(transacao);
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_pagar_efetuada (
+       id_transacao_pagar_efetuada, id_transacao_pagamento, sequencial_movimento_bancario, sequencial_titulo_pagar,
+       id_transacao_titulo_pagar, id_pagamento_fatura)
+VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), :transacao, NULL, :titulo, :linha, :fatura))SQL"))
+        .Inteiro(QStringLiteral("transacao"), idTransacaoPagamento)
+        .Inteiro(QStringLiteral("titulo"), baixa.titulo)
+        .Inteiro(QStringLiteral("linha"), idTransacaoTituloPagar)
+        .Inteiro(QStringLiteral("fatura"), fatura)
+        .Executa(transacao);
+    return fatura;
+}
+
+int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento)
+{
+    return ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_titulo_pagar (
+       id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
+       conta_desconto1, conta_desconto2, data, moeda_pagamento, valor_cotacao, valor_aberto, valor_bruto2,
+       numero_recibo, observacao)
+SELECT id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,
+       CASE WHEN acrescimo1 = 0 THEN NULL ELSE conta_acrescimo1 END,
+       CASE WHEN acrescimo2 = 0 THEN NULL ELSE conta_acrescimo2 END,
+       CASE WHEN desconto1 = 0 THEN NULL ELSE conta_desconto1 END,
+       CASE WHEN desconto2 = 0 THEN NULL ELSE conta_desconto2 END,
+       data, coalesce(moeda_pagamento, 1), coalesce(valor_cotacao, 1), valor_aberto, valor_bruto2,
+       numero_recibo, observacao
+  FROM korva_fin.temp_transacao_titulo_pagar
+ WHERE id_transacao_pagamento = :transacao
+ ORDER BY id_transacao_titulo_pagar)SQL"),
+                             {{"transacao", idTransacaoPagamento}});
+}
+
+}  // namespace korva::registros::pagar

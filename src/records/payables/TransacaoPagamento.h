@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <QDateTime>
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform::db {
+class Transaction;
+}
+
+// A payment of titles payable being prepared: the transaction header
+// (korva_fin.transacao_pagamento, made by the server), one work row per title
+// in the session's korva_fin.temp_transacao_titulo_pagar, and the posted rows
+// of korva_fin.transacao_titulo_pagar.
+namespace korva::registros::pagar {
+
+struct CabecalhoTransacaoPagamento {
+    qint64 id = 0;
+    qint64 empresa = 0;
+    qint64 empresaLocal = 0;
+    QDateTime dataBase;
+    QString tipoBaixa;
+};
+
+// The next key of korva_fin.sq_transacao_pagamento.
+qint64 ProximaTransacaoPagamento();
+
+// The header made by the server routine; its refusal raises its message.
+void GeraTransacaoPagamento(platform::db::Transaction& transacao, const CabecalhoTransacaoPagamento& cabecalho);
+
+// The values a title is paid with. An account of a zero amount is stored as
+// null; an empty paying currency or rate as 1.
+struct LinhaTransacaoTitulo {
+    qint64 id = 0;  // 0: taken from korva_fin.sq_transacao_titulo_pagar
+    qint64 transacao = 0;
+    qint64 titulo = 0;
+    std::optional<qint64> tipoBaixa;
+    platform::Decimal valorBruto, valorLiquido, acrescimo1, acrescimo2, desconto1, desconto2;
+    std::optional<qint64> contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;
+    QDateTime data;
+    std::optional<qint64> moedaPagamento;
+    std::optional<platform::Decimal> valorCotacao;
+    platform::Decimal valorAberto, valorBruto2;
+    std::optional<qint64> numeroRecibo;
+    QString observacao;
+};
+
+// Writes the session's work row; its key.
+qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTransacaoTitulo& linha);
+
+// The statements of the cached dataset of the work rows (fields named as the
+// columns), with the same null-account and currency rules.
+void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao);
+
+// A write-off by cancellation of one title: its values as the work row
+// holds them.
+struct BaixaCancelamento {
+    qint64 titulo = 0;
+    qint64 tipoBaixa = 0;
+    platform::Decimal valorBruto, valorLiquido, acrescimo1, acrescimo2, desconto1, desconto2;
+    std::optional<qint64> contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;
+    QDateTime data;
+    std::optional<qint64> numeroRecibo;
+    QString observacao;
+};
+
+// Files it for approval ('P', the session's user, the server's moment) with
+// the report the approver reads; its key.
+qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           const QDateTime& dataBase, const QByteArray& relatorio);
+
+// Posts it: the settlement and the row that ties the payment transaction,
+// the title, the work row and the settlement (no bank movement); the
+// settlement's key.
+qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
+                           qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar);
+
+// Copies the work rows of a payment transaction into the posted rows.
+int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
+
+}  // namespace korva::registros::pagar

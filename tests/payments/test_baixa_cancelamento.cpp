@@ -1,0 +1,342 @@
+#include "tests/payments/PagamentoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobalBase.h"
+#include "src/foundation/forms/NumEdit.h"
+#include "src/payables/api/ReciboPagamentoTitulos.h"
+#include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include "platform/pdf/PdfPaginas.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+using platform::ui::mrCancel;
+using platform::ui::mrOk;
+using platform::ui::testing::ScriptedDialogs;
+using Detalhe = TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
+
+const char* const kPreparo = R"SQL(
+TRUNCATE korva_fis.conta_contabil, korva_fis.filial, korva_ger.pagamento_fatura_wf, korva_fin.transacao_pagamento,
+         korva_fin.temp_transacao_titulo_pagar_dados, korva_fin.pagamento_fatura, korva_fin.transacao_pagar_efetuada,
+         korva_fin.transacao_titulo_pagar, korva_fin.pagamento_titulo;
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa) VALUES
+    (11, 1, '3101', 'Juros e multas pagos', 1), (13, 1, '4101', 'Descontos obtidos', 1);
+UPDATE korva_fin.parametros
+   SET pag_acrescimo1 = 11, pag_desconto1 = 13, pag_acrescimo1_multa = 1, pag_acrescimo1_permite_valor = 1,
+       pag_acrescimo1_permite_conta = 1
+ WHERE codigo_empresa = 1;
+)SQL";
+
+// Records what the receipt was asked to print and the key lists it found.
+class ReciboGravado : public korva::titulo_pagar::ReciboPagamentoTitulos {
+public:
+    ReciboGravado() { korva::titulo_pagar::RegistraReciboPagamentoTitulos(this); }
+    ~ReciboGravado() override { korva::titulo_pagar::RegistraReciboPagamentoTitulos(nullptr); }
+    void Imprime(const korva::titulo_pagar::PedidoRecibo& pedido) override
+    {
+        pedidos.push_back(pedido);
+        listas = korva::sql::Valor(QStringLiteral("SELECT concat_ws(',', count(*) FILTER (WHERE chave = 0), "
+                                                  "count(*) FILTER (WHERE chave = 99), count(*) FILTER (WHERE chave = 12)) "
+                                                  "FROM korva.clausula_in"))
+                     .toString();
+    }
+    std::vector<korva::titulo_pagar::PedidoRecibo> pedidos;
+    QString listas;
+};
+
+class BaixaCancelamentoTest : public teste_pagamento::PagamentoFixture {
+protected:
+    void SetUp() override
+    {
+        PagamentoFixture::SetUp();
+        Executa(QString::fromUtf8(kPreparo));
+        // Late since 31/05 with a fine of 20,00.
+        Titulo(1, QStringLiteral("2024-05-31"), QStringLiteral("multa = 20"));
+        Titulo(2, QStringLiteral("2024-05-31"));
+    }
+
+    void TearDown() override
+    {
+        delete janela_;
+        PagamentoFixture::TearDown();
+    }
+
+    TF_Pagamento_Titulo_Novo& Abre(const QString& tipo)
+    {
+        janela_ = platform::ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+        F_Pagamento_Titulo_Novo = janela_;
+        janela_->Show();
+        janela_->Edit2->setText(tipo);
+        janela_->Edit2Exit();
+        return *janela_;
+    }
+
+    void DigitaChave(qint64 chave)
+    {
+        janela_->Edit1->SetValue(double(chave));
+        janela_->Edit1Exit();
+    }
+
+    int Conta(const char* tabela)
+    {
+        return korva::sql::Valor(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabela))).toInt();
+    }
+
+    QString NaLib(const QString& sql) { return korva::sql::Valor(sql).toString(); }
+
+    TF_Pagamento_Titulo_Novo* janela_ = nullptr;
+};
+
+TEST_F(BaixaCancelamentoTest, AprovacaoGuardaOPedidoComORelatorioERecusaASegundaBaixa)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET aprovacao_liq_cancel_pagar = 1 WHERE codigo_empresa = 1"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    DigitaChave(2);
+    janela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1);
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_TRUE(d.Pn_Criterio->isHidden());
+        EXPECT_FALSE(d.VarezuDBDateTimeEdit1->isEnabled());
+        // The fine went to surcharge 1 with its default account.
+        EXPECT_EQ(d.DBEdit7->text(), QStringLiteral("20,00"));
+        EXPECT_EQ(d.DBEdit11->text(), QStringLiteral("3101"));
+        EXPECT_EQ(d.DBText6->text(), QStringLiteral("Juros e multas pagos"));
+        d.DBEdit1->Field()->SetAsString(QStringLiteral("777"));
+        d.B_GravaClick();
+        return mrOk;
+    });
+    janela.SpeedButton3Click();
+    EXPECT_EQ(dialogos->PendingAnswers(), 0);
+    // Only the current title, filed and not posted.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', sequencial_titulo_pagar, situacao, valor_bruto, acrescimo1, "
+                                   "valor_liquido, conta_acrescimo1, numero_recibo, usuario_criacao, "
+                                   "to_char(data_base, 'DD/MM/YYYY')) FROM korva_ger.pagamento_fatura_wf")),
+              QStringLiteral("1;P;1000.00;20.00;1020.00;11;777;POSTGRES;03/06/2024"));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+    const std::string pdf =
+        korva::test::QueryValue("SELECT encode(relatorio_liquidacao, 'base64') FROM korva_ger.pagamento_fatura_wf");
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(pdf));
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(platform::pdf::ContaPaginas(bytes), 1);
+
+    // The pending row refuses another write-off of the title.
+    DigitaChave(1);
+    EXPECT_THROW(janela.SpeedButton3Click(), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts().last(),
+              QStringLiteral("Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente "
+                             "de aprovação."));
+    EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 1);
+}
+
+TEST_F(BaixaCancelamentoTest, SemAprovacaoLancaALiquidacaoSemMovimento)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_TRUE(d.VarezuDBDateTimeEdit1->isEnabled());
+        d.B_GravaClick();
+        return mrOk;
+    });
+    janela.SpeedButton3Click();
+    const QString transacao = Valor(QStringLiteral("SELECT id_transacao_pagamento FROM korva_fin.transacao_pagamento"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', sequencial_titulo_pagar, valor_bruto, valor_liquido, "
+                                   "codigo_tipo_baixa) FROM korva_fin.pagamento_fatura")),
+              QStringLiteral("2;1000.00;1000.00;2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', id_transacao_pagamento, sequencial_titulo_pagar, "
+                                   "coalesce(sequencial_movimento_bancario, -1), "
+                                   "id_pagamento_fatura = (SELECT id_pagamento_fatura FROM korva_fin.pagamento_fatura), "
+                                   "id_transacao_titulo_pagar = (SELECT id_transacao_titulo_pagar FROM korva_fin.transacao_titulo_pagar)) "
+                                   "FROM korva_fin.transacao_pagar_efetuada")),
+              transacao + QStringLiteral(";2;-1;t;t"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', moeda_pagamento, valor_cotacao, valor_liquido) "
+                                   "FROM korva_fin.transacao_titulo_pagar")),
+              QStringLiteral("1;1.000000;1000.00"));
+    EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 0);
+}
+
+TEST_F(BaixaCancelamentoTest, FalhaAoLancarNaoDeixaLiquidacao)
+{
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.B_GravaClick();
+        return mrOk;
+    });
+    {
+        korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.transacao_pagar_efetuada"));
+        EXPECT_THROW(janela.SpeedButton3Click(), platform::Exception);
+    }
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+    EXPECT_EQ(Conta("korva_fin.transacao_pagar_efetuada"), 0);
+    EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), 0);
+}
+
+TEST_F(BaixaCancelamentoTest, SairDoDetalheNaoLancaNemPedeAprovacao)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET imprime_recibo_liq_pagar = 1"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    int tag = -1;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.B_SairClick();
+        tag = int(d.Tag());
+        return mrCancel;
+    });
+    janela.SpeedButton3Click();
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+    EXPECT_EQ(Conta("korva_ger.pagamento_fatura_wf"), 0);
+    // No receipt offered.
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(BaixaCancelamentoTest, DetalheRecusaValorSemContaCriterioVazioTituloRepetidoEChaveZero)
+{
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    QStringList vistos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        // A surcharge without its account.
+        d.DBEdit11->Field()->SetAsString(QString());
+        EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+        // Searching without a criterion, a title already in the payment, and keys that name no title.
+        d.Edt_Criterio->setText(QStringLiteral("1"));
+        EXPECT_THROW(d.Edt_CriterioExit(), platform::EAbort);
+        d.CBox_Criterio->setCurrentIndex(0);
+        EXPECT_THROW(d.Edt_CriterioExit(), platform::EAbort);
+        for (const char* nenhum : {"0", "abc"}) {
+            d.Edt_Criterio->setText(QLatin1String(nenhum));
+            EXPECT_THROW(d.Edt_CriterioExit(), platform::EAbort) << nenhum;
+        }
+        d.CBox_Criterio->setCurrentIndex(1);
+        d.Edt_Criterio->setText(QStringLiteral("0"));
+        EXPECT_THROW(d.Edt_CriterioExit(), platform::EAbort);
+        vistos = dialogos->Texts();
+        d.DBEdit11->Field()->SetAsString(QStringLiteral("3101"));
+        d.B_GravaClick();
+        EXPECT_EQ(d.Tag(), 1);
+        return mrOk;
+    });
+    janela.SpeedButton3Click();
+    const QString favorecido = Valor(QStringLiteral("SELECT substr(korva_fin.descricao_titulo(1), 1, 40)"));
+    const QString inexistente = QStringLiteral("Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado "
+                                               "para pagamento eletrônico!");
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Falta Conta Acréscimo 1 !"),
+                                   QStringLiteral("Critério deve ser informado."),
+                                   QStringLiteral("O Título Nº NF-1 para o Favorecido ") + favorecido +
+                                       QStringLiteral(" já existe nesta Liquidação! "),
+                                   inexistente, inexistente, inexistente}));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 1);
+}
+
+TEST_F(BaixaCancelamentoTest, PesquisaDeContaOfereceSoFolhasAtivasDaEmpresa)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                           "codigo_conta_pai, ativa) VALUES (20, 1, '39', 'Grupo', NULL, 1), (21, 1, '3901', 'Filha', 20, 1), "
+                           "(22, 1, '3999', 'Encerrada', NULL, 0), (23, 2, '5101', 'Outra empresa', NULL, 1)"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    QStringList oferecidas;
+    QString escolhida, descricao;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& pesquisa) {
+            pesquisa.Word_Search->setText(QStringLiteral("%"));
+            pesquisa.B_PesquisaClick();
+            auto& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidas << q.Fields(1)->AsString();
+            q.Locate(QStringLiteral("Conta Contábil"), QStringLiteral("3901"));
+            return mrOk;
+        });
+        d.b_ca1->click();
+        escolhida = d.DBEdit11->text();
+        descricao = d.DBText6->text();
+        dialogos->Answer(platform::ui::mrNo);
+        d.B_SairClick();
+        return mrCancel;
+    });
+    janela.SpeedButton3Click();
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3101"), QStringLiteral("3901"), QStringLiteral("4101")}));
+    EXPECT_EQ(escolhida, QStringLiteral("3901"));
+    EXPECT_EQ(descricao, QStringLiteral("Filha"));
+}
+
+TEST_F(BaixaCancelamentoTest, TetoRecusaLiquidoMaiorNaEdicao)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET bloquea_pagamento_valor_maior = 1 WHERE codigo_empresa = 1"));
+    auto& janela = Abre(QStringLiteral("2"));
+    ScriptedDialogs dialogos;
+    DigitaChave(2);
+    QString recusa;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.DBEdit7->Field()->SetAsString(QStringLiteral("5"));
+        d.DBEdit11->Field()->SetAsString(QStringLiteral("3101"));
+        try {
+            d.B_GravaClick();
+        } catch (const platform::Exception& e) {
+            recusa = e.Message();
+        }
+        d.B_SairClick();
+        return mrCancel;
+    });
+    dialogos->Answer(platform::ui::mrNo);
+    janela.SpeedButton3Click();
+    EXPECT_EQ(recusa, QStringLiteral("Operação não permitida! O valor líquido do título não pode ser maior que o valor "
+                                     "calculado R$ 1.000,00!"));
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
+    EXPECT_EQ(NaLib(QStringLiteral("SELECT valor_liquido::text FROM korva_fin.temp_transacao_titulo_pagar")),
+              QStringLiteral("1000.00"));
+}
+
+TEST_F(BaixaCancelamentoTest, ReciboRecebeAsListasDosTitulosPagos)
+{
+    Titulo(3, QStringLiteral("2024-05-31"));
+    ReciboGravado recibo;
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    for (qint64 chave : {1, 2, 3})
+        DigitaChave(chave);
+    janela.AbreDialogoBaixa = [&](const EntregaBaixa&) { janela.ImprimeReciboPagamento(); };
+    janela.SpeedButton3Click();
+    ASSERT_EQ(recibo.pedidos.size(), 1u);
+    EXPECT_EQ(recibo.listas, QStringLiteral("3,3,1"));
+    EXPECT_EQ(recibo.pedidos.front().empresa.toLongLong(), 1);
+    EXPECT_EQ(recibo.pedidos.front().leiaute, QString());
+
+    // Layout C needs a payment of the last title.
+    Executa(QStringLiteral("UPDATE korva.config_korva SET imprime_recibo_pagar = 'LAYOUT_C'"));
+    for (qint64 chave : {1, 2, 3})
+        DigitaChave(chave);
+    janela.AbreDialogoBaixa = [&](const EntregaBaixa&) {
+        EXPECT_THROW(janela.ImprimeReciboPagamento(), platform::EAbort);
+    };
+    janela.SpeedButton3Click();
+    EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("Não existe Pagamento nesta data!"));
+    EXPECT_EQ(recibo.pedidos.size(), 1u);
+}
+
+}  // namespace
