@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/foundation/forms/C_Single_Form5.h"
@@ -112,6 +113,49 @@ public:
     void ComboBoxImpressorasCloseUp();
     void gravarPreferenciasUsuario();
 
+    // NF-e send and resolve.
+    platform::db::Query& selecionarNFe();
+    bool validarSelecaoNFe(const QString& Operacao);
+    void btnEnviaClick();
+    void btnResolveClick();
+    void enviarNFeFacade();
+    korva::edoc::TRetornoManager enviarLoteNFe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager reenviarNFe(int IdNota, const QString& Chave);
+    void resolverNFeFacade();
+    korva::edoc::TRetornoManager resolverNFe(int IdNota, const QString& Chave);
+    void descartarNFe(const QString& Chave);
+    korva::edoc::TRetornoManager consultarSituacaoNFe(const QString& Chave, double Id);
+    korva::edoc::TRetornoManager InterpretarRetornoManager(const QString& Resposta, double Id);
+    korva::edoc::TRetornoManager trataRetornoManager(double Id, const QString& Chave, bool ConsultaPorChave,
+                                                     const QString& Modo, const QString& Resposta);
+    void aplicarSituacaoNFe(const korva::edoc::TRetornoManager& Retorno, bool ReenviaEPEC);
+    void exibirRetornoManager(const korva::edoc::TRetornoManager& Retorno, const QString& Texto);
+    void marcarNFeSelecionadas(const QList<int>& Ids);
+    QString descricaoSituacaoNFe(const QString& Situacao);
+    void setarSituacaoNFeProcessamento(int IdNota);
+    void setarSituacaoNFeDigitacao(int IdNota);
+    void setarSituacaoNFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoNFeDenegada(int IdNota);
+    void gravarXmlNFe(const korva::edoc::TRetornoManager& Retorno);
+    void validarRegraTransportadora(int IdNota);
+    void setarFormaEmissaoNFe(int IdNota, int Forma);
+    void aplicarFormaEmissaoNFe(korva::edoc::TNFe& Nota);
+    void atualizarNumeracaoNFe(korva::edoc::TNFe& Nota);
+    korva::edoc::ContextoTX2NFe ContextoTX2();
+    static QString CsrtDaInstalacao();
+
+    // Lookups and checks of the documents.
+    qint64 retornaEmpresaNFe(int IdNota);
+    QString retornaCnpjIntermediadorNFe(int IdNota);
+    QString retornaIdentificacaoPerfilNFe(int IdNota);
+    bool verificaGuiaRecolhimentoCompraGado(qint64 IdOrdemCompraGado, qint64 Empresa);
+    // Refuses with an error box and aborts; returns when the dates agree.
+    void validarDataFaturamento(const QString& DataFaturamento, const QString& DataNota, qint64 Empresa);
+    // Runs in the caller's transaction: commits nothing of its own.
+    void atualizarUnidadesIcmsStRetido(const QString& SequencialNotaSaida);
+
+    platform::db::Query Q_NFeSelecionada;
+
     // Selection.
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -201,6 +245,8 @@ private:
     void DefineSelecao(int Valor, bool Inverte);
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
+    bool PaginaVisivel(QWidget* Pagina) const;
+    QList<int> IdsSelecionados();
 
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;

@@ -33,5 +33,8 @@ CREATE TABLE korva_ven.parametros (
     utiliza_monitoramento_viagem    numeric(1),
     integra_safe_trace              numeric(1),
     -- Document template of the load lists' commitment term.
-    id_documento_termo_compromisso  numeric
+    id_documento_termo_compromisso  numeric,
+    -- 'F': the company issues as an individual (series 920 to 969).
+    tipo_pessoa varchar(1),
+    nao_enviar_transp_op_intermun numeric(1)
 );
