@@ -8,6 +8,9 @@
 #include "src/edocs/SQLTagsNFe.h"
 #include "src/foundation/data/RotinasBanco.h"
 
+#include <QHash>
+
+#include <array>
 #include <utility>
 
 namespace korva::edoc {
@@ -186,12 +189,24 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
 void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa)
 {
     Q_UNUSED(Empresa);
+    // Which items have groups at all, so the others open no sub-query.
+    Tags grupos(banco_, sql::GruposDosItens());
+    auto& g = grupos.Param("id_nota_fiscal", IdNota).Abre();
+    QHash<qint64, std::array<bool, 3>> temGrupo;
+    for (; !g.Eof(); g.Next())
+        temGrupo.insert(g.Fields(0)->AsInteger(),
+                        {g.Fields(1)->AsInteger() == 1, g.Fields(2)->AsInteger() == 1, g.Fields(3)->AsInteger() == 1});
     Tags itens(banco_, sql::TagsNFeItem());
     auto& q = itens.Param("id_nota_fiscal", IdNota).Abre();
     for (; !q.Eof(); q.Next()) {
         Linhas << QStringLiteral("INCLUIRITEM");
         AdicionaCamposTX2(Linhas, q);
         const qint64 item = q.FieldByName(QStringLiteral("ID_ITEM_NOTA"))->AsInteger();
+        const std::array<bool, 3> tem = temGrupo.value(item, {true, true, true});
+        if (!tem[0] && !tem[1] && !tem[2]) {
+            Linhas << QStringLiteral("SALVARITEM");
+            continue;
+        }
         Tags di(banco_, sql::TagsNFeItemDI());
         auto& d = di.Param("id_item_nota", item).Abre();
         if (!d.IsEmpty()) {

@@ -166,6 +166,20 @@ SELECT to_char(i.numero_item, 'FM999') AS "nItem_H02",
 )SQL");
 }
 
+QString GruposDosItens()
+{
+    return QStringLiteral(R"SQL(
+SELECT i.id_item_nota,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_di d WHERE d.id_item_nota = i.id_item_nota) THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_exportacao x WHERE x.id_item_nota = i.id_item_nota)
+            THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto_origem_combustivel o
+                          WHERE o.sequencial_produto = i.sequencial_produto) THEN 1 ELSE 0 END
+  FROM korva_nfe.item_nota i
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+)SQL");
+}
+
 QString TagsNFeItemDI()
 {
     return QStringLiteral(R"SQL(

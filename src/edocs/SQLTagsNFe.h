@@ -15,6 +15,7 @@ QString TagsNFeExportacao();     // :id_nota
 QString ObsCont();               // :id_nota
 QString TagsNFeAutorizaXML();    // :id_nota
 QString TagsNFeItem();           // :id_nota_fiscal, :AMBIENTE
+QString GruposDosItens();       // :id_nota_fiscal (item, has DI, export, fuel)
 QString TagsNFeItemDI();         // :id_item_nota
 QString TagsNFeItemDIAdicoes();  // :id_item_nota_di
 QString DetExportIndireta();     // :id_item_nota
