@@ -83,3 +83,7 @@ INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao, sequen
     (88123, 88123, 'F', korva.agora() - interval '1 day', korva.agora() + interval '6 days', 980.00, 7, 'Elo',
      'AUT88123', '01027058000191')
 ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)
+VALUES (88100, 'Cartão de crédito (checkout)', 'CT', 1) ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca, codigo_empresa)
+VALUES (88123, 88100, 1) ON CONFLICT DO NOTHING;

@@ -26,6 +26,7 @@ ALTER TABLE korva_ven.parametros ADD COLUMN tipo_pessoa varchar(1), ADD COLUMN n
 ALTER TABLE korva_mat.categoria_nota_entrada ADD COLUMN tipo_movimentacao_cancelamento numeric;
 ALTER TABLE korva_ven.categoria_pedido ADD COLUMN cnpj_intermediador varchar(14), ADD COLUMN identificacao_perfil varchar(60);
 ALTER TABLE korva_nfe.parametros ADD COLUMN versao_xml varchar(10);
+ALTER TABLE korva_fin.especie_cobranca ADD COLUMN tipo_integracao_api numeric(2);
 CREATE SEQUENCE korva_nfe.sq_numero_lote;
 
 CREATE TABLE korva_nfe.item_nota (

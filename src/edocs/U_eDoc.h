@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
@@ -144,6 +145,11 @@ public:
     korva::edoc::ContextoTX2NFe ContextoTX2();
     static QString CsrtDaInstalacao();
 
+    // Card sales of the romaneio page (the checkout comes from the wiring).
+    void consultarVendasCartao();
+    void capturarVendasCartao();
+    korva::edoc::FabricaCheckoutCartao FabricaCheckout;
+
     // Lookups and checks of the documents.
     qint64 retornaEmpresaNFe(int IdNota);
     QString retornaCnpjIntermediadorNFe(int IdNota);
@@ -246,6 +252,8 @@ private:
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
     bool PaginaVisivel(QWidget* Pagina) const;
+    void AbreVendasCartao(platform::db::Query& Query);
+    std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
     QList<int> IdsSelecionados();
 
     std::unique_ptr<Ui::TF_eDoc> ui_;

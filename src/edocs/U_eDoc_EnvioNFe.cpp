@@ -445,8 +445,13 @@ void TF_eDoc::enviarNFeFacade()
         return;
     const QList<int> ids = IdsSelecionados();
     RichProgresso->clear();
+    const bool romaneio = PaginaVisivel(TabSheetRomaneio);
     try {
+        if (romaneio)
+            consultarVendasCartao();
         enviarLoteNFe(Q_NFeSelecionada);
+        if (romaneio)
+            capturarVendasCartao();
         exibirLog(QString(), kPreto);
         marcarNFeSelecionadas(ids);
     } catch (const platform::EAbort&) {
@@ -522,6 +527,7 @@ void TF_eDoc::resolverNFeFacade()
         }
         exibirLog(QString(), kPreto);
         marcarNFeSelecionadas(ids);
+        capturarVendasCartao();
     } catch (const std::exception& erro) {
         marcarNFeSelecionadas(ids);
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);

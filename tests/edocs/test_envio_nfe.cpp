@@ -605,3 +605,107 @@ INSERT INTO korva_ven.controle_icmsst_retido VALUES
 }
 
 }  // namespace
+
+namespace {
+
+class CheckoutDuplo : public korva::edoc::CheckoutCartao {
+public:
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& Pedido) override
+    {
+        *chamadas << QStringLiteral("consulta ") + Pedido;
+        return consulta;
+    }
+    QString CapturarTransacao(const QString& Pedido) override
+    {
+        *chamadas << QStringLiteral("captura ") + Pedido;
+        return captura;
+    }
+    QString consulta = QStringLiteral("OK"), captura = QStringLiteral("OK");
+    QStringList* chamadas = nullptr;
+};
+
+class CartaoTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.especie_cobranca, korva_ven.pedido CASCADE;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)
+VALUES (5, 'Cartão', 'CT', 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (123, 5);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (960, 6001, 1, 601, 123);
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A', especie = 'NFE' WHERE id_nota_fiscal = 601;
+INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao, sequencial_pedido, operacao, data_transacao,
+        vigencia_autorizacao, valor, status, bandeira)
+VALUES (1, 123, 'F', TIMESTAMP '2024-05-08 10:00:00', TIMESTAMP '2024-05-09 23:59:59', 1234.50, 7, 'VISA');
+)SQL"));
+        korva::LimpaClausulaIn(1);
+        korva::InsereClausulaIn(1, 601);
+        janela_->FabricaCheckout = [this] {
+            auto c = std::make_unique<CheckoutDuplo>();
+            c->consulta = consulta_;
+            c->captura = captura_;
+            c->chamadas = &chamadas_;
+            return c;
+        };
+    }
+    QString Log() const { return janela_->RichProgresso->toPlainText(); }
+
+    QString consulta_ = QStringLiteral("OK"), captura_ = QStringLiteral("OK");
+    QStringList chamadas_;
+};
+
+TEST_F(CartaoTest, PreAutorizacaoVencidaVoltaParaProcessamento)
+{
+    janela_->consultarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido 123 expirou!"))) << Log().toStdString();
+    EXPECT_EQ(chamadas_, QStringList{QStringLiteral("consulta 123")});
+}
+
+TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
+{
+    struct Caso {
+        int status;
+        const char* valor;
+        const char* situacao;
+        const char* fim;
+    } casos[] = {
+        {7, "1234.50", "A/1", "NFE 6001"},
+        {2, "1234.50", "A/1", "NFE 6001"},
+        {3, "1234.50", "P/1", "Pedido 123 está com status (Negado)"},
+        {7, "1234.49", "P/1", "O Valor da Nota Fiscal (1.234,50) ultrapassa o valor Pré Autorizado no Cartão de Crédito (1.234,49)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fim);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;"
+                               "UPDATE korva_ven.historico_transacao_cartao SET status = %1, valor = %2, "
+                               "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'")
+                    .arg(c.status)
+                    .arg(QString::fromLatin1(c.valor)));
+        janela_->RichProgresso->clear();
+        janela_->consultarVendasCartao();
+        EXPECT_EQ(Situacao(601), QString::fromUtf8(c.situacao));
+        EXPECT_TRUE(Log().endsWith(QString::fromUtf8(c.fim))) << Log().toStdString();
+    }
+}
+
+TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
+{
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Integração Vendas Cartão - Transação OK")));
+    captura_ = QStringLiteral("Transação não encontrada");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    janela_->FabricaCheckout = nullptr;
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("A integração de vendas com cartão não está configurada nesta instalação.")));
+}
+
+}  // namespace
