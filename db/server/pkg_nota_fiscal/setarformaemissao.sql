@@ -1,6 +1,6 @@
 -- Records the emission form of an NF-e with the contingency reason and, when
--- it has a key, puts the form in the key's 35th digit and recomputes the
--- check digit (modulus 11, weights 2 to 9 from the right).
+-- its key holds another form, puts the form in the key's 35th digit and
+-- recomputes the check digit (modulus 11, weights 2 to 9 from the right).
 CREATE OR REPLACE FUNCTION pkg_nota_fiscal.setarformaemissao(p_id_nota numeric, p_forma_emissao numeric,
                                                              p_justificativa varchar) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -12,7 +12,7 @@ DECLARE
     v_dv    integer;
 BEGIN
     SELECT chave_acesso INTO v_chave FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = p_id_nota;
-    IF length(v_chave) = 44 THEN
+    IF length(v_chave) = 44 AND substr(v_chave, 35, 1) <> p_forma_emissao::int::text THEN
         v_base := substr(v_chave, 1, 34) || p_forma_emissao::int::text || substr(v_chave, 36, 8);
         FOR i IN REVERSE 43..1 LOOP
             v_soma := v_soma + substr(v_base, i, 1)::int * v_peso;
