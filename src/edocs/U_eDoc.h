@@ -149,6 +149,9 @@ public:
     void consultarVendasCartao();
     void capturarVendasCartao();
     korva::edoc::FabricaCheckoutCartao FabricaCheckout;
+    // Boletos of the invoices under list 7 (titles of list 9).
+    bool verificaHomologacaoBoletos();
+    bool semTitulosEmAberto();
 
     // Lookups and checks of the documents.
     qint64 retornaEmpresaNFe(int IdNota);

@@ -709,3 +709,37 @@ TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, HomologacaoDosBoletos)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal) VALUES (961, 6001, 1, 601);
+)SQL"));
+    korva::LimpaClausulaIn(7);
+    korva::InsereClausulaIn(7, 601);
+    ScriptedDialogs dialogos;
+    // No title: nothing to refuse.
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 40, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 77, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
+    korva::LimpaClausulaIn(9);
+    korva::InsereClausulaIn(9, 961);
+    EXPECT_FALSE(janela_->semTitulosEmAberto());
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-10 00:00:00'"));
+    EXPECT_TRUE(janela_->semTitulosEmAberto());
+}
+
+}  // namespace
