@@ -743,3 +743,43 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (501, 601)"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>r</nfeProc>"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/resolve"), 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().startsWith(QStringLiteral("Consultando NFe ...")));
+
+    // Without a key there is nothing to ask the manager: back to typing.
+    NaPagina(501);
+    manager_.LimpaPedidos();
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(501), QStringLiteral("D/1"));
+    EXPECT_TRUE(manager_.Pedidos().empty() || Pedidos("/ManagerAPIWeb/nfe/consulta") == 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("Resolvendo NFe...\nNFe Resolvida!!")));
+}
+
+TEST_F(JanelaEnvioTest, SelecaoVaziaEmContingenciaSemMotivo)
+{
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setCurrentIndex(-1);
+    // The NF-e page without its invoice selects nothing.
+    janela_->Q_NFe.Close();
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(janela_->validarSelecaoNFe(QStringLiteral("E")));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Atenção! Selecione uma nota para prosseguir! "),
+                                              QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")}));
+}
+
+}  // namespace
