@@ -162,6 +162,10 @@ public:
     void validarDataFaturamento(const QString& DataFaturamento, const QString& DataNota, qint64 Empresa);
     // Runs in the caller's transaction: commits nothing of its own.
     void atualizarUnidadesIcmsStRetido(const QString& SequencialNotaSaida);
+    // Before NF-e printing: whether the manager prints the taxable unit.
+    void configurarUnidadeTributadaManager();
+    // In the caller's transaction, like the units update.
+    void excluirControleICMSSTRetido(qint64 SequencialNotaSaida);
 
     platform::db::Query Q_NFeSelecionada;
 

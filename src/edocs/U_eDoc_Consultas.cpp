@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "src/edocs/RegrasTX2.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
 namespace {
@@ -117,4 +118,26 @@ void TF_eDoc::atualizarUnidadesIcmsStRetido(const QString& SequencialNotaSaida)
             ->SetValue(resto.FieldByName(QStringLiteral("id_controle_icmsst_retido"))->Value());
         grava.ExecSQL();
     }
+}
+
+void TF_eDoc::configurarUnidadeTributadaManager()
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT count(*) FROM korva_nfe.item_nota i "
+                              "WHERE i.id_nota_fiscal IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1) "
+                              "AND coalesce(i.unidade_tributavel, i.unidade) <> i.unidade");
+    q.Open();
+    // That installation always prints the taxable unit.
+    const bool imprime = q.Fields(0)->AsInteger() > 0 || korva::RetornaNomeInstalacao() == u"LUNADIR";
+    const QString resposta = cliente_.Get(QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+                                          + (imprime ? QStringLiteral("1") : QStringLiteral("0")));
+    korva::edoc::validaException(resposta, cliente_.Delimitador());
+}
+
+void TF_eDoc::excluirControleICMSSTRetido(qint64 SequencialNotaSaida)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("DELETE FROM korva_ven.controle_icmsst_retido WHERE sequencial_nota_saida = :saida");
+    q.ParamByName(QStringLiteral("saida"))->SetAsInteger(SequencialNotaSaida);
+    q.ExecSQL();
 }

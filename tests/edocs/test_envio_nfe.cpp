@@ -783,3 +783,48 @@ TEST_F(JanelaEnvioTest, SelecaoVaziaEmContingenciaSemMotivo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, UnidadeTributadaNaImpressao)
+{
+    NaPagina(601);
+    manager_.Responde("/ManagerAPIWeb/nfe/modo", "OK");
+    const auto flag = [this]() -> std::string {
+        manager_.LimpaPedidos();
+        janela_->configurarUnidadeTributadaManager();
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/nfe/modo")
+                return p.consulta;
+        return {};
+    };
+    korva::LimpaClausulaIn(1);
+    korva::InsereClausulaIn(1, 601);
+    // Item 2 sells in KG and is taxed in CX.
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=1");
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET unidade_tributavel = unidade"));
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=0");
+    Executa(QStringLiteral("DELETE FROM korva.parameters; INSERT INTO korva.parameters (name) VALUES ('Lunadir')"));
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=1");
+    manager_.Responde("/ManagerAPIWeb/nfe/modo", "EXCEPTION|EModo|recusado");
+    EXPECT_THROW(janela_->configurarUnidadeTributadaManager(), std::exception);
+}
+
+TEST_F(JanelaEnvioTest, ControleIcmsStDaNotaExcluidoNaTransacaoDoChamador)
+{
+    Executa(QStringLiteral("TRUNCATE korva_ven.controle_icmsst_retido;"
+                           "INSERT INTO korva_ven.controle_icmsst_retido VALUES (1, 7700, 900, 55, 40, 0), "
+                           "(2, 7700, 901, 55, 30, 0)"));
+    {
+        platform::db::Transaction desfaz(Data_Base());
+        janela_->excluirControleICMSSTRetido(900);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.controle_icmsst_retido"), QStringLiteral("2"));
+    platform::db::Transaction salva(Data_Base());
+    janela_->excluirControleICMSSTRetido(900);
+    salva.Commit();
+    EXPECT_EQ(Valor("SELECT string_agg(id_controle_icmsst_retido::text, ',') FROM korva_ven.controle_icmsst_retido"),
+              QStringLiteral("2"));
+}
+
+}  // namespace
