@@ -162,6 +162,12 @@ public:
     void validarDataFaturamento(const QString& DataFaturamento, const QString& DataNota, qint64 Empresa);
     // Runs in the caller's transaction: commits nothing of its own.
     void atualizarUnidadesIcmsStRetido(const QString& SequencialNotaSaida);
+    double retornaTipoDocumentoNFe(double IdNota);
+    // Whether the invoice's order has a return-occurrence item.
+    bool VerificaBO(int AID_NFe);
+    // Reads the selection from its current row: warns and aborts on a
+    // refusal; answers "1" when outgoing invoices are involved, else "0".
+    QString verificaSelecaoCancelamento(platform::db::Query& Notas);
     // Before NF-e printing: whether the manager prints the taxable unit.
     void configurarUnidadeTributadaManager();
     // In the caller's transaction, like the units update.

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -140,4 +141,47 @@ void TF_eDoc::excluirControleICMSSTRetido(qint64 SequencialNotaSaida)
     q.SQL() << QStringLiteral("DELETE FROM korva_ven.controle_icmsst_retido WHERE sequencial_nota_saida = :saida");
     q.ParamByName(QStringLiteral("saida"))->SetAsInteger(SequencialNotaSaida);
     q.ExecSQL();
+}
+
+double TF_eDoc::retornaTipoDocumentoNFe(double IdNota)
+{
+    return Primeiro(QStringLiteral("SELECT tipo_documento FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = :nota"),
+                    QStringLiteral("nota"), qint64(IdNota))
+        .toDouble();
+}
+
+bool TF_eDoc::VerificaBO(int AID_NFe)
+{
+    return Primeiro(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida s "
+                                   "JOIN korva_ven.boletim_ocorrencia_dev b ON b.sequencial_pedido = s.sequencial_pedido "
+                                   "JOIN korva_ven.boletim_ocorrencia_dev_item i "
+                                   "ON i.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev "
+                                   "WHERE s.id_nota_fiscal = :nota"),
+                    QStringLiteral("nota"), AID_NFe)
+               .toLongLong()
+           > 0;
+}
+
+QString TF_eDoc::verificaSelecaoCancelamento(platform::db::Query& Notas)
+{
+    std::vector<korva::edoc::NotaSelecionada> linhas;
+    for (; !Notas.Eof(); Notas.Next()) {
+        korva::edoc::NotaSelecionada n;
+        n.numero = Notas.FieldByName(QStringLiteral("numero_documento"))->AsString();
+        n.situacao = Notas.FieldByName(QStringLiteral("situacao"))->AsString();
+        n.tipo_documento = Notas.FieldByName(QStringLiteral("tipo_documento"))->AsString();
+        n.forma_emissao = int(Notas.FieldByName(QStringLiteral("forma_emissao"))->AsInteger());
+        n.ocorrenciaDevolucao = VerificaBO(int(Notas.FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger()));
+        linhas.push_back(n);
+    }
+    const korva::edoc::ResultadoCancelamento r = korva::edoc::SelecaoCancelamento(
+        linhas, retornaFormaEmissaoNFe().codigo, V_ValidaSigSifApuracaoFechamentoAbate, V_ExistGuiaRecolhimento);
+    for (const QString& informacao : r.informacoes)
+        platform::ui::MessageDlg(informacao, platform::ui::mtInformation, {platform::ui::mbOK});
+    if (!r.aviso.isEmpty()) {
+        platform::ui::MessageDlg(r.aviso, platform::ui::mtWarning, {platform::ui::mbOK});
+        platform::Abort();
+    }
+    // Tells the cancellation dialog whether outgoing invoices are involved.
+    return r.notaDeSaida ? QStringLiteral("1") : QStringLiteral("0");
 }

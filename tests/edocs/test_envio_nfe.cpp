@@ -828,3 +828,33 @@ TEST_F(JanelaEnvioTest, ControleIcmsStDaNotaExcluidoNaTransacaoDoChamador)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, SelecaoDeCancelamentoComOcorrenciaDeDevolucao)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_ven.boletim_ocorrencia_dev_item;
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (962, 6001, 1, 601, 321);
+)SQL"));
+    NaPagina(601);
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    EXPECT_EQ(janela_->verificaSelecaoCancelamento(janela_->Q_NFeSelecionada), QStringLiteral("1"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_DOUBLE_EQ(janela_->retornaTipoDocumentoNFe(601), 1);
+
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) "
+                           "VALUES (1, 321);"
+                           "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, "
+                           "id_boletim_ocorrencia_dev) VALUES (1, 1)"));
+    janela_->selecionarNFe();
+    EXPECT_THROW(janela_->verificaSelecaoCancelamento(janela_->Q_NFeSelecionada), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Nota fiscal [00006001] \rcontem Ocorrencia de Devolução "
+                                                             "não podendo ser cancelada!"),
+                                              QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")}));
+}
+
+}  // namespace
