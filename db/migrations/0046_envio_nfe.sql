@@ -27,6 +27,7 @@ ALTER TABLE korva_mat.categoria_nota_entrada ADD COLUMN tipo_movimentacao_cancel
 ALTER TABLE korva_ven.categoria_pedido ADD COLUMN cnpj_intermediador varchar(14), ADD COLUMN identificacao_perfil varchar(60);
 ALTER TABLE korva_nfe.parametros ADD COLUMN versao_xml varchar(10);
 ALTER TABLE korva_fin.especie_cobranca ADD COLUMN tipo_integracao_api numeric(2);
+ALTER TABLE korva_mat.nota_saida ADD COLUMN sequencial_pedido_faturado numeric;
 CREATE SEQUENCE korva_nfe.sq_numero_lote;
 
 CREATE TABLE korva_nfe.item_nota (

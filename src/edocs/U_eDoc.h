@@ -6,6 +6,7 @@
 #include "src/edocs/ClienteManager.h"
 #include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
+#include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 
@@ -168,6 +169,11 @@ public:
     // Reads the selection from its current row: warns and aborts on a
     // refusal; answers "1" when outgoing invoices are involved, else "0".
     QString verificaSelecaoCancelamento(platform::db::Query& Notas);
+    // Each warns and aborts on a refusal.
+    void verificaSelecaoReenviarEmail(platform::db::Query& Notas);
+    void verificaSelecaoAutorizada(platform::db::Query& Notas);
+    void verificaSelecaoFaturamento(platform::db::Query& Notas);
+    void verificaSelecaoObservacoes(platform::db::Query& Notas);
     // Before NF-e printing: whether the manager prints the taxable unit.
     void configurarUnidadeTributadaManager();
     // In the caller's transaction, like the units update.
@@ -265,6 +271,7 @@ private:
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
     bool PaginaVisivel(QWidget* Pagina) const;
+    std::vector<korva::edoc::NotaSelecionada> LeSelecao(platform::db::Query& Notas, bool DoInicio);
     void AbreVendasCartao(platform::db::Query& Query);
     std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
     QList<int> IdsSelecionados();

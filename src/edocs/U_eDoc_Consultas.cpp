@@ -185,3 +185,70 @@ QString TF_eDoc::verificaSelecaoCancelamento(platform::db::Query& Notas)
     // Tells the cancellation dialog whether outgoing invoices are involved.
     return r.notaDeSaida ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+std::vector<korva::edoc::NotaSelecionada> TF_eDoc::LeSelecao(platform::db::Query& Notas, bool DoInicio)
+{
+    std::vector<korva::edoc::NotaSelecionada> linhas;
+    if (DoInicio)
+        Notas.First();
+    const auto texto = [&Notas](const char* campo) {
+        const platform::db::Field* f = Notas.FindField(QString::fromLatin1(campo));
+        return f ? f->AsString() : QString();
+    };
+    for (; !Notas.Eof(); Notas.Next()) {
+        korva::edoc::NotaSelecionada n;
+        n.numero = texto("numero_documento");
+        n.situacao = texto("situacao");
+        n.tipo_documento = texto("tipo_documento");
+        n.forma_emissao = texto("forma_emissao").toInt();
+        n.cteImportadoTerceiro = texto("cte_importado_terceiro") == u"1";
+        n.reentrega = texto("reentrega") == u"Sim";
+        // Any failure of the look-up counts as not billed.
+        try {
+            n.pedidoFaturado = Primeiro(QStringLiteral("SELECT sequencial_pedido_faturado FROM korva_mat.nota_saida "
+                                                       "WHERE id_nota_fiscal = :nota LIMIT 1"),
+                                        QStringLiteral("nota"), texto("id_nota_fiscal").toLongLong())
+                                   .toDouble()
+                               > 0;
+        } catch (const std::exception&) {
+            n.pedidoFaturado = false;
+        }
+        linhas.push_back(n);
+    }
+    return linhas;
+}
+
+namespace {
+
+void Recusa(const QString& Aviso)
+{
+    if (Aviso.isEmpty())
+        return;
+    platform::ui::MessageDlg(Aviso, platform::ui::mtWarning, {platform::ui::mbOK});
+    platform::Abort();
+}
+
+}  // namespace
+
+void TF_eDoc::verificaSelecaoReenviarEmail(platform::db::Query& Notas)
+{
+    Recusa(korva::edoc::SelecaoReenviarEmail(LeSelecao(Notas, false)));
+}
+
+void TF_eDoc::verificaSelecaoAutorizada(platform::db::Query& Notas)
+{
+    Recusa(korva::edoc::SelecaoAutorizada(LeSelecao(Notas, false)));
+}
+
+void TF_eDoc::verificaSelecaoFaturamento(platform::db::Query& Notas)
+{
+    const auto pagina = PaginaVisivel(TabSheetMDFe)  ? korva::edoc::PaginaSelecao::MDFe
+                        : PaginaVisivel(TabSheetCTe) ? korva::edoc::PaginaSelecao::CTe
+                                                     : korva::edoc::PaginaSelecao::NFe;
+    Recusa(korva::edoc::SelecaoFaturamento(LeSelecao(Notas, true), pagina));
+}
+
+void TF_eDoc::verificaSelecaoObservacoes(platform::db::Query& Notas)
+{
+    Recusa(korva::edoc::SelecaoObservacoes(LeSelecao(Notas, true)));
+}

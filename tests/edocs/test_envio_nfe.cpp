@@ -858,3 +858,29 @@ VALUES (962, 6001, 1, 601, 321);
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, ChecagensDaSelecaoPelaJanela)
+{
+    NaPagina(601);
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    // 601 is typed in Normal form.
+    EXPECT_THROW(janela_->verificaSelecaoAutorizada(janela_->Q_NFeSelecionada), platform::EAbort);
+    janela_->Q_NFeSelecionada.First();
+    EXPECT_THROW(janela_->verificaSelecaoReenviarEmail(janela_->Q_NFeSelecionada), platform::EAbort);
+    EXPECT_NO_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada));
+    EXPECT_NO_THROW(janela_->verificaSelecaoObservacoes(janela_->Q_NFeSelecionada));
+    EXPECT_EQ(dialogos->Texts().size(), 2);
+    // Authorised, billed by its order: the billing may be undone.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;"
+                           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, "
+                           "sequencial_pedido_faturado) VALUES (963, 1, 601, 0)"));
+    janela_->selecionarNFe();
+    EXPECT_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada), platform::EAbort);
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = 9 WHERE sequencial_nota_saida = 963"));
+    EXPECT_NO_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada));
+}
+
+}  // namespace
