@@ -884,3 +884,31 @@ TEST_F(JanelaEnvioTest, ChecagensDaSelecaoPelaJanela)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, OrdemDeCompraComEntradaEDevolucaoJuntas)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+        sequencial_nota, numero_documento, serie, chave_acesso, valor_total)
+VALUES (611, 0, 'D', 1, 1, '0', 8101, 6101, '920', '35240599888777000166559200000061011000061016', 10),
+       (612, 0, 'D', 1, 1, '1', 8102, 6102, '920', '35240599888777000166559200000061021000061021', 10);
+INSERT INTO korva_mat.nota_entrada_ordem_compra_gado VALUES (1, 8101, 44), (2, 8102, 44);
+)SQL"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada "
+                                                                "e depois a Nota de Devolução!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+        return mrCancel;
+    });
+    janela_->gerenciarOrdemCompra(44);
+    EXPECT_EQ(Situacao(611), QStringLiteral("D/1"));
+    EXPECT_EQ(Situacao(612), QStringLiteral("D/1"));
+}
+
+}  // namespace
