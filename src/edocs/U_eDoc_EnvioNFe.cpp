@@ -293,8 +293,9 @@ void TF_eDoc::exibirRetornoManager(const TRetornoManager& Retorno, const QString
 korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
 {
     korva::edoc::ContextoTX2NFe c;
+    // "-" is the label before any status answer: no environment known yet.
     const QString ambiente = lblAmbiente->text().trimmed();
-    c.ambiente = ambiente.isEmpty() ? QStringLiteral("P") : ambiente.left(1).toUpper();
+    c.ambiente = ambiente.isEmpty() || ambiente == u"-" ? QStringLiteral("P") : ambiente.left(1).toUpper();
     c.csrt = CsrtDaInstalacao();
     c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
     c.voltaDigitacao = [this](int id) { setarSituacaoNFeDigitacao(id); };

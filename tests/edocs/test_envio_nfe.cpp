@@ -912,3 +912,21 @@ INSERT INTO korva_mat.nota_entrada_ordem_compra_gado VALUES (1, 8101, 44), (2, 8
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, CodigoDePagamentoAntesDaNotaNaoEnviaNada)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 601;"
+        "INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1, '55', 'P', 1, TIMESTAMP '2024-06-01 00:00:00')"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("D/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("só estarão válidos a partir do dia 01/06/2024")));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+}  // namespace
