@@ -419,9 +419,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
         carregarMotivosContingencia(Q_Parametros.FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
         V_ValidaSigSifApuracaoFechamentoAbate = possuiApuracaoSigSifFechada(id_ordem_compra);
-        // The collection-guide check of the order belongs to the document
-        // lookups (issue 77); until then the order counts as having none.
-        V_ExistGuiaRecolhimento = false;
+        V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoCompraGado(id_ordem_compra, empresa.toLongLong());
         ShowModal();
     } else {
         platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"),

@@ -2,8 +2,11 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/ClienteManager.h"
+#include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasManager.h"
+#include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/foundation/forms/C_Single_Form5.h"
 
@@ -112,6 +115,72 @@ public:
     void ComboBoxImpressorasCloseUp();
     void gravarPreferenciasUsuario();
 
+    // NF-e send and resolve.
+    platform::db::Query& selecionarNFe();
+    bool validarSelecaoNFe(const QString& Operacao);
+    void btnEnviaClick();
+    void btnResolveClick();
+    void enviarNFeFacade();
+    korva::edoc::TRetornoManager enviarLoteNFe(platform::db::Query& Lista);
+    korva::edoc::TRetornoManager reenviarNFe(int IdNota, const QString& Chave);
+    void resolverNFeFacade();
+    korva::edoc::TRetornoManager resolverNFe(int IdNota, const QString& Chave);
+    void descartarNFe(const QString& Chave);
+    korva::edoc::TRetornoManager consultarSituacaoNFe(const QString& Chave, double Id);
+    korva::edoc::TRetornoManager InterpretarRetornoManager(const QString& Resposta, double Id);
+    korva::edoc::TRetornoManager trataRetornoManager(double Id, const QString& Chave, bool ConsultaPorChave,
+                                                     const QString& Modo, const QString& Resposta);
+    void aplicarSituacaoNFe(const korva::edoc::TRetornoManager& Retorno, bool ReenviaEPEC);
+    void exibirRetornoManager(const korva::edoc::TRetornoManager& Retorno, const QString& Texto);
+    void marcarNFeSelecionadas(const QList<int>& Ids);
+    QString descricaoSituacaoNFe(const QString& Situacao);
+    void setarSituacaoNFeProcessamento(int IdNota);
+    void setarSituacaoNFeDigitacao(int IdNota);
+    void setarSituacaoNFeAutorizada(const korva::edoc::TRetornoManager& Retorno);
+    void setarSituacaoNFeDenegada(int IdNota);
+    void gravarXmlNFe(const korva::edoc::TRetornoManager& Retorno);
+    void validarRegraTransportadora(int IdNota);
+    void setarFormaEmissaoNFe(int IdNota, int Forma);
+    void aplicarFormaEmissaoNFe(korva::edoc::TNFe& Nota);
+    void atualizarNumeracaoNFe(korva::edoc::TNFe& Nota);
+    korva::edoc::ContextoTX2NFe ContextoTX2();
+    static QString CsrtDaInstalacao();
+
+    // Card sales of the romaneio page (the checkout comes from the wiring).
+    void consultarVendasCartao();
+    void capturarVendasCartao();
+    korva::edoc::FabricaCheckoutCartao FabricaCheckout;
+    // Boletos of the invoices under list 7 (titles of list 9).
+    bool verificaHomologacaoBoletos();
+    bool semTitulosEmAberto();
+
+    // Lookups and checks of the documents.
+    qint64 retornaEmpresaNFe(int IdNota);
+    QString retornaCnpjIntermediadorNFe(int IdNota);
+    QString retornaIdentificacaoPerfilNFe(int IdNota);
+    bool verificaGuiaRecolhimentoCompraGado(qint64 IdOrdemCompraGado, qint64 Empresa);
+    // Refuses with an error box and aborts; returns when the dates agree.
+    void validarDataFaturamento(const QString& DataFaturamento, const QString& DataNota, qint64 Empresa);
+    // Runs in the caller's transaction: commits nothing of its own.
+    void atualizarUnidadesIcmsStRetido(const QString& SequencialNotaSaida);
+    double retornaTipoDocumentoNFe(double IdNota);
+    // Whether the invoice's order has a return-occurrence item.
+    bool VerificaBO(int AID_NFe);
+    // Reads the selection from its current row: warns and aborts on a
+    // refusal; answers "1" when outgoing invoices are involved, else "0".
+    QString verificaSelecaoCancelamento(platform::db::Query& Notas);
+    // Each warns and aborts on a refusal.
+    void verificaSelecaoReenviarEmail(platform::db::Query& Notas);
+    void verificaSelecaoAutorizada(platform::db::Query& Notas);
+    void verificaSelecaoFaturamento(platform::db::Query& Notas);
+    void verificaSelecaoObservacoes(platform::db::Query& Notas);
+    // Before NF-e printing: whether the manager prints the taxable unit.
+    void configurarUnidadeTributadaManager();
+    // In the caller's transaction, like the units update.
+    void excluirControleICMSSTRetido(qint64 SequencialNotaSaida);
+
+    platform::db::Query Q_NFeSelecionada;
+
     // Selection.
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -201,6 +270,11 @@ private:
     void DefineSelecao(int Valor, bool Inverte);
     // The action buttons whose Parts are not built here: a clear refusal.
     void AcaoIndisponivel(const QString& Acao);
+    bool PaginaVisivel(QWidget* Pagina) const;
+    std::vector<korva::edoc::NotaSelecionada> LeSelecao(platform::db::Query& Notas, bool DoInicio);
+    void AbreVendasCartao(platform::db::Query& Query);
+    std::unique_ptr<korva::edoc::CheckoutCartao> CriaCheckout();
+    QList<int> IdsSelecionados();
 
     std::unique_ptr<Ui::TF_eDoc> ui_;
     korva::edoc::ClienteManager cliente_;

@@ -42,13 +42,13 @@ void TF_eDoc::LigaAcoes()
         RichProgresso->clear();
         AcaoIndisponivel(QStringLiteral("Inutiliza"));  // issues 80 and 81
     });
-    // Issue 77: send and resolve; 80: cancel, close (MDF-e) and observations;
+    On(btnEnvia, &QPushButton::clicked, [this] { btnEnviaClick(); });
+    On(btnResolve, &QPushButton::clicked, [this] { btnResolveClick(); });
+    // Issue 80: cancel, close (MDF-e) and observations;
     // 81: print, preview, e-mail and XML export; 84: documents, receipts,
     // certificates, monitoring and the load-list export; 85: the pre-printed
     // invoice.
     const std::pair<QPushButton*, const char*> pendentes[] = {
-        {btnEnvia, "Envia"},
-        {btnResolve, "Resolve"},
         {btnCancela, "Cancela"},
         {btnImprime, "Imprime"},
         {btnPreview, "Preview"},

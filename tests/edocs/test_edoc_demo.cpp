@@ -2,6 +2,7 @@
 // installation, with the demo's settings pointed at a fake manager.
 #include "platform/core/Clock.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -140,6 +142,54 @@ TEST_F(EDocDemoTest, EDocDaNotaDeEntradaEAOrdemDeCompra)
         return mrCancel;
     });
     janela_->gerenciarOrdemCompra(7901);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EDocDemoTest, NFeProntasParaEnviar)
+{
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    korva::edoc::TNFe nota;
+    nota.id_nota = 8810;
+    gerador.gerarTX2NFe(nota);
+    const QString texto = nota.NFe.join(QLatin1Char('\n'));
+    for (const char* parte : {"CST_N12=00", "CST_N12=51", "CSOSN_N12a=900", "INCLUIRPARTE=Nref", "INCLUIRPARTE=DI",
+                              "INCLUIRPARTE=detExport", "INCLUIRPARTE=ExportInd", "UFSaidaPais_ZA02=MT",
+                              "INCLUIRPARTE=AUTXML"})
+        EXPECT_TRUE(texto.contains(QLatin1String(parte))) << parte;
+    EXPECT_EQ(texto.count(QLatin1String("INCLUIRPARTE=ADI")), 2);
+    EXPECT_EQ(texto.count(QLatin1String("INCLUIRPARTE=LA18")), 2);
+    EXPECT_EQ(texto.count(QLatin1String("nDup_Y08=")), 2);
+
+    nota.id_nota = 8811;
+    gerador.gerarTX2NFe(nota);
+    EXPECT_TRUE(nota.NFe.contains(QStringLiteral("TBAND_YA06=06")));
+    nota.id_nota = 8812;
+    gerador.gerarTX2NFe(nota);
+    EXPECT_TRUE(nota.NFe.contains(QStringLiteral("CPF_C02a=52998224725")));
+    EXPECT_TRUE(nota.NFe.contains(QStringLiteral("serie_B07=920")));
+}
+
+TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=0\r\n");
+    manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+    const std::string chave =
+        korva::test::QueryValue("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810");
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", "151240000000001|" + chave
+                                                         + "|100|Autorizado o uso da NF-e|AUTORIZADA||||10/03/2026 "
+                                                           "10:00:05|7001|1||<nfeProc/>");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
+        j.btnEnvia->click();
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("NFe: 7001 : Autorizado o uso da NF-e")))
+            << j.RichProgresso->toPlainText().toStdString();
+        return mrCancel;
+    });
+    janela_->gerenciarNFe(8810);
+    EXPECT_EQ(korva::test::QueryValue("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8810"), "A");
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ std::string ConsultaCrua(const std::string& alvo)
 GerenciadorFalso::GerenciadorFalso() : estado_(std::make_unique<Estado>())
 {
     Estado& e = *estado_;
-    const auto atende = [&e](const httplib::Request& pedido, httplib::Response& resposta) {
+    const auto atende = [&e](const httplib::Request& pedido, httplib::Response& resposta, const std::string& corpo) {
         RespostaRoteirizada roteiro;
         bool achou = false;
         {
             std::lock_guard trava(e.mutex);
             const std::string consulta = ConsultaCrua(pedido.target);
-            e.pedidos.push_back({pedido.method, pedido.path, consulta, pedido.body, pedido.get_header_value("Cookie")});
+            e.pedidos.push_back({pedido.method, pedido.path, consulta, corpo, pedido.get_header_value("Cookie")});
             auto it = e.respostas.find(pedido.path + "?" + consulta);
             if (it == e.respostas.end())
                 it = e.respostas.find(pedido.path);
@@ -54,8 +54,17 @@ GerenciadorFalso::GerenciadorFalso() : estado_(std::make_unique<Estado>())
         resposta.status = roteiro.status;
         resposta.set_content(roteiro.corpo, roteiro.tipoConteudo);
     };
-    e.servidor.Get(".*", atende);
-    e.servidor.Post(".*", atende);
+    e.servidor.Get(".*", [atende](const httplib::Request& q, httplib::Response& r) { atende(q, r, q.body); });
+    // Read as a stream: the library refuses URL-encoded forms above 8 KiB,
+    // and a batch of 50 NF-e is far larger.
+    e.servidor.Post(".*", [atende](const httplib::Request& q, httplib::Response& r, const httplib::ContentReader& leitor) {
+        std::string corpo;
+        leitor([&corpo](const char* dados, size_t n) {
+            corpo.append(dados, n);
+            return true;
+        });
+        atende(q, r, corpo);
+    });
     e.porta = e.servidor.bind_to_any_port("127.0.0.1");
     e.linha = std::thread([&e] { e.servidor.listen_after_bind(); });
     while (!e.servidor.is_running())

@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,54 @@ int main(int argc, char** argv)
     });
     servidor.Get("/ManagerAPIWeb/nfe/xml", [&](const httplib::Request&, httplib::Response& r) {
         r.set_content(PrimeiraAmostra(amostras), "application/xml; charset=utf-8");
+    });
+    // Every NF-e sent is authorised; the batch is remembered for its query.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> lotes;
+    // Read as a stream: the library refuses URL-encoded forms above 8 KiB.
+    servidor.Post("/ManagerAPIWeb/nfe/envia", [&](const httplib::Request&, httplib::Response& r,
+                                                  const httplib::ContentReader& leitor) {
+        std::string corpo;
+        leitor([&corpo](const char* dados, size_t n) {
+            corpo.append(dados, n);
+            return true;
+        });
+        std::lock_guard trava(mutex);
+        httplib::Params campos;
+        httplib::detail::parse_query_text(corpo, campos);
+        const auto campo = campos.find("arquivo");
+        std::istringstream arquivo(campo == campos.end() ? std::string() : campo->second);
+        std::string linha, lote, chave;
+        while (std::getline(arquivo, linha)) {
+            if (!linha.empty() && linha.back() == '\r')
+                linha.pop_back();
+            if (linha.rfind("NumLote=", 0) == 0)
+                lote = linha.substr(8);
+            else if (linha.rfind("ID_A03=NFe", 0) == 0)
+                chave = linha.substr(10);
+            else if (linha.rfind("nNF_B08=", 0) == 0 && !chave.empty())
+                lotes[lote].emplace_back(chave, linha.substr(8));
+        }
+        texto(r, "OK");
+    });
+    servidor.Get("/ManagerAPIWeb/nfe/consulta", [&](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard trava(mutex);
+        const std::string filtro = q.get_param_value("Filtro");
+        const std::string agora = Data(0);
+        const auto linha = [&](const std::string& chave, const std::string& numero) {
+            return "151240000" + numero + "|" + chave + "|100|Autorizado o uso da NF-e (demonstração)|AUTORIZADA|||||"
+                   + agora + "|" + numero + "|1|\r\n";
+        };
+        std::string corpo;
+        if (filtro.rfind("lote=", 0) == 0) {
+            for (const auto& [chave, numero] : lotes[filtro.substr(5)])
+                corpo += linha(chave, numero);
+        } else if (filtro.rfind("chave=", 0) == 0) {
+            corpo = linha(filtro.substr(6), filtro.substr(6 + 25, 9));
+        }
+        texto(r, corpo);
+    });
+    servidor.Post(R"(/ManagerAPIWeb/nfe/(resolve|descarta))", [&](const httplib::Request&, httplib::Response& r) {
+        texto(r, "OK");
     });
     const auto recusa = [&](const httplib::Request&, httplib::Response& r) {
         texto(r, "EXCEPTION|EDemo|Operação não disponível no gerenciador de demonstração");

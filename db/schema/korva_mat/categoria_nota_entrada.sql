@@ -80,5 +80,6 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     -- row on EMPENHO_FRETE; OBJETO_CUSTO_FRETE on either.
     obter_conta_doc_referenciado   numeric(1),
     empenho_frete                  numeric,
-    objeto_custo_frete             numeric
+    objeto_custo_frete             numeric,
+    tipo_movimentacao_cancelamento numeric
 );

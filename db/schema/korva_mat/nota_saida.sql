@@ -13,7 +13,9 @@ CREATE TABLE korva_mat.nota_saida (
     chave_acesso           varchar(44),
     sequencial_pedido      numeric,
     -- Its NF-e.
-    id_nota_fiscal         numeric
+    id_nota_fiscal         numeric,
+    -- The order billed by this invoice (greater than 0: its billing may be undone).
+    sequencial_pedido_faturado numeric
 );
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).

@@ -21,5 +21,30 @@ CREATE TABLE korva_nfe.nota_fiscal (
     protocolo        varchar(30),
     data_autorizacao timestamp(0),
     protocolo_cancelamento varchar(30),
-    data_cancelamento timestamp(0)
+    data_cancelamento timestamp(0),
+    -- The sent text, the authorised XML and who sent it.
+    arquivo_tx2      text,
+    arquivo_nfe      text,
+    usuario_transmissao varchar(60),
+    justificativa_contingencia varchar(256),
+    data_hora_contingencia timestamp(0),
+    natureza_operacao varchar(60),
+    finalidade_emissao numeric(1),
+    indicador_presenca numeric(1),
+    ind_intermediador numeric(1),
+    id_entidade_destino numeric,
+    sequencial_transportadora numeric,
+    modalidade_frete numeric(1),
+    categoria        numeric,
+    id_modelo_documento_efd numeric,
+    forma_pgto_sefaz varchar(2),
+    desc_meio_pagamento_sefaz varchar(60),
+    informacoes_complementares text,
+    obs_cont_campo   varchar(20),
+    obs_cont_texto   varchar(60),
+    uf_embarque      varchar(2),
+    local_embarque   varchar(60)
 );
+
+-- Batch numbers of the NF-e sent to the manager.
+CREATE SEQUENCE korva_nfe.sq_numero_lote;

@@ -21,5 +21,7 @@ CREATE TABLE korva_nfe.parametros (
     envia_hash_resp_tecnico     numeric(1),
     -- 1: pending EPEC documents are counted every controle_epec_intervalo minutes.
     ativa_controle_epec         numeric(1),
-    controle_epec_intervalo     numeric(4)
+    controle_epec_intervalo     numeric(4),
+    -- The NF-e layout version ('4.00'); one starting with "3" sends no payment group.
+    versao_xml                  varchar(10)
 );

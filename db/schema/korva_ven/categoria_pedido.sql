@@ -3,5 +3,7 @@
 CREATE TABLE korva_ven.categoria_pedido (
     sequencial_categoria_pedido  numeric PRIMARY KEY,
     descricao                    varchar(100),
-    remessa_armazenagem          numeric(1) DEFAULT 0
+    remessa_armazenagem          numeric(1) DEFAULT 0,
+    cnpj_intermediador varchar(14),
+    identificacao_perfil varchar(60)
 );

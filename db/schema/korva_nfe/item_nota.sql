@@ -1,0 +1,27 @@
+-- Items of an NF-e as the text sent to the manager reads them.
+CREATE TABLE korva_nfe.item_nota (
+    id_item_nota          numeric PRIMARY KEY,
+    id_nota_fiscal        numeric NOT NULL,
+    numero_item           numeric(3) NOT NULL,
+    sequencial_produto    numeric,
+    codigo_produto        varchar(60),
+    descricao             varchar(120),
+    ncm                   varchar(8),
+    cfop                  varchar(4),
+    unidade               varchar(6),
+    quantidade            numeric(15,4),
+    valor_unitario        numeric(21,10),
+    valor_total           numeric(15,2),
+    unidade_tributavel    varchar(6),
+    quantidade_tributavel numeric(15,4),
+    valor_unitario_tributavel numeric(21,10),
+    origem                numeric(1),
+    cst_icms              varchar(3),
+    base_icms             numeric(15,2),
+    aliquota_icms         numeric(7,4),
+    valor_icms            numeric(15,2),
+    percentual_diferimento numeric(7,4),
+    cst_pis               varchar(2),
+    cst_cofins            varchar(2)
+);
+CREATE INDEX item_nota_nota ON korva_nfe.item_nota (id_nota_fiscal, numero_item);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "src/edocs/TiposEDoc.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::db {
+class Database;
+}
+
+// Builds the NF-e document block of the text sent to the manager from the
+// tag queries, and stores it on the invoice.
+namespace korva::edoc {
+
+struct ContextoTX2NFe {
+    // First letter of the environment ("P" production, "H" testing).
+    QString ambiente = QStringLiteral("P");
+    // The installation's technical-responsible code (never logged).
+    QString csrt;
+    // The log of the window (may be empty).
+    std::function<void(const QString&, const QColor&)> log;
+    // Puts the invoice back in typing when a payment code is not yet valid.
+    std::function<void(int id_nota)> voltaDigitacao;
+};
+
+class GeradorTX2NFe {
+public:
+    GeradorTX2NFe(platform::db::Database& Banco, ContextoTX2NFe Contexto);
+
+    // The invoice's block "INCLUIR" … "SALVAR" into Nota.NFe and its key into
+    // chave_acesso; the text is stored in ARQUIVO_TX2. Raises on a missing
+    // key, a category without reversal, a refused series; a payment code not
+    // yet valid logs, puts the invoice back in typing and aborts silently.
+    void gerarTX2NFe(TNFe& Nota);
+
+    // "NumLote=" + the next batch number; returns it.
+    qint64 adicionarNumeroLote(QStringList& Linhas);
+
+    // Model code of the invoice ("55" when it has none).
+    QString retornaModeloNFe(int IdNota);
+    QDateTime dataVigenciaNotaTecnica(const QString& Codigo, const QString& Modelo, const QString& Ambiente,
+                                      double Versao, qint64 Empresa);
+
+    void incluirPagamentosNFe(QStringList& Linhas, int IdNota);
+    void incluirExportacaoItemNFe(QStringList& Linhas, qint64 IdItemNota);
+    void incluirOrigemCombustivelItemNFe(QStringList& Linhas, qint64 IdItemNota);
+    void adicionarAutorizadosXmlNFe(QStringList& Linhas, int IdNota);
+    void adicionarEmailTX2NFe(TNFe& Nota);
+
+private:
+    void log(const QString& Texto, const QColor& Cor) const;
+    void validarCategoriaNotaEntrada(const QString& TipoNota, int IdNota);
+    void adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Empresa);
+
+    platform::db::Database& banco_;
+    ContextoTX2NFe contexto_;
+};
+
+}  // namespace korva::edoc

@@ -1,0 +1,337 @@
+#include "src/edocs/SQLTagsNFe.h"
+
+namespace korva::edoc::sql {
+
+QString TagsNFe()
+{
+    return QStringLiteral(R"SQL(
+SELECT '4.00' AS "versao_A02",
+       'NFe' || n.chave_acesso AS "ID_A03",
+       substr(n.chave_acesso, 1, 2) AS "cUF_B02",
+       substr(n.chave_acesso, 36, 8) AS "cNF_B03",
+       n.natureza_operacao AS "natOp_B04",
+       substr(n.chave_acesso, 21, 2) AS "mod_B06",
+       n.serie AS "serie_B07",
+       to_char(n.numero_documento, 'FM999999999') AS "nNF_B08",
+       to_char(n.data_emissao, 'YYYY-MM-DD') || 'T00:00:00-03:00' AS "dhEmi_B09",
+       n.tipo_documento AS "tpNF_B11",
+       '1' AS "tpImp_B21",
+       to_char(n.forma_emissao, 'FM9') AS "tpEmis_B22",
+       substr(n.chave_acesso, 44, 1) AS "cDV_B23",
+       CASE WHEN :AMBIENTE = 'H' THEN '2' ELSE '1' END AS "tpAmb_B24",
+       to_char(coalesce(n.finalidade_emissao, 1), 'FM9') AS "finNFe_B25",
+       to_char(n.indicador_presenca, 'FM9') AS "indPres_B25b",
+       to_char(n.ind_intermediador, 'FM9') AS "indIntermed_B25c",
+       '0' AS "procEmi_B26",
+       'Tarquel' AS "verProc_B27",
+       CASE WHEN n.forma_emissao <> 1
+            THEN to_char(n.data_hora_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END AS "dhCont_B28",
+       CASE WHEN n.forma_emissao <> 1 THEN n.justificativa_contingencia END AS "xJust_B29",
+       CASE WHEN coalesce(pv.tipo_pessoa, 'J') <> 'F'
+            THEN regexp_replace(e.cgc, '[^0-9]', '', 'g') END AS "CNPJ_C02",
+       CASE WHEN pv.tipo_pessoa = 'F' THEN regexp_replace(e.cgc, '[^0-9]', '', 'g') END AS "CPF_C02a",
+       e.razao_social AS "xNome_C03",
+       CASE WHEN length(d.cpf_cnpj) = 14 THEN d.cpf_cnpj END AS "CNPJ_E02",
+       CASE WHEN length(d.cpf_cnpj) < 14 THEN d.cpf_cnpj END AS "CPF_E03",
+       coalesce(d.nome, n.nome_destinatario) AS "xNome_E04",
+       (SELECT to_char(sum(i.base_icms), 'FM99999999999990.00') FROM korva_nfe.item_nota i
+         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vBC_W03",
+       (SELECT to_char(sum(i.valor_icms), 'FM99999999999990.00') FROM korva_nfe.item_nota i
+         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vICMS_W04",
+       (SELECT to_char(sum(i.valor_total), 'FM99999999999990.00') FROM korva_nfe.item_nota i
+         WHERE i.id_nota_fiscal = n.id_nota_fiscal) AS "vProd_W07",
+       to_char(n.valor_total, 'FM99999999999990.00') AS "vNF_W16",
+       to_char(coalesce(n.modalidade_frete, 9), 'FM9') AS "modFrete_X02",
+       CASE WHEN n.sequencial_transportadora IS NOT NULL AND coalesce(pv.nao_enviar_transp_op_intermun, 0) = 0
+            THEN t.razao_social END AS "xNome_X06",
+       n.informacoes_complementares AS "infCpl_Z03",
+       CASE WHEN p.envia_hash_resp_tecnico = 1 AND :hashCSRT <> ''
+            THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS "idCSRT_ZD08",
+       CASE WHEN p.envia_hash_resp_tecnico = 1 AND :hashCSRT <> '' THEN :hashCSRT END AS "hashCSRT_ZD09",
+       n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag - Sempre deixar na ultima coluna
+  FROM korva_nfe.nota_fiscal n
+  LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
+  LEFT JOIN korva_ven.entidade d ON d.id_entidade = n.id_entidade_destino
+  LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
+ WHERE n.id_nota_fiscal = :id_nota
+)SQL");
+}
+
+QString TagsNFeRefDocumentos()
+{
+    return QStringLiteral(R"SQL(
+SELECT r.chave_referenciada AS "refNFe_BA02",
+       r.sequencia AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_referencia r
+ WHERE r.id_nota_fiscal = :id_nota
+ ORDER BY r.sequencia
+)SQL");
+}
+
+QString TagsNFeFatura()
+{
+    return QStringLiteral(R"SQL(
+SELECT f.numero_fatura AS "nFat_Y03",
+       to_char(f.valor_original, 'FM99999999999990.00') AS "vOrig_Y04",
+       to_char(f.valor_desconto, 'FM99999999999990.00') AS "vDesc_Y05",
+       to_char(f.valor_liquido, 'FM99999999999990.00') AS "vLiq_Y06",
+       f.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_fatura f
+ WHERE f.id_nota_fiscal = :id_nota
+)SQL");
+}
+
+QString TagsNFeDuplicatas()
+{
+    return QStringLiteral(R"SQL(
+SELECT d.numero AS "nDup_Y08",
+       to_char(d.data_vencimento, 'YYYY-MM-DD') AS "dVenc_Y09",
+       to_char(d.valor, 'FM99999999999990.00') AS "vDup_Y10",
+       0 AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_duplicata d
+ WHERE d.id_nota_fiscal = :id_nota
+ ORDER BY d.data_vencimento, d.numero
+)SQL");
+}
+
+QString TagsNFeExportacao()
+{
+    return QStringLiteral(R"SQL(
+SELECT n.uf_embarque AS "UFSaidaPais_ZA02",
+       n.local_embarque AS "xLocExporta_ZA03",
+       n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+ WHERE n.id_nota_fiscal = :id_nota AND n.uf_embarque IS NOT NULL
+)SQL");
+}
+
+QString ObsCont()
+{
+    return QStringLiteral(R"SQL(
+SELECT n.obs_cont_campo AS "xCampo_Z05",
+       n.obs_cont_texto AS "xTexto_Z06",
+       n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+ WHERE n.id_nota_fiscal = :id_nota AND n.obs_cont_campo IS NOT NULL
+)SQL");
+}
+
+QString TagsNFeAutorizaXML()
+{
+    return QStringLiteral(R"SQL(
+SELECT CASE WHEN length(e.cpf_cnpj) = 14 THEN e.cpf_cnpj END AS "CNPJ_GA02",
+       CASE WHEN length(e.cpf_cnpj) < 14 THEN e.cpf_cnpj END AS "CPF_GA03",
+       0 AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_autoriza_xml a
+  JOIN korva_ven.entidade e ON e.id_entidade = a.id_entidade
+ WHERE a.id_nota_fiscal = :id_nota
+ ORDER BY a.id_entidade
+)SQL");
+}
+
+QString TagsNFeItem()
+{
+    return QStringLiteral(R"SQL(
+SELECT to_char(i.numero_item, 'FM999') AS "nItem_H02",
+       i.codigo_produto AS "cProd_I02",
+       'SEM GTIN' AS "cEAN_I03",
+       i.descricao AS "xProd_I04",
+       i.ncm AS "NCM_I05",
+       i.cfop AS "CFOP_I08",
+       i.unidade AS "uCom_I09",
+       to_char(i.quantidade, 'FM99999999990.0000') AS "qCom_I10",
+       to_char(i.valor_unitario, 'FM99999999990.0000000000') AS "vUnCom_I10a",
+       to_char(i.valor_total, 'FM99999999999990.00') AS "vProd_I11",
+       'SEM GTIN' AS "cEANTrib_I12",
+       coalesce(i.unidade_tributavel, i.unidade) AS "uTrib_I13",
+       to_char(coalesce(i.quantidade_tributavel, i.quantidade), 'FM99999999990.0000') AS "qTrib_I14",
+       to_char(coalesce(i.valor_unitario_tributavel, i.valor_unitario), 'FM99999999990.0000000000') AS "vUnTrib_I14a",
+       '1' AS "indTot_I17b",
+       to_char(coalesce(i.origem, 0), 'FM9') AS "orig_N11",
+       CASE WHEN i.cst_icms IN ('00', '51') THEN i.cst_icms END AS "CST_N12",
+       CASE WHEN i.cst_icms = '900' THEN '900' END AS "CSOSN_N12a",
+       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN '3' END AS "modBC_N13",
+       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.base_icms, 'FM99999999999990.00') END AS "vBC_N15",
+       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.aliquota_icms, 'FM990.0000') END AS "pICMS_N16",
+       CASE WHEN i.cst_icms = '51' THEN to_char(i.percentual_diferimento, 'FM990.0000') END AS "pDif_N16b",
+       CASE WHEN i.cst_icms IN ('00', '51', '900') THEN to_char(i.valor_icms, 'FM99999999999990.00') END AS "vICMS_N17",
+       i.cst_pis AS "CST_Q06",
+       i.cst_cofins AS "CST_S06",
+       i.id_item_nota AS "ID_ITEM_NOTA" -- Chave - Não gera tag - Sempre deixar na ultima coluna
+  FROM korva_nfe.item_nota i
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+ ORDER BY i.numero_item
+)SQL");
+}
+
+QString GruposDosItens()
+{
+    return QStringLiteral(R"SQL(
+SELECT i.id_item_nota,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_di d WHERE d.id_item_nota = i.id_item_nota) THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_exportacao x WHERE x.id_item_nota = i.id_item_nota)
+            THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto_origem_combustivel o
+                          WHERE o.sequencial_produto = i.sequencial_produto) THEN 1 ELSE 0 END
+  FROM korva_nfe.item_nota i
+ WHERE i.id_nota_fiscal = :id_nota_fiscal
+)SQL");
+}
+
+QString TagsNFeItemDI()
+{
+    return QStringLiteral(R"SQL(
+SELECT d.numero_di AS "nDI_I19",
+       to_char(d.data_di, 'YYYY-MM-DD') AS "dDI_I20",
+       d.local_desembaraco AS "xLocDesemb_I21",
+       d.uf_desembaraco AS "UFDesemb_I22",
+       to_char(d.data_desembaraco, 'YYYY-MM-DD') AS "dDesemb_I23",
+       to_char(d.via_transporte, 'FM99') AS "tpViaTransp_I23a",
+       to_char(d.intermediacao, 'FM9') AS "tpIntermedio_I23c",
+       d.codigo_exportador AS "cExportador_I24",
+       d.id_item_nota_di AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.item_nota_di d
+ WHERE d.id_item_nota = :id_item_nota
+ ORDER BY d.id_item_nota_di
+ LIMIT 1
+)SQL");
+}
+
+QString TagsNFeItemDIAdicoes()
+{
+    return QStringLiteral(R"SQL(
+SELECT to_char(a.numero_adicao, 'FM999') AS "nAdicao_I26",
+       to_char(a.sequencial, 'FM999') AS "nSeqAdic_I27",
+       a.codigo_fabricante AS "cFabricante_I28",
+       0 AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.item_nota_adicao a
+ WHERE a.id_item_nota_di = :id_item_nota_di
+ ORDER BY a.numero_adicao, a.sequencial
+)SQL");
+}
+
+QString DetExportIndireta()
+{
+    return QStringLiteral(R"SQL(
+SELECT x.numero_re AS "nRE_I53",
+       x.chave_nfe AS "chNFe_I54",
+       to_char(x.quantidade, 'FM99999999990.0000') AS "qExport_I55",
+       x.sequencia AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.item_nota_exportacao x
+ WHERE x.id_item_nota = :id_item_nota AND x.chave_nfe IS NOT NULL
+ ORDER BY x.sequencia
+)SQL");
+}
+
+QString BuscaDrawBack()
+{
+    return QStringLiteral(R"SQL(
+SELECT min(x.numero_drawback) AS numero_drawnback
+  FROM korva_nfe.item_nota_exportacao x
+ WHERE x.id_item_nota = :id_item_nota
+)SQL");
+}
+
+QString OrigemCombustivel()
+{
+    return QStringLiteral(R"SQL(
+SELECT to_char(coalesce(o.indicador_exportacao, 0), 'FM9') AS "indImport_LA19",
+       o.codigo_uf_origem AS "cUFOrig_LA20",
+       to_char(o.percentual_origem_uf, 'FM990.0000') AS "pOrig_LA21",
+       o.sequencia AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.item_nota i
+  JOIN korva_ven.produto_origem_combustivel o ON o.sequencial_produto = i.sequencial_produto
+ WHERE i.id_item_nota = :id_item_nota
+ ORDER BY o.sequencia
+)SQL");
+}
+
+QString TagsNFePagamentoCartao()
+{
+    return QStringLiteral(R"SQL(
+SELECT coalesce(n.forma_pgto_sefaz, '03') AS "TPAG_YA02",
+       CASE WHEN :nt_120 = 1 AND n.forma_pgto_sefaz = '99' THEN n.desc_meio_pagamento_sefaz END AS "xPag_YA02a",
+       to_char(n.valor_total, 'FM99999999999990.00') AS "VPAG_YA03",
+       CASE WHEN n.tipo_documento = '0' THEN NULL ELSE '1' END AS "TPINTEGRA_YA04A",
+       CASE WHEN :nt_110 = 1
+            THEN CASE WHEN n.tipo_documento = '0' THEN NULL
+                      WHEN :indicador = '1' THEN :cnpj_intermediador
+                      ELSE h.cnpj_credenciadora END
+            ELSE h.cnpj_credenciadora END AS "CNPJ_YA05",
+       upper(h.bandeira) AS "TBAND_YA06",
+       h.codigo_autorizacao AS "CAUT_YA07",
+       '0.00' AS "VTROCO_YA09",
+       n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
+  JOIN LATERAL (SELECT * FROM korva_ven.historico_transacao_cartao h
+                 WHERE h.sequencial_pedido = s.sequencial_pedido
+                 ORDER BY h.data DESC, h.id_historico_transacao_cartao DESC LIMIT 1) h ON true
+ WHERE n.id_nota_fiscal = :id_nota
+ LIMIT 1
+)SQL");
+}
+
+QString ParteNFe()
+{
+    return QStringLiteral(R"SQL(
+SELECT x.tpag AS "TPAG_YA02",
+       CASE WHEN :nt_120 = 1 THEN x.desc_meio_pagamento_sefaz END AS "XPAG_YA02A",
+       CASE WHEN x.tpag = '90' THEN '0.00'
+            WHEN coalesce(x.finalidade_emissao, 1) = 1 THEN to_char(x.valor_total, 'FM99999999999990.00')
+            ELSE '0.00' END AS "VPAG_YA03",
+       CASE WHEN x.tipo_documento = '0' THEN NULL
+            WHEN x.forma_pgto_sefaz IN ('03', '04') OR :indicador = '1' THEN '1' END AS "TPINTEGRA_YA04a",
+       CASE WHEN :nt_110 = 1 AND x.tipo_documento <> '0' AND :indicador = '1' THEN :cnpj_intermediador END AS "CNPJ_YA05",
+       x.id_nota_fiscal AS "ID_NOTA_FISCAL" -- Chave - Não gera tag
+  FROM (SELECT n.*,
+               CASE WHEN coalesce(n.finalidade_emissao, 1) <> 1 THEN coalesce(n.forma_pgto_sefaz, '90')
+                    WHEN n.tipo_documento = '0' THEN coalesce(n.forma_pgto_sefaz, '99')
+                    ELSE coalesce(n.forma_pgto_sefaz, '99') END AS tpag
+          FROM korva_nfe.nota_fiscal n
+         WHERE n.id_nota_fiscal = :id_nota) x
+  LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = x.codigo_empresa
+ WHERE coalesce(p.versao_xml, '4') NOT LIKE '3%'
+)SQL");
+}
+
+QString ParteYB()
+{
+    return QStringLiteral(R"SQL(
+SELECT CASE WHEN :indicador = '1' THEN :cnpj_intermediador END AS "CNPJ_YB02",
+       CASE WHEN :indicador = '1' THEN :perfil END AS "idCadIntTran_YB03",
+       0 AS "CHAVE" -- Chave - Não gera tag
+)SQL");
+}
+
+QString EmailsNFe()
+{
+    return QStringLiteral(R"SQL(
+SELECT 'D' AS tipo, m.email
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_ven.entidade_email m ON m.id_entidade = n.id_entidade_destino AND m.tipo_mail = 'FA'
+ WHERE n.id_nota_fiscal = :id_nota
+UNION ALL
+SELECT 'T' AS tipo, m.email
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
+  JOIN korva_ven.entidade_email m ON m.id_entidade = t.id_entidade AND m.tipo_mail = 'FA'
+ WHERE n.id_nota_fiscal = :id_nota
+ ORDER BY 1, 2
+)SQL");
+}
+
+QString CategoriaNotaEntrada()
+{
+    return QStringLiteral(R"SQL(
+SELECT c.sequencial_categoria_entrada, c.descricao
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_mat.categoria_nota_entrada c ON n.categoria = c.sequencial_categoria_entrada
+ WHERE n.id_nota_fiscal = :id_nota AND n.origem = 'ES'
+   AND c.atualiza_estoque_entrada = 'N' AND c.tipo_movimentacao_cancelamento IS NULL
+)SQL");
+}
+
+}  // namespace korva::edoc::sql

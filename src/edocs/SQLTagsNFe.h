@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The NF-e tag queries: each column's alias is the field's TX2 name (tag,
+// "_", the layout's identifier); the last column is the key that opens the
+// row's sub-queries and writes nothing.
+namespace korva::edoc::sql {
+
+QString TagsNFe();              // :id_nota, :AMBIENTE, :hashCSRT
+QString TagsNFeRefDocumentos();  // :id_nota
+QString TagsNFeFatura();         // :id_nota
+QString TagsNFeDuplicatas();     // :id_nota
+QString TagsNFeExportacao();     // :id_nota
+QString ObsCont();               // :id_nota
+QString TagsNFeAutorizaXML();    // :id_nota
+QString TagsNFeItem();           // :id_nota_fiscal, :AMBIENTE
+QString GruposDosItens();       // :id_nota_fiscal (item, has DI, export, fuel)
+QString TagsNFeItemDI();         // :id_item_nota
+QString TagsNFeItemDIAdicoes();  // :id_item_nota_di
+QString DetExportIndireta();     // :id_item_nota
+QString BuscaDrawBack();         // :id_item_nota
+QString OrigemCombustivel();     // :id_item_nota
+QString TagsNFePagamentoCartao();  // :id_nota, :indicador, :cnpj_intermediador, :nt_110, :nt_120
+QString ParteNFe();              // :id_nota, :indicador, :cnpj_intermediador, :nt_110, :nt_120
+QString ParteYB();               // :indicador, :cnpj_intermediador, :perfil
+QString EmailsNFe();             // :id_nota
+QString CategoriaNotaEntrada();  // :id_nota
+
+}  // namespace korva::edoc::sql

@@ -1,0 +1,932 @@
+// The NF-e text built from the invoice's rows, and the send and resolve of
+// the window against the fake manager.
+#include "tests/edocs/EDocFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/GeradorTX2NFe.h"
+#include "src/edocs/RegrasTX2.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUrlQuery>
+
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+using korva::edoc::TNFe;
+
+namespace {
+
+const QString kChave601 = QStringLiteral("35240599888777000166550010000060011000060019");
+
+class EnvioNFeTest : public teste_edoc::EDocFixture {
+protected:
+    void SetUp() override
+    {
+        EDocFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_nfe.item_nota, korva_nfe.nota_fiscal_autoriza_xml, korva_nfe.nota_fiscal_referencia,
+         korva_nfe.nota_fiscal_fatura, korva_nfe.nota_fiscal_duplicata, korva_nfe.item_nota_di,
+         korva_nfe.item_nota_adicao, korva_nfe.item_nota_exportacao, korva_ven.produto_origem_combustivel,
+         korva_ven.entidade_email, korva_ven.entidade, korva_ven.transportadora, korva_ven.historico_transacao_cartao,
+         korva_pdv.nota_tecnica_vigencia, korva_ven.categoria_pedido CASCADE;
+UPDATE korva_nfe.parametros SET versao_xml = '4.00', envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1;
+INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome) VALUES
+    (20, 1, '11222333000181', 'Mercado Central Ltda'), (21, 1, '12345678909', 'Contador'),
+    (22, 1, '44555666000177', 'Transportes Rápidos'), (23, 0, '77888999000155', 'Transportadora Parada');
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES
+    (1, 'Transportes Rápidos', 22), (2, 'Transportadora Parada', 23);
+INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+    (1, 20, 'FA', 'compras@mercado.com'), (2, 20, 'FA', 'fiscal@mercado.com'), (3, 20, 'CO', 'x@mercado.com'),
+    (4, 22, 'FA', 'nfe@rapidos.com');
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+        numero_documento, serie, data_emissao, chave_acesso, origem, valor_total, natureza_operacao,
+        finalidade_emissao, indicador_presenca, id_entidade_destino, sequencial_transportadora, modalidade_frete,
+        forma_pgto_sefaz, informacoes_complementares, obs_cont_campo, obs_cont_texto, data_criacao) VALUES
+    (601, 0, 'D', 1, 1, '1', 6001, '1', DATE '2024-05-10', '35240599888777000166550010000060011000060019', 'A',
+     1234.50, 'Venda de mercadoria', 1, 1, 20, 1, 0, '15',
+     E'Pedido 77\r\n  Entregar   pela manhã\nSem =  troca', 'Lote', 'A=1', TIMESTAMP '2024-05-10 08:00:00');
+INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto,
+        descricao, ncm, cfop, unidade, quantidade, valor_unitario, valor_total, unidade_tributavel, origem, cst_icms,
+        base_icms, aliquota_icms, valor_icms, percentual_diferimento, cst_pis, cst_cofins) VALUES
+    (6011, 601, 1, 900, '1001', 'Picanha bovina', '02013000', '5101', 'KG', 10, 80, 800.00, 'KG', 1, '00', 800.00, 12,
+     96.00, NULL, '01', '01'),
+    (6012, 601, 2, 901, '1002', 'Fraldinha', '02013000', '7101', 'KG', 5.5, 40, 220.00, 'CX', 0, '51', 220.00, 12,
+     26.40, 33.33, '01', '01'),
+    (6013, 601, 3, 902, '9001', 'Óleo diesel S10', '27101921', '5656', 'L', 35, 6.1285714286, 214.50, NULL, 0,
+     '900', 214.50, 0, 0.00, NULL, '04', '04');
+INSERT INTO korva_nfe.nota_fiscal_referencia VALUES (601, 1, '35240499888777000166550010000050011000050012');
+INSERT INTO korva_nfe.nota_fiscal_fatura VALUES (601, '6001', 1234.50, 0.00, 1234.50);
+INSERT INTO korva_nfe.nota_fiscal_duplicata VALUES (601, '001', DATE '2024-06-09', 617.25),
+                                                   (601, '002', DATE '2024-07-09', 617.25);
+INSERT INTO korva_nfe.item_nota_di VALUES (1, 6011, '2412345678', DATE '2024-04-01', 'Santos', 'SP',
+                                           DATE '2024-04-03', 1, 1, 'EXP01');
+INSERT INTO korva_nfe.item_nota_adicao VALUES (1, 1, 1, 'FAB1'), (1, 2, 1, 'FAB2');
+INSERT INTO korva_nfe.item_nota_exportacao VALUES (6012, 1, '20240001', NULL, NULL, NULL);
+INSERT INTO korva_ven.produto_origem_combustivel VALUES (902, 1, 0, '35', 60), (902, 2, 1, '41', 40);
+INSERT INTO korva_nfe.nota_fiscal_autoriza_xml VALUES (601, 20), (601, 21);
+)SQL"));
+    }
+
+    TNFe Gera(int id, const QString& csrt = QString())
+    {
+        korva::edoc::ContextoTX2NFe c;
+        c.csrt = csrt;
+        c.log = [this](const QString& t, const QColor& cor) { log_ << (cor == QColor(Qt::red) ? "R:" : "") + t; };
+        c.voltaDigitacao = [this](int nota) {
+            Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = %1").arg(nota));
+        };
+        korva::edoc::GeradorTX2NFe gerador(Data_Base(), c);
+        TNFe nota;
+        nota.id_nota = id;
+        gerador.gerarTX2NFe(nota);
+        return nota;
+    }
+
+    static QString Erro(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const platform::Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+
+    QStringList log_;
+};
+
+TEST_F(EnvioNFeTest, TextoDaNotaComoOGabarito)
+{
+    const TNFe nota = Gera(601);
+    EXPECT_EQ(nota.chave_acesso, kChave601);
+    QFile gabarito(QStringLiteral(KORVA_FIXTURES_DIR "/edocs/nfe_601.tx2"));
+    ASSERT_TRUE(gabarito.open(QIODevice::ReadOnly));
+    const QString esperado = QString::fromUtf8(gabarito.readAll()).trimmed();
+    EXPECT_EQ(nota.NFe.join(QLatin1Char('\n')), esperado) << nota.NFe.join(QLatin1Char('\n')).toStdString();
+    // The text is kept on the invoice with CR LF between lines.
+    EXPECT_EQ(Valor("SELECT arquivo_tx2 FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              nota.NFe.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(EnvioNFeTest, CamposNulosChaveEValoresComIgual)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT 'x=y' AS \"a_B01\", NULL::text AS \"nulo_B02\", E'um\\n  dois\\r\\ntres ' AS "
+                              "\"obs_Z03\", 'nunca' AS \"CHAVE\"");
+    q.Open();
+    QStringList linhas;
+    korva::edoc::AdicionaCamposTX2(linhas, q);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("a_B01=x=y"), QStringLiteral("obs_Z03=um dois tres")}));
+    platform::db::Query uma(&Data_Base());
+    uma.SQL() << QStringLiteral("SELECT 1 AS \"so_chave\"");
+    uma.Open();
+    korva::edoc::AdicionaCamposTX2(linhas, uma);
+    EXPECT_EQ(linhas.size(), 2);
+}
+
+TEST_F(EnvioNFeTest, HashDoResponsavelTecnicoComAChave)
+{
+    const TNFe nota = Gera(601, QStringLiteral("CSRTSEGREDO"));
+    EXPECT_TRUE(nota.NFe.contains(QStringLiteral("idCSRT_ZD08=01")));
+    EXPECT_TRUE(nota.NFe.contains(QStringLiteral("hashCSRT_ZD09=")
+                                  + korva::edoc::HashCSRT(QStringLiteral("CSRTSEGREDO"), kChave601)));
+    // Without the flag no hash goes.
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET envia_hash_resp_tecnico = 0"));
+    const TNFe sem = Gera(601, QStringLiteral("CSRTSEGREDO"));
+    EXPECT_FALSE(sem.NFe.join(QLatin1Char('\n')).contains(QLatin1String("CSRT")));
+}
+
+TEST_F(EnvioNFeTest, ChaveVaziaNaoGravaNada)
+{
+    EXPECT_EQ(Erro([this] { Gera(501); }), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    EXPECT_EQ(Valor("SELECT coalesce(arquivo_tx2, 'nulo') FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 501"),
+              QStringLiteral("nulo"));
+}
+
+TEST_F(EnvioNFeTest, DuplicatasSemFaturaNaoSaem)
+{
+    Executa(QStringLiteral("DELETE FROM korva_nfe.nota_fiscal_fatura"));
+    const QString texto = Gera(601).NFe.join(QLatin1Char('\n'));
+    EXPECT_FALSE(texto.contains(QLatin1String("COBRANCA")));
+    EXPECT_FALSE(texto.contains(QLatin1String("nDup_Y08")));
+}
+
+TEST_F(EnvioNFeTest, SemEmailsNenhumaLinhaDeEmail)
+{
+    Executa(QStringLiteral("DELETE FROM korva_ven.entidade_email"));
+    const QString texto = Gera(601).NFe.join(QLatin1Char('\n'));
+    EXPECT_FALSE(texto.contains(QLatin1String("Email")));
+    EXPECT_FALSE(texto.contains(QLatin1String("Assunto=")));
+    EXPECT_FALSE(texto.contains(QLatin1String("AnexaPDF")));
+}
+
+TEST_F(EnvioNFeTest, SerieDeEmitentePessoaFisica)
+{
+    Executa(QStringLiteral("UPDATE korva_ven.parametros SET tipo_pessoa = 'F' WHERE codigo_empresa = 1"));
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET serie = '919' WHERE id_nota_fiscal = 601"));
+    EXPECT_EQ(Erro([this] { Gera(601); }),
+              QStringLiteral("Atenção! Série 919 não permitida para emitente Pessoa Física. Para este tipo de emitente "
+                             "utilize série entre 920 e 969"));
+    for (const char* serie : {"920", "969"}) {
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET serie = '%1' WHERE id_nota_fiscal = 601").arg(serie));
+        const TNFe nota = Gera(601);
+        EXPECT_TRUE(nota.NFe.contains(QStringLiteral("CPF_C02a=99888777000166"))) << serie;
+    }
+}
+
+TEST_F(EnvioNFeTest, CategoriaDeEntradaSemEstorno)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada)
+VALUES (88, 'Entrada sem estoque', 'N');
+UPDATE korva_nfe.nota_fiscal SET tipo_documento = '0', origem = 'ES', categoria = 88 WHERE id_nota_fiscal = 601;
+)SQL"));
+    EXPECT_EQ(Erro([this] { Gera(601); }),
+              QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                             "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 88-Entrada sem estoque"));
+    EXPECT_EQ(log_, QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
+}
+
+TEST_F(EnvioNFeTest, PagamentoComCartao)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (960, 6001, 1, 601, 123);
+INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+        vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao, cnpj_credenciadora)
+VALUES (1, 123, 'F', TIMESTAMP '2024-05-09 10:00:00', TIMESTAMP '2024-05-20 00:00:00', 1234.50, 7, 'Elo', 'AUT77',
+        '01027058000191');
+UPDATE korva_nfe.nota_fiscal SET forma_pgto_sefaz = '03' WHERE id_nota_fiscal = 601;
+)SQL"));
+    QStringList texto = Gera(601).NFe;
+    EXPECT_TRUE(texto.contains(QStringLiteral("TBAND_YA06=06")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CAUT_YA07=AUT77")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ_YA05=01027058000191")));
+    Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET bandeira = 'Bandeira Nova'"));
+    EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("TBAND_YA06=99")));
+
+    // Code 17 before the note's date: red line, back to typing, silent stop.
+    Executa(QStringLiteral(R"SQL(
+UPDATE korva_nfe.nota_fiscal SET forma_pgto_sefaz = '17', situacao = 'P' WHERE id_nota_fiscal = 601;
+INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1, '55', 'P', NULL, TIMESTAMP '2024-06-01 00:00:00');
+)SQL"));
+    log_.clear();
+    EXPECT_THROW(Gera(601), platform::EAbort);
+    EXPECT_EQ(log_, QStringList{QStringLiteral("R:Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só "
+                                               "estarão válidos a partir do dia 01/06/2024 00:00:00 para o ambiente "
+                                               "de P.")});
+    EXPECT_EQ(Valor("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"), QStringLiteral("D"));
+}
+
+TEST_F(EnvioNFeTest, IndicadorIntermediadorSaiAntesDaNota)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET ind_intermediador = 1 WHERE id_nota_fiscal = 601"));
+    const QString texto = Gera(601).NFe.join(QLatin1Char('\n'));
+    EXPECT_FALSE(texto.contains(QLatin1String("indIntermed_B25c")));
+    EXPECT_FALSE(texto.contains(QLatin1String("INCLUIRPARTE=YB")));
+}
+
+// ---------------------------------------------------------------- window
+
+class JanelaEnvioTest : public EnvioNFeTest {
+protected:
+    void SetUp() override
+    {
+        EnvioNFeTest::SetUp();
+        manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n");
+        manager_.Responde("/ManagerAPIWeb/nfe/envia", "OK");
+        manager_.Responde("/ManagerAPIWeb/nfe/descarta", "OK");
+        manager_.Responde("/ManagerAPIWeb/nfe/xml", "<nfeProc>buscado</nfeProc>");
+        janela_ = CreateForm<TF_eDoc>(nullptr);
+    }
+    void TearDown() override
+    {
+        delete janela_;
+        EnvioNFeTest::TearDown();
+    }
+
+    // The NF-e page on one invoice, with the manager configured, not shown.
+    void NaPagina(int id)
+    {
+        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetNFe), true);
+        for (QWidget* p : {janela_->TabSheetRomaneio, janela_->TabSheetOrdemCompra, janela_->TabSheetMDFe,
+                           janela_->TabSheetNFSe})
+            janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(p), false);
+        janela_->Q_NFe.Close();
+        janela_->Q_NFe.ParamByName("ID_NOTA_FISCAL")->SetAsInteger(id);
+        janela_->Q_NFe.Open();
+        janela_->ConfigurarConexaoManager(QVariant());
+        janela_->carregarModosEmissao();
+    }
+
+    static std::string Linha(const QString& chave, const char* motivo, const char* situacao,
+                             const char* resto = "|||10/05/2024 10:01:02|6001|1||")
+    {
+        return "135240000077777|" + chave.toStdString() + "|100|" + motivo + "|" + situacao + "|" + resto;
+    }
+
+    QString Situacao(int id)
+    {
+        return Valor(QStringLiteral("SELECT situacao || '/' || forma_emissao FROM korva_nfe.nota_fiscal "
+                                    "WHERE id_nota_fiscal = %1")
+                         .arg(id));
+    }
+
+    int Pedidos(const std::string& caminho)
+    {
+        int n = 0;
+        for (const auto& p : manager_.Pedidos())
+            n += p.caminho == caminho;
+        return n;
+    }
+
+    QString Lote()
+    {
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/nfe/envia")
+                return QUrlQuery(QString::fromStdString(p.corpo)).queryItemValue(QStringLiteral("arquivo"),
+                                                                                 QUrl::FullyDecoded);
+        return {};
+    }
+
+    TF_eDoc* janela_ = nullptr;
+};
+
+TEST_F(JanelaEnvioTest, AutorizadaGravaProtocoloDataEXml)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT situacao || '|' || protocolo || '|' || to_char(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS') "
+                    "|| '|' || arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("A|135240000077777|10/05/2024 10:01:02|<nfeProc>linha</nfeProc>"));
+    const QString lote = Lote();
+    const QString numero = Valor("SELECT last_value FROM korva_nfe.sq_numero_lote");
+    EXPECT_TRUE(lote.startsWith(QStringLiteral("NumLote=") + numero + QStringLiteral("\r\nFormato=tx2\r\nINCLUIR\r\n")));
+    EXPECT_TRUE(lote.endsWith(QStringLiteral("SALVAR")));
+    bool consultou = false;
+    for (const auto& p : manager_.Pedidos())
+        consultou |= p.caminho == "/ManagerAPIWeb/nfe/consulta"
+                     && QString::fromStdString(p.consulta).endsWith(QStringLiteral("Filtro=lote=") + numero);
+    EXPECT_TRUE(consultou);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("NFe: 6001 : Autorizado o uso da NF-e")));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/xml"), 0);
+}
+
+TEST_F(JanelaEnvioTest, AutorizadaSemXmlBuscaOuGravaBrancos)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado", "AUTORIZADA"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Valor("SELECT arquivo_nfe FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("<nfeProc>buscado</nfeProc>"));
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/xml", "EXCEPTION|EspdManException|nao achou");
+    NaPagina(601);
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Valor("SELECT '[' || arquivo_nfe || ']' FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"),
+              QStringLiteral("[  ]"));
+}
+
+TEST_F(JanelaEnvioTest, RespostasDoLote)
+{
+    struct Caso {
+        const char* motivo;
+        const char* situacao;
+        const char* esperada;
+        int descartes;
+    } casos[] = {
+        {"Rejeicao: Duplicidade de NF-e", "REJEITADA", "P/1", 0},
+        {"Rejeicao: IE invalida", "REJEITADA", "D/1", 1},
+        {"Uso ja AUTORIZADO", "REJEITADA", "P/1", 0},
+        {"Autorizado, lote em processamento", "AUTORIZADA", "P/1", 0},
+        {"Uso denegado", "DENEGADA", "G/1", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1 WHERE id_nota_fiscal = 601"));
+        manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, c.motivo, c.situacao));
+        manager_.LimpaPedidos();
+        NaPagina(601);
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(Situacao(601), QString::fromUtf8(c.esperada));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), c.descartes);
+    }
+}
+
+TEST_F(JanelaEnvioTest, InutilizadaAutorizadoNaoGravaNada)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(kChave601, "Autorizado", "INUTILIZADA"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    // Set to P before the batch went; the reply changes nothing.
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+}
+
+TEST_F(JanelaEnvioTest, ChaveForaDoLoteNadaMuda)
+{
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(QStringLiteral("35240599888777000166550010000099991000099990"), "Rejeicao", "REJEITADA"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+}
+
+TEST_F(JanelaEnvioTest, EpecDescartaEReenviaUmaVez)
+{
+    // The key's 35th digit is 4: EPEC even without the word.
+    const QString epec = QStringLiteral("35240599888777000166550010000060014000060013");
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET chave_acesso = '%1', forma_emissao = 4 "
+                           "WHERE id_nota_fiscal = 601")
+                .arg(epec));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", Linha(epec, "Rejeicao: aguardando", "REJEITADA"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 1);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 2);
+    int ignorando = 0;
+    for (const auto& p : manager_.Pedidos())
+        if (p.caminho == "/ManagerAPIWeb/nfe/envia")
+            ignorando += QUrlQuery(QString::fromStdString(p.corpo))
+                             .queryItemValue(QStringLiteral("arquivo"), QUrl::FullyDecoded)
+                             .endsWith(QStringLiteral("SALVAR\r\nignorarmodo=true"));
+    EXPECT_EQ(ignorando, 1);
+    EXPECT_EQ(Situacao(601).left(1), QStringLiteral("P"));
+}
+
+TEST_F(JanelaEnvioTest, ContingenciaFSDA)
+{
+    // The key as the emission form rewrote it: 35th digit 5, new check digit.
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      "|35240599888777000166550010000060015000060011|999|Registrada|REGISTRADA|||||6001|1|");
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setCurrentText(QStringLiteral("Queda da SEFAZ"));
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/5"));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("NFe: 6001 : NFe emitida em Contingência FS-DA")));
+    // The emission form went into the key (35th digit) with the reason.
+    EXPECT_EQ(Valor("SELECT substr(chave_acesso, 35, 1) || '|' || justificativa_contingencia FROM korva_nfe.nota_fiscal "
+                    "WHERE id_nota_fiscal = 601"),
+              QStringLiteral("5|Queda da SEFAZ"));
+}
+
+TEST_F(JanelaEnvioTest, SomenteDigitacaoENumeracaoAutomatica)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 601"));
+    NaPagina(601);
+    {
+        ScriptedDialogs dialogos;
+        janela_->btnEnvia->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                                                "Utilize o botão resolver caso tenha NFe em "
+                                                                "Processamento.")});
+    }
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/modo?GetConfig=1", "NumeroAutomatico=1\r\n");
+    manager_.LimpaPedidos();
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(
+        QStringLiteral("Atenção! Operação não permitida!\n    O ducumento NF-e está com numeração\n      automática ativa "
+                       "no ManagerEdoc.")))
+        << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(Situacao(601), QStringLiteral("D/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+}
+
+TEST_F(JanelaEnvioTest, FalhaNaSegundaNotaDeixaAPrimeiraEmProcessamento)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+        numero_documento, serie, chave_acesso, valor_total, data_criacao)
+VALUES (602, 0, 'D', 1, 1, '1', 6002, '1', '35240599888777000166550010000060021000060024', 10, TIMESTAMP '2024-05-10 09:00:00');
+)SQL"));
+    NaPagina(601);
+    janela_->selecionarNFe();
+    korva::InsereClausulaIn(1, 602);
+    janela_->Q_NFeSelecionada.Close();
+    janela_->Q_NFeSelecionada.Open();
+    ASSERT_EQ(janela_->Q_NFeSelecionada.RecordCount(), 2);
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_nfe.nota_fiscal"),
+                                     QStringLiteral("NEW.id_nota_fiscal = 602 AND NEW.situacao = 'P'"));
+    ScriptedDialogs dialogos;
+    janela_->enviarNFeFacade();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1")) << janela_->RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(Situacao(602), QStringLiteral("D/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(falha.Mensagem()));
+}
+
+class RomaneioEnvioTest : public JanelaEnvioTest {
+protected:
+    void NotasDoRomaneio(int n, const char* situacao = "D")
+    {
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+        numero_documento, serie, data_emissao, chave_acesso, valor_total, data_criacao)
+SELECT 1000 + g, 0, '%2', 1, 1, '1', 5000 + g, '1', DATE '2024-05-10',
+       '352405998887770001665500100000' || lpad((5000 + g)::text, 4, '0') || '1' || lpad(g::text, 8, '0') || '0',
+       100, TIMESTAMP '2024-05-10 08:00:00' + g * INTERVAL '1 second'
+  FROM generate_series(1, %1) g;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal)
+SELECT 2000 + g, 1, 70, 1000 + g FROM generate_series(1, %1) g;
+)SQL")
+                    .arg(n)
+                    .arg(QString::fromLatin1(situacao)));
+        korva::LimpaClausulaIn(14);
+        korva::InsereClausulaIn(14, 70.0);
+    }
+};
+
+TEST_F(RomaneioEnvioTest, CinquentaEUmaRecusadasCinquentaNumLote)
+{
+    NotasDoRomaneio(51);
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", "");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s")});
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.nota_fiscal WHERE situacao = 'P'"), QStringLiteral("0"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+        j.Q_Romaneio.Last();
+        j.Q_Romaneio.Edit();
+        j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(0);
+        j.Q_Romaneio.Post();
+        dialogos->ClearShown();
+        j.btnEnvia->click();
+        EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 1) << j.RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(Lote().count(QStringLiteral("\r\nINCLUIR\r\n")), 50);
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.nota_fiscal WHERE situacao = 'P'"), QStringLiteral("50"));
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+TEST_F(RomaneioEnvioTest, ResolveForaDoNormalEHandleNaoEncontrado)
+{
+    NotasDoRomaneio(1, "P");
+    const QString chave = Valor("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1001");
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta", "|" + chave.toStdString() + "||Em processamento|P|||||5001|1|");
+    manager_.Responde("/ManagerAPIWeb/nfe/resolve", "EXCEPTION|EspdManNFeHandleNotFoundException|sem handle");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        j.comboModo->setCurrentIndex(1);
+        dialogos->ClearShown();
+        j.btnResolve->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")});
+        j.comboModo->setCurrentIndex(0);
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnResolve->click();
+        EXPECT_EQ(Situacao(1001), QStringLiteral("D/1"));
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+        EXPECT_TRUE(j.RichProgresso->toPlainText().contains(QStringLiteral("sem handle")));
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+// ---------------------------------------------------------------- lookups
+
+TEST_F(JanelaEnvioTest, GuiasDaOrdemDeCompraDeGado)
+{
+    Executa(QStringLiteral("TRUNCATE korva_pec.parametro_ordem_compra_gado, korva_pec.ordem_compra_guia_rec_icms;"
+                           "INSERT INTO korva_pec.ordem_compra_guia_rec_icms VALUES (40, 'G1')"));
+    EXPECT_FALSE(janela_->verificaGuiaRecolhimentoCompraGado(40, 1));
+    Executa(QStringLiteral("INSERT INTO korva_pec.parametro_ordem_compra_gado VALUES (1, NULL)"));
+    EXPECT_FALSE(janela_->verificaGuiaRecolhimentoCompraGado(40, 1));
+    Executa(QStringLiteral("UPDATE korva_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 1"));
+    EXPECT_TRUE(janela_->verificaGuiaRecolhimentoCompraGado(40, 1));
+    EXPECT_FALSE(janela_->verificaGuiaRecolhimentoCompraGado(41, 1));
+}
+
+TEST_F(JanelaEnvioTest, DataDeFaturamento)
+{
+    Executa(QStringLiteral("TRUNCATE korva_fis.controle_data_faturamento;"
+                           "INSERT INTO korva_fis.controle_data_faturamento VALUES (DATE '2024-05-10', 1, 'A')"));
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(janela_->validarDataFaturamento(QStringLiteral("10/05/2024"), QStringLiteral("11/05/2024"), 1),
+                 platform::EAbort);
+    EXPECT_THROW(janela_->validarDataFaturamento(QStringLiteral("09/05/2024"), QStringLiteral("09/05/2024"), 1),
+                 platform::EAbort);
+    EXPECT_NO_THROW(janela_->validarDataFaturamento(QStringLiteral("10/05/2024"), QStringLiteral("10/05/2024"), 1));
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("A Data Movimento 11/05/2024 maior que a Data do Faturamento 10/05/2024"),
+                           QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ")}));
+}
+
+TEST_F(JanelaEnvioTest, UnidadesIcmsStRetidoNaTransacaoDoChamador)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.controle_icmsst_retido;
+DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 7700;
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) VALUES (77001, 7700, 55, 100);
+INSERT INTO korva_ven.controle_icmsst_retido VALUES
+    (1, 7700, 900, 55, 40, 0), (2, 7700, 901, 55, 30, 0), (3, 7700, 902, 55, 20, 0);
+)SQL"));
+    {
+        platform::db::Transaction desfaz(Data_Base());
+        janela_->atualizarUnidadesIcmsStRetido(QStringLiteral("900"));
+        // Rolled back with its caller.
+    }
+    EXPECT_EQ(Valor("SELECT unidades_disponiveis FROM korva_ven.controle_icmsst_retido WHERE id_controle_icmsst_retido = 2"),
+              QStringLiteral("0.0000"));
+    platform::db::Transaction salva(Data_Base());
+    janela_->atualizarUnidadesIcmsStRetido(QStringLiteral("900"));
+    salva.Commit();
+    EXPECT_EQ(Valor("SELECT unidades_disponiveis FROM korva_ven.controle_icmsst_retido WHERE id_controle_icmsst_retido = 2"),
+              QStringLiteral("50.0000"));
+}
+
+}  // namespace
+
+namespace {
+
+class CheckoutDuplo : public korva::edoc::CheckoutCartao {
+public:
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& Pedido) override
+    {
+        *chamadas << QStringLiteral("consulta ") + Pedido;
+        return consulta;
+    }
+    QString CapturarTransacao(const QString& Pedido) override
+    {
+        *chamadas << QStringLiteral("captura ") + Pedido;
+        return captura;
+    }
+    QString consulta = QStringLiteral("OK"), captura = QStringLiteral("OK");
+    QStringList* chamadas = nullptr;
+};
+
+class CartaoTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.especie_cobranca, korva_ven.pedido CASCADE;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)
+VALUES (5, 'Cartão', 'CT', 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (123, 5);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (960, 6001, 1, 601, 123);
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A', especie = 'NFE' WHERE id_nota_fiscal = 601;
+INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+        vigencia_autorizacao, valor, status, bandeira)
+VALUES (1, 123, 'F', TIMESTAMP '2024-05-08 10:00:00', TIMESTAMP '2024-05-09 23:59:59', 1234.50, 7, 'VISA');
+)SQL"));
+        korva::LimpaClausulaIn(1);
+        korva::InsereClausulaIn(1, 601);
+        janela_->FabricaCheckout = [this] {
+            auto c = std::make_unique<CheckoutDuplo>();
+            c->consulta = consulta_;
+            c->captura = captura_;
+            c->chamadas = &chamadas_;
+            return c;
+        };
+    }
+    QString Log() const { return janela_->RichProgresso->toPlainText(); }
+
+    QString consulta_ = QStringLiteral("OK"), captura_ = QStringLiteral("OK");
+    QStringList chamadas_;
+};
+
+TEST_F(CartaoTest, PreAutorizacaoVencidaVoltaParaProcessamento)
+{
+    janela_->consultarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido 123 expirou!"))) << Log().toStdString();
+    EXPECT_EQ(chamadas_, QStringList{QStringLiteral("consulta 123")});
+}
+
+TEST_F(CartaoTest, StatusEValorDaPreAutorizacao)
+{
+    struct Caso {
+        int status;
+        const char* valor;
+        const char* situacao;
+        const char* fim;
+    } casos[] = {
+        {7, "1234.50", "A/1", "NFE 6001"},
+        {2, "1234.50", "A/1", "NFE 6001"},
+        {3, "1234.50", "P/1", "Pedido 123 está com status (Negado)"},
+        {7, "1234.49", "P/1", "O Valor da Nota Fiscal (1.234,50) ultrapassa o valor Pré Autorizado no Cartão de Crédito (1.234,49)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fim);
+        Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;"
+                               "UPDATE korva_ven.historico_transacao_cartao SET status = %1, valor = %2, "
+                               "vigencia_autorizacao = TIMESTAMP '2024-05-20 00:00:00'")
+                    .arg(c.status)
+                    .arg(QString::fromLatin1(c.valor)));
+        janela_->RichProgresso->clear();
+        janela_->consultarVendasCartao();
+        EXPECT_EQ(Situacao(601), QString::fromUtf8(c.situacao));
+        EXPECT_TRUE(Log().endsWith(QString::fromUtf8(c.fim))) << Log().toStdString();
+    }
+}
+
+TEST_F(CartaoTest, CapturaRecusadaOuSemIntegracao)
+{
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Integração Vendas Cartão - Transação OK")));
+    captura_ = QStringLiteral("Transação não encontrada");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Transação não encontrada")));
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    janela_->FabricaCheckout = nullptr;
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("A integração de vendas com cartão não está configurada nesta instalação.")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, HomologacaoDosBoletos)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal) VALUES (961, 6001, 1, 601);
+)SQL"));
+    korva::LimpaClausulaIn(7);
+    korva::InsereClausulaIn(7, 601);
+    ScriptedDialogs dialogos;
+    // No title: nothing to refuse.
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      sequencial_conta_corrente, data_baixa) VALUES (40, 961, 3, 77, NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 40, 961);
+)SQL"));
+    EXPECT_FALSE(janela_->verificaHomologacaoBoletos());
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    Executa(QStringLiteral("INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, "
+                           "homologado) VALUES (3, 77, 1)"));
+    EXPECT_TRUE(janela_->verificaHomologacaoBoletos());
+
+    korva::LimpaClausulaIn(9);
+    korva::InsereClausulaIn(9, 961);
+    EXPECT_FALSE(janela_->semTitulosEmAberto());
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-10 00:00:00'"));
+    EXPECT_TRUE(janela_->semTitulosEmAberto());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, ResolveDeNotaJaAutorizadaESemChave)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (501, 601)"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>r</nfeProc>"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/resolve"), 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().startsWith(QStringLiteral("Consultando NFe ...")));
+
+    // Without a key there is nothing to ask the manager: back to typing.
+    NaPagina(501);
+    manager_.LimpaPedidos();
+    janela_->btnResolve->click();
+    EXPECT_EQ(Situacao(501), QStringLiteral("D/1"));
+    EXPECT_TRUE(manager_.Pedidos().empty() || Pedidos("/ManagerAPIWeb/nfe/consulta") == 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("Resolvendo NFe...\nNFe Resolvida!!")));
+}
+
+TEST_F(JanelaEnvioTest, SelecaoVaziaEmContingenciaSemMotivo)
+{
+    NaPagina(601);
+    janela_->comboModo->setCurrentIndex(1);
+    janela_->ComboBoxMotivoContingencia->setCurrentIndex(-1);
+    // The NF-e page without its invoice selects nothing.
+    janela_->Q_NFe.Close();
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(janela_->validarSelecaoNFe(QStringLiteral("E")));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Atenção! Selecione uma nota para prosseguir! "),
+                                              QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, UnidadeTributadaNaImpressao)
+{
+    NaPagina(601);
+    manager_.Responde("/ManagerAPIWeb/nfe/modo", "OK");
+    const auto flag = [this]() -> std::string {
+        manager_.LimpaPedidos();
+        janela_->configurarUnidadeTributadaManager();
+        for (const auto& p : manager_.Pedidos())
+            if (p.caminho == "/ManagerAPIWeb/nfe/modo")
+                return p.consulta;
+        return {};
+    };
+    korva::LimpaClausulaIn(1);
+    korva::InsereClausulaIn(1, 601);
+    // Item 2 sells in KG and is taxed in CX.
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=1");
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET unidade_tributavel = unidade"));
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=0");
+    Executa(QStringLiteral("DELETE FROM korva.parameters; INSERT INTO korva.parameters (name) VALUES ('Lunadir')"));
+    EXPECT_EQ(flag(), "ImprimirUnidadeTributada=1");
+    manager_.Responde("/ManagerAPIWeb/nfe/modo", "EXCEPTION|EModo|recusado");
+    EXPECT_THROW(janela_->configurarUnidadeTributadaManager(), std::exception);
+}
+
+TEST_F(JanelaEnvioTest, ControleIcmsStDaNotaExcluidoNaTransacaoDoChamador)
+{
+    Executa(QStringLiteral("TRUNCATE korva_ven.controle_icmsst_retido;"
+                           "INSERT INTO korva_ven.controle_icmsst_retido VALUES (1, 7700, 900, 55, 40, 0), "
+                           "(2, 7700, 901, 55, 30, 0)"));
+    {
+        platform::db::Transaction desfaz(Data_Base());
+        janela_->excluirControleICMSSTRetido(900);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.controle_icmsst_retido"), QStringLiteral("2"));
+    platform::db::Transaction salva(Data_Base());
+    janela_->excluirControleICMSSTRetido(900);
+    salva.Commit();
+    EXPECT_EQ(Valor("SELECT string_agg(id_controle_icmsst_retido::text, ',') FROM korva_ven.controle_icmsst_retido"),
+              QStringLiteral("2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, SelecaoDeCancelamentoComOcorrenciaDeDevolucao)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_ven.boletim_ocorrencia_dev_item;
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (962, 6001, 1, 601, 321);
+)SQL"));
+    NaPagina(601);
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    EXPECT_EQ(janela_->verificaSelecaoCancelamento(janela_->Q_NFeSelecionada), QStringLiteral("1"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_DOUBLE_EQ(janela_->retornaTipoDocumentoNFe(601), 1);
+
+    Executa(QStringLiteral("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) "
+                           "VALUES (1, 321);"
+                           "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, "
+                           "id_boletim_ocorrencia_dev) VALUES (1, 1)"));
+    janela_->selecionarNFe();
+    EXPECT_THROW(janela_->verificaSelecaoCancelamento(janela_->Q_NFeSelecionada), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Nota fiscal [00006001] \rcontem Ocorrencia de Devolução "
+                                                             "não podendo ser cancelada!"),
+                                              QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, ChecagensDaSelecaoPelaJanela)
+{
+    NaPagina(601);
+    janela_->selecionarNFe();
+    ScriptedDialogs dialogos;
+    // 601 is typed in Normal form.
+    EXPECT_THROW(janela_->verificaSelecaoAutorizada(janela_->Q_NFeSelecionada), platform::EAbort);
+    janela_->Q_NFeSelecionada.First();
+    EXPECT_THROW(janela_->verificaSelecaoReenviarEmail(janela_->Q_NFeSelecionada), platform::EAbort);
+    EXPECT_NO_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada));
+    EXPECT_NO_THROW(janela_->verificaSelecaoObservacoes(janela_->Q_NFeSelecionada));
+    EXPECT_EQ(dialogos->Texts().size(), 2);
+    // Authorised, billed by its order: the billing may be undone.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;"
+                           "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, "
+                           "sequencial_pedido_faturado) VALUES (963, 1, 601, 0)"));
+    janela_->selecionarNFe();
+    EXPECT_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada), platform::EAbort);
+    Executa(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = 9 WHERE sequencial_nota_saida = 963"));
+    EXPECT_NO_THROW(janela_->verificaSelecaoFaturamento(janela_->Q_NFeSelecionada));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, OrdemDeCompraComEntradaEDevolucaoJuntas)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, emitente, situacao, forma_emissao, codigo_empresa, tipo_documento,
+        sequencial_nota, numero_documento, serie, chave_acesso, valor_total)
+VALUES (611, 0, 'D', 1, 1, '0', 8101, 6101, '920', '35240599888777000166559200000061011000061016', 10),
+       (612, 0, 'D', 1, 1, '1', 8102, 6102, '920', '35240599888777000166559200000061021000061021', 10);
+INSERT INTO korva_mat.nota_entrada_ordem_compra_gado VALUES (1, 8101, 44), (2, 8102, 44);
+)SQL"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        dialogos->ClearShown();
+        manager_.LimpaPedidos();
+        j.btnEnvia->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada "
+                                                                "e depois a Nota de Devolução!")});
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+        return mrCancel;
+    });
+    janela_->gerenciarOrdemCompra(44);
+    EXPECT_EQ(Situacao(611), QStringLiteral("D/1"));
+    EXPECT_EQ(Situacao(612), QStringLiteral("D/1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, CodigoDePagamentoAntesDaNotaNaoEnviaNada)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 601;"
+        "INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1, '55', 'P', 1, TIMESTAMP '2024-06-01 00:00:00')"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("D/1"));
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("só estarão válidos a partir do dia 01/06/2024")));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+}  // namespace
