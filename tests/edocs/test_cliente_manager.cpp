@@ -54,8 +54,10 @@ TEST(ValidaException, ClasseEMensagemDepoisDoDelimitador)
         {QStringLiteral("Erro EXCEPTION"), QStringLiteral(" Erro EXCEPTION")},
         {QStringLiteral("EXCEPTION|SoClasse"), QStringLiteral(" SoClasse")},
     };
-    for (const auto& [resposta, erro] : casos)
-        EXPECT_EQ(Erro([&] { validaException(resposta, QStringLiteral("|")); }), erro) << resposta.toStdString();
+    for (const auto& caso : casos) {
+        const QString& resposta = caso.first;
+        EXPECT_EQ(Erro([&] { validaException(resposta, QStringLiteral("|")); }), caso.second) << resposta.toStdString();
+    }
     EXPECT_EQ(Erro([] { validaException(QStringLiteral("100|Autorizado"), QStringLiteral("|")); }),
               QStringLiteral("<nada>"));
     EXPECT_TRUE(validaExceptionSemRetornarExcecao(QStringLiteral("xx ExCePtIoN")));

@@ -51,7 +51,9 @@ TEST(JanelasDoHospedeiro, OsGerenciadoresEDocDoRomaneioEDaOrdemDeCompra)
         {"F_eDoc_Romaneio", QStringLiteral("Gerenciador e-Doc: Romaneio")},
         {"F_eDoc_OrdemCompra", QStringLiteral("Gerenciador e-Doc: Ordem de Compra")},
     };
-    for (const auto& [nome, titulo] : esperadas) {
+    for (const auto& esperada : esperadas) {
+        const char* nome = esperada.first;
+        const QString& titulo = esperada.second;
         const auto janela = std::find_if(janelas.begin(), janelas.end(), [&](const korva::host::HostWindow& j) {
             return QString::fromUtf8(j.title) == titulo;
         });

@@ -339,7 +339,9 @@ TEST_P(AdiantamentoTest, RessarcimentosAteOValorDoAdiantamento)
     GravaTitulo(8, "DATE '2024-06-01'");
     Executa("INSERT INTO korva_fin.adiantamento_resarcimento VALUES (1, 7), (1, 8)");
     AbreNaChave(8);
-    const auto& [valor, aceita] = GetParam();
+    const auto& caso = GetParam();
+    const auto& valor = std::get<0>(caso);
+    const bool aceita = std::get<1>(caso);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
         Campo("VALOR")->SetAsString(QLatin1String(valor));
