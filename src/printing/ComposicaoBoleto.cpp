@@ -281,7 +281,8 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
 
     // 15: fixed instruction texts.
     const Decimal multa = l.Numero(QStringLiteral("MULTA"));
-    const QString multaTexto = l.Texto(QStringLiteral("MULTA"));
+    // The percentage as the user reads it ("2", "2,5"), not as the server stores it ("2.0000").
+    const QString multaTexto = FloatToStr(multa.ToDouble());
     bool pulaOpcao2 = false;
     if (metodo == QLatin1String("METODO_B") && l.Inteiro(QStringLiteral("EMPRESA_LOCAL")) == 1) {
         t.Instrucoes << QStringLiteral("  ")

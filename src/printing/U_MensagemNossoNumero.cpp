@@ -20,6 +20,9 @@ TF_MensagemNossoNumero::~TF_MensagemNossoNumero() = default;
 void MostraMensagemNossoNumero(const QString& Texto)
 {
     std::unique_ptr<TF_MensagemNossoNumero> janela(platform::ui::CreateForm<TF_MensagemNossoNumero>(nullptr));
-    janela->lblMensagem->setText(Texto);
+    // The message's lines end in a carriage return, which a label does not break on.
+    QString linhas = Texto;
+    linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    janela->lblMensagem->setText(linhas);
     janela->ShowModal();
 }

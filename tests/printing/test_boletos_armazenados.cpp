@@ -4,6 +4,7 @@
 #include "src/foundation/core/ArquivoTemporario.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/printing/BoletosArmazenados.h"
+#include "src/printing/FaixaNossoNumero.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
 #include "tests/platform/report/PdfText.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <sys/stat.h>
 
@@ -128,6 +130,29 @@ TEST_F(BoletosGuardados, RangeMessageWindowShowsTheTextAndClosesWithOk)
         return platform::ui::mrNone;
     });
     MostraMensagemNossoNumero(QStringLiteral("A faixa acabou!"));
+}
+
+TEST_F(BoletosGuardados, RangeMessageShowsItsFiveLines)
+{
+    korva::impressao::FaixaConta faixa;
+    faixa.tipoNumeracao = QStringLiteral("B");
+    faixa.numeroBoleto = platform::Decimal(999);
+    faixa.fim = platform::Decimal(1000);
+    faixa.nomeBanco = QStringLiteral("Itaú");
+    const auto mensagem = korva::impressao::MensagemFaixa(faixa);
+    ASSERT_TRUE(mensagem.has_value());
+    dialogos->AnswerModal<TF_MensagemNossoNumero>([](TF_MensagemNossoNumero& janela) {
+        QLabel& rotulo = *janela.lblMensagem;
+        EXPECT_EQ(rotulo.text().split(u'\n'),
+                  (QStringList{QStringLiteral("A faixa de nosso-número acabou!"), QStringLiteral("Nosso-Número: "),
+                               QStringLiteral(" Atual  -> 1000"), QStringLiteral(" Limite -> 1000"),
+                               QStringLiteral("Entre em contato com o Banco Itaú, para obter uma nova faixa.")}));
+        // Drawn on five lines, not run together on one.
+        EXPECT_GE(rotulo.heightForWidth(2000), 5 * rotulo.fontMetrics().lineSpacing() - 2);
+        janela.B_Sair->click();
+        return platform::ui::mrNone;
+    });
+    MostraMensagemNossoNumero(*mensagem);
 }
 
 TEST_F(BoletosGuardados, RangeCheckReadsThePerAccountCounterAndSwallowsErrors)

@@ -223,3 +223,19 @@ TEST(ComposicaoBoleto, BillingMethodEFixedLines)
     EXPECT_EQ(itau.titulo.DataAbatimento, QDate(2024, 3, 10));
     EXPECT_EQ(Compor(Linha("1"), Contexto("1"), p).titulo.Instrucoes.first(), QStringLiteral("***Ordem de pagamento nao quita o boleto***"));
 }
+
+TEST(ComposicaoBoleto, FinePercentageIsWrittenAsTheUserReadsIt)
+{
+    ParametrosBoleto p;
+    p.metodoFaturamento = QStringLiteral("METODO_E");
+    // The server writes the kind's percentage with its four places.
+    const struct {
+        const char* multa;
+        const char* linha;
+    } casos[] = {{"2.0000", "Apos o vencimento cobrar 2%"}, {"2.5000", "Apos o vencimento cobrar 2,5%"}, {"0.1250", "Apos o vencimento cobrar 0,125%"}};
+    for (const auto& caso : casos) {
+        QVariantMap l = Linha("453");
+        l["MULTA"] = caso.multa;
+        EXPECT_EQ(Compor(l, Contexto("453"), p).titulo.Instrucoes.first(), QString::fromUtf8(caso.linha)) << caso.multa;
+    }
+}

@@ -441,3 +441,18 @@ TEST_F(GeracaoBoleto, ResendServesTheStoredBoletoAndAsksItsEmail)
     // Every title had a boleto: none goes to the merge, nothing is opened.
     EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
 }
+
+TEST_F(GeracaoBoleto, BillingMethodELinesCarryTheKindsFineAsTyped)
+{
+    // The kind's fine is kept with four places; the stored line shows it as the user typed it.
+    Exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_E'; "
+                        "UPDATE korva_fin.especie_cobranca SET multa = 2.5"));
+    ListaTitulos({501});
+    auto f = Formulario();
+    f->Faturamento = 1;
+    EXPECT_TRUE(Gera(*f, QStringLiteral("M")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', linha_instrucao_1, linha_instrucao_2, linha_instrucao_3) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("Apos o vencimento cobrar 2,5%|***Ordem de pagamento nao quita o boleto***|"
+                             "Sujeito a protesto apos 03 dias do vencimento"));
+}
