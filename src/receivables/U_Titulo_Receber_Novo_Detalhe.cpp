@@ -428,6 +428,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     SaidaEmpresa();
 
+    TravaDescontoPorInstrucao();
     AtualizaDataDesconto();
     AplicaPerfil(tr_::PerfilDoTitulo(Situacao()));
     const QString origem = t.FieldByName("ORIGEM")->AsString();
@@ -476,6 +477,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         if (QRadioButton* botao = VarezuDBRadioGroup1->ButtonOf(codigo))
             botao->setEnabled(novo && origem != QLatin1String("F") &&
                               (codigo == QLatin1String("D") || codigo == QLatin1String("P")));
+    TravaEmpresaLocalPorInstrucao();
     // A title of a load list keeps its origin, customer and companies.
     if (t.FieldByName("SEQUENCIAL_ROMANEIO")->AsLargeInt() != 0) {
         VarezuDBRadioGroup1->setEnabled(false);
@@ -833,6 +835,40 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaDesconto()
     AtualizaDataDesconto();
 }
 
+bool TF_Titulo_Receber_Novo_Detalhe::CampoLiberadoPorInstrucao(const QString& campo) const
+{
+    return korva::sql::Existe(QStringLiteral(R"SQL(SELECT /*PRG# 4050*/ 1
+  FROM korva_fin.instrucao_titulo it
+  JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
+ WHERE it.sequencial_titulo_receber = :titulo AND ic.campo_modificacao = :campo)SQL"),
+                              {{"titulo", Valor(Titulo().FieldByName("CHAVE"))}, {"campo", campo.toUpper()}});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaDescontoPorInstrucao()
+{
+    const bool livre = !CampoLiberadoPorInstrucao(QStringLiteral("T"));
+    for (QWidget* controle : {static_cast<QWidget*>(Edit("DESCONTO")), static_cast<QWidget*>(ui_->edDataDesconto)}) {
+        controle->setEnabled(livre);
+        QPalette paleta = controle->palette();
+        paleta.setColor(QPalette::Base, livre ? QColor(Qt::white) : palette().color(QPalette::Window));
+        controle->setPalette(paleta);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaEmpresaLocalPorInstrucao()
+{
+    const bool livre = !CampoLiberadoPorInstrucao(QStringLiteral("L"));
+    ui_->DBEdit11->setEnabled(livre);
+    ui_->b_local->setEnabled(livre);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaCamposDaInstrucao()
+{
+    TravaDescontoPorInstrucao();
+    AtualizaDataDesconto();
+    TravaEmpresaLocalPorInstrucao();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaDataDesconto()
 {
     Query& t = Titulo();
@@ -1123,6 +1159,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
     if (!titulo_devolucao) {
         TF_DetailGrid2::B_GravaClick();
+        AplicaCamposDaInstrucao();
         return;
     }
     // The title of a return is saved in the window's own transaction, so no

@@ -66,6 +66,13 @@ public:
     void SaidaDesconto();
     void EntradaDesconto();
     void AtualizaDataDesconto();
+    // True when an instruction of the title governs the field of that letter
+    // ("T" discount, "L" local company).
+    bool CampoLiberadoPorInstrucao(const QString& campo) const;
+    // Discount and local company locked while an instruction governs them.
+    void AplicaCamposDaInstrucao();
+    void TravaDescontoPorInstrucao();
+    void TravaEmpresaLocalPorInstrucao();
     // The first control that can take the focus, in the window's order.
     void FocaPrimeiroCampo();
     // The index's rate today on the server; 1 when it has none.

@@ -769,4 +769,232 @@ TEST_F(DetalheTituloTest, ModoDevolucaoGravaNaTransacaoDaJanela)
     EXPECT_EQ(Gravados(), 1);
 }
 
+struct CasoEmpenho {
+    const char* nome;
+    int unificado;
+    const char* prepara;
+    const char* codigo;
+    const char* mensagem;  // empty: accepted
+};
+
+class SaidaEmpenhoTest : public DetalheTituloTest, public ::testing::WithParamInterface<CasoEmpenho> {};
+
+TEST_P(SaidaEmpenhoTest, ConfereAContaAoSair)
+{
+    const CasoEmpenho& c = GetParam();
+    Executa(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(c.unificado));
+    Executa("DELETE FROM korva_fis.conta_contabil_objeto_custo; DELETE FROM korva_fis.conta_contabil");
+    if (*c.prepara)
+        Executa(QString::fromUtf8(c.prepara));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_EMPENHO")->SetAsString(QString::fromLatin1(c.codigo));
+        if (*c.mensagem) {
+            EXPECT_THROW(d.SaidaEmpenho(), platform::EAbort) << c.nome;
+        } else {
+            d.SaidaEmpenho();
+            EXPECT_EQ(Campo("DESCRICAO_EMPENHO")->AsString(), QStringLiteral("Venda de carnes")) << c.nome;
+        }
+        // The typed code stays for the user to correct.
+        EXPECT_EQ(Campo("CODIGO_EMPENHO")->AsString(), QString::fromLatin1(c.codigo)) << c.nome;
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    const QStringList esperado = *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{};
+    EXPECT_EQ(dialogos->Texts(), esperado) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaidaEmpenhoTest,
+    ::testing::Values(
+        CasoEmpenho{"ativo", 0, "", "3101", ""},
+        CasoEmpenho{"sem cadastro", 0, "", "9999", "Empenho Desativado!!"},
+        CasoEmpenho{"inativo", 0, "UPDATE korva_ger.empenho SET ativo = 0 WHERE codigo_empenho = '3101'", "3101",
+                    "Empenho Desativado!!"},
+        CasoEmpenho{"fora do financeiro", 0,
+                    "UPDATE korva_ger.empenho SET tipo_empenho_financeiro = 0 WHERE codigo_empenho = '3101'", "3101",
+                    "Empenho não ativado para Financeiro!!"},
+        CasoEmpenho{"conta da empresa", 1,
+                    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, "
+                    "possui_centro_custo) VALUES (901, 1, '3101', 0)",
+                    "3101", ""},
+        CasoEmpenho{"conta com filhas", 1,
+                    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, "
+                    "possui_centro_custo, codigo_conta_pai) VALUES (901, 1, '3101', 0, NULL), (902, 1, '3101.1', 0, 901)",
+                    "3101", "Não pode haver lançamentos para conta 3101 porque ela não é do Ultimo Nível"},
+        CasoEmpenho{"conta de outra empresa", 1,
+                    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, "
+                    "possui_centro_custo) VALUES (901, 2, '3101', 0)",
+                    "3101", "Conta Contábil Desativada!!"},
+        CasoEmpenho{"conta fora do financeiro", 1,
+                    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, "
+                    "possui_centro_custo) VALUES (901, 1, '3101', 0); UPDATE korva_ger.empenho SET "
+                    "tipo_empenho_financeiro = 0 WHERE codigo_empenho = '3101'",
+                    "3101", "Conta Contábil não ativada para Financeiro!!"}),
+    [](const ::testing::TestParamInfo<CasoEmpenho>& info) { return std::to_string(info.index); });
+
+TEST_F(DetalheTituloTest, ObjetoDeCustoInativoOuSemCadastroRecusado)
+{
+    Executa("DELETE FROM korva_ger.objeto_custo");
+    Executa("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES "
+            "(60, 'Abate', 1), (61, 'Antigo', 0)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_OBJETO_CUSTO")->SetAsInteger(60);
+        d.SaidaObjetoCusto();
+        EXPECT_EQ(Campo("DESCRICAO_OBJETO_CUSTO")->AsString(), QStringLiteral("Abate"));
+        for (const int codigo : {61, 62}) {
+            Campo("CODIGO_OBJETO_CUSTO")->SetAsInteger(codigo);
+            EXPECT_THROW(d.SaidaObjetoCusto(), platform::EAbort) << codigo;
+        }
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Objeto de Custo Desativado!!"), QStringLiteral("Objeto de Custo Desativado!!")}));
+}
+
+struct CasoPapel {
+    const char* campo;
+    void (Detalhe::*saida)();
+    const char* nome;
+    const char* mensagem;
+};
+
+class PapelInativoTest : public DetalheTituloTest, public ::testing::WithParamInterface<CasoPapel> {};
+
+TEST_P(PapelInativoTest, EntidadeInativaRecusadaNaSaida)
+{
+    const CasoPapel& c = GetParam();
+    Executa("INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade) "
+            "VALUES (202, 'Agente Inativo', 11)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        const int inativo = QLatin1String(c.campo) == QLatin1String("CODIGO_REPRESENTANTE") ? 202 : 101;
+        Campo(c.campo)->SetAsInteger(inativo);
+        EXPECT_THROW((d.*c.saida)(), platform::EAbort);
+        EXPECT_EQ(Campo(c.nome)->AsString(),
+                  inativo == 202 ? QStringLiteral("Agente Inativo") : QStringLiteral("Açougue Inativo"));
+        // An active one passes.
+        Campo(c.campo)->SetAsInteger(inativo == 202 ? 200 : 100);
+        (d.*c.saida)();
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papeis, PapelInativoTest,
+    ::testing::Values(
+        CasoPapel{"CODIGO_CEDENTE", &Detalhe::SaidaCedente, "RAZAO_SOCIAL_CEDENTE",
+                  "Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoPapel{"CODIGO_CLIENTE_EMITENTE", &Detalhe::SaidaEmitente, "EMITENTE",
+                  "Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoPapel{"CODIGO_REPRESENTANTE", &Detalhe::SaidaAgente, "RAZAO_SOCIAL_REPRESENTANTE",
+                  "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}),
+    [](const ::testing::TestParamInfo<CasoPapel>& info) { return std::to_string(info.index); });
+
+TEST_F(DetalheTituloTest, BancoNovoTrazAContaPadraoDaEmpresa)
+{
+    Executa("UPDATE korva_fin.banco SET sequencial_conta_corrente = 10 WHERE codigo_banco = 341");
+    Executa("UPDATE korva_fin.banco SET sequencial_conta_corrente = 12 WHERE codigo_banco = 1");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.EntradaBanco();
+        Campo("CODIGO_BANCO")->SetAsInteger(341);
+        d.SaidaBanco();
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_EQ(Campo("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 10);
+        EXPECT_EQ(Campo("NUMERO_CONTA")->AsString(), QStringLiteral("12345"));
+        // Leaving the same bank keeps the account the user chose.
+        Campo("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(13);
+        Campo("NUMERO_CONTA")->SetAsString(QStringLiteral("777"));
+        d.EntradaBanco();
+        d.SaidaBanco();
+        EXPECT_EQ(Campo("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 13);
+        // Bank 1's default account is company 2's: not offered to company 1.
+        d.EntradaBanco();
+        Campo("CODIGO_BANCO")->SetAsInteger(1);
+        d.SaidaBanco();
+        EXPECT_EQ(Campo("SEQUENCIAL_CONTA_CORRENTE")->AsInteger(), 13);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(DetalheTituloTest, SemContaPorTituloOBancoNaoTrocaAConta)
+{
+    Executa("UPDATE korva.config_korva SET conta_corrente_titulo_receber = 0");
+    Executa("UPDATE korva_fin.banco SET sequencial_conta_corrente = 10 WHERE codigo_banco = 341");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.EntradaBanco();
+        Campo("CODIGO_BANCO")->SetAsInteger(341);
+        d.SaidaBanco();
+        EXPECT_EQ(Campo("NOME_BANCO")->AsString(), QStringLiteral("Itaú"));
+        EXPECT_TRUE(Campo("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+TEST_F(DetalheTituloTest, InstrucaoDoTituloTravaDescontoOuEmpresaLocal)
+{
+    Executa("DELETE FROM korva_fin.instrucao_titulo; DELETE FROM korva_fin.instrucao_cobranca");
+    Executa("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao) "
+            "VALUES (1, 'Concessão de desconto', 'T'), (2, 'Troca de filial', 'L')");
+    GravaTitulo(40, "DATE '2024-06-01'");
+    GravaTitulo(41, "DATE '2024-06-01'");
+    Executa("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+            "codigo_instrucao_cobranca) VALUES (1, 40, 1), (2, 41, 2)");
+    struct Caso {
+        qint64 chave;
+        bool desconto;
+        bool empresaLocal;
+    };
+    for (const Caso& c : {Caso{40, false, true}, Caso{41, true, false}}) {
+        AbreNaChave(c.chave);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            EXPECT_EQ(d.Edit("DESCONTO")->isEnabled(), c.desconto) << c.chave;
+            EXPECT_EQ(d.findChild<QWidget*>(QStringLiteral("edDataDesconto"))->isEnabled(), c.desconto) << c.chave;
+            EXPECT_EQ(d.Edit("CODIGO_EMPRESA_LOCAL")->isEnabled(), c.empresaLocal) << c.chave;
+            EXPECT_EQ(d.findChild<QToolButton*>(QStringLiteral("b_local"))->isEnabled(), c.empresaLocal) << c.chave;
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
+TEST_F(DetalheTituloTest, TituloDoRomaneioTravaOrigemClienteEEmpresas)
+{
+    GravaTitulo(42, "DATE '2024-06-01'", "NULL", "sequencial_romaneio = 7");
+    GravaTitulo(43, "DATE '2024-06-01'");
+    struct Caso {
+        qint64 chave;
+        bool livre;
+    };
+    // The same window opens a title of no load list afterwards: all free again.
+    for (const Caso& c : {Caso{42, false}, Caso{43, true}}) {
+        AbreNaChave(c.chave);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            EXPECT_EQ(d.VarezuDBRadioGroup1->isEnabled(), c.livre) << c.chave;
+            for (const char* coluna : {"CODIGO_CLIENTE", "CODIGO_EMPRESA_LOCAL", "CODIGO_EMPRESA"})
+                EXPECT_EQ(d.Edit(coluna)->isEnabled(), c.livre) << c.chave << coluna;
+            for (const char* botao : {"b_cliente", "b_local", "b_empresa"})
+                EXPECT_EQ(d.findChild<QToolButton*>(QLatin1String(botao))->isEnabled(), c.livre) << c.chave << botao;
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
 }  // namespace
