@@ -330,3 +330,74 @@ TEST_F(CheckoutTest, PedidoDoEDocumentoCapturadoSoAutorizadoEConfirmado)
     EXPECT_EQ(dialogos->Texts().last(),
               QString::fromUtf8("Espécie de Cobrança não configurada para Checkout Cielo, Verifique."));
 }
+
+TEST_F(CheckoutTest, PagamentoPeloLinkGravaONumeroDoPedidoEASituacao)
+{
+    platform::Clock::Pin(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    std::string corpo;
+    resposta_ = [&](const PedidoRecebido&) { return ServidorFalso::Resposta{200, corpo}; };
+    struct Caso {
+        std::string resposta;
+        const char* pedido;     // situacao:cartao_situacao:order_number_link
+        const char* historico;  // rows written by this pass
+    };
+    const Caso casos[] = {
+        {R"({"orders": [{"orderNumber": "ORD-77", "payment": {"status": "Paid", "price": 150000,
+            "createdDate": "2026-03-09T10:00:00-03:00"}}]})",
+         "A:A:ORD-77", "P:2:1500.00:2026-03-09 13:00:00:2026-03-25 09:00:00"},
+        // An empty order number keeps the one the order has.
+        {R"({"orders": [{"orderNumber": "", "payment": {"status": "denied", "price": 150000,
+            "createdDate": "2026-03-09T11:00:00"}}]})",
+         "C:R:ORD-77", "C:3:1500.00:2026-03-09 11:00:00:2026-03-25 09:00:00"},
+        // Pending and an empty list write nothing.
+        {R"({"orders": [{"orderNumber": "X", "payment": {"status": "PENDENTE", "price": 1}}]})", "C:R:ORD-77", ""},
+        {R"({"orders": []})", "C:R:ORD-77", ""},
+    };
+    for (const Caso& caso : casos) {
+        corpo = caso.resposta;
+        Executa("DELETE FROM korva_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 100");
+        EXPECT_EQ(checkout_.ConsultarPagamentoIDLink("20", retorno_), "OK") << caso.resposta;
+        EXPECT_EQ(Pedido("situacao || ':' || cartao_situacao || ':' || coalesce(order_number_link, '-')"),
+                  QString::fromUtf8(caso.pedido))
+            << caso.resposta;
+        EXPECT_EQ(Valor("SELECT coalesce(string_agg(operacao || ':' || status || ':' || valor || ':' || data_evento "
+                        "|| ':' || vigencia_autorizacao, ' | '), '') FROM korva_ven.historico_transacao_cartao "
+                        "WHERE id_historico_transacao_cartao > 100"),
+                  QString::fromUtf8(caso.historico))
+            << caso.resposta;
+    }
+    EXPECT_EQ(servidor_.Recebidos()[0].metodo, "GET");
+    EXPECT_EQ(servidor_.Recebidos()[0].caminho, "/api/links/lk%2F1/payments");
+}
+
+TEST_F(CheckoutTest, AtualizarEConsultarLinkECancelarTransacao)
+{
+    platform::Clock::Pin(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    std::string corpo = R"({"id": "lk/1", "shortUrl": "https://pag.to/y", "price": 150000})";
+    resposta_ = [&](const PedidoRecebido&) { return ServidorFalso::Resposta{200, corpo}; };
+    EXPECT_EQ(checkout_.AtualizarLinkPagamento("20", retorno_), "OK");
+    const auto enviado = nlohmann::ordered_json::parse(servidor_.Recebidos()[0].corpo);
+    EXPECT_EQ(servidor_.Recebidos()[0].metodo, "PUT");
+    EXPECT_EQ(servidor_.Recebidos()[0].caminho, "/api/links/lk%2F1");
+    EXPECT_FALSE(enviado.contains("showDescription"));
+    EXPECT_EQ(enviado["SoftDescriptor"], "Pedido1020");
+    // Without an expiration date the link holds for 360 hours.
+    EXPECT_EQ(Valor("SELECT operacao || status || ':' || valor || ':' || vigencia_autorizacao || ':' || link_preautorizacao "
+                    "FROM korva_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 100"),
+              "A1:1500.00:2026-03-25 09:00:00:https://pag.to/y");
+
+    // A reply lacking a member the writer needs names it and writes nothing.
+    corpo = R"({"id": "lk/1", "price": 150000})";
+    EXPECT_EQ(checkout_.ConsultarLinkPagamento("20", retorno_),
+              QString::fromUtf8("Campo \"shortUrl\" não encontrado no retorno da API. Por favor verifique."));
+    EXPECT_EQ(servidor_.Recebidos()[1].metodo, "GET");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.historico_transacao_cartao"), "2");
+    EXPECT_EQ(Pedido("url_link"), "https://pag.to/y");
+
+    corpo = R"({"status": 5})";
+    EXPECT_EQ(checkout_.CancelarTransacao("20", retorno_), "OK");
+    EXPECT_EQ(servidor_.Recebidos()[2].metodo, "PUT");
+    EXPECT_EQ(servidor_.Recebidos()[2].caminho, "/api/orders/ord%209/void");
+    EXPECT_EQ(Pedido(), "E:C");
+    EXPECT_EQ(Historico(), "A:1:1500.00 | C:5:1500.00");
+}

@@ -145,6 +145,7 @@ TEST_F(ConexaoWebhookTest, RespostasForaDoContrato)
          "Integração Concluida | Integração Pendente (Cliente)"},
         {200, R"({"status":"ERRO","message":"x"})", "S", R"({"status":"ERRO","message":"x"})", false,
          "Integração Concluida"},
+        {200, R"({"status":"OK","mensagem":"aceito"})", "N", "OK", false, "Integração Concluida"},
         {200, "não é json", "N",
          "Atenção Json fora do padrão esperado pelo Marvessa ERP! Campos esperados: status e message, por favor verifique!",
          true, "Integração Pendente (Cliente)"},
@@ -315,4 +316,27 @@ INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepc
     EXPECT_EQ(itens[1]["quantidade"], 6);
     EXPECT_EQ(itens[1]["peso"], 50);
     EXPECT_EQ(Mensagem()["dados"]["documento"], "NE60");
+}
+
+TEST_F(ReclassificacaoTest, SemRecursoOuSemDocumentoNadaEnviaEItensVaziosSaoErro)
+{
+    Executa(R"SQL(
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (100, 'Fornecedor', 10);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+  data_entrada) VALUES (61, 1, 100, 6161, '1', '2026-03-04');
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) VALUES (1, 61, 500);
+INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, id_entidade) VALUES (1, 6161, '1', 10);
+INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_material, quantidade,
+  peso, codigo_almoxarifado) VALUES (1, 1, 500, 1, 10, 4);
+)SQL");
+    TReclassificacao r;
+    // The received product is the invoice's own material: every row maps it onto itself.
+    EXPECT_EQ(r.Post_Reclassificacao("61", "I", "N", "NF"),
+              QString::fromUtf8("Não foi encontrado o item para a Reclassificacao informada: 61"));
+    // A text that is no number looks up document 0.
+    EXPECT_EQ(r.Post_Reclassificacao("6l", "I", "N", "NF"), "OK");
+    Executa("DELETE FROM korva_mat.integracao_recurso WHERE nome_recurso = 'Reclassificacao'");
+    EXPECT_EQ(r.Post_Reclassificacao("61", "I", "N", "NF"), "OK");
+    EXPECT_TRUE(servidor_.Recebidos().empty());
+    EXPECT_EQ(Linhas("situacao"), "");
 }
