@@ -392,6 +392,22 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool Habilita)
     }
 }
 
+// The invoice (or order) a billed title comes from.
+void TF_Titulo_Receber_Novo_Detalhe::MostraDocumentoOrigem()
+{
+    const bool faturamento = Titulo().FieldByName("ORIGEM")->AsString() == u"F";
+    QString documento;
+    if (faturamento)
+        documento = korva::sql::Valor(QStringLiteral("SELECT numero_documento FROM korva_fin.v_relacionamento_titulo_receb "
+                                                     "WHERE sequencial_titulo_receber = :t AND numero_documento IS NOT NULL "
+                                                     "ORDER BY numero_documento LIMIT 1"),
+                                      {{"t", Valor(Titulo().FieldByName("SEQUENCIAL_TITULO_RECEBER"))}})
+                        .toString();
+    ui_->lbDocumentoOrigem->setVisible(faturamento);
+    ui_->edDocumentoOrigem->setVisible(faturamento);
+    ui_->edDocumentoOrigem->setText(documento);
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 {
     Query& t = Titulo();
@@ -405,6 +421,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         {{"e", Valor(Titulo().FieldByName("CODIGO_EMPRESA"))}});
     ui_->lbEmissao->setText(especiePadrao.isValid() && especiePadrao.toInt() == 0 ? QStringLiteral("Movimento")
                                                                                  : QStringLiteral("Emissão"));
+    MostraDocumentoOrigem();
     TF_DetailGrid2::FormShow();
     MainTable = &t;
     const bool novo = t.State() == DataSetState::Insert;

@@ -140,6 +140,7 @@ public:
     QWidget* Controle(korva::titulo_receber::CampoTitulo campo) const;
 
 protected:
+    void MostraDocumentoOrigem();
     void FormShow() override;
     void FormClose(platform::ui::CloseAction& action) override;
 

@@ -997,4 +997,32 @@ TEST_F(DetalheTituloTest, TituloDoRomaneioTravaOrigemClienteEEmpresas)
     }
 }
 
+// A billed title shows the invoice it comes from; another origin hides it.
+TEST_F(DetalheTituloTest, TituloFaturadoMostraODocumentoDeOrigem)
+{
+    GravaTitulo(51, "DATE '2024-06-01'", "NULL", "origem = 'F'");
+    GravaTitulo(52, "DATE '2024-06-01'");
+    Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie) "
+            "VALUES (9051, 5120, 1, '1')");
+    Executa("INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+            "sequencial_titulo_receber, sequencial_nota_saida) VALUES (9051, 51, 9051), (9052, 52, 9051)");
+    struct Caso {
+        qint64 chave;
+        bool mostra;
+        const char* documento;
+    };
+    for (const Caso& c : {Caso{51, true, "5120/1"}, Caso{52, false, ""}}) {
+        AbreNaChave(c.chave);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            auto* documento = d.findChild<QLineEdit*>(QStringLiteral("edDocumentoOrigem"));
+            EXPECT_EQ(documento->isVisibleTo(&d), c.mostra) << c.chave;
+            EXPECT_EQ(documento->text(), QLatin1String(c.documento)) << c.chave;
+            EXPECT_TRUE(documento->isReadOnly());
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
 }  // namespace
