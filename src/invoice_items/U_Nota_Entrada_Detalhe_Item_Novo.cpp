@@ -18,6 +18,7 @@
 #include "src/invoice_items/EstadoCamposImposto.h"
 #include "src/invoice_items/LoteValidadeItem.h"
 #include "src/invoice_items/PatrimonioItem.h"
+#include "src/invoice_items/PosicaoFormularioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
@@ -29,6 +30,8 @@
 #include "ui_U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QGroupBox>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QSignalBlocker>
@@ -81,6 +84,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     chkPossuiRetencao = ui_->chkPossuiRetencao;
     dbCheckImprimeObsLivros = ui_->dbCheckImprimeObsLivros;
     cbTipoAplicacao = ui_->chkAplicacaoDireta;
+    // What the bulletin's price list decided is shown, never typed.
+    ui_->chkPautaIcms->SetReadOnly(true);
+    ui_->chkPautaIcmsSt->SetReadOnly(true);
     DBEditCSTOBS = ui_->DBEditCSTOBS;
     DBEditRubro = ui_->edtRubro;
 
@@ -97,7 +103,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     ui_->DBMemo1->SetDataSource(&DS_Item_Entrada);
     ui_->DBMemo1->SetDataField(QStringLiteral("DETALHES"));
 
-    const std::pair<DBCheckBox*, DBEdit*> liberacoes[] = {{ui_->chkLiberadoIcms, ui_->edtValorIcms},
+    const std::pair<DBCheckBox*, DBEdit*> liberacoes[] = {{ui_->chkLiberadaBaseIcms, ui_->edtBaseIcms},
+                                                          {ui_->chkLiberadoIcms, ui_->edtValorIcms},
                                                           {ui_->chkLiberadoIpi, ui_->edtValorIpi},
                                                           {ui_->chkLiberadoPis, ui_->edtValorPis},
                                                           {ui_->chkLiberadoCofins, ui_->edtValorCofins}};
@@ -307,6 +314,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         botao->setEnabled(!travada);
     for (QAction* item : {Novo1, Grava1})
         item->setEnabled(!travada);
+    // Trip expenses are added where cost rows may be removed.
+    AbaCusto->btnDespesa->setEnabled(AbaCusto->b_exc_obj_custo_empenho->isEnabled());
 
     AplicaLiberacoes();
     HabilitaAbaDifal();
@@ -322,6 +331,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AjustaPaineisCodigo();
 
     TF_DetailGrid2::FormShow();
+    MostraMaterialDoItem();
+    AjustaForm();
     // The books' observation starts off on a new item and follows its box on a stored one.
     // (Only the controls: showing an item changes none of its columns.)
     const bool insercao = MainTable->State() == DataSetState::Insert;
@@ -365,8 +376,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraAbasPorPais()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaLiberacoes()
 {
-    for (DBCheckBox* caixa : {ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis, ui_->chkLiberadoCofins,
-                              ui_->chkLiberadoIss})
+    for (DBCheckBox* caixa : {ui_->chkLiberadaBaseIcms, ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis,
+                              ui_->chkLiberadoCofins, ui_->chkLiberadoIss})
         if (caixa->OnClick)
             caixa->OnClick();
 }
@@ -682,6 +693,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
     const auto chave = [this](const char* campo) { return MainTable->FieldByName(QLatin1String(campo))->AsFloat(); };
     F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(chave("ID_PARAMETRO_IMP_ENT_ICMS"), chave("ID_PARAMETRO_IMP_ENT_IPI"),
                                                          chave("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
+{
+    if (const QScreen* tela = screen()) {
+        const QRect atual = frameGeometry();
+        const QRect ajustada = MantemNaTela(atual, tela->geometry(), 30);
+        if (ajustada.topLeft() != atual.topLeft())
+            move(ajustada.topLeft());
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::moveEvent(QMoveEvent* event)
+{
+    TF_DetailGrid2::moveEvent(event);
+    if (!isVisible())
+        return;
+    if (const QScreen* tela = screen()) {
+        const QRect atual = frameGeometry();
+        const QRect ajustada = MantemNaTela(atual, tela->geometry(), 0);
+        if (ajustada.topLeft() != atual.topLeft())
+            move(ajustada.topLeft());
+    }
 }
 
 // --- the item's tabs -------------------------------------------------------------

@@ -22,6 +22,7 @@ class TAbaDistribuicaoCustoItem;
 class TAbaLoteValidadeItem;
 class TAbaPrevidenciaItem;
 class QToolButton;
+class QMoveEvent;
 
 namespace Ui {
 class TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -224,6 +225,14 @@ public:
 protected:
     void FormShow() override;
     void FormClose(platform::ui::CloseAction& action) override;
+    // A window dragged off the screen comes back to it.
+    void moveEvent(QMoveEvent* event) override;
+
+public:
+    // Keeps the form on the screen, clear of the task bar.
+    void AjustaForm();
+
+protected:
 
 private:
     QVariant Cabecalho(const char* campo) const;
@@ -275,6 +284,9 @@ private:
     // The stock quantity follows the purchase quantity (else the user types it).
     bool vCalculaQtdeEstoque = true;
     void MostraEstadosDoDetalhe();
+    // The price-list boxes, "Aplicação Direta", the material edit under
+    // grid purchasing and the description of a stored item's material.
+    void MostraMaterialDoItem();
     void MostraQuantidadeEstoque();
     bool ExigeBeneficioFiscalEmpresa() const;
     void HabilitaDesoneracaoDoItem();

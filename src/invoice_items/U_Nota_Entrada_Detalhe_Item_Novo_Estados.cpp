@@ -7,6 +7,8 @@
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "platform/ui/data/DBMemo.h"
 #include "src/foundation/forms/ClassesControles.h"
 #include "src/invoice_items/EstadoCamposImposto.h"
 
@@ -49,6 +51,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraEstadosDoDetalhe()
     // A discount the invoice gives as a whole is not typed on its items.
     if (!semEstoque)
         HabilitaDescontoItem(detalhe_.DescontoNotaRateado().IsZero());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraMaterialDoItem()
+{
+    const bool boletim = Q_Categoria.Active() && !Q_Categoria.IsEmpty()
+                         && Q_Categoria.FieldByName("SOLICITAR_BOLETIM_OCORRENCIA")->AsInteger() == 1;
+    ui_->chkPautaIcms->setVisible(boletim);
+    ui_->chkPautaIcmsSt->setVisible(boletim);
+
+    const bool edicao = MainTable->State() == DataSetState::Edit;
+    if (!edicao)
+        cbTipoAplicacao->setEnabled(true);
+
+    // Grid purchasing: the material of a stored item comes from its order's grid.
+    if (korva::RetornaConfig(QStringLiteral("compra_grade")).toInt() == 1) {
+        const bool insercao = MainTable->State() == DataSetState::Insert;
+        HabilitaControle(DBEdit1, insercao && !ItemTemCustos(), korva::clMenu());
+        b_fornecedor->setEnabled(insercao);
+    }
+
+    // Only a service's description is typed on a stored item.
+    if (edicao) {
+        const QString tipo = korva::sql::Valor(QStringLiteral("SELECT tipo_material FROM korva_mat.material "
+                                                              "WHERE codigo_material = :material"),
+                                               {{"material", MainTable->FieldByName("CODIGO_MATERIAL")->Value()}})
+                                 .toString();
+        HabilitaControle(ui_->DBMemo1, tipo == u"S", korva::clMenu());
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraQuantidadeEstoque()

@@ -186,8 +186,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorUnitario()
 // without a change the typed values stay.
 void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos(bool alterado, bool soIcmsIpi)
 {
-    const QList<DBCheckBox*> caixas = soIcmsIpi ? QList<DBCheckBox*>{ui_->chkLiberadoIcms, ui_->chkLiberadoIpi}
-                                                : QList<DBCheckBox*>{ui_->chkLiberadoIcms, ui_->chkLiberadoIpi,
+    const QList<DBCheckBox*> caixas = soIcmsIpi ? QList<DBCheckBox*>{ui_->chkLiberadaBaseIcms, ui_->chkLiberadoIcms,
+                                                                     ui_->chkLiberadoIpi}
+                                                : QList<DBCheckBox*>{ui_->chkLiberadaBaseIcms, ui_->chkLiberadoIcms,
+                                                                     ui_->chkLiberadoIpi,
                                                                      ui_->chkLiberadoCofins, ui_->chkLiberadoPis,
                                                                      ui_->chkLiberadoIss};
     if (alterado)
@@ -195,7 +197,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos(bool alterado, bool soIcms
             if (Marcada(caixa))
                 caixa->setChecked(false);
     AtualizacoesImposto a;
-    a.atualiza_base = true;
+    // A base the user released keeps its typed value.
+    a.atualiza_base = !Marcada(ui_->chkLiberadaBaseIcms);
     a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
     a.atualiza_base_ipi = alterado;
     a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);

@@ -6,12 +6,14 @@
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
+#include "src/invoice_items/PosicaoFormularioItem.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -1431,6 +1433,147 @@ TEST_F(FormularioItemTest, BooksObservationFollowsItsBoxAndTheIcmsCode)
         EXPECT_TRUE(f.dbCheckImprimeObsLivros->isEnabled());
         EXPECT_TRUE(f.DBEditCSTOBS->isEnabled());
     });
+}
+
+// The price-list boxes are shown only where the category asks for bulletins,
+// and only show what the bulletin decided.
+TEST_F(FormularioItemTest, PriceListBoxesFollowTheBulletinCategoryAndAreNeverTyped)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET modalidade_icms = 1, modalidade_icms_st = 0 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    for (const int boletim : {0, 1}) {
+        SCOPED_TRACE(boletim);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = %1 "
+                               "WHERE sequencial_categoria_entrada = 901")
+                    .arg(boletim));
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* icms = f.findChild<DBCheckBox*>(QStringLiteral("chkPautaIcms"));
+            auto* st = f.findChild<DBCheckBox*>(QStringLiteral("chkPautaIcmsSt"));
+            EXPECT_EQ(!icms->isHidden(), boletim == 1);
+            EXPECT_EQ(!st->isHidden(), boletim == 1);
+            EXPECT_TRUE(icms->isChecked());
+            EXPECT_FALSE(st->isChecked());
+            EXPECT_TRUE(icms->ReadOnly());
+            EXPECT_TRUE(st->ReadOnly());
+        });
+    }
+}
+
+// A stored item's description is typed only for a service; a new item's always.
+TEST_F(FormularioItemTest, DescriptionOfAStoredItemIsTypedOnlyForAService)
+{
+    Sql(QStringLiteral(R"SQL(DELETE FROM korva_mat.material WHERE codigo_material IN (7301, 7302);
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, tipo_material) VALUES
+    (7301, 'Manutenção', 'UN', 'S'), (7302, 'Sal grosso', 'KG', 'M')
+)SQL"));
+    for (const auto& [material, servico] : {std::pair{7301, true}, std::pair{7302, false}}) {
+        SCOPED_TRACE(material);
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_material = %1 WHERE sequencial_item_entrada = 71011")
+                    .arg(material));
+        itens_->Close();
+        itens_->Open();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_EQ(f.findChild<platform::ui::DBMemo*>(QStringLiteral("DBMemo1"))->isEnabled(), servico);
+        });
+    }
+}
+
+// Grid purchasing: a stored item's material comes from its order and is not
+// changed; a new one is picked. "Aplicação Direta" is free on a new item.
+TEST_F(FormularioItemTest, GridPurchasingLocksTheMaterialOfAStoredItemOnly)
+{
+    Executa(QStringLiteral("DELETE FROM korva.config_korva"));
+    Executa(QStringLiteral("INSERT INTO korva.config_korva (compra_grade) VALUES (1)"));
+    {
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            EXPECT_FALSE(f.DBEdit1->isEnabled());
+            EXPECT_FALSE(f.b_fornecedor->isEnabled());
+        });
+    }
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    ScriptedDialogs dialogs;
+    dialogs->AnswerModal<Form>([](Form& f) {
+        EXPECT_TRUE(f.DBEdit1->isEnabled());
+        EXPECT_TRUE(f.b_fornecedor->isEnabled());
+        EXPECT_TRUE(f.cbTipoAplicacao->isEnabled());
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+}
+
+// The form comes back inside the screen, clear of the task bar; a form
+// taller than the room left keeps its top on the screen.
+TEST(PosicaoFormularioItem, KeepsTheWindowOnTheScreen)
+{
+    struct Caso {
+        const char* nome;
+        QRect janela;
+        int margem;
+        QPoint esperado;
+    };
+    const QRect tela(0, 0, 1366, 768);
+    const Caso casos[] = {
+        {"inside stays", {100, 50, 800, 515}, 30, {100, 50}},
+        {"left and top off", {-40, -10, 800, 515}, 30, {0, 0}},
+        {"right edge off", {900, 50, 800, 515}, 30, {566, 50}},
+        {"bottom into the margin", {100, 240, 800, 515}, 30, {100, 223}},
+        {"bottom without margin", {100, 240, 800, 515}, 0, {100, 240}},
+        {"taller than the room", {100, 100, 800, 742}, 30, {100, 0}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(korva::itens_entrada::MantemNaTela(caso.janela, tela, caso.margem).topLeft(), caso.esperado);
+        EXPECT_EQ(korva::itens_entrada::MantemNaTela(caso.janela, tela, caso.margem).size(), caso.janela.size());
+    }
+}
+
+// The trip-expense button follows the cost tab's delete button, also on a
+// category without trip expenses; a closed invoice has neither.
+TEST_F(FormularioItemTest, TripExpenseButtonFollowsTheCostRowDeleteButton)
+{
+    for (const char* situacao : {"A", "F"}) {
+        SCOPED_TRACE(situacao);
+        AbreCabecalho(QStringLiteral("situacao = '%1'").arg(QLatin1String(situacao)));
+        const bool aberta = QLatin1String(situacao) == u"A";
+        ScriptedDialogs dialogs;
+        Altera(dialogs, aberta ? std::initializer_list<ModalResult>{mrNo} : std::initializer_list<ModalResult>{}, [&](Form& f) {
+            EXPECT_EQ(f.AbaCusto->btnDespesa->isEnabled(), f.AbaCusto->b_exc_obj_custo_empenho->isEnabled());
+            EXPECT_EQ(f.AbaCusto->btnDespesa->isEnabled(), QLatin1String(situacao) == u"A");
+        });
+    }
+}
+
+// The released ICMS base is typed and survives a refresh that changes
+// nothing; a locked base follows the item's values.
+TEST_F(FormularioItemTest, ReleasedIcmsBaseKeepsItsTypedValue)
+{
+    for (const int liberada : {1, 0}) {
+        SCOPED_TRACE(liberada);
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET tributacao_alterada_manual = %1 "
+                               "WHERE sequencial_item_entrada = 71011")
+                    .arg(liberada));
+        itens_->Close();
+        itens_->Open();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* base = f.findChild<DBEdit*>(QStringLiteral("edtBaseIcms"));
+            EXPECT_EQ(base->isEnabled() && !base->ReadOnly(), liberada == 1);
+            f.MainTable->FieldByName("BASE_CALCULO_ICMS")->SetAsInteger(80);
+            auto* frete = f.findChild<DBEdit*>(QStringLiteral("DBEdit22"));
+            frete->OnEnter();
+            f.ValorExit(frete);
+            EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsInteger(), liberada == 1 ? 80 : 100);
+        });
+    }
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ CREATE TABLE korva_mat.item_entrada (
     id_parametro_imp_ent_piscofins numeric,
     -- 1: the ICMS base is the price list (pauta) amount.
     modalidade_icms                numeric(1),
+    -- 1: the ICMS-ST base is the price list amount.
+    modalidade_icms_st             numeric(1),
     valor_unitario_pauta           numeric(20,7),
     -- ICMS relief.
     aliquota_desoneracao           numeric(7,2),
