@@ -1469,7 +1469,9 @@ TEST_F(FormularioItemTest, DescriptionOfAStoredItemIsTypedOnlyForAService)
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, tipo_material) VALUES
     (7301, 'Manutenção', 'UN', 'S'), (7302, 'Sal grosso', 'KG', 'M')
 )SQL"));
-    for (const auto& [material, servico] : {std::pair{7301, true}, std::pair{7302, false}}) {
+    for (const auto& caso : {std::pair{7301, true}, std::pair{7302, false}}) {
+        const int material = caso.first;
+        const bool servico = caso.second;
         SCOPED_TRACE(material);
         Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_material = %1 WHERE sequencial_item_entrada = 71011")
                     .arg(material));
