@@ -27,9 +27,13 @@ void DBEdit::ShowField()
     QString text;
     if (field)
         text = hasFocus() && link_.CanModify() ? EditText(*field) : DisplayText(*field);
-    if (text != this->text())
+    const bool changed = text != this->text();
+    if (changed)
         setText(text);
     UpdateLook();
+    // A value shown, not typed, reads from its start, as a narrow box cuts its end.
+    if (changed && !hasFocus())
+        setCursorPosition(0);
 }
 
 void DBEdit::WriteField()

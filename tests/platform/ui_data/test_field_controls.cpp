@@ -42,6 +42,15 @@ TEST_F(DBEditTest, ShowsTheCurrentRecordAndFollowsTheCursor)
     EXPECT_EQ(nome->text(), QStringLiteral("Outro nome")) << "a field set by code shows at once";
 }
 
+TEST_F(DBEditTest, AValueTooLongForTheBoxShowsItsStart)
+{
+    DBEdit* nome = EditOf("NOME");
+    EditOf("VALOR")->setFocus();
+    table.Next();
+    EXPECT_EQ(nome->text(), QStringLiteral("Açougue Central"));
+    EXPECT_EQ(nome->cursorPosition(), 0) << "an unfocused box shows the beginning of the name";
+}
+
 TEST_F(DBEditTest, TypingEditsTheDataSetAndLeavingWritesTheField)
 {
     DBEdit* valor = EditOf("VALOR");
