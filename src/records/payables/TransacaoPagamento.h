@@ -56,6 +56,9 @@ qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTran
 // The statements of the cached dataset of the work rows (fields named as the
 // columns), with the same null-account and currency rules.
 void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao);
+// The same for the posted rows (korva_fin.transacao_titulo_pagar) a dataset
+// copies the work rows into.
+void PreparaAtualizacaoLinhaEfetuada(platform::db::UpdateSQL& atualizacao);
 
 // A write-off by cancellation of one title: its values as the work row
 // holds them.
@@ -79,8 +82,5 @@ qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCanc
 // settlement's key.
 qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar);
-
-// Copies the work rows of a payment transaction into the posted rows.
-int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
 
 }  // namespace korva::registros::pagar
