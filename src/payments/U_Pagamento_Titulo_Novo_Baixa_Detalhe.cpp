@@ -120,10 +120,7 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(Q
                 b->click();
         });
     }
-    On(CBox_Criterio, &QComboBox::activated, [this] {
-        Edt_Criterio->clear();
-        LimpaCamposTitulo();
-    });
+    On(CBox_Criterio, &QComboBox::activated, [this] { CBox_CriterioChange(); });
     // Typed characters go through the criterion's filter; keys without text pass.
     OnEvent(Edt_Criterio, QEvent::KeyPress, [this](QEvent& evento) {
         const QString texto = static_cast<QKeyEvent&>(evento).text();
@@ -176,6 +173,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::FormShow()
     TF_DetailGrid2::FormShow();
     if (B_Novo)
         B_Novo->setEnabled(false);
+    // A title added to the payment takes the payment's currency until one is found.
+    if (Tag() == 9) {
+        auto& nova = Linha();
+        if (nova.State() == DataSetState::Browse)
+            nova.Edit();
+        nova.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(v_Indice_titulo);
+    }
 
     // The company's permissions and default accounts; none without a row.
     auto p = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG# 3739*/
@@ -412,6 +416,19 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioKeyPress(QChar& Key)
     // A key is a number: digits and backspace only.
     if (CBox_Criterio->currentIndex() == 0 && !(Key >= QLatin1Char('0') && Key <= QLatin1Char('9')) && Key != QChar(8))
         Key = QChar();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::CBox_CriterioChange()
+{
+    Edt_Criterio->clear();
+    LimpaCamposTitulo();
+    auto& linha = Linha();
+    if (!linha.Active() || (linha.State() != DataSetState::Edit && linha.State() != DataSetState::Insert))
+        return;
+    linha.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Clear();
+    linha.FieldByName(QStringLiteral("DESCRICAO_TITULO"))->Clear();
+    DBText1->clear();
+    DBText2->clear();
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::LimpaCamposTitulo()

@@ -94,8 +94,9 @@ protected:
 private:
     platform::db::Query& Linha();
     void LimpaCamposTitulo();
+    // A new criterion starts the search over: the row forgets the title.
+    void CBox_CriterioChange();
     void MostraTextos();
-    // Fills the new row with the title found and its default values.
     // The open title the add path may take (empty when it may not).
     std::unique_ptr<platform::db::Query> AbreTitulo(qint64 titulo);
     // Steps after the look-up: refusals, then the new row's values.

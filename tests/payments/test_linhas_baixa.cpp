@@ -181,6 +181,43 @@ TEST_F(LinhasBaixaTest, NumeroRepetidoTomaOPrimeiroTituloQueAConsultaAceita)
               QStringLiteral("1:1000.00,3:300.00"));
 }
 
+TEST_F(LinhasBaixaTest, TituloAcrescentadoComecaNaMoedaDoPagamentoETrocarOCriterioOEsquece)
+{
+    Titulo(1, QStringLiteral("2024-05-20"));
+    Titulo(2, QStringLiteral("2024-05-20"));
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    QStringList vistos;
+    janela.AbreDialogoBaixa = [&](const EntregaBaixa&) {
+        std::unique_ptr<Detalhe> d(platform::ui::CreateForm<Detalhe>(nullptr));
+        d->Vincula(janela);
+        d->v_Indice_titulo = 3;
+        d->SetTag(9);
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& f) {
+            auto& linha = janela.Q_Pagamento_Titulo;
+            auto texto = [&linha](const char* campo) { return linha.FieldByName(QLatin1String(campo))->AsString(); };
+            vistos << texto("CODIGO_INDICE");
+            f.CBox_Criterio->setCurrentIndex(0);
+            f.Edt_Criterio->setText(QStringLiteral("2"));
+            f.Edt_CriterioExit();
+            vistos << texto("CODIGO_INDICE") << texto("SEQUENCIAL_TITULO_PAGAR") + QLatin1Char(';') + texto("VALOR_BRUTO");
+            vistos << QString::number(!texto("DESCRICAO_TITULO").isEmpty()) + QString::number(!texto("DATA_VENCIMENTO").isEmpty());
+            f.CBox_Criterio->setCurrentIndex(1);
+            emit f.CBox_Criterio->activated(1);
+            vistos << f.Edt_Criterio->text() + QLatin1Char(';') + texto("VALOR_BRUTO") + QLatin1Char(';') +
+                          texto("DESCRICAO_TITULO") + QLatin1Char(';') + texto("DATA_VENCIMENTO");
+            linha.Cancel();
+            linha.CancelUpdates();
+            return platform::ui::mrCancel;
+        });
+        d->NovoRegistro(janela.Q_Pagamento_Titulo);
+    };
+    janela.SpeedButton3Click();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2;1000.00"),
+                                   QStringLiteral("11"), QStringLiteral(";;;")}));
+}
+
 TEST_F(LinhasBaixaTest, CriterioChaveSoDeixaPassarDigitosEApagar)
 {
     Abre(QStringLiteral("1"));
