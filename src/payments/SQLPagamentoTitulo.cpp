@@ -337,9 +337,11 @@ QString SQLDadosCheque()
 
 QString SQLTransacaoPag()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TP.*, CC.numero_conta, CC.nome NOME_CONTA_CORRENTE
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TP.*, CC.numero_conta, CC.nome NOME_CONTA_CORRENTE,
+       HB.descricao DESCRICAO_HISTORICO
   FROM korva_fin.transacao_pagamento TP
   LEFT JOIN korva_fin.conta_corrente CC ON CC.sequencial_conta_corrente = TP.sequencial_conta_corrente
+  LEFT JOIN korva_fin.historico_bancario HB ON HB.codigo_historico_bancario = TP.codigo_historico_bancario
  WHERE TP.id_transacao_pagamento = :ID_TRANSACAO_PAGAMENTO)SQL");
 }
 

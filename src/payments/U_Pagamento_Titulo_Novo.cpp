@@ -166,6 +166,8 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
         q->SetDatabase(&Data_Base());
     Q_TransacaoPag.SQL().SetText(SQLTransacaoPag());
     Q_TransacaoPag.SetCachedUpdates(true);
+    korva::registros::pagar::PreparaAtualizacaoCabecalho(Updt_TransacaoPag);
+    Q_TransacaoPag.UpdateObject = &Updt_TransacaoPag;
     Q_Pagamento_Titulo.Name = QStringLiteral("Q_Pagamento_Titulo");
     Q_Pagamento_Titulo.SQL().SetText(SQLPagamentoTitulo());
     Q_Pagamento_Titulo.SetCachedUpdates(true);

@@ -66,6 +66,7 @@ public:
     platform::db::Query Q_ParametrosFinanceiro;
     platform::db::Query Q_TransacaoPag;
     platform::db::DataSource DS_TransacaoPag{&Q_TransacaoPag};
+    platform::db::UpdateSQL Updt_TransacaoPag;
     platform::db::Query Q_Pagamento_Titulo;
     platform::db::DataSource DS_Pagamento_Titulo{&Q_Pagamento_Titulo};
     platform::db::UpdateSQL Upd_Pagamento_Titulo;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/FieldText.h"
@@ -307,6 +308,38 @@ TEST_F(LinhasBaixaTest, Pais5860DescontaARetencaoDoIvaELancaPelasLinhasEfetuadas
                                    "FROM korva_fin.transacao_titulo_pagar")),
               QStringLiteral("2;100.00;13;-1;900.00;1;1.000000"));
     EXPECT_FALSE(janela.Q_Transacao.UpdatesPending());
+}
+
+TEST_F(LinhasBaixaTest, CabecalhoEntregueEmEdicaoGravaPeloSeuObjetoDeAtualizacao)
+{
+    Titulo(1, QStringLiteral("2024-05-20"));
+    auto& janela = Abre(QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    DigitaChave(1);
+    const QString favorecido = korva::sql::Valor(QStringLiteral("SELECT substr(korva_fin.descricao_titulo(1), 1, 40)")).toString();
+    auto gravaCabecalho = [&janela] {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        janela.Q_TransacaoPag.ApplyUpdates();
+        transacao.Commit();
+        janela.Q_TransacaoPag.CommitUpdates();
+    };
+    janela.AbreDialogoBaixa = [&](const EntregaBaixa&) {
+        auto& cabecalho = janela.Q_TransacaoPag;
+        EXPECT_TRUE(cabecalho.FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))->IsNull());
+        cabecalho.FieldByName(QStringLiteral("DOCUMENTO"))->SetAsString(QStringLiteral("CH-123"));
+        cabecalho.Post();
+        {
+            korva::test::FalhaInjetada falha(korva::BancoCompartilhado(), QStringLiteral("korva_fin.transacao_pagamento"));
+            EXPECT_THROW(gravaCabecalho(), platform::Exception);
+        }
+        EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_pagamento "
+                                                   "WHERE nominal IS NOT NULL OR documento IS NOT NULL")).toInt(), 0);
+        gravaCabecalho();
+    };
+    janela.SpeedButton3Click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws(';', nominal, documento, codigo_tipo_baixa, "
+                                   "to_char(data, 'DD/MM/YYYY')) FROM korva_fin.transacao_pagamento")),
+              favorecido + QStringLiteral(";CH-123;1;03/06/2024"));
 }
 
 TEST_F(LinhasBaixaTest, MovimentoBancarioAbreVazioEGravaAoPostarNaEmpresaDaLinha)

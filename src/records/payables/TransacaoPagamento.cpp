@@ -126,6 +126,26 @@ void PreparaAtualizacaoLinhas(platform::db::UpdateSQL& atualizacao, const Esquem
 
 }  // namespace
 
+void PreparaAtualizacaoCabecalho(platform::db::UpdateSQL& atualizacao)
+{
+    static const EsquemaTabela cabecalho(
+        QStringLiteral("korva_fin.transacao_pagamento"), QStringLiteral("id_transacao_pagamento"),
+        Nomes({"codigo_empresa", "codigo_empresa_local", "usuario", "data", "sequencial_conta_corrente", "data_baixa",
+               "codigo_historico_bancario", "codigo_especie_movimento", "documento", "nominal", "valor_limite_cobranca",
+               "data_vencimento", "numero_recibo", "tc_valor"}));
+    PerfilAtualizacao perfil;
+    perfil.alteracao = Nomes({"codigo_empresa", "codigo_empresa_local", "usuario", "data", "sequencial_conta_corrente",
+                              "data_baixa", "codigo_historico_bancario", "codigo_especie_movimento", "documento", "nominal",
+                              "valor_limite_cobranca", "data_vencimento", "numero_recibo", "tc_valor"});
+    perfil.insercao = perfil.alteracao;
+    perfil.expressoes = {
+        {QStringLiteral("data"), QStringLiteral("CAST(:DATA AS timestamp)")},
+        {QStringLiteral("data_baixa"), QStringLiteral("CAST(:DATA_BAIXA AS timestamp)")},
+        {QStringLiteral("data_vencimento"), QStringLiteral("CAST(:DATA_VENCIMENTO AS date)")},
+    };
+    cabecalho.Prepara(atualizacao, perfil);
+}
+
 void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
 {
     PreparaAtualizacaoLinhas(atualizacao, &LinhasTrabalho);

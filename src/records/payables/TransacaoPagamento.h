@@ -33,6 +33,9 @@ qint64 ProximaTransacaoPagamento();
 // The header made by the server routine; its refusal raises its message.
 void GeraTransacaoPagamento(platform::db::Transaction& transacao, const CabecalhoTransacaoPagamento& cabecalho);
 
+// The statements of the header's cached dataset (fields named as the columns).
+void PreparaAtualizacaoCabecalho(platform::db::UpdateSQL& atualizacao);
+
 // The values a title is paid with. An account of a zero amount is stored as
 // null; an empty paying currency or rate as 1.
 struct LinhaTransacaoTitulo {
