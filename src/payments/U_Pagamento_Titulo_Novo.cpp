@@ -162,7 +162,7 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     On(InsereTtulos1, &QAction::triggered, this, &TF_Pagamento_Titulo_Novo::InsereTtulos1Click);
 
     for (platform::db::Query* q : {&Q_Local, &Q_Empresa, &Q_Titulo_Aberto, &Q_Auxiliar, &Q_Tipo_Baixa, &Q_ParametrosFinanceiro,
-                                   &Q_TransacaoPag, &Q_Pagamento_Titulo, &Q_Transacao, &Q_MovimentoBancario})
+                                   &Q_TransacaoPag, &Q_Pagamento_Titulo, &Q_Transacao, &Q_MovimentoBancario, &Q_DescIndice})
         q->SetDatabase(&Data_Base());
     Q_TransacaoPag.SQL().SetText(SQLTransacaoPag());
     Q_TransacaoPag.SetCachedUpdates(true);
@@ -200,6 +200,8 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
         Q_TransacaoPag.FieldByName(QStringLiteral("TC_VALOR"))->DisplayFormat = QStringLiteral("##,###,##0.0000");
         Q_TransacaoPag.FieldByName(QStringLiteral("VALOR_LIMITE_COBRANCA"))->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
+    Q_DescIndice.SQL().SetText(QStringLiteral("SELECT /*PRG# 3739*/ I.codigo_indice, I.descricao, I.cifra, I.mascara "
+                                              "FROM korva_fin.indice I WHERE I.codigo_indice = :codigo_indice"));
     Q_MovimentoBancario.Name = QStringLiteral("Q_MovimentoBancario");
     Q_MovimentoBancario.SQL().SetText(SQLMovimentoBancario());
     korva::registros::MovimentosBancarios::PreparaBaixaPagamento(Upd_MovimentoBancario);

@@ -67,6 +67,9 @@ public:
     platform::db::Query Q_TransacaoPag;
     platform::db::DataSource DS_TransacaoPag{&Q_TransacaoPag};
     platform::db::UpdateSQL Updt_TransacaoPag;
+    // The description of the currency the write-off dialog pays in.
+    platform::db::Query Q_DescIndice;
+    platform::db::DataSource DS_DescIndice{&Q_DescIndice};
     platform::db::Query Q_Pagamento_Titulo;
     platform::db::DataSource DS_Pagamento_Titulo{&Q_Pagamento_Titulo};
     platform::db::UpdateSQL Upd_Pagamento_Titulo;

@@ -250,6 +250,9 @@ void TF_Pagamento_Titulo_Novo::PreparaBaixa()
     entrega.Label9 = FormataValor(total);
     entrega.operacao = QStringLiteral("N");
     entrega.moedaDialogo = MoedaDoDialogo(indice_conta_default, indice_titulo, moeda_nacional, moeda_estrangeira1);
+    Q_DescIndice.Close();
+    Q_DescIndice.ParamByName(QStringLiteral("codigo_indice"))->SetAsInteger(entrega.moedaDialogo);
+    Q_DescIndice.Open();
     EntregaAoDialogo(entrega);
     Q_Pagamento_Titulo.SQL().SetText(sql_anterior);
 }
