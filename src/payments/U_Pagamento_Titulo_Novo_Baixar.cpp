@@ -398,7 +398,7 @@ void TF_Pagamento_Titulo_Novo::BaixaCancelamento(qint64 codigoTipo, const QStrin
                                                     QStringLiteral("APROVACAO_LIQ_CANCEL_PAGAR"),
                                                     QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
                                .toInt() == 1;
-    {
+    try {
         platform::db::Transaction transacao(korva::BancoCompartilhado());
         if (aprovacao) {
             pagar::InsereBaixaPendente(transacao, baixa, QDateTime(dataBase, QTime(0, 0)),
@@ -408,6 +408,11 @@ void TF_Pagamento_Titulo_Novo::BaixaCancelamento(qint64 codigoTipo, const QStrin
             pagar::InsereBaixaEfetuada(transacao, baixa, seqTransacaoPag, idLinha);
         }
         transacao.Commit();
+    } catch (...) {
+        // Rolled back: no posted row stays marked as written.
+        if (Q_Transacao.Active())
+            Q_Transacao.CancelUpdates();
+        throw;
     }
     if (Q_Transacao.Active())
         Q_Transacao.CommitUpdates();
