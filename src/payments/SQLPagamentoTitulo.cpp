@@ -4,28 +4,10 @@ namespace korva::pagamento {
 
 namespace {
 
-// Conditions the list and its auxiliary query share (T: the title, CFG: the
-// configuration row, P: the local company's financial parameters).
-const char* const kCondicoesComuns = R"SQL(
-   AND T.data_baixa IS NULL
-   AND T.situacao_aprovacao = 'A'
-   AND T.codigo_empresa IN (SELECT EP.codigo_empresa FROM korva.empresas_permitidas EP)
-   AND (T.codigo_empresa = :EMPRESA OR :EMPRESA = 0)
-   AND (T.codigo_empresa_local = :LOCAL OR coalesce(:UTILIZA_EMPRESA_LOCAL_CC, 0) <> 0)
-   AND (coalesce(P.utiliza_liberacao_pagamento, 0) = 0
-        OR (P.utiliza_liberacao_pagamento = 1
-            AND EXISTS (SELECT 1
-                          FROM korva_fin.item_pagamento_eletronico IL
-                          JOIN korva_fin.pagamento_eletronico PL ON PL.sequencial_pagamento = IL.sequencial_pagamento
-                         WHERE IL.sequencial_titulo_pagar = T.sequencial_titulo_pagar
-                           AND PL.tipo = 'C'
-                           AND PL.situacao = 'A'
-                           AND PL.data_pagamento = :DATA_BASE::date
-                           AND (PL.sequencial_pagamento = :SEQUENCIAL_PAGAMENTO OR :SEQUENCIAL_PAGAMENTO = 0))))
-   /*FORNECEDOR(I)*/ AND T.codigo_fornecedor = :FORNECEDOR /*FORNECEDOR(F)*/
-   /*VENCIMENTO(I)*/ AND T.data_vencimento BETWEEN :INICIAL::date AND :FINAL::date /*VENCIMENTO(F)*/
-   /*CHAVE(I)*/ AND T.sequencial_titulo_pagar IN (SELECT CI.numero FROM korva.clausula_in CI WHERE CI.chave = 1) /*CHAVE(F)*/
-   /*NÃO EXCLUA ESSES HINTS*/
+// A title held by an electronic remittance without a return (unless the
+// item of its latest remittance came back refused, or it still has a
+// balance in the wallet) is not paid here.
+const char* const kForaDeRemessa = R"SQL(
    AND (NOT EXISTS (SELECT 1
                       FROM korva_fin.item_pagamento_eletronico IE
                       JOIN korva_fin.pagamento_eletronico PE ON PE.sequencial_pagamento = IE.sequencial_pagamento
@@ -48,7 +30,34 @@ const char* const kCondicoesComuns = R"SQL(
                          WHERE IE.sequencial_titulo_pagar = T.sequencial_titulo_pagar
                            AND PE.tipo = 'E'
                            AND (IE.retorno IS NULL OR IE.retorno <> 'R'))))
-   /*RETENCAO(I)*/ AND EXISTS (SELECT 1
+)SQL";
+
+// Conditions the list and its auxiliary query share (T: the title, CFG: the
+// configuration row, P: the local company's financial parameters).
+QString CondicoesComuns()
+{
+    return QStringLiteral(R"SQL(
+   AND T.data_baixa IS NULL
+   AND T.situacao_aprovacao = 'A'
+   AND T.codigo_empresa IN (SELECT EP.codigo_empresa FROM korva.empresas_permitidas EP)
+   AND (T.codigo_empresa = :EMPRESA OR :EMPRESA = 0)
+   AND (T.codigo_empresa_local = :LOCAL OR coalesce(:UTILIZA_EMPRESA_LOCAL_CC, 0) <> 0)
+   AND (coalesce(P.utiliza_liberacao_pagamento, 0) = 0
+        OR (P.utiliza_liberacao_pagamento = 1
+            AND EXISTS (SELECT 1
+                          FROM korva_fin.item_pagamento_eletronico IL
+                          JOIN korva_fin.pagamento_eletronico PL ON PL.sequencial_pagamento = IL.sequencial_pagamento
+                         WHERE IL.sequencial_titulo_pagar = T.sequencial_titulo_pagar
+                           AND PL.tipo = 'C'
+                           AND PL.situacao = 'A'
+                           AND PL.data_pagamento = :DATA_BASE::date
+                           AND (PL.sequencial_pagamento = :SEQUENCIAL_PAGAMENTO OR :SEQUENCIAL_PAGAMENTO = 0))))
+   /*FORNECEDOR(I)*/ AND T.codigo_fornecedor = :FORNECEDOR /*FORNECEDOR(F)*/
+   /*VENCIMENTO(I)*/ AND T.data_vencimento BETWEEN :INICIAL::date AND :FINAL::date /*VENCIMENTO(F)*/
+   /*CHAVE(I)*/ AND T.sequencial_titulo_pagar IN (SELECT CI.numero FROM korva.clausula_in CI WHERE CI.chave = 1) /*CHAVE(F)*/
+   /*NÃO EXCLUA ESSES HINTS*/
+)SQL") + QLatin1String(kForaDeRemessa) +
+           QStringLiteral(R"SQL(   /*RETENCAO(I)*/ AND EXISTS (SELECT 1
                                  FROM korva_mat.tributacao_entrada TE
                                  JOIN korva_fis.tipo_retencao_irrf TR ON TR.id_tipo_retencao_irrf = TE.id_tipo_retencao_irrf
                                 WHERE TE.sequencial_tributacao_entrada = T.sequencial_tributacao_entrada
@@ -61,7 +70,9 @@ const char* const kCondicoesComuns = R"SQL(
                                      FROM korva_fin.custo_titulo_pagar CT
                                      JOIN korva_ger.empenho EM ON EM.codigo_empenho = CT.codigo_empenho::text
                                     WHERE CT.sequencial_titulo_pagar = T.sequencial_titulo_pagar
-                                      AND EM.codigo_grupo_empenho = coalesce(:CODIGO_GRUPO_EMPENHO::numeric, 0)) /*GRUPOEMPENHO(F)*/)SQL";
+                                      AND EM.codigo_grupo_empenho = coalesce(:CODIGO_GRUPO_EMPENHO::numeric, 0)) /*GRUPOEMPENHO(F)*/)SQL");
+}
+
 
 // The parameters as the list shows them back.
 const char* const kEcoParametros = R"SQL(
@@ -173,7 +184,7 @@ QString SQLTitulosAbertos()
         + QLatin1String(kOrdensVenda) + QStringLiteral(R"SQL() O
                               GROUP BY O.sequencial_titulo_pagar) OV ON OV.sequencial_titulo_pagar = T.sequencial_titulo_pagar
                  WHERE true)SQL")
-        + QLatin1String(kCondicoesComuns) + QStringLiteral(R"SQL(
+        + CondicoesComuns() + QStringLiteral(R"SQL(
                    AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0)
                    AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario ETU
                                 WHERE ETU.id_especie_titulo = T.sequencial_especie_titulo
@@ -195,7 +206,7 @@ QString SQLAuxiliar()
   JOIN korva_fin.parametros P ON P.codigo_empresa = T.codigo_empresa_local
  WHERE (CFG.obrigatorio_aceite_pagamento = 0
         OR (CFG.obrigatorio_aceite_pagamento = 1 AND (T.origem IN ('T', 'A', 'D', 'C', 'P') OR T.data_aprovacao_pagto IS NOT NULL)))
-)SQL") + QLatin1String(kCondicoesComuns)
+)SQL") + CondicoesComuns()
         + QStringLiteral("\n ORDER BY T.sequencial_titulo_pagar");
 }
 
@@ -211,7 +222,7 @@ QString SQLAuxiliarDaLista()
   LEFT JOIN korva_fin.parametros P ON P.codigo_empresa = T.codigo_empresa_local
  WHERE ((CFG.obrigatorio_aceite_pagamento = 1 AND (T.origem IN ('T', 'A', 'D', 'C', 'P') OR T.data_aprovacao_pagto IS NOT NULL))
         OR CFG.obrigatorio_aceite_pagamento = 0))SQL")
-        + QLatin1String(kCondicoesComuns) + QStringLiteral(R"SQL(
+        + CondicoesComuns() + QStringLiteral(R"SQL(
    AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0)
    AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario ETU
                 WHERE ETU.id_especie_titulo = T.sequencial_especie_titulo
@@ -326,9 +337,11 @@ QString SQLDadosCheque()
 
 QString SQLTransacaoPag()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TP.*, CC.numero_conta, CC.nome NOME_CONTA_CORRENTE
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TP.*, CC.numero_conta, CC.nome NOME_CONTA_CORRENTE,
+       HB.descricao DESCRICAO_HISTORICO
   FROM korva_fin.transacao_pagamento TP
   LEFT JOIN korva_fin.conta_corrente CC ON CC.sequencial_conta_corrente = TP.sequencial_conta_corrente
+  LEFT JOIN korva_fin.historico_bancario HB ON HB.codigo_historico_bancario = TP.codigo_historico_bancario
  WHERE TP.id_transacao_pagamento = :ID_TRANSACAO_PAGAMENTO)SQL");
 }
 
@@ -352,8 +365,17 @@ QString SQLPagamentoTitulo()
        pkg_titulo_pagar.valor_liquidado(T.sequencial_titulo_pagar, korva.agora()::date,
                                        CASE WHEN C.moeda_estrangeira1 IS NULL THEN 1 ELSE 0 END) F_VALOR_LIQUIDADO,
        pkg_titulo_pagar.valor_atualizado(T.sequencial_titulo_pagar, korva.agora()::date) F_VALOR_ATUALIZADO,
-       coalesce(TTP.acrescimo1 + TTP.acrescimo2, 0) ACRESCIMOS, coalesce(TTP.desconto1 + TTP.desconto2, 0) DESCONTOS,
+       CASE WHEN T.codigo_indice = C.moeda_nacional OR T.codigo_indice = C.moeda_estrangeira1
+              OR C.conta_moeda_internacional = 1 OR T.codigo_indice <> C.moeda_nacional
+            THEN T.codigo_indice ELSE C.moeda_nacional END INDICE_VLR_ABERTO,
+       coalesce(TTP.acrescimo1 + TTP.acrescimo2, 0) ACRESCIMOS,
+       -- Where the IVA is withheld, the withholding is what the title loses.
+       CASE WHEN C.codigo_pais_empresa = 5860
+            THEN round(pkg_comprovante_retencao_iva.valor_retencao_titulo(T.sequencial_titulo_pagar,
+                           CAST(:DATA_BASE AS date), TTP.id_transacao_pagamento, 1), 2)
+            ELSE coalesce(TTP.desconto1 + TTP.desconto2, 0) END DESCONTOS,
        I.mascara, C.moeda_nacional, C.moeda_estrangeira1, C.moeda_estrangeira2, C.conta_moeda_internacional,
+       dense_rank() OVER (ORDER BY I.cifra) + dense_rank() OVER (ORDER BY I.cifra DESC) - 1 CIFRAS_SELECIONADAS,
        '(' || to_char(T.codigo_empresa, 'FM09') || ') ' || EMP.razao_social DESCRICAO_EMPRESA,
        '(' || to_char(T.codigo_empresa_local, 'FM09') || ') ' || LOC.razao_social DESCRICAO_EMPRESA_LOCAL,
        F.codigo_fornecedor || ' - ' || F.razao_social DESCRICAO_FORNECEDOR,
@@ -379,6 +401,106 @@ QString SQLPagamentoTitulo()
    AND TTP.sequencial_titulo_pagar > 0
    AND E.sequencial_especie_titulo IN (SELECT U.id_especie_titulo FROM korva_fin.especie_titulo_usuario U
                                         WHERE U.usuario = :USUARIO))SQL");
+}
+
+QString SQLTransacao()
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ TTP.id_transacao_titulo_pagar, TTP.id_transacao_pagamento,
+       TTP.conta_acrescimo1, TTP.codigo_tipo_baixa, TTP.valor_bruto, TTP.valor_liquido, TTP.acrescimo1, TTP.acrescimo2,
+       TTP.desconto1, TTP.desconto2, TTP.data, TTP.conta_acrescimo2, TTP.conta_desconto1, TTP.conta_desconto2,
+       TTP.moeda_pagamento, TTP.valor_cotacao, TTP.valor_aberto, TTP.valor_bruto2, TTP.numero_recibo, TTP.observacao,
+       E.codigo_especie, T.sequencial_titulo_pagar, T.numero_titulo, T.numero_titulo_banco, T.codigo_empresa,
+       T.data_vencimento, T.codigo_indice, T.data_emissao, coalesce(T.codigo_fornecedor::text, T.codigo_empenho::text) CODIGO,
+       substr(korva_fin.descricao_titulo(T.sequencial_titulo_pagar), 1, 40) DESCRICAO_TITULO,
+       CA1.conta CONTA_CA1, CA2.conta CONTA_CA2, CD1.conta CONTA_CD1, CD2.conta CONTA_CD2,
+       CA1.descricao DESCRICAO_CONTA_CA1, CA2.descricao DESCRICAO_CONTA_CA2,
+       CD1.descricao DESCRICAO_CONTA_CD1, CD2.descricao DESCRICAO_CONTA_CD2,
+       T.valor,
+       pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, korva.agora()::date,
+                                     CASE WHEN C.moeda_estrangeira1 IS NULL THEN 1 ELSE 0 END) F_VALOR_ABERTO,
+       CASE WHEN T.codigo_indice = C.moeda_nacional OR T.codigo_indice = C.moeda_estrangeira1
+              OR C.conta_moeda_internacional = 1 OR T.codigo_indice <> C.moeda_nacional
+            THEN T.codigo_indice ELSE C.moeda_nacional END INDICE_VLR_ABERTO,
+       coalesce(TTP.acrescimo1 + TTP.acrescimo2, 0) ACRESCIMOS, coalesce(TTP.desconto1 + TTP.desconto2, 0) DESCONTOS,
+       I.mascara, C.moeda_nacional, C.moeda_estrangeira1, C.moeda_estrangeira2, C.conta_moeda_internacional,
+       dense_rank() OVER (ORDER BY I.cifra) + dense_rank() OVER (ORDER BY I.cifra DESC) - 1 CIFRAS_SELECIONADAS
+  FROM korva_fin.temp_transacao_titulo_pagar TTP
+  JOIN korva_fin.titulo_pagar T ON T.sequencial_titulo_pagar = TTP.sequencial_titulo_pagar
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
+  CROSS JOIN korva.config_korva C
+  LEFT JOIN korva_fis.conta_contabil CA1 ON CA1.codigo_conta_contabil = TTP.conta_acrescimo1
+  LEFT JOIN korva_fis.conta_contabil CA2 ON CA2.codigo_conta_contabil = TTP.conta_acrescimo2
+  LEFT JOIN korva_fis.conta_contabil CD1 ON CD1.codigo_conta_contabil = TTP.conta_desconto1
+  LEFT JOIN korva_fis.conta_contabil CD2 ON CD2.codigo_conta_contabil = TTP.conta_desconto2
+ WHERE TTP.id_transacao_pagamento = :ID_TRANSACAO_PAGAMENTO
+   AND TTP.sequencial_titulo_pagar > 0
+   AND E.sequencial_especie_titulo IN (SELECT U.id_especie_titulo FROM korva_fin.especie_titulo_usuario U
+                                        WHERE U.usuario = :USUARIO)
+ ORDER BY TTP.id_transacao_titulo_pagar)SQL");
+}
+
+QString SQLTituloBaixa()
+{
+    return QStringLiteral(R"SQL(SELECT /* PRG # 3739 */ T.sequencial_titulo_pagar, T.numero_titulo, E.codigo_especie,
+       substr(korva_fin.descricao_titulo(T.sequencial_titulo_pagar), 1, 40) DESCRICAO, T.data_vencimento,
+       T.codigo_fornecedor, F.cgc CGC_FORNECEDOR, T.codigo_empresa, T.origem, T.valor,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico IR
+                          WHERE IR.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND IR.retorno IS NULL)
+            THEN 0
+            ELSE pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, CAST(:DATA_BASE AS date),
+                                               CASE WHEN CFG.moeda_estrangeira1 IS NULL THEN 1 ELSE 0 END) END VALOR_ABERTO,
+       T.codigo_indice,
+       CASE WHEN T.codigo_indice = CFG.moeda_nacional THEN T.codigo_indice
+            WHEN T.codigo_indice = CFG.moeda_estrangeira1 THEN T.codigo_indice
+            WHEN CFG.conta_moeda_internacional = 1 AND T.codigo_indice <> CFG.moeda_nacional THEN T.codigo_indice
+            ELSE CFG.moeda_nacional END INDICE_VLR_ABERTO,
+       I.mascara, T.valor_fechamento_cambio, T.data_fechamento_cambio,
+       coalesce(T.despesas, 0) DESPESAS, coalesce(T.valor_juros, 0) VALOR_JUROS, coalesce(T.multa, 0) MULTA,
+       coalesce(T.abatimento, 0) ABATIMENTO, coalesce(T.desconto_diario, 0) DESCONTO_DIARIO,
+       coalesce(T.taxa_boleto, 0) TAXA_BOLETO, T.data_desconto, T.tipo_desconto, coalesce(T.desconto, 0) DESCONTO,
+       T.data_vencimento_original, D.dias_atraso DIAS_ATRASO,
+       D.dias_atraso * coalesce(T.mora_diaria, 0)
+         * CASE WHEN T.codigo_indice = CFG.moeda_nacional OR T.codigo_indice = coalesce(CFG.moeda_estrangeira1, 0)
+                THEN 1 ELSE coalesce(korva_fin.valor_indice(T.codigo_indice, CAST(:DATA_BASE AS date)), 1) END VALOR_MORA
+  FROM korva.config_korva CFG
+  JOIN korva_fin.titulo_pagar T ON true
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
+  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
+  LEFT JOIN korva_fin.parametros P ON P.codigo_empresa = T.codigo_empresa_local
+  CROSS JOIN LATERAL (SELECT coalesce(korva.agora()::date
+                                      - (T.data_vencimento_original
+                                         + CASE WHEN to_char(korva.agora(), 'D') = '2'
+                                                THEN CASE to_char(T.data_vencimento_original, 'D') WHEN '7' THEN 2 WHEN '1' THEN 1 ELSE 0 END
+                                                ELSE 0 END), 0) dias_atraso) D
+ WHERE T.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
+   AND T.data_baixa IS NULL
+   AND T.situacao_aprovacao = 'A'
+   AND T.codigo_empresa IN (SELECT EP.codigo_empresa FROM korva.empresas_permitidas EP)
+   AND (T.codigo_empresa = :EMPRESA OR :EMPRESA = 0)
+   AND T.codigo_empresa_local = :LOCAL
+   AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0)
+   AND (coalesce(P.utiliza_liberacao_pagamento, 0) <> 1
+        OR EXISTS (SELECT 1
+                     FROM korva_fin.item_pagamento_eletronico IL
+                     JOIN korva_fin.pagamento_eletronico PL ON PL.sequencial_pagamento = IL.sequencial_pagamento
+                    WHERE IL.sequencial_titulo_pagar = T.sequencial_titulo_pagar
+                      AND PL.tipo = 'C'
+                      AND PL.situacao = 'A'
+                      AND PL.data_pagamento = CAST(:DATA_BASE AS date)))
+   AND (coalesce(CFG.obrigatorio_aceite_pagamento, 0) <> 1
+        OR T.origem IN ('T', 'A', 'D', 'C', 'P') OR T.data_aprovacao_pagto IS NOT NULL))SQL")
+        + QLatin1String(kForaDeRemessa);
+}
+
+QString SQLMovimentoBancario()
+{
+    return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ M.sequencial_movimento_bancario, M.sequencial_conta_corrente, M.data,
+       M.codigo_historico, M.codigo_especie_movimento, M.complemento, M.nominal, M.valor, M.origem, M.documento,
+       M.codigo_empresa, M.data_vencimento
+  FROM korva_fin.movimento_bancario M
+ WHERE M.sequencial_movimento_bancario = :SEQUENCIAL_MOVIMENTO_BANCARIO)SQL");
 }
 
 }  // namespace korva::pagamento

@@ -38,6 +38,16 @@ QString SQLTransacaoPag();
 // write-off start appends the keys it prepared.
 QString SQLPagamentoTitulo();
 
+// The same work rows as the posted rows are written from (ID_TRANSACAO_PAGAMENTO,
+// USUARIO): no supplier, company or kind joins, the discounts always their sum.
+QString SQLTransacao();
+// One open title the write-off detail may add (SEQUENCIAL_TITULO_PAGAR,
+// EMPRESA, LOCAL, CODIGO_INDICE, DATA_BASE), held back as the list holds it
+// back, with its charges and its currency's mask.
+QString SQLTituloBaixa();
+// One bank movement (SEQUENCIAL_MOVIMENTO_BANCARIO).
+QString SQLMovimentoBancario();
+
 // What a cheque prints of one bank movement (SEQUENCIAL).
 QString SQLDadosCheque();
 

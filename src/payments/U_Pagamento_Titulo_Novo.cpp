@@ -3,11 +3,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -25,6 +27,8 @@
 #include "src/payments/MarcacaoTitulos.h"
 #include "src/payments/MoedasPagamento.h"
 #include "src/payments/SQLPagamentoTitulo.h"
+#include "src/records/banking/MovimentoBancario.h"
+#include "src/records/tabela/GravaAoPostar.h"
 #include "src/records/payables/TransacaoPagamento.h"
 
 #include "ui_U_Pagamento_Titulo_Novo.h"
@@ -158,10 +162,12 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
     On(InsereTtulos1, &QAction::triggered, this, &TF_Pagamento_Titulo_Novo::InsereTtulos1Click);
 
     for (platform::db::Query* q : {&Q_Local, &Q_Empresa, &Q_Titulo_Aberto, &Q_Auxiliar, &Q_Tipo_Baixa, &Q_ParametrosFinanceiro,
-                                   &Q_TransacaoPag, &Q_Pagamento_Titulo})
+                                   &Q_TransacaoPag, &Q_Pagamento_Titulo, &Q_Transacao, &Q_MovimentoBancario, &Q_DescIndice})
         q->SetDatabase(&Data_Base());
     Q_TransacaoPag.SQL().SetText(SQLTransacaoPag());
     Q_TransacaoPag.SetCachedUpdates(true);
+    korva::registros::pagar::PreparaAtualizacaoCabecalho(Updt_TransacaoPag);
+    Q_TransacaoPag.UpdateObject = &Updt_TransacaoPag;
     Q_Pagamento_Titulo.Name = QStringLiteral("Q_Pagamento_Titulo");
     Q_Pagamento_Titulo.SQL().SetText(SQLPagamentoTitulo());
     Q_Pagamento_Titulo.SetCachedUpdates(true);
@@ -172,23 +178,41 @@ TF_Pagamento_Titulo_Novo::TF_Pagamento_Titulo_Novo(QObject* owner) : TF_Single_F
             ->SetAsInteger(korva::RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TRANSACAO_TITULO_PAGAR")));
         Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(seqTransacaoPag);
     };
-    Q_Pagamento_Titulo.AfterOpen = [this](platform::db::DataSet&) {
-        for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
-                                  "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS", "VALOR"})
-            Q_Pagamento_Titulo.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
     Q_Pagamento_Titulo.BeforePost = [this](platform::db::DataSet&) { Q_Pagamento_TituloBeforePost(); };
-    Q_Pagamento_Titulo.BeforeOpen = [this](platform::db::DataSet&) {
-        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("ID_TRANSACAO_PAGAMENTO")))
-            p->SetAsInteger(seqTransacaoPag);
-        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("DATA_BASE")))
-            p->SetValue(DateEdit3->Date().toString(QStringLiteral("dd/MM/yyyy")));
-        if (auto* p = Q_Pagamento_Titulo.Params().FindParam(QStringLiteral("USUARIO")))
-            p->SetValue(korva::RetornaUsuario().trimmed().toUpper());
-    };
+    Q_Transacao.Name = QStringLiteral("Q_Transacao");
+    Q_Transacao.SQL().SetText(SQLTransacao());
+    Q_Transacao.SetCachedUpdates(true);
+    korva::registros::pagar::PreparaAtualizacaoLinhaEfetuada(Upd_Transacao);
+    Q_Transacao.UpdateObject = &Upd_Transacao;
+    for (platform::db::Query* linhas : {&Q_Pagamento_Titulo, &Q_Transacao}) {
+        linhas->BeforeOpen = [this, linhas](platform::db::DataSet&) { LigaParametrosLinhas(*linhas); };
+        linhas->AfterOpen = [linhas](platform::db::DataSet&) { FormataLinhas(*linhas); };
+        // Each row's value in its own currency's mask.
+        linhas->AfterScroll = [linhas](platform::db::DataSet&) {
+            if (auto* valor = linhas->FindField(QStringLiteral("VALOR")))
+                valor->DisplayFormat = linhas->FieldByName(QStringLiteral("MASCARA"))->AsString();
+        };
+    }
     Q_TransacaoPag.BeforeOpen = [this](platform::db::DataSet&) {
         Q_TransacaoPag.ParamByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO"))->SetAsInteger(seqTransacaoPag);
     };
+    Q_TransacaoPag.AfterOpen = [this](platform::db::DataSet&) {
+        Q_TransacaoPag.FieldByName(QStringLiteral("TC_VALOR"))->DisplayFormat = QStringLiteral("##,###,##0.0000");
+        Q_TransacaoPag.FieldByName(QStringLiteral("VALOR_LIMITE_COBRANCA"))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_DescIndice.SQL().SetText(QStringLiteral("SELECT /*PRG# 3739*/ I.codigo_indice, I.descricao, I.cifra, I.mascara "
+                                              "FROM korva_fin.indice I WHERE I.codigo_indice = :codigo_indice"));
+    Q_MovimentoBancario.Name = QStringLiteral("Q_MovimentoBancario");
+    Q_MovimentoBancario.SQL().SetText(SQLMovimentoBancario());
+    korva::registros::MovimentosBancarios::PreparaBaixaPagamento(Upd_MovimentoBancario);
+    // A posted movement is written at once, in its own transaction.
+    korva::registros::GravaAoPostar(Q_MovimentoBancario, Upd_MovimentoBancario);
+    Q_MovimentoBancario.AfterInsert = [this](platform::db::DataSet&) {
+        const bool linha = Q_Pagamento_Titulo.Active() && !Q_Pagamento_Titulo.IsEmpty();
+        Q_MovimentoBancario.FieldByName(QStringLiteral("CODIGO_EMPRESA"))
+            ->SetValue(linha ? Q_Pagamento_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : QVariant());
+    };
+
     Q_Local.SQL().SetText(SQLLocal());
     Q_Empresa.SQL().SetText(SQLEmpresa());
     Q_Titulo_Aberto.Name = QStringLiteral("Q_Titulo_Aberto");
@@ -282,6 +306,8 @@ void TF_Pagamento_Titulo_Novo::FormCreate()
     empresa = EmpresaLocal();
     sql_anterior_titulo = Q_Titulo_Aberto.SQL().Text();
     sql_anterior = v_sql_anterior_titulo = Q_Pagamento_Titulo.SQL().Text();
+    Q_MovimentoBancario.ParamByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))->SetAsInteger(0);
+    Q_MovimentoBancario.Open();
     DateEdit3->SetDate(platform::Clock::Now().date());
     const bool local = V_UtilizaEmpresaLocalConformeContaCorrente == 0;
     Label4->setVisible(local);
@@ -573,6 +599,32 @@ std::optional<Decimal> TF_Pagamento_Titulo_Novo::ValorIndice(int codigo_indice, 
 }
 
 Decimal TF_Pagamento_Titulo_Novo::Redonda(const Decimal& VR, int casas) { return korva::pagamento::Redonda(VR, casas); }
+
+QString TF_Pagamento_Titulo_Novo::ValorGetText(const platform::db::DataSet& linhas)
+{
+    const auto* valor = linhas.FieldByName(QStringLiteral("VALOR"));
+    if (valor->IsNull())
+        return {};
+    return korva::FormatFloat(linhas.FieldByName(QStringLiteral("MASCARA"))->AsString(), valor->AsDecimal());
+}
+
+void TF_Pagamento_Titulo_Novo::LigaParametrosLinhas(platform::db::Query& linhas)
+{
+    if (auto* p = linhas.Params().FindParam(QStringLiteral("ID_TRANSACAO_PAGAMENTO")))
+        p->SetAsInteger(seqTransacaoPag);
+    if (auto* p = linhas.Params().FindParam(QStringLiteral("DATA_BASE")))
+        p->SetValue(DateEdit3->Date().toString(QStringLiteral("dd/MM/yyyy")));
+    if (auto* p = linhas.Params().FindParam(QStringLiteral("USUARIO")))
+        p->SetValue(korva::RetornaUsuario().trimmed().toUpper());
+}
+
+void TF_Pagamento_Titulo_Novo::FormataLinhas(platform::db::Query& linhas)
+{
+    for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                              "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
+        linhas.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    linhas.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = linhas.FieldByName(QStringLiteral("MASCARA"))->AsString();
+}
 
 void TF_Pagamento_Titulo_Novo::Edit2Exit()
 {

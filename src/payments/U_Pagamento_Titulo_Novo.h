@@ -27,6 +27,9 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 class TNumEdit;
+namespace platform::db {
+class Transaction;
+}
 namespace platform::ui {
 class DBGrid;
 class DateEdit;
@@ -63,9 +66,19 @@ public:
     platform::db::Query Q_ParametrosFinanceiro;
     platform::db::Query Q_TransacaoPag;
     platform::db::DataSource DS_TransacaoPag{&Q_TransacaoPag};
+    platform::db::UpdateSQL Updt_TransacaoPag;
+    // The description of the currency the write-off dialog pays in.
+    platform::db::Query Q_DescIndice;
+    platform::db::DataSource DS_DescIndice{&Q_DescIndice};
     platform::db::Query Q_Pagamento_Titulo;
     platform::db::DataSource DS_Pagamento_Titulo{&Q_Pagamento_Titulo};
     platform::db::UpdateSQL Upd_Pagamento_Titulo;
+    // The work rows as the posted rows are written from them.
+    platform::db::Query Q_Transacao;
+    platform::db::UpdateSQL Upd_Transacao;
+    // A bank movement of the payment, opened empty; a posted row is written at once.
+    platform::db::Query Q_MovimentoBancario;
+    platform::db::UpdateSQL Upd_MovimentoBancario;
 
     // --- State other dialogs read ---
     korva::TParametrizacaoImpressoraCheque vParametrizacaoImpressoraCheque;
@@ -191,7 +204,11 @@ public:
     void Impressao_Cheque(qint64 seqMovimentoBancario);
     std::optional<platform::Decimal> ValorIndice(int codigo_indice, const QDate& data_base);
     static platform::Decimal Redonda(const platform::Decimal& VR, int casas);
+    // The text of a row's VALOR: its value in its currency's mask.
+    static QString ValorGetText(const platform::db::DataSet& linhas);
 
+    // The payment flags (Q_ParametrosFinanceiro) of a company.
+    void AbreParametrosFinanceiro(qint64 codigoEmpresa);
     // The company of the current row of each list (0 when none).
     qint64 EmpresaFiltro() const;
     qint64 EmpresaLocal() const;
@@ -208,7 +225,6 @@ protected:
 private:
     void CarregaEmpresas(QComboBox* combo, platform::db::Query& query);
     void PosicionaEmpresa(QComboBox* combo, platform::db::Query& query, qint64 codigo);
-    void AbreParametrosFinanceiro(qint64 codigoEmpresa);
     int LiberacaoPagamento();
     // Opens the flags for the company filter when closed.
     bool LiberacaoPagamentoAberta();
@@ -225,6 +241,12 @@ private:
     void PreparaBaixa();
     // The checks and values of a work row before it is stored.
     void Q_Pagamento_TituloBeforePost();
+    // Binds whichever of ID_TRANSACAO_PAGAMENTO, DATA_BASE and USUARIO the text has.
+    void LigaParametrosLinhas(platform::db::Query& linhas);
+    // The value formats of a work-row dataset; VALOR follows its row's currency.
+    static void FormataLinhas(platform::db::Query& linhas);
+    // Copies the work rows into the posted rows through Q_Transacao.
+    void GravaLinhasEfetuadas(platform::db::Transaction& transacao);
     // The cancellation road: one title, reviewed in the detail, then filed
     // for approval or posted.
     void BaixaCancelamento(qint64 codigoTipo, const QString& textoTipo, const korva::pagamento::ParametrosBaixa& parametros);

@@ -18,6 +18,7 @@
 #include "src/payments/RecusaBaixa.h"
 #include "src/foundation/forms/NumEdit.h"
 #include "src/payments/RegrasLinhaBaixa.h"
+#include "src/payments/SQLPagamentoTitulo.h"
 #include "src/payments/U_Pagamento_Titulo_Novo.h"
 
 #include "ui_U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -118,9 +120,15 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(Q
                 b->click();
         });
     }
-    On(CBox_Criterio, &QComboBox::activated, [this] {
-        Edt_Criterio->clear();
-        LimpaCamposTitulo();
+    On(CBox_Criterio, &QComboBox::activated, [this] { CBox_CriterioChange(); });
+    // Typed characters go through the criterion's filter; keys without text pass.
+    OnEvent(Edt_Criterio, QEvent::KeyPress, [this](QEvent& evento) {
+        const QString texto = static_cast<QKeyEvent&>(evento).text();
+        if (texto.size() != 1)
+            return false;
+        QChar tecla = texto.at(0);
+        Edt_CriterioKeyPress(tecla);
+        return tecla.isNull();
     });
     OnEvent(Edt_Criterio, QEvent::FocusOut, [this](QEvent&) {
         Edt_CriterioExit();
@@ -165,6 +173,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::FormShow()
     TF_DetailGrid2::FormShow();
     if (B_Novo)
         B_Novo->setEnabled(false);
+    // A title added to the payment takes the payment's currency until one is found.
+    if (Tag() == 9) {
+        auto& nova = Linha();
+        if (nova.State() == DataSetState::Browse)
+            nova.Edit();
+        nova.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(v_Indice_titulo);
+    }
 
     // The company's permissions and default accounts; none without a row.
     auto p = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG# 3739*/
@@ -396,6 +411,26 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::B_SairClick()
     SetTag(0);
 }
 
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioKeyPress(QChar& Key)
+{
+    // A key is a number: digits and backspace only.
+    if (CBox_Criterio->currentIndex() == 0 && !(Key >= QLatin1Char('0') && Key <= QLatin1Char('9')) && Key != QChar(8))
+        Key = QChar();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::CBox_CriterioChange()
+{
+    Edt_Criterio->clear();
+    LimpaCamposTitulo();
+    auto& linha = Linha();
+    if (!linha.Active() || (linha.State() != DataSetState::Edit && linha.State() != DataSetState::Insert))
+        return;
+    linha.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Clear();
+    linha.FieldByName(QStringLiteral("DESCRICAO_TITULO"))->Clear();
+    DBText1->clear();
+    DBText2->clear();
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::LimpaCamposTitulo()
 {
     auto& linha = Linha();
@@ -420,6 +455,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit()
     sql_anterior = janela_->v_sql_anterior_titulo;
     v_titulo_pagar.clear();
     SetTag(8);
+    if (!janela_->Q_ParametrosFinanceiro.Active())
+        janela_->AbreParametrosFinanceiro(janela_->EmpresaFiltro());
     // A key of 0, a text that is no number or the number "0" names no title.
     const bool chave = CBox_Criterio->currentIndex() == 0;
     bool numero = false;
@@ -470,25 +507,20 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit()
         LimpaCamposTitulo();
         platform::Abort();
     }
-    const qint64 titulo = achados->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt();
-    const QString numeroTitulo = achados->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
-    const QString favorecido = achados->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
-    auto& linha = Linha();
-    if (linha.State() == DataSetState::Browse)
-        linha.Edit();
-    linha.FieldByName(QStringLiteral("DESCRICAO_TITULO"))->SetAsString(favorecido);
-    linha.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetValue(achados->FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value());
-    if (korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.temp_transacao_titulo_pagar "
-                                          "WHERE id_transacao_pagamento = :transacao AND sequencial_titulo_pagar = :titulo"),
-                           {{"transacao", janela_->seqTransacaoPag}, {"titulo", titulo}})) {
-        MessageDlg(QStringLiteral("O Título Nº ") + numeroTitulo + QStringLiteral(" para o Favorecido ") + favorecido +
-                       QStringLiteral(" já existe nesta Liquidação! "),
-                   mtError, {mbOK});
-        LimpaCamposTitulo();
-        platform::Abort();
+    // Several titles may share the number: the first the look-up takes.
+    std::unique_ptr<platform::db::Query> titulo;
+    for (achados->First(); !achados->Eof(); achados->Next()) {
+        titulo = AbreTitulo(achados->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt());
+        if (!titulo->IsEmpty())
+            break;
     }
+    achados.reset();
     try {
-        PreencheTitulo(titulo);
+        if (!titulo || titulo->IsEmpty())
+            throw korva::pagamento::RecusaBaixa(korva::pagamento::CaixaRecusa::Informacao,
+                                                QStringLiteral("Título pagar inexistente nesta empresa !") + QLatin1Char('\r') +
+                                                    QStringLiteral(" Já liquidado, ou não autorizado para pagamento!"));
+        PreencheTitulo(*titulo);
     } catch (const korva::pagamento::RecusaBaixa& r) {
         MessageDlg(r.Message(),
                    r.Caixa() == korva::pagamento::CaixaRecusa::Erro    ? mtError
@@ -500,62 +532,51 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit()
     }
 }
 
-void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PreencheTitulo(qint64 titulo)
+std::unique_ptr<platform::db::Query> TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AbreTitulo(qint64 titulo)
+{
+    return korva::sql::Abre(korva::pagamento::SQLTituloBaixa(),
+                            {{"SEQUENCIAL_TITULO_PAGAR", titulo},
+                             {"DATA_BASE", janela_->DateEdit3->Date()},
+                             {"EMPRESA", janela_->EmpresaFiltro()},
+                             {"LOCAL", janela_->EmpresaLocal()},
+                             {"CODIGO_INDICE", qint64(janela_->edtIndice->Value())}});
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PreencheTitulo(platform::db::Query& t)
 {
     using namespace korva::pagamento;
     const QDate dataBase = janela_->DateEdit3->Date();
-    // The open, approved title as the list would offer it.
-    auto t = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /* PRG # 3739 */ T.sequencial_titulo_pagar, T.numero_titulo,
-       E.codigo_especie, substr(korva_fin.descricao_titulo(T.sequencial_titulo_pagar), 1, 40) DESCRICAO,
-       T.data_vencimento, T.codigo_fornecedor, F.cgc CGC_FORNECEDOR, T.codigo_empresa, T.origem, T.valor,
-       CASE WHEN EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico IR
-                          WHERE IR.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND IR.retorno IS NULL)
-            THEN 0 ELSE pkg_titulo_pagar.valor_aberto(T.sequencial_titulo_pagar, CAST(:DATA_BASE AS date)) END VALOR_ABERTO,
-       T.codigo_indice, T.codigo_indice INDICE_VLR_ABERTO, T.valor_fechamento_cambio, T.data_fechamento_cambio,
-       coalesce(T.despesas, 0) DESPESAS, coalesce(T.valor_juros, 0) VALOR_JUROS, coalesce(T.multa, 0) MULTA,
-       coalesce(T.abatimento, 0) ABATIMENTO, coalesce(T.desconto_diario, 0) DESCONTO_DIARIO,
-       coalesce(T.taxa_boleto, 0) TAXA_BOLETO, T.data_desconto, T.tipo_desconto, coalesce(T.desconto, 0) DESCONTO,
-       T.data_vencimento_original,
-       korva.agora()::date - (T.data_vencimento_original
-           + CASE WHEN to_char(korva.agora(), 'D') = '2'
-                  THEN CASE to_char(T.data_vencimento_original, 'D') WHEN '7' THEN 2 WHEN '1' THEN 1 ELSE 0 END
-                  ELSE 0 END) DIAS_ATRASO,
-       coalesce(T.mora_diaria, 0) MORA_DIARIA
-  FROM korva_fin.titulo_pagar T
-  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
-  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
- WHERE T.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
-   AND T.data_baixa IS NULL
-   AND T.situacao_aprovacao = 'A'
-   AND T.codigo_empresa IN (SELECT EP.codigo_empresa FROM korva.empresas_permitidas EP)
-   AND (T.codigo_empresa = :EMPRESA OR :EMPRESA = 0)
-   AND T.codigo_empresa_local = :LOCAL
-   AND (T.codigo_indice = :CODIGO_INDICE OR :CODIGO_INDICE = 0))SQL"),
-                              {{"SEQUENCIAL_TITULO_PAGAR", titulo},
-                               {"DATA_BASE", dataBase},
-                               {"EMPRESA", janela_->EmpresaFiltro()},
-                               {"LOCAL", janela_->EmpresaLocal()},
-                               {"CODIGO_INDICE", qint64(janela_->edtIndice->Value())}});
-    if (t->IsEmpty())
-        throw RecusaBaixa(CaixaRecusa::Informacao, QStringLiteral("Título pagar inexistente nesta empresa !") +
-                                                       QLatin1Char('\r') +
-                                                       QStringLiteral(" Já liquidado, ou não autorizado para pagamento!"));
-    AtualizaMoeda(titulo, t->FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
-    janela_->indice_titulo = int(t->FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
+    const qint64 titulo = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt();
+    AtualizaMoeda(titulo, t.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
+    janela_->indice_titulo = int(t.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt());
     const auto parametros = LeParametrosBaixa(janela_->EmpresaLocal());
     if (!parametros)
         throw RecusaBaixa(CaixaRecusa::Aviso,
                           QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
 
+    const QString numeroTitulo = t.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    const QString favorecido = t.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    auto& linha = Linha();
+    if (linha.State() == DataSetState::Browse)
+        linha.Edit();
+    linha.FieldByName(QStringLiteral("DESCRICAO_TITULO"))->SetAsString(favorecido);
+    linha.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetValue(t.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value());
+    if (korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.temp_transacao_titulo_pagar "
+                                          "WHERE id_transacao_pagamento = :transacao AND sequencial_titulo_pagar = :titulo"),
+                           {{"transacao", janela_->seqTransacaoPag}, {"titulo", titulo}}))
+        throw RecusaBaixa(CaixaRecusa::Erro, QStringLiteral("O Título Nº ") + numeroTitulo +
+                                                 QStringLiteral(" para o Favorecido ") + favorecido +
+                                                 QStringLiteral(" já existe nesta Liquidação! "));
+
     // The same refusals as the write-off start, against the payment's supplier and currency.
     TituloBaixa novo;
     novo.chave = titulo;
-    novo.numero = t->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
-    novo.empresa = t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    novo.numero = numeroTitulo;
+    novo.empresa = t.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
     novo.indice = janela_->indice_titulo;
-    novo.cgcFornecedor = t->FieldByName(QStringLiteral("CGC_FORNECEDOR"))->AsString();
-    novo.fornecedor = t->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt();
-    novo.origem = t->FieldByName(QStringLiteral("ORIGEM"))->AsString();
+    novo.cgcFornecedor = t.FieldByName(QStringLiteral("CGC_FORNECEDOR"))->AsString();
+    novo.fornecedor = t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsLargeInt();
+    novo.origem = t.FieldByName(QStringLiteral("ORIGEM"))->AsString();
     TituloBaixa pagamento = novo;
     pagamento.cgcFornecedor = v_cgc_fornecedor;
     pagamento.indice = qint64(v_codigo_indice);
@@ -569,46 +590,51 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::PreencheTitulo(qint64 titulo)
     janela_->codigo_fornecedor = novo.fornecedor;
 
     auto valor = [&t](const char* campo) {
-        const auto* f = t->FieldByName(QLatin1String(campo));
+        const auto* f = t.FieldByName(QLatin1String(campo));
         return f->IsNull() ? Decimal(0) : f->AsDecimal();
     };
     auto data = [&t](const char* campo) -> std::optional<QDate> {
-        const auto* f = t->FieldByName(QLatin1String(campo));
+        const auto* f = t.FieldByName(QLatin1String(campo));
         return f->IsNull() ? std::nullopt : std::optional<QDate>(f->AsDateTime().date());
     };
-    const auto* fechamento = t->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    const auto* fechamento = t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
     const std::optional<Decimal> cambio =
         fechamento->IsNull() ? std::nullopt : std::optional<Decimal>(fechamento->AsDecimal());
     const qint64 conta = janela_->indice_conta_default;
-    const Decimal taxa = ConversaoMoedas(cambio, janela_->indice_titulo, conta, dataBase).value_or(Decimal(1));
+    auto taxaDe = [&](qint64 moeda) {
+        return ConversaoMoedas(cambio, moeda, conta, dataBase).value_or(Decimal(1));
+    };
+    const Decimal taxa = taxaDe(janela_->indice_titulo);
     EncargosTitulo e;
     e.valorAberto = valor("VALOR_ABERTO");
     e.valor = valor("VALOR");
-    e.taxaAberto = e.taxaValor = taxa;
+    e.taxaValor = taxa;
+    e.taxaAberto = taxaDe(t.FieldByName(QStringLiteral("INDICE_VLR_ABERTO"))->AsLargeInt());
     e.despesas = valor("DESPESAS");
     e.juros = valor("VALOR_JUROS");
     e.multa = valor("MULTA");
-    e.diasAtraso = t->FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
-    e.mora = Decimal(std::max(e.diasAtraso, 0)) * valor("MORA_DIARIA");
+    e.diasAtraso = t.FieldByName(QStringLiteral("DIAS_ATRASO"))->AsInteger();
+    e.mora = valor("VALOR_MORA");
     e.abatimento = valor("ABATIMENTO");
     e.descontoDiario = valor("DESCONTO_DIARIO");
     e.taxaBoleto = valor("TAXA_BOLETO");
     e.dataDesconto = data("DATA_DESCONTO");
-    e.tipoDesconto = t->FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
+    e.tipoDesconto = t.FieldByName(QStringLiteral("TIPO_DESCONTO"))->AsString();
     e.desconto = valor("DESCONTO");
     e.vencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
     const ValoresBaixa v = CalculaValoresBaixa(e, parametros->flags, dataBase);
 
     v_titulo_pagar = QStringLiteral(" AND TTP.SEQUENCIAL_TITULO_PAGAR IN ( ") + v_filtro_titulo_pagar +
                      QString::number(titulo) + QStringLiteral(" )");
-    auto& linha = Linha();
     if (linha.State() == DataSetState::Browse)
         linha.Edit();
     linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsInteger(titulo);
     linha.FieldByName(QStringLiteral("NUMERO_TITULO"))->SetAsString(novo.numero);
-    linha.FieldByName(QStringLiteral("CODIGO_ESPECIE"))->SetAsString(t->FieldByName(QStringLiteral("CODIGO_ESPECIE"))->AsString());
+    linha.FieldByName(QStringLiteral("CODIGO_ESPECIE"))->SetAsString(t.FieldByName(QStringLiteral("CODIGO_ESPECIE"))->AsString());
     linha.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(janela_->indice_titulo);
     linha.FieldByName(QStringLiteral("VALOR"))->SetAsDecimal(e.valor);
+    // The title's value in its own currency's mask.
+    linha.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = t.FieldByName(QStringLiteral("MASCARA"))->AsString();
     linha.FieldByName(QStringLiteral("VALOR_BRUTO"))->SetAsDecimal(v.bruto);
     linha.FieldByName(QStringLiteral("VALOR_BRUTO2"))->SetAsDecimal(v.bruto);
     linha.FieldByName(QStringLiteral("ACRESCIMO1"))->SetAsDecimal(v.acrescimo1);

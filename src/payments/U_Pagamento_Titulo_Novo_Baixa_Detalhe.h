@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid2.h"
 
 #include <QString>
@@ -42,6 +43,8 @@ public:
     void Atualiza_Valor();
     void AtualizaDescricaoConta(int slot);
     void Edt_CriterioExit();
+    // With "Chave" only digits and backspace pass (Key becomes null otherwise).
+    void Edt_CriterioKeyPress(QChar& Key);
     // The account lookup of a slot (0 surcharge 1 … 3 discount 2).
     void PesquisaConta(int slot);
 
@@ -91,9 +94,13 @@ protected:
 private:
     platform::db::Query& Linha();
     void LimpaCamposTitulo();
+    // A new criterion starts the search over: the row forgets the title.
+    void CBox_CriterioChange();
     void MostraTextos();
-    // Fills the new row with the title found and its default values.
-    void PreencheTitulo(qint64 titulo);
+    // The open title the add path may take (empty when it may not).
+    std::unique_ptr<platform::db::Query> AbreTitulo(qint64 titulo);
+    // Steps after the look-up: refusals, then the new row's values.
+    void PreencheTitulo(platform::db::Query& titulo);
 
     std::unique_ptr<Ui::TF_Pagamento_Titulo_Novo_Baixa_Detalhe> ui_;
     TF_Pagamento_Titulo_Novo* janela_ = nullptr;

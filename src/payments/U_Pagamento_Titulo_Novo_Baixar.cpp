@@ -250,6 +250,9 @@ void TF_Pagamento_Titulo_Novo::PreparaBaixa()
     entrega.Label9 = FormataValor(total);
     entrega.operacao = QStringLiteral("N");
     entrega.moedaDialogo = MoedaDoDialogo(indice_conta_default, indice_titulo, moeda_nacional, moeda_estrangeira1);
+    Q_DescIndice.Close();
+    Q_DescIndice.ParamByName(QStringLiteral("codigo_indice"))->SetAsInteger(entrega.moedaDialogo);
+    Q_DescIndice.Open();
     EntregaAoDialogo(entrega);
     Q_Pagamento_Titulo.SQL().SetText(sql_anterior);
 }
@@ -395,22 +398,54 @@ void TF_Pagamento_Titulo_Novo::BaixaCancelamento(qint64 codigoTipo, const QStrin
                                                     QStringLiteral("APROVACAO_LIQ_CANCEL_PAGAR"),
                                                     QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
                                .toInt() == 1;
-    {
+    try {
         platform::db::Transaction transacao(korva::BancoCompartilhado());
         if (aprovacao) {
             pagar::InsereBaixaPendente(transacao, baixa, QDateTime(dataBase, QTime(0, 0)),
                                        RelatorioLiquidacaoPdf(Q_Pagamento_Titulo));
         } else {
-            pagar::CopiaLinhasParaTransacao(transacao, seqTransacaoPag);
+            GravaLinhasEfetuadas(transacao);
             pagar::InsereBaixaEfetuada(transacao, baixa, seqTransacaoPag, idLinha);
         }
         transacao.Commit();
+    } catch (...) {
+        // Rolled back: no posted row stays marked as written.
+        if (Q_Transacao.Active())
+            Q_Transacao.CancelUpdates();
+        throw;
     }
+    if (Q_Transacao.Active())
+        Q_Transacao.CommitUpdates();
     if (korva::RetornaConfig(QStringLiteral("IMPRIME_RECIBO_LIQ_PAGAR")).toInt() == 1 &&
         platform::ui::MessageDlg(QStringLiteral("Deseja Imprimir recibo?"), platform::ui::mtConfirmation,
                                  {platform::ui::mbYes, platform::ui::mbNo}) == platform::ui::mrYes)
         ImprimeReciboPagamento();
     Q_Pagamento_Titulo.SQL().SetText(sql_anterior);
+}
+
+void TF_Pagamento_Titulo_Novo::GravaLinhasEfetuadas(platform::db::Transaction& /*the posting's own*/)
+{
+    static const char* const kColunas[] = {
+        "ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1",
+        "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "DATA",
+        "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "MOEDA_PAGAMENTO", "VALOR_COTACAO", "VALOR_ABERTO",
+        "VALOR_BRUTO2", "NUMERO_RECIBO", "OBSERVACAO"};
+    Q_Transacao.Close();
+    Q_Transacao.Open();
+    try {
+        for (Q_Pagamento_Titulo.First(); !Q_Pagamento_Titulo.Eof(); Q_Pagamento_Titulo.Next()) {
+            Q_Transacao.Append();
+            for (const char* coluna : kColunas)
+                Q_Transacao.FieldByName(QLatin1String(coluna))
+                    ->SetValue(Q_Pagamento_Titulo.FieldByName(QLatin1String(coluna))->Value());
+            Q_Transacao.Post();
+        }
+        Q_Transacao.ApplyUpdates();
+    } catch (...) {
+        // Nothing of a failed copy stays pending for a later attempt.
+        Q_Transacao.CancelUpdates();
+        throw;
+    }
 }
 
 void TF_Pagamento_Titulo_Novo::ImprimeReciboPagamento()

@@ -189,6 +189,18 @@ TEST_F(BaixaCancelamentoTest, FalhaAoLancarNaoDeixaLiquidacao)
     EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 0);
     EXPECT_EQ(Conta("korva_fin.transacao_pagar_efetuada"), 0);
     EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), 0);
+    EXPECT_FALSE(janela.Q_Transacao.UpdatesPending());
+
+    // Trying again posts once.
+    DigitaChave(2);
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.B_GravaClick();
+        return mrOk;
+    });
+    janela.SpeedButton3Click();
+    EXPECT_EQ(Conta("korva_fin.pagamento_fatura"), 1);
+    EXPECT_EQ(Conta("korva_fin.transacao_pagar_efetuada"), 1);
+    EXPECT_EQ(Conta("korva_fin.transacao_titulo_pagar"), 1);
 }
 
 TEST_F(BaixaCancelamentoTest, SairDoDetalheNaoLancaNemPedeAprovacao)

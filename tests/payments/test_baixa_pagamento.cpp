@@ -74,6 +74,8 @@ protected:
             linhasEntregues_ = janela_->Q_Pagamento_Titulo.RecordCount();
             nominal_ = janela_->Q_TransacaoPag.FieldByName(QStringLiteral("NOMINAL"))->AsString();
             emEdicao_ = janela_->Q_TransacaoPag.State() == platform::db::DataSetState::Edit;
+            moedaDescrita_ = janela_->Q_DescIndice.Active() ? janela_->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO"))->AsString()
+                                                            : QString();
         };
         return *janela_;
     }
@@ -121,6 +123,7 @@ protected:
     int linhasEntregues_ = -1;
     QString nominal_;
     bool emEdicao_ = false;
+    QString moedaDescrita_;
 };
 
 TEST_F(BaixaPagamentoTest, TituloAtrasadoComEncargosDaOsValoresDaLinha)
@@ -138,6 +141,7 @@ TEST_F(BaixaPagamentoTest, TituloAtrasadoComEncargosDaOsValoresDaLinha)
     EXPECT_EQ(e.Label9, QStringLiteral("1.030,50"));
     EXPECT_EQ(e.operacao, QStringLiteral("N"));
     EXPECT_EQ(e.moedaDialogo, 1);
+    EXPECT_EQ(moedaDescrita_, QStringLiteral("Real"));
     EXPECT_EQ(linhasEntregues_, 1);
     EXPECT_TRUE(emEdicao_);
     EXPECT_EQ(nominal_, Valor(QStringLiteral("SELECT substr(korva_fin.descricao_titulo(1), 1, 40)")));

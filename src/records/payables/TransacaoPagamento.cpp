@@ -76,16 +76,38 @@ VALUES (:id, :transacao, :titulo, :tipo, :bruto, :liquido, :acrescimo1, :acresci
     return id;
 }
 
-void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
+namespace {
+
+const QStringList& ColunasLinha()
+{
+    static const QStringList colunas =
+        Nomes({"id_transacao_pagamento", "sequencial_titulo_pagar", "codigo_tipo_baixa", "valor_bruto", "valor_liquido",
+               "acrescimo1", "acrescimo2", "desconto1", "desconto2", "conta_acrescimo1", "conta_acrescimo2",
+               "conta_desconto1", "conta_desconto2", "data", "moeda_pagamento", "valor_cotacao", "valor_aberto",
+               "valor_bruto2", "numero_recibo", "observacao"});
+    return colunas;
+}
+
+const EsquemaTabela& LinhasTrabalho()
+{
+    static const EsquemaTabela linhas(QStringLiteral("korva_fin.temp_transacao_titulo_pagar"),
+                                      QStringLiteral("id_transacao_titulo_pagar"), ColunasLinha());
+    return linhas;
+}
+
+const EsquemaTabela& LinhasEfetuadas()
+{
+    static const EsquemaTabela linhas(QStringLiteral("korva_fin.transacao_titulo_pagar"),
+                                      QStringLiteral("id_transacao_titulo_pagar"), ColunasLinha());
+    return linhas;
+}
+
+// The work rows and the posted rows share their columns and storing rules.
+void PreparaAtualizacaoLinhas(platform::db::UpdateSQL& atualizacao, const EsquemaTabela& (*linhas)())
 {
     PerfilAtualizacao perfil;
-    perfil.alteracao = Nomes({"id_transacao_pagamento", "sequencial_titulo_pagar", "codigo_tipo_baixa", "valor_bruto",
-                              "valor_liquido", "acrescimo1", "acrescimo2", "desconto1", "desconto2", "conta_acrescimo1",
-                              "conta_acrescimo2", "conta_desconto1", "conta_desconto2", "data", "moeda_pagamento",
-                              "valor_cotacao", "valor_aberto", "valor_bruto2", "numero_recibo", "observacao"});
+    perfil.alteracao = ColunasLinha();
     perfil.insercao = perfil.alteracao;
-    static const EsquemaTabela linhas(QStringLiteral("korva_fin.temp_transacao_titulo_pagar"),
-                                      QStringLiteral("id_transacao_titulo_pagar"), perfil.insercao);
     auto contaSe = [](const char* valor, const char* conta) {
         return QStringLiteral("CASE WHEN coalesce(CAST(:%1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:%2 AS numeric) END")
             .arg(QLatin1String(valor), QLatin1String(conta));
@@ -99,7 +121,39 @@ void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
         {QStringLiteral("valor_cotacao"), QStringLiteral("coalesce(CAST(:VALOR_COTACAO AS numeric), 1)")},
         {QStringLiteral("data"), QStringLiteral("CAST(:DATA AS timestamp)")},
     };
-    linhas.Prepara(atualizacao, perfil);
+    linhas().Prepara(atualizacao, perfil);
+}
+
+}  // namespace
+
+void PreparaAtualizacaoCabecalho(platform::db::UpdateSQL& atualizacao)
+{
+    static const EsquemaTabela cabecalho(
+        QStringLiteral("korva_fin.transacao_pagamento"), QStringLiteral("id_transacao_pagamento"),
+        Nomes({"codigo_empresa", "codigo_empresa_local", "usuario", "data", "sequencial_conta_corrente", "data_baixa",
+               "codigo_historico_bancario", "codigo_especie_movimento", "documento", "nominal", "valor_limite_cobranca",
+               "data_vencimento", "numero_recibo", "tc_valor"}));
+    PerfilAtualizacao perfil;
+    perfil.alteracao = Nomes({"codigo_empresa", "codigo_empresa_local", "usuario", "data", "sequencial_conta_corrente",
+                              "data_baixa", "codigo_historico_bancario", "codigo_especie_movimento", "documento", "nominal",
+                              "valor_limite_cobranca", "data_vencimento", "numero_recibo", "tc_valor"});
+    perfil.insercao = perfil.alteracao;
+    perfil.expressoes = {
+        {QStringLiteral("data"), QStringLiteral("CAST(:DATA AS timestamp)")},
+        {QStringLiteral("data_baixa"), QStringLiteral("CAST(:DATA_BAIXA AS timestamp)")},
+        {QStringLiteral("data_vencimento"), QStringLiteral("CAST(:DATA_VENCIMENTO AS date)")},
+    };
+    cabecalho.Prepara(atualizacao, perfil);
+}
+
+void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao)
+{
+    PreparaAtualizacaoLinhas(atualizacao, &LinhasTrabalho);
+}
+
+void PreparaAtualizacaoLinhaEfetuada(platform::db::UpdateSQL& atualizacao)
+{
+    PreparaAtualizacaoLinhas(atualizacao, &LinhasEfetuadas);
 }
 
 namespace {
@@ -173,27 +227,6 @@ VALUES (nextval('korva_fin.sq_transacao_pagar_efetuada'), :transacao, NULL, :tit
         .Inteiro(QStringLiteral("fatura"), fatura)
         .Executa(transacao);
     return fatura;
-}
-
-int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento)
-{
-    return ExecutaPorChaves(BancoCompartilhado(), transacao, QStringLiteral(R"SQL(INSERT INTO korva_fin.transacao_titulo_pagar (
-       id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
-       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2,
-       conta_desconto1, conta_desconto2, data, moeda_pagamento, valor_cotacao, valor_aberto, valor_bruto2,
-       numero_recibo, observacao)
-SELECT id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
-       valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,
-       CASE WHEN acrescimo1 = 0 THEN NULL ELSE conta_acrescimo1 END,
-       CASE WHEN acrescimo2 = 0 THEN NULL ELSE conta_acrescimo2 END,
-       CASE WHEN desconto1 = 0 THEN NULL ELSE conta_desconto1 END,
-       CASE WHEN desconto2 = 0 THEN NULL ELSE conta_desconto2 END,
-       data, coalesce(moeda_pagamento, 1), coalesce(valor_cotacao, 1), valor_aberto, valor_bruto2,
-       numero_recibo, observacao
-  FROM korva_fin.temp_transacao_titulo_pagar
- WHERE id_transacao_pagamento = :transacao
- ORDER BY id_transacao_titulo_pagar)SQL"),
-                             {{"transacao", idTransacaoPagamento}});
 }
 
 }  // namespace korva::registros::pagar

@@ -33,6 +33,9 @@ qint64 ProximaTransacaoPagamento();
 // The header made by the server routine; its refusal raises its message.
 void GeraTransacaoPagamento(platform::db::Transaction& transacao, const CabecalhoTransacaoPagamento& cabecalho);
 
+// The statements of the header's cached dataset (fields named as the columns).
+void PreparaAtualizacaoCabecalho(platform::db::UpdateSQL& atualizacao);
+
 // The values a title is paid with. An account of a zero amount is stored as
 // null; an empty paying currency or rate as 1.
 struct LinhaTransacaoTitulo {
@@ -56,6 +59,9 @@ qint64 InsereLinhaTrabalho(platform::db::Transaction& transacao, const LinhaTran
 // The statements of the cached dataset of the work rows (fields named as the
 // columns), with the same null-account and currency rules.
 void PreparaAtualizacaoLinhaTrabalho(platform::db::UpdateSQL& atualizacao);
+// The same for the posted rows (korva_fin.transacao_titulo_pagar) a dataset
+// copies the work rows into.
+void PreparaAtualizacaoLinhaEfetuada(platform::db::UpdateSQL& atualizacao);
 
 // A write-off by cancellation of one title: its values as the work row
 // holds them.
@@ -79,8 +85,5 @@ qint64 InsereBaixaPendente(platform::db::Transaction& transacao, const BaixaCanc
 // settlement's key.
 qint64 InsereBaixaEfetuada(platform::db::Transaction& transacao, const BaixaCancelamento& baixa,
                            qint64 idTransacaoPagamento, qint64 idTransacaoTituloPagar);
-
-// Copies the work rows of a payment transaction into the posted rows.
-int CopiaLinhasParaTransacao(platform::db::Transaction& transacao, qint64 idTransacaoPagamento);
 
 }  // namespace korva::registros::pagar
