@@ -52,6 +52,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     SetCaption(QStringLiteral("Gerenciador e-Doc"));
     resize(1020, 605);
     F_eDoc = this;
+    FabricaCheckout = korva::edoc::FabricaCheckoutCartaoRegistrada();
 
     PreparaQuery(Q_NFe, "Q_NFe", SQLNFe());
     PreparaQuery(Q_NotasDestinadas, "Q_NotasDestinadas", SQLNotasDestinadas());
