@@ -23,3 +23,5 @@ CREATE TABLE korva_ven.container_export_indireta (
 );
 
 CREATE INDEX container_export_indireta_item ON korva_ven.container_export_indireta (sequencial_item_pedido);
+
+CREATE INDEX nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);

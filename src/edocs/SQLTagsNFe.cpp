@@ -339,7 +339,21 @@ QString GruposDosItens()
 SELECT i.id_item_nota,
        CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_di d WHERE d.id_item_nota = i.id_item_nota) THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_exportacao x WHERE x.id_item_nota = i.id_item_nota)
-              OR EXISTS (SELECT 1 FROM korva_ven.item_saida_produto sp WHERE sp.id_item_nota = i.id_item_nota)
+              OR EXISTS (SELECT 1
+                           FROM korva_mat.nota_saida s
+                           JOIN korva_ven.item_saida_produto sp
+                             ON sp.sequencial_nota_saida = s.sequencial_nota_saida AND sp.id_item_nota = i.id_item_nota
+                           JOIN korva_ven.item_pedido ip
+                             ON ip.sequencial_pedido = s.sequencial_pedido
+                            AND coalesce(ip.sequencial_produto_faturamento, ip.sequencial_produto) = sp.sequencial_produto
+                          WHERE s.id_nota_fiscal = i.id_nota_fiscal
+                            AND (EXISTS (SELECT 1 FROM korva_ven.container_produto c
+                                          WHERE c.sequencial_pedido = ip.sequencial_pedido
+                                            AND c.sequencial_produto = ip.sequencial_produto)
+                                 OR EXISTS (SELECT 1 FROM korva_ven.item_pedido_exportacao e
+                                             WHERE e.sequencial_item_pedido = ip.sequencial_item_pedido)
+                                 OR EXISTS (SELECT 1 FROM korva_ven.container_export_indireta c
+                                             WHERE c.sequencial_item_pedido = ip.sequencial_item_pedido)))
             THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto_origem_combustivel o
                           WHERE o.sequencial_produto = i.sequencial_produto) THEN 1 ELSE 0 END

@@ -159,6 +159,11 @@ public:
     void enviarViagemMonitoramento();
     void enviarRomaneioSafeTrace();
     void enviarIntegracaoTrafegus();
+    // The romaneio's billing-date check, the carriers' e-mail and the
+    // expedition files: also with their own work.
+    void validarDataFaturamentoRomaneio();
+    void EnviarEmailTransportadora(platform::db::Query& Notas);
+    void enviarArquivosExpedicao(platform::db::Query& Notas);
     korva::edoc::ContextoTX2NFe ContextoTX2();
     static QString CsrtDaInstalacao();
 
@@ -240,6 +245,8 @@ public:
     bool vPermiteContigenciaFSDA = true;
     int vParametroDataFaturamento = 0;
     int V_QtdeReentradaSelecionado = 0;
+    // The load list of the romaneio page's first row.
+    int v_sequencial_romaneio_selecionado = 0;
     int vCodigoEmpresa = 0;
     QString vDataFaturamento;
     QVariant vIdEntidadePreferencias;

@@ -627,6 +627,7 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
+    validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
                                                 "Processo sem Controle."),
@@ -642,10 +643,15 @@ void TF_eDoc::btnEnviaClick()
         throw;
     }
     habilitaBotoes(true, false);
+    if (PaginaVisivel(TabSheetRomaneio)) {
+        EnviarEmailTransportadora(Q_NFeSelecionada);
+        enviarArquivosExpedicao(Q_NFeSelecionada);
+    }
 }
 
 void TF_eDoc::btnResolveClick()
 {
+    validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
                                                 "Controle."),
@@ -670,6 +676,9 @@ void TF_eDoc::enviarFaturamentoSupplierPay() {}
 void TF_eDoc::solicitarBoletosSupplierPay() {}
 void TF_eDoc::cancelarFaturamentoSupplierPay(int) {}
 void TF_eDoc::enviarIntegracaoTrafegus() {}
+void TF_eDoc::validarDataFaturamentoRomaneio() {}
+void TF_eDoc::EnviarEmailTransportadora(platform::db::Query&) {}
+void TF_eDoc::enviarArquivosExpedicao(platform::db::Query&) {}
 
 void TF_eDoc::enviarViagemMonitoramento()
 {

@@ -1201,6 +1201,7 @@ UPDATE korva_mat.nota_saida SET sequencial_pedido = 80 + (sequencial_nota_saida 
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
         EXPECT_EQ(j.gridAtiva(), j.GridRomaneio);
+        EXPECT_EQ(j.v_sequencial_romaneio_selecionado, 70);
         j.Q_Romaneio.First();
         EXPECT_EQ(j.Q_Romaneio.FieldByName("REENTREGA")->AsString(), QStringLiteral("Sim"));
         EXPECT_EQ(j.Q_Romaneio.FieldByName("QTDE_REENTREGA")->AsInteger(), 2);
@@ -1329,6 +1330,16 @@ TEST_F(ConsultasTest, ModoDoCTeNoManager)
     EXPECT_FALSE(janela_->GroupBoxMotivoContingencia->isHidden());
     manager_.Responde("/ManagerAPIWeb/cte/modo", "EXCEPTION|Classe|Falha");
     EXPECT_THROW(janela_->retornaModoCTe(modo), platform::Exception);
+
+    // The window's mode on the CT-e page is the CT-e's.
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+    janela_->comboModo->setCurrentIndex(0);
+    manager_.Responde("/ManagerAPIWeb/cte/modo", "ModoOperacao=FSDA\r\nAmbiente=1\r\n");
+    janela_->consultarModoManager();
+    EXPECT_EQ(janela_->comboModo->currentIndex(), 1);
+    EXPECT_EQ(janela_->lblAmbiente->text(), QStringLiteral("Produção"));
+    EXPECT_FALSE(janela_->FSemControle);
 }
 
 }  // namespace
