@@ -89,3 +89,9 @@ INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, ti
 VALUES (88100, 'Cartão de crédito (checkout)', 'CT', 1) ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca, codigo_empresa)
 VALUES (88123, 88100, 1) ON CONFLICT DO NOTHING;
+
+-- Two invoices of load list 7701 deliver re-delivery orders (counted apart when selected).
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, reentrega)
+VALUES (88901, 1, 7701, 1), (88902, 1, 7701, 1) ON CONFLICT DO NOTHING;
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 88900 + (sequencial_nota_saida - 88000)
+ WHERE sequencial_nota_saida IN (88001, 88002) AND sequencial_pedido IS NULL;
