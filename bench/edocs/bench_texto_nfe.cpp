@@ -1,6 +1,7 @@
 // The text of a batch of 50 NF-e of 20 items each, as the send builds it:
-// the header, references, billing, item and payment tag queries of every
-// invoice, each text stored on its invoice.
+// the header, the nine reference queries, billing, item and payment tag
+// queries of every invoice (each item sold through an order), each text
+// stored on its invoice.
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER, in a scratch database copied from the test
 // template (KORVA_TEMPLATE_DB, else the newest one ./tarquel.sh test built).
@@ -41,6 +42,13 @@ INSERT INTO korva_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codi
         cst_pis, cst_cofins)
 SELECT n * 100 + i, n, i, '100' || i, 'Corte ' || i, '02013000', '5101', 'KG', 10, 5, 50, 0, '00', 50, 12, 6, '01', '01'
   FROM generate_series(1, 20000) n, generate_series(1, 20) i;
+-- Each invoice went out for an order whose items carry no export data.
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+SELECT g, g, 1, g, g FROM generate_series(1, 20000) g;
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, quantidade, id_item_nota)
+SELECT n, i, 10, n * 100 + i FROM generate_series(1, 20000) n, generate_series(1, 20) i;
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)
+SELECT n * 100 + i, n, i FROM generate_series(1, 20000) n, generate_series(1, 20) i;
 INSERT INTO korva_nfe.nota_fiscal_fatura SELECT g, g::text, 1000, 0, 1000 FROM generate_series(1, 20000) g;
 INSERT INTO korva_nfe.nota_fiscal_duplicata SELECT g, '001', DATE '2024-06-09', 500 FROM generate_series(1, 20000) g;
 INSERT INTO korva_nfe.nota_fiscal_duplicata SELECT g, '002', DATE '2024-07-09', 500 FROM generate_series(1, 20000) g;

@@ -79,11 +79,19 @@ INSERT INTO korva_nfe.nota_fiscal_autoriza_xml VALUES (8810, 88101) ON CONFLICT 
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
 VALUES (88110, 7002, 1, 8811, 88123) ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
-        vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao, cnpj_credenciadora) VALUES
+        vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao) VALUES
     (88123, 88123, 'F', korva.agora() - interval '1 day', korva.agora() + interval '6 days', 980.00, 7, 'Elo',
-     'AUT88123', '01027058000191')
+     'AUT88123')
 ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.credenciadora_cartao (tipo_integracao_api, descricao, cnpj)
+VALUES (1, 'Credenciadora do checkout', '01027058000191') ON CONFLICT DO NOTHING;
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)
 VALUES (88100, 'Cartão de crédito (checkout)', 'CT', 1) ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca, codigo_empresa)
 VALUES (88123, 88100, 1) ON CONFLICT DO NOTHING;
+
+-- Two invoices of load list 7701 deliver re-delivery orders (counted apart when selected).
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, reentrega)
+VALUES (88901, 1, 7701, 1), (88902, 1, 7701, 1) ON CONFLICT DO NOTHING;
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 88900 + (sequencial_nota_saida - 88000)
+ WHERE sequencial_nota_saida IN (88001, 88002) AND sequencial_pedido IS NULL;

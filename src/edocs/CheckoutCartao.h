@@ -19,4 +19,14 @@ public:
 
 using FabricaCheckoutCartao = std::function<std::unique_ptr<CheckoutCartao>()>;
 
+// The frame registers the integrations' card client here; each window takes
+// it when created (a test may hand its own afterwards).
+namespace registro {
+inline FabricaCheckoutCartao fabricaCheckout;
+}
+
+inline void RegistraFabricaCheckoutCartao(FabricaCheckoutCartao fabrica) { registro::fabricaCheckout = std::move(fabrica); }
+
+inline const FabricaCheckoutCartao& FabricaCheckoutCartaoRegistrada() { return registro::fabricaCheckout; }
+
 }  // namespace korva::edoc

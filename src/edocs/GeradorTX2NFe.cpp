@@ -143,10 +143,12 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& Nota)
         validarSerieEmitentePessoaFisica(serie.toInt(), pessoaFisica);
         AdicionaCamposTX2(linhas, q);
 
-        Tags refs(banco_, sql::TagsNFeRefDocumentos());
-        auto& r = refs.Param("id_nota", Nota.id_nota).Abre();
-        for (; !r.Eof(); r.Next())
-            Parte(linhas, QStringLiteral("Nref"), r);
+        for (const QString& referencias : sql::TagsNFeReferencias()) {
+            Tags refs(banco_, referencias);
+            auto& r = refs.Param("id_nota", Nota.id_nota).Abre();
+            for (; !r.Eof(); r.Next())
+                Parte(linhas, QStringLiteral("Nref"), r);
+        }
 
         Tags fatura(banco_, sql::TagsNFeFatura());
         auto& f = fatura.Param("id_nota", Nota.id_nota).Abre();
@@ -218,10 +220,21 @@ void GeradorTX2NFe::adicionarItensNFe(QStringList& Linhas, int IdNota, qint64 Em
                 Parte(Linhas, QStringLiteral("ADI"), a);
             Linhas << QStringLiteral("SALVARPARTE=DI");
         }
-        incluirExportacaoItemNFe(Linhas, item);
+        if (tem[1]) {
+            adicionarExportacaoItemNFe(Linhas, item);
+            incluirExportacaoItemNFe(Linhas, item);
+        }
         incluirOrigemCombustivelItemNFe(Linhas, item);
         Linhas << QStringLiteral("SALVARITEM");
     }
+}
+
+void GeradorTX2NFe::adicionarExportacaoItemNFe(QStringList& Linhas, qint64 IdItemNota)
+{
+    Tags t(banco_, sql::TagsNFeItemExportacao());
+    auto& q = t.Param("id_item_nota", IdItemNota).Abre();
+    if (!q.IsEmpty())
+        AdicionaCamposTX2(Linhas, q);
 }
 
 void GeradorTX2NFe::incluirExportacaoItemNFe(QStringList& Linhas, qint64 IdItemNota)

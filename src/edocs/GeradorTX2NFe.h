@@ -47,6 +47,8 @@ public:
                                       double Versao, qint64 Empresa);
 
     void incluirPagamentosNFe(QStringList& Linhas, int IdNota);
+    // The export lines of the item's first container row, no block words.
+    void adicionarExportacaoItemNFe(QStringList& Linhas, qint64 IdItemNota);
     void incluirExportacaoItemNFe(QStringList& Linhas, qint64 IdItemNota);
     void incluirOrigemCombustivelItemNFe(QStringList& Linhas, qint64 IdItemNota);
     void adicionarAutorizadosXmlNFe(QStringList& Linhas, int IdNota);

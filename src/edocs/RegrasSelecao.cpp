@@ -45,6 +45,26 @@ ResultadoCancelamento SelecaoCancelamento(const std::vector<NotaSelecionada>& No
     return r;
 }
 
+QString SelecaoCancelamentoCTe(const std::vector<NotaSelecionada>& CTes, int FormaEscolhida)
+{
+    QStringList recusadas;
+    int scan = 0;
+    for (const NotaSelecionada& c : CTes) {
+        if (c.situacao != u"A")
+            recusadas << c.numero;
+        scan += c.forma_emissao == 3;
+    }
+    if (!recusadas.isEmpty())
+        return QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + recusadas.join(QLatin1Char(','))
+               + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! ");
+    if (CTes.empty())
+        return QStringLiteral("Atenção! Selecione uma CTe para prosseguir! ");
+    if (scan > 0 && FormaEscolhida != 3)
+        return QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe "
+                              "selecionada transmitida em Contigência SCAN ");
+    return {};
+}
+
 QString SelecaoReenviarEmail(const std::vector<NotaSelecionada>& Notas)
 {
     QStringList recusadas;

@@ -30,6 +30,8 @@ struct ResultadoCancelamento {
 
 ResultadoCancelamento SelecaoCancelamento(const std::vector<NotaSelecionada>& Notas, int FormaEscolhida,
                                           bool SigSifFechada, bool ExisteGuia);
+// The CT-e cancellation: not authorised, none selected, SCAN while the mode is not SCAN.
+QString SelecaoCancelamentoCTe(const std::vector<NotaSelecionada>& CTes, int FormaEscolhida);
 QString SelecaoReenviarEmail(const std::vector<NotaSelecionada>& Notas);
 QString SelecaoAutorizada(const std::vector<NotaSelecionada>& Notas);
 QString SelecaoFaturamento(const std::vector<NotaSelecionada>& Notas, PaginaSelecao Pagina);

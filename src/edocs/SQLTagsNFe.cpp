@@ -59,7 +59,86 @@ SELECT '4.00' AS "versao_A02",
 )SQL");
 }
 
-QString TagsNFeRefDocumentos()
+// Referenced documents, one Nref part per row, in the order the builder
+// opens them. Each is bound to :id_nota and ends in its key column.
+
+// A complement of an incoming invoice issued here: the invoice it completes.
+QString TagsNFeRefComplementoEntrada()
+{
+    return QStringLiteral(R"SQL(
+SELECT r.chave_acesso AS "refNFe_BA02",
+       r.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_nfe.nota_fiscal r ON r.id_nota_fiscal = n.id_nota_fiscal_referenciada
+ WHERE n.id_nota_fiscal = :id_nota AND n.finalidade_emissao = 2 AND n.tipo_documento = '0'
+   AND r.chave_acesso IS NOT NULL
+)SQL");
+}
+
+// The export-finality NF-e the exported goods came through (CFOP 7501).
+QString nfRefExportacaoIndireta()
+{
+    return QStringLiteral(R"SQL(
+SELECT k.chave AS "refNFe_BA02",
+       0 AS "CHAVE" -- Chave - Não gera tag
+  FROM (SELECT DISTINCT e.chave_nfe AS chave
+          FROM korva_nfe.item_nota i
+          JOIN korva_nfe.item_nota_exportacao e ON e.id_item_nota = i.id_item_nota
+         WHERE i.id_nota_fiscal = :id_nota AND i.cfop = '7501' AND e.chave_nfe IS NOT NULL
+        UNION
+        SELECT c.chave_nfe
+          FROM korva_nfe.item_nota i
+          JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = i.id_nota_fiscal
+          JOIN korva_ven.item_saida_produto sp
+            ON sp.sequencial_nota_saida = s.sequencial_nota_saida AND sp.id_item_nota = i.id_item_nota
+          JOIN korva_ven.item_pedido ip
+            ON ip.sequencial_pedido = s.sequencial_pedido
+           AND coalesce(ip.sequencial_produto_faturamento, ip.sequencial_produto) = sp.sequencial_produto
+          JOIN korva_ven.container_export_indireta c ON c.sequencial_item_pedido = ip.sequencial_item_pedido
+         WHERE i.id_nota_fiscal = :id_nota AND i.cfop = '7501' AND c.chave_nfe IS NOT NULL) k
+ ORDER BY k.chave
+)SQL");
+}
+
+// A return: the invoice returned (ours, or the supplier's as registered).
+QString TagsNFeRefDevolucao()
+{
+    return QStringLiteral(R"SQL(
+SELECT coalesce(r.chave_acesso, ne.chave_acesso_nfe) AS "refNFe_BA02",
+       r.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_nfe.nota_fiscal r ON r.id_nota_fiscal = n.id_nota_fiscal_referenciada
+  LEFT JOIN korva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = r.sequencial_nota AND r.emitente = 1
+ WHERE n.id_nota_fiscal = :id_nota AND n.finalidade_emissao = 4
+   AND coalesce(r.chave_acesso, ne.chave_acesso_nfe) IS NOT NULL
+)SQL");
+}
+
+// The documents an incoming invoice issued here refers to in its register:
+// entry and exit notes and documents read from an XML by their keys, CT-e.
+QString TagsNFeRefEntradaDocumentos()
+{
+    return QStringLiteral(R"SQL(
+SELECT CASE WHEN d.tipo = 'E' THEN ne.chave_acesso_nfe
+            WHEN d.tipo = 'S' THEN ns.chave_acesso
+            WHEN d.tipo = 'I' AND coalesce(d.modelo, '55') <> '57' THEN d.chave_acesso END AS "refNFe_BA02",
+       CASE WHEN d.tipo = 'C' THEN ct.chave_acesso
+            WHEN d.tipo = 'I' AND d.modelo = '57' THEN d.chave_acesso END AS "refCTe_BA19",
+       d.id_nota_entrada_documentos AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal n
+  JOIN korva_mat.nota_entrada_documentos d ON d.sequencial_nota_entrada = n.sequencial_nota
+  LEFT JOIN korva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.nota_entrada_relacionada
+  LEFT JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = d.nota_saida_relacionada
+  LEFT JOIN korva_fis.cte ct ON ct.id_cte = d.id_cte
+ WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = '0' AND d.tipo IN ('E', 'S', 'C', 'I')
+   AND coalesce(CASE WHEN d.tipo = 'E' THEN ne.chave_acesso_nfe WHEN d.tipo = 'S' THEN ns.chave_acesso
+                     WHEN d.tipo = 'C' THEN ct.chave_acesso ELSE d.chave_acesso END, '') <> ''
+ ORDER BY d.id_nota_entrada_documentos
+)SQL");
+}
+
+// The keys typed on an invoice as the documents it refers to.
+QString TagsNFeRefSaidaDocumentos()
 {
     return QStringLiteral(R"SQL(
 SELECT r.chave_referenciada AS "refNFe_BA02",
@@ -68,6 +147,91 @@ SELECT r.chave_referenciada AS "refNFe_BA02",
  WHERE r.id_nota_fiscal = :id_nota
  ORDER BY r.sequencia
 )SQL");
+}
+
+// Tax coupons of a fiscal printer the invoice covers.
+QString TagsNFeRefECF()
+{
+    return QStringLiteral(R"SQL(
+SELECT e.modelo AS "mod_BA21",
+       lpad(e.numero_ecf::text, 3, '0') AS "nECF_BA22",
+       lpad(e.numero_coo::text, 6, '0') AS "nCOO_BA23",
+       e.sequencia AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_ref_ecf e
+ WHERE e.id_nota_fiscal = :id_nota
+ ORDER BY e.sequencia
+)SQL");
+}
+
+// Point-of-sale coupons (NFC-e) the invoice covers.
+QString TagsNFeRefCupom()
+{
+    return QStringLiteral(R"SQL(
+SELECT c.chave_acesso AS "refNFe_BA02",
+       c.id_cupom AS "CHAVE" -- Chave - Não gera tag
+  FROM korva_nfe.nota_fiscal_cupom nc
+  JOIN korva_pdv.cupom c ON c.id_cupom = nc.id_cupom
+ WHERE nc.id_nota_fiscal = :id_nota AND c.chave_acesso IS NOT NULL
+ ORDER BY c.id_cupom
+)SQL");
+}
+
+// Producers' invoices of an incoming invoice issued here: by key when the
+// producer issued an NF-e, else the paper note's data.
+QString TagsNFeRefNotasProdutor()
+{
+    return QStringLiteral(R"SQL(
+SELECT x.chave AS "refNFe_BA02",
+       CASE WHEN x.chave IS NULL THEN to_char(uf.codigo_orgao_sefaz, 'FM00') END AS "cUF_BA11",
+       CASE WHEN x.chave IS NULL THEN to_char(x.emissao, 'YYMM') END AS "AAMM_BA12",
+       CASE WHEN x.chave IS NULL AND length(en.cpf_cnpj) = 14 THEN en.cpf_cnpj END AS "CNPJ_BA13",
+       CASE WHEN x.chave IS NULL AND length(en.cpf_cnpj) < 14 THEN en.cpf_cnpj END AS "CPF_BA14",
+       CASE WHEN x.chave IS NULL THEN coalesce(nullif(trim(pr.inscricao_produtor), ''), 'ISENTO') END AS "IE_BA15",
+       CASE WHEN x.chave IS NULL THEN x.modelo END AS "mod_BA16",
+       CASE WHEN x.chave IS NULL THEN coalesce(nullif(trim(x.serie), ''), '0') END AS "serie_BA17",
+       CASE WHEN x.chave IS NULL THEN x.numero END AS "nNF_BA18",
+       x.id AS "CHAVE" -- Chave - Não gera tag
+  FROM (SELECT d.id_nota_entrada_documentos AS id, nullif(trim(d.np_chave_acesso), '') AS chave,
+               d.np_data_emissao AS emissao, d.np_id_entidade AS id_entidade,
+               d.np_id_propriedade_rural AS id_propriedade,
+               lpad(coalesce(d.np_modelo_documento_fiscal, 4)::text, 2, '0') AS modelo,
+               d.np_serie AS serie, d.np_numero_nota_fiscal_produtor AS numero
+          FROM korva_nfe.nota_fiscal n
+          JOIN korva_mat.nota_entrada_documentos d ON d.sequencial_nota_entrada = n.sequencial_nota
+         WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = '0' AND d.tipo = 'P'
+        UNION ALL
+        SELECT d.id_nota_entrada_documentos, nullif(trim(p.chave_acesso), ''), p.data_emissao, p.id_entidade, NULL,
+               '04', p.serie, p.numero::text
+          FROM korva_nfe.nota_fiscal n
+          JOIN korva_mat.nota_entrada_documentos d ON d.sequencial_nota_entrada = n.sequencial_nota
+          JOIN korva_pec.nota_fiscal_produtor p ON p.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
+         WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = '0' AND d.tipo = 'R') x
+  LEFT JOIN korva_ven.entidade en ON en.id_entidade = x.id_entidade
+  LEFT JOIN korva_mat.estado uf ON uf.uf = en.uf
+  LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = x.id_propriedade
+ ORDER BY x.id
+)SQL");
+}
+
+// The return of goods received for export (CFOP 5503/6503): the NF-e they came through.
+QString TagsNFeRefDevolucaoExportIndireta()
+{
+    return QStringLiteral(R"SQL(
+SELECT k.chave AS "refNFe_BA02",
+       0 AS "CHAVE" -- Chave - Não gera tag
+  FROM (SELECT DISTINCT e.chave_nfe AS chave
+          FROM korva_nfe.item_nota i
+          JOIN korva_nfe.item_nota_exportacao e ON e.id_item_nota = i.id_item_nota
+         WHERE i.id_nota_fiscal = :id_nota AND i.cfop IN ('5503', '6503') AND e.chave_nfe IS NOT NULL) k
+ ORDER BY k.chave
+)SQL");
+}
+
+QStringList TagsNFeReferencias()
+{
+    return {TagsNFeRefComplementoEntrada(), nfRefExportacaoIndireta(),     TagsNFeRefDevolucao(),
+            TagsNFeRefEntradaDocumentos(),  TagsNFeRefSaidaDocumentos(),   TagsNFeRefECF(),
+            TagsNFeRefCupom(),              TagsNFeRefNotasProdutor(),     TagsNFeRefDevolucaoExportIndireta()};
 }
 
 QString TagsNFeFatura()
@@ -126,6 +290,9 @@ SELECT CASE WHEN length(e.cpf_cnpj) = 14 THEN e.cpf_cnpj END AS "CNPJ_GA02",
        0 AS "CHAVE" -- Chave - Não gera tag
   FROM korva_nfe.nota_fiscal_autoriza_xml a
   JOIN korva_ven.entidade e ON e.id_entidade = a.id_entidade
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = a.id_nota_fiscal
+  -- A company without an XML version configured sends none.
+  JOIN korva_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa AND trim(p.versao_xml) <> ''
  WHERE a.id_nota_fiscal = :id_nota
  ORDER BY a.id_entidade
 )SQL");
@@ -172,6 +339,21 @@ QString GruposDosItens()
 SELECT i.id_item_nota,
        CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_di d WHERE d.id_item_nota = i.id_item_nota) THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM korva_nfe.item_nota_exportacao x WHERE x.id_item_nota = i.id_item_nota)
+              OR EXISTS (SELECT 1
+                           FROM korva_mat.nota_saida s
+                           JOIN korva_ven.item_saida_produto sp
+                             ON sp.sequencial_nota_saida = s.sequencial_nota_saida AND sp.id_item_nota = i.id_item_nota
+                           JOIN korva_ven.item_pedido ip
+                             ON ip.sequencial_pedido = s.sequencial_pedido
+                            AND coalesce(ip.sequencial_produto_faturamento, ip.sequencial_produto) = sp.sequencial_produto
+                          WHERE s.id_nota_fiscal = i.id_nota_fiscal
+                            AND (EXISTS (SELECT 1 FROM korva_ven.container_produto c
+                                          WHERE c.sequencial_pedido = ip.sequencial_pedido
+                                            AND c.sequencial_produto = ip.sequencial_produto)
+                                 OR EXISTS (SELECT 1 FROM korva_ven.item_pedido_exportacao e
+                                             WHERE e.sequencial_item_pedido = ip.sequencial_item_pedido)
+                                 OR EXISTS (SELECT 1 FROM korva_ven.container_export_indireta c
+                                             WHERE c.sequencial_item_pedido = ip.sequencial_item_pedido)))
             THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM korva_ven.produto_origem_combustivel o
                           WHERE o.sequencial_produto = i.sequencial_produto) THEN 1 ELSE 0 END
@@ -212,25 +394,86 @@ SELECT to_char(a.numero_adicao, 'FM999') AS "nAdicao_I26",
 )SQL");
 }
 
+// The order item an NF-e item was billed from: its outgoing invoice's order
+// item whose billing product is the sold product. Companies without an XML
+// version configured send no export data.
+static const char* kItemDoPedido = R"SQL(
+WITH item_do_pedido AS (
+    SELECT i.id_item_nota, i.quantidade, ip.sequencial_item_pedido, ip.sequencial_pedido,
+           ip.sequencial_produto, p.versao_xml
+      FROM korva_nfe.item_nota i
+      JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+      JOIN korva_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa AND trim(p.versao_xml) <> ''
+      JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
+      JOIN korva_ven.item_saida_produto sp
+        ON sp.sequencial_nota_saida = s.sequencial_nota_saida AND sp.id_item_nota = i.id_item_nota
+      JOIN korva_ven.item_pedido ip
+        ON ip.sequencial_pedido = s.sequencial_pedido
+       AND coalesce(ip.sequencial_produto_faturamento, ip.sequencial_produto) = sp.sequencial_produto
+     WHERE i.id_item_nota = :id_item_nota)
+)SQL";
+
+QString TagsNFeItemExportacao()
+{
+    return QString::fromUtf8(kItemDoPedido) + QStringLiteral(R"SQL(
+SELECT c.drawback AS nDraw_I51,
+       c.numero_re AS nRE_I53,
+       NULL::varchar AS chNFe_I54,
+       NULL::varchar AS qExport_I55,
+       x.id_item_nota -- Chave - Não gera tag - Sempre deixar na ultima coluna
+  FROM item_do_pedido x
+  JOIN korva_ven.container_produto c
+    ON c.sequencial_pedido = x.sequencial_pedido AND c.sequencial_produto = x.sequencial_produto
+ ORDER BY c.id_container_produto
+)SQL");
+}
+
 QString DetExportIndireta()
 {
-    return QStringLiteral(R"SQL(
-SELECT x.numero_re AS "nRE_I53",
-       x.chave_nfe AS "chNFe_I54",
-       to_char(x.quantidade, 'FM99999999990.0000') AS "qExport_I55",
-       x.sequencia AS "CHAVE" -- Chave - Não gera tag
-  FROM korva_nfe.item_nota_exportacao x
- WHERE x.id_item_nota = :id_item_nota AND x.chave_nfe IS NOT NULL
- ORDER BY x.sequencia
+    // The item's own export rows, its order item's, then the order item's
+    // containers, which share the item's quantity (4 places, truncated; the
+    // difference goes to the first container).
+    return QString::fromUtf8(kItemDoPedido) + QStringLiteral(R"SQL(
+, containers AS (
+    SELECT c.*, x.quantidade AS quantidade_item,
+           row_number() OVER (ORDER BY c.id_container_export_indireta) AS ordem,
+           count(*) OVER () AS total
+      FROM item_do_pedido x
+      JOIN korva_ven.container_export_indireta c ON c.sequencial_item_pedido = x.sequencial_item_pedido
+     WHERE x.versao_xml NOT LIKE '2%')
+SELECT r."nRE_I53", r."chNFe_I54", r."qExport_I55", r."CHAVE" -- Chave - Não gera tag
+  FROM (SELECT 1 AS origem, e.sequencia AS ordem, e.numero_re AS "nRE_I53", e.chave_nfe AS "chNFe_I54",
+               to_char(e.quantidade, 'FM99999999990.0000') AS "qExport_I55", e.sequencia AS "CHAVE"
+          FROM korva_nfe.item_nota_exportacao e
+          JOIN korva_nfe.item_nota i ON i.id_item_nota = e.id_item_nota
+          JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = i.id_nota_fiscal
+          LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa
+         WHERE e.id_item_nota = :id_item_nota AND e.chave_nfe IS NOT NULL
+           AND coalesce(p.versao_xml, '4') NOT LIKE '2%'
+        UNION ALL
+        SELECT 2, e.sequencia, e.numero_re, e.chave_nfe, to_char(e.quantidade, 'FM99999999990.0000'), e.sequencia
+          FROM item_do_pedido x
+          JOIN korva_ven.item_pedido_exportacao e ON e.sequencial_item_pedido = x.sequencial_item_pedido
+         WHERE e.chave_nfe IS NOT NULL AND x.versao_xml NOT LIKE '2%'
+        UNION ALL
+        SELECT 3, c.ordem, c.numero_re, c.chave_nfe,
+               to_char(trunc(c.quantidade_item / c.total, 4)
+                       + CASE WHEN c.ordem = 1 THEN c.quantidade_item - trunc(c.quantidade_item / c.total, 4) * c.total
+                              ELSE 0 END, 'FM99999999990.0000'),
+               c.id_container_export_indireta
+          FROM containers c) r
+ ORDER BY r.origem, r.ordem
 )SQL");
 }
 
 QString BuscaDrawBack()
 {
-    return QStringLiteral(R"SQL(
-SELECT min(x.numero_drawback) AS numero_drawnback
-  FROM korva_nfe.item_nota_exportacao x
- WHERE x.id_item_nota = :id_item_nota
+    return QString::fromUtf8(kItemDoPedido) + QStringLiteral(R"SQL(
+SELECT coalesce((SELECT min(e.numero_drawback) FROM korva_nfe.item_nota_exportacao e
+                  WHERE e.id_item_nota = :id_item_nota),
+                (SELECT min(e.numero_drawback) FROM item_do_pedido x
+                   JOIN korva_ven.item_pedido_exportacao e ON e.sequencial_item_pedido = x.sequencial_item_pedido))
+       AS numero_drawnback
 )SQL");
 }
 
@@ -258,14 +501,17 @@ SELECT coalesce(n.forma_pgto_sefaz, '03') AS "TPAG_YA02",
        CASE WHEN :nt_110 = 1
             THEN CASE WHEN n.tipo_documento = '0' THEN NULL
                       WHEN :indicador = '1' THEN :cnpj_intermediador
-                      ELSE h.cnpj_credenciadora END
-            ELSE h.cnpj_credenciadora END AS "CNPJ_YA05",
+                      ELSE a.cnpj END
+            ELSE a.cnpj END AS "CNPJ_YA05",
        upper(h.bandeira) AS "TBAND_YA06",
        h.codigo_autorizacao AS "CAUT_YA07",
        '0.00' AS "VTROCO_YA09",
        n.id_nota_fiscal AS "CHAVE" -- Chave - Não gera tag
   FROM korva_nfe.nota_fiscal n
   JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
+  JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
+  JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca AND e.tipo = 'CT'
+  JOIN korva_fin.credenciadora_cartao a ON a.tipo_integracao_api = e.tipo_integracao_api
   JOIN LATERAL (SELECT * FROM korva_ven.historico_transacao_cartao h
                  WHERE h.sequencial_pedido = s.sequencial_pedido
                  ORDER BY h.data DESC, h.id_historico_transacao_cartao DESC LIMIT 1) h ON true

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The NF-e tag queries: each column's alias is the field's TX2 name (tag,
 // "_", the layout's identifier); the last column is the key that opens the
@@ -8,7 +9,8 @@
 namespace korva::edoc::sql {
 
 QString TagsNFe();              // :id_nota, :AMBIENTE, :hashCSRT
-QString TagsNFeRefDocumentos();  // :id_nota
+// The nine referenced-document queries (:id_nota), in the builder's order.
+QStringList TagsNFeReferencias();
 QString TagsNFeFatura();         // :id_nota
 QString TagsNFeDuplicatas();     // :id_nota
 QString TagsNFeExportacao();     // :id_nota
@@ -18,6 +20,7 @@ QString TagsNFeItem();           // :id_nota_fiscal, :AMBIENTE
 QString GruposDosItens();       // :id_nota_fiscal (item, has DI, export, fuel)
 QString TagsNFeItemDI();         // :id_item_nota
 QString TagsNFeItemDIAdicoes();  // :id_item_nota_di
+QString TagsNFeItemExportacao();
 QString DetExportIndireta();     // :id_item_nota
 QString BuscaDrawBack();         // :id_item_nota
 QString OrigemCombustivel();     // :id_item_nota

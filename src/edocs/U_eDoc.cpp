@@ -52,6 +52,7 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     SetCaption(QStringLiteral("Gerenciador e-Doc"));
     resize(1020, 605);
     F_eDoc = this;
+    FabricaCheckout = korva::edoc::FabricaCheckoutCartaoRegistrada();
 
     PreparaQuery(Q_NFe, "Q_NFe", SQLNFe());
     PreparaQuery(Q_NotasDestinadas, "Q_NotasDestinadas", SQLNotasDestinadas());
@@ -72,7 +73,13 @@ TF_eDoc::TF_eDoc(QObject* owner) : TF_Single_Form5(owner), ui_(std::make_unique<
     };
     Q_NFe.AfterOpen = valorTotal;
     Q_OrdemCompra.AfterOpen = valorTotal;
-    Q_Romaneio.AfterOpen = valorTotal;
+    Q_Romaneio.AfterOpen = [this, valorTotal](platform::db::DataSet& q) {
+        valorTotal(q);
+        if (auto* f = q.FindField("PESO_BRUTO"))
+            f->DisplayFormat = QStringLiteral("#,0.000");
+        v_sequencial_romaneio_selecionado =
+            q.IsEmpty() ? 0 : int(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    };
 
     DS_NFe.SetDataSet(&Q_NFe);
     DS_Cte.SetDataSet(&Q_Cte);

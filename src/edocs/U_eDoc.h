@@ -9,6 +9,7 @@
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/TiposEDoc.h"
 #include "src/foundation/forms/C_Single_Form5.h"
+#include "src/printing/api/ImpressaoBoletos.h"
 
 #include <QColor>
 #include <QTimer>
@@ -117,6 +118,11 @@ public:
 
     // NF-e send and resolve.
     platform::db::Query& selecionarNFe();
+    void selecionarNotasOrdemCompra();
+    // Also counts the marked re-delivery rows (V_QtdeReentradaSelecionado).
+    void selecionarNotasRomaneio();
+    // The grid whose marks make the selection; none on the NF-e page.
+    platform::ui::DBGrid* gridAtiva();
     bool validarSelecaoNFe(const QString& Operacao);
     void btnEnviaClick();
     void btnResolveClick();
@@ -142,7 +148,22 @@ public:
     void validarRegraTransportadora(int IdNota);
     void setarFormaEmissaoNFe(int IdNota, int Forma);
     void aplicarFormaEmissaoNFe(korva::edoc::TNFe& Nota);
-    void atualizarNumeracaoNFe(korva::edoc::TNFe& Nota);
+    // Number, series and key of the list's current invoice, as the database
+    // has them now, into the list and the page's document list.
+    void atualizarNumeracaoNFe(platform::db::Query& Lista);
+    // Where the outside integrations and carriers' notices join the send.
+    void validarPreAutorizacoesSupplierPay();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void cancelarFaturamentoSupplierPay(int IdNota);
+    void enviarViagemMonitoramento();
+    void enviarRomaneioSafeTrace();
+    void enviarIntegracaoTrafegus();
+    // The romaneio's billing-date check, the carriers' e-mail and the
+    // expedition files: also with their own work.
+    void validarDataFaturamentoRomaneio();
+    void EnviarEmailTransportadora(platform::db::Query& Notas);
+    void enviarArquivosExpedicao(platform::db::Query& Notas);
     korva::edoc::ContextoTX2NFe ContextoTX2();
     static QString CsrtDaInstalacao();
 
@@ -153,12 +174,39 @@ public:
     // Boletos of the invoices under list 7 (titles of list 9).
     bool verificaHomologacaoBoletos();
     bool semTitulosEmAberto();
+    // "SM" (the system's own boletos) unless the titles' account says otherwise.
+    QString retornaTipoRemessaConta();
+    void processarBoletos(platform::db::Query& Lista);
+    // Errors are logged in red; the invoices keep their situation.
+    void gerarBoletos(platform::db::Query& Lista, korva::impressao::TOperacaoBoleto Operacao);
+    void gerarBoletosPlugBoleto();
 
     // Lookups and checks of the documents.
     qint64 retornaEmpresaNFe(int IdNota);
     QString retornaCnpjIntermediadorNFe(int IdNota);
     QString retornaIdentificacaoPerfilNFe(int IdNota);
     bool verificaGuiaRecolhimentoCompraGado(qint64 IdOrdemCompraGado, qint64 Empresa);
+    qint64 retornaEmpresaCupom(qint64 IdCupom);
+    qint64 retornaCategoriaCupom(qint64 IdCupom);
+    QString retornaCnpjIntermediadorCategoriaPDV(qint64 Categoria);
+    QString retornaIdentificacaoPerfilCategoriaPDV(qint64 Categoria);
+    // 0 when the CT-e is issued by this system.
+    double documentoCTeEmitidoForaSistema(qint64 IdCte);
+    // From when a technical note's version applies (01/01/2021: not in force).
+    QDateTime dataVigenciaNotaTecnica(const QString& CodTecnico, const QString& ModeloDocumento, const QString& Ambiente,
+                                      double Versao, qint64 Empresa);
+    QDateTime dataVigenciaNotaTecnicaCupom(const QString& CodTecnico, const QString& ModeloDocumento,
+                                           const QString& Ambiente, double Versao, qint64 Empresa);
+    QDateTime dataVigenciaNotaTecnicaMDFe(const QString& CodigoNota, double Versao, qint64 IdMdfe);
+    bool notaTecnicaVigenteVersao(const QString& Nota, double Versao, qint64 IdMdfe);
+    bool notaTecnicaVigente(qint64 IdMdfe);
+    // "emaildestinatario=" + the billing e-mails of the party that takes the
+    // service; a blank address logs three red lines.
+    void adicionarEmailDestinatarioCTe(QStringList& CTe, qint64 IdCte);
+    // "NORMAL" or "CONTINGENCIA" (then the environment and FS-DA are shown).
+    void retornaModoCTe(QString& Modo);
+    // First letter of the environment shown, "P" before any answer.
+    QString AmbienteDaJanela() const;
     // Refuses with an error box and aborts; returns when the dates agree.
     void validarDataFaturamento(const QString& DataFaturamento, const QString& DataNota, qint64 Empresa);
     // Runs in the caller's transaction: commits nothing of its own.
@@ -170,6 +218,7 @@ public:
     // refusal; answers "1" when outgoing invoices are involved, else "0".
     QString verificaSelecaoCancelamento(platform::db::Query& Notas);
     // Each warns and aborts on a refusal.
+    QString verificaSelecaoCancelamentoCTe(platform::db::Query& CTes);
     void verificaSelecaoReenviarEmail(platform::db::Query& Notas);
     void verificaSelecaoAutorizada(platform::db::Query& Notas);
     void verificaSelecaoFaturamento(platform::db::Query& Notas);
@@ -195,6 +244,9 @@ public:
     bool V_ExistGuiaRecolhimento = false;
     bool vPermiteContigenciaFSDA = true;
     int vParametroDataFaturamento = 0;
+    int V_QtdeReentradaSelecionado = 0;
+    // The load list of the romaneio page's first row.
+    int v_sequencial_romaneio_selecionado = 0;
     int vCodigoEmpresa = 0;
     QString vDataFaturamento;
     QVariant vIdEntidadePreferencias;

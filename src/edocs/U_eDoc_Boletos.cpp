@@ -1,8 +1,11 @@
-// Checks of the boletos of the invoices just sent: whether every account
-// and collection kind may print them, and whether titles are still open.
+// Boletos of the invoices just sent: generated and mailed through the
+// boleto printing when the account's remittance kind is the system's own,
+// after checking that every account and collection kind may print them.
 #include "src/edocs/U_eDoc.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AvisosFiscais.h"
 
@@ -47,4 +50,119 @@ SELECT count(*) AS abertos
  WHERE ci.chave = 9 AND t.data_baixa IS NULL)SQL");
     q.Open();
     return q.FieldByName(QStringLiteral("abertos"))->AsInteger() == 0;
+}
+
+namespace {
+
+const QColor kPretoBoleto(Qt::black);
+const QColor kVermelhoBoleto(Qt::red);
+
+// Empties the boleto lists when the boleto form is done with them, also on
+// a failure.
+struct ListasDosBoletos {
+    ~ListasDosBoletos()
+    {
+        try {
+            korva::LimpaClausulaIn(7);
+            korva::LimpaClausulaIn(9);
+        } catch (...) {
+        }
+    }
+};
+
+}  // namespace
+
+QString TF_eDoc::retornaTipoRemessaConta()
+{
+    // The account of the first open collected title of the selected invoices.
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral(R"SQL(
+SELECT c.tipo_remessa
+  FROM korva.clausula_in ci
+  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
+  JOIN korva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = s.sequencial_nota_saida
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca AND e.tipo = 'CO'
+  LEFT JOIN korva_fin.conta_corrente c
+         ON c.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente)
+ WHERE ci.chave = 1 AND t.data_baixa IS NULL
+ ORDER BY s.nota_saida, t.sequencial_titulo_receber
+ LIMIT 1)SQL");
+    q.Open();
+    const QString tipo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("tipo_remessa"))->AsString().trimmed();
+    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+void TF_eDoc::gerarBoletosPlugBoleto()
+{
+    // The boleto web-service route comes with its own work; until then it
+    // says so in the log and the titles keep no boleto.
+    exibirLog(QStringLiteral("\"Boletos pela API de boletos\" ainda não está disponível nesta versão do Gerenciador e-Doc."),
+              kVermelhoBoleto);
+}
+
+void TF_eDoc::processarBoletos(platform::db::Query& Lista)
+{
+    Lista.Close();
+    Lista.Open();
+    const QString tipo = retornaTipoRemessaConta();
+    if (tipo == u"SM") {
+        const bool temLinha = !Lista.IsEmpty()
+                              && !Lista.FieldByName(QStringLiteral("linha_digitavel"))->AsString().trimmed().isEmpty();
+        gerarBoletos(Lista, temLinha ? korva::impressao::TOperacaoBoleto::opReenviar
+                                     : korva::impressao::TOperacaoBoleto::opEnviar);
+    } else if (tipo == u"PM" || tipo == u"PA") {
+        gerarBoletosPlugBoleto();
+    }
+}
+
+void TF_eDoc::gerarBoletos(platform::db::Query& Lista, korva::impressao::TOperacaoBoleto Operacao)
+{
+    try {
+        korva::LimpaClausulaIn(7);
+        for (Lista.First(); !Lista.Eof(); Lista.Next())
+            if (Lista.FieldByName(QStringLiteral("situacao"))->AsString().startsWith(QLatin1Char('A')))
+                korva::InsereClausulaIn(7, Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
+        Lista.First();
+
+        platform::db::Query docs(&Data_Base());
+        docs.SQL() << QStringLiteral(R"SQL(
+SELECT n.codigo_empresa, s.sequencial_romaneio, s.sequencial_nota_saida,
+       CASE WHEN e.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata
+  FROM korva.clausula_in ci
+  JOIN korva_nfe.nota_fiscal n ON n.id_nota_fiscal = ci.numero
+  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal
+  LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
+  LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
+ WHERE ci.chave = 7
+ ORDER BY s.sequencial_nota_saida DESC)SQL");
+        docs.Open();
+        bool devidos = false;
+        double empresa = 0;
+        for (; !docs.Eof(); docs.Next()) {
+            empresa = docs.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat();
+            if (docs.FieldByName(QStringLiteral("duplicata"))->AsString() == u"S")
+                continue;
+            korva::InsereClausulaIn(9, docs.FieldByName(QStringLiteral("sequencial_nota_saida"))->AsFloat());
+            devidos = true;
+        }
+        if (!devidos || retornaTipoRemessaConta() != u"SM")
+            return;
+        korva::impressao::ImpressaoBoletos& boletos = korva::impressao::ImpressaoBoletosRegistrada();
+        const ListasDosBoletos limpa;
+        korva::impressao::OpcoesBoleto opcoes;
+        opcoes.Empresa = empresa;
+        opcoes.EnviaBoletoApenasSeNaoExistir = 1;
+        exibirLog(QString(), kPretoBoleto);
+        if (verificaHomologacaoBoletos()) {
+            exibirLog(QStringLiteral("Iniciando geração e envio dos Boletos..."), kPretoBoleto);
+            if (boletos.GerenciarGeracaoBoleto(opcoes, Operacao, true, false))
+                exibirLog(QStringLiteral("Geração dos Boletos Concluída..."), Qt::darkGreen);
+            else
+                exibirLog(QStringLiteral("Falha no Envio dos Boletos!"), kVermelhoBoleto);
+        }
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoBoleto);
+    }
 }

@@ -1,14 +1,20 @@
-// Single-value lookups of an invoice and the checks the document actions
-// run: cattle-purchase guides, the billing date, retained ICMS-ST units.
+// Single-value lookups of an invoice, a coupon, a CT-e and an MDF-e, and the
+// checks the document actions run: technical notes, cattle-purchase guides,
+// the billing date, retained ICMS-ST units, the CT-e's e-mail line and mode.
 #include "src/edocs/U_eDoc.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
+#include "src/edocs/GeradorTX2NFe.h"
 #include "src/edocs/RegrasSelecao.h"
 #include "src/edocs/RegrasTX2.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 
 namespace {
 
@@ -46,6 +52,144 @@ QString TF_eDoc::retornaIdentificacaoPerfilNFe(int IdNota)
                                    "WHERE n.id_nota_fiscal = :id"),
                     QStringLiteral("id"), IdNota)
         .toString();
+}
+
+qint64 TF_eDoc::retornaEmpresaCupom(qint64 IdCupom)
+{
+    // The coupon connection reaches this same database.
+    return Primeiro(QStringLiteral("SELECT codigo_empresa FROM korva_pdv.cupom WHERE id_cupom = :id"),
+                    QStringLiteral("id"), IdCupom)
+        .toLongLong();
+}
+
+qint64 TF_eDoc::retornaCategoriaCupom(qint64 IdCupom)
+{
+    return Primeiro(QStringLiteral("SELECT sequencial_categoria_pedido FROM korva_pdv.cupom WHERE id_cupom = :id"),
+                    QStringLiteral("id"), IdCupom)
+        .toLongLong();
+}
+
+QString TF_eDoc::retornaCnpjIntermediadorCategoriaPDV(qint64 Categoria)
+{
+    return Primeiro(QStringLiteral("SELECT cnpj_intermediador FROM korva_pdv.categoria_pedido "
+                                   "WHERE sequencial_categoria_pedido = :categoria"),
+                    QStringLiteral("categoria"), Categoria)
+        .toString();
+}
+
+QString TF_eDoc::retornaIdentificacaoPerfilCategoriaPDV(qint64 Categoria)
+{
+    return Primeiro(QStringLiteral("SELECT identificacao_perfil FROM korva_pdv.categoria_pedido "
+                                   "WHERE sequencial_categoria_pedido = :categoria"),
+                    QStringLiteral("categoria"), Categoria)
+        .toString();
+}
+
+double TF_eDoc::documentoCTeEmitidoForaSistema(qint64 IdCte)
+{
+    return Primeiro(QStringLiteral("SELECT coalesce(c.documento_emitido_fora_sistema, 0) FROM korva_fis.cte t "
+                                   "JOIN korva_fis.categoria_cte c ON c.id_categoria_cte = t.id_categoria_cte "
+                                   "WHERE t.id_cte = :id"),
+                    QStringLiteral("id"), IdCte)
+        .toDouble();
+}
+
+QString TF_eDoc::AmbienteDaJanela() const
+{
+    // "-" is the label before any status answer.
+    const QString ambiente = lblAmbiente->text().trimmed();
+    return ambiente.isEmpty() || ambiente == u"-" ? QStringLiteral("P") : ambiente.left(1).toUpper();
+}
+
+QDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& CodTecnico, const QString& ModeloDocumento,
+                                           const QString& Ambiente, double Versao, qint64 Empresa)
+{
+    korva::edoc::GeradorTX2NFe gerador(Data_Base(), {});
+    return gerador.dataVigenciaNotaTecnica(CodTecnico, ModeloDocumento, Ambiente, Versao, Empresa);
+}
+
+QDateTime TF_eDoc::dataVigenciaNotaTecnicaCupom(const QString& CodTecnico, const QString& ModeloDocumento,
+                                                const QString& Ambiente, double Versao, qint64 Empresa)
+{
+    // The coupon connection reaches this same database: one statement serves both.
+    return dataVigenciaNotaTecnica(CodTecnico, ModeloDocumento, Ambiente, Versao, Empresa);
+}
+
+QDateTime TF_eDoc::dataVigenciaNotaTecnicaMDFe(const QString& CodigoNota, double Versao, qint64 IdMdfe)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral("SELECT codigo_empresa, coalesce(nullif(trim(modelo_codigo_documento), ''), '58') AS modelo "
+                              "FROM korva_fis.mdfe WHERE id_mdfe = :id");
+    q.ParamByName(QStringLiteral("id"))->SetAsInteger(IdMdfe);
+    q.Open();
+    if (q.IsEmpty())
+        return QDateTime(QDate(2021, 1, 1), QTime(0, 0));
+    return dataVigenciaNotaTecnica(CodigoNota, q.FieldByName(QStringLiteral("modelo"))->AsString(), AmbienteDaJanela(),
+                                   Versao, q.FieldByName(QStringLiteral("codigo_empresa"))->AsInteger());
+}
+
+bool TF_eDoc::notaTecnicaVigenteVersao(const QString& Nota, double Versao, qint64 IdMdfe)
+{
+    const QDateTime vigencia = dataVigenciaNotaTecnicaMDFe(Nota, Versao, IdMdfe);
+    return vigencia > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && vigencia <= korva::RetornaDataServidor();
+}
+
+bool TF_eDoc::notaTecnicaVigente(qint64 IdMdfe)
+{
+    return notaTecnicaVigenteVersao(QStringLiteral("2021.001"), 1.01, IdMdfe);
+}
+
+void TF_eDoc::adicionarEmailDestinatarioCTe(QStringList& CTe, qint64 IdCte)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << QStringLiteral(R"SQL(
+SELECT DISTINCT x.entidade, x.id_entidade, e.nome, m.email
+  FROM (SELECT CASE c.tomador_papel WHEN 4 THEN 'Tomador' WHEN 0 THEN 'Remetente' WHEN 3 THEN 'Destinatario'
+                                    WHEN 2 THEN 'Recebedor' WHEN 1 THEN 'Expedidor' END AS entidade,
+               CASE c.tomador_papel WHEN 4 THEN c.tomador_id_entidade WHEN 0 THEN c.remetente_id_entidade
+                                    WHEN 3 THEN c.destinatario_id_entidade WHEN 2 THEN c.recebedor_id_entidade
+                                    WHEN 1 THEN c.expedidor_id_entidade END AS id_entidade
+          FROM korva_fis.cte c
+         WHERE c.id_cte = :id_cte) x
+  JOIN korva_ven.entidade e ON e.id_entidade = x.id_entidade
+  JOIN korva_ven.entidade_email m ON m.id_entidade = x.id_entidade AND m.tipo_mail = 'FA'
+ ORDER BY 1, 2, 3, 4)SQL");
+    q.ParamByName(QStringLiteral("id_cte"))->SetAsInteger(IdCte);
+    q.Open();
+    QString lista;
+    for (; !q.Eof(); q.Next()) {
+        const QString email = q.FieldByName(QStringLiteral("email"))->AsString();
+        const QString entidade = q.FieldByName(QStringLiteral("entidade"))->AsString();
+        if (!email.trimmed().isEmpty()) {
+            lista = lista.isEmpty() ? email : lista.trimmed() + QLatin1Char(',') + email;
+            continue;
+        }
+        exibirLog(QStringLiteral("Email não enviado ao ") + entidade, Qt::red);
+        exibirLog(QStringLiteral("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\""), Qt::red);
+        exibirLog(entidade + QStringLiteral(": ") + q.FieldByName(QStringLiteral("id_entidade"))->AsString()
+                      + QStringLiteral(" - ") + q.FieldByName(QStringLiteral("nome"))->AsString(),
+                  Qt::red);
+    }
+    CTe << QStringLiteral("emaildestinatario=") + lista;
+}
+
+void TF_eDoc::retornaModoCTe(QString& Modo)
+{
+    const QString resposta = cliente_.Get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    korva::edoc::validaException(resposta, cliente_.Delimitador());
+    const QString maiusculas = resposta.toUpper();
+    if (!maiusculas.contains(QLatin1String("MODOOPERACAO=FSDA"))) {
+        Modo = QStringLiteral("NORMAL");
+        return;
+    }
+    Modo = QStringLiteral("CONTINGENCIA");
+    // Without "AMBIENTE=" the ninth character stands for the environment.
+    const qsizetype marca = maiusculas.indexOf(QLatin1String("AMBIENTE="));
+    const qsizetype posicao = marca >= 0 ? marca + 9 : 8;
+    const QChar ambiente = posicao < resposta.size() ? resposta.at(posicao) : QChar();
+    lblAmbiente->setText(ambiente == u'2' ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    comboModo->setCurrentIndex(1);
+    GroupBoxMotivoContingencia->setVisible(true);
 }
 
 bool TF_eDoc::verificaGuiaRecolhimentoCompraGado(qint64 IdOrdemCompraGado, qint64 Empresa)
@@ -229,6 +373,13 @@ void Recusa(const QString& Aviso)
 }
 
 }  // namespace
+
+QString TF_eDoc::verificaSelecaoCancelamentoCTe(platform::db::Query& CTes)
+{
+    Recusa(korva::edoc::SelecaoCancelamentoCTe(LeSelecao(CTes, false), retornaFormaEmissaoNFe().codigo));
+    // No outgoing invoice is involved in a CT-e cancellation.
+    return QStringLiteral("0");
+}
 
 void TF_eDoc::verificaSelecaoReenviarEmail(platform::db::Query& Notas)
 {

@@ -131,15 +131,7 @@ void TF_eDoc::btnTermoCompromissoClick()
 QString TF_eDoc::RomaneiosDoTermo()
 {
     korva::LimpaClausulaIn(1);
-    if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty()) {
-        const auto marca = Q_Romaneio.GetBookmark();
-        Q_Romaneio.DisableControls();
-        for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next())
-            if (Q_Romaneio.FieldByName("SEL")->AsInteger() == 1)
-                korva::InsereClausulaIn(1, Q_Romaneio.FieldByName("ID_NOTA_FISCAL")->AsFloat());
-        Q_Romaneio.GotoBookmark(marca);
-        Q_Romaneio.EnableControls();
-    }
+    selecionarNotasRomaneio();
     QStringList romaneios;
     const auto q = korva::sql::Abre(SQLRomaneiosDasNotas());
     for (q->First(); !q->Eof(); q->Next())

@@ -68,35 +68,90 @@ platform::db::Query& TF_eDoc::selecionarNFe()
 {
     korva::LimpaClausulaIn(1);
     korva::LimpaClausulaIn(10);
-    const auto marcadas = [](platform::db::Query& q) {
-        if (!q.Active())
-            return;
-        for (q.First(); !q.Eof(); q.Next())
-            if (q.FieldByName(QStringLiteral("SEL"))->AsInteger() == 1)
-                korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
-        q.First();
-    };
     if (PaginaVisivel(TabSheetNFe)) {
         if (Q_NFe.Active() && !Q_NFe.IsEmpty())
             korva::InsereClausulaIn(1, Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+    } else if (PaginaVisivel(TabSheetNFSe)) {
+        if (Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
+            korva::InsereClausulaIn(1, Q_NFSe.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
+            korva::InsereClausulaIn(10, Q_NFSe.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsInteger());
+        }
     } else if (PaginaVisivel(TabSheetOrdemCompra)) {
-        marcadas(Q_OrdemCompra);
+        selecionarNotasOrdemCompra();
     } else if (PaginaVisivel(TabSheetRomaneio)) {
-        marcadas(Q_Romaneio);
+        selecionarNotasRomaneio();
     }
     Q_NFeSelecionada.Close();
     Q_NFeSelecionada.SetDatabase(&Data_Base());
+    // Kept in memory: the number refresh and the cancellation dialog edit it.
+    Q_NFeSelecionada.SetCachedUpdates(true);
     Q_NFeSelecionada.SQL().Clear();
     Q_NFeSelecionada.SQL() << QStringLiteral(R"SQL(
-SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.chave_acesso, n.tipo_documento,
-       n.forma_emissao, n.codigo_empresa,
+SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.chave_acesso,
        substr(korva_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) AS situacao_nota,
-       substr(korva_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) AS modo
+       substr(korva_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) AS modo,
+       n.id_entidade_destino AS id_entidade_dest, n.nome_destinatario AS nome_dest, n.sequencial_nota,
+       n.tipo_documento, n.forma_emissao, e.razao_social AS nome_empresa, e.cidade || ' - ' || e.uf AS cidade,
+       n.codigo_empresa, pkg_nota_fiscal.linha_digitavel_nota(n.id_nota_fiscal) AS linha_digitavel,
+       (SELECT count(*) FROM korva_mat.nota_saida s2
+         WHERE s2.id_nota_fiscal = n.id_nota_fiscal
+           AND EXISTS (SELECT 1 FROM korva_ven.item_pedido ip
+                        WHERE ip.sequencial_pedido = s2.sequencial_pedido AND ip.modo_embarque = 'L')) AS qtd_itens_leitor,
+       CASE WHEN coalesce(p.reentrega, 0) = 1 THEN 'Sim' ELSE 'Não' END AS reentrega,
+       s.sequencial_pedido,
+       0 AS cte_importado_terceiro, 0 AS id_recepcao_produto, 0 AS sequencial_pedido_destino,
+       0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido
   FROM korva_nfe.nota_fiscal n
+  LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+  LEFT JOIN LATERAL (SELECT s1.sequencial_pedido FROM korva_mat.nota_saida s1
+                      WHERE s1.id_nota_fiscal = n.id_nota_fiscal
+                      ORDER BY s1.sequencial_nota_saida LIMIT 1) s ON true
+  LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido
  WHERE n.id_nota_fiscal IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1)
  ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento, n.id_nota_fiscal)SQL");
     Q_NFeSelecionada.Open();
     return Q_NFeSelecionada;
+}
+
+void TF_eDoc::selecionarNotasOrdemCompra()
+{
+    platform::db::Query& q = Q_OrdemCompra;
+    if (!q.Active())
+        return;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("SEL"))->AsString() == u"1")
+            korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
+    q.First();
+}
+
+void TF_eDoc::selecionarNotasRomaneio()
+{
+    V_QtdeReentradaSelecionado = 0;
+    platform::db::Query& q = Q_Romaneio;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const auto marca = q.GetBookmark();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName(QStringLiteral("SEL"))->AsString() != u"1")
+            continue;
+        korva::InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString().toDouble());
+        if (q.FieldByName(QStringLiteral("REENTREGA"))->AsString() == u"Sim")
+            ++V_QtdeReentradaSelecionado;
+    }
+    q.GotoBookmark(marca);
+    q.EnableControls();
+}
+
+platform::ui::DBGrid* TF_eDoc::gridAtiva()
+{
+    if (PaginaVisivel(TabSheetNFe))
+        return nullptr;
+    if (PaginaVisivel(TabSheetOrdemCompra))
+        return GridOrdemCompra;
+    if (PaginaVisivel(TabSheetRomaneio))
+        return GridRomaneio;
+    return nullptr;
 }
 
 bool TF_eDoc::validarSelecaoNFe(const QString& Operacao)
@@ -293,26 +348,46 @@ void TF_eDoc::exibirRetornoManager(const TRetornoManager& Retorno, const QString
 korva::edoc::ContextoTX2NFe TF_eDoc::ContextoTX2()
 {
     korva::edoc::ContextoTX2NFe c;
-    // "-" is the label before any status answer: no environment known yet.
-    const QString ambiente = lblAmbiente->text().trimmed();
-    c.ambiente = ambiente.isEmpty() || ambiente == u"-" ? QStringLiteral("P") : ambiente.left(1).toUpper();
+    c.ambiente = AmbienteDaJanela();
     c.csrt = CsrtDaInstalacao();
     c.log = [this](const QString& t, const QColor& cor) { exibirLog(t, cor); };
     c.voltaDigitacao = [this](int id) { setarSituacaoNFeDigitacao(id); };
     return c;
 }
 
-void TF_eDoc::atualizarNumeracaoNFe(TNFe& Nota)
+void TF_eDoc::atualizarNumeracaoNFe(platform::db::Query& Lista)
 {
+    const QVariant id = Lista.FieldByName(QStringLiteral("id_nota_fiscal"))->Value();
     platform::db::Query q(&Data_Base());
     q.SQL() << QStringLiteral("SELECT numero_documento, serie, chave_acesso FROM korva_nfe.nota_fiscal "
                               "WHERE id_nota_fiscal = :id_nota");
-    q.ParamByName(QStringLiteral("id_nota"))->SetAsInteger(Nota.id_nota);
+    q.ParamByName(QStringLiteral("id_nota"))->SetValue(id);
     q.Open();
     if (q.IsEmpty())
         return;
-    Nota.chave_acesso = q.FieldByName(QStringLiteral("chave_acesso"))->AsString();
-    // The lists on screen are reread after the send (marcarNFeSelecionadas).
+    // The database may have numbered the invoice: both lists on screen show it.
+    const auto copia = [&q](platform::db::Query& destino) {
+        destino.Edit();
+        for (const char* campo : {"numero_documento", "serie"})
+            if (auto* f = destino.FindField(QString::fromLatin1(campo)))
+                f->SetValue(q.FieldByName(QString::fromLatin1(campo))->IsNull()
+                                ? QVariant()
+                                : QVariant(q.FieldByName(QString::fromLatin1(campo))->AsInteger()));
+        if (auto* f = destino.FindField(QStringLiteral("chave_acesso")))
+            f->SetValue(q.FieldByName(QStringLiteral("chave_acesso"))->Value());
+        destino.Post();
+    };
+    platform::db::Query* documentos = retornaQueryDocumento();
+    if (documentos && documentos != &Lista && documentos->Active()) {
+        const QVariant atual = documentos->IsEmpty() ? QVariant()
+                                                     : documentos->FieldByName(QStringLiteral("id_nota_fiscal"))->Value();
+        if (documentos->Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) {
+            copia(*documentos);
+            if (atual.isValid())
+                documentos->Locate(QStringLiteral("ID_NOTA_FISCAL"), atual);
+        }
+    }
+    copia(Lista);
     platform::ui::Application::ProcessMessages();
 }
 
@@ -350,7 +425,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(platform::db::Query& Lista)
             aplicarFormaEmissaoNFe(nota);
         setarSituacaoNFeProcessamento(nota.id_nota);
         validarRegraTransportadora(nota.id_nota);
-        atualizarNumeracaoNFe(nota);
+        atualizarNumeracaoNFe(Lista);
         gerador.gerarTX2NFe(nota);
         lote << nota.NFe;
         porChave.insert(nota.chave_acesso, nota.id_nota);
@@ -448,13 +523,24 @@ void TF_eDoc::enviarNFeFacade()
     RichProgresso->clear();
     const bool romaneio = PaginaVisivel(TabSheetRomaneio);
     try {
-        if (romaneio)
+        if (romaneio) {
+            validarPreAutorizacoesSupplierPay();
             consultarVendasCartao();
+        }
         enviarLoteNFe(Q_NFeSelecionada);
-        if (romaneio)
+        if (romaneio) {
+            enviarFaturamentoSupplierPay();
+            solicitarBoletosSupplierPay();
             capturarVendasCartao();
+        }
         exibirLog(QString(), kPreto);
+        processarBoletos(Q_NFeSelecionada);
         marcarNFeSelecionadas(ids);
+        if (utilizaSistemaMonitoramento)
+            enviarViagemMonitoramento();
+        if (utilizaIntegracaoSafeTrace)
+            enviarRomaneioSafeTrace();
+        enviarIntegracaoTrafegus();
     } catch (const platform::EAbort&) {
         marcarNFeSelecionadas(ids);
     } catch (const std::exception& erro) {
@@ -528,7 +614,11 @@ void TF_eDoc::resolverNFeFacade()
         }
         exibirLog(QString(), kPreto);
         marcarNFeSelecionadas(ids);
+        enviarFaturamentoSupplierPay();
+        solicitarBoletosSupplierPay();
         capturarVendasCartao();
+        for (int id : ids)
+            cancelarFaturamentoSupplierPay(id);
     } catch (const std::exception& erro) {
         marcarNFeSelecionadas(ids);
         exibirLog(korva::edoc::TextoDoErro(erro), kVermelho);
@@ -537,6 +627,7 @@ void TF_eDoc::resolverNFeFacade()
 
 void TF_eDoc::btnEnviaClick()
 {
+    validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! "
                                                 "Processo sem Controle."),
@@ -552,10 +643,15 @@ void TF_eDoc::btnEnviaClick()
         throw;
     }
     habilitaBotoes(true, false);
+    if (PaginaVisivel(TabSheetRomaneio)) {
+        EnviarEmailTransportadora(Q_NFeSelecionada);
+        enviarArquivosExpedicao(Q_NFeSelecionada);
+    }
 }
 
 void TF_eDoc::btnResolveClick()
 {
+    validarDataFaturamentoRomaneio();
     if (FSemControle) {
         platform::ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
                                                 "Controle."),
@@ -571,4 +667,28 @@ void TF_eDoc::btnResolveClick()
         throw;
     }
     habilitaBotoes(true, false);
+}
+
+// What the outside integrations and the carriers' notices do around a send
+// comes with their own work; the send calls them at their places already.
+void TF_eDoc::validarPreAutorizacoesSupplierPay() {}
+void TF_eDoc::enviarFaturamentoSupplierPay() {}
+void TF_eDoc::solicitarBoletosSupplierPay() {}
+void TF_eDoc::cancelarFaturamentoSupplierPay(int) {}
+void TF_eDoc::enviarIntegracaoTrafegus() {}
+void TF_eDoc::validarDataFaturamentoRomaneio() {}
+void TF_eDoc::EnviarEmailTransportadora(platform::db::Query&) {}
+void TF_eDoc::enviarArquivosExpedicao(platform::db::Query&) {}
+
+void TF_eDoc::enviarViagemMonitoramento()
+{
+    exibirLog(QStringLiteral("\"Monitoramento da Viagem\" ainda não está disponível nesta versão do Gerenciador e-Doc."),
+              kVermelho);
+}
+
+void TF_eDoc::enviarRomaneioSafeTrace()
+{
+    exibirLog(QStringLiteral("\"Rastreabilidade do Romaneio\" ainda não está disponível nesta versão do Gerenciador "
+                             "e-Doc."),
+              kVermelho);
 }

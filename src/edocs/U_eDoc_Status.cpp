@@ -63,13 +63,8 @@ void TF_eDoc::consultarModoManager()
         QString modo;
         const QWidget* pagina = PageControl1->currentWidget();
         if (pagina == TabSheetCTe || pagina == TabSheetViagem) {
-            const QString resposta = cliente_.Get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
-            if (resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) {
-                comboModo->setCurrentIndex(1);
-                modo = QStringLiteral("FSDA");
-            } else {
-                modo = QStringLiteral("NORMAL");
-            }
+            // "CONTINGENCIA" has chosen FS-DA and the environment itself.
+            retornaModoCTe(modo);
         } else if (pagina == TabSheetMDFe) {
             modo = ValorDaLinha(cliente_.Get(QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")),
                                 QStringLiteral("ModoOperacao"));

@@ -2,9 +2,11 @@
 // routines and log of its declared interface, and the manager the invoice
 // list's "e&Doc" opens.
 #include "platform/ui/Form.h"
+#include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/U_eDoc.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
+#include "src/integrations/api/CheckoutPedidos.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 
 #include <QColor>
@@ -125,7 +127,32 @@ private:
     }
 };
 
+// The card sales of the NF-e send go through the integrations' checkout;
+// the reply's JSON stays with the checkout's own history.
+class CheckoutDasVendas : public edoc::CheckoutCartao {
+public:
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& Pedido) override
+    {
+        QString json;
+        return korva::integracoes::CheckoutPedidosRegistrado().ConsultarPagamentoCheckoutOrderNumber(Pedido, json);
+    }
+    QString CapturarTransacao(const QString& Pedido) override
+    {
+        QString json;
+        return korva::integracoes::CheckoutPedidosRegistrado().CapturarTransacao(Pedido, json);
+    }
+};
+
+struct RegistroCheckoutDasVendas {
+    RegistroCheckoutDasVendas()
+    {
+        edoc::RegistraFabricaCheckoutCartao([] { return std::make_unique<CheckoutDasVendas>(); });
+    }
+    ~RegistroCheckoutDasVendas() { edoc::RegistraFabricaCheckoutCartao(nullptr); }
+};
+
 GerenciadorDaJanela gerenciador;
+RegistroCheckoutDasVendas checkoutDasVendas;
 FormularioDaJanela formulario;
 GerenciadorDaNotaEntrada gerenciadorNotaEntrada(gerenciador);
 

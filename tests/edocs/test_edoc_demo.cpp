@@ -116,8 +116,12 @@ TEST_F(EDocDemoTest, EmpresaSemNFeEORomaneioDeCinquentaEUma)
     TF_eDoc* romaneio = CreateForm<TF_eDoc>(nullptr);
     dialogos->AnswerModal<TF_eDoc>([&dialogos](TF_eDoc& j) {
         EXPECT_EQ(j.Q_Romaneio.RecordCount(), 51);
+        EXPECT_EQ(j.Q_Romaneio.FieldByName("QTDE_REENTREGA")->AsInteger(), 2);
         dialogos->Answer(mrYes);
         j.b_SelecionarTodos->click();
+        // The first 50 marked hold both re-delivery orders.
+        j.selecionarNFe();
+        EXPECT_EQ(j.V_QtdeReentradaSelecionado, 2);
         return mrCancel;
     });
     romaneio->gerenciarRomaneio();

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,7 +38,9 @@ TRUNCATE korva_nfe.item_nota, korva_nfe.nota_fiscal_autoriza_xml, korva_nfe.nota
          korva_nfe.nota_fiscal_fatura, korva_nfe.nota_fiscal_duplicata, korva_nfe.item_nota_di,
          korva_nfe.item_nota_adicao, korva_nfe.item_nota_exportacao, korva_ven.produto_origem_combustivel,
          korva_ven.entidade_email, korva_ven.entidade, korva_ven.transportadora, korva_ven.historico_transacao_cartao,
-         korva_pdv.nota_tecnica_vigencia, korva_ven.categoria_pedido CASCADE;
+         korva_pdv.nota_tecnica_vigencia, korva_ven.categoria_pedido, korva_nfe.nota_fiscal_ref_ecf,
+         korva_nfe.nota_fiscal_cupom, korva_ven.item_saida_produto, korva_ven.container_export_indireta,
+         korva_ven.item_pedido_exportacao CASCADE;
 UPDATE korva_nfe.parametros SET versao_xml = '4.00', envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1;
 INSERT INTO korva_ven.entidade (id_entidade, ativa, cpf_cnpj, nome) VALUES
     (20, 1, '11222333000181', 'Mercado Central Ltda'), (21, 1, '12345678909', 'Contador'),
@@ -202,17 +205,28 @@ TEST_F(EnvioNFeTest, PagamentoComCartao)
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
 VALUES (960, 6001, 1, 601, 123);
 INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
-        vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao, cnpj_credenciadora)
-VALUES (1, 123, 'F', TIMESTAMP '2024-05-09 10:00:00', TIMESTAMP '2024-05-20 00:00:00', 1234.50, 7, 'Elo', 'AUT77',
-        '01027058000191');
+        vigencia_autorizacao, valor, status, bandeira, codigo_autorizacao)
+VALUES (1, 123, 'F', TIMESTAMP '2024-05-09 10:00:00', TIMESTAMP '2024-05-20 00:00:00', 1234.50, 7, 'Elo', 'AUT77');
+TRUNCATE korva_fin.especie_cobranca, korva_ven.pedido, korva_fin.credenciadora_cartao CASCADE;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)
+VALUES (5, 'Cartão', 'CT', 1), (6, 'Cartão de outra credenciadora', 'CT', 2);
+INSERT INTO korva_fin.credenciadora_cartao VALUES (1, 'Credenciadora Um', '01027058000191');
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (123, 5);
 UPDATE korva_nfe.nota_fiscal SET forma_pgto_sefaz = '03' WHERE id_nota_fiscal = 601;
 )SQL"));
     QStringList texto = Gera(601).NFe;
     EXPECT_TRUE(texto.contains(QStringLiteral("TBAND_YA06=06")));
     EXPECT_TRUE(texto.contains(QStringLiteral("CAUT_YA07=AUT77")));
+    // The acquirer named by the collection kind.
     EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ_YA05=01027058000191")));
     Executa(QStringLiteral("UPDATE korva_ven.historico_transacao_cartao SET bandeira = 'Bandeira Nova'"));
     EXPECT_TRUE(Gera(601).NFe.contains(QStringLiteral("TBAND_YA06=99")));
+    // A kind naming no registered acquirer is no integrated card: the invoice's own payment.
+    Executa(QStringLiteral("UPDATE korva_ven.pedido SET id_especie_cobranca = 6"));
+    texto = Gera(601).NFe;
+    EXPECT_FALSE(texto.contains(QStringLiteral("CAUT_YA07=AUT77")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TPAG_YA02=03")));
+    Executa(QStringLiteral("UPDATE korva_ven.pedido SET id_especie_cobranca = 5"));
 
     // Code 17 before the note's date: red line, back to typing, silent stop.
     Executa(QStringLiteral(R"SQL(
@@ -927,6 +941,567 @@ TEST_F(JanelaEnvioTest, CodigoDePagamentoAntesDaNotaNaoEnviaNada)
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/envia"), 0);
     EXPECT_TRUE(janela_->RichProgresso->toPlainText().contains(QStringLiteral("só estarão válidos a partir do dia 01/06/2024")));
     EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+}  // namespace
+
+#include "src/edocs/CheckoutCartao.h"
+#include "src/integrations/api/CheckoutPedidos.h"
+#include "src/printing/api/ImpressaoBoletos.h"
+
+namespace {
+
+// A value read on the library's own connection: the selection lists are
+// private to the session that wrote them.
+QString ValorDaSessao(const QString& sql)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL() << sql;
+    q.Open();
+    return q.IsEmpty() || q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+}
+
+// The integrations' card client as the frame reaches it.
+class CheckoutPedidosDuplo : public korva::integracoes::CheckoutPedidos {
+public:
+    QString CapturarTransacao(const QString& AIdPedido, QString&) override
+    {
+        chamadas << QStringLiteral("captura ") + AIdPedido;
+        return captura;
+    }
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString&) override
+    {
+        chamadas << QStringLiteral("consulta ") + AIdPedido;
+        return QStringLiteral("OK");
+    }
+    QString captura = QStringLiteral("OK");
+    QStringList chamadas;
+};
+
+TEST_F(CartaoTest, JanelaUsaOCheckoutDasIntegracoes)
+{
+    CheckoutPedidosDuplo integracoes;
+    korva::integracoes::RegistraCheckoutPedidos(&integracoes);
+    // A window made after the frame's wiring takes the integrations' client.
+    delete janela_;
+    janela_ = CreateForm<TF_eDoc>(nullptr);
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(integracoes.chamadas, QStringList{QStringLiteral("captura 123")});
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Integração Vendas Cartão - Transação OK"))) << Log().toStdString();
+    integracoes.captura = QStringLiteral("Pedido não foi encontrado, Verifique.");
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Pedido não foi encontrado, Verifique.")));
+    korva::integracoes::RegistraCheckoutPedidos(nullptr);
+    // Without the integrations' client the capture fails on its own row.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601"));
+    janela_->capturarVendasCartao();
+    EXPECT_EQ(Situacao(601), QStringLiteral("P/1"));
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("O checkout de cartão não está disponível nesta instalação.")));
+}
+
+// The boleto printing as the e-document window reaches it.
+class BoletosDuplo : public korva::impressao::ImpressaoBoletos {
+public:
+    bool GerarBoleto(const korva::impressao::OpcoesBoleto&, const korva::impressao::ParametrosGeracao&) override
+    {
+        return false;
+    }
+    bool GerenciarGeracaoBoleto(const korva::impressao::OpcoesBoleto& opcoes, korva::impressao::TOperacaoBoleto operacao,
+                                bool Enviar, bool SomenteLinhaDigitavel) override
+    {
+        ++chamadas;
+        empresa = opcoes.Empresa;
+        apenasSeNaoExistir = opcoes.EnviaBoletoApenasSeNaoExistir;
+        this->operacao = operacao;
+        enviar = Enviar;
+        somenteLinha = SomenteLinhaDigitavel;
+        lista7 = ValorDaSessao(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) "
+                                              "FROM korva.clausula_in WHERE chave = 7"));
+        lista9 = ValorDaSessao(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) "
+                                              "FROM korva.clausula_in WHERE chave = 9"));
+        return resultado;
+    }
+    bool ImprimeBoletoGerado(const korva::impressao::OpcoesBoleto&, qint64, bool) override { return false; }
+    bool VisualizaDuplicatas() override { return false; }
+
+    int chamadas = 0;
+    double empresa = 0;
+    int apenasSeNaoExistir = 0;
+    korva::impressao::TOperacaoBoleto operacao = korva::impressao::TOperacaoBoleto::opVisualizar;
+    bool enviar = false, somenteLinha = true, resultado = true;
+    QString lista7, lista9;
+};
+
+class BoletosTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.relacionamento_titulo_receber, korva_fin.homologacao_boleto, korva_fin.especie_cobranca,
+         korva_fin.conta_corrente, korva_ven.pedido CASCADE;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Boleto', 'CO'),
+                                                                                     (4, 'Carteira', 'CA');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito_conta, tipo_remessa)
+VALUES (77, '12345', '6', 'SM');
+INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (3, 77, 1);
+INSERT INTO korva_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (321, 3);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (961, 6001, 1, 601, 321);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, id_especie_cobranca,
+                                      sequencial_conta_corrente, data_vencimento, data_baixa)
+VALUES (40, 961, 3, 77, TIMESTAMP '2024-06-09 00:00:00', NULL);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 40, 961);
+UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;
+)SQL"));
+        korva::impressao::RegistraImpressaoBoletos(&boletos_);
+    }
+    void TearDown() override
+    {
+        korva::impressao::RegistraImpressaoBoletos(nullptr);
+        JanelaEnvioTest::TearDown();
+    }
+    QString Log() const { return janela_->RichProgresso->toPlainText(); }
+
+    BoletosDuplo boletos_;
+};
+
+TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
+{
+    struct Caso {
+        const char* remessa;
+        int especiePedido;
+        const char* linha;
+        bool resultado;
+        int chamadas;
+        const char* fimDoLog;
+    } casos[] = {
+        {"SM", 3, nullptr, true, 1, "Geração dos Boletos Concluída..."},
+        {"", 3, nullptr, false, 1, "Falha no Envio dos Boletos!"},
+        {"SM", 3, "34191.09008 00000.000000 00000.000000 2 99990000250000", true, 1, "Geração dos Boletos Concluída..."},
+        {"PA", 3, nullptr, true, 0, "\"Boletos pela API de boletos\" ainda não está disponível nesta versão do "
+                                    "Gerenciador e-Doc."},
+        {"XX", 3, nullptr, true, 0, ""},
+        // Orders paid by a wallet kind make duplicates, no boleto.
+        {"SM", 4, nullptr, true, 0, ""},
+    };
+    NaPagina(601);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.remessa) + "/" + std::to_string(c.especiePedido) + (c.linha ? "/linha" : ""));
+        Executa(QStringLiteral("UPDATE korva_fin.conta_corrente SET tipo_remessa = nullif('%1', '');"
+                               "UPDATE korva_ven.pedido SET id_especie_cobranca = %2;"
+                               "UPDATE korva_fin.titulo_receber SET linha_digitavel_boleto = nullif('%3', '')")
+                    .arg(QString::fromLatin1(c.remessa))
+                    .arg(c.especiePedido)
+                    .arg(QString::fromLatin1(c.linha ? c.linha : "")));
+        boletos_ = BoletosDuplo();
+        boletos_.resultado = c.resultado;
+        janela_->RichProgresso->clear();
+        janela_->selecionarNFe();
+        janela_->processarBoletos(janela_->Q_NFeSelecionada);
+        EXPECT_EQ(boletos_.chamadas, c.chamadas);
+        EXPECT_TRUE(Log().trimmed().endsWith(QString::fromUtf8(c.fimDoLog))) << Log().toStdString();
+        if (c.chamadas == 0)
+            continue;
+        EXPECT_EQ(boletos_.empresa, 1.0);
+        EXPECT_EQ(boletos_.apenasSeNaoExistir, 1);
+        EXPECT_TRUE(boletos_.enviar);
+        EXPECT_FALSE(boletos_.somenteLinha);
+        EXPECT_EQ(boletos_.operacao, c.linha ? korva::impressao::TOperacaoBoleto::opReenviar
+                                             : korva::impressao::TOperacaoBoleto::opEnviar);
+        EXPECT_EQ(boletos_.lista7, QStringLiteral("601"));
+        EXPECT_EQ(boletos_.lista9, QStringLiteral("961"));
+        // The lists are emptied once the boleto form is done.
+        EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")), QStringLiteral("0"));
+        EXPECT_TRUE(Log().contains(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    }
+}
+
+TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)
+{
+    NaPagina(601);
+    Executa(QStringLiteral("DELETE FROM korva_fin.homologacao_boleto"));
+    ScriptedDialogs dialogos;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_EQ(boletos_.chamadas, 0);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Iniciando geração")));
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")), QStringLiteral("0"));
+    // No boleto printing in the installation: logged in red, the invoice as it was.
+    korva::impressao::RegistraImpressaoBoletos(nullptr);
+    janela_->RichProgresso->clear();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("A impressão de boletos não está disponível nesta instalação.")));
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+}
+
+TEST_F(BoletosTest, EnvioAutorizadoGeraOsBoletos)
+{
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 601"));
+    manager_.Responde("/ManagerAPIWeb/nfe/consulta",
+                      Linha(kChave601, "Autorizado o uso da NF-e", "AUTORIZADA",
+                            "|||10/05/2024 10:01:02|6001|1||<nfeProc>linha</nfeProc>"));
+    NaPagina(601);
+    ScriptedDialogs dialogos;
+    janela_->btnEnvia->click();
+    EXPECT_EQ(Situacao(601), QStringLiteral("A/1"));
+    EXPECT_EQ(boletos_.chamadas, 1) << Log().toStdString();
+    EXPECT_TRUE(Log().contains(QStringLiteral("Geração dos Boletos Concluída...")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaEnvioTest, SelecaoDaNFSeGuardaOTitulo)
+{
+    NaPagina(601);
+    for (QWidget* p : {janela_->TabSheetNFe, janela_->TabSheetNFSe})
+        janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(p), p == janela_->TabSheetNFSe);
+    janela_->Q_NFSe.SQL().SetText(QStringLiteral("SELECT 601 AS id_nota_fiscal, 4040 AS sequencial_titulo_receber"));
+    janela_->Q_NFSe.Open();
+    platform::db::Query& q = janela_->selecionarNFe();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT string_agg(chave || ':' || numero, ',' ORDER BY chave) "
+                                           "FROM korva.clausula_in WHERE chave IN (1, 10)")),
+              QStringLiteral("1:601,10:4040"));
+    EXPECT_EQ(janela_->gridAtiva(), nullptr);
+}
+
+TEST_F(JanelaEnvioTest, NumeracaoDoBancoNasListas)
+{
+    NaPagina(601);
+    platform::db::Query& lista = janela_->selecionarNFe();
+    // The database numbered the invoice after the page was read.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET numero_documento = 6099, serie = '2', "
+                           "chave_acesso = '35240599888777000166550020000060991000060990' WHERE id_nota_fiscal = 601"));
+    janela_->atualizarNumeracaoNFe(lista);
+    for (platform::db::Query* q : {&lista, &janela_->Q_NFe}) {
+        EXPECT_EQ(q->FieldByName("NUMERO_DOCUMENTO")->AsString(), QStringLiteral("6099"));
+        EXPECT_EQ(q->FieldByName("SERIE")->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(q->FieldByName("CHAVE_ACESSO")->AsString(), QStringLiteral("35240599888777000166550020000060991000060990"));
+    }
+    // An invoice no longer there leaves the lists as they are.
+    Executa(QStringLiteral("DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 601"));
+    janela_->atualizarNumeracaoNFe(lista);
+    EXPECT_EQ(lista.FieldByName("NUMERO_DOCUMENTO")->AsString(), QStringLiteral("6099"));
+}
+
+TEST_F(RomaneioEnvioTest, ReentregasMarcadasContadas)
+{
+    NotasDoRomaneio(3);
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.pedido CASCADE;
+INSERT INTO korva_ven.pedido (sequencial_pedido, reentrega) VALUES (81, 1), (82, 1), (83, 0);
+UPDATE korva_mat.nota_saida SET sequencial_pedido = 80 + (sequencial_nota_saida - 2000) WHERE sequencial_romaneio = 70;
+)SQL"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_eDoc>([&](TF_eDoc& j) {
+        EXPECT_EQ(j.gridAtiva(), j.GridRomaneio);
+        EXPECT_EQ(j.v_sequencial_romaneio_selecionado, 70);
+        j.Q_Romaneio.First();
+        EXPECT_EQ(j.Q_Romaneio.FieldByName("REENTREGA")->AsString(), QStringLiteral("Sim"));
+        EXPECT_EQ(j.Q_Romaneio.FieldByName("QTDE_REENTREGA")->AsInteger(), 2);
+        platform::db::Query& q = j.selecionarNFe();
+        EXPECT_EQ(q.RecordCount(), 3);
+        EXPECT_EQ(j.V_QtdeReentradaSelecionado, 2);
+        EXPECT_EQ(q.FieldByName("REENTREGA")->AsString(), QStringLiteral("Sim"));
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 81);
+        // Unmarking one re-delivery counts only the one still marked.
+        j.Q_Romaneio.First();
+        j.Q_Romaneio.Edit();
+        j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(0);
+        j.Q_Romaneio.Post();
+        EXPECT_EQ(j.selecionarNFe().RecordCount(), 2);
+        EXPECT_EQ(j.V_QtdeReentradaSelecionado, 1);
+        return mrCancel;
+    });
+    janela_->gerenciarRomaneio();
+}
+
+class ConsultasTest : public JanelaEnvioTest {
+protected:
+    void SetUp() override
+    {
+        JanelaEnvioTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_pdv.cupom, korva_pdv.categoria_pedido, korva_fis.categoria_cte, korva_fis.mdfe, korva_fis.cte CASCADE;
+INSERT INTO korva_pdv.categoria_pedido VALUES (7, 'Venda pelo aplicativo', '11222333000181', 'APP-77');
+INSERT INTO korva_pdv.cupom VALUES (900, 2, 7), (901, 1, NULL);
+INSERT INTO korva_fis.categoria_cte VALUES (1, 'Próprio', 0), (2, 'Terceiros', 1), (3, 'Sem marca', NULL);
+INSERT INTO korva_fis.cte (id_cte, numero_documento, codigo_empresa, id_categoria_cte, tomador_papel,
+                           remetente_id_entidade, destinatario_id_entidade, tomador_id_entidade)
+VALUES (71, 71, 1, 1, 0, 20, 21, 22), (72, 72, 1, 2, 4, 20, 21, 22), (73, 73, 1, 3, 3, 20, 21, 22);
+INSERT INTO korva_fis.mdfe VALUES (81, 1, NULL, 'D');
+)SQL"));
+    }
+};
+
+TEST_F(ConsultasTest, ValoresUnicos)
+{
+    EXPECT_EQ(janela_->retornaEmpresaCupom(900), 2);
+    EXPECT_EQ(janela_->retornaCategoriaCupom(900), 7);
+    EXPECT_EQ(janela_->retornaCategoriaCupom(901), 0);
+    EXPECT_EQ(janela_->retornaEmpresaCupom(999), 0);
+    EXPECT_EQ(janela_->retornaCnpjIntermediadorCategoriaPDV(7), QStringLiteral("11222333000181"));
+    EXPECT_EQ(janela_->retornaIdentificacaoPerfilCategoriaPDV(7), QStringLiteral("APP-77"));
+    EXPECT_EQ(janela_->retornaIdentificacaoPerfilCategoriaPDV(8), QString());
+    EXPECT_EQ(janela_->documentoCTeEmitidoForaSistema(71), 0.0);
+    EXPECT_EQ(janela_->documentoCTeEmitidoForaSistema(72), 1.0);
+    EXPECT_EQ(janela_->documentoCTeEmitidoForaSistema(73), 0.0);
+    EXPECT_EQ(janela_->documentoCTeEmitidoForaSistema(79), 0.0);
+}
+
+TEST_F(ConsultasTest, NotaTecnicaDoMDFe)
+{
+    // The server's clock is 10/05/2024 10:00.
+    struct Caso {
+        const char* vigencia;
+        bool vigente;
+    } casos[] = {
+        {"2021-01-01 00:00:00", false},
+        {"2021-01-02 00:00:00", true},
+        {"2024-05-10 10:00:00", true},
+        {"2024-05-10 10:00:01", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vigencia);
+        Executa(QStringLiteral("TRUNCATE korva_pdv.nota_tecnica_vigencia;"
+                               "INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2021.001', 1.01, '58', 'P', 1, "
+                               "TIMESTAMP '%1')")
+                    .arg(QString::fromLatin1(c.vigencia)));
+        EXPECT_EQ(janela_->notaTecnicaVigente(81), c.vigente);
+    }
+    // Another version, and a manifest that does not exist.
+    EXPECT_FALSE(janela_->notaTecnicaVigenteVersao(QStringLiteral("2021.001"), 1.00, 81));
+    EXPECT_FALSE(janela_->notaTecnicaVigente(89));
+    EXPECT_EQ(janela_->dataVigenciaNotaTecnicaMDFe(QStringLiteral("2021.001"), 1.01, 89),
+              QDateTime(QDate(2021, 1, 1), QTime(0, 0)));
+    // The coupon's dates come from the same notes.
+    Executa(QStringLiteral("INSERT INTO korva_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1, '65', 'H', NULL, "
+                           "TIMESTAMP '2024-03-01 00:00:00')"));
+    EXPECT_EQ(janela_->dataVigenciaNotaTecnicaCupom(QStringLiteral("2020.006"), QStringLiteral("65"), QStringLiteral("H"),
+                                                    1, 2),
+              QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+}
+
+TEST_F(ConsultasTest, EmailDoTomadorDoCTe)
+{
+    // 71: the sender (20) has two billing addresses; 72: the taker (22) one;
+    // 73: the recipient (21) none.
+    QStringList cte;
+    janela_->adicionarEmailDestinatarioCTe(cte, 71);
+    janela_->adicionarEmailDestinatarioCTe(cte, 72);
+    janela_->adicionarEmailDestinatarioCTe(cte, 73);
+    EXPECT_EQ(cte, (QStringList{QStringLiteral("emaildestinatario=compras@mercado.com,fiscal@mercado.com"),
+                                QStringLiteral("emaildestinatario=nfe@rapidos.com"),
+                                QStringLiteral("emaildestinatario=")}));
+    EXPECT_TRUE(janela_->RichProgresso->toPlainText().isEmpty());
+    // A blank billing address: three red lines, nothing added.
+    Executa(QStringLiteral("INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                           "VALUES (9, 21, 'FA', '  ')"));
+    cte.clear();
+    janela_->adicionarEmailDestinatarioCTe(cte, 73);
+    EXPECT_EQ(cte, QStringList{QStringLiteral("emaildestinatario=")});
+    EXPECT_EQ(janela_->RichProgresso->toPlainText(),
+              QStringLiteral("Email não enviado ao Destinatario\nInforme o email do tipo Faturamento no cadastro de "
+                             "Entidade - Aba \"Email\"\nDestinatario: 21 - Contador"));
+}
+
+TEST_F(ConsultasTest, ModoDoCTeNoManager)
+{
+    NaPagina(601);
+    const QString ambienteAntes = janela_->lblAmbiente->text();
+    const int modoAntes = janela_->comboModo->currentIndex();
+    QString modo;
+    manager_.Responde("/ManagerAPIWeb/cte/modo", "ModoOperacao=NORMAL\r\nAmbiente=2\r\n");
+    janela_->retornaModoCTe(modo);
+    EXPECT_EQ(modo, QStringLiteral("NORMAL"));
+    EXPECT_EQ(janela_->lblAmbiente->text(), ambienteAntes);
+    EXPECT_EQ(janela_->comboModo->currentIndex(), modoAntes);
+    manager_.Responde("/ManagerAPIWeb/cte/modo", "modooperacao=fsda\r\nambiente=2\r\n");
+    janela_->retornaModoCTe(modo);
+    EXPECT_EQ(modo, QStringLiteral("CONTINGENCIA"));
+    EXPECT_EQ(janela_->lblAmbiente->text(), QStringLiteral("Homologação"));
+    EXPECT_EQ(janela_->comboModo->currentIndex(), 1);
+    EXPECT_FALSE(janela_->GroupBoxMotivoContingencia->isHidden());
+    manager_.Responde("/ManagerAPIWeb/cte/modo", "EXCEPTION|Classe|Falha");
+    EXPECT_THROW(janela_->retornaModoCTe(modo), platform::Exception);
+
+    // The window's mode on the CT-e page is the CT-e's.
+    janela_->PageControl1->setTabVisible(janela_->PageControl1->indexOf(janela_->TabSheetCTe), true);
+    janela_->PageControl1->setCurrentWidget(janela_->TabSheetCTe);
+    janela_->comboModo->setCurrentIndex(0);
+    manager_.Responde("/ManagerAPIWeb/cte/modo", "ModoOperacao=FSDA\r\nAmbiente=1\r\n");
+    janela_->consultarModoManager();
+    EXPECT_EQ(janela_->comboModo->currentIndex(), 1);
+    EXPECT_EQ(janela_->lblAmbiente->text(), QStringLiteral("Produção"));
+    EXPECT_FALSE(janela_->FSemControle);
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of item Numero, from its first line to "SALVARITEM".
+QStringList LinhasDoItem(const QStringList& texto, int Numero)
+{
+    const qsizetype inicio = texto.indexOf(QStringLiteral("nItem_H02=%1").arg(Numero));
+    if (inicio < 0)
+        return {};
+    return texto.mid(inicio, texto.indexOf(QStringLiteral("SALVARITEM"), inicio) - inicio);
+}
+
+TEST_F(EnvioNFeTest, ExportacaoDoItemPeloPedido)
+{
+    const QString k1 = QStringLiteral("35240411222333000181550010000000011000000011");
+    const QString k2 = QStringLiteral("35240411222333000181550010000000021000000022");
+    const QString k3 = QStringLiteral("35240411222333000181550010000000031000000033");
+    const QString kp = QStringLiteral("35240411222333000181550010000000041000000044");
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_ven.item_saida_produto, korva_ven.item_pedido, korva_ven.container_produto,
+         korva_ven.container_export_indireta, korva_ven.item_pedido_exportacao CASCADE;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, id_nota_fiscal, sequencial_pedido)
+VALUES (960, 6001, 1, 601, 123);
+-- Item 1 went out as product 9901, billed for the order's product 800.
+INSERT INTO korva_ven.item_saida_produto (sequencial_nota_saida, sequencial_produto, quantidade, id_item_nota)
+VALUES (960, 9901, 10, 6011);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,
+                                   sequencial_produto_faturamento) VALUES (5001, 123, 800, 9901), (5002, 123, 9901, NULL);
+INSERT INTO korva_ven.container_produto VALUES (1, 123, 800, 'C1', 'DRW1', '240000000001'),
+                                               (2, 123, 800, 'C2', 'DRW2', '240000000002'),
+                                               (3, 123, 9901, 'C9', 'DRW9', '240000000009');
+INSERT INTO korva_ven.item_pedido_exportacao VALUES (5001, 1, 'REP', '%4', 2.5, 'DRWP');
+INSERT INTO korva_ven.container_export_indireta VALUES (11, 5001, 'C1', 'RE-A', '%1'), (12, 5001, 'C2', 'RE-B', '%2'),
+                                                       (13, 5001, 'C3', 'RE-C', '%3');
+)SQL")
+                .arg(k1, k2, k3, kp));
+    const QStringList item = LinhasDoItem(Gera(601).NFe, 1);
+    const qsizetype depoisDaDI = item.indexOf(QStringLiteral("SALVARPARTE=DI")) + 1;
+    ASSERT_GT(depoisDaDI, 0);
+    const auto exportInd = [](const QString& re, const QString& chave, const char* qtd) {
+        return QStringList{QStringLiteral("INCLUIRPARTE=detExport"), QStringLiteral("nDraw_I51=DRWP"),
+                           QStringLiteral("INCLUIRPARTE=ExportInd"), QStringLiteral("nRE_I53=") + re,
+                           QStringLiteral("chNFe_I54=") + chave, QStringLiteral("qExport_I55=") + QLatin1String(qtd),
+                           QStringLiteral("SALVARPARTE=ExportInd"), QStringLiteral("SALVARPARTE=detExport")};
+    };
+    // The first container row of the billed order item, in capitals; then the
+    // order item's own export row and its containers sharing the 10 units.
+    const QStringList esperado = QStringList{QStringLiteral("NDRAW_I51=DRW1"), QStringLiteral("NRE_I53=240000000001")}
+                                 + exportInd(QStringLiteral("REP"), kp, "2.5000")
+                                 + exportInd(QStringLiteral("RE-A"), k1, "3.3334")
+                                 + exportInd(QStringLiteral("RE-B"), k2, "3.3333")
+                                 + exportInd(QStringLiteral("RE-C"), k3, "3.3333");
+    EXPECT_EQ(item.mid(depoisDaDI), esperado) << item.join(QLatin1Char('\n')).toStdString();
+
+    // Version 2 of the layout: no export rows, so the drawback goes alone.
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET versao_xml = '2.00'"));
+    EXPECT_EQ(LinhasDoItem(Gera(601).NFe, 1).mid(depoisDaDI),
+              (QStringList{QStringLiteral("NDRAW_I51=DRW1"), QStringLiteral("NRE_I53=240000000001"),
+                           QStringLiteral("INCLUIRPARTE=detExport"), QStringLiteral("nDraw_I51=DRWP"),
+                           QStringLiteral("SALVARPARTE=detExport")}));
+    // No version configured: nothing of the order's export data.
+    Executa(QStringLiteral("UPDATE korva_nfe.parametros SET versao_xml = NULL"));
+    EXPECT_TRUE(LinhasDoItem(Gera(601).NFe, 1).mid(depoisDaDI).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Nref parts of a text, one string per part ("a=1;b=2").
+QStringList Referencias(const QStringList& texto)
+{
+    QStringList partes;
+    QString atual;
+    bool dentro = false;
+    for (const QString& l : texto) {
+        if (l == u"INCLUIRPARTE=Nref") {
+            dentro = true;
+            atual.clear();
+        } else if (l == u"SALVARPARTE=Nref") {
+            dentro = false;
+            partes << atual;
+        } else if (dentro) {
+            atual += (atual.isEmpty() ? QString() : QStringLiteral(";")) + l;
+        }
+    }
+    return partes;
+}
+
+TEST_F(EnvioNFeTest, DocumentosReferenciadosDeSaida)
+{
+    const QString k502 = QStringLiteral("35240599888777000166550010000010021000010020");
+    const QString kCupom = QStringLiteral("35240599888777000166650010000000501000000505");
+    const QString kExporta = QStringLiteral("35240411222333000181550010000000991000000998");
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_nfe.nota_fiscal_ref_ecf, korva_nfe.nota_fiscal_cupom, korva_pdv.cupom CASCADE;
+-- A return of invoice 502 that also covers a printer's coupon, an NFC-e and goods received for export.
+UPDATE korva_nfe.nota_fiscal SET finalidade_emissao = 4, id_nota_fiscal_referenciada = 502 WHERE id_nota_fiscal = 601;
+INSERT INTO korva_nfe.nota_fiscal_ref_ecf VALUES (601, 1, '2D', 5, 1234);
+INSERT INTO korva_pdv.cupom (id_cupom, codigo_empresa, chave_acesso) VALUES (950, 1, '%1'), (951, 1, NULL);
+INSERT INTO korva_nfe.nota_fiscal_cupom VALUES (601, 950), (601, 951);
+UPDATE korva_nfe.item_nota SET cfop = '7501' WHERE id_item_nota = 6012;
+UPDATE korva_nfe.item_nota_exportacao SET chave_nfe = '%2', numero_re = '240000000077', quantidade = 5.5
+ WHERE id_item_nota = 6012;
+)SQL")
+                .arg(kCupom, kExporta));
+    EXPECT_EQ(Referencias(Gera(601).NFe),
+              (QStringList{QStringLiteral("refNFe_BA02=") + kExporta, QStringLiteral("refNFe_BA02=") + k502,
+                           QStringLiteral("refNFe_BA02=35240499888777000166550010000050011000050012"),
+                           QStringLiteral("mod_BA21=2D;nECF_BA22=005;nCOO_BA23=001234"),
+                           QStringLiteral("refNFe_BA02=") + kCupom}));
+    // A return of goods received for export names the NF-e they came through.
+    Executa(QStringLiteral("UPDATE korva_nfe.item_nota SET cfop = '6503' WHERE id_item_nota = 6012"));
+    EXPECT_EQ(Referencias(Gera(601).NFe).constLast(), QStringLiteral("refNFe_BA02=") + kExporta);
+    // A normal invoice refers to nothing it was not given.
+    Executa(QStringLiteral("UPDATE korva_nfe.nota_fiscal SET finalidade_emissao = 1 WHERE id_nota_fiscal = 601;"
+                           "UPDATE korva_nfe.item_nota SET cfop = '7101' WHERE id_item_nota = 6012"));
+    EXPECT_EQ(Referencias(Gera(601).NFe).size(), 3);
+}
+
+TEST_F(EnvioNFeTest, DocumentosReferenciadosDeEntrada)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_mat.nota_entrada_documentos, korva_pec.nota_fiscal_produtor, korva_pec.propriedade_rural,
+         korva_fis.cte CASCADE;
+DELETE FROM korva_nfe.nota_fiscal_referencia;
+INSERT INTO korva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('SP', 'São Paulo', 35) ON CONFLICT (uf) DO NOTHING;
+UPDATE korva_ven.entidade SET uf = 'SP' WHERE id_entidade IN (20, 21);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, chave_acesso_nfe)
+VALUES (7000, NULL), (7001, '35240411222333000181550010000011111000011110');
+INSERT INTO korva_fis.cte (id_cte, chave_acesso) VALUES (71, '35240411222333000181570010000000711000000710');
+INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, inscricao_produtor) VALUES (3, '123456789');
+INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_entidade, numero, serie, data_emissao)
+VALUES (8, 20, 4455, NULL, DATE '2024-03-15');
+INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,
+        nota_entrada_relacionada, id_cte, id_nota_fiscal_produtor, np_modelo_documento_fiscal, np_chave_acesso,
+        np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade, np_data_emissao) VALUES
+    (1, 7000, 'E', 7001, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (2, 7000, 'C', NULL, 71, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (3, 7000, 'P', NULL, NULL, NULL, 4, NULL, '000123', '1', 3, 21, DATE '2024-04-20'),
+    (4, 7000, 'P', NULL, NULL, NULL, 55, '51240411222333000181550010000022221000022220', NULL, NULL, NULL, 21, NULL),
+    (5, 7000, 'R', NULL, NULL, 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    -- An entry note without a key refers to nothing.
+    (6, 7000, 'E', 7000, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+-- A complement of incoming invoice 502, issued here.
+UPDATE korva_nfe.nota_fiscal SET tipo_documento = '0', finalidade_emissao = 2, id_nota_fiscal_referenciada = 502,
+       sequencial_nota = 7000 WHERE id_nota_fiscal = 601;
+)SQL"));
+    EXPECT_EQ(Referencias(Gera(601).NFe),
+              (QStringList{
+                  QStringLiteral("refNFe_BA02=35240599888777000166550010000010021000010020"),
+                  QStringLiteral("refNFe_BA02=35240411222333000181550010000011111000011110"),
+                  QStringLiteral("refCTe_BA19=35240411222333000181570010000000711000000710"),
+                  QStringLiteral("cUF_BA11=35;AAMM_BA12=2404;CPF_BA14=12345678909;IE_BA15=123456789;mod_BA16=04;"
+                                 "serie_BA17=1;nNF_BA18=000123"),
+                  QStringLiteral("refNFe_BA02=51240411222333000181550010000022221000022220"),
+                  QStringLiteral("cUF_BA11=35;AAMM_BA12=2403;CNPJ_BA13=11222333000181;IE_BA15=ISENTO;mod_BA16=04;"
+                                 "serie_BA17=0;nNF_BA18=4455"),
+              }));
 }
 
 }  // namespace

@@ -64,3 +64,16 @@ TEST(SelecaoAcoes, EmailImpressaoFaturamentoObservacoes)
     EXPECT_FALSE(SelecaoObservacoes({Nota("1", "A")}).isEmpty());
     EXPECT_TRUE(SelecaoObservacoes({Nota("1", "A"), Nota("2", "C")}).isEmpty());
 }
+
+TEST(SelecaoCancelamentoCTe, OrdemDosAvisos)
+{
+    EXPECT_EQ(SelecaoCancelamentoCTe({Nota("5", "A"), Nota("6", "D"), Nota("7", "P", 3)}, 1),
+              QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 6,7 pois somente é permitido o cancelamento "
+                             "de CTe Autorizadas! "));
+    EXPECT_EQ(SelecaoCancelamentoCTe({}, 1), QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    EXPECT_EQ(SelecaoCancelamentoCTe({Nota("5", "A"), Nota("8", "A", 3)}, 1),
+              QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe "
+                             "selecionada transmitida em Contigência SCAN "));
+    EXPECT_EQ(SelecaoCancelamentoCTe({Nota("8", "A", 3)}, 3), QString());
+    EXPECT_EQ(SelecaoCancelamentoCTe({Nota("5", "A", 5)}, 1), QString());
+}

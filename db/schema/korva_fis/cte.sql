@@ -13,5 +13,9 @@ CREATE TABLE korva_fis.cte (
     destinatario_id_entidade       numeric,
     tomador_id_entidade            numeric,
     expedidor_id_entidade          numeric,
-    codigo_empresa                 numeric
+    codigo_empresa                 numeric,
+    recebedor_id_entidade          numeric,
+    -- Who takes the service: 0 sender, 1 shipper, 2 receiver, 3 recipient, 4 the taker itself.
+    tomador_papel                  numeric(1),
+    id_categoria_cte               numeric
 );

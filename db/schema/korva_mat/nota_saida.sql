@@ -20,3 +20,5 @@ CREATE TABLE korva_mat.nota_saida (
 
 -- The invoice of an order (boletos and duplicates of titles linked to orders).
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
+-- Its NF-e's outgoing invoice (the e-document window reads it by the NF-e).
+CREATE INDEX nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);

@@ -43,7 +43,9 @@ CREATE TABLE korva_nfe.nota_fiscal (
     obs_cont_campo   varchar(20),
     obs_cont_texto   varchar(60),
     uf_embarque      varchar(2),
-    local_embarque   varchar(60)
+    local_embarque   varchar(60),
+    -- The invoice a complement or a return refers to.
+    id_nota_fiscal_referenciada numeric
 );
 
 -- Batch numbers of the NF-e sent to the manager.

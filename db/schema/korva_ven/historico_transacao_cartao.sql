@@ -12,9 +12,7 @@ CREATE TABLE korva_ven.historico_transacao_cartao (
     status                         numeric(2),
     bandeira                       varchar(30),
     codigo_autorizacao             varchar(60),
-    link_preautorizacao            varchar(500),
-    -- The acquirer's CNPJ, for the invoice's card payment group.
-    cnpj_credenciadora             varchar(14)
+    link_preautorizacao            varchar(500)
 );
 
 CREATE INDEX historico_transacao_cartao_pedido ON korva_ven.historico_transacao_cartao (sequencial_pedido);

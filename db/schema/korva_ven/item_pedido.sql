@@ -29,7 +29,9 @@ CREATE TABLE korva_ven.item_pedido (
     codigo_motivo_devolucao        numeric,
     tipo_devolucao                 varchar(1),
     -- The stock movement that took the item in (its product before reclassification).
-    seq_conta_corrente_entrada     numeric
+    seq_conta_corrente_entrada     numeric,
+    -- The product invoiced for it, when not the one ordered.
+    sequencial_produto_faturamento numeric
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

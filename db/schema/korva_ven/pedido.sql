@@ -51,7 +51,9 @@ CREATE TABLE korva_ven.pedido (
     order_number_link              varchar(100),
     data_alteracao                 timestamp(0),
     -- The margin of the card pre-authorisation, taken from the parameters.
-    perc_pre_autorizacao           numeric(7,2)
+    perc_pre_autorizacao           numeric(7,2),
+    -- 1: the order delivers again goods of an earlier load list.
+    reentrega                      numeric(1)
 );
 
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);
