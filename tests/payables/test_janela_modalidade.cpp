@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -442,7 +443,7 @@ TEST_F(JanelaModalidadeTest, GradeDoBoletoCortadoMostraEDevolveOsCampos)
         EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("88"));
         EXPECT_TRUE(linha.FieldByName("VALOR_DOCUMENTO")->IsNull());
         // The layout group picks the typeable-line fields.
-        grade->parentWidget()->findChild<QComboBox*>()->setCurrentIndex(1);
+        m.findChild<QComboBox*>(QStringLiteral("rgTipoLayoutBradesco"))->setCurrentIndex(1);
         EXPECT_EQ(celulas(), QStringList{QStringLiteral("Livre= >CAMPO_LIVRE")});
         return Desiste();
     });
@@ -1487,6 +1488,176 @@ TEST_F(JanelaModalidadeTest, MesmoBancoDoFavorecidoNomeiaOTipoGuardado)
         // The same payee bank keeps its type, and the type's exit names it again.
         codigo->OnExit();
         EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        return Desiste();
+    });
+}
+
+// The service-type and clearing groups the bank tables configure: which of
+// their items the code leaves open, and the value each item stores.
+TEST_F(JanelaModalidadeTest, GruposDeOpcoesDosBancosPeloCodigoEOValorGuardado)
+{
+    Executa(BancoPagador(356) + BancoPagador(409) + BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto habilitados = [&m](const char* grupo) {
+            QString marcas;
+            auto* combo = m.findChild<QComboBox*>(QLatin1String(grupo));
+            auto* modelo = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
+            for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+                marcas += modelo->item(i)->isEnabled() ? u'+' : u'-';
+            return marcas;
+        };
+        const struct {
+            const char* banco;
+            const char* codigo;
+            const char* grupo;
+            const char* marcas;
+            int escolha;
+            const char* guardado;
+            const char* coluna;
+        } casos[] = {
+            {"1", "01", "rgTipoServicoBB", "+++", 1, "30", "FINALIDADE_DOC"},
+            {"1", "05", "rgTipoServicoBB", "-++", 2, "98", "FINALIDADE_DOC"},
+            {"409", "01", "rgCamaraCompensacaoUnb", "+++", 2, "8", "CODIGO_COMPENSACAO"},
+            {"409", "02", "rgCamaraCompensacaoUnb", "++-", 0, "5", "CODIGO_COMPENSACAO"},
+            {"409", "02", "rgTipoServicoUnb", "++++--", 3, "4", "FINALIDADE_DOC"},
+            {"409", "04", "rgTipoServicoUnb", "----++", 4, "7", "FINALIDADE_DOC"},
+            {"409", "", "rgTipoServicoUnb", "----++", 5, "8", "FINALIDADE_DOC"},
+            // items 10 to 17 are never switched
+            {"237", "01", "rgTipoServicoBradesco", "+++-+++++++++++++", 13, "16", "FINALIDADE_DOC"},
+            {"237", "16", "rgTipoServicoBradesco", "---+-----++++++++", 16, "19", "FINALIDADE_DOC"},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.banco) + " " + caso.codigo + " " + caso.grupo);
+            Banco(m, caso.banco);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            m.ConfiguraModalidade();
+            EXPECT_EQ(habilitados(caso.grupo), QLatin1String(caso.marcas));
+            Escolhe(m, caso.grupo, caso.escolha);
+            EXPECT_EQ(linha.FieldByName(QLatin1String(caso.coluna))->AsString(), QLatin1String(caso.guardado));
+        }
+        return Desiste();
+    });
+}
+
+// The panels and groups the codes show, hide or lock, the vehicle-tax pages
+// bound to the row, and the PIX pages' payment type of a new row.
+TEST_F(JanelaModalidadeTest, PaineisEGruposSeguemOCodigoEPaginasDeIpvaGravamNaLinha)
+{
+    Executa(BancoPagador(356) + BancoPagador(341) + BancoPagador(637) + BancoPagador(41));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto controle = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome)); };
+        const auto codigo = [&m, &linha](const char* banco, const char* modalidade) {
+            Banco(m, banco);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(modalidade));
+            m.ConfiguraModalidade();
+        };
+        const struct {
+            const char* banco;
+            const char* codigo;
+            const char* nome;
+            bool visivel;
+            bool habilitado;
+        } casos[] = {
+            {"1", "04", "pnlTipoServPagBB", false, true},     {"1", "01", "pnlTipoServPagBB", true, true},
+            {"1", "30", "rgTipoServicoDupBB", true, false},   {"1", "11", "rgTipoServicoDupBB", true, true},
+            {"356", "31", "rgTipoServicoDupReal", true, false}, {"356", "11", "rgTipoServicoDupReal", true, true},
+            {"356", "27", "pnlParcelaIpvaReal", false, true}, {"356", "25", "pnlParcelaIpvaReal", true, true},
+            {"237", "45", "DBM_pix_qrcode", true, false},     {"237", "47", "DBM_pix_qrcode", true, true},
+            {"637", "45", "edt_sofisa_pix_qrcode", true, false}, {"637", "47", "edt_sofisa_pix_qrcode", true, true},
+            {"41", "01", "ckb_Banrisul_tipo_conta_pix", true, false},
+            {"41", "45", "ckb_Banrisul_tipo_conta_pix", true, true},
+            {"41", "45", "ckb_Banrisul_tipo_chave_pix", true, true},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.banco) + " " + caso.codigo + " " + caso.nome);
+            codigo(caso.banco, caso.codigo);
+            QWidget* w = controle(caso.nome);
+            EXPECT_NE(w, nullptr);
+            if (!w)
+                continue;
+            EXPECT_EQ(!w->isHidden(), caso.visivel);
+            EXPECT_EQ(w->isEnabled(), caso.habilitado);
+        }
+
+        // Banrisul's key type and key sit in its PIX panel, with the account type.
+        auto* pix = m.findChild<QWidget*>(QStringLiteral("pnlBanrisulPix"));
+        EXPECT_NE(pix, nullptr);
+        for (const char* nome : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+            EXPECT_TRUE(pix && pix->findChild<QWidget*>(QLatin1String(nome))) << nome;
+
+        // The vehicle tax page of each bank edits the row's vehicle columns.
+        codigo("356", "25");
+        for (const char* sufixo : {"Real", "Itau", "Bradesco", "Santander"})
+            EXPECT_NE(m.findChild<DBEdit*>(QStringLiteral("dbeRenavamIpva") + QLatin1String(sufixo)), nullptr) << sufixo;
+        const std::pair<const char*, const char*> veiculo[] = {
+            {"dbeRenavamIpvaReal", "RENAVAM"}, {"dbePlacaIpvaReal", "PLACA"}, {"dbeUfIpvaReal", "UNIDADE_FEDERATIVA"},
+            {"dbeMunicipioIpvaReal", "CODIGO_MUNICIPIO"}, {"dbeParcelaIpvaReal", "NUMERO_PARCELA_NOTIFICACAO"}};
+        for (const auto& [edit, coluna] : veiculo) {
+            auto* campo = m.findChild<DBEdit*>(QLatin1String(edit));
+            EXPECT_NE(campo, nullptr) << edit;
+            if (!campo)
+                continue;
+            linha.FieldByName(QLatin1String(coluna))->SetAsString(QStringLiteral("7"));
+            EXPECT_EQ(campo->text(), QStringLiteral("7")) << edit;
+            EXPECT_FALSE(campo->isReadOnly()) << edit;
+        }
+
+        // A new PIX row: Bradesco's payment type is " Crédito em Conta", Itaú's "Fornecedores".
+        codigo("237", "47");
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRG_tipo_do_pagamento"))->currentText(),
+                  QStringLiteral(" Crédito em Conta"));
+        codigo("341", "45");
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRG_itau_pix"))->currentText(),
+                  QStringLiteral("Fornecedores"));
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("20"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+// Each bank's field grid has its group; Sicoob's name panel sits in its payee panel.
+TEST_F(JanelaModalidadeTest, GradeDoBoletoAgrupadaEFavorecidoDoSicoob)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        const std::pair<const char*, const char*> grades[] = {
+            {"DBCtrlGrid3", "Grade_TabBrasil"}, {"DBCtrlGrid7", "Grade_TabBradescoCNAB240"},
+            {"grdSafraCodigoBarras", "Grade_tabSafra"}, {"DBCtrlGrid8", "Grade_TbSSicoob"}};
+        for (const auto& [grupo, grade] : grades) {
+            auto* caixa = m.findChild<QGroupBox*>(QLatin1String(grupo));
+            EXPECT_TRUE(caixa && caixa->findChild<QTableWidget*>(QLatin1String(grade))) << grupo;
+        }
+        auto* favorecido = m.findChild<QWidget*>(QStringLiteral("PnlFavorecidoSicoob"));
+        EXPECT_TRUE(favorecido && favorecido->findChild<QWidget*>(QStringLiteral("dbeFavorecidoSicoob")));
+        return Desiste();
+    });
+}
+
+// The older Bradesco DDA page: leaving the account type gives an empty
+// document type its first value and the focus; a typed one stays.
+TEST_F(JanelaModalidadeTest, TipoDeContaDoDdaPreencheOTipoDeDocumento)
+{
+    Executa(BancoPagador(237, "PAGFOR"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+        m.ConfiguraModalidade();
+        Escolhe(m, "cxDBRadioGroup10", 3);
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTA")->AsString(), QStringLiteral("11"));
+        linha.FieldByName("TIPO_DOCUMENTO")->Clear();
+        EXPECT_TRUE(m.cxDBRadioGroup10Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_DOCUMENTO")->AsString(), QStringLiteral("01"));
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRadioGroup18"))->currentText(),
+                  QStringLiteral("01- Nota Fiscal / Fatura"));
+        Escolhe(m, "cxDBRadioGroup18", 4);
+        EXPECT_FALSE(m.cxDBRadioGroup10Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_DOCUMENTO")->AsString(), QStringLiteral("05"));
         return Desiste();
     });
 }
