@@ -200,6 +200,11 @@ const QList<GrupoOpcoes>& GruposOpcoes()
          {QStringLiteral("01- Nota Fiscal / Fatura"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
           QStringLiteral("05 - Outros")},
          {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}},
+        // Safra's document type and occurrence: only the item each page sets is named.
+        {"rgSafraTipoDocumento", {QStringLiteral("Outros")}, {QStringLiteral("OUT")}},
+        {"rgSafraTipoDocumentoTT", {QStringLiteral("Outros")}, {QStringLiteral("OUT")}},
+        {"rgSafraCodigoOcorrencia", {QStringLiteral("Inclusão")}, {QStringLiteral("01")}},
+        {"rgSafraCodigoOcorrenciaTT", {QStringLiteral("Inclusão")}, {QStringLiteral("01")}},
         {"rgCamaraCompensacaoUnb",
          {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")},
          {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")}},

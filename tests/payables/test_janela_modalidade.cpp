@@ -1545,7 +1545,7 @@ TEST_F(JanelaModalidadeTest, GruposDeOpcoesDosBancosPeloCodigoEOValorGuardado)
 // bound to the row, and the PIX pages' payment type of a new row.
 TEST_F(JanelaModalidadeTest, PaineisEGruposSeguemOCodigoEPaginasDeIpvaGravamNaLinha)
 {
-    Executa(BancoPagador(356) + BancoPagador(341) + BancoPagador(637) + BancoPagador(41));
+    Executa(BancoPagador(356) + BancoPagador(341) + BancoPagador(637) + BancoPagador(41) + BancoPagador(422));
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
@@ -1614,6 +1614,15 @@ TEST_F(JanelaModalidadeTest, PaineisEGruposSeguemOCodigoEPaginasDeIpvaGravamNaLi
         EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRG_itau_pix"))->currentText(),
                   QStringLiteral("Fornecedores"));
         EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("20"));
+
+        // Safra's pages show the document type and occurrence a new row takes.
+        const auto texto = [&m](const char* nome) { return m.findChild<QComboBox*>(QLatin1String(nome))->currentText(); };
+        codigo("422", "DOC");
+        EXPECT_EQ(texto("rgSafraTipoDocumento"), QStringLiteral("Outros"));
+        EXPECT_EQ(texto("rgSafraCodigoOcorrencia"), QStringLiteral("Inclusão"));
+        codigo("422", "COB");
+        EXPECT_EQ(texto("rgSafraTipoDocumentoTT"), QStringLiteral("Outros"));
+        EXPECT_EQ(texto("rgSafraCodigoOcorrenciaTT"), QStringLiteral("Inclusão"));
         return Desiste();
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{});
