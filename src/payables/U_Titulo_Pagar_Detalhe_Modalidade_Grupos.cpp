@@ -4,8 +4,11 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ui_U_Titulo_Pagar_Detalhe_Modalidade_Contribuinte.h"
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade_Grupos.h"
 #include "ui_U_Titulo_Pagar_Detalhe_Modalidade_Ipva.h"
+
+#include "platform/ui/data/DBComboBox.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -22,6 +25,14 @@ const std::pair<const char*, const char*> kPaginasIpva[] = {
     {"TabIpvaBradeco", "Bradesco"},
     {"TabIpvaItau", "Itau"},
     {"TabIpvaReal", "Real"},
+};
+
+// The tax and vehicle-tax pages, whose payment names its revenue code and
+// taxpayer; Unibanco's tax page has its revenue code already.
+const char* const kPaginasTributo[] = {
+    "TabTributoBB",   "TabTributoSantander", "TabIpvaSantander",   "TabTributoItau",   "TabIpvaItau",
+    "TabTributoBradesco", "TabIpvaBradeco", "TabTributoReal",     "TabIpvaReal",      "TabTributoUnb",
+    "tabBanrisulTributo", "tabSofisaTributo", "TbSTributoSicoob",
 };
 
 QFormLayout* CamposDaPagina(QWidget* pagina)
@@ -80,6 +91,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGruposEPaineis()
             controle->setObjectName(controle->objectName() + sufixo);
         conteudo->setObjectName(conteudo->objectName() + sufixo);
         campos->addRow(conteudo);
+    }
+
+    for (const char* nome : kPaginasTributo) {
+        QWidget* pagina = findChild<QWidget*>(QLatin1String(nome));
+        QFormLayout* campos = CamposDaPagina(pagina);
+        auto* painel = new QFrame(pagina);
+        Ui::PainelContribuinte ui;
+        ui.setupUi(painel);
+        ui.cmbTipoContribuinte->SetStyle(platform::ui::DBComboBox::DropDownList);
+        ui.cmbTipoContribuinte->SetItems({QStringLiteral("1 - CPF"), QStringLiteral("2 - CNPJ")});
+        ui.cmbTipoContribuinte->SetValues({QStringLiteral("1"), QStringLiteral("2")});
+        if (QLatin1String(nome) == u"TabTributoUnb") {
+            delete ui.lblCodigoReceita;
+            delete ui.dbeCodigoReceita;
+        }
+        const QString sufixo = QStringLiteral("_") + QLatin1String(nome);
+        for (QWidget* controle : painel->findChildren<QWidget*>())
+            controle->setObjectName(controle->objectName() + sufixo);
+        painel->setObjectName(painel->objectName() + sufixo);
+        campos->insertRow(0, painel);
     }
 
     // Sicoob's payee: the name and tax-number panel inside the payee panel.

@@ -1670,3 +1670,34 @@ TEST_F(JanelaModalidadeTest, TipoDeContaDoDdaPreencheOTipoDeDocumento)
         return Desiste();
     });
 }
+
+// Every tax and vehicle-tax page takes the revenue code and the taxpayer its
+// remittance segment carries; Unibanco's tax page keeps its own revenue code.
+TEST_F(JanelaModalidadeTest, PaginasDeTributoLevamReceitaEContribuinte)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        for (const char* pagina :
+             {"TabTributoBB", "TabTributoSantander", "TabIpvaSantander", "TabTributoItau", "TabIpvaItau",
+              "TabTributoBradesco", "TabIpvaBradeco", "TabTributoReal", "TabIpvaReal", "TabTributoUnb",
+              "tabBanrisulTributo", "tabSofisaTributo", "TbSTributoSicoob"}) {
+            const QString sufixo = QStringLiteral("_") + QLatin1String(pagina);
+            QWidget* folha = m.findChild<QWidget*>(QLatin1String(pagina));
+            EXPECT_TRUE(folha && folha->findChild<DBEdit*>(QStringLiteral("dbeIdContribuinte") + sufixo)) << pagina;
+            EXPECT_TRUE(folha && folha->findChild<DBEdit*>(QStringLiteral("dbeNomeContribuinte") + sufixo)) << pagina;
+            EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeCodigoReceita") + sufixo) != nullptr,
+                      QLatin1String(pagina) != u"TabTributoUnb")
+                << pagina;
+        }
+        Banco(m, "1");
+        linha.FieldByName("ID_CONTRIBUINTE")->SetAsString(QStringLiteral("45997418000153"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeIdContribuinte_TabTributoBB"))->text(),
+                  QStringLiteral("45997418000153"));
+        linha.FieldByName("CODIGO_RECEITA_TRIBUTO")->SetAsString(QStringLiteral("5952"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeCodigoReceita_TabTributoItau"))->text(), QStringLiteral("5952"));
+        Escolhe(m, "cmbTipoContribuinte_TabTributoBB", 1);
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTRIBUINTE")->AsString(), QStringLiteral("2"));
+        return Desiste();
+    });
+}
