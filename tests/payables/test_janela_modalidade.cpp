@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1700,4 +1701,30 @@ TEST_F(JanelaModalidadeTest, PaginasDeTributoLevamReceitaEContribuinte)
         EXPECT_EQ(linha.FieldByName("TIPO_CONTRIBUINTE")->AsString(), QStringLiteral("2"));
         return Desiste();
     });
+}
+
+// Upgrading an installed database: Banco do Brasil boleto rows saved without a
+// payer take the title's local company; rows with a payer, of another bank or
+// code, or sent and not rejected keep theirs.
+TEST_F(JanelaModalidadeTest, BoletosDoBrasilSemPagadorTomamAEmpresaNaAtualizacao)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva_fis.empresa SET cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_empresa = 1;"
+        "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+        "  codigo_banco_modalidade, modalidade_pagamento, valor, razao_social_pagador) VALUES "
+        "  (1, 10, 1, '31', 10, NULL), (2, 10, 1, '30', 10, 'Outro Pagador'), (3, 10, 341, '31', 10, NULL),"
+        "  (4, 10, 1, '01', 10, NULL), (5, 10, 1, '31', 10, NULL), (6, 10, 1, '30', 10, ''),"
+        "  (7, 10, 1, '30', 10, NULL);"
+        "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+        "  sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) VALUES "
+        "  (1, 1, 10, 5, 'O'), (2, 1, 10, 6, 'R'), (3, 1, 10, 7, NULL)"));
+    QFile migracao(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/migrations/0055_pagador_boleto_brasil.sql"));
+    ASSERT_TRUE(migracao.open(QIODevice::ReadOnly));
+    Executa(QString::fromUtf8(migracao.readAll()));
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "SELECT string_agg(id_titulo_pagar_modalidade || ':' || coalesce(razao_social_pagador, '-') || '/' "
+                  "|| coalesce(tipo_pessoa_pagador, '-') || '/' || coalesce(cnpj_cpf_pagador, '-'), ' ' "
+                  "ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("1:Frigorífico Teste Ltda/J/11222333000181 2:Outro Pagador/-/- 3:-/-/- 4:-/-/- 5:-/-/- "
+                             "6:Frigorífico Teste Ltda/J/11222333000181 7:-/-/-"));
 }
