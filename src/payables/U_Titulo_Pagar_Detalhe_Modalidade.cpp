@@ -30,6 +30,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -40,6 +42,8 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <stdexcept>
 
 using namespace korva::titulo_pagar;
 using platform::Decimal;
@@ -147,6 +151,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
         "FROM korva_fin.v_descricao_modalidade_pagto WHERE codigo_banco = :codigo_banco "
         "ORDER BY descricao_modalidade"));
 
+    MontaGruposEPaineis();
     VinculaCampos();
     LigaEntradasCodigoBarra();
     CriaGradesBoleto();
@@ -501,7 +506,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
 
 namespace {
 enum ColunaGrade { kDescricaoCampo, kValorCampo, kNomeCampo };
+
+// The group of each bank tab's field grid.
+const char* GrupoDaGrade(const char* aba)
+{
+    static const std::pair<const char*, const char*> grupos[] = {
+        {"TabBrasil", "DBCtrlGrid3"},    {"TabSantander", "DBCtrlGrid6"},     {"tabBanrisul", "DBCtrlGrid10"},
+        {"TabBradesco", "DBCtrlGrid1"},  {"TabBradescoCNAB240", "DBCtrlGrid7"}, {"TabItau", "DBCtrlGrid5"},
+        {"TabReal", "DBCtrlGrid4"},      {"TabHSBC", "DBCtrlGrid2"},          {"TabUnibanco", "dbCtrlGrdUnb"},
+        {"tabSafra", "grdSafraCodigoBarras"}, {"tabSofisa", "DBCtrlGrid9"},   {"TabCitibank", "dbCtrlGrdCtb"},
+        {"TbSSicoob", "DBCtrlGrid8"},
+    };
+    for (const auto& grupo : grupos)
+        if (qstrcmp(grupo.first, aba) == 0)
+            return grupo.second;
+    throw std::logic_error("bank tab without a field grid group");
 }
+}  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaGradesBoleto()
 {
@@ -510,13 +531,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaGradesBoleto()
         auto* forma = boleto ? qobject_cast<QFormLayout*>(boleto->parentWidget()->layout()) : nullptr;
         if (!forma)
             continue;
-        auto* grade = new QTableWidget(0, 3, boleto->parentWidget());
+        // The grid sits in its own group below the entry.
+        auto* grupo = new QGroupBox(QStringLiteral("Campos do Boleto"), boleto->parentWidget());
+        grupo->setObjectName(QLatin1String(GrupoDaGrade(tab.aba)));
+        auto* grade = new QTableWidget(0, 3, grupo);
         grade->setObjectName(QStringLiteral("Grade_") + QLatin1String(tab.aba));
         grade->setHorizontalHeaderLabels({QStringLiteral("Campo"), QStringLiteral("Valor"), QString()});
         grade->setColumnHidden(kNomeCampo, true);
         grade->verticalHeader()->hide();
         grade->horizontalHeader()->setStretchLastSection(true);
-        forma->addRow(grade);
+        (new QVBoxLayout(grupo))->addWidget(grade);
+        forma->addRow(grupo);
         connect(grade, &QTableWidget::itemChanged, this, [this, grade](QTableWidgetItem* item) {
             if (!carregandoGrade_ && item->column() == kValorCampo && Editando())
                 GravaLinhaDaGrade(*grade, item->row());

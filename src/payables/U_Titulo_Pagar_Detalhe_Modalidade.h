@@ -127,6 +127,9 @@ public:
     bool SaidaBlocoLinhaDigitavel(int banco, int indice);
     // Leaving the older Bradesco DOC purpose group; true: TIPO_CONTA changed.
     bool VarezuRadioGroup3Exit();
+    // Leaving the older Bradesco DDA page's account type: an empty document
+    // type becomes "01" and takes the focus; true: it did.
+    bool cxDBRadioGroup10Exit();
     void SaidaTipoCodigoBarra(const char* rotulo, bool mostraErro, const char* bancoFornecedor = nullptr);
     void SaidaCodigoInss();
     // The type edit's exit of the boleto page whose payee-bank edit is named.
@@ -159,6 +162,8 @@ private:
     // `somenteEla`: the other sub-pages' tabs are hidden.
     void MostraPagina(int banco, const QString& pagina, const QString& titulo = {}, bool somenteEla = false);
     void MostraPaginaDaModalidade();
+    // The option groups, panels and vehicle-tax pages built apart, put in their pages.
+    void MontaGruposEPaineis();
     void VinculaCampos();
     void LigaFormasLancamento();
     void LigaEntradasCodigoBarra();
@@ -211,6 +216,8 @@ private:
     void LigaTiposCodigoBarra();
     void LigaCodigosInss();
     void MudaFgts();
+    // Banrisul's PIX panel, key type, key and account type, open or closed together.
+    void HabilitaPixBanrisul(bool habilitado);
     void PesquisaTipoCodigoBarra(const char* edit, const char* bancoFornecedor, const char* rotulo, bool mostraErro);
 
     TF_Titulo_Pagar_Detalhe& detalhe_;

@@ -129,20 +129,85 @@ struct GrupoOpcoes {
     QStringList valores;
 };
 
+// The account types of the older Bradesco pages.
+const QStringList& TiposContaBradesco()
+{
+    static const QStringList tipos{
+        QStringLiteral("Conta Corrente Individual"), QStringLiteral("Conta Poupança Individual"),
+        QStringLiteral("Cota Depósito judicial/Dep. consignação Individual"), QStringLiteral("Conta Corrente Conjunta"),
+        QStringLiteral("Conta Poupança Conjunta"), QStringLiteral("Conta depósito judicial/Dep. consignação conjunta")};
+    return tipos;
+}
+
+const QStringList& ValoresTiposContaBradesco()
+{
+    static const QStringList valores{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                     QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")};
+    return valores;
+}
+
 const QList<GrupoOpcoes>& GruposOpcoes()
 {
     static const QStringList servicosBoleto{QStringLiteral("Pagamento Fornecedores"),
                                             QStringLiteral("Pagamentos Diversos"), QStringLiteral("Tributos")};
     static const QStringList valoresServicosBoleto{QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
+    static const QStringList servicosItau{
+        QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
+        QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
+        QStringLiteral("Sinistros De Seguros"), QStringLiteral("Despesas Viajante Em Trânsito"),
+        QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"), QStringLiteral("Diversos")};
+    static const QStringList valoresServicosItau{
+        QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
+        QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
+        QStringLiteral("98")};
+    // Bradesco's purposes "01" to "13" and "16" to "19"; only the first has a
+    // name of its own, the others show their code.
+    static const QStringList valoresServicosBradesco = [] {
+        QStringList v;
+        for (int codigo = 1; codigo <= 19; ++codigo)
+            if (codigo != 14 && codigo != 15)
+                v << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+        return v;
+    }();
+    static const QStringList servicosBradesco = [] {
+        QStringList t = valoresServicosBradesco;
+        t[0] = QStringLiteral(" Crédito em Conta");
+        return t;
+    }();
     static const QList<GrupoOpcoes> grupos{
-        {"rgTipoServicoItau",
-         {QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
-          QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
-          QStringLiteral("Sinistros De Seguros"), QStringLiteral("Despesas Viajante Em Trânsito"),
-          QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"), QStringLiteral("Diversos")},
-         {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
-          QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
-          QStringLiteral("98")}},
+        {"rgTipoServicoItau", servicosItau, valoresServicosItau},
+        {"cxDBRG_itau_pix", servicosItau, valoresServicosItau},
+        {"rgTipoServicoBradesco", servicosBradesco, valoresServicosBradesco},
+        {"cxDBRG_tipo_do_pagamento", servicosBradesco, valoresServicosBradesco},
+        {"rgTipoServicoBB",
+         {QStringLiteral("Pagamento Fornecedor"), QStringLiteral("Pagamento de Salários"),
+          QStringLiteral("Pagamentos Diversos")},
+         {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("98")}},
+        {"rgTipoServicoDupBB", servicosBoleto, valoresServicosBoleto},
+        {"rgTipoServicoDupReal", servicosBoleto, valoresServicosBoleto},
+        {"rgTipoServicoUnb",
+         {QStringLiteral("Pagamento Salários"), QStringLiteral("Pagamento de Fornecedores"),
+          QStringLiteral("Pagamento de Terceiros"), QStringLiteral("Seviços"), QStringLiteral("Ordem de Pagamento"),
+          QStringLiteral("Cheque Administrativo")},
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"),
+          QStringLiteral("8")}},
+        {"ckb_sofisa_tipo_do_pagamento", servicosBradesco, valoresServicosBradesco},
+        {"ckb_Banrisul_tipo_conta_pix",
+         {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")},
+         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}},
+        // Only the first and last document types are named; the others show their code.
+        {"cxDBRadioGroup18",
+         {QStringLiteral("01- Nota Fiscal / Fatura"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+          QStringLiteral("05 - Outros")},
+         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}},
+        // Safra's document type and occurrence: only the item each page sets is named.
+        {"rgSafraTipoDocumento", {QStringLiteral("Outros")}, {QStringLiteral("OUT")}},
+        {"rgSafraTipoDocumentoTT", {QStringLiteral("Outros")}, {QStringLiteral("OUT")}},
+        {"rgSafraCodigoOcorrencia", {QStringLiteral("Inclusão")}, {QStringLiteral("01")}},
+        {"rgSafraCodigoOcorrenciaTT", {QStringLiteral("Inclusão")}, {QStringLiteral("01")}},
+        {"rgCamaraCompensacaoUnb",
+         {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")},
+         {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")}},
         {"rgTipoServicoDupItau", servicosBoleto, valoresServicosBoleto},
         {"rgTipoServicoDupBradesco", servicosBoleto, valoresServicosBoleto},
         {"VarezuRadioGroup2",
@@ -165,12 +230,8 @@ const QList<GrupoOpcoes>& GruposOpcoes()
         {"VarezuRadioGroup4",
          {QStringLiteral("Crédito em Conta Corrente"), QStringLiteral("DOC para Depósito Judicial")},
          {QStringLiteral("1"), QStringLiteral("12")}},
-        {"VarezuDBRadioGroup1",
-         {QStringLiteral("Conta Corrente Individual"), QStringLiteral("Conta Poupança Individual"),
-          QStringLiteral("Cota Depósito judicial/Dep. consignação Individual"), QStringLiteral("Conta Corrente Conjunta"),
-          QStringLiteral("Conta Poupança Conjunta"), QStringLiteral("Conta depósito judicial/Dep. consignação conjunta")},
-         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("11"), QStringLiteral("12"),
-          QStringLiteral("13")}},
+        {"VarezuDBRadioGroup1", TiposContaBradesco(), ValoresTiposContaBradesco()},
+        {"cxDBRadioGroup10", TiposContaBradesco(), ValoresTiposContaBradesco()},
         {"VarezuDBRadioGroup6",
          {QStringLiteral("1 - Conta Corrente"), QStringLiteral("2 - Poupança")},
          {QStringLiteral("1"), QStringLiteral("2")}},
@@ -467,13 +528,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTelaDoBanco(int banco, const Tela
         ui_->rgpSafraCamaraCompensacao->setVisible(tela.camaraVisivel);
     if (banco == 41) {
         // The PIX fields of the credit page are open only for a PIX transfer.
-        ui_->ckb_Banrisul_tipo_chave_pix->setEnabled(tela.pixHabilitado);
-        ui_->edt_Banrisul_chave_pix->setReadOnly(!tela.pixHabilitado);
+        HabilitaPixBanrisul(tela.pixHabilitado);
         if (tela.clicaTipoChave)
             emit ui_->ckb_Banrisul_tipo_chave_pix->activated(ui_->ckb_Banrisul_tipo_chave_pix->currentIndex());
     } else if (banco == 637 && tela.pagina == u"tabSofisaPIX") {
         ui_->ckb_Sofisa_tipo_chave_pix->setEnabled(tela.chavePixHabilitada);
         ui_->edt_Sofisa_chave_pix->setEnabled(tela.chavePixHabilitada);
+        findChild<QWidget*>(QStringLiteral("edt_sofisa_pix_qrcode"))->setEnabled(tela.qrcodePixHabilitado);
     }
 }
 
@@ -687,6 +748,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGruposOpcoes()
             (ui_->VarezuRadioGroup3->isHidden() ? ui_->VarezuRadioGroup4 : ui_->VarezuRadioGroup3)->setFocus();
     });
     AoSair(ui_->VarezuRadioGroup3, [this] { VarezuRadioGroup3Exit(); });
+    AoSair(findChild<QWidget*>(QStringLiteral("cxDBRadioGroup10")), [this] { cxDBRadioGroup10Exit(); });
     AoSair(ui_->VarezuDBRadioGroup6, [this] {
         LinhaDoDataSet linha(Linha());
         if (Editando())
@@ -698,16 +760,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGruposOpcoes()
             const CliqueCamaraCompensacao clique =
                 ClicaCamaraCompensacao(ui_->rgpBanrisulCamaraCompensacao->isEnabled(),
                                        ui_->rgpBanrisulCamaraCompensacao->currentIndex() == 2, linha, estado());
-            if (clique.pixHabilitado) {
-                ui_->ckb_Banrisul_tipo_chave_pix->setEnabled(*clique.pixHabilitado);
-                ui_->edt_Banrisul_chave_pix->setReadOnly(!*clique.pixHabilitado);
-            }
+            if (clique.pixHabilitado)
+                HabilitaPixBanrisul(*clique.pixHabilitado);
             if (clique.recusa) {
                 platform::ui::MessageBox(clique.recusa->mensagem, QStringLiteral(".:: Opção Não Disponível ::."),
                                          platform::ui::MB_ICONINFORMATION);
                 platform::Abort();
             }
         });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaPixBanrisul(bool habilitado)
+{
+    // The panel holds the key type, the key and the account type.
+    findChild<QWidget*>(QStringLiteral("pnlBanrisulPix"))->setEnabled(habilitado);
+    ui_->ckb_Banrisul_tipo_chave_pix->setEnabled(habilitado);
+    findChild<QWidget*>(QStringLiteral("ckb_Banrisul_tipo_conta_pix"))->setEnabled(habilitado);
+    ui_->edt_Banrisul_chave_pix->setReadOnly(!habilitado);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit()
+{
+    QWidget* tipoDocumento = findChild<QWidget*>(QStringLiteral("cxDBRadioGroup18"));
+    if (!Editando() || tipoDocumento->isHidden())
+        return false;
+    platform::db::Field* campo = Linha().FieldByName(QStringLiteral("TIPO_DOCUMENTO"));
+    if (!campo->AsString().isEmpty())
+        return false;
+    campo->SetAsString(QStringLiteral("01"));
+    tipoDocumento->setFocus();
+    return true;
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::VarezuRadioGroup3Exit()

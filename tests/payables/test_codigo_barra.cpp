@@ -95,6 +95,34 @@ TEST(BoletoLinhaDigitavel, DigitoTrocadoForaDosCamposERecusado)
         }
 }
 
+// A utility or tax slip typed into a boleto entry: the rebuilt code starts with
+// 8 and carries its general digit at position 4, by the modulo of its value
+// kind (third digit 6: modulo 10, 5: modulo 11). The boleto rule (position 5,
+// modulo 11) would refuse both lines; a slip at 33 or 40 is refused.
+TEST(BoletoLinhaDigitavel, ContaComecandoPor8SegueORegraDaPropriaConta)
+{
+    const struct {
+        const char* nome;
+        QString linha, codigo;
+    } contas[] = {
+        {"módulo 10", QStringLiteral("86635678270270115123145678901237000000123451234"),
+         QStringLiteral("86630000001234512345678202701151234567890123")},
+        {"módulo 11", QStringLiteral("85852027011151234567689012345677000000123451234"),
+         QStringLiteral("85850000001234512342027011512345678901234567")},
+    };
+    for (const auto& conta : contas) {
+        ASSERT_EQ(ConverteLinhaDigitavelCodigoBarra(conta.linha), conta.codigo) << conta.nome;
+        ASSERT_FALSE(korva::ValidaCodigoBarras(conta.codigo)) << conta.nome << ": the boleto rule would refuse it";
+        EXPECT_EQ(Mensagem(VerificaTextoBoleto(conta.linha, LeiauteBoleto::LinhaDigitavel)), QString()) << conta.nome;
+        for (int posicao : {33, 40}) {
+            const QString errada = Troca(conta.linha, posicao, conta.linha[posicao - 1] == u'9' ? u'0' : u'9');
+            ASSERT_TRUE(korva::ValidaLinhaDigitavel(errada)) << conta.nome << " @" << posicao;
+            EXPECT_EQ(Mensagem(VerificaTextoBoleto(errada, LeiauteBoleto::LinhaDigitavel)), kDac)
+                << conta.nome << " @" << posicao;
+        }
+    }
+}
+
 struct CasoModalidade {
     int banco;
     bool cnab240;

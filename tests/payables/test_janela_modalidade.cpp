@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -442,7 +444,7 @@ TEST_F(JanelaModalidadeTest, GradeDoBoletoCortadoMostraEDevolveOsCampos)
         EXPECT_EQ(linha.FieldByName("NOSSO_NUMERO")->AsString(), QStringLiteral("88"));
         EXPECT_TRUE(linha.FieldByName("VALOR_DOCUMENTO")->IsNull());
         // The layout group picks the typeable-line fields.
-        grade->parentWidget()->findChild<QComboBox*>()->setCurrentIndex(1);
+        m.findChild<QComboBox*>(QStringLiteral("rgTipoLayoutBradesco"))->setCurrentIndex(1);
         EXPECT_EQ(celulas(), QStringList{QStringLiteral("Livre= >CAMPO_LIVRE")});
         return Desiste();
     });
@@ -1489,4 +1491,240 @@ TEST_F(JanelaModalidadeTest, MesmoBancoDoFavorecidoNomeiaOTipoGuardado)
         EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
         return Desiste();
     });
+}
+
+// The service-type and clearing groups the bank tables configure: which of
+// their items the code leaves open, and the value each item stores.
+TEST_F(JanelaModalidadeTest, GruposDeOpcoesDosBancosPeloCodigoEOValorGuardado)
+{
+    Executa(BancoPagador(356) + BancoPagador(409) + BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto habilitados = [&m](const char* grupo) {
+            QString marcas;
+            auto* combo = m.findChild<QComboBox*>(QLatin1String(grupo));
+            auto* modelo = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
+            for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+                marcas += modelo->item(i)->isEnabled() ? u'+' : u'-';
+            return marcas;
+        };
+        const struct {
+            const char* banco;
+            const char* codigo;
+            const char* grupo;
+            const char* marcas;
+            int escolha;
+            const char* guardado;
+            const char* coluna;
+        } casos[] = {
+            {"1", "01", "rgTipoServicoBB", "+++", 1, "30", "FINALIDADE_DOC"},
+            {"1", "05", "rgTipoServicoBB", "-++", 2, "98", "FINALIDADE_DOC"},
+            {"409", "01", "rgCamaraCompensacaoUnb", "+++", 2, "8", "CODIGO_COMPENSACAO"},
+            {"409", "02", "rgCamaraCompensacaoUnb", "++-", 0, "5", "CODIGO_COMPENSACAO"},
+            {"409", "02", "rgTipoServicoUnb", "++++--", 3, "4", "FINALIDADE_DOC"},
+            {"409", "04", "rgTipoServicoUnb", "----++", 4, "7", "FINALIDADE_DOC"},
+            {"409", "", "rgTipoServicoUnb", "----++", 5, "8", "FINALIDADE_DOC"},
+            // items 10 to 17 are never switched
+            {"237", "01", "rgTipoServicoBradesco", "+++-+++++++++++++", 13, "16", "FINALIDADE_DOC"},
+            {"237", "16", "rgTipoServicoBradesco", "---+-----++++++++", 16, "19", "FINALIDADE_DOC"},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.banco) + " " + caso.codigo + " " + caso.grupo);
+            Banco(m, caso.banco);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            m.ConfiguraModalidade();
+            EXPECT_EQ(habilitados(caso.grupo), QLatin1String(caso.marcas));
+            Escolhe(m, caso.grupo, caso.escolha);
+            EXPECT_EQ(linha.FieldByName(QLatin1String(caso.coluna))->AsString(), QLatin1String(caso.guardado));
+        }
+        return Desiste();
+    });
+}
+
+// The panels and groups the codes show, hide or lock, the vehicle-tax pages
+// bound to the row, and the PIX pages' payment type of a new row.
+TEST_F(JanelaModalidadeTest, PaineisEGruposSeguemOCodigoEPaginasDeIpvaGravamNaLinha)
+{
+    Executa(BancoPagador(356) + BancoPagador(341) + BancoPagador(637) + BancoPagador(41) + BancoPagador(422));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto controle = [&m](const char* nome) { return m.findChild<QWidget*>(QLatin1String(nome)); };
+        const auto codigo = [&m, &linha](const char* banco, const char* modalidade) {
+            Banco(m, banco);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(modalidade));
+            m.ConfiguraModalidade();
+        };
+        const struct {
+            const char* banco;
+            const char* codigo;
+            const char* nome;
+            bool visivel;
+            bool habilitado;
+        } casos[] = {
+            {"1", "04", "pnlTipoServPagBB", false, true},     {"1", "01", "pnlTipoServPagBB", true, true},
+            {"1", "30", "rgTipoServicoDupBB", true, false},   {"1", "11", "rgTipoServicoDupBB", true, true},
+            {"356", "31", "rgTipoServicoDupReal", true, false}, {"356", "11", "rgTipoServicoDupReal", true, true},
+            {"356", "27", "pnlParcelaIpvaReal", false, true}, {"356", "25", "pnlParcelaIpvaReal", true, true},
+            {"237", "45", "DBM_pix_qrcode", true, false},     {"237", "47", "DBM_pix_qrcode", true, true},
+            {"637", "45", "edt_sofisa_pix_qrcode", true, false}, {"637", "47", "edt_sofisa_pix_qrcode", true, true},
+            {"41", "01", "ckb_Banrisul_tipo_conta_pix", true, false},
+            {"41", "45", "ckb_Banrisul_tipo_conta_pix", true, true},
+            {"41", "45", "ckb_Banrisul_tipo_chave_pix", true, true},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.banco) + " " + caso.codigo + " " + caso.nome);
+            codigo(caso.banco, caso.codigo);
+            QWidget* w = controle(caso.nome);
+            EXPECT_NE(w, nullptr);
+            if (!w)
+                continue;
+            EXPECT_EQ(!w->isHidden(), caso.visivel);
+            EXPECT_EQ(w->isEnabled(), caso.habilitado);
+        }
+
+        // Banrisul's key type and key sit in its PIX panel, with the account type.
+        auto* pix = m.findChild<QWidget*>(QStringLiteral("pnlBanrisulPix"));
+        EXPECT_NE(pix, nullptr);
+        for (const char* nome : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+            EXPECT_TRUE(pix && pix->findChild<QWidget*>(QLatin1String(nome))) << nome;
+
+        // The vehicle tax page of each bank edits the row's vehicle columns.
+        codigo("356", "25");
+        for (const char* sufixo : {"Real", "Itau", "Bradesco", "Santander"})
+            EXPECT_NE(m.findChild<DBEdit*>(QStringLiteral("dbeRenavamIpva") + QLatin1String(sufixo)), nullptr) << sufixo;
+        const std::pair<const char*, const char*> veiculo[] = {
+            {"dbeRenavamIpvaReal", "RENAVAM"}, {"dbePlacaIpvaReal", "PLACA"}, {"dbeUfIpvaReal", "UNIDADE_FEDERATIVA"},
+            {"dbeMunicipioIpvaReal", "CODIGO_MUNICIPIO"}, {"dbeParcelaIpvaReal", "NUMERO_PARCELA_NOTIFICACAO"}};
+        for (const auto& [edit, coluna] : veiculo) {
+            auto* campo = m.findChild<DBEdit*>(QLatin1String(edit));
+            EXPECT_NE(campo, nullptr) << edit;
+            if (!campo)
+                continue;
+            linha.FieldByName(QLatin1String(coluna))->SetAsString(QStringLiteral("7"));
+            EXPECT_EQ(campo->text(), QStringLiteral("7")) << edit;
+            EXPECT_FALSE(campo->isReadOnly()) << edit;
+        }
+
+        // A new PIX row: Bradesco's payment type is " Crédito em Conta", Itaú's "Fornecedores".
+        codigo("237", "47");
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRG_tipo_do_pagamento"))->currentText(),
+                  QStringLiteral(" Crédito em Conta"));
+        codigo("341", "45");
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRG_itau_pix"))->currentText(),
+                  QStringLiteral("Fornecedores"));
+        EXPECT_EQ(linha.FieldByName("FINALIDADE_DOC")->AsString(), QStringLiteral("20"));
+
+        // Safra's pages show the document type and occurrence a new row takes.
+        const auto texto = [&m](const char* nome) { return m.findChild<QComboBox*>(QLatin1String(nome))->currentText(); };
+        codigo("422", "DOC");
+        EXPECT_EQ(texto("rgSafraTipoDocumento"), QStringLiteral("Outros"));
+        EXPECT_EQ(texto("rgSafraCodigoOcorrencia"), QStringLiteral("Inclusão"));
+        codigo("422", "COB");
+        EXPECT_EQ(texto("rgSafraTipoDocumentoTT"), QStringLiteral("Outros"));
+        EXPECT_EQ(texto("rgSafraCodigoOcorrenciaTT"), QStringLiteral("Inclusão"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+// Each bank's field grid has its group; Sicoob's name panel sits in its payee panel.
+TEST_F(JanelaModalidadeTest, GradeDoBoletoAgrupadaEFavorecidoDoSicoob)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        const std::pair<const char*, const char*> grades[] = {
+            {"DBCtrlGrid3", "Grade_TabBrasil"}, {"DBCtrlGrid7", "Grade_TabBradescoCNAB240"},
+            {"grdSafraCodigoBarras", "Grade_tabSafra"}, {"DBCtrlGrid8", "Grade_TbSSicoob"}};
+        for (const auto& [grupo, grade] : grades) {
+            auto* caixa = m.findChild<QGroupBox*>(QLatin1String(grupo));
+            EXPECT_TRUE(caixa && caixa->findChild<QTableWidget*>(QLatin1String(grade))) << grupo;
+        }
+        auto* favorecido = m.findChild<QWidget*>(QStringLiteral("PnlFavorecidoSicoob"));
+        EXPECT_TRUE(favorecido && favorecido->findChild<QWidget*>(QStringLiteral("dbeFavorecidoSicoob")));
+        return Desiste();
+    });
+}
+
+// The older Bradesco DDA page: leaving the account type gives an empty
+// document type its first value and the focus; a typed one stays.
+TEST_F(JanelaModalidadeTest, TipoDeContaDoDdaPreencheOTipoDeDocumento)
+{
+    Executa(BancoPagador(237, "PAGFOR"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+        m.ConfiguraModalidade();
+        Escolhe(m, "cxDBRadioGroup10", 3);
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTA")->AsString(), QStringLiteral("11"));
+        linha.FieldByName("TIPO_DOCUMENTO")->Clear();
+        EXPECT_TRUE(m.cxDBRadioGroup10Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_DOCUMENTO")->AsString(), QStringLiteral("01"));
+        EXPECT_EQ(m.findChild<QComboBox*>(QStringLiteral("cxDBRadioGroup18"))->currentText(),
+                  QStringLiteral("01- Nota Fiscal / Fatura"));
+        Escolhe(m, "cxDBRadioGroup18", 4);
+        EXPECT_FALSE(m.cxDBRadioGroup10Exit());
+        EXPECT_EQ(linha.FieldByName("TIPO_DOCUMENTO")->AsString(), QStringLiteral("05"));
+        return Desiste();
+    });
+}
+
+// Every tax and vehicle-tax page takes the revenue code and the taxpayer its
+// remittance segment carries; Unibanco's tax page keeps its own revenue code.
+TEST_F(JanelaModalidadeTest, PaginasDeTributoLevamReceitaEContribuinte)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        for (const char* pagina :
+             {"TabTributoBB", "TabTributoSantander", "TabIpvaSantander", "TabTributoItau", "TabIpvaItau",
+              "TabTributoBradesco", "TabIpvaBradeco", "TabTributoReal", "TabIpvaReal", "TabTributoUnb",
+              "tabBanrisulTributo", "tabSofisaTributo", "TbSTributoSicoob"}) {
+            const QString sufixo = QStringLiteral("_") + QLatin1String(pagina);
+            QWidget* folha = m.findChild<QWidget*>(QLatin1String(pagina));
+            EXPECT_TRUE(folha && folha->findChild<DBEdit*>(QStringLiteral("dbeIdContribuinte") + sufixo)) << pagina;
+            EXPECT_TRUE(folha && folha->findChild<DBEdit*>(QStringLiteral("dbeNomeContribuinte") + sufixo)) << pagina;
+            EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeCodigoReceita") + sufixo) != nullptr,
+                      QLatin1String(pagina) != u"TabTributoUnb")
+                << pagina;
+        }
+        Banco(m, "1");
+        linha.FieldByName("ID_CONTRIBUINTE")->SetAsString(QStringLiteral("45997418000153"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeIdContribuinte_TabTributoBB"))->text(),
+                  QStringLiteral("45997418000153"));
+        linha.FieldByName("CODIGO_RECEITA_TRIBUTO")->SetAsString(QStringLiteral("5952"));
+        EXPECT_EQ(m.findChild<DBEdit*>(QStringLiteral("dbeCodigoReceita_TabTributoItau"))->text(), QStringLiteral("5952"));
+        Escolhe(m, "cmbTipoContribuinte_TabTributoBB", 1);
+        EXPECT_EQ(linha.FieldByName("TIPO_CONTRIBUINTE")->AsString(), QStringLiteral("2"));
+        return Desiste();
+    });
+}
+
+// Upgrading an installed database: Banco do Brasil boleto rows saved without a
+// payer take the title's local company; rows with a payer, of another bank or
+// code, or sent and not rejected keep theirs.
+TEST_F(JanelaModalidadeTest, BoletosDoBrasilSemPagadorTomamAEmpresaNaAtualizacao)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva_fis.empresa SET cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_empresa = 1;"
+        "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+        "  codigo_banco_modalidade, modalidade_pagamento, valor, razao_social_pagador) VALUES "
+        "  (1, 10, 1, '31', 10, NULL), (2, 10, 1, '30', 10, 'Outro Pagador'), (3, 10, 341, '31', 10, NULL),"
+        "  (4, 10, 1, '01', 10, NULL), (5, 10, 1, '31', 10, NULL), (6, 10, 1, '30', 10, ''),"
+        "  (7, 10, 1, '30', 10, NULL);"
+        "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+        "  sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) VALUES "
+        "  (1, 1, 10, 5, 'O'), (2, 1, 10, 6, 'R'), (3, 1, 10, 7, NULL)"));
+    QFile migracao(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/migrations/0055_pagador_boleto_brasil.sql"));
+    ASSERT_TRUE(migracao.open(QIODevice::ReadOnly));
+    Executa(QString::fromUtf8(migracao.readAll()));
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "SELECT string_agg(id_titulo_pagar_modalidade || ':' || coalesce(razao_social_pagador, '-') || '/' "
+                  "|| coalesce(tipo_pessoa_pagador, '-') || '/' || coalesce(cnpj_cpf_pagador, '-'), ' ' "
+                  "ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("1:Frigorífico Teste Ltda/J/11222333000181 2:Outro Pagador/-/- 3:-/-/- 4:-/-/- 5:-/-/- "
+                             "6:Frigorífico Teste Ltda/J/11222333000181 7:-/-/-"));
 }

@@ -161,6 +161,10 @@ TEST(GravacaoModalidade, RegrasPorBancoPagador)
         {"PIX CPF/CNPJ com 12",
          Com(Linha(341, "45"), [](LinhaModalidade& l) { l.tipoChave = "03"; l.chavePix = " 123456789012 "; }), false,
          QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")},
+        {"Bradesco QR-code sem tipo de conta",
+         Com(Linha(237, "47"), [](LinhaModalidade& l) { l.pixQrcode = "000201"; l.finalidadeDoc = "01"; }), false,
+         QStringLiteral("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
+                        "47.\r\nFavor Verificar!")},
         {"Itaú QR-code sem serviço", Com(Linha(341, "47"), [](LinhaModalidade& l) { l.pixQrcode = "000201"; }), false,
          QStringLiteral("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
                         "Verificar!")},
@@ -241,6 +245,8 @@ TEST(GravacaoModalidade, ContaComCodigoBarraNoBradescoCnab240ENoSicoob)
         EXPECT_EQ(Mensagem(ConfereModalidadeAntesDeGravar(linha, kTitulo, contexto)),
                   QStringLiteral("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."));
         linha.codigoBarraBoleto = QStringLiteral("85850000001234512342027011512345678901234567");
+        EXPECT_EQ(Mensagem(ConfereModalidadeAntesDeGravar(linha, kTitulo, contexto)),
+                  QStringLiteral("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."));
         linha.vencimentoBoleto = QDate(2027, 1, 15);
         EXPECT_EQ(Mensagem(ConfereModalidadeAntesDeGravar(linha, kTitulo, contexto)),
                   QStringLiteral("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."));

@@ -138,3 +138,38 @@ TEST_F(LeiauteReal, DarfSimplesLevaReceitaEPercentual)
 }
 
 }  // namespace
+
+namespace {
+
+// Segment B shows the title's rebate column apart from the reductions it is
+// part of: a discount without a rebate goes into the rebate share, a discount
+// beside a rebate into the discount share.
+TEST_F(LeiauteReal, AbatimentoEDescontoNasReducoesDoSegmentoB)
+{
+    const struct {
+        const char* nome;
+        Colunas titulo;
+        const char* abatimento;  // 151-165
+        const char* reducoes;    // 166-180
+        const char* calculado;   // A 120-134
+    } casos[] = {
+        {"desconto sem abatimento", {{"desconto", "10.00"}, {"data_desconto", "DATE '2026-03-25'"}},
+         "000000000000000", "000000000001000", "000000000126075"},
+        {"desconto e abatimento",
+         {{"desconto", "10.00"}, {"data_desconto", "DATE '2026-03-25'"}, {"abatimento", "5.00"}},
+         "000000000000500", "000000000001500", "000000000126575"},
+        {"desconto vencido antes do pagamento", {{"desconto", "10.00"}, {"data_desconto", "DATE '2026-03-19'"}},
+         "000000000000000", "000000000000000", "000000000125075"},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, {{"modalidade_pagamento", "'01'"}}, caso.titulo);
+        const QStringList linhas = GeraComSucesso(kArquivo, 240);
+        ASSERT_EQ(linhas.size(), 6) << caso.nome;
+        EXPECT_EQ(Pos(linhas[3], 151, 165), caso.abatimento) << caso.nome;
+        EXPECT_EQ(Pos(linhas[3], 166, 180), caso.reducoes) << caso.nome;
+        EXPECT_EQ(Pos(linhas[2], 120, 134), caso.calculado) << caso.nome;
+    }
+}
+
+}  // namespace
