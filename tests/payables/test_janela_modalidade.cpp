@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QFile>
@@ -1718,7 +1719,11 @@ TEST_F(JanelaModalidadeTest, BoletosDoBrasilSemPagadorTomamAEmpresaNaAtualizacao
         "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
         "  sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) VALUES "
         "  (1, 1, 10, 5, 'O'), (2, 1, 10, 6, 'R'), (3, 1, 10, 7, NULL)"));
-    QFile migracao(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/migrations/0055_pagador_boleto_brasil.sql"));
+    // Found by its name, whatever number the migration was given.
+    const QDir migracoes(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/migrations"));
+    const QStringList achadas = migracoes.entryList({QStringLiteral("*_pagador_boleto_brasil.sql")}, QDir::Files);
+    ASSERT_EQ(achadas.size(), 1);
+    QFile migracao(migracoes.filePath(achadas.first()));
     ASSERT_TRUE(migracao.open(QIODevice::ReadOnly));
     Executa(QString::fromUtf8(migracao.readAll()));
     EXPECT_EQ(Valor(QStringLiteral(
