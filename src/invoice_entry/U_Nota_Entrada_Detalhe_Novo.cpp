@@ -1099,8 +1099,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
-    // Export invoices' expenses that do not add up to the invoice's total.
+    // Export invoices' expenses that do not add up to the invoice's total
+    // (with no export invoice there is no sum to compare).
     if (cabecalho_ && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice))
+        && Invoices->Q_NotaEntradaInvoice.Active() && !Invoices->Q_NotaEntradaInvoice.IsEmpty()
         && Invoices->valor_total_invoice.isValid()
         && platform::Decimal::Parse(Invoices->valor_total_invoice.toString()) != Campo("VALOR_TOTAL")->AsDecimal()
         && MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "

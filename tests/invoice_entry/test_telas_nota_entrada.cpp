@@ -301,3 +301,29 @@ TEST_F(TelasNotaEntradaTest, PropriedadeRuralDoParceiroDaNotaGuardada)
         });
     }
 }
+
+TEST_F(TelasNotaEntradaTest, FecharComInvoicesQueNaoSomamOTotalPergunta)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET utiliza_invoice = 1 WHERE sequencial_categoria_entrada = 1;"
+            "TRUNCATE korva_mat.nota_entrada_invoice, korva_ven.invoice, korva_ven.ordem_venda;"
+            "INSERT INTO korva_ven.ordem_venda VALUES (1, 'Exportação Xangai', 1);"
+            "INSERT INTO korva_ven.invoice VALUES (1, 'INV-001', 1), (2, 'INV-002', 1);");
+    GravaNota(1);  // total 100
+    GravaNota(2);
+    GravaNota(3);  // no export invoice: nothing to compare
+    Executa("INSERT INTO korva_mat.nota_entrada_invoice VALUES (1, 1, 1, 60), (2, 2, 1, 60), (3, 2, 2, 40)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->Answer(mrNo);
+        d.Close();
+        EXPECT_TRUE(d.Exibindo());
+        EXPECT_EQ(dialogos->Texts(), QStringList{"A soma das despesas por Invoices deverá ser igual ao Valor total da "
+                                                 "Nota! Deseja continuar?"});
+        dialogos->Answer(mrYes);  // the window's own close asks again
+    });
+    for (const qint64 chave : {2, 3}) {
+        ScriptedDialogs semPergunta;
+        Altera(semPergunta, chave, [](TF_Nota_Entrada_Detalhe_Novo&) {});
+        EXPECT_TRUE(semPergunta->Texts().isEmpty()) << chave;
+    }
+}
