@@ -192,6 +192,11 @@ void TAbasItensImpostos::ConfiguraItens()
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
     Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
+    // The tick of each item, changed one at a time by a click (the grid itself stays read-only).
+    if (GridColumn* selecao = c_.grd_Itens->Columns().ColumnByFieldName(QStringLiteral("SELECIONADO"))) {
+        selecao->SetCheckBox(true);
+        selecao->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+    }
 
     Q_Item_Entrada.AfterOpen = FormataItens;
     Q_Item_Entrada.BeforeInsert = [this](DataSet&) { vSelecao = false; };
@@ -209,7 +214,8 @@ void TAbasItensImpostos::ConfiguraItens()
         VerificaItemEntrada(item, contexto, *FormularioItem);
     };
     Q_Item_Entrada.AfterPost = [this](DataSet& itens) {
-        if (!FormularioItem)
+        // A tick posted (also one turned back to its stored value) saves nothing.
+        if (!FormularioItem || vSelecao)
             return;
         AcoesItens acoes;
         acoes.GravaCabecalho = [this](DataSet&) { detalhe_.GravaCabecalho(); };
@@ -288,7 +294,11 @@ void TAbasItensImpostos::Liga()
     On(c_.b_exclui_item, &QToolButton::clicked, [this] { b_exclui_itemClick(); });
     On(c_.b_MarcarTodos, &QToolButton::clicked, [this] { MarcaItens(1); });
     On(c_.b_DesmarcarTodos, &QToolButton::clicked, [this] { MarcaItens(0); });
-    On(c_.grd_Itens, &QAbstractItemView::doubleClicked, [this] { b_modifica_itemClick(); });
+    On(c_.grd_Itens, &QAbstractItemView::doubleClicked, [this](const QModelIndex& celula) {
+        if (!EhColunaSelecao(celula))
+            b_modifica_itemClick();
+    });
+    On(c_.grd_Itens, &QAbstractItemView::clicked, [this](const QModelIndex& celula) { grd_ItensClick(celula); });
     On(c_.cbCampoPesq, qOverload<int>(&QComboBox::activated), [this] { cbCampoPesqClick(); });
     On(c_.edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
     On(c_.b_gera_tributacao, &QToolButton::clicked, [this] { b_gera_tributacaoClick(); });
@@ -396,6 +406,24 @@ void TAbasItensImpostos::b_exclui_itemClick()
 }
 
 void TAbasItensImpostos::MarcaItens(int Valor) { korva::nota_entrada::MarcaItens(Q_Item_Entrada, Valor, vSelecao); }
+
+bool TAbasItensImpostos::EhColunaSelecao(const QModelIndex& Celula) const
+{
+    if (!Celula.isValid() || Celula.column() >= c_.grd_Itens->Columns().Count())
+        return false;
+    const GridColumn* coluna = c_.grd_Itens->Columns()[Celula.column()];
+    return coluna && coluna->FieldName().compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) == 0;
+}
+
+void TAbasItensImpostos::grd_ItensClick(const QModelIndex& Celula)
+{
+    if (!EhColunaSelecao(Celula) || !Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty()
+        || Q_Item_Entrada.State() != DataSetState::Browse)
+        return;
+    if (Q_Item_Entrada.RecNo() != Celula.row() + 1)
+        Q_Item_Entrada.SetRecNo(Celula.row() + 1);
+    korva::nota_entrada::AlternaMarcaItem(Q_Item_Entrada, vSelecao);
+}
 
 void TAbasItensImpostos::cbCampoPesqClick()
 {

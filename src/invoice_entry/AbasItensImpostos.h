@@ -25,6 +25,8 @@ class DBGrid;
 class DBEdit;
 }  // namespace platform::ui
 
+class QModelIndex;
+
 namespace korva::nota_entrada {
 
 // The controls of the tabs "I&tens" and "Imp&ostos" of the detail window.
@@ -123,6 +125,9 @@ public:
     void b_modifica_itemClick();
     void b_exclui_itemClick();
     void MarcaItens(int Valor);
+    // A click in the items grid: on the selection column it ticks or unticks
+    // that item alone.
+    void grd_ItensClick(const QModelIndex& Celula);
     void cbCampoPesqClick();
     void edtPesqChange();
 
@@ -146,6 +151,7 @@ public:
     void RecalculaImpostoItens();
 
 private:
+    bool EhColunaSelecao(const QModelIndex& Celula) const;
     void Liga();
     void ConfiguraItens();
     void ConfiguraTributacao();

@@ -274,7 +274,14 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::IncluiTituloManual(const platform::Decima
                                             {{"NOTA", nota},
                                              {"COMPLEMENTO", complemento},
                                              {"NUMERO", c.FieldByName("NUMERO_COMPLEMENTO")->Value()}});
+    // The commitment the invoice's supplier is booked under.
+    titulo.codigoEmpenho = korva::sql::Valor(
+        QStringLiteral("SELECT CODIGO_EMPENHO FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+        {{"CODIGO_FORNECEDOR", c.FieldByName("CODIGO_FORNECEDOR")->Value()}});
     titulo.gravaDireto = korva::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1;
+    const QVariant dataCusto = korva::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    titulo.custoDasOrdens = titulo.gravaDireto && dataCusto.isValid() && !dataCusto.isNull() && entrada.isValid()
+                            && dataCusto.toDate() <= entrada && c.FieldByName("VALOR_TOTAL")->AsDecimal() > platform::Decimal();
     return korva::titulo_pagar::TitulosPagarDaNotaRegistrados().IncluiTituloManual(titulo, janela);
 }
 

@@ -150,6 +150,22 @@ void MarcaItens(DataSet& itens, int Valor, bool& vSelecao)
     vSelecao = false;
 }
 
+void AlternaMarcaItem(DataSet& itens, bool& vSelecao)
+{
+    itens.Edit();
+    vSelecao = true;
+    auto* marca = itens.FieldByName("SELECIONADO");
+    marca->SetAsInteger(marca->AsInteger() == 1 ? 0 : 1);
+    try {
+        itens.Post();
+    } catch (...) {
+        vSelecao = false;
+        itens.Cancel();
+        throw;
+    }
+    vSelecao = false;
+}
+
 bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entrada::FormularioItemEntrada& formulario)
 {
     if (itens.IsEmpty())

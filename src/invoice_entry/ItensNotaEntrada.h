@@ -52,6 +52,8 @@ bool AposGravarItem(platform::db::DataSet& itens, platform::db::DataSet& cabecal
 // "Selecionar Todos" (1) / "Desmarcar Todos" (0): every item's tick, posted
 // with vSelecao set so that no item check runs; the cursor returns.
 void MarcaItens(platform::db::DataSet& itens, int Valor, bool& vSelecao);
+// The current item's tick turned over and posted without the item checks.
+void AlternaMarcaItem(platform::db::DataSet& itens, bool& vSelecao);
 
 // "Exclui registro": the ticked items. An XML-imported invoice refuses a
 // partial removal. Every question comes first (No touches nothing); then the

@@ -189,6 +189,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
     const bool baixar = situacao == u'D' || situacao == u'V';
     ui_->b_baixar->setEnabled(baixar);
     BaixarDivergncias1->setEnabled(baixar);
+    if (PageControl1->currentWidget() == ui_->TabSheetCusto)
+        controlaBotoesTitulosPagar();
 }
 
 namespace {
@@ -336,13 +338,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool Habilita)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo,
-                                                      ui_->tsDivergenciasCompra})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->pnTopoEsquerdo, b_conferir_nota, btnProtocolo})
         w->setEnabled(Habilita);
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        QWidget* aba = PageControl1->widget(i);
-        if (aba != ui_->TabSheetConferencia && aba != ui_->TabSheetItens)
-            aba->setEnabled(Habilita);
+    // A user without the update right never gets "&Grava" back from here.
+    B_Grava->setEnabled(Habilita && !NO_Update);
+    // Every page of every page control but the conference, its purchase
+    // divergences and the items, which the analysis works on.
+    for (QTabWidget* abas : findChildren<QTabWidget*>()) {
+        for (int i = 0; i < abas->count(); ++i) {
+            QWidget* aba = abas->widget(i);
+            if (aba != ui_->TabSheetConferencia && aba != ui_->TabSheetItens && aba != ui_->tsDivergenciasCompra)
+                aba->setEnabled(Habilita);
+        }
     }
     for (QGroupBox* grupo : findChildren<QGroupBox*>())
         grupo->setEnabled(Habilita);
@@ -361,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick()
     protocolo.Fecha();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
+bool TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
 {
     const bool direta = korva::nota_entrada::FormaBaixarDivergencia(Campo("CODIGO_EMPRESA")->Value()) == 0;
     ui_->b_reabrir->setVisible(!direta);
@@ -370,16 +377,47 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
     if (direta) {
         ui_->b_reabrir->setEnabled(false);
         ReabrirDivergncias1->setEnabled(false);
-        return;
+        return false;
     }
     const QString workflow = Conferencia.AbreWorkflow(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
     if (b_conferir_nota->text() != u"&Fechar Nota") {
         ui_->b_reabrir->setEnabled(false);
-        return;
+        return false;
     }
     if (workflow == u"Aprovado")
+        return false;
+    const bool trava = workflow == u"Pendente" || workflow == u"Vistado";
+    TravaPeloWorkflow(trava);
+    return trava;
+}
+
+// "Adiciona", "Modifica" and "Exclui" of the titles payable by the entry
+// category (2: titles are neither added nor removed) and, for an expense
+// contract, by whether the instalment's titles are there.
+void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar()
+{
+    if (Categoria.obrigatorioTituloPagar == 2) {
+        HabilitaBotoesTitulos(false);
         return;
-    TravaPeloWorkflow(workflow == u"Pendente" || workflow == u"Vistado");
+    }
+    if (contrato_despesa != 1)
+        return;
+    const bool titulos = Ganchos.PossuiTitulos && Ganchos.PossuiTitulos();
+    AbaFinanceiro->b_add_vencimento->setEnabled(false);
+    AbaFinanceiro->b_exclui_vencimento->setEnabled(false);
+    AbaFinanceiro->b_modifica_vencimento->setEnabled(titulos && Categoria.creditoIcmsAtivoPermanente == 0);
+}
+
+// The header's discount is typed only while no item carries a discount of
+// its own, so an invoice is never discounted twice: the item form's rule,
+// with no item being edited.
+void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto()
+{
+    if (F_Nota_Entrada_Detalhe_Item_Novo)
+        F_Nota_Entrada_Detalhe_Item_Novo->ConfigurarCampoDesconto(QVariant(0), platform::Decimal(), QStringLiteral("N"));
+    // A category whose values stay at 0 keeps the discount locked too.
+    if (Categoria.valoresTravados)
+        ui_->DBEdit8->setEnabled(false);
 }
 
 // While an approval is awaited only "&Novo", "&Grava", "&Sair" and
@@ -391,22 +429,41 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaPeloWorkflow(bool Trava)
     BaixarDivergncias1->setEnabled(!Trava);
     ReabrirDivergncias1->setEnabled(Trava);
     if (Trava) {
+        // What the lock disables is noted, so that it comes back for this
+        // invoice's unlock and for the next invoice the window shows.
+        auto desliga = [this](QWidget* w, bool ligado) {
+            if (!ligado && w->isEnabled()) {
+                w->setEnabled(false);
+                travadosPeloWorkflow_.push_back(w);
+            } else if (ligado) {
+                w->setEnabled(true);
+            }
+        };
         for (QWidget* w : findChildren<QWidget*>()) {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
                 || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QGroupBox*>(w))
-                w->setEnabled(false);
+                desliga(w, false);
         }
         for (QToolButton* b : ToolBar1->findChildren<QToolButton*>())
-            b->setEnabled(b == B_Novo || b == B_Grava || b == B_Sair);
+            desliga(b, b == B_Novo || b == B_Grava || b == B_Sair);
         for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
-            b->setEnabled(b == ui_->b_reabrir);
+            desliga(b, b == ui_->b_reabrir);
         return;
     }
+    DestravaWorkflow();
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
     for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
         b->setEnabled(b != ui_->b_reabrir);
     const QChar situacao = Situacao();
     ui_->b_baixar->setEnabled(situacao == u'D' || (situacao == u'V' && CabecalhoNota().State() != platform::db::DataSetState::Insert));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DestravaWorkflow()
+{
+    for (const QPointer<QWidget>& w : travadosPeloWorkflow_)
+        if (w)
+            w->setEnabled(true);
+    travadosPeloWorkflow_.clear();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaGrupoOrdemCompra()
@@ -792,6 +849,21 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->b_NF_Origem, &QToolButton::clicked, [this] { b_NF_OrigemClick(); });
     ui_->DBEdit1->OnEnter = [this] { vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString(); };
     ui_->DBEdtCNPJPessoa->OnEnter = ui_->DBEdit1->OnEnter;
+    // The hint boxes "Código" and "CNPJ" stand in front of the empty partner
+    // fields: entering one hands the typing to its field.
+    OnEvent(ui_->edtCodTransparente, QEvent::FocusIn, [this](QEvent&) {
+        edtCodTransparenteEnter();
+        return false;
+    });
+    OnEvent(ui_->edtCNPJTransparente, QEvent::FocusIn, [this](QEvent&) {
+        edtCNPJTransparenteEnter();
+        return false;
+    });
+    for (QLineEdit* dica : {ui_->edtCodTransparente, ui_->edtCNPJTransparente})
+        OnEvent(dica, QEvent::FocusOut, [this](QEvent&) {
+            edtCodTransparenteExit();
+            return false;
+        });
     ui_->DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     ui_->DBEdtCNPJPessoa->OnExit = [this] { DBEdtCNPJPessoaExit(); };
     ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
@@ -810,7 +882,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     ui_->DBEdit1->OnChange = [this] { DBEdit1Change(); };
     ui_->DBEdtCNPJPessoa->OnChange = ui_->DBEdit1->OnChange;
     // Totals: the total follows products, freight and expenses; the items' taxes follow too.
-    ui_->DBEdit7->OnEnter = [this] { old_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal(); };
+    ui_->DBEdit7->OnEnter = [this] { DBEdit7Enter(); };
+    ui_->DBDateEdit1->OnEnter = [this] { DataSobBoletim(ui_->DBDateEdit1, QStringLiteral("Data de Entrada")); };
+    ui_->dbDataEmissao->OnEnter = [this] { DataSobBoletim(ui_->dbDataEmissao, QStringLiteral("Data de Emissão")); };
     ui_->DBEdit7->OnExit = [this] { SaiDoValor("TOTAL_PRODUTOS", new_total_produtos); };
     ui_->DBEdit9->OnEnter = [this] { old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal(); };
     ui_->DBEdit9->OnExit = [this] { SaiDoValor("DESPESAS_ACESSORIAS", new_despesas_acessorias); };
@@ -913,6 +987,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     };
     FirstTabField = ui_->DBEdit1;
     vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+    // An invoice under analysis or awaiting an approval shown before leaves
+    // nothing locked for this one.
+    DestravaWorkflow();
+    HabilitaTelaAnalise(true);
     TF_DetailGrid2::FormShow();
 
     const bool nova = cabecalho_->State() == DataSetState::Insert;
@@ -953,6 +1031,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
     old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal();
     old_descontos = new_descontos = Campo("DESCONTOS")->AsDecimal();
+    configurarCampoDesconto();
     // An invoice of origin 'R' takes no titles, orders or items by hand.
     const bool origemR = Campo("ORIGEM")->AsString() == u"R";
     HabilitaBotoesTitulos(!origemR && Categoria.creditoIcmsAtivoPermanente == 0);
@@ -988,6 +1067,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+    // An approval awaited locks the window from the start, once the screen
+    // state of the situation is in place.
+    verificaWorkflow();
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     AbreFinanceiro();
@@ -1001,6 +1083,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
+    // Divergences the import's close found unshown open the conference.
+    if (encontrouDivergencia || Fechamento->encontrouDivergencia) {
+        encontrouDivergencia = false;
+        Fechamento->encontrouDivergencia = false;
+        PageControl1->setCurrentWidget(ui_->TabSheetConferencia);
+    }
     // An invoice the XML import has just written takes the contract parcel chosen there.
     if (NotaImportadaXML && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
         PoeEmEdicao();
@@ -1011,6 +1099,19 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
+    // Export invoices' expenses that do not add up to the invoice's total
+    // (with no export invoice there is no sum to compare).
+    if (cabecalho_ && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice))
+        && Invoices->Q_NotaEntradaInvoice.Active() && !Invoices->Q_NotaEntradaInvoice.IsEmpty()
+        && Invoices->valor_total_invoice.isValid()
+        && platform::Decimal::Parse(Invoices->valor_total_invoice.toString()) != Campo("VALOR_TOTAL")->AsDecimal()
+        && MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! "
+                                     "Deseja continuar?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes) {
+        action = caNone;
+        return;
+    }
     if (cabecalho_ && Situacao() == u'D') {
         if (MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
                        mtConfirmation, mbYesNo) != mrYes) {
@@ -1039,6 +1140,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     const bool manterFechar = !status && situacao == u'O';
     b_conferir_nota->setText(status || manterFechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->setText(status || manterFechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+    // The referenced documents are typed by hand only where the category allows it
+    // (their buttons follow the screen state below).
+    if (situacao != u'F') {
+        const bool manual =
+            korva::sql::Valor(QStringLiteral("SELECT PERMITIR_DIGITACAO_MANUAL FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
+                                             "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+                              {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})
+                .toInt()
+            == 1;
+        korva::HabilitaControles(ui_->tsDocumentosRelacionados, manual);
+    }
     for (const char* area : kAreasEdicao)
         korva::HabilitaControles(Controle(area), status);
     ui_->cbCampoPesq->setEnabled(status);
@@ -1136,6 +1248,75 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeDicaFornecedor()
     ui_->edtCNPJTransparente->setVisible(vazios);
     ui_->DBEdit1->setVisible(!vazios);
     ui_->DBEdtCNPJPessoa->setVisible(!vazios);
+    AtualizaDicaFornecedorCliente();
+}
+
+namespace {
+
+QString MensagemBoletimVinculado(const QString& Campo)
+{
+    return QStringLiteral("Não é possível alterar ") + (Campo.startsWith(u"Valor") ? QStringLiteral("o") : QStringLiteral("a"))
+           + QStringLiteral(" \"") + Campo
+           + QStringLiteral("\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ");
+}
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletins() const
+{
+    return Boletins && Boletins->Q_BO.Active() && !Boletins->Q_BO.IsEmpty();
+}
+
+// A returned sale's dates stay those of the bulletins linked to it.
+void TF_Nota_Entrada_Detalhe_Novo::DataSobBoletim(platform::ui::DBDateEdit* Data, const QString& Nome)
+{
+    if (solicita_boletim_ocorrencia != 1)
+        return;
+    const bool trava = PossuiBoletins() && Campo("IMPRIME_NOTA")->AsInteger() == 1;
+    Data->SetReadOnly(trava);
+    if (trava)
+        MessageDlg(MensagemBoletimVinculado(Nome), mtWarning, {mbOK});
+}
+
+// "Valor Produtos" comes from the bulletins linked; without them it starts over.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Enter()
+{
+    old_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
+    if (solicita_boletim_ocorrencia != 1)
+        return;
+    if (PossuiBoletins()) {
+        ui_->DBEdit7->SetReadOnly(true);
+        MessageDlg(MensagemBoletimVinculado(QStringLiteral("Valor Produtos")), mtWarning, {mbOK});
+        platform::Abort();
+    }
+    if (!SituacaoSomenteLeitura(Situacao()))
+        ui_->DBEdit7->SetReadOnly(false);
+    if (EmEdicao())
+        Campo("TOTAL_PRODUTOS")->SetAsDecimal(platform::Decimal());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EntraNaDica(QLineEdit* Dica, QWidget* Campo)
+{
+    Dica->setVisible(false);
+    Campo->setVisible(true);
+    Campo->raise();
+    if (Campo->isEnabled() && Campo->focusPolicy() != Qt::NoFocus)
+        Campo->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteEnter() { EntraNaDica(ui_->edtCodTransparente, ui_->DBEdit1); }
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter()
+{
+    EntraNaDica(ui_->edtCNPJTransparente, ui_->DBEdtCNPJPessoa);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteExit()
+{
+    // Leaving a hint for its own field keeps the field in front.
+    if (ui_->DBEdit1->hasFocus() || ui_->DBEdtCNPJPessoa->hasFocus())
+        return;
+    ExibeDicaFornecedor();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
@@ -1201,9 +1382,23 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoValor(const char* Coluna, platform::Deci
         Ganchos.RecalculaImpostoItens();
 }
 
+// The rural-property panel follows the partner the invoice holds: a supplier
+// or client whose entity has a property.
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaDicaFornecedorCliente()
+{
+    const QVariant parceiro = Campo(parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")->Value();
+    const QString sql = parceiroCliente_ ? QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE C.CODIGO_CLIENTE = :PARCEIRO LIMIT 1)SQL")
+                                         : QStringLiteral(R"SQL(SELECT 1 FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  JOIN KORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = PR.ID_ENTIDADE
+ WHERE F.CODIGO_FORNECEDOR = :PARCEIRO AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL LIMIT 1)SQL");
+    HabilitaPropriedadeRural(korva::sql::Existe(sql, {{"PARCEIRO", parceiro}}));
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value)
 {
-    if (!Value && EmEdicao()) {
+    if (!Value && EmEdicao() && !Campo("ID_PROPRIEDADE_RURAL")->IsNull()) {
         Campo("ID_PROPRIEDADE_RURAL")->Clear();
         Campo("DESC_PROPRIEDADE_RURAL")->Clear();
     }
@@ -1221,10 +1416,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
         ui_->DBEdit5->setFocus();
         throw;
     }
+    if (Ganchos.ConsultaChaveAcesso)
+        Ganchos.ConsultaChaveAcesso();
+    // Another company: its key is consulted again.
     if (!Campo("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty()) {
         ErroChaveAcessoSefaz_ = QStringLiteral("N");
-        if (Ganchos.ConsultaChaveAcesso)
-            Ganchos.ConsultaChaveAcesso();
+        if (ConsultaSefaz)
+            ConsultaSefaz->v_ChaveAcessoNfe.clear();
+        if (ui_->DBEdit_ChaveAcessoNFe->OnExit)
+            ui_->DBEdit_ChaveAcessoNFe->OnExit();
     }
 }
 
@@ -1640,6 +1840,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()));
     ui_->Panel13->setVisible(false);
+    if (aba == ui_->TabSheetCusto)
+        controlaBotoesTitulosPagar();
     if (Ganchos.VerificaWorkflow)
         Ganchos.VerificaWorkflow();
     if (aba == ui_->tabAnexos)
@@ -1660,6 +1862,12 @@ void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAba()
 // --- what the header's rules ask ------------------------------------------------------------
 
 bool TF_Nota_Entrada_Detalhe_Novo::Exibindo() const { return isVisible() || IsShowingModal(); }
+
+// The category asks that no delivered order be issued after the invoice.
+bool TF_Nota_Entrada_Detalhe_Novo::ValidarEmissaoCompra() const
+{
+    return OrdensCompra && OrdensCompra->Ordens.ValidarEmissaoCompra();
+}
 
 bool TF_Nota_Entrada_Detalhe_Novo::NotaFechada() const { return b_conferir_nota->text() == u"&Reabrir Nota"; }
 

@@ -17,11 +17,16 @@
 #include "src/invoice_entry/RegrasCategoriaEntrada.h"
 #include "src/invoice_items/api/DetalheDoItem.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QGroupBox;
+class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
@@ -30,6 +35,7 @@ class TF_Nota_Entrada_Detalhe_Novo;
 }
 
 namespace platform::ui {
+class DBDateEdit;
 class DBEdit;
 }
 
@@ -102,6 +108,11 @@ public:
     void habilitaDesabilitaCampos();
     void exibePageControlInferior();
     void DBEdit1Exit();
+    // The hint boxes in front of the empty partner fields.
+    void edtCodTransparenteEnter();
+    void edtCNPJTransparenteEnter();
+    void edtCodTransparenteExit();
+    void DBEdit7Enter();
     void DBEdtCNPJPessoaExit();
     void b_fornecedorClick();
     void DBEdit28Exit();
@@ -109,6 +120,8 @@ public:
     void b_NF_OrigemClick();
     void HabilitaAbaEnergia();
     void HabilitaPropriedadeRural(bool Value);
+    // The rural-property panel by the partner the invoice holds.
+    void AtualizaDicaFornecedorCliente();
     // The access key takes input for an electronic model the company did not issue.
     void ExibeChaveAcesso();
     void DBEdit5Exit();
@@ -129,7 +142,7 @@ public:
     QString CampoParceiro() const override;
     QString LegendaParceiro() const override;
     bool ChaveAcessoHabilitada(int imprimeNota) const override;
-    bool ValidarEmissaoCompra() const override { return false; }
+    bool ValidarEmissaoCompra() const override;
     int PlanoContasUnificado() const override { return plano_contas_unificado; }
     int ContratoDespesa() const override { return contrato_despesa; }
     bool ValidaOrdemCompraAnimais() const override { return valida_ordem_compra_animais; }
@@ -224,7 +237,12 @@ public:
     std::unique_ptr<korva::nota_entrada::TBaixaDivergencias> BaixaDivergencias;
     void b_baixarClick();
     void b_reabrirClick();
-    void verificaWorkflow();
+    // The workflow panel and lock; true when an approval awaited locked the window.
+    bool verificaWorkflow();
+    // Title buttons by the entry category and the expense contract.
+    void controlaBotoesTitulosPagar();
+    // "Descontos" typed only while no item carries a discount.
+    void configurarCampoDesconto();
     // The tab "Conferência": its datasets reopened for the invoice.
     korva::nota_entrada::TConferenciaNotaEntrada Conferencia;
     void AbreConferencia();
@@ -293,8 +311,14 @@ private:
     void LigaBaixaDivergencias();
     void LigaConferencia();
     void TravaPeloWorkflow(bool Trava);
+    // Gives back what the workflow lock disabled.
+    void DestravaWorkflow();
     void CriaAbasItensImpostos();
     void SaiDoParceiro(bool PeloCNPJ);
+    void EntraNaDica(QLineEdit* Dica, QWidget* Campo);
+    // The dates and "Valor Produtos" under linked occurrence bulletins.
+    bool PossuiBoletins() const;
+    void DataSobBoletim(platform::ui::DBDateEdit* Data, const QString& Nome);
     // "Adiciona", "Modifica" and "Exclui" of the titles payable.
     void HabilitaBotoesTitulos(bool Habilita);
     // Leaving products or expenses: the total, the new amount, the items' taxes.
@@ -307,6 +331,7 @@ private:
     bool parceiroCliente_ = false;
     bool auditaNumero_ = false;
     bool chaveAcessoHabilitada_ = true;
+    std::vector<QPointer<QWidget>> travadosPeloWorkflow_;
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;

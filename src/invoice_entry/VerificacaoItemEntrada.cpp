@@ -170,10 +170,38 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
                QStringLiteral("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
                               "referente ao ICMS da nota do fornecedor!"));
 
-    // Boxes or pieces. The order items behind the invoice's occurrence
-    // bulletins are not read here: with the auxiliary quantity asked for,
-    // the check is left to them.
-    if (c.utilizaQuantidadeCaixa == 1 && c.informarQtdeAuxMovEstoque != 1 && Num(item, "QUANTIDADE_CAIXA") <= 0)
+    // The material must come back in one of the invoice's bulletins; its
+    // return reason tells whether the loss is of weight only.
+    const QVariant nota = F(item, "SEQUENCIAL_NOTA_ENTRADA")->Value();
+    int quebraPeso = 0;
+    if (c.solicitaBoletimOcorrencia == 1) {
+        const QVariant motivo = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(M.QUEBRA_PESO, 0)
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+  LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND P.CODIGO_MATERIAL = :MATERIAL
+ ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM
+ LIMIT 1)SQL"),
+                                                  {{"NOTA", nota}, {"MATERIAL", F(item, "CODIGO_MATERIAL")->Value()}});
+        if (!motivo.isValid() || motivo.isNull())
+            Recusa(c, true, QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "));
+        quebraPeso = motivo.toInt();
+    }
+
+    // Boxes or pieces, unless the loss is of weight; with the auxiliary
+    // quantity asked for, only when a bulletin returns an order item shipped loose.
+    const bool caixasExigidas =
+        c.informarQtdeAuxMovEstoque != 1
+        || korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                               AND IP.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND IP.MODO_EMBARQUE = 'L')SQL"),
+                              {{"NOTA", nota}});
+    if (quebraPeso == 0 && c.utilizaQuantidadeCaixa == 1 && caixasExigidas && Num(item, "QUANTIDADE_CAIXA") <= 0)
         Recusa(c, false,
                c.solicitaBoletimOcorrencia == 1
                    ? QStringLiteral("Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da "

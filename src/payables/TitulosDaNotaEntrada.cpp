@@ -1,4 +1,5 @@
 #include "src/payables/TitulosDaNotaEntrada.h"
+#include "src/records/payables/CustoTituloPagar.h"
 
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
@@ -70,6 +71,8 @@ QVariant IncluiTituloManualDaNota(const TituloManualDaNota& titulo)
     t.FieldByName("VALOR")->SetAsDecimal(titulo.valor);
     t.FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QStringLiteral("."));
     t.FieldByName("CODIGO_INDICE")->SetValue(titulo.codigoIndice);
+    if (auto* empenho = t.FindField(QStringLiteral("CODIGO_EMPENHO")))
+        empenho->SetValue(titulo.codigoEmpenho);
     if (titulo.taxaDesconto) {
         t.FieldByName("DESCONTO")->SetAsDecimal(*titulo.taxaDesconto);
         t.FieldByName("DATA_DESCONTO")->SetValue(titulo.dataDesconto);
@@ -88,11 +91,21 @@ QVariant IncluiTituloManualDaNota(const TituloManualDaNota& titulo)
             t.Cancel();
             return chave;
         }
-        platform::db::Transaction transacao(korva::BancoCompartilhado());
-        t.Post();
-        t.ApplyUpdates();
-        transacao.Commit();
-        t.CommitUpdates();
+        {
+            platform::db::Transaction transacao(korva::BancoCompartilhado());
+            t.Post();
+            t.ApplyUpdates();
+            if (titulo.custoDasOrdens)
+                korva::registros::pagar::InsereCustoDasOrdensDaNota(transacao, chave.toLongLong());
+            transacao.Commit();
+            t.CommitUpdates();
+        }
+        // Stored, the title is completed in its window like any other.
+        auto gravado = ListaNaChave(chave);
+        if (gravado->Q_TituloPagar.IsEmpty())
+            return chave;
+        TravaNovoTitulo(*gravado->Detalhe());
+        gravado->Detalhe()->AlteraRegistro(gravado->Q_TituloPagar);
         return chave;
     }
     TravaNovoTitulo(*lista->Detalhe());

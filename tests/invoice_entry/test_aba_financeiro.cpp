@@ -576,3 +576,40 @@ TEST_F(AbaFinanceiroTest, EntrarNoFinanceiroGeraADistribuicaoDoRateioDosItensSoC
 }
 
 }  // namespace
+
+TEST_F(AbaFinanceiroTest, TituloGravadoDeUmaVezLevaOEmpenhoDoFornecedorEOCustoDaOrdemEAbreOTitulo)
+{
+    Executa("UPDATE korva.config_korva SET insere_titulo_automatico_nf = 1, data_sistema_custo_ne = DATE '2026-01-01';"
+            "UPDATE korva_mat.fornecedor SET codigo_empenho = '31' WHERE codigo_fornecedor = 100;"
+            "UPDATE korva_fis.empresa SET codigo_objeto_custo = 7 WHERE codigo_empresa = 1;"
+            "INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, data_emissao, valor_total, "
+            "codigo_indice, codigo_empenho) VALUES (77, 1, DATE '2026-02-01', 40, 1, '32'), "
+            "(78, 1, DATE '2026-02-01', 60, 1, NULL);"
+            "INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada) "
+            "VALUES (78, 780120), (77, 780120);"
+            "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "codigo_objeto_custo, valor) VALUES (1, 780120, '31', 7, 100)");
+    GravaNotaCom(780120, QStringLiteral("total_produtos = 100"));
+    ScriptedDialogs dialogos;
+    bool aberto = false;
+    Altera(dialogos, 780120, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& t) {
+            aberto = true;
+            EXPECT_EQ(t.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 780120);
+            dialogos->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+            return platform::ui::mrCancel;
+        });
+        ASSERT_TRUE(d.AbaFinanceiro->b_add_vencimento->isEnabled());
+        d.AbaFinanceiro->b_add_vencimento->click();
+    });
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(Valor("SELECT valor || ' ' || codigo_empenho FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 780120"),
+              QStringLiteral("100.00 31"))
+        << dialogos->Texts().join(u'|').toStdString();
+    // The first order carrying a commitment: 40 of the invoice's 100, of a title of 100.
+    EXPECT_EQ(Valor("SELECT c.codigo_objeto_custo || ' ' || c.codigo_empenho || ' ' || c.valor "
+                    "FROM korva_fin.custo_titulo_pagar c JOIN korva_fin.titulo_pagar t "
+                    "ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar WHERE t.sequencial_nota_entrada = 780120"),
+              QStringLiteral("7 32 40.00"));
+}

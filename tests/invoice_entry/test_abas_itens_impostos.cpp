@@ -6,6 +6,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -385,4 +387,39 @@ TEST_F(AbasItensImpostosTest, ProcessarLogoAposAImportacaoUsaANotaImportada)
         korva::nota_entrada::NotaImportadaXML = false;
     });
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 71"), "1");
+}
+
+TEST_F(AbasItensImpostosTest, UmItemMarcadoNaGradeEOUnicoExcluido)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.Controle<DBGrid>("grd_Itens");
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        int selecao = -1;
+        for (int i = 0; i < grade->Columns().Count(); ++i)
+            if (grade->Columns()[i]->FieldName() == u"SELECIONADO")
+                selecao = i;
+        ASSERT_GE(selecao, 0);
+        // A click elsewhere ticks nothing; on the tick of the second item it ticks that item alone.
+        emit grade->clicked(grade->model()->index(1, selecao + 1));
+        emit grade->clicked(grade->model()->index(1, selecao));
+        EXPECT_EQ(itens.State(), platform::db::DataSetState::Browse);
+        itens.First();
+        EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 0);
+        itens.Next();
+        EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 1);
+        EXPECT_EQ(grade->model()->index(1, selecao).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        EXPECT_TRUE(formulario_.chamadas.isEmpty());
+        // Clicked again, it is unticked; a third time, ticked.
+        emit grade->clicked(grade->model()->index(1, selecao));
+        EXPECT_EQ(itens.FieldByName("SELECIONADO")->AsInteger(), 0);
+        emit grade->clicked(grade->model()->index(1, selecao));
+        dialogos->Answer(mrYes);  // "Deseja excluir todos os registros selecionados?"
+        Clica(d, "b_exclui_item");
+        EXPECT_EQ(itens.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_item_entrada::text, ',') FROM korva_mat.item_entrada "
+                    "WHERE sequencial_nota_entrada = 70"),
+              "1");
+    EXPECT_EQ(formulario_.chamadas, QStringList{"ExcluirCiapItem 2"});
 }

@@ -23,6 +23,16 @@ protected:
         GravaNota(30);
         GravaItem(30, 1, "100", "quantidade_und = 4, unidade_entrada = 'SC', quantidade_conversao = 4, "
                                "situacao_tributaria_pis = '50', base_calculo_pis = 100, valor_unitario = 25");
+        // A bulletin of the invoice returning material 9; its reason (1 an
+        // ordinary return, 2 a loss of weight) is set by the cases.
+        Executa("TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_ven.boletim_ocorrencia_dev_item, "
+                "korva_ven.motivo_devolucao_venda;"
+                "INSERT INTO korva_ven.produto (sequencial_produto, codigo_material) VALUES (909, 9);"
+                "INSERT INTO korva_ven.motivo_devolucao_venda VALUES (1, 'Avaria', 0), (2, 'Quebra de peso', 1);"
+                "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_empresa, operacao, "
+                "sequencial_nota_entrada) VALUES (1, 1, 'I', 99);"
+                "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, "
+                "id_boletim_ocorrencia_dev, sequencial_produto) VALUES (1, 1, 909)");
         contexto_.codigoPais = 55;
         contexto_.codigoEmpresa = 1;
         contexto_.estoque = 1;
@@ -92,6 +102,22 @@ const Recusa kRecusas[] = {
     {"caixas ou peças zeradas",
      [](platform::db::Query&, ContextoItemEntrada& c) { c.utilizaQuantidadeCaixa = 1; },
      "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", false},
+    {"material fora dos boletins da nota",
+     [](platform::db::Query&, ContextoItemEntrada& c) {
+         c.solicitaBoletimOcorrencia = 1;
+         korva::test::ExecSql("UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 99");
+     },
+     "O Material deverá pertencer ao Boletim de Ocorrência selecionado! ", true},
+    {"caixas zeradas num boletim sem quebra de peso",
+     [](platform::db::Query&, ContextoItemEntrada& c) {
+         c.solicitaBoletimOcorrencia = 1;
+         c.utilizaQuantidadeCaixa = 1;
+         korva::test::ExecSql("UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 30, "
+                              "codigo_motivo_devolucao_venda = 1");
+     },
+     "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução informado neste "
+     "Item do B.O. não estiver configurado como Quebra de Peso! ",
+     false},
     {"custo unitário negativo",
      [](platform::db::Query& i, ContextoItemEntrada&) { i.FieldByName("VALOR_UNITARIO")->SetValue(-0.01); },
      "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está "
@@ -157,6 +183,18 @@ TEST_F(VerificacaoItemTest, ItemValidoECompletado)
     EXPECT_EQ(item.FieldByName("BASE_CALCULO_COFINS")->AsDecimal(), Dec("100"));
     EXPECT_EQ(formulario_.chamadas,
               (QStringList{"ValidaCFOPEntrada", "AtualizaDadosBemPatrimonio", "ValorUnitario", "VerificaSituacao"}));
+}
+
+TEST_F(VerificacaoItemTest, QuebraDePesoDoBoletimDispensaAsCaixas)
+{
+    korva::test::ExecSql("UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 30, "
+                         "codigo_motivo_devolucao_venda = 2");
+    contexto_.solicitaBoletimOcorrencia = 1;
+    contexto_.utilizaQuantidadeCaixa = 1;
+    auto& item = Item();
+    ScriptedDialogs dialogos;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
 TEST_F(VerificacaoItemTest, ForaDoPais55NaoVerificaCFOPNemDiferimento)

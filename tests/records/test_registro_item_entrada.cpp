@@ -10,6 +10,9 @@
 #include "tests/records/RegistroFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace korva::registros;
 using korva::test::FalhaInjetada;
 
@@ -226,6 +229,117 @@ TEST_F(ComandosItemEntradaTest, FormsItemIsStoredChangedAndRemoved)
     itens_.Delete();
     Grava();
     EXPECT_EQ(Conta(QStringLiteral("korva_mat.item_entrada"), QStringLiteral("sequencial_item_entrada = 9921")), 0);
+}
+
+// Every column of the item, as the catalog lists it: an item holding one
+// value in each is edited to another in every field, and the form's save
+// stores each column the form edits and leaves the others as they were.
+TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouched)
+{
+    struct ColunaTabela {
+        QString nome, tipo;
+        int digitosInteiros = -1;  // -1: unbounded
+        int tamanho = -1;
+    };
+    std::vector<ColunaTabela> colunas;
+    {
+        const auto r = banco_.Execute(QStringLiteral(
+            "SELECT column_name, data_type, numeric_precision - numeric_scale, character_maximum_length "
+            "FROM information_schema.columns WHERE table_schema = 'korva_mat' AND table_name = 'item_entrada' "
+            "ORDER BY ordinal_position"));
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            ColunaTabela c;
+            c.nome = QString::fromUtf8(PQgetvalue(r.get(), i, 0));
+            c.tipo = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
+            if (!PQgetisnull(r.get(), i, 2))
+                c.digitosInteiros = QString::fromUtf8(PQgetvalue(r.get(), i, 2)).toInt();
+            if (!PQgetisnull(r.get(), i, 3))
+                c.tamanho = QString::fromUtf8(PQgetvalue(r.get(), i, 3)).toInt();
+            colunas.push_back(c);
+        }
+    }
+    ASSERT_GT(colunas.size(), 180u);
+
+    // The value stored first (1, 'o', 1 January) and the one the form types
+    // (another per column, within the column's size).
+    auto antigo = [](const ColunaTabela& c) -> QString {
+        if (c.tipo == u"numeric")
+            return QStringLiteral("1");
+        if (c.tipo == u"date" || c.tipo.startsWith(u"timestamp"))
+            return QStringLiteral("2026-01-01");
+        return QStringLiteral("o");
+    };
+    auto novo = [](const ColunaTabela& c, int i) -> QString {
+        if (c.tipo == u"numeric") {
+            const int teto = c.digitosInteiros < 0 || c.digitosInteiros > 4 ? 9999 : int(std::pow(10, c.digitosInteiros)) - 1;
+            return QString::number(2 + i % (teto - 1));
+        }
+        if (c.tipo == u"date" || c.tipo.startsWith(u"timestamp"))
+            return QStringLiteral("2026-02-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        const QString texto = QStringLiteral("N%1").arg(i);
+        return c.tamanho > 0 ? texto.left(c.tamanho) : texto;
+    };
+
+    QStringList nomes, valores;
+    for (const ColunaTabela& c : colunas) {
+        nomes << c.nome;
+        valores << (c.nome == u"sequencial_item_entrada"   ? QStringLiteral("9922")
+                    : c.nome == u"sequencial_nota_entrada" ? QStringLiteral("9920")
+                                                           : u'\'' + antigo(c) + u'\'');
+    }
+    Sql(QStringLiteral("INSERT INTO korva_mat.item_entrada (%1) VALUES (%2)").arg(nomes.join(u','), valores.join(u',')));
+    itens_.Close();
+    itens_.Open();
+    ASSERT_TRUE(itens_.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 9922));
+
+    QMap<QString, QString> digitado;
+    itens_.Edit();
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        const ColunaTabela& c = colunas[i];
+        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada")
+            continue;
+        const QString valor = novo(c, int(i));
+        digitado.insert(c.nome, valor);
+        auto* campo = Campo(c.nome.toUpper().toLatin1().constData());
+        if (c.tipo == u"numeric")
+            campo->SetAsDecimal(platform::Decimal::Parse(valor));
+        else if (c.tipo == u"date" || c.tipo.startsWith(u"timestamp"))
+            campo->SetAsDateTime(QDateTime(QDate::fromString(valor, Qt::ISODate), QTime(0, 0)));
+        else
+            campo->SetAsString(valor);
+    }
+    // The released flags come from the form's own check boxes.
+    for (const char* liberado : {"LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1", "LIBERADO_VALOR_PIS_NFE1",
+                                 "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1"})
+        Campo(liberado)->SetAsInteger(0);
+    itens_.Post();
+    Grava();
+
+    // Columns the form never writes, and those it writes from another field.
+    const QStringList intocadas{QStringLiteral("id_item_compra"), QStringLiteral("situacao_tributaria_icms")};
+    const QMap<QString, QString> deOutroCampo{
+        {QStringLiteral("aliquota_icms_nfe"), digitado.value(QStringLiteral("icms"))},
+        {QStringLiteral("aliquota_ipi_nfe"), digitado.value(QStringLiteral("ipi"))},
+        {QStringLiteral("liberado_valor_icms_nfe"), QStringLiteral("0")},
+        {QStringLiteral("liberado_valor_ipi_nfe"), QStringLiteral("0")},
+        {QStringLiteral("liberado_valor_pis_nfe"), QStringLiteral("0")},
+        {QStringLiteral("liberado_valor_cofins_nfe"), QStringLiteral("0")},
+        {QStringLiteral("liberado_valor_iss"), QStringLiteral("0")},
+    };
+    const auto gravado = Linha(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 9922"));
+    for (const ColunaTabela& c : colunas) {
+        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada")
+            continue;
+        const QString esperado = intocadas.contains(c.nome)       ? antigo(c)
+                                 : deOutroCampo.contains(c.nome) ? deOutroCampo.value(c.nome)
+                                                                 : digitado.value(c.nome);
+        const QString lido = gravado.value(c.nome);
+        if (c.tipo == u"numeric")
+            EXPECT_TRUE(!lido.isEmpty() && platform::Decimal::Parse(lido) == platform::Decimal::Parse(esperado))
+                << c.nome.toStdString() << ": " << lido.toStdString() << " != " << esperado.toStdString();
+        else
+            EXPECT_EQ(lido.left(10), esperado) << c.nome.toStdString();
+    }
 }
 
 }  // namespace

@@ -35,5 +35,7 @@ CREATE TABLE korva_fis.empresa (
     codigo_desconto         numeric,
     codigo_abatimento       numeric,
     bairro                         varchar(60),
-    email_financeiro               varchar(200)
+    email_financeiro               varchar(200),
+    -- The cost object a title made straight from an invoice is charged to.
+    codigo_objeto_custo            numeric
 );

@@ -56,9 +56,13 @@ struct TituloManualDaNota {
     // A percentage discount until a date (the invoice's commercial agreement).
     std::optional<platform::Decimal> taxaDesconto;
     QDate dataDesconto;
-    // Saved at once (setting "insere_titulo_automatico_nf"); otherwise the
+    // The commitment of the invoice's supplier.
+    QVariant codigoEmpenho;
+    // Saved at once (setting "insere_titulo_automatico_nf") before the
     // title's detail window opens on it.
     bool gravaDireto = false;
+    // Saved at once, it gets its cost row from the invoice's purchase orders.
+    bool custoDasOrdens = false;
 };
 
 class TitulosPagarDaNota {

@@ -81,6 +81,28 @@ struct LinhaItemEntrada {
     // As the electronic document gives them.
     Numero percentualDesconto, percentualAcrescimo, valorDesconto, valorAcrescimo, aliquotaIcmsNfe, aliquotaIpiNfe;
     QString situacaoTributariaIcms;
+    // ICMS ST modality, DIFAL split between the states, ICMS relief reason.
+    Inteiro modalidadeIcmsSt, liberaBaseDifAliquota, motivoDesoneracaoIcms, possuiResolucaoIcmsSefaz;
+    QString formaCalculoDifal, codAjusteIcmsDesonerado;
+    Numero difalBaseIcmsDestino, difalAliquotaIcmsDestino, difalValorIcmsDestino, difalAliquotaReducaoDestino,
+        difalPercentualPartilha, difalPercentualPobreza, difalValorIcmsInicio, difalAliquotaInterestadual;
+    // What the material brings.
+    Inteiro idClassificacaoFiscal;
+    QString ncm, codigoMaterialFornecedor;
+    // Social-security withholding.
+    Numero prevBaseCalculo, prevAliquota, prevRetencaoPrincipal, prevRetencaoSubcontratado, prevValorProcessoPrincipal,
+        prevTotalPrincipal, prevBase15Anos, prevBase20Anos, prevBase25Anos, prevAliquota15Anos, prevAliquota20Anos,
+        prevAliquota25Anos, prevRetencaoAdicional, prevValorProcessoAdicional, prevTotalAdicional, prevTotalGeral;
+    Inteiro liberaRetencaoPrincipal, liberaRetencaoAdicional;
+    // The asset the item brings in or returns.
+    Inteiro codigoBemInicial, codigoBem, idBem, idCategoriaBem, idMarcaBem, idModeloBem, codigoObjetoCustoBem,
+        idLocalBem, idAgregado;
+    QString descricaoBem, complementoBem, numeroSerieBem, responsavelBem, observacaoLocalBem;
+    Numero taxaDepreciacaoBem, vidaUtilBem, valorBaseDepreciacaoBem, valorDepreciacaoAcumulada;
+    // The import intermediary.
+    QString numeroAcdraw;
+    Inteiro tpviaTransporteIntermediario, importTipoIntermediador, importIdEntidadeInter;
+    Numero importValorAdicionalRenov;
 };
 
 // Sets the column named `coluna` (any case) of the row, converting the value

@@ -46,4 +46,29 @@ SELECT nextval('korva_fin.sq_custo_titulo_pagar'), :nova, c.codigo_objeto_custo,
         .Executa(transacao);
 }
 
+void InsereCustoDasOrdensDaNota(platform::db::Transaction& transacao, qint64 titulo)
+{
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(INSERT INTO korva_fin.custo_titulo_pagar (
+       id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor)
+SELECT nextval('korva_fin.sq_custo_titulo_pagar'), x.sequencial_titulo_pagar, x.codigo_objeto_custo,
+       x.codigo_empenho, x.valor
+  FROM (SELECT t.sequencial_titulo_pagar, em.codigo_objeto_custo, CAST(o.codigo_empenho AS numeric) AS codigo_empenho,
+               round((o.valor_total * coalesce(nullif(korva_fin.valor_indice(o.codigo_indice, CAST(n.data_emissao AS date)), 0), 1)
+                      / n.valor_total) * t.valor, 2) AS valor
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+          JOIN korva_mat.ordem_compra_entregue e ON e.sequencial_nota_entrada = n.sequencial_nota_entrada
+          JOIN korva_mat.ordem_compra o ON o.sequencial_ordem_compra = e.sequencial_ordem_compra
+          LEFT JOIN korva_fin.indice i ON i.codigo_indice = o.codigo_indice
+          JOIN korva_fis.empresa em ON em.codigo_empresa = t.codigo_empresa
+         WHERE t.sequencial_titulo_pagar = :titulo
+           AND em.codigo_objeto_custo IS NOT NULL
+           AND o.codigo_empenho IS NOT NULL
+           AND n.valor_total <> 0
+         ORDER BY e.sequencial_ordem_compra
+         LIMIT 1) x)SQL"))
+        .Inteiro(QStringLiteral("titulo"), titulo)
+        .Executa(transacao);
+}
+
 }  // namespace korva::registros::pagar

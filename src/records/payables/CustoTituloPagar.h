@@ -28,4 +28,10 @@ void ExcluiCustos(platform::db::Transaction& transacao, qint64 titulo);
 void CopiaCustosParaParcela(platform::db::Transaction& transacao, qint64 origem, qint64 parcela,
                             const platform::Decimal& valor);
 
+// A title made straight from an invoice gets one cost row from the first of
+// the invoice's delivered purchase orders that carries a commitment, under
+// the company's cost object: the order's share of the invoice (in the
+// invoice's currency at its issue date) of the title's value, in cents.
+void InsereCustoDasOrdensDaNota(platform::db::Transaction& transacao, qint64 titulo);
+
 }  // namespace korva::registros::pagar

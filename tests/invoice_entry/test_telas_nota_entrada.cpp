@@ -1,0 +1,329 @@
+// The incoming-invoice detail opened one invoice after another from the same
+// list: what one invoice locks never carries to the next, and the locks and
+// buttons the category, the items, the bulletins and the workflow ask for.
+#include "tests/invoice_entry/DetalheAbertoFixture.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
+#include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
+#include "src/invoice_entry/ConsultaSefazChave.h"
+#include "src/invoice_entry/FechamentoNotaEntrada.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace teste_nota_entrada;
+using namespace platform::ui;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class TelasNotaEntradaTest : public DetalheAbertoFixture {
+protected:
+    void SetUp() override
+    {
+        DetalheAbertoFixture::SetUp();
+        Executa("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, devolucao, "
+                "imprime_nota_devolucao, nota_complemento, utiliza_permissao_usuario, atualiza_estoque_entrada, "
+                "obrigatorio_titulo_pagar, contrato_despesa) VALUES "
+                "(20, 'Sem títulos à mão', 1, 0, 0, 0, 0, 'S', 2, 0), (21, 'Contrato de despesa', 1, 0, 0, 0, 0, 'S', 0, 1)");
+    }
+
+    void Atualiza(qint64 chave, const QString& atribuicoes)
+    {
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = %2")
+                    .arg(atribuicoes)
+                    .arg(chave));
+    }
+
+    platform::db::Field* Campo(const char* nome) { return Lista().Q_Nota_Entrada.FieldByName(QLatin1String(nome)); }
+};
+
+}  // namespace
+
+TEST_F(TelasNotaEntradaTest, NotaEmAnaliseNaoTravaANotaAbertaDepoisDelaNaMesmaLista)
+{
+    GravaNota(1);
+    GravaNota(2);
+    Atualiza(1, "situacao = 'O'");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.Controle("TabSheetCusto")->isEnabled());
+        EXPECT_TRUE(d.Controle("TabSheetItens")->isEnabled());
+        EXPECT_TRUE(d.Controle("TabSheetConferencia")->isEnabled());
+        EXPECT_TRUE(d.Controle("tsDivergenciasCompra")->isEnabled());
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        EXPECT_TRUE(d.b_conferir_nota->isEnabled());
+        EXPECT_TRUE(d.Controle("pnTopoEsquerdo")->isEnabled());
+        EXPECT_TRUE(d.Controle("GroupBox1")->isEnabled());
+        for (QTabWidget* abas : {d.PageControl1, d.PageControl2})
+            for (int i = 0; i < abas->count(); ++i)
+                EXPECT_TRUE(abas->widget(i)->isEnabled()) << abas->widget(i)->objectName().toStdString();
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, BotoesDeTitulosSeguemACategoriaEOContrato)
+{
+    struct Caso {
+        const char* nome;
+        int categoria;
+        bool comTitulo;
+        bool adiciona, modifica, exclui;
+    };
+    const Caso casos[] = {
+        {"categoria sem títulos à mão", 20, false, false, false, false},
+        {"categoria sem títulos à mão, com título", 20, true, false, false, false},
+        {"contrato sem título", 21, false, false, false, false},
+        {"contrato com título", 21, true, false, true, false},
+        // Without a title only "Adiciona" has anything to act on.
+        {"categoria comum", 1, false, true, false, false},
+    };
+    qint64 chave = 1;
+    for (const Caso& c : casos) {
+        GravaNota(chave);
+        Atualiza(chave, QStringLiteral("sequencial_categoria_entrada = %1").arg(c.categoria));
+        if (c.comTitulo)
+            Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                                   "codigo_fornecedor, origem, valor, sequencial_nota_entrada) VALUES (%1, 1, 100, 'M', 10, %2)")
+                        .arg(7700 + chave)
+                        .arg(chave));
+        ++chave;
+    }
+    chave = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedDialogs dialogos;
+        Altera(dialogos, chave++, [&c](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetCusto"));
+            EXPECT_EQ(d.AbaFinanceiro->b_add_vencimento->isEnabled(), c.adiciona);
+            EXPECT_EQ(d.AbaFinanceiro->b_modifica_vencimento->isEnabled(), c.modifica);
+            EXPECT_EQ(d.AbaFinanceiro->b_exclui_vencimento->isEnabled(), c.exclui);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, AprovacaoPendenteTravaAJanelaAoAbrirESoEla)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 1 WHERE codigo_empresa = 1");
+    GravaNota(1);
+    GravaNota(2);
+    Atualiza(1, "situacao = 'D'");
+    Atualiza(2, "situacao = 'D'");
+    Executa("INSERT INTO korva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, "
+            "sequencial_nota_entrada, situacao) VALUES (1, 1, 'P')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.FecharNota1->isEnabled());
+        EXPECT_FALSE(d.BaixarDivergncias1->isEnabled());
+        EXPECT_TRUE(d.ReabrirDivergncias1->isEnabled());
+        EXPECT_TRUE(d.Controle("b_reabrir")->isEnabled());
+        EXPECT_FALSE(d.b_conferir_nota->isEnabled());
+        EXPECT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+    });
+    Altera(dialogos, 2, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.FecharNota1->isEnabled());
+        EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
+        EXPECT_TRUE(d.b_conferir_nota->isEnabled());
+        EXPECT_TRUE(d.Controle("DBEdit7")->isEnabled());
+        dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, DescontoDaNotaTravadoQuandoOsItensTemDesconto)
+{
+    GravaNota(1);
+    GravaNota(2);
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_desconto_item) "
+            "VALUES (11, 1, 5), (21, 2, 0)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_FALSE(d.Controle("DBEdit8")->isEnabled()); });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_TRUE(d.Controle("DBEdit8")->isEnabled()); });
+}
+
+TEST_F(TelasNotaEntradaTest, BoletinsVinculadosTravamDatasEValorProdutos)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1, imprime_nota_devolucao = 1 "
+            "WHERE sequencial_categoria_entrada = 2;"
+            "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido, codigo_cliente) "
+            "VALUES (5, 5005, 10, 200);");
+    for (const qint64 chave : {1, 2}) {
+        GravaNota(chave, "codigo_cliente, total_produtos", "200, 100");
+        Atualiza(chave, "sequencial_categoria_entrada = 2");
+    }
+    Executa("INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, codigo_empresa, codigo_cliente, "
+            "sequencial_pedido, operacao, nota_entrada, sequencial_nota_entrada) VALUES (1, DATE '2026-02-20', 1, 200, 10, "
+            "'I', 1, 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* entrada = d.Controle<DBDateEdit>("DBDateEdit1");
+        auto* emissao = d.Controle<DBDateEdit>("dbDataEmissao");
+        entrada->OnEnter();
+        emissao->OnEnter();
+        EXPECT_TRUE(entrada->ReadOnly());
+        EXPECT_TRUE(emissao->ReadOnly());
+        EXPECT_THROW(d.Controle<DBEdit>("DBEdit7")->OnEnter(), platform::EAbort);
+        EXPECT_EQ(Campo("TOTAL_PRODUTOS")->AsDecimal(), platform::Decimal::Parse(u"100"));
+        EXPECT_EQ(dialogos->Texts(),
+                  (QStringList{"Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na "
+                               "Nota de Entrada ",
+                               "Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado na "
+                               "Nota de Entrada ",
+                               "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na "
+                               "Nota de Entrada "}));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+    });
+    ScriptedDialogs semBoletim;
+    Altera(semBoletim, 2, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* entrada = d.Controle<DBDateEdit>("DBDateEdit1");
+        entrada->OnEnter();
+        EXPECT_FALSE(entrada->ReadOnly());
+        d.Controle<DBEdit>("DBEdit7")->OnEnter();
+        EXPECT_TRUE(Campo("TOTAL_PRODUTOS")->AsDecimal().IsZero());
+        EXPECT_TRUE(semBoletim->Texts().isEmpty());
+        semBoletim->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, FornecedorDigitadoPelasCaixasDeDica)
+{
+    struct Caso {
+        const char* dica;
+        const char* campo;
+        const char* coluna;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"edtCodTransparente", "DBEdit1", "CODIGO_FORNECEDOR", "100"},
+        {"edtCNPJTransparente", "DBEdtCNPJPessoa", "CGC_FORNECEDOR", "22333444000190"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dica);
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        auto& lista = Lista();
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            auto* dica = d.Controle(c.dica);
+            auto* campo = d.Controle<DBEdit>(c.campo);
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(dica, &entra);
+            EXPECT_FALSE(dica->isVisibleTo(&d));
+            EXPECT_TRUE(campo->isVisibleTo(&d));
+            Campo(c.coluna)->SetAsString(QString::fromLatin1(c.valor));
+            campo->OnExit();
+            EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 100);
+            EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "Fazenda Boa Vista");
+            // Both fields filled: the hints stay behind.
+            EXPECT_FALSE(d.Controle("edtCodTransparente")->isVisibleTo(&d));
+            EXPECT_FALSE(d.Controle("edtCNPJTransparente")->isVisibleTo(&d));
+            dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+            return mrCancel;
+        });
+        lista.B_NovoClick();
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, OrdemEmitidaDepoisDaNotaRecusaAGravacaoNaJanela)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = 1 "
+            "WHERE sequencial_categoria_entrada = 1;"
+            "INSERT INTO korva_mat.ordem_compra VALUES (77, 1, DATE '2026-03-06');"
+            "INSERT INTO korva_mat.ordem_compra_entregue VALUES (77, 1)");
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.Ganchos.ValidaNota = nullptr;
+        d.Ganchos.ConferirNota = nullptr;
+        Campo("OBSERVACOES")->SetAsString("alterada");
+        EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{"ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"})
+            << dialogos->Texts().join(u'|').toStdString();
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+    });
+    EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1"), "");
+}
+
+TEST_F(TelasNotaEntradaTest, DivergenciasAchadasSemMostrarAbremAConferenciaNaProximaExibicao)
+{
+    GravaNota(1);
+    GravaNota(2);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.PageControl1->currentWidget()->objectName(), "TabSheetItens");
+        d.Fechamento->encontrouDivergencia = true;
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.PageControl1->currentWidget()->objectName(), "TabSheetConferencia");
+    });
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.PageControl1->currentWidget()->objectName(), "TabSheetItens");
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, OutraEmpresaConsultaAChaveDeNovo)
+{
+    GravaNota(1, "chave_acesso_nfe", "'51260311222333000181550010000000011000000019'");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.ConsultaSefaz);
+        d.ConsultaSefaz->v_ChaveAcessoNfe = QStringLiteral("chave já consultada");
+        d.DBEdit5Exit();
+        EXPECT_EQ(d.ConsultaSefaz->v_ChaveAcessoNfe, "51260311222333000181550010000000011000000019");
+        EXPECT_EQ(d.ErroChaveAcessoSefaz(), "N");
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, PropriedadeRuralDoParceiroDaNotaGuardada)
+{
+    Executa("INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) "
+            "VALUES (31, 'Fazenda Boa Vista', 10), (32, 'Sítio do cliente', 12)");
+    GravaNota(1);                                          // supplier 100, entity 10: a property
+    GravaNota(2);                                          // supplier 103: none
+    GravaNota(3, "codigo_cliente", "200");                 // a return from client 200: a property
+    Atualiza(2, "codigo_fornecedor = 103");
+    Atualiza(3, "sequencial_categoria_entrada = 2, codigo_fornecedor = NULL");
+    ScriptedDialogs dialogos;
+    for (const auto& [chave, visivel] : {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}}) {
+        const bool esperado = visivel;
+        Altera(dialogos, chave, [esperado](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle("panel_propriedade")->isVisibleTo(&d), esperado);
+            EXPECT_EQ(d.Controle("b_propriedade")->isEnabled(), esperado);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, FecharComInvoicesQueNaoSomamOTotalPergunta)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET utiliza_invoice = 1 WHERE sequencial_categoria_entrada = 1;"
+            "TRUNCATE korva_mat.nota_entrada_invoice, korva_ven.invoice, korva_ven.ordem_venda;"
+            "INSERT INTO korva_ven.ordem_venda VALUES (1, 'Exportação Xangai', 1);"
+            "INSERT INTO korva_ven.invoice VALUES (1, 'INV-001', 1), (2, 'INV-002', 1);");
+    GravaNota(1);  // total 100
+    GravaNota(2);
+    GravaNota(3);  // no export invoice: nothing to compare
+    Executa("INSERT INTO korva_mat.nota_entrada_invoice VALUES (1, 1, 1, 60), (2, 2, 1, 60), (3, 2, 2, 40)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->Answer(mrNo);
+        d.Close();
+        EXPECT_TRUE(d.Exibindo());
+        EXPECT_EQ(dialogos->Texts(), QStringList{"A soma das despesas por Invoices deverá ser igual ao Valor total da "
+                                                 "Nota! Deseja continuar?"});
+        dialogos->Answer(mrYes);  // the window's own close asks again
+    });
+    for (const qint64 chave : {2, 3}) {
+        ScriptedDialogs semPergunta;
+        Altera(semPergunta, chave, [](TF_Nota_Entrada_Detalhe_Novo&) {});
+        EXPECT_TRUE(semPergunta->Texts().isEmpty()) << chave;
+    }
+}
