@@ -266,14 +266,14 @@ void TFechamentoNotaEntrada::Verifica_Divergencia()
     tela_.ReabreConferencia();
 }
 
-void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
+bool TFechamentoNotaEntrada::VerificaSituacaoSefaz()
 {
     auto& nota = tela_.Cabecalho();
     const QString especie = nota.FieldByName("ESPECIE")->AsString().toUpper();
     const QString chaveAcesso = nota.FieldByName("CHAVE_ACESSO_NFE")->AsString();
     if (RetornaConfig(QStringLiteral("valida_situacao_ne_fechamento")).toInt() != 1 || especie != u"NFE"
         || chaveAcesso.isEmpty())
-        return;
+        return false;
     const QString empresa = nota.FieldByName("CODIGO_EMPRESA")->AsString();
     const QString resposta =
         korva::sql::Valor(QStringLiteral("SELECT pkg_mde.fn_situacao_chave(:PN_COD_EMPRESA, :PV_TIPO_CONSULTA, :PV_CHAVE)"),
@@ -288,11 +288,18 @@ void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
             throw platform::Exception(mensagem);
         Recusa(mensagem, platform::ui::mtError);
     }
-    const bool manifestada = !Vazio(korva::sql::Valor(
+    return Vazio(korva::sql::Valor(
         QStringLiteral("SELECT 1 FROM KORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE = :CHAVE AND EVENTO = '1' LIMIT 1"),
         {{"CHAVE", chaveAcesso}}));
-    if (!manifestada)
-        ExecutaBloco(QStringLiteral("SELECT pkg_mde.manifesto_mde_individual(:PV_MANIFESTO_TIPO, :PV_TIPO_CONSULTA, "
+}
+
+void TFechamentoNotaEntrada::ManifestaConfirmacao()
+{
+    auto& nota = tela_.Cabecalho();
+    const QString especie = nota.FieldByName("ESPECIE")->AsString().toUpper();
+    const QString chaveAcesso = nota.FieldByName("CHAVE_ACESSO_NFE")->AsString();
+    const QString empresa = nota.FieldByName("CODIGO_EMPRESA")->AsString();
+    ExecutaBloco(QStringLiteral("SELECT pkg_mde.manifesto_mde_individual(:PV_MANIFESTO_TIPO, :PV_TIPO_CONSULTA, "
                                     ":PV_CHAVE, :PV_CODIGO_EMPRESA, :PV_JUSTIFICATIVA)"),
                      {{"PV_MANIFESTO_TIPO", QStringLiteral("1")},
                       {"PV_TIPO_CONSULTA", especie},
@@ -310,8 +317,8 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
     webhook_.EnviaWebHooks = QStringLiteral("N");
     // Every check first: a refusal leaves the invoice, its batches, receptions
     // and titles as they were.
+    const bool manifestar = Fechar && VerificaSituacaoSefaz();
     if (Fechar) {
-        VerificaSituacaoSefaz();
         if (tela_.BoletimOcorrenciaVisivel() && QuebraPesoImpede(Chave(), campo("CODIGO_EMPRESA")->Value())) {
             if (!NotaImportadaXML)
                 Recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da "
@@ -359,6 +366,11 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
                                   "o cancelamento da aprovação para depois reabrir a nota!"),
                    platform::ui::mtError);
     }
+
+    // The confirmation of the operation goes to the tax authority once every
+    // check passed (the routine commits what it records).
+    if (manifestar)
+        ManifestaConfirmacao();
 
     // Then the side steps and the final save, in one transaction: a failure
     // anywhere leaves every batch, reception, title note and the header as

@@ -90,7 +90,10 @@ public:
 
 private:
     QVariant Chave() const;
-    void VerificaSituacaoSefaz();
+    // Refuses a key the tax authority does not hold as authorized; true when
+    // the confirmation of the operation is still to be sent.
+    bool VerificaSituacaoSefaz();
+    void ManifestaConfirmacao();
     void Recusa(const QString& Mensagem, int Tipo);
     using SituacaoGuardada = std::array<QVariant, 5>;
     static SituacaoGuardada Guarda(platform::db::Query& nota);

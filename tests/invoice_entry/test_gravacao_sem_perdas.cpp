@@ -134,6 +134,26 @@ TEST_F(GravacaoSemPerdasTest, ReaberturaRecusadaNaoMexeEmCarimboNemNota)
     EXPECT_EQ(Gravada("situacao, usuario_baixa_divergencia"), "F|MARIA");
 }
 
+// The confirmation to the tax authority goes only once every check passed:
+// a close refused for a later check sends nothing.
+TEST_F(GravacaoSemPerdasTest, FechamentoRecusadoNaoManifestaANota)
+{
+    const QString chave = "51260311222333000181550010000007001000007001";
+    Executa(QStringLiteral("TRUNCATE korva_nfe.historico_manifesto; "
+                           "UPDATE korva_mat.nota_entrada SET especie = 'NFE', chave_acesso_nfe = '%1', "
+                           "data_emissao = NULL; UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 1; "
+                           "INSERT INTO korva_fis.mde_consultaretorno (chave, situacao_nfe) VALUES ('%1', 'Autorizada')")
+                .arg(chave));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.b_conferir_nota->click();
+        EXPECT_EQ(dialogos->Texts(), QStringList{"Data de Emissão deve ser preenchida! "});
+    });
+    Executa("UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_nfe.historico_manifesto"), "0");
+    EXPECT_EQ(Gravada("situacao"), "A");
+}
+
 // A close that fails on a side step (the titles' note refused) or on the
 // final save, and a reopen that fails on its final save: every batch,
 // reception and note as before, the invoice in its situation.

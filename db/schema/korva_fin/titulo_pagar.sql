@@ -100,7 +100,7 @@ CREATE TABLE korva_fin.titulo_pagar (
     observacao_pagfor              varchar(40),
     id_conta_corrente_entidade     numeric,
     id_contrato_cambio             numeric,
-    -- The row's version: one more at every change (trigger versiona_registro),
+    -- The row's version: one more at every change (trigger <table>_versao),
     -- with the session and user that made it; a save checks it against the
     -- version it read (korva.confere_versao).
     versao_registro               bigint NOT NULL DEFAULT 0,

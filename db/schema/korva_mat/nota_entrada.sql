@@ -100,7 +100,7 @@ CREATE TABLE korva_mat.nota_entrada (
     acerto_pessoa_juridica        numeric(15,2),
     sequencial_condicao_pagamento numeric,
     arquivo_xml                   text,
-    -- The row's version: one more at every change (trigger versiona_registro),
+    -- The row's version: one more at every change (trigger <table>_versao),
     -- with the session and user that made it; a save checks it against the
     -- version it read (korva.confere_versao).
     versao_registro               bigint NOT NULL DEFAULT 0,

@@ -38,7 +38,7 @@ struct DefinicaoColuna {
     bool versao = false; // the row's version as read: never written, checked by every update
 };
 
-// The columns beside the version that the server keeps (korva.versiona_registro).
+// The column of the row version the server keeps (korva.nova_versao).
 inline constexpr const char* kColunaVersao = "VERSAO_REGISTRO";
 
 // Column names as a statement's lists take them.
@@ -81,7 +81,7 @@ public:
     // columns, written as their fields come.
     EsquemaTabela(QString nome, const QString& chave, const QStringList& colunas);
 
-    // The table keeps a row version (korva.versiona_registro): every update
+    // The table keeps a row version (korva.nova_versao): every update
     // then refuses a row another session changed since it was read, with the
     // message "O registro foi alterado por outro usuário. Feche e abra
     // novamente." and who changed it; `:OLD_<coluna>` is the version as read
