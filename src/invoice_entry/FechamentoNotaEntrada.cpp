@@ -266,14 +266,14 @@ void TFechamentoNotaEntrada::Verifica_Divergencia()
     tela_.ReabreConferencia();
 }
 
-void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
+bool TFechamentoNotaEntrada::VerificaSituacaoSefaz()
 {
     auto& nota = tela_.Cabecalho();
     const QString especie = nota.FieldByName("ESPECIE")->AsString().toUpper();
     const QString chaveAcesso = nota.FieldByName("CHAVE_ACESSO_NFE")->AsString();
     if (RetornaConfig(QStringLiteral("valida_situacao_ne_fechamento")).toInt() != 1 || especie != u"NFE"
         || chaveAcesso.isEmpty())
-        return;
+        return false;
     const QString empresa = nota.FieldByName("CODIGO_EMPRESA")->AsString();
     const QString resposta =
         korva::sql::Valor(QStringLiteral("SELECT pkg_mde.fn_situacao_chave(:PN_COD_EMPRESA, :PV_TIPO_CONSULTA, :PV_CHAVE)"),
@@ -288,11 +288,18 @@ void TFechamentoNotaEntrada::VerificaSituacaoSefaz()
             throw platform::Exception(mensagem);
         Recusa(mensagem, platform::ui::mtError);
     }
-    const bool manifestada = !Vazio(korva::sql::Valor(
+    return Vazio(korva::sql::Valor(
         QStringLiteral("SELECT 1 FROM KORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE = :CHAVE AND EVENTO = '1' LIMIT 1"),
         {{"CHAVE", chaveAcesso}}));
-    if (!manifestada)
-        ExecutaBloco(QStringLiteral("SELECT pkg_mde.manifesto_mde_individual(:PV_MANIFESTO_TIPO, :PV_TIPO_CONSULTA, "
+}
+
+void TFechamentoNotaEntrada::ManifestaConfirmacao()
+{
+    auto& nota = tela_.Cabecalho();
+    const QString especie = nota.FieldByName("ESPECIE")->AsString().toUpper();
+    const QString chaveAcesso = nota.FieldByName("CHAVE_ACESSO_NFE")->AsString();
+    const QString empresa = nota.FieldByName("CODIGO_EMPRESA")->AsString();
+    ExecutaBloco(QStringLiteral("SELECT pkg_mde.manifesto_mde_individual(:PV_MANIFESTO_TIPO, :PV_TIPO_CONSULTA, "
                                     ":PV_CHAVE, :PV_CODIGO_EMPRESA, :PV_JUSTIFICATIVA)"),
                      {{"PV_MANIFESTO_TIPO", QStringLiteral("1")},
                       {"PV_TIPO_CONSULTA", especie},
@@ -306,11 +313,12 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
 {
     auto& nota = tela_.Cabecalho();
     auto campo = [&](const char* nome) { return nota.FieldByName(QLatin1String(nome)); };
-    recepcoes_.clear();
     webhook_.Tipo_Operacao = QStringLiteral("N");
     webhook_.EnviaWebHooks = QStringLiteral("N");
+    // Every check first: a refusal leaves the invoice, its batches, receptions
+    // and titles as they were.
+    const bool manifestar = Fechar && VerificaSituacaoSefaz();
     if (Fechar) {
-        VerificaSituacaoSefaz();
         if (tela_.BoletimOcorrenciaVisivel() && QuebraPesoImpede(Chave(), campo("CODIGO_EMPRESA")->Value())) {
             if (!NotaImportadaXML)
                 Recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da "
@@ -326,11 +334,7 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
     tela_.ValidaRegraFinanceira();
     if (campo("DATA_EMISSAO")->IsNull() && !NotaImportadaXML)
         Recusa(QStringLiteral("Data de Emissão deve ser preenchida! "), platform::ui::mtError);
-    if (nota.State() == DataSetState::Edit || nota.State() == DataSetState::Insert)
-        tela_.GravaCabecalho();
     const QVariant chave = Chave();
-    if (campo("IMPORTADA")->AsInteger() == 1)
-        tela_.ReprocessaTributacao();
     if (campo("ORIGEM")->AsString() == u"A")
         Recusa(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. "
                               "Por favor Verifique."),
@@ -343,39 +347,17 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
  WHERE END_.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
  LIMIT 1)SQL"),
                                                 {{"CHAVE", chave}});
-    if (nfeDevolucao.isValid()) {
-        if (nfeDevolucao.toString() != u"C" && campo("SITUACAO")->AsString() == u"F")
-            Recusa(QStringLiteral("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de "
-                                  "Devolução. \nPor favor, verifique!"),
-                   platform::ui::mtError);
-        if (nfeDevolucao.toString() == u"C") {
-            if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
-                nota.Edit();
-            campo("IMPORTADA")->SetAsInteger(0);
-        }
-    }
-    lotes_.Lista(chave);
-    lotes_.Finaliza();
-    const SituacaoGuardada antes = Guarda(nota);
-    if (Fechar) {
-        const QString inventario = InventarioImpede(chave, QStringLiteral("Fechar"));
-        if (!inventario.isEmpty())
-            Recusa(inventario, platform::ui::mtError);
-        Verifica_Divergencia();
-        webhook_.Tipo_Operacao = QStringLiteral("I");
-    } else {
-        const QString inventario = InventarioImpede(chave, QStringLiteral("Reabrir"));
-        if (!inventario.isEmpty())
-            Recusa(inventario, platform::ui::mtError);
+    if (nfeDevolucao.isValid() && nfeDevolucao.toString() != u"C" && campo("SITUACAO")->AsString() == u"F")
+        Recusa(QStringLiteral("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de "
+                              "Devolução. \nPor favor, verifique!"),
+               platform::ui::mtError);
+    const QString inventario = InventarioImpede(chave, Fechar ? QStringLiteral("Fechar") : QStringLiteral("Reabrir"));
+    if (!inventario.isEmpty())
+        Recusa(inventario, platform::ui::mtError);
+    if (!Fechar) {
         const QString apuracao = ApuracaoImpede(chave);
         if (!apuracao.isEmpty())
             Recusa(apuracao, platform::ui::mtError);
-        ExecutaBloco(QStringLiteral(R"SQL(SELECT pkg_rpl.enable_replication_mode(),
-       pkg_titulo_pagar.apagar_itens_obs_titulo(:SEQUENCIAL_NOTA),
-       pkg_rpl.disable_replication_mode())SQL"),
-                     {{"SEQUENCIAL_NOTA", chave}});
-        lotes_.Limpa(chave);
-        ReabreRecepcoes();
         const QString origem = campo("ORIGEM")->AsString();
         if (RetornaConfig(QStringLiteral("aprovacao_pagamento")).toInt() == 1
             && (origem == u"M" || origem == u"D" || origem == u"R")
@@ -383,55 +365,74 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
             Recusa(QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue "
                                   "o cancelamento da aprovação para depois reabrir a nota!"),
                    platform::ui::mtError);
-        if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
-            nota.Edit();
-        campo("SITUACAO")->SetAsString(QStringLiteral("A"));
-        campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("Aberta"));
-        for (const char* c : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
-            campo(c)->Clear();
-        webhook_.Tipo_Operacao = QStringLiteral("D");
-        webhook_.EnviaWebHooks = QStringLiteral("S");
     }
-    GravaFinal(antes);
+
+    // The confirmation of the operation goes to the tax authority once every
+    // check passed (the routine commits what it records).
+    if (manifestar)
+        ManifestaConfirmacao();
+
+    // Then the side steps and the final save, in one transaction: a failure
+    // anywhere leaves every batch, reception, title note and the header as
+    // they were.
+    const SituacaoGuardada antes = Guarda(nota);
+    try {
+        platform::db::Transaction transacao(Data_Base());
+        if (nota.State() == DataSetState::Edit || nota.State() == DataSetState::Insert)
+            tela_.GravaCabecalho();
+        if (campo("IMPORTADA")->AsInteger() == 1)
+            tela_.ReprocessaTributacao();
+        if (nfeDevolucao.isValid() && nfeDevolucao.toString() == u"C") {
+            if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
+                nota.Edit();
+            campo("IMPORTADA")->SetAsInteger(0);
+        }
+        lotes_.Lista(chave);
+        lotes_.Finaliza();
+        if (Fechar) {
+            Verifica_Divergencia();
+            webhook_.Tipo_Operacao = QStringLiteral("I");
+        } else {
+            ExecutaBloco(QStringLiteral(R"SQL(SELECT pkg_rpl.enable_replication_mode(),
+       pkg_titulo_pagar.apagar_itens_obs_titulo(:SEQUENCIAL_NOTA),
+       pkg_rpl.disable_replication_mode())SQL"),
+                         {{"SEQUENCIAL_NOTA", chave}});
+            lotes_.Limpa(chave);
+            ReabreRecepcoes();
+            if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
+                nota.Edit();
+            campo("SITUACAO")->SetAsString(QStringLiteral("A"));
+            campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("Aberta"));
+            for (const char* c : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
+                campo(c)->Clear();
+            webhook_.Tipo_Operacao = QStringLiteral("D");
+            webhook_.EnviaWebHooks = QStringLiteral("S");
+        }
+        tela_.GravaCabecalho();
+        transacao.Commit();
+    } catch (...) {
+        Devolve(antes);
+        throw;
+    }
     tela_.ConfiguraTransporteModelo();
 }
 
 void TFechamentoNotaEntrada::ReabreRecepcoes()
 {
     auto& nota = tela_.Cabecalho();
-    const korva::sql::Valores chave{{"NOTA", nota.FieldByName("NOTA_ENTRADA")->Value()},
-                           {"SERIE", nota.FieldByName("SERIE")->Value()}};
-    const auto lidas = korva::sql::Abre(QStringLiteral(R"SQL(SELECT ID_RECEPCAO_PRODUTO,
-       TO_CHAR(DATA_FIM_PROCESSO, 'YYYY-MM-DD HH24:MI:SS') DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO
-  FROM KORVA_VEN.RECEPCAO_PRODUTO
- WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE AND DATA_FIM_PROCESSO IS NOT NULL)SQL"),
-                                    chave);
-    for (lidas->First(); !lidas->Eof(); lidas->Next())
-        recepcoes_.push_back({lidas->FieldByName("ID_RECEPCAO_PRODUTO")->Value(),
-                              lidas->FieldByName("DATA_FIM_PROCESSO")->Value(),
-                              lidas->FieldByName("USUARIO_FIM_PROCESSO")->Value()});
     ExecutaBloco(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
    SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
  WHERE NUMERO_NOTA_ENTRADA = :NOTA AND SERIE = :SERIE)SQL"),
-                 chave);
+                 {{"NOTA", nota.FieldByName("NOTA_ENTRADA")->Value()}, {"SERIE", nota.FieldByName("SERIE")->Value()}});
 }
 
-void TFechamentoNotaEntrada::RestauraRecepcoes()
-{
-    for (const RecepcaoGuardada& r : recepcoes_)
-        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.RECEPCAO_PRODUTO
-   SET DATA_FIM_PROCESSO = CAST(:DATA AS TIMESTAMP(0)), USUARIO_FIM_PROCESSO = :USUARIO
- WHERE ID_RECEPCAO_PRODUTO = :ID)SQL"),
-                       {{"DATA", r.data}, {"USUARIO", r.usuario}, {"ID", r.id}});
-    recepcoes_.clear();
-}
-
-void TFechamentoNotaEntrada::GravaFinal(const SituacaoGuardada& antes)
+// The transaction rolled back: the window gets back the situation it had,
+// with the clerk's other edits, still to be saved.
+void TFechamentoNotaEntrada::Devolve(const SituacaoGuardada& antes)
 {
     auto& nota = tela_.Cabecalho();
+    webhook_.EnviaWebHooks = QStringLiteral("N");
     try {
-        tela_.GravaCabecalho();
-    } catch (...) {
         if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
             nota.Edit();
         if (!Vazio(antes[0])) {
@@ -443,12 +444,8 @@ void TFechamentoNotaEntrada::GravaFinal(const SituacaoGuardada& antes)
                     f->SetValue(antes[i]);
             }
         }
-        webhook_.EnviaWebHooks = QStringLiteral("N");
-        // The batches were finished (or cleared) for a close that did not happen.
-        lotes_.Restaura();
-        RestauraRecepcoes();
-        tela_.GravaCabecalho();
-        throw;
+    } catch (...) {
+        // The save's own error is what the clerk must see.
     }
 }
 

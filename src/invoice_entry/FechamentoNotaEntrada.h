@@ -90,26 +90,22 @@ public:
 
 private:
     QVariant Chave() const;
-    void VerificaSituacaoSefaz();
+    // Refuses a key the tax authority does not hold as authorized; true when
+    // the confirmation of the operation is still to be sent.
+    bool VerificaSituacaoSefaz();
+    void ManifestaConfirmacao();
     void Recusa(const QString& Mensagem, int Tipo);
     using SituacaoGuardada = std::array<QVariant, 5>;
     static SituacaoGuardada Guarda(platform::db::Query& nota);
-    void GravaFinal(const SituacaoGuardada& antes);
+    void Devolve(const SituacaoGuardada& antes);
 
-    // Reopening clears the finish of the invoice's receptions as it runs;
-    // a failed final save puts back what was read here.
-    struct RecepcaoGuardada {
-        QVariant id;
-        QVariant data;
-        QVariant usuario;
-    };
+    // Reopening clears the finish of the invoice's receptions, inside the
+    // closing's transaction.
     void ReabreRecepcoes();
-    void RestauraRecepcoes();
 
     TelaFechamento& tela_;
     TWebhookReclassificacao& webhook_;
     TLotesDevolucao lotes_;
-    std::vector<RecepcaoGuardada> recepcoes_;
 };
 
 }  // namespace korva::nota_entrada

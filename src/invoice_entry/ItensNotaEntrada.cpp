@@ -105,6 +105,38 @@ void PadroesItemEditado(DataSet& item, const ContextoItens& c)
         item.FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString(QStringLiteral("003"));
 }
 
+namespace {
+
+// The data fields of the current row, to put back after a failed save.
+std::vector<QVariant> ValoresDaLinha(const DataSet& linha)
+{
+    std::vector<QVariant> valores;
+    for (int i = 0; i < linha.FieldCount(); ++i)
+        valores.push_back(linha.Fields(i)->Kind() == platform::db::FieldKind::Data ? linha.Fields(i)->Value() : QVariant());
+    return valores;
+}
+
+void DevolveLinha(DataSet& linha, const std::vector<QVariant>& valores)
+{
+    try {
+        for (int i = 0; i < linha.FieldCount() && i < int(valores.size()); ++i) {
+            platform::db::Field* campo = linha.Fields(i);
+            if (campo->Kind() != platform::db::FieldKind::Data || campo->Value() == valores[i])
+                continue;
+            if (linha.State() != platform::db::DataSetState::Edit && linha.State() != platform::db::DataSetState::Insert)
+                linha.Edit();
+            if (valores[i].isNull() || !valores[i].isValid())
+                campo->Clear();
+            else
+                campo->SetValue(valores[i]);
+        }
+    } catch (...) {
+        // The save's own error is what the clerk must see.
+    }
+}
+
+}  // namespace
+
 bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
                     itens_entrada::FormularioItemEntrada& formulario, const AcoesItens& acoes)
 {
@@ -114,16 +146,30 @@ bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
     if (itens.FieldByName("CODIGO_MATERIAL")->IsNull() || itens.FieldByName("VALOR_UNITARIO_ITEM")->AsDecimal() <= 0
         || itens.FieldByName("VALOR_MERCADORIA")->AsDecimal() <= 0)
         return false;
-    platform::db::Transaction transacao(BancoCompartilhado());
-    itens.ApplyUpdates();
-    if (c.descontoCabecalhoTravado)
-        formulario.ConfigurarCampoDesconto(0, platform::Decimal(), QStringLiteral("S"));
-    AplicaSomasItens(cabecalho, SomaItens(c.sequencialNotaEntrada));
-    AplicaValorTotal(cabecalho, c.importacaoCat108);
-    if (acoes.GravaCabecalho)
-        acoes.GravaCabecalho(cabecalho);
-    GeraTributacao(c.sequencialNotaEntrada);
-    transacao.Commit();
+    // A failure anywhere rolls the save back: the header shown goes back to
+    // what it was, and the item to its edit, so the window shows what is
+    // stored and a retry writes the item once.
+    const std::vector<QVariant> cabecalhoAntes = ValoresDaLinha(cabecalho);
+    try {
+        platform::db::Transaction transacao(BancoCompartilhado());
+        itens.ApplyUpdates();
+        if (c.descontoCabecalhoTravado)
+            formulario.ConfigurarCampoDesconto(0, platform::Decimal(), QStringLiteral("S"));
+        AplicaSomasItens(cabecalho, SomaItens(c.sequencialNotaEntrada));
+        AplicaValorTotal(cabecalho, c.importacaoCat108);
+        if (acoes.GravaCabecalho)
+            acoes.GravaCabecalho(cabecalho);
+        GeraTributacao(c.sequencialNotaEntrada);
+        transacao.Commit();
+    } catch (...) {
+        DevolveLinha(cabecalho, cabecalhoAntes);
+        try {
+            if (itens.State() == platform::db::DataSetState::Browse)
+                itens.Edit();
+        } catch (...) {
+        }
+        throw;
+    }
     itens.CommitUpdates();
     return true;
 }

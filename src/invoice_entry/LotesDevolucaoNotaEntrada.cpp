@@ -57,13 +57,4 @@ void TLotesDevolucao::Limpa(const QVariant& SequencialNota)
  WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 80))SQL"));
 }
 
-void TLotesDevolucao::Restaura()
-{
-    for (const Guardado& g : guardados_)
-        korva::sql::Executa(QStringLiteral(R"SQL(UPDATE KORVA_VEN.LOTE_DEVOLUCAO
-   SET DATA_FIM_PROCESSO = CAST(:DATA AS TIMESTAMP(0)), USUARIO_FIM_PROCESSO = :USUARIO
- WHERE ID_LOTE_DEVOLUCAO = :ID)SQL"),
-                       {{"DATA", g.data}, {"USUARIO", g.usuario}, {"ID", g.id}});
-}
-
 }  // namespace korva::nota_entrada

@@ -7,8 +7,8 @@
 
 // The return batches of an invoice's occurrence bulletins (list 80 of
 // KORVA.CLAUSULA_IN): closing or reopening the invoice finishes them,
-// reopening clears them again. Their updates commit as they run, before the
-// header is saved, so a failed save puts them back as they were.
+// reopening clears them again. They run inside the closing's transaction,
+// so a refused or failed closing leaves them as they were.
 namespace korva::nota_entrada {
 
 class TLotesDevolucao {
@@ -19,8 +19,6 @@ public:
     void Finaliza();
     // Lists the batches again and clears their finish (what Lista remembered stays).
     void Limpa(const QVariant& SequencialNota);
-    // Puts every remembered batch back as it stood.
-    void Restaura();
 
 private:
     struct Guardado {

@@ -24,7 +24,7 @@ QString SQLListaTituloPagar()
        t.id_integracao_contabil, t.id_boletim_ocorrencia_dev, t.id_boletim_ocorrencia_gnre,
        t.sequencial_tributacao_entrada, t.codigo_favorecido, t.id_cte_viagem, t.titulo_icms_frete,
        t.pagamento_antecipado_liberado, t.id_adiantamento_fornecedor, t.sequencial_romaneio, t.observacao_pagfor,
-       t.id_conta_corrente_entidade, t.id_contrato_cambio,
+       t.id_conta_corrente_entidade, t.id_contrato_cambio, t.versao_registro,
        CASE WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional THEN t.valor * cambio.taxa ELSE t.valor END
            AS valor_titulo,
        e.codigo_especie, e.descricao AS descricao_especie_titulo,

@@ -1011,7 +1011,10 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     if (t.State() == DataSetState::Browse)
         t.Edit();
     if (lista_.utiliza_devolucao == 1) {
+        // The cost rows the post rebuilds go with the title, or not at all.
+        platform::db::Transaction transacao(Data_Base());
         Gravar(t);
+        transacao.Commit();
         Close();
         return;
     }

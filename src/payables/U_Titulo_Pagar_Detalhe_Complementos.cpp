@@ -242,27 +242,32 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     gerandoCusto_ = true;
     try {
         const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+        const platform::db::Field* valor = t.FieldByName("VALOR");
+        const std::optional<Decimal> valorTitulo =
+            valor->IsNull() ? std::nullopt : std::optional<Decimal>(valor->AsDecimal());
+        // The rows are rebuilt from the amount being saved, in the save's own
+        // transaction (joined when the title's save posts the row): a failed
+        // save leaves the stored amount and its rows as they were.
+        platform::db::Transaction transacao(Data_Base());
         if (t.State() == DataSetState::Edit) {
-            const platform::db::Field* valor = t.FieldByName("VALOR");
-            platform::db::Transaction transacao(Data_Base());
-            korva::registros::pagar::AlteraValor(
-                transacao, chave.toLongLong(),
-                valor->IsNull() ? std::nullopt : std::optional<Decimal>(valor->AsDecimal()));
-            transacao.Commit();
+            korva::registros::pagar::AlteraValor(transacao, chave.toLongLong(), valorTitulo);
             Gravar(t);
         }
-        // The invoice's routine replaces the rows and commits the connection.
         Query gera(&Data_Base());
-        gera.EndsWithCommit = true;
         gera.SQL().SetText(QStringLiteral(
             "CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
-            "CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:DATA_VENCIMENTO AS date))"));
+            "CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:DATA_VENCIMENTO AS date), CAST(:VALOR AS numeric))"));
         gera.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetValue(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
         gera.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
         const QDate vencimento = DBDateEdit3->Date().isValid() ? DBDateEdit3->Date()
                                                                : t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
         gera.ParamByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(vencimento.startOfDay());
+        if (valorTitulo)
+            gera.ParamByName(QStringLiteral("VALOR"))->SetAsDecimal(*valorTitulo);
+        else
+            gera.ParamByName(QStringLiteral("VALOR"))->Clear();
         gera.ExecSQL();
+        transacao.Commit();
         Q_Custo_Titulo_Pagar.Close();
         Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);
         Q_Custo_Titulo_Pagar.Open();

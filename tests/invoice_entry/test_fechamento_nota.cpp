@@ -235,6 +235,8 @@ CREATE TRIGGER teste_falha_gravacao BEFORE UPDATE ON korva_mat.nota_entrada
             d.b_conferir_nota->click();
             EXPECT_TRUE(dialogos->Texts().join(' ').contains("falha na gravação")) << dialogos->Texts().join('|').toStdString();
             EXPECT_EQ(d.Webhook.EnviaWebHooks, "N");
+            // Nothing was saved: leaving asks about what is still to save.
+            dialogos->Answer(mrNo);
         });
         delete lista_;
         lista_ = nullptr;

@@ -204,15 +204,28 @@ TEST_F(JanelaCustoTest, PesquisasOferecemSoOPermitido)
 TEST_F(JanelaCustoTest, TituloDaNotaPedeORateioDaNota)
 {
     // The invoice's routine belongs to the invoice's cost distribution; this
-    // one only records the call.
+    // one only records the call. The real one is put back at the end, for
+    // the tests of the program that follow.
+    struct Devolve {
+        ~Devolve()
+        {
+            korva::test::ExecSql("DROP PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(numeric, numeric, date, "
+                                 "numeric); ALTER PROCEDURE pkg_nota_entrada_custo.guardada_gera_custo_titulo_pagar("
+                                 "numeric, numeric, date, numeric) RENAME TO gera_custo_titulo_pagar");
+        }
+    };
+    Executa(QStringLiteral("ALTER PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(numeric, numeric, date, numeric) "
+                           "RENAME TO guardada_gera_custo_titulo_pagar"));
+    Devolve devolve;
     Executa(QStringLiteral(R"SQL(
-CREATE SCHEMA IF NOT EXISTS pkg_nota_entrada_custo;
-CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,
-                                                                          p_vencimento date)
+CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
+                                                                          p_sequencial_titulo_pagar numeric,
+                                                                          p_vencimento date, p_valor numeric)
 LANGUAGE sql AS $$
     INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
                                               valor, observacao)
-    VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), p_titulo, 7, 300, p_nota || ' ' || p_vencimento)
+    VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, 7, 300,
+            p_sequencial_nota_entrada || ' ' || p_vencimento || ' ' || p_valor)
 $$;)SQL"));
     Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"), QStringLiteral("sequencial_nota_entrada = 55"));
     Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2024-06-01'"));
@@ -225,7 +238,7 @@ $$;)SQL"));
         EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 1);
     });
     EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 10")),
-              QStringLiteral("55 2024-06-10"));
+              QStringLiteral("55 2024-06-10 300.00"));
 }
 
 }  // namespace

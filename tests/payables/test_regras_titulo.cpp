@@ -160,7 +160,12 @@ TEST_F(RegrasTituloTest, FavorecidoDeTituloAprovadoNaoMuda)
     EsperaRecusa({QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
                                  "desfaça o processo de aprovação!")});
 
+    // The approval changed by another clerk: the title read again takes the payee.
     Executa("UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'V'");
+    q_->Cancel();
+    Abre("S", "S", "S", 5);
+    q_->Edit();
+    Campo("CODIGO_FAVORECIDO")->SetAsInteger(104);
     Grava();
     EXPECT_EQ(Valor("SELECT codigo_favorecido FROM korva_fin.titulo_pagar"), QStringLiteral("104"));
 }

@@ -135,8 +135,10 @@ TituloPagar TituloCompleto()
 QStringList Diferencas(const TituloPagar& a, const TituloPagar& b)
 {
     QStringList nomes;
+    // The version is the server's: it moves with every change.
     for (const ColunaTitulo& c : ColunasTituloPagar())
-        if (!std::visit([&](auto m) { return a.*m == b.*m; }, c.membro))
+        if (QLatin1String(c.nome) != QLatin1String("versao_registro")
+            && !std::visit([&](auto m) { return a.*m == b.*m; }, c.membro))
             nomes << QLatin1String(c.nome);
     return nomes;
 }
@@ -193,7 +195,8 @@ TEST_F(GatewayTituloTest, TituloIdaEVoltaComCadaColunaAoCentavo)
         nomes << QLatin1String(c.nome);
     EXPECT_EQ(nomes.join(u','), Valor("SELECT string_agg(column_name, ',' ORDER BY ordinal_position) "
                                       "FROM information_schema.columns "
-                                      "WHERE table_schema = 'korva_fin' AND table_name = 'titulo_pagar'"));
+                                      "WHERE table_schema = 'korva_fin' AND table_name = 'titulo_pagar' "
+                                      "AND column_name NOT IN ('sessao_versao', 'base_versao_sessao', 'usuario_versao')"));
 
 
     TituloPagar titulo = TituloCompleto();
@@ -272,6 +275,55 @@ TEST_F(GatewayTituloTest, AlterarUmTituloQueNaoExisteMaisERecusado)
         EXPECT_EQ(e.Message(), QStringLiteral("Título a pagar 5 não encontrado!"));
     }
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_pagar"), QStringLiteral("0"));
+}
+
+// Another clerk moved the due date, approved or settled the title after it
+// was read: the change is refused, naming the change, and the title keeps
+// what the other clerk wrote.
+TEST_F(GatewayTituloTest, TituloAlteradoPorOutroUsuarioNaoEAlterado)
+{
+    const struct {
+        const char* nome;
+        const char* outro;
+        const char* esperado;  // due date, approval, settlement, amount
+    } casos[] = {
+        {"due date moved", "data_vencimento = DATE '2024-07-15'", "2024-07-15|N||1000.00"},
+        {"approved", "situacao_aprovacao = 'A', usuario_aprovacao_pagto = 'JOANA'", "2024-05-20|A||1000.00"},
+        {"settled", "data_baixa = DATE '2024-05-21', valor_pago = 1000", "2024-05-20|N|2024-05-21|1000.00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_fin.titulo_pagar");
+        GravaTitulo(5, "DATE '2024-05-20'");
+        const TituloPagar lido = *LeTitulo(5);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = 5")
+                    .arg(QLatin1String(caso.outro)));
+        TituloPagar novo = lido;
+        novo.valor = D("1200.00");
+        novo.dataVencimento = QDate(2024, 5, 20);
+        try {
+            Grava([&](auto& t) { AlteraTitulo(t, lido, novo); });
+            ADD_FAILURE() << "a stale title was changed";
+        } catch (const platform::Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(
+                QStringLiteral("O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: ")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Valor("SELECT concat_ws('|', data_vencimento, situacao_aprovacao, coalesce(data_baixa::text, ''), valor) "
+                        "FROM korva_fin.titulo_pagar"),
+                  QLatin1String(caso.esperado));
+    }
+
+    // Read again, the change goes through; and a second change of the same
+    // reading by this session too.
+    TituloPagar lido = *LeTitulo(5);
+    TituloPagar novo = lido;
+    novo.valor = D("1200.00");
+    Grava([&](auto& t) { AlteraTitulo(t, lido, novo); });
+    TituloPagar outro = novo;
+    outro.observacao = QStringLiteral("segunda");
+    Grava([&](auto& t) { AlteraTitulo(t, lido, outro); });
+    EXPECT_EQ(Valor("SELECT valor || '/' || observacao FROM korva_fin.titulo_pagar"), QStringLiteral("1200.00/segunda"));
 }
 
 // A write handed a transaction that already ended is refused before it reaches the table.

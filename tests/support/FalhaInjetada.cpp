@@ -41,4 +41,14 @@ QString FalhaInjetada::Mensagem() const
     return QStringLiteral("gravação recusada em ") + tabela_.section(u'.', -1);
 }
 
+QString NaEnesimaLinha(int n)
+{
+    // A counter of the transaction's own (a local setting), one per condition.
+    const QString chave = QStringLiteral("korva_teste.linha_%1").arg(++contador);
+    return QStringLiteral("set_config('%1', (coalesce(nullif(current_setting('%1', true), ''), '0')::int + 1)::text, "
+                          "true)::int = %2")
+        .arg(chave)
+        .arg(n);
+}
+
 }  // namespace korva::test

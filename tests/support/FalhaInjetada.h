@@ -30,4 +30,9 @@ private:
     QString nome_;
 };
 
+// The condition of a FalhaInjetada that refuses only the n-th row the guarded
+// table gets within one transaction (1 is the first), so a save fails half
+// way, after earlier rows of the same table were written.
+QString NaEnesimaLinha(int n);
+
 }  // namespace korva::test

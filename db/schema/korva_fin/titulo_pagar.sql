@@ -99,7 +99,14 @@ CREATE TABLE korva_fin.titulo_pagar (
     sequencial_romaneio            numeric,
     observacao_pagfor              varchar(40),
     id_conta_corrente_entidade     numeric,
-    id_contrato_cambio             numeric
+    id_contrato_cambio             numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_fin.sq_titulo_pagar;

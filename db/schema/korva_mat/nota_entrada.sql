@@ -99,7 +99,14 @@ CREATE TABLE korva_mat.nota_entrada (
     necessita_ajuste_manual       numeric(1),
     acerto_pessoa_juridica        numeric(15,2),
     sequencial_condicao_pagamento numeric,
-    arquivo_xml                   text
+    arquivo_xml                   text,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX nota_entrada_empresa_entrada ON korva_mat.nota_entrada (codigo_empresa, data_entrada);

@@ -3,8 +3,12 @@
 -- to cents and the last row the rest, so the title's rows add up to its
 -- amount. The title's earlier rows are replaced; an invoice without a
 -- distribution (or of total 0) leaves the title without rows.
+-- `p_valor` is the amount being saved, when the title's save has not
+-- written it yet (none: the stored amount).
 CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
-                                                                          p_sequencial_titulo_pagar numeric)
+                                                                          p_sequencial_titulo_pagar numeric,
+                                                                          p_vencimento date,
+                                                                          p_valor numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_valor_titulo numeric;
@@ -14,7 +18,7 @@ DECLARE
     v_parte numeric;
     r record;
 BEGIN
-    SELECT coalesce(t.valor, 0) INTO v_valor_titulo
+    SELECT coalesce(p_valor, t.valor, 0) INTO v_valor_titulo
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
     IF NOT FOUND THEN
@@ -45,11 +49,20 @@ BEGIN
 END
 $$;
 
+CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
+                                                                          p_sequencial_titulo_pagar numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_sequencial_nota_entrada, p_sequencial_titulo_pagar,
+                                                        CAST(NULL AS date), CAST(NULL AS numeric));
+END
+$$;
+
 -- The titles window passes the title's due date too; the split does not depend on it.
 CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota numeric, p_titulo numeric,
                                                                           p_vencimento date)
 LANGUAGE plpgsql AS $$
 BEGIN
-    CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota, p_titulo);
+    CALL pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_nota, p_titulo, p_vencimento, CAST(NULL AS numeric));
 END
 $$;

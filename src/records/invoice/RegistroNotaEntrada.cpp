@@ -39,8 +39,12 @@ const QStringList kComRegra = Nomes({"CODIGO_FORNECEDOR", "CODIGO_CLIENTE", "VAL
 
 const EsquemaTabela& Cabecalhos()
 {
-    static const EsquemaTabela esquema(QStringLiteral("KORVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                       kComRegra + kSoInsercao + kValores + kColunasComuns + kSoAlteracao);
+    // A stale header (another clerk saved, closed or reopened it since the
+    // window read it) is refused by the update.
+    static const EsquemaTabela esquema =
+        EsquemaTabela(QStringLiteral("KORVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                      kComRegra + kSoInsercao + kValores + kColunasComuns + kSoAlteracao)
+            .ComVersao();
     return esquema;
 }
 

@@ -116,6 +116,7 @@ const std::vector<ColunaTitulo>& ColunasTituloPagar()
         {"observacao_pagfor", &T::observacaoPagfor},
         {"id_conta_corrente_entidade", &T::idContaCorrenteEntidade},
         {"id_contrato_cambio", &T::idContratoCambio},
+        {"versao_registro", &T::versaoRegistro, ForaDaAtualizacao},
     };
     return colunas;
 }
@@ -126,8 +127,10 @@ const Tabela<TituloPagar>& Titulos()
 {
     static const Tabela<TituloPagar> tabela("korva_fin.titulo_pagar", [] {
         std::vector<Coluna<TituloPagar>> colunas;
-        for (const ColunaTitulo& c : ColunasTituloPagar())
-            colunas.push_back(Coluna<TituloPagar>{c.nome, c.membro, QLatin1String(c.nome) == kChave});
+        for (const ColunaTitulo& c : ColunasTituloPagar()) {
+            Coluna<TituloPagar> coluna{c.nome, c.membro, QLatin1String(c.nome) == kChave};
+            colunas.push_back(QLatin1String(c.nome) == QLatin1String("versao_registro") ? coluna.Versao() : coluna);
+        }
         return colunas;
     }());
     return tabela;

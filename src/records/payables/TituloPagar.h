@@ -120,6 +120,9 @@ struct TituloPagar {
     QString observacaoPagfor;
     std::optional<qint64> idContaCorrenteEntidade;
     std::optional<qint64> idContratoCambio;
+    // The row version as read: a change of the title refuses a title another
+    // session changed since (never written by the client).
+    std::optional<qint64> versaoRegistro;
 };
 
 // How the titles list writes a column, beyond its field's plain value.

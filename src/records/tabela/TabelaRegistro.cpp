@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace korva::registros {
@@ -86,6 +87,17 @@ EsquemaTabela::EsquemaTabela(QString nome, const QString& chave, const QStringLi
         colunas_.push_back({coluna, TipoColuna::Texto, false, {}, {}});
 }
 
+EsquemaTabela& EsquemaTabela::ComVersao(const QString& coluna)
+{
+    colunas_.push_back({coluna, TipoColuna::Inteiro, false, {}, {}, true});
+    return *this;
+}
+
+bool EsquemaTabela::Versionada() const
+{
+    return std::any_of(colunas_.begin(), colunas_.end(), [](const DefinicaoColuna& c) { return c.versao; });
+}
+
 const DefinicaoColuna& EsquemaTabela::Coluna(const QString& nome) const
 {
     for (const DefinicaoColuna& coluna : colunas_)
@@ -98,7 +110,7 @@ QString EsquemaTabela::TextoInsercao() const
 {
     QStringList colunas;
     for (const DefinicaoColuna& coluna : colunas_)
-        if (!coluna.chave && coluna.doServidor.isEmpty())
+        if (!coluna.chave && coluna.doServidor.isEmpty() && !coluna.versao)
             colunas << coluna.nome;
     return Insercao(colunas, {}, {}, {});
 }
@@ -177,7 +189,7 @@ QString EsquemaTabela::Insercao(const QStringList& colunas, const QString& campo
         }
     for (const QString& nome : colunas) {
         const DefinicaoColuna& coluna = Coluna(nome);
-        if (coluna.chave)
+        if (coluna.chave || coluna.versao)
             continue;
         nomes << coluna.nome;
         const QString* expressao = Expressao(expressoes, coluna.nome);
@@ -198,13 +210,14 @@ QString EsquemaTabela::Alteracao(const QStringList& colunas, const QString& camp
     QStringList atribuicoes;
     for (const QString& nome : colunas) {
         const DefinicaoColuna& coluna = Coluna(nome);
-        if (!coluna.doServidor.isEmpty())
+        if (!coluna.doServidor.isEmpty() || coluna.versao)
             throw platform::Exception(QStringLiteral("%1.%2 é escrita pelo servidor").arg(nome_, coluna.nome));
         const QString* expressao = Expressao(expressoes, coluna.nome);
         atribuicoes << coluna.nome + QStringLiteral(" = ") + (expressao ? *expressao : Valor(coluna, coluna.nome));
     }
-    return QStringLiteral("%1 %2\n   SET %3\n WHERE %4")
-        .arg(Verbo("UPDATE", marcador), nome_, atribuicoes.join(QStringLiteral(",\n       ")), Onde(campoChave));
+    return QStringLiteral("%1 %2\n   SET %3\n WHERE %4%5")
+        .arg(Verbo("UPDATE", marcador), nome_, atribuicoes.join(QStringLiteral(",\n       ")), Onde(campoChave),
+             ConfereVersao());
 }
 
 QString EsquemaTabela::Exclusao(const QString& campoChave, const QString& marcador) const
@@ -220,6 +233,19 @@ QString EsquemaTabela::Onde(const QString& campoChave) const
             condicoes << coluna.nome + QStringLiteral(" = ")
                              + Parametro(QStringLiteral("OLD_") + (campoChave.isEmpty() ? coluna.nome : campoChave));
     return condicoes.join(QStringLiteral(" AND "));
+}
+
+// The check runs after the key found the row (its cost puts it last), and
+// raises the refusal itself, so both a window's cached update and a typed
+// update stop with the same message.
+QString EsquemaTabela::ConfereVersao() const
+{
+    for (const DefinicaoColuna& coluna : colunas_)
+        if (coluna.versao)
+            return QStringLiteral("\n   AND korva.confere_versao(%1, sessao_versao, base_versao_sessao, usuario_versao, "
+                                  "CAST(:OLD_%1 AS bigint))")
+                .arg(coluna.nome);
+    return {};
 }
 
 namespace detalhe {

@@ -35,7 +35,11 @@ struct DefinicaoColuna {
     bool chave = false;  // identifies the row: the WHERE of update and delete
     QString seNulo;      // SQL literal stored in place of an empty value
     QString doServidor;  // SQL expression the insert stores; nothing else writes the column
+    bool versao = false; // the row's version as read: never written, checked by every update
 };
+
+// The column of the row version the server keeps (korva.nova_versao).
+inline constexpr const char* kColunaVersao = "VERSAO_REGISTRO";
 
 // Column names as a statement's lists take them.
 QStringList Nomes(std::initializer_list<const char*> nomes);
@@ -77,6 +81,14 @@ public:
     // columns, written as their fields come.
     EsquemaTabela(QString nome, const QString& chave, const QStringList& colunas);
 
+    // The table keeps a row version (korva.nova_versao): every update
+    // then refuses a row another session changed since it was read, with the
+    // message "O registro foi alterado por outro usuário. Feche e abra
+    // novamente." and who changed it; `:OLD_<coluna>` is the version as read
+    // (empty for a row the saving window inserted).
+    EsquemaTabela& ComVersao(const QString& coluna = QLatin1String(kColunaVersao));
+    bool Versionada() const;
+
     const QString& Nome() const { return nome_; }
     const std::vector<DefinicaoColuna>& Colunas() const { return colunas_; }
     // Raises for a name the table does not have.
@@ -112,6 +124,7 @@ private:
                       const QString& marcador) const;
     QString Exclusao(const QString& campoChave, const QString& marcador) const;
     QString Onde(const QString& campoChave) const;
+    QString ConfereVersao() const;
 
     QString nome_;
     std::vector<DefinicaoColuna> colunas_;
@@ -136,8 +149,11 @@ struct Coluna {
     bool chave = false;
     const char* seNulo = nullptr;
     const char* doServidor = nullptr;
+    bool versao = false;
 
     constexpr Coluna Chave() const { Coluna c = *this; c.chave = true; return c; }
+    // The row's version (see EsquemaTabela::ComVersao): read, never written.
+    constexpr Coluna Versao() const { Coluna c = *this; c.versao = true; return c; }
     constexpr Coluna NuloComo(const char* literal) const { Coluna c = *this; c.seNulo = literal; return c; }
     constexpr Coluna Zero() const { return NuloComo("0"); }
     constexpr Coluna DoServidor(const char* expressao) const { Coluna c = *this; c.doServidor = expressao; return c; }
@@ -216,7 +232,7 @@ public:
         esquema_.ExigeTransacao(transacao);
         QStringList preenchidas;
         for (const Coluna<Linha>& coluna : colunas_)
-            if (!coluna.chave && !coluna.doServidor
+            if (!coluna.chave && !coluna.doServidor && !coluna.versao
                 && std::visit([&](auto membro) { return detalhe::Preenchido(linha.*membro); }, coluna.campo))
                 preenchidas << QString::fromLatin1(coluna.nome);
         Comando comando(banco, esquema_.TextoInsercao(preenchidas, expressoes));
@@ -226,14 +242,16 @@ public:
 
     // Writes the columns whose values differ from the row as read, on the row
     // the key as read names; nothing changed, nothing written. A row no
-    // longer stored raises `seAusente` (by default a message naming the table).
+    // longer stored raises `seAusente` (by default a message naming the table);
+    // on a versioned table, a row another session changed since `comoLida`
+    // was read is refused and nothing is written.
     void Atualiza(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida,
                   const Linha& nova, const QString& seAusente = {}) const
     {
         esquema_.ExigeTransacao(transacao);
         QStringList alteradas;
         for (const Coluna<Linha>& coluna : colunas_)
-            if (!coluna.doServidor && !Iguais(coluna.campo, comoLida, nova))
+            if (!coluna.doServidor && !coluna.versao && !Iguais(coluna.campo, comoLida, nova))
                 alteradas << QString::fromLatin1(coluna.nome);
         if (alteradas.isEmpty())
             return;
@@ -292,7 +310,7 @@ private:
         for (const Coluna<Linha>& c : colunas)
             definicoes.push_back({QString::fromLatin1(c.nome), detalhe::TipoDe(c.campo.index()), c.chave,
                                   c.seNulo ? QString::fromLatin1(c.seNulo) : QString(),
-                                  c.doServidor ? QString::fromLatin1(c.doServidor) : QString()});
+                                  c.doServidor ? QString::fromLatin1(c.doServidor) : QString(), c.versao});
         return definicoes;
     }
 
