@@ -72,13 +72,20 @@ void BM_TitulosDaNota(benchmark::State& state)
     if (!indice)
         Run(c, "DROP INDEX IF EXISTS korva_fin.titulo_pagar_nota_entrada");
     Run(c, "ANALYZE korva_fin.titulo_pagar");
-    std::string plano = Valor(c, (std::string("EXPLAIN ") + kTitulosDaNota).c_str(), "1234");
+    // Whether the server's plan reads the index or scans the table.
+    const std::string explica = std::string("EXPLAIN ") + kTitulosDaNota;
+    const char* valores[] = {"1234"};
+    PGresult* r = PQexecParams(c, explica.c_str(), 1, nullptr, valores, nullptr, nullptr, 0);
+    std::string plano;
+    for (int i = 0; i < PQntuples(r); ++i)
+        plano += PQgetvalue(r, i, 0);
+    PQclear(r);
     int nota = 0;
     for (auto _ : state) {
         nota = (nota + 7919) % kNotas + 1;
         benchmark::DoNotOptimize(Valor(c, kTitulosDaNota, std::to_string(nota)));
     }
-    state.SetLabel(plano.substr(0, plano.find("  (")));
+    state.SetLabel(plano.find("Index") != std::string::npos ? "index scan" : "table scan");
     if (!indice)
         Run(c, "CREATE INDEX IF NOT EXISTS titulo_pagar_nota_entrada ON korva_fin.titulo_pagar"
                " (sequencial_nota_entrada)");

@@ -56,19 +56,24 @@ QString TextoLongo(const QString& message, const std::vector<BoundValue>& values
     if (!m.hasMatch())
         return QStringLiteral("Um texto informado é maior do que o campo aceita.");
     const qsizetype maximo = m.captured(1).toLongLong();
+    // The server does not name the column: of the texts past the limit, the
+    // one closest to it is taken (a longer one fits a wider column).
+    QString campo;
+    qsizetype tamanho = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const BoundValue& value = values[i];
-        if (!EhTexto(value))
+        if (!EhTexto(values[i]) || NomesDosValores::Nome(i).isEmpty())
             continue;
-        const qsizetype tamanho = QString::fromUtf8(value.data).size();
-        const QString campo = NomesDosValores::Nome(i);
-        if (tamanho <= maximo || campo.isEmpty())
-            continue;
+        const qsizetype este = QString::fromUtf8(values[i].data).size();
+        if (este > maximo && (campo.isEmpty() || este < tamanho)) {
+            campo = NomesDosValores::Nome(i);
+            tamanho = este;
+        }
+    }
+    if (!campo.isEmpty())
         return QStringLiteral("O campo %1 aceita no máximo %2 caracteres; o texto informado tem %3.")
             .arg(campo)
             .arg(maximo)
             .arg(tamanho);
-    }
     return QStringLiteral("Um texto informado é maior do que o campo aceita (no máximo %1 caracteres).").arg(maximo);
 }
 
