@@ -63,6 +63,28 @@ void HostConnection::Open()
     session_.SetHandle(conn_);
 }
 
+bool HostConnection::Lost() const
+{
+    return conn_ && PQstatus(conn_) == CONNECTION_BAD;
+}
+
+void HostConnection::Reconnect(const std::function<void()>& handOver)
+{
+    PGconn* dead = conn_;
+    conn_ = nullptr;
+    session_.SetHandle(nullptr);
+    try {
+        Open();
+    } catch (...) {
+        conn_ = dead;
+        session_.SetHandle(dead);
+        throw;
+    }
+    handOver();
+    if (dead)
+        PQfinish(dead);
+}
+
 platform::db::Transaction HostConnection::BeginHandOver()
 {
     platform::db::Transaction handOver(session_);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // The host's own database session, which the libraries adopt.
@@ -30,6 +31,13 @@ public:
 
     void Open();
     PGconn* Handle() const { return conn_; }
+
+    // The session died (the server ended it, the network dropped).
+    bool Lost() const;
+    // Opens a new session for the same login; `handOver` gives it to the
+    // libraries (DBSync) before the dead one is let go. When the new session
+    // cannot be opened the dead one stays and the failure is raised.
+    void Reconnect(const std::function<void()>& handOver);
     const Settings& settings() const { return settings_; }
 
     // Writes the parameter rows DBSync reads, inside a transaction the caller

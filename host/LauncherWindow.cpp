@@ -89,6 +89,8 @@ void LauncherWindow::Launch(QTreeWidgetItem* item)
     const auto& library = *libraries_[size_t(item->data(0, kLibraryRole).toInt())];
     const QString name = item->data(0, kExportRole).toString();
     const auto kind = korva::host::ExportKind(item->data(0, kKindRole).toInt());
+    if (connection_.Lost() && !OfferReconnect())
+        return;
     try {
         connection_.SetScreen(name);
         if (item->data(0, kWindowRole).isValid()) {
@@ -114,6 +116,32 @@ void LauncherWindow::Launch(QTreeWidgetItem* item)
             RemittanceWindow(connection_, entry, item->text(0), this).exec();
         }
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+        if (!connection_.Lost())
+            QMessageBox::critical(this, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+    if (connection_.Lost())
+        OfferReconnect();
+}
+
+bool LauncherWindow::OfferReconnect()
+{
+    if (QMessageBox::question(this, QStringLiteral("Korva"),
+                              QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?"))
+        != QMessageBox::Yes)
+        return false;
+    try {
+        connection_.Reconnect([this] {
+            for (auto& library : libraries_) {
+                platform::db::Transaction handOver = connection_.BeginHandOver();
+                library->DBSync(connection_.Handle());
+                handOver.Commit();
+            }
+        });
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Korva"),
+                              QStringLiteral("Não foi possível conectar novamente ao banco de dados:\n")
+                                  + QString::fromUtf8(e.what()));
+        return false;
     }
 }

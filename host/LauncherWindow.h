@@ -24,6 +24,9 @@ public:
 private:
     void Populate();
     void Launch(QTreeWidgetItem* item);
+    // Asks whether to connect again after the session was lost and, when so,
+    // hands the new session to every library; whether it is connected.
+    bool OfferReconnect();
 
     HostConnection& connection_;
     std::vector<std::unique_ptr<LoadedLibrary>>& libraries_;

@@ -122,8 +122,13 @@ void GravaEVerifica(benchmark::State& state, double pagamento)
     a.senha.SetValorTotalPagamento(
         a.janela.Q_Arquivo().FieldByName(QStringLiteral("VALOR_TOTAL"))->AsDecimal().ToDouble());
     const QString caminho = a.pasta.path() + QStringLiteral("/PG180300.REM");
-    for (auto _ : state)
+    for (auto _ : state) {
         execucao.GravaArquivo(leiaute, caminho);
+        // The run writes under a temporary name that only a sent payment publishes.
+        state.PauseTiming();
+        EstadoRemessa().ArquivoRemessa.Descarta();
+        state.ResumeTiming();
+    }
     if (EstadoRemessa().ErroRemessa != 0 || !a.dialogos.Texts().isEmpty())
         state.SkipWithError("the file did not pass its check");
     state.counters["itens"] = kItens;

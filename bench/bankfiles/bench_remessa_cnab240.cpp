@@ -209,7 +209,7 @@ void GravaEVerifica(benchmark::State& state, const Cenario& cenario)
     for (auto _ : state) {
         // The run creates its file only where none exists.
         state.PauseTiming();
-        QFile::remove(caminho);
+        EstadoRemessa().ArquivoRemessa.Descarta();
         state.ResumeTiming();
         execucao.GravaArquivo(leiaute, caminho);
     }

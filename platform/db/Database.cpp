@@ -1,10 +1,15 @@
 #include "platform/db/Database.h"
 
+#include "platform/core/ConexaoPerdida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/MensagensServidor.h"
+#include "platform/db/SessaoPerdida.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 namespace platform::db {
@@ -58,7 +63,54 @@ Oid TypeOid(FieldType type)
 // SQLSTATE of "could not determine data type of parameter".
 const char kIndeterminateDatatype[] = "42P18";
 
+// Whether each database's session broke, and how many sessions it had.
+struct EstadoSessao {
+    bool perdida = false;
+    std::uint64_t numero = 0;
+};
+
+std::unordered_map<const Database*, EstadoSessao>& Sessoes()
+{
+    static std::unordered_map<const Database*, EstadoSessao> sessoes;
+    return sessoes;
+}
+
+void NovaSessao(const Database* database)
+{
+    auto& estado = Sessoes()[database];
+    estado.perdida = false;
+    ++estado.numero;
+}
+
+// A failed statement on a session that is gone: marked lost (`encerra` ends
+// the transaction, which died with it) and reported as such, with what the
+// server or the network said kept as the detail.
+void FalhaSePerdida(const Database& database, PGconn* handle, const PGresult* result,
+                    const std::function<void()>& encerra)
+{
+    if (!handle || PQstatus(handle) != CONNECTION_BAD)
+        return;
+    Sessoes()[&database].perdida = true;
+    encerra();
+    QString detalhe = result ? QString::fromUtf8(PQresultErrorMessage(result)).trimmed() : QString();
+    if (detalhe.isEmpty())
+        detalhe = QString::fromUtf8(PQerrorMessage(handle)).trimmed();
+    throw EConexaoPerdida(detalhe);
+}
+
 }  // namespace
+
+bool SessaoPerdida(const Database& database)
+{
+    const auto it = Sessoes().find(&database);
+    return it != Sessoes().end() && it->second.perdida;
+}
+
+std::uint64_t NumeroDaSessao(const Database& database)
+{
+    const auto it = Sessoes().find(&database);
+    return it == Sessoes().end() ? 0 : it->second.numero;
+}
 
 Database::Database(const QString& databaseName) : name_(databaseName)
 {
@@ -75,6 +127,7 @@ Database::~Database()
         dataSet->DatabaseGone();
     auto& registry = Registry();
     registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+    Sessoes().erase(this);
 }
 
 Database* Database::Find(const QString& databaseName)
@@ -143,6 +196,7 @@ void Database::Open()
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     handle_ = conn;
     ownsHandle_ = true;
+    NovaSessao(this);
     TransactionEnded();
     try {
         Execute(QStringLiteral("CALL korva.limpa_sessao()"));
@@ -161,6 +215,7 @@ void Database::Close()
         PQfinish(handle_);
     handle_ = nullptr;
     ownsHandle_ = false;
+    Sessoes()[this].perdida = false;
     TransactionEnded();
 }
 
@@ -172,6 +227,7 @@ void Database::SetHandle(PGconn* handle)
         Close();
     handle_ = handle;
     ownsHandle_ = false;
+    NovaSessao(this);
     TransactionEnded();
 }
 
@@ -179,14 +235,19 @@ void Database::CheckConnected() const
 {
     if (!handle_)
         throw EDatabaseError(QStringLiteral("Database %1 is not connected").arg(name_));
+    if (SessaoPerdida(*this))
+        throw EConexaoPerdida();
 }
 
 void Database::RunPlain(const char* sql)
 {
+    CheckConnected();
     const server::ResultPtr result = server::Adopt(PQexec(handle_, sql));
     const auto status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        FalhaSePerdida(*this, handle_, result.get(), [this] { TransactionEnded(); });
         Fail(result.get());
+    }
 }
 
 server::ResultPtr Database::ExecuteReadOnly(const QString& sql, const std::vector<BoundValue>& values)
@@ -240,6 +301,11 @@ void Database::Commit()
 
 void Database::Rollback()
 {
+    // The server rolled back what died with the session.
+    if (handle_ && SessaoPerdida(*this)) {
+        TransactionEnded();
+        return;
+    }
     CheckConnected();
     if (!inTransaction_)
         return;
@@ -356,6 +422,7 @@ server::ResultPtr Database::Run(const QByteArray& sql, const std::vector<BoundVa
 server::ResultPtr Database::Execute(const QString& sql, const std::vector<BoundValue>& values)
 {
     CheckConnected();
+    RecusaTextoComNul(values);
     const bool guarded = PQtransactionStatus(handle_) == PQTRANS_INTRANS;
     if (guarded)
         RunPlain(kSavepoint);
@@ -374,10 +441,19 @@ server::ResultPtr Database::Execute(const QString& sql, const std::vector<BoundV
         }
     }
     if (failed(result)) {
+        FalhaSePerdida(*this, handle_, result.get(), [this] { TransactionEnded(); });
         if (guarded && PQtransactionStatus(handle_) == PQTRANS_INERROR)
             RunPlain(kRollbackTo);
         if (guarded && PQtransactionStatus(handle_) == PQTRANS_INTRANS)
             RunPlain(kRelease);
+        // A value the server refused is told by its field, in Portuguese.
+        const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        const QString sqlState = QString::fromLatin1(state ? state : "");
+        const QString user = MensagemDoServidor(
+            sqlState, QString::fromUtf8(PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY)),
+            QString::fromUtf8(PQresultErrorField(result.get(), PG_DIAG_MESSAGE_DETAIL)), values);
+        if (!user.isEmpty())
+            throw EDatabaseError(user, sqlState);
         Fail(result.get());
     }
     // The statement itself may have ended the transaction (COMMIT, ROLLBACK).

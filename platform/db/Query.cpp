@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/MensagensServidor.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/ServerTypes.h"
@@ -90,6 +92,7 @@ std::vector<BoundValue> Query::BoundParams() const
 server::ResultPtr Query::Run()
 {
     Database& database = RequireDatabase();
+    const NomesDosValores nomes(parsed_.names);
     server::ResultPtr result = RunsReadOnly ? database.ExecuteReadOnly(parsed_.text, BoundParams())
                                             : database.Execute(parsed_.text, BoundParams());
     if (EndsWithCommit)

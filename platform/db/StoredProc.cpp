@@ -1,5 +1,7 @@
 #include "platform/db/StoredProc.h"
 
+#include "platform/db/MensagensServidor.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/ServerTypes.h"
@@ -62,12 +64,14 @@ void StoredProc::ExecProc()
     const bool procedure = IsProcedure(*database_, StoredProcName);
     QStringList arguments;
     std::vector<BoundValue> values;
+    QStringList names;
     for (int i = 0; i < params_.Count(); ++i) {
         const Param* p = params_.Items(i);
         if (p->Direction == ParamDirection::Result)
             continue;
         if (IsInput(p->Direction)) {
             values.push_back(p->Bind());
+            names << p->Name();
             arguments << QStringLiteral("$%1").arg(values.size());
         } else if (procedure) {
             arguments << QStringLiteral("NULL");  // an OUT argument of a procedure takes a placeholder
@@ -76,6 +80,7 @@ void StoredProc::ExecProc()
     const QString call = procedure
         ? QStringLiteral("CALL %1(%2)").arg(StoredProcName, arguments.join(QStringLiteral(", ")))
         : QStringLiteral("SELECT * FROM %1(%2)").arg(StoredProcName, arguments.join(QStringLiteral(", ")));
+    const NomesDosValores nomes(names);
     const server::ResultPtr result = database_->Execute(call, values);
     if (EndsWithCommit)
         database_->CommitWork();

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Conversions.h"
 #include "platform/db/Database.h"
+#include "platform/db/MensagensServidor.h"
 #include "platform/db/SqlParameters.h"
 
 namespace platform::db {
@@ -24,14 +25,15 @@ void UpdateSQL::Apply(Database& database, UpdateKind kind, const Resolver& resol
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
     const ParsedSql parsed = ParseSqlParameters(text);
     std::vector<BoundValue> values;
+    QStringList fields;
     for (const QString& name : parsed.names) {
         Value value;
-        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
-            value = resolve(name.mid(4), true);
-        else if (name.startsWith(QLatin1String("NEW_"), Qt::CaseInsensitive))
-            value = resolve(name.mid(4), false);
-        else
-            value = resolve(name, false);
+        QString field = name;
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) ||
+            name.startsWith(QLatin1String("NEW_"), Qt::CaseInsensitive))
+            field = name.mid(4);
+        value = resolve(field, name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive));
+        fields << field;
         BoundValue bound;
         bound.type = value.type;
         bound.null = !value.stored.isValid();
@@ -39,6 +41,7 @@ void UpdateSQL::Apply(Database& database, UpdateKind kind, const Resolver& resol
             bound.data = convert::ToServerText(value.type, value.stored);
         values.push_back(std::move(bound));
     }
+    const NomesDosValores names(fields);
     const server::ResultPtr result = database.Execute(parsed.text, values);
     if (QByteArray(PQcmdTuples(result.get())) != "1")
         throw EDatabaseError(QStringLiteral("Update failed"));

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/core/ConexaoPerdida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
@@ -71,11 +72,16 @@ void Form::Close()
         SetModalResult(mrCancel);
         return;
     }
-    if (!CloseQuery())
-        return;
     CloseAction action = caHide;
-    if (OnClose)
-        OnClose(action);
+    try {
+        if (!CloseQuery())
+            return;
+        if (OnClose)
+            OnClose(action);
+    } catch (const platform::EConexaoPerdida& perda) {
+        Application::Instance().HandleException(this, perda);
+        action = action == caFree ? caFree : caHide;
+    }
     switch (action) {
     case caNone: break;
     case caHide: HideWindow(); break;
@@ -145,6 +151,11 @@ void Form::CloseModal()
             if (OnClose)
                 OnClose(action);
         }
+    } catch (const platform::EConexaoPerdida& perda) {
+        // Nothing can be saved or read on a dead session: the window closes
+        // after the message instead of repeating it at every try.
+        Application::Instance().HandleException(this, perda);
+        action = action == caFree ? caFree : caHide;
     } catch (...) {
         modalResult_ = mrNone;  // the window stays open
         throw;

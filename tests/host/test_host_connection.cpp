@@ -2,7 +2,10 @@
 #include "platform/db/Query.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
+#include "tests/support/SessaoEncerrada.h"
 #include "tests/support/TestDatabase.h"
+#include "platform/core/ConexaoPerdida.h"
+#include "platform/db/SessaoPerdida.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,48 @@ TEST_F(HostHandOver, NoSessionRowCarriesThePasswordAndTheLibraryWorksWithoutIt)
     usuario.Open();
     EXPECT_EQ(usuario.FieldByName(QStringLiteral("U"))->AsString(), "KORVA_TESTE_HOST");
     EXPECT_EQ(Valor(host.Handle(), "SELECT count(*) FROM korva.korva_session"), "0");
+    banco.SetHandle(nullptr);
+}
+
+// The server ends the session under the library: the library says so in
+// Portuguese, the host sees the session lost and connects again, handing the
+// new session over, and the library works on it.
+TEST_F(HostHandOver, SessaoEncerradaOHospedeiroReconectaEABibliotecaVolta)
+{
+    HostConnection host(Login());
+    host.Open();
+    {
+        platform::db::Transaction handOver = host.BeginHandOver();
+        frame::DBSync(nullptr, host.Handle(), nullptr);
+        handOver.Commit();
+    }
+    auto& banco = DataModule_Library->Database1;
+    const std::string primeira = Valor(host.Handle(), "SELECT pg_backend_pid()");
+    korva::test::EncerraSessao(banco);
+
+    platform::db::Query usuario(&banco);
+    usuario.SQL().Add(QStringLiteral("SELECT korva.usuario() AS u"));
+    try {
+        usuario.Open();
+        ADD_FAILURE() << "the dead session answered";
+    } catch (const platform::EConexaoPerdida& perda) {
+        EXPECT_EQ(perda.Message(), platform::EConexaoPerdida::Mensagem());
+    }
+    EXPECT_TRUE(host.Lost());
+
+    host.Reconnect([&] {
+        platform::db::Transaction handOver = host.BeginHandOver();
+        frame::DBSync(nullptr, host.Handle(), nullptr);
+        handOver.Commit();
+    });
+    EXPECT_FALSE(host.Lost());
+    EXPECT_FALSE(platform::db::SessaoPerdida(banco));
+    EXPECT_EQ(banco.Handle(), host.Handle());
+    EXPECT_NE(Valor(host.Handle(), "SELECT pg_backend_pid()"), primeira);
+    usuario.Open();
+    EXPECT_EQ(usuario.FieldByName(QStringLiteral("U"))->AsString(), "KORVA_TESTE_HOST");
+    EXPECT_EQ(Valor(host.Handle(), "SELECT count(*) FROM korva.korva_session"), "0");
+    usuario.Close();
     banco.SetHandle(nullptr);
 }
 

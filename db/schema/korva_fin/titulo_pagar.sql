@@ -111,3 +111,4 @@ CREATE TABLE korva_fin.titulo_pagar (
 
 CREATE SEQUENCE korva_fin.sq_titulo_pagar;
 CREATE INDEX titulo_pagar_empresa ON korva_fin.titulo_pagar (codigo_empresa);
+CREATE INDEX titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (sequencial_nota_entrada);

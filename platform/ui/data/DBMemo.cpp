@@ -4,6 +4,10 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/ControlFocus.h"
 
+#include <QTextCursor>
+
+#include <algorithm>
+
 namespace platform::ui {
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent)
@@ -39,6 +43,18 @@ void DBMemo::TextChanged()
 {
     if (showing_)
         return;
+    // Typing or pasting stops at the column's size, as an edit's MaxLength does.
+    if (const db::Field* field = link_.Field();
+        field && field->DataType() == db::FieldType::String && field->Size() > 0
+        && toPlainText().size() > field->Size()) {
+        QTextCursor cursor = textCursor();
+        const int posicao = std::min(cursor.position(), field->Size());
+        setPlainText(toPlainText().left(field->Size()));  // comes back here once, within the size
+        cursor = textCursor();
+        cursor.setPosition(posicao);
+        setTextCursor(cursor);
+        return;
+    }
     if (!link_.IsModified()) {
         if (!link_.Edit())
             return;

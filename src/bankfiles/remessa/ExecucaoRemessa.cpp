@@ -1,6 +1,7 @@
 #include "src/bankfiles/remessa/ExecucaoRemessa.h"
 
 #include "host/host_api.h"
+#include "platform/core/ConexaoPerdida.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -63,6 +64,12 @@ bool PastaUtilizavel(const QString& pasta)
     return QDir::isAbsolutePath(pasta) && QFileInfo(pasta).isDir();
 }
 
+QString MensagemDe(const std::exception& erro)
+{
+    const auto* excecao = dynamic_cast<const platform::Exception*>(&erro);
+    return excecao ? excecao->Message() : QString::fromLocal8Bit(erro.what());
+}
+
 // Something is there, a dangling link included.
 bool OcupaOCaminho(const QString& caminho)
 {
@@ -102,13 +109,92 @@ void ExecucaoRemessa::Executa(LeiauteRemessa& leiaute)
         ParaComLog();
     }
 
+    // The payment stays locked from its check until it is marked sent, so a
+    // second run (another window, another process) is refused before it
+    // names or writes a second file of it.
+    Transaction transacao(BancoCompartilhado());
+    TravaPagamento();
     if (!DefineArquivo())
         return;
     GravaArquivo(leiaute, caminho_);
-    if (estado_.ErroRemessa == 0) {
+    auto& arquivo = estado_.ArquivoRemessa;
+    if (estado_.ErroRemessa != 0) {
+        // The check refused the file: it is never left for the bank.
+        arquivo.Descarta();
+        return;
+    }
+    try {
+        arquivo.ConfereDestino(CriacaoDoDestino());
         MarcaComoEnviado();
-        ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation,
-                       ui::mbOK);
+        transacao.Commit();
+    } catch (const platform::EConexaoPerdida&) {
+        arquivo.Descarta();
+        throw;
+    } catch (const std::exception& erro) {
+        arquivo.Descarta();
+        ui::MessageDlg(QStringLiteral("O arquivo ") + caminho_ + QStringLiteral(" não foi gerado: o pagamento ")
+                           + FloatToStr(Numero(envio_.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO"))
+                           + QStringLiteral(" não pôde ser marcado como enviado.\r") + MensagemDe(erro),
+                       ui::mtError, ui::mbOK);
+        platform::Abort();
+    }
+    PublicaArquivo();
+    ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation,
+                   ui::mbOK);
+}
+
+TArquivoRemessa::Criacao ExecucaoRemessa::CriacaoDoDestino() const
+{
+    // The name in upper case may be another file than the one the user chose.
+    const bool substitui = substituicaoAceita_ && estado_.ArquivoRemessa.Destino() == caminho_;
+    return substitui ? TArquivoRemessa::Criacao::SubstituiExistente : TArquivoRemessa::Criacao::SomenteNovo;
+}
+
+void ExecucaoRemessa::TravaPagamento()
+{
+    const double sequencial = Numero(envio_.Q_Pagamento(), "SEQUENCIAL_PAGAMENTO");
+    const QString pagamento = FloatToStr(sequencial);
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT /*%1*/ situacao, nome_arquivo FROM korva_fin.pagamento_eletronico"
+                                   " WHERE sequencial_pagamento = :sequencial FOR UPDATE NOWAIT")
+                        .arg(opcoes_.Programa));
+    q.ParamByName(QStringLiteral("sequencial"))->SetAsFloat(sequencial);
+    try {
+        q.Open();
+    } catch (const platform::EDatabaseError& erro) {
+        if (erro.SqlState() != QStringLiteral("55P03"))
+            throw;
+        ui::MessageDlg(QStringLiteral("O pagamento ") + pagamento
+                           + QStringLiteral(" está sendo enviado por outro usuário neste momento. Nenhum arquivo foi gerado."),
+                       ui::mtWarning, ui::mbOK);
+        platform::Abort();
+    }
+    const QString situacao = q.IsEmpty() ? QString() : Texto(q, "SITUACAO");
+    if (situacao != QStringLiteral("A")) {
+        const QString arquivo = q.IsEmpty() ? QString() : Texto(q, "NOME_ARQUIVO");
+        QString motivo = QStringLiteral(" não está mais aprovado para envio");
+        if (situacao == QStringLiteral("E"))
+            motivo = arquivo.isEmpty() ? QStringLiteral(" já foi enviado")
+                                       : QStringLiteral(" já foi enviado no arquivo ") + arquivo;
+        ui::MessageDlg(QStringLiteral("O pagamento ") + pagamento + motivo
+                           + QStringLiteral(". Nenhum arquivo foi gerado."),
+                       ui::mtWarning, ui::mbOK);
+        platform::Abort();
+    }
+}
+
+void ExecucaoRemessa::PublicaArquivo()
+{
+    auto& arquivo = estado_.ArquivoRemessa;
+    try {
+        arquivo.Publica(CriacaoDoDestino());
+    } catch (const std::exception& erro) {
+        // The payment is marked sent already: the written file is kept under
+        // its temporary name for the user to deliver.
+        ui::MessageDlg(QStringLiteral("O pagamento foi marcado como enviado, mas o arquivo ficou com o nome ")
+                           + arquivo.Caminho() + QStringLiteral(".\r") + MensagemDe(erro),
+                       ui::mtError, ui::mbOK);
+        platform::Abort();
     }
 }
 
@@ -134,6 +220,7 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
 void ExecucaoRemessa::ValidaItens(LeiauteRemessa& leiaute)
 {
     validaCnpjCpf_ = opcoes_.ValidaCnpjCpf && ConfiguracaoPedeCnpjCpf();
+    LeDadosDosItens();
     auto& itens = Itens();
     itens.First();
     while (!itens.Eof()) {
@@ -143,30 +230,58 @@ void ExecucaoRemessa::ValidaItens(LeiauteRemessa& leiaute)
     }
 }
 
+// What the common checks need of every title and supplier of the run, read
+// in one statement each instead of one per item.
+void ExecucaoRemessa::LeDadosDosItens()
+{
+    titulosLiquidados_.clear();
+    tiposPessoa_.clear();
+    QStringList titulos, fornecedores;
+    auto& itens = Itens();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (Texto(itens, "TIPO") != QStringLiteral("D"))
+            continue;
+        titulos << QString::number(Numero(itens, "SEQUENCIAL_TITULO_PAGAR"), 'f', 0);
+        if (validaCnpjCpf_)
+            fornecedores << QString::number(Numero(itens, "CODIGO_FORNECEDOR"), 'f', 0);
+    }
+    if (!titulos.isEmpty()) {
+        Query liquidados(&BancoCompartilhado());
+        liquidados.SQL().SetText(QStringLiteral("SELECT /*%1*/ sequencial_titulo_pagar, codigo_fornecedor"
+                                                "  FROM korva_fin.titulo_pagar"
+                                                " WHERE sequencial_titulo_pagar = ANY (CAST(:titulos AS numeric[]))"
+                                                "   AND data_baixa IS NOT NULL")
+                                     .arg(opcoes_.Programa));
+        liquidados.ParamByName(QStringLiteral("titulos"))->SetAsString(u'{' + titulos.join(u',') + u'}');
+        for (liquidados.Open(); !liquidados.Eof(); liquidados.Next())
+            titulosLiquidados_.insert(Numero(liquidados, "SEQUENCIAL_TITULO_PAGAR"),
+                                      Numero(liquidados, "CODIGO_FORNECEDOR"));
+    }
+    if (!fornecedores.isEmpty()) {
+        Query tipos(&BancoCompartilhado());
+        tipos.SQL().SetText(QStringLiteral("SELECT /*%1*/ codigo_fornecedor, tipo_pessoa FROM korva_mat.fornecedor"
+                                           " WHERE codigo_fornecedor = ANY (CAST(:fornecedores AS numeric[]))")
+                                .arg(opcoes_.Programa));
+        tipos.ParamByName(QStringLiteral("fornecedores"))->SetAsString(u'{' + fornecedores.join(u',') + u'}');
+        for (tipos.Open(); !tipos.Eof(); tipos.Next())
+            tiposPessoa_.insert(Numero(tipos, "CODIGO_FORNECEDOR"), Texto(tipos, "TIPO_PESSOA"));
+    }
+    itens.First();
+}
+
 void ExecucaoRemessa::ValidaItemComum()
 {
     auto& itens = Itens();
     const bool titulo = Texto(itens, "TIPO") == QStringLiteral("D");
     if (titulo) {
-        Query liquidado(&BancoCompartilhado());
-        liquidado.SQL() << QStringLiteral("SELECT /*%1*/ sequencial_titulo_pagar, codigo_fornecedor from korva_fin.Titulo_Pagar ")
-                               .arg(opcoes_.Programa)
-                        << QStringLiteral("  where sequencial_titulo_pagar = :sequencial")
-                        << QStringLiteral("    and data_baixa is not null");
-        liquidado.ParamByName(QStringLiteral("sequencial"))->SetAsFloat(Numero(itens, "SEQUENCIAL_TITULO_PAGAR"));
-        liquidado.Open();
-        if (!liquidado.IsEmpty())
-            Rejeita(QStringLiteral("Título já está liquidado!"), Numero(liquidado, "SEQUENCIAL_TITULO_PAGAR"),
-                    Numero(liquidado, "CODIGO_FORNECEDOR"));
+        const double sequencial = Numero(itens, "SEQUENCIAL_TITULO_PAGAR");
+        const auto liquidado = titulosLiquidados_.constFind(sequencial);
+        if (liquidado != titulosLiquidados_.cend())
+            Rejeita(QStringLiteral("Título já está liquidado!"), sequencial, liquidado.value());
     }
     if (titulo && validaCnpjCpf_) {
-        Query fornecedor(&BancoCompartilhado());
-        fornecedor.SQL() << QStringLiteral("SELECT /*%1*/ tipo_pessoa FROM korva_mat.fornecedor").arg(opcoes_.Programa)
-                         << QStringLiteral(" WHERE codigo_fornecedor = :codigo");
-        fornecedor.ParamByName(QStringLiteral("codigo"))->SetAsFloat(Numero(itens, "CODIGO_FORNECEDOR"));
-        fornecedor.Open();
         const QString cgc = Texto(itens, "CGC_FORNECEDOR");
-        if (Texto(fornecedor, "TIPO_PESSOA") == QStringLiteral("F")) {
+        if (tiposPessoa_.value(Numero(itens, "CODIGO_FORNECEDOR")) == QStringLiteral("F")) {
             senha_.CheckCPF1().SetCPF(cgc);
             if (!senha_.CheckCPF1().Valid())
                 Rejeita(QStringLiteral("CPF ") + cgc + QStringLiteral(" está inválido!"));
@@ -284,9 +399,7 @@ void ExecucaoRemessa::GravaArquivo(LeiauteRemessa& leiaute, const QString& camin
     caminho_ = caminho;
     auto& arquivo = estado_.ArquivoRemessa;
     arquivo.Assign(CaminhoEmMaiusculas(caminho_));
-    // The name in upper case may be another file than the one the user chose.
-    const bool substitui = substituicaoAceita_ && arquivo.Caminho() == caminho_;
-    arquivo.Rewrite(substitui ? TArquivoRemessa::Criacao::SubstituiExistente : TArquivoRemessa::Criacao::SomenteNovo);
+    arquivo.RewriteTemporario(CriacaoDoDestino());
 
     estado_.ErroRemessa = 0;
     estado_.QuantidadeTitulosGerados = 0;
@@ -298,7 +411,7 @@ void ExecucaoRemessa::GravaArquivo(LeiauteRemessa& leiaute, const QString& camin
     } catch (const std::exception& erro) {
         arquivo.Abandona();
         const auto* excecao = dynamic_cast<const platform::Exception*>(&erro);
-        falha = excecao ? excecao->Message() : QString::fromLocal8Bit(erro.what());
+        falha = MensagemDe(erro);
     }
 
     if (!falha.isEmpty()) {
@@ -308,8 +421,10 @@ void ExecucaoRemessa::GravaArquivo(LeiauteRemessa& leiaute, const QString& camin
                        ui::mtError, ui::mbOK);
     }
     ValidaArquivoRemessa(envio_, senha_, estado_);
-    if (!falha.isEmpty())
+    if (!falha.isEmpty()) {
+        arquivo.Descarta();
         platform::Abort();
+    }
 }
 
 void ExecucaoRemessa::Grava(const QString& registro) { estado_.ArquivoRemessa.WriteLn(registro); }

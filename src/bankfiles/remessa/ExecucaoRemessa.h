@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class TF_Enviar_Pagamento_Banco_Senha;
 namespace platform::db {
 class Query;
 }
+
+#include "src/bankfiles/remessa/ArquivoRemessa.h"
 
 struct TEstadoRemessa;
 
@@ -60,9 +63,12 @@ public:
 
 // One remittance run of the payment on which Q_Pagamento stands: checks the
 // items into the run's rejection log (and stops with the printed log when
-// anything was refused), names and writes the file in the payment account's
-// folder, checks the written file and only then marks the payment as sent
-// and counts the file on that account. Ends normally after "Arquivo ...
+// anything was refused), names the file, locks the payment and checks that it
+// is still approved (a payment another run holds or has sent is refused),
+// writes the file under a temporary name in the payment account's folder,
+// checks it, marks the payment as sent and counts the file on that account,
+// and only after that commit gives the file its name. Any failure before
+// removes the temporary file. Ends normally after "Arquivo ...
 // gerado !" or after the file check's messages, with the silent abort after
 // a refusal, a cancel or a write failure (whose reason is shown), or with the
 // error of a failed database step.
@@ -73,8 +79,8 @@ public:
 
     void Executa(LeiauteRemessa& leiaute);
 
-    // Writes the file at Caminho (its name in upper case), closes it and
-    // checks it. An existing file there is replaced only when the user chose
+    // Writes the file for Caminho (its name in upper case) under a temporary
+    // name beside it, closes it and checks it; the run publishes it. An existing file there is replaced only when the user chose
     // it after being told it exists; a link there is never followed. A write failure is shown with its reason, sets ErroRemessa
     // and ends with the silent abort once the check has run.
     void GravaArquivo(LeiauteRemessa& leiaute, const QString& caminho);
@@ -106,6 +112,7 @@ public:
 
 private:
     void ValidaItens(LeiauteRemessa& leiaute);
+    void LeDadosDosItens();
     void ValidaItemComum();
     void ParaComLog();
     bool DefineArquivo();
@@ -113,6 +120,9 @@ private:
     void NomeiaArquivo();
     void EscolheOutroNomeSeExiste();
     void MarcaComoEnviado();
+    void TravaPagamento();
+    void PublicaArquivo();
+    TArquivoRemessa::Criacao CriacaoDoDestino() const;
 
     korva::host::TF_Enviar_Pagamento_Banco& envio_;
     korva::host::TF_Enviar_Pagamento_Banco_Senha& senha_;
@@ -124,6 +134,8 @@ private:
     QString nomeArquivo_;  // without folder and extension, stored as NOME_ARQUIVO
     QString caminho_;      // as built or chosen (the closing message shows it)
     bool substituicaoAceita_ = false;  // the user chose an existing file
+    QHash<double, double> titulosLiquidados_;  // title -> its supplier, of titles already settled
+    QHash<double, QString> tiposPessoa_;       // supplier -> person type
 };
 
 }  // namespace korva::remessa

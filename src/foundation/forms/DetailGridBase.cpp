@@ -1,5 +1,6 @@
 #include "src/foundation/forms/DetailGridBase.h"
 
+#include "platform/db/SessaoPerdida.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
@@ -292,6 +293,13 @@ void TDetailGridBase::FormClose(CloseAction& action)
 {
     if (!MainTable || NO_Update)
         return;
+    // A dead session can save nothing: the edits are dropped without asking.
+    if (MainTable->GetDatabase() && platform::db::SessaoPerdida(*MainTable->GetDatabase())) {
+        CancelaEdicaoPendente();
+        if (MainTable->CachedUpdates() && MainTable->Active())
+            MainTable->CancelUpdates();
+        return;
+    }
     if (geracao_.fechamentoExecutaOnExit &&
         (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert))
         ExecutaOnExit();

@@ -1,5 +1,7 @@
 #include "src/foundation/forms/U_Erro.h"
 
+#include "platform/core/ConexaoPerdida.h"
+#include "platform/db/SessaoPerdida.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
@@ -69,6 +71,16 @@ TF_Erro::TF_Erro(QObject* owner) : platform::ui::Form(owner)
 void TF_Erro::Translate(QObject* /*Sender*/, const std::exception& E)
 {
     const QString message = platform::ui::MessageOf(E);
+    // A dead session is never asked for anything: its one message is shown
+    // as it stands, with what the server said kept for the technical copy.
+    if (const auto* perdida = dynamic_cast<const platform::EConexaoPerdida*>(&E)) {
+        ShowLostConnection(perdida->Detalhe());
+        return;
+    }
+    if (platform::db::SessaoPerdida(Data_Base())) {
+        ShowLostConnection(message);
+        return;
+    }
     if (message.contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive))
         ShowAccountingInconsistencies();
     else
@@ -85,6 +97,18 @@ void TF_Erro::ShowServerMessage(const QString& message)
         query.Open();
         Memo1->setPlainText(query.FieldByName("mensagem")->AsString());
     }
+    ShowModal();
+}
+
+void TF_Erro::ShowLostConnection(const QString& detail)
+{
+    // Told once per lost session: what fails after it (closing a window,
+    // a refresh) fails for the same reason.
+    if (perdaMostrada_ == platform::db::NumeroDaSessao(Data_Base()))
+        return;
+    perdaMostrada_ = platform::db::NumeroDaSessao(Data_Base());
+    sMensagemTecnica = detail;
+    Memo1->setPlainText(platform::EConexaoPerdida::Mensagem());
     ShowModal();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 
+#include <cstdint>
 #include <exception>
 
 class QMenu;
@@ -34,6 +35,9 @@ public:
 private:
     void ShowServerMessage(const QString& message);
     void ShowAccountingInconsistencies();
+    void ShowLostConnection(const QString& detail);
+
+    std::uint64_t perdaMostrada_ = 0;  // the session whose loss was shown
 };
 
 extern TF_Erro* F_Erro;

@@ -219,7 +219,11 @@ void RemessaFixture::EsperaIgualAReferencia(const QString& nome, const QString& 
     }
 }
 
-QStringList RemessaFixture::ArquivosNaPasta() const { return QDir(pasta_.path()).entryList(QDir::Files, QDir::Name); }
+// Hidden files too: a temporary file left behind is a fault.
+QStringList RemessaFixture::ArquivosNaPasta() const
+{
+    return QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 QString RemessaFixture::Valor(const QString& sql)
 {

@@ -233,9 +233,9 @@ TEST_F(ExecucaoRemessa, FalhaNaGravacaoMostraOMotivoENaoMarcaEnviado)
     EXPECT_EQ(dialogos_->Texts()[0], QStringLiteral("Erro na gravação do arquivo ") + caminho
                                          + QStringLiteral(":\rO título 4711 não tem a receita bruta acumulada do DARF simples."));
     EXPECT_EQ(dialogos_->Shown()[0].type, platform::ui::mtError);
-    // The check still reads what was written.
+    // The check still reads what was written; the incomplete file is removed.
     EXPECT_EQ(dialogos_->Texts()[1], kTotal);
-    EXPECT_EQ(Linhas(QStringLiteral("PG180300.REM")).size(), 2);
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
     EXPECT_EQ(Situacao(), "A");
     EXPECT_EQ(Contador(10), "0");
 }
@@ -304,7 +304,8 @@ TEST_F(ExecucaoRemessa, ItemForaDeQualquerLoteImpedeOEnvio)
     Gera();
 
     EXPECT_EQ(dialogos_->Texts(), QStringList{kTotal});
-    EXPECT_EQ(ArquivosNaPasta(), QStringList{QStringLiteral("PG180300.REM")});
+    // A file the check refused is never left for the bank.
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
     EXPECT_EQ(Situacao(), "A");
     EXPECT_EQ(Contador(10), "0");
 }

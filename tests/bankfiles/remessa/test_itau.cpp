@@ -358,12 +358,21 @@ TEST_F(LeiauteItau, PagamentoSemLotesGravaSoOTrailerEFicaSemEnvio)
     InsereItem(1, {{"finalidade_doc", "NULL"}});
     Executa(QStringLiteral("DELETE FROM korva_fin.item_pagamento_eletronico"));
     GeraItau();
-    const QStringList linhas = Linhas(kArquivo);
-    ASSERT_EQ(linhas.size(), 1);
-    EXPECT_EQ(Pos(linhas[0], 1, 29), "34199999         000000000001");
     EXPECT_TRUE(dialogos_->Texts().contains(
         QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+    // The refused file is not left for the bank.
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+
+    // What was written and refused: the trailer alone.
+    korva::remessa::LeiauteItau leiaute;
+    korva::remessa::ExecucaoRemessa execucao(janela_, senha_, EstadoRemessa());
+    execucao.ReabreItens();
+    execucao.GravaArquivo(leiaute, Caminho(kArquivo));
+    const QList<QByteArray> linhas = EstadoRemessa().ArquivoRemessa.LeLinhas();
+    EstadoRemessa().ArquivoRemessa.Descarta();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(QString::fromLatin1(linhas[0].left(29)), "34199999         000000000001");
 }
 
 // The demo payment of the Itaú account goes out as the host's window sends it.

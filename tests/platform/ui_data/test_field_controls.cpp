@@ -274,6 +274,30 @@ TEST_F(DataControlsTest, MemoEditsLikeAnEdit)
     EXPECT_EQ(memo->Text(), QString());
 }
 
+// A memo over a text column stops at the column's size, typed or pasted.
+TEST_F(DataControlsTest, MemoParaNoTamanhoDaColuna)
+{
+    platform::db::MemTable curta;
+    curta.AddField("OBS", platform::db::FieldType::String, 10);
+    curta.Open();
+    curta.Append();
+    curta.Post();
+    platform::db::DataSource fonte;
+    fonte.SetDataSet(&curta);
+    auto* memo = Place(new DBMemo);
+    memo->SetDataSource(&fonte);
+    memo->SetDataField("OBS");
+
+    Type(memo, QStringLiteral("0123456789abc"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("0123456789"));
+    memo->clear();
+    memo->insertPlainText(QString(5000, u'x'));
+    EXPECT_EQ(memo->Text(), QString(10, u'x'));
+    curta.Post();
+    EXPECT_EQ(curta.FieldByName("OBS")->AsString(), QString(10, u'x'));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 // --- date edit -------------------------------------------------------------------------
 
 class DBDateEditTest : public DataControlsTest {
