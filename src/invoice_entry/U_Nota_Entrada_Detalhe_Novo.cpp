@@ -70,8 +70,10 @@ namespace {
 const char* const kPaineisImportada[] = {"panel_propriedade", "pnCategoria",      "PnlTransporte",   "PnlOBjCustoEmpenho",
                                          "PnlPeso",           "pnlNotaEnergiaEletrica", "PnRecepcao", "PnlContaCorrente",
                                          "PnlQuantVol"};
-// Areas switched between editable and read-only with the invoice.
-const char* const kAreasEdicao[] = {"Panel1",        "Panel7",          "grpPesquisa",   "grd_Itens",    "Panel8",
+// Areas switched between editable and read-only with the invoice. The header
+// is the top panel with its lower tabs and the totals under the pages.
+const char* const kAreasEdicao[] = {"Panel1",        "pnlPageControl2", "pnRodape",       "Panel7",
+                                    "grpPesquisa",   "grd_Itens",       "Panel8",
                                     "Panel13",       "Panel12",         "grd_Tributacao", "grd_OutrosImpostos",
                                     "grd_Frete",     "panelFrete",      "pnDistribuicaoFinanceiraTopo", "Panel16",
                                     "grd_Custo",     "grd_Titulos",     "TabSheetConferencia", "TabSheetEquipamento",
@@ -1011,6 +1013,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
+    // A value still in the box with the focus is a change (Esc leaves no
+    // box first): written as leaving the box writes it, the question sees it.
+    if (cabecalho_ && EmEdicao() && qobject_cast<DBEdit*>(ActiveControl()))
+        ExecutaOnExit();
     if (cabecalho_ && Situacao() == u'D') {
         if (MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
                        mtConfirmation, mbYesNo) != mrYes) {

@@ -61,7 +61,8 @@ public:
 // One remittance run of the payment on which Q_Pagamento stands: checks the
 // items into the run's rejection log (and stops with the printed log when
 // anything was refused), names and writes the file in the payment account's
-// folder, checks the written file and only then marks the payment as sent
+// folder (or, when the account has none, where the user says once), checks
+// the written file and only then marks the payment as sent
 // and counts the file on that account. Ends normally after "Arquivo ...
 // gerado !" or after the file check's messages, with the silent abort after
 // a refusal, a cancel or a write failure (whose reason is shown), or with the
@@ -110,6 +111,8 @@ private:
     void ParaComLog();
     bool DefineArquivo();
     [[noreturn]] void ExigeDiretorio();
+    // An account without a folder: the file dialog, proposing the built name.
+    void PerguntaOndeGravar();
     void NomeiaArquivo();
     void EscolheOutroNomeSeExiste();
     void MarcaComoEnviado();
