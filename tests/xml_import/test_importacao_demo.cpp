@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -161,5 +162,42 @@ TEST_F(ImportacaoDemoTest, CadaAmostraRealEntraPelaJanelaNoDemo)
                                        "USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'")
                             .arg(QLatin1String(amostra.chave))),
                   QStringLiteral("0"));
+    }
+}
+
+// A cattle item can be entered on the demo: the fat steer has its pens and
+// each tax of a cattle purchase has its automatic rule, within the state and
+// from another.
+TEST_F(ImportacaoDemoTest, GadoTemCurralERegrasDeCadaImposto)
+{
+    using namespace korva::itens_entrada;
+    EXPECT_EQ(Valor(QStringLiteral("SELECT m.codigo_almoxarifado || ' ' || e.ativo FROM korva_mat.material m "
+                                   "JOIN korva_mat.estoque e USING (codigo_material, codigo_almoxarifado) "
+                                   "WHERE m.codigo_material = 9001")),
+              QStringLiteral("9001 1"));
+    const QDate entrada(2026, 3, 10);
+    const struct {
+        int categoria;
+        const char* origem;
+        int classe;
+        const char* cst;
+        int cfop;
+    } casos[] = {
+        {1, "MT", 9001, "051", 1101},
+        {1, "GO", 9001, "000", 2101},
+        {2, "SP", 1, "000", 2101},
+        {3, "RS", 9002, "090", 2353},
+    };
+    for (const auto& caso : casos) {
+        const TRetornaRegra icms =
+            RetornaRegraICMS(caso.categoria, QLatin1String(caso.origem), QStringLiteral("MT"), 0, 0, caso.classe, entrada);
+        ASSERT_TRUE(RegraEncontrada(icms)) << caso.categoria << ' ' << caso.origem;
+        EXPECT_EQ(icms[RegraIcmsCst].toString(), QLatin1String(caso.cst)) << caso.categoria << ' ' << caso.origem;
+        EXPECT_EQ(icms[RegraIcmsCfop].toInt(), caso.cfop) << caso.categoria << ' ' << caso.origem;
+    }
+    for (const int categoria : {1, 3}) {
+        const int classe = categoria == 1 ? 9001 : 9002;
+        EXPECT_TRUE(RegraEncontrada(RetornaRegraIPI(categoria, classe, 0, entrada))) << categoria;
+        EXPECT_TRUE(RegraEncontrada(RetornaRegraPISCOFINS(categoria, classe, 0, 0, entrada))) << categoria;
     }
 }
