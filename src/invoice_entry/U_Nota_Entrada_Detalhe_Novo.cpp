@@ -10,6 +10,7 @@
 #include "platform/ui/data/GridDetailLevel.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -1013,9 +1014,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
-    // A value still in the box with the focus is a change (Esc leaves no
-    // box first): written as leaving the box writes it, the question sees it.
-    if (cabecalho_ && EmEdicao() && qobject_cast<DBEdit*>(ActiveControl()))
+    // A value typed in the box with the focus and not yet in its field is a
+    // change (Esc leaves no box first): written as leaving the box writes
+    // it, so the question below sees it.
+    const auto* digitando = qobject_cast<DBEdit*>(ActiveControl());
+    if (cabecalho_ && EmEdicao() && digitando && digitando->isModified() && digitando->Field()
+        && digitando->text() != platform::ui::EditText(*digitando->Field()))
         ExecutaOnExit();
     if (cabecalho_ && Situacao() == u'D') {
         if (MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
