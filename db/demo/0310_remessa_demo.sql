@@ -1,7 +1,7 @@
 -- Demo electronic payments ready to send through the generic CNAB 240
 -- remittance: the company's account at bank 756, two suppliers, a title paid
 -- by credit in account and one paid by boleto, and a transfer between the
--- company's own accounts. Files are written to /tmp/.
+-- company's own accounts. No account has a remittance folder: the run asks where to write the file.
 
 UPDATE korva_fis.empresa
    SET tipo_pessoa = 'J', endereco = 'Rodovia BR-163', numero = 'km 12', cidade = 'Cuiabá', cep = '78000-123'
@@ -26,7 +26,7 @@ ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico, identificacao_empresa)
-VALUES (10, '/tmp/', 0, '1234')
+VALUES (10, NULL, 0, '1234')
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, endereco, numero, bairro,

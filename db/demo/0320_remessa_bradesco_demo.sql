@@ -2,8 +2,8 @@
 -- Bradesco agency, a payment for the CNAB 240 remittance (credit in account,
 -- TED, PIX transfer, PIX QR code, a boleto rebuilt from its due date, a bill
 -- with FGTS and a DARF Simples) and a payment for the PagFor file (credit in
--- account, DOC, boleto and a transfer to the company's account 31). Files are
--- written to /tmp/.
+-- account, DOC, boleto and a transfer to the company's account 31). No
+-- account has a remittance folder: the run asks where to write the file.
 --
 -- The bank row holds one layout, which the file check follows. It is set for
 -- the CNAB 240 remittance; before sending the PagFor payment switch it with
@@ -28,7 +28,7 @@ ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico, identificacao_empresa)
-VALUES (30, '/tmp/', 0, '4321')
+VALUES (30, NULL, 0, '4321')
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, endereco, numero, bairro,

@@ -2,7 +2,7 @@
 -- 001 and 399: payment 9301 on the company's account at bank 001 (credit,
 -- TED, a boleto without document value, an FGTS bill and five taxes) and
 -- payment 9302 on its account at bank 399 (two credits, a boleto and an INSS
--- payment). Files are written to /tmp/.
+-- payment). No account has a remittance folder: the run asks where to write the file.
 
 INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor)
 VALUES (1, 'Banco do Brasil', 'CNAB 240'),
@@ -22,8 +22,8 @@ ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico, identificacao_empresa)
-VALUES (101, '/tmp/', 0, NULL),
-       (399, '/tmp/', 0, '4321')
+VALUES (101, NULL, 0, NULL),
+       (399, NULL, 0, '4321')
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,

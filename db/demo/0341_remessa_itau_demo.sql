@@ -1,7 +1,7 @@
 -- Demo electronic payment ready to send through the Itaú SISPAG remittance:
 -- the company's account at bank 341 and one payment with two credits, a PIX
 -- by key and one by QR code, a boleto, a utility bill, a GPS, a DARF Simples
--- and an IPVA. Files are written to /tmp/.
+-- and an IPVA. No account has a remittance folder: the run asks where to write the file.
 
 UPDATE korva_mat.fornecedor
    SET email = 'financeiro@boavista.com.br', fone = '(65) 3322-1100'
@@ -18,7 +18,7 @@ ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico)
-VALUES (341, '/tmp/', 0)
+VALUES (341, NULL, 0)
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,

@@ -1,7 +1,7 @@
 -- Demo electronic payments ready to send through the remittances of banks
 -- 033 (Santander), 356 (Real), 409 (Unibanco), 422 (Safra) and 745
 -- (Citibank): an account of the company at each and one payment per bank
--- with its main modalities. Files are written to /tmp/.
+-- with its main modalities. No account has a remittance folder: the run asks where to write the file.
 
 INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, codigo_ispb)
 VALUES (33, 'Banco Santander', 'CNAB 240', '90400888'),
@@ -24,7 +24,7 @@ ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 INSERT INTO korva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
                                                       sequencial_paga_eletronico, identificacao_empresa)
-SELECT c, '/tmp/', 0, '778899' FROM unnest(ARRAY[33, 356, 409, 422, 745]) AS c
+SELECT c, NULL, 0, '778899' FROM unnest(ARRAY[33, 356, 409, 422, 745]) AS c
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 
 -- Two titles per bank: 5xxx1 and 5xxx2 of bank xxx.

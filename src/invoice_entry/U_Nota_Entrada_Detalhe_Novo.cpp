@@ -10,6 +10,7 @@
 #include "platform/ui/data/GridDetailLevel.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
@@ -70,8 +71,10 @@ namespace {
 const char* const kPaineisImportada[] = {"panel_propriedade", "pnCategoria",      "PnlTransporte",   "PnlOBjCustoEmpenho",
                                          "PnlPeso",           "pnlNotaEnergiaEletrica", "PnRecepcao", "PnlContaCorrente",
                                          "PnlQuantVol"};
-// Areas switched between editable and read-only with the invoice.
-const char* const kAreasEdicao[] = {"Panel1",        "Panel7",          "grpPesquisa",   "grd_Itens",    "Panel8",
+// Areas switched between editable and read-only with the invoice. The header
+// is the top panel with its lower tabs and the totals under the pages.
+const char* const kAreasEdicao[] = {"Panel1",        "pnlPageControl2", "pnRodape",       "Panel7",
+                                    "grpPesquisa",   "grd_Itens",       "Panel8",
                                     "Panel13",       "Panel12",         "grd_Tributacao", "grd_OutrosImpostos",
                                     "grd_Frete",     "panelFrete",      "pnDistribuicaoFinanceiraTopo", "Panel16",
                                     "grd_Custo",     "grd_Titulos",     "TabSheetConferencia", "TabSheetEquipamento",
@@ -1099,6 +1102,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
+    // A value typed in the box with the focus and not yet in its field is a
+    // change (Esc leaves no box first): written as leaving the box writes
+    // it, so the question below sees it.
+    const auto* digitando = qobject_cast<DBEdit*>(ActiveControl());
+    if (cabecalho_ && EmEdicao() && digitando && digitando->isModified() && digitando->Field()
+        && digitando->text() != platform::ui::EditText(*digitando->Field()))
+        ExecutaOnExit();
     // Export invoices' expenses that do not add up to the invoice's total
     // (with no export invoice there is no sum to compare).
     if (cabecalho_ && PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabInvoice))

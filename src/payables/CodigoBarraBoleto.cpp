@@ -105,4 +105,14 @@ TalvezRecusa VerificaSaidaBoleto(int bancoPagador, bool bradescoCnab240, const Q
     return VerificaTextoBoleto(texto, leiaute);
 }
 
+std::optional<BoletoDigitado> BoletoCompleto(const QString& texto, LeiauteBoleto leiaute)
+{
+    const int tamanho = leiaute == LeiauteBoleto::LinhaDigitavel ? kTamanhoLinhaDigitavel : kTamanhoCodigoBarras;
+    if (texto.size() != tamanho || VerificaTextoBoleto(texto, leiaute))
+        return std::nullopt;
+    if (leiaute == LeiauteBoleto::LinhaDigitavel)
+        return BoletoDigitado{ConverteLinhaDigitavelCodigoBarra(texto), texto};
+    return BoletoDigitado{texto, QString()};
+}
+
 }  // namespace korva::titulo_pagar

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The boleto entry of a paying bank's tab: the 44-digit bar code or the
 // 47-digit typeable line, with the general and field check digits.
 namespace korva::titulo_pagar {
@@ -31,5 +33,14 @@ TalvezRecusa VerificaTextoBoleto(const QString& texto, LeiauteBoleto leiaute);
 // not validate.
 TalvezRecusa VerificaSaidaBoleto(int bancoPagador, bool bradescoCnab240, const QString& modalidade,
                                  const QString& texto, LeiauteBoleto leiaute);
+
+// What a complete boleto text that passes its check digits stands for: its
+// bar code and, typed as a line, the line itself (empty when typed as a bar
+// code). Nothing for a text that is incomplete or wrong.
+struct BoletoDigitado {
+    QString codigoBarra;
+    QString linhaDigitavel;
+};
+std::optional<BoletoDigitado> BoletoCompleto(const QString& texto, LeiauteBoleto leiaute);
 
 }  // namespace korva::titulo_pagar

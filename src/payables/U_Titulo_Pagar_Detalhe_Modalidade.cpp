@@ -666,7 +666,25 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraBoleto(QLineEdit* edit)
             ->SetAsString(leiaute == LeiauteBoleto::LinhaDigitavel ? ConverteLinhaDigitavelCodigoBarra(texto) : texto);
     if (leiaute == LeiauteBoleto::LinhaDigitavel && !texto.isEmpty() && texto != u"!")
         SetarCodBarraBoleto();
+    GuardaBoletoDigitado();
     return true;
+}
+
+// A complete and correct boleto typed in the paying bank's entry is the
+// row's bar code (and typeable line), whatever layout rows cut from it.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaBoletoDigitado()
+{
+    const int banco = BancoPagador();
+    QLineEdit* edit = EditCodigoBarra(banco);
+    if (!edit || !Editando())
+        return;
+    const QString texto = banco == 745 ? edit->text().trimmed() : edit->text();
+    const std::optional<BoletoDigitado> boleto = BoletoCompleto(texto, LeiauteDoBanco(banco));
+    if (!boleto)
+        return;
+    Linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))->SetAsString(boleto->codigoBarra);
+    if (!boleto->linhaDigitavel.isEmpty())
+        Linha().FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO"))->SetAsString(boleto->linhaDigitavel);
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::SaidaCodigoBarraConta(QLineEdit* edit)
@@ -948,8 +966,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaValorCarteira(const std::optional
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
 {
-    // The field grid goes into the row whichever window posts it.
+    // The field grid goes into the row whichever window posts it, and so does
+    // a boleto still in its entry (a save need not leave the entry first).
     SetaValorCampoBoleto(true);
+    GuardaBoletoDigitado();
     Query& q = Linha();
     Query& titulo = Titulo();
     const auto texto = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna))->AsString(); };

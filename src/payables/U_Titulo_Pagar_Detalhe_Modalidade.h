@@ -79,6 +79,7 @@ public:
     QTableWidget* GradeDoBanco(int banco) const;
     // The exits of the boleto and bill entries; false: refused (shown).
     bool SaidaCodigoBarraBoleto(QLineEdit* edit);
+    void GuardaBoletoDigitado();
     bool SaidaCodigoBarraConta(QLineEdit* edit);
     // The paying bank was typed: its name and layout, then its tab.
     void DBEdit2Exit();

@@ -249,6 +249,19 @@ TEST_F(FormularioItemTest, OpenInvoiceKeepsSaveAndNewOn)
     });
 }
 
+// The form fits a 1366x768 screen, shown as a clerk opens it.
+TEST_F(FormularioItemTest, TheShownFormFitsA1366x768Screen)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        const QSize minima = f.minimumSizeHint().expandedTo(f.minimumSize());
+        EXPECT_LE(minima.width(), 1366);
+        EXPECT_LE(minima.height(), 768);
+        EXPECT_LE(f.frameGeometry().width(), 1366);
+        EXPECT_LE(f.frameGeometry().height(), 768);
+    });
+}
+
 TEST_F(FormularioItemTest, IvaCountryShowsOnlyTheIvaTab)
 {
     detalhe_->paisEmpresa = 5860;

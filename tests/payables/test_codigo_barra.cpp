@@ -149,6 +149,34 @@ TEST(BoletoSaida, DigitoErradoSoERecusadoNasModalidadesQueOBancoValida)
 
 // Layout cutting --------------------------------------------------------------
 
+TEST(BoletoCompleto, SoOTextoInteiroECorretoViraCodigoELinha)
+{
+    const struct {
+        QString texto;
+        LeiauteBoleto leiaute;
+        QString codigo;  // empty: nothing stored
+        QString linha;
+    } casos[] = {
+        {kLinha, LeiauteBoleto::LinhaDigitavel, kCodigo, kLinha},
+        {kCodigo, LeiauteBoleto::CodigoBarra, kCodigo, QString()},
+        {kLinha.left(46), LeiauteBoleto::LinhaDigitavel, QString(), QString()},
+        {Troca(kLinha, 10, u'0'), LeiauteBoleto::LinhaDigitavel, QString(), QString()},
+        {kCodigo.left(43), LeiauteBoleto::CodigoBarra, QString(), QString()},
+        {Troca(kCodigo, 5, u'9'), LeiauteBoleto::CodigoBarra, QString(), QString()},
+        // A line in the bar-code layout is not a bar code.
+        {kLinha, LeiauteBoleto::CodigoBarra, QString(), QString()},
+        {QString(), LeiauteBoleto::LinhaDigitavel, QString(), QString()},
+    };
+    for (const auto& caso : casos) {
+        const auto boleto = BoletoCompleto(caso.texto, caso.leiaute);
+        EXPECT_EQ(boleto.has_value(), !caso.codigo.isEmpty()) << caso.texto.toStdString();
+        if (boleto) {
+            EXPECT_EQ(boleto->codigoBarra, caso.codigo);
+            EXPECT_EQ(boleto->linhaDigitavel, caso.linha);
+        }
+    }
+}
+
 TEST(CorteBoleto, TextoMaisCurtoQueOLeiauteERecusadoComPosicoes)
 {
     const QList<CampoLeiauteBoleto> campos = {{"NOSSO_NUMERO", 20, 10}, {"NUMERO_DOCUMENTO", 35, 10}};

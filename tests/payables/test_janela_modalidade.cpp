@@ -398,6 +398,29 @@ TEST_F(JanelaModalidadeTest, EnterCortaOBoletoPeloLeiauteDoFavorecido)
                                          "posição 44 e o código de barras informado possui apenas 40 posições.")});
 }
 
+// A boleto line typed and accepted is stored with the row, also when the row
+// is saved straight from its entry and no layout rows cut it.
+TEST_F(JanelaModalidadeTest, LinhaDigitavelAceitaFicaGravadaNaLinha)
+{
+    const QString linha = QStringLiteral("23791234546789012345767890123457110000000012345");
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& q = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        q.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("31"));
+        QLineEdit* edit = m.EditCodigoBarra(237);
+        m.findChild<QComboBox*>(QStringLiteral("rgTipoLayoutBradesco"))->setCurrentIndex(1);  // "Linha Digitável"
+        edit->setFocus();
+        QTest::keyClicks(edit, linha);
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', linha_digitavel_boleto, codigo_barra_boleto) "
+                                   "FROM korva_fin.titulo_pagar_modalidade")),
+              linha + u'|' + QStringLiteral("23791100000000123451234567890123456789012345"))
+        << dialogos->Texts().join(u'|').toStdString();
+}
+
 TEST_F(JanelaModalidadeTest, GradeDoBoletoCortadoMostraEDevolveOsCampos)
 {
     Executa(QStringLiteral(

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -85,4 +86,118 @@ TEST_F(ImportacaoDemoTest, ASampleNFeOfADemoSupplierIsMappedAndSaved)
                                    "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
                                    "WHERE n.chave_acesso_nfe = '35180834128745000152550010000474281920007498'")),
               QStringLiteral("347.28"));
+}
+
+namespace {
+
+// Each real sample NF-e as a clerk takes it in on the demo: its category, then
+// every row mapped by what the demo remembers, saved with its total.
+struct AmostraDemo {
+    const char* arquivo;
+    const char* categoria;
+    const char* chave;
+    const char* fornecedorETotal;
+    bool perguntaAdiantamento;  // the supplier has an open advance: left for another invoice
+};
+
+const AmostraDemo kAmostras[] = {
+    {"nfe/26180875335849000115550010000016871192213331-nfe.xml", "2", "26180875335849000115550010000016871192213331",
+     "2301 5780.00", false},
+    {"nfe/35180834128745000152550010000474281920007498-nfe.xml", "2", "35180834128745000152550010000474281920007498",
+     "2302 347.28", true},
+    {"nfe/41170706117473000150550010000463202612756525-procNFe.xml", "2",
+     "41170706117473000150550010000463202612756525", "2303 84.90", false},
+    {"nfe/42210775277525000178550030000266631762885493-procNFe.xml", "2",
+     "42210775277525000178550030000266631762885493", "2304 95700.68", false},
+};
+
+}  // namespace
+
+TEST_F(ImportacaoDemoTest, CadaAmostraRealEntraPelaJanelaNoDemo)
+{
+    for (const AmostraDemo& amostra : kAmostras) {
+        SCOPED_TRACE(amostra.arquivo);
+        const QString arquivo = QStringLiteral(KORVA_FIXTURES_DIR "/") + QLatin1String(amostra.arquivo);
+        ScriptedDialogs dialogos;
+        QStringList semMapeamento;
+        QString falha;
+        bool aberta = false;
+        dialogos->AnswerModal([&](platform::ui::Form& form) {
+            aberta = true;
+            auto& janela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(form);
+            janela.Tela().edt_Data->setText(platform::Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+            janela.Tela().edt_CategoriaEntrada->setText(QLatin1String(amostra.categoria));
+            janela.edt_CategoriaEntradaExit();
+            auto& itens = janela.Tela().RxMemoryData;
+            for (itens.First(); !itens.Eof(); itens.Next())
+                for (const char* campo :
+                     {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "UnidadeMaterial"})
+                    if (itens.FieldByName(QLatin1String(campo))->AsString().trimmed().isEmpty())
+                        semMapeamento << itens.FieldByName(QStringLiteral("ProdutoDe"))->AsString() + QLatin1Char(' ')
+                                             + QLatin1String(campo);
+            try {
+                janela.B_GravaClick();
+            } catch (const platform::Exception& e) {
+                falha = e.Message();
+            }
+            return platform::ui::mrOk;
+        });
+        if (amostra.perguntaAdiantamento)
+            dialogos->Answer(platform::ui::mrNo);
+        try {
+            AbreImportacaoXml(arquivo);
+        } catch (const platform::Exception& e) {
+            falha = e.Message();
+        }
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(semMapeamento.isEmpty()) << semMapeamento.join(u", ").toStdString();
+        EXPECT_EQ(falha.toStdString(), "");
+        EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u" | ").toStdString();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT n.codigo_fornecedor || ' ' || n.valor_total FROM korva_mat.nota_entrada n "
+                                       "WHERE n.chave_acesso_nfe = '%1'")
+                            .arg(QLatin1String(amostra.chave))),
+                  QLatin1String(amostra.fornecedorETotal))
+            << dialogos->Texts().join(u" | ").toStdString();
+        EXPECT_NE(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n "
+                                       "USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'")
+                            .arg(QLatin1String(amostra.chave))),
+                  QStringLiteral("0"));
+    }
+}
+
+// A cattle item can be entered on the demo: the fat steer has its pens and
+// each tax of a cattle purchase has its automatic rule, within the state and
+// from another.
+TEST_F(ImportacaoDemoTest, GadoTemCurralERegrasDeCadaImposto)
+{
+    using namespace korva::itens_entrada;
+    EXPECT_EQ(Valor(QStringLiteral("SELECT m.codigo_almoxarifado || ' ' || e.ativo FROM korva_mat.material m "
+                                   "JOIN korva_mat.estoque e USING (codigo_material, codigo_almoxarifado) "
+                                   "WHERE m.codigo_material = 9001")),
+              QStringLiteral("9001 1"));
+    const QDate entrada(2026, 3, 10);
+    const struct {
+        int categoria;
+        const char* origem;
+        int classe;
+        const char* cst;
+        int cfop;
+    } casos[] = {
+        {1, "MT", 9001, "051", 1101},
+        {1, "GO", 9001, "000", 2101},
+        {2, "SP", 1, "000", 2101},
+        {3, "RS", 9002, "090", 2353},
+    };
+    for (const auto& caso : casos) {
+        const TRetornaRegra icms =
+            RetornaRegraICMS(caso.categoria, QLatin1String(caso.origem), QStringLiteral("MT"), 0, 0, caso.classe, entrada);
+        ASSERT_TRUE(RegraEncontrada(icms)) << caso.categoria << ' ' << caso.origem;
+        EXPECT_EQ(icms[RegraIcmsCst].toString(), QLatin1String(caso.cst)) << caso.categoria << ' ' << caso.origem;
+        EXPECT_EQ(icms[RegraIcmsCfop].toInt(), caso.cfop) << caso.categoria << ' ' << caso.origem;
+    }
+    for (const int categoria : {1, 3}) {
+        const int classe = categoria == 1 ? 9001 : 9002;
+        EXPECT_TRUE(RegraEncontrada(RetornaRegraIPI(categoria, classe, 0, entrada))) << categoria;
+        EXPECT_TRUE(RegraEncontrada(RetornaRegraPISCOFINS(categoria, classe, 0, 0, entrada))) << categoria;
+    }
 }

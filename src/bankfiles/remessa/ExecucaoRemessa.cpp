@@ -334,23 +334,45 @@ void ExecucaoRemessa::ParaComLog()
 // here without a word (a payment of variant A without items).
 bool ExecucaoRemessa::DefineArquivo()
 {
+    auto& parametro = envio_.Q_Parametro();
     if (opcoes_.Variante == VarianteRemessa::A) {
         Itens().First();
         if (Itens().IsEmpty())
             return false;
-        diretorio_ = Texto(envio_.Q_Parametro(), "DIRETORIO_ARQUIVO_REMESSA");
+    }
+    // An account without its parameter row has nothing to write the file with.
+    if (parametro.IsEmpty())
+        ExigeDiretorio();
+    diretorio_ = Texto(parametro, "DIRETORIO_ARQUIVO_REMESSA");
+    if (diretorio_.trimmed().isEmpty()) {
+        // No folder configured for the account: the user says where, once.
         NomeiaArquivo();
-        if (!PastaUtilizavel(diretorio_))
-            ExigeDiretorio();
+        PerguntaOndeGravar();
     } else {
-        auto& parametro = envio_.Q_Parametro();
-        diretorio_ = parametro.IsEmpty() ? QString() : Texto(parametro, "DIRETORIO_ARQUIVO_REMESSA");
+        if (opcoes_.Variante == VarianteRemessa::A)
+            NomeiaArquivo();
         if (!PastaUtilizavel(diretorio_))
             ExigeDiretorio();
-        NomeiaArquivo();
+        if (opcoes_.Variante == VarianteRemessa::B)
+            NomeiaArquivo();
     }
     EscolheOutroNomeSeExiste();
     return true;
+}
+
+void ExecucaoRemessa::PerguntaOndeGravar()
+{
+    auto& dialogo = senha_.OpenDialog1();
+    dialogo.SetFileName(QDir(QDir::homePath()).filePath(QFileInfo(caminho_).fileName()));
+    if (!dialogo.Execute())
+        platform::Abort();
+    const QString escolhido = dialogo.FileName();
+    if (escolhido.trimmed().isEmpty() || !PastaUtilizavel(QFileInfo(escolhido).absolutePath())
+        || !QDir::isAbsolutePath(escolhido))
+        ExigeDiretorio();
+    caminho_ = escolhido;
+    diretorio_ = QFileInfo(escolhido).absolutePath();
+    nomeArquivo_ = QFileInfo(caminho_).completeBaseName();
 }
 
 void ExecucaoRemessa::ExigeDiretorio()

@@ -63,12 +63,13 @@ public:
 
 // One remittance run of the payment on which Q_Pagamento stands: checks the
 // items into the run's rejection log (and stops with the printed log when
-// anything was refused), names the file, locks the payment and checks that it
-// is still approved (a payment another run holds or has sent is refused),
-// writes the file under a temporary name in the payment account's folder,
-// checks it, marks the payment as sent and counts the file on that account,
-// and only after that commit gives the file its name. Any failure before
-// removes the temporary file. Ends normally after "Arquivo ...
+// anything was refused), names the file in the payment account's folder (or,
+// when the account has none, where the user says once), locks the payment and
+// checks that it is still approved (a payment another run holds or has sent is
+// refused), writes the file under a temporary name in that folder, checks it,
+// marks the payment as sent and counts the file on that account, and only
+// after that commit gives the file its name. Any failure before removes the
+// temporary file. Ends normally after "Arquivo ...
 // gerado !" or after the file check's messages, with the silent abort after
 // a refusal, a cancel or a write failure (whose reason is shown), or with the
 // error of a failed database step.
@@ -117,6 +118,8 @@ private:
     void ParaComLog();
     bool DefineArquivo();
     [[noreturn]] void ExigeDiretorio();
+    // An account without a folder: the file dialog, proposing the built name.
+    void PerguntaOndeGravar();
     void NomeiaArquivo();
     void EscolheOutroNomeSeExiste();
     void MarcaComoEnviado();

@@ -4,6 +4,7 @@
 #include "src/foundation/core/Texto.h"
 
 #include <array>
+#include <cstdint>
 
 namespace korva {
 
@@ -111,20 +112,68 @@ bool ValidaLinhaDigitavel(QStringView Linha)
     return Linha.size() == kTamanhoLinhaDigitavel && CamposConferem(Linha.utf16());
 }
 
+namespace {
+
+// What each of the 47 digits of a line is to the three field checks: a
+// digit of field 0-2 (weight 1 or 2) or the check digit of one, or nothing.
+struct PapelDigito {
+    std::uint8_t campo;  // 0-2; 3: in no field check
+    std::uint8_t peso;   // 1 or 2 for a field digit, 0 for a check digit
+};
+
+constexpr std::array<PapelDigito, kTamanhoLinhaDigitavel> PapeisDosDigitos()
+{
+    std::array<PapelDigito, kTamanhoLinhaDigitavel> papeis{};
+    for (auto& papel : papeis)
+        papel = {3, 0};
+    // Fields 1-9, 11-20 and 22-31 (1-based); the digit after each checks it;
+    // weights 2 and 1 alternate from the field's last digit.
+    const int inicios[] = {1, 11, 22};
+    const int tamanhos[] = {9, 10, 10};
+    for (int c = 0; c < 3; ++c) {
+        const int ultimo = inicios[c] + tamanhos[c] - 1;
+        for (int posicao = inicios[c]; posicao <= ultimo; ++posicao)
+            papeis[posicao - 1] = {std::uint8_t(c), std::uint8_t((ultimo - posicao) % 2 == 0 ? 2 : 1)};
+        papeis[ultimo] = {std::uint8_t(c), 0};
+    }
+    return papeis;
+}
+
+}  // namespace
+
+// One pass over the printed text: separators skipped, the three field sums
+// and check digits taken as the digits go by.
 bool ValidaLinhaDigitavelImpressa(QStringView Linha)
 {
-    std::array<char16_t, kTamanhoLinhaDigitavel> digitos;
-    size_t quantos = 0;
+    static constexpr std::array<PapelDigito, kTamanhoLinhaDigitavel> kPapeis = PapeisDosDigitos();
+    // A doubled digit counts as the sum of its product's digits.
+    static constexpr std::uint8_t kDobro[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    int somas[4] = {0, 0, 0, 0};
+    int digitos[4] = {0, 0, 0, 0};
+    int quantos = 0;
     const char16_t* const fim = Linha.utf16() + Linha.size();
     for (const char16_t* p = Linha.utf16(); p != fim; ++p) {
-        const char16_t c = *p;
-        if (c < u'0' || c > u'9')
+        const unsigned d = unsigned(*p) - u'0';
+        if (d > 9)
             continue;
-        if (quantos == digitos.size())
+        if (quantos == kTamanhoLinhaDigitavel)
             return false;
-        digitos[quantos++] = c;
+        const PapelDigito papel = kPapeis[quantos++];
+        if (papel.peso == 2)
+            somas[papel.campo] += kDobro[d];
+        else if (papel.peso == 1)
+            somas[papel.campo] += int(d);
+        else
+            digitos[papel.campo] = int(d);
     }
-    return quantos == digitos.size() && CamposConferem(digitos.data());
+    if (quantos != kTamanhoLinhaDigitavel)
+        return false;
+    for (int c = 0; c < 3; ++c) {
+        const int resto = somas[c] % 10;
+        if ((resto == 0 ? 0 : 10 - resto) != digitos[c])
+            return false;
+    }
+    return true;
 }
 
 QString DigitoContaBradesco(const QString& Numero)

@@ -132,22 +132,43 @@ TEST_F(ExecucaoRemessa, LogDeOutraExecucaoNemBloqueiaNemEApagado)
     EXPECT_EQ(Valor("SELECT count(DISTINCT id_execucao_remessa) FROM korva_fin.log_remessa_pagfor"), "2");
 }
 
-TEST_F(ExecucaoRemessa, FaltaDeDiretorioPedeParametrizacao)
+// An account without a folder asks once where to write; nothing is written
+// in a folder the user never chose.
+TEST_F(ExecucaoRemessa, SemDiretorioPerguntaUmaVezOndeGravar)
 {
     const char* ajustes[] = {
         "UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = NULL",
         "UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '   '",
     };
-    InsereItemTitulo(1);
     for (const char* ajuste : ajustes) {
+        Limpa();
+        InsereItemTitulo(1);
         Executa(QString::fromLatin1(ajuste));
         dialogos_->ClearShown();
-        GeraEsperandoAbort();
-        ASSERT_EQ(dialogos_->Shown().size(), 1u) << ajuste;
-        EXPECT_EQ(dialogos_->Shown()[0].text, QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
-        EXPECT_EQ(dialogos_->Shown()[0].type, platform::ui::mtError);
-        EXPECT_EQ(Situacao(), "A") << ajuste;
+        dialogos_->AnswerFile(Caminho(QStringLiteral("escolhido.rem")));
+        Gera();
+        ASSERT_EQ(dialogos_->Shown().size(), 2u) << ajuste;
+        EXPECT_EQ(dialogos_->Shown()[0].kind, platform::ui::DialogKind::OpenFile) << ajuste;
+        EXPECT_EQ(dialogos_->Shown()[1].text,
+                  QStringLiteral("Arquivo ") + Caminho(QStringLiteral("escolhido.rem")) + QStringLiteral(" gerado !"));
+        EXPECT_EQ(ArquivosNaPasta(), QStringList{QStringLiteral("ESCOLHIDO.REM")}) << ajuste;
+        EXPECT_EQ(Situacao(), "E") << ajuste;
+        EXPECT_EQ(Valor("SELECT nome_arquivo FROM korva_fin.pagamento_eletronico WHERE sequencial_pagamento = 9001"),
+                  "escolhido");
     }
+}
+
+TEST_F(ExecucaoRemessa, SemDiretorioECancelarNaoGravaNada)
+{
+    Executa("UPDATE korva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = NULL");
+    InsereItemTitulo(1);
+    dialogos_->AnswerFile(QString());
+    GeraEsperandoAbort();
+    ASSERT_EQ(dialogos_->Shown().size(), 1u);
+    EXPECT_EQ(dialogos_->Shown()[0].kind, platform::ui::DialogKind::OpenFile);
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(Contador(10), "0");
 }
 
 TEST_F(ExecucaoRemessa, ArquivoExistentePerguntaECancelarInterrompe)
