@@ -669,3 +669,17 @@ TEST_F(JanelaMostradaTest, TheGridsShowCaptionsNotFieldNames)
     EXPECT_EQ(titulo("CodigoAlmoxarifado"), QStringLiteral("Almox"));
     EXPECT_EQ(titulo("ProdutoValorLiquido"), QStringLiteral("Valor Líquido"));
 }
+
+// The toolbar's first button shows "&Imprimir Divergencias" whole, and the
+// buttons after it are not covered.
+TEST_F(JanelaMostradaTest, TheToolbarShowsItsCaptionsWhole)
+{
+    Mostra(Itens(1));
+    QCoreApplication::processEvents();
+    QToolButton* imprime = janela_->B_Novo;
+    EXPECT_EQ(imprime->text(), QStringLiteral("&Imprimir Divergencias"));
+    EXPECT_GE(imprime->width(), imprime->sizeHint().width());
+    for (QToolButton* outro : imprime->parentWidget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (outro != imprime && !outro->isHidden() && outro->x() >= imprime->x())
+            EXPECT_GE(outro->x(), imprime->geometry().right() + 1) << outro->objectName().toStdString();
+}
