@@ -74,8 +74,12 @@ void CentreOnParent(QWidget& window)
 
 void FocusDefaultButton(QWidget& window)
 {
-    window.raise();
-    window.activateWindow();
+    // Before the window is shown this only chooses the control that gets the
+    // keys when it is.
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+    }
     QWidget* focused = window.focusWidget();
     if (TakesTyping(focused))
         return;

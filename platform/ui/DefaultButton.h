@@ -15,7 +15,8 @@ QPushButton* DefaultButtonOf(const QWidget& window);
 void CentreOnParent(QWidget& window);
 
 // Brings a shown window to the front with the keyboard focus; the focus goes
-// to its default button when no control that takes typing has it.
+// to its default button when no control that takes typing has it. Called on a
+// window not shown yet, it only chooses that control.
 void FocusDefaultButton(QWidget& window);
 
 }  // namespace platform::ui

@@ -91,6 +91,7 @@ ModalResult QtDialogService::ShowModal(Form& form)
 {
     form.BeginModal();
     CentreOnParent(form);
+    FocusDefaultButton(form);
     QPointer<Form> alive(&form);
     // Once shown: in front, with the keys going to it.
     QMetaObject::invokeMethod(

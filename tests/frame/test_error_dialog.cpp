@@ -3,11 +3,14 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/QtDialogService.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/U_Erro.h"
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -189,4 +192,40 @@ TEST_F(ErrorDialogTest, ExceptionsEscapingAnyHandlerOfAWindowReachTheErrorWindow
                                   QStringLiteral("falha do Enter"), QStringLiteral("do relógio")}));
     EXPECT_TRUE(dialogs->Failures().isEmpty());
     EXPECT_FALSE(button->isDown());
+}
+
+// Shown to a person: a framed window over the middle of the window that
+// failed, the keys on its "&OK", and Enter closes it.
+TEST_F(ErrorDialogTest, ThePersonsErrorWindowIsFramedCentredAndAnswersEnter)
+{
+    platform::ui::QtDialogService pessoas;
+    platform::ui::DialogServiceScope escopo(pessoas);
+    QWidget janela;
+    janela.setGeometry(20, 30, 500, 360);
+    janela.show();
+    janela.activateWindow();
+    QCoreApplication::processEvents();
+    bool semMoldura = true;
+    QWidget* foco = nullptr;
+    QPoint centro;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            ADD_FAILURE() << "no error window";
+            return;
+        }
+        semMoldura = modal->windowFlags().testFlag(Qt::FramelessWindowHint);
+        foco = QApplication::focusWidget();
+        centro = modal->frameGeometry().center();
+        QTest::keyClick(foco ? foco : modal, Qt::Key_Return);
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "Enter left it open";
+            modal->hide();
+        }
+    });
+    F_Erro->Translate(&janela, platform::Exception(QStringLiteral("Falhou.")));
+    EXPECT_FALSE(semMoldura);
+    EXPECT_EQ(foco, F_Erro->SpeedButton1);
+    EXPECT_LE((centro - janela.frameGeometry().center()).manhattanLength(), 2);
 }
