@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/testing/FalhasAtravesDoQt.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/U_Erro.h"
@@ -158,6 +159,7 @@ TEST_F(ErrorDialogTest, AccountingStateIsClearedEvenWhenTheListFails)
 // notify, and the program goes on (the same button works again).
 TEST_F(ErrorDialogTest, ExceptionsEscapingAnyHandlerOfAWindowReachTheErrorWindow)
 {
+    const platform::ui::testing::FalhasAtravesDoQt deProposito;
     ScriptedDialogs dialogs;
     QStringList shown;
     const auto record = [&shown](platform::ui::Form& form) {

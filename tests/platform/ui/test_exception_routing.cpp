@@ -3,12 +3,14 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/testing/FalhasAtravesDoQt.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,30 @@ TEST_F(ExceptionRoutingTest, FailingHandlerFallsBackToTheDefaultDisplay)
     EXPECT_EQ(dialogs->Shown()[0].text, QStringLiteral("conexão perdida."));
 }
 
+
+// A button pressed with the space bar, delivered through the application's
+// notify as the event loop delivers a user's keys.
+void Clica(QWidget* widget)
+{
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(widget, &aperta);
+    QCoreApplication::sendEvent(widget, &solta);
+}
+
+// A timer of its own whose event fails.
+class RelogioQueFalha : public QObject {
+public:
+    RelogioQueFalha() { startTimer(0); }
+
+protected:
+    void timerEvent(QTimerEvent* evento) override
+    {
+        killTimer(evento->timerId());
+        throw platform::Exception(QStringLiteral("do relógio"));
+    }
+};
+
 // What another library's copy of the platform would receive.
 QStringList outraBiblioteca;
 void RotaDeOutraBiblioteca(QObject*, const std::exception_ptr& error)
@@ -137,12 +163,13 @@ void RotaDeOutraBiblioteca(QObject*, const std::exception_ptr& error)
 TEST_F(ExceptionRoutingTest, NotifyRoutesWhatEscapesToTheOwnerOfTheWindow)
 {
     ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
+    const platform::ui::testing::FalhasAtravesDoQt deProposito;
     Form own;
     auto* button = new QPushButton(&own);
     QObject::connect(button, &QPushButton::clicked, button, [] { throw std::runtime_error("do botão"); });
     own.show();
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTimer::singleShot(0, &own, [] { throw platform::Exception(QStringLiteral("do relógio")); });
+    Clica(button);
+    RelogioQueFalha relogio;
     QTest::qWait(20);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("do botão"), QStringLiteral("do relógio")}));
     ASSERT_FALSE(senders.empty());
@@ -155,7 +182,7 @@ TEST_F(ExceptionRoutingTest, NotifyRoutesWhatEscapesToTheOwnerOfTheWindow)
     auto* inner = new QPushButton(&other);
     QObject::connect(inner, &QPushButton::clicked, inner, [] { throw std::runtime_error("da outra"); });
     other.show();
-    QTest::mouseClick(inner, Qt::LeftButton);
+    Clica(inner);
     EXPECT_EQ(outraBiblioteca, QStringList{QStringLiteral("da outra")});
     EXPECT_EQ(messages.size(), 2) << "nothing of it reached this library";
     EXPECT_EQ(RouteOf(inner), &RotaDeOutraBiblioteca);
