@@ -1,7 +1,9 @@
 // The numeric edit under any keys: typing, moving the caret, selecting and
 // deleting, then leaving. Whatever was typed, the box holds a number it can
-// show and write again.
+// show and write again, and what it shows reads back as that number when
+// typed into an amount field.
 #include "fuzz/FuzzText.h"
+#include "platform/db/Conversions.h"
 #include "src/foundation/forms/NumEdit.h"
 
 #include <QApplication>
@@ -73,7 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const double valor = caixa.Value();
     if (!std::isfinite(valor))
         Achado("the box holds no number", caixa.text());
-    (void)caixa.PaintedText();
+    // What the box shows, typed as an amount ("1.234,50"), is the box's number.
+    const QString mostrado = caixa.PaintedText();
+    if (std::fabs(valor) < 1e15 && (caixa.Decimals() > 0 || !mostrado.contains(u'.'))) {
+        bool ok = false;
+        const QString lido = platform::db::convert::NormalizeDecimal(mostrado, &ok);
+        if (!ok)
+            Achado("the shown amount is refused as typed text", mostrado);
+        else if (std::fabs(lido.toDouble() - valor) > std::pow(10.0, -caixa.Decimals()) / 2 + std::fabs(valor) * 1e-12)
+            Achado("the shown amount reads as another number", mostrado);
+    }
     caixa.SetValue(valor);
     const double deNovo = caixa.Value();
     if (std::fabs(deNovo - valor) > std::pow(10.0, -caixa.Decimals()) / 2 + std::fabs(valor) * 1e-12)

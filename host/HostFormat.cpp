@@ -1,5 +1,7 @@
 #include "host/HostFormat.h"
 
+#include "host/host_api.h"
+
 #include "platform/db/Field.h"
 #include "platform/ui/data/FieldText.h"
 
@@ -32,7 +34,14 @@ QString HostFieldText(const platform::db::Field& field)
         return {};
     using platform::db::FieldType;
     switch (field.DataType()) {
-    case FieldType::BCD:
+    case FieldType::BCD: {
+        // The database keeps codes and document numbers in unscaled numeric
+        // columns and money with its cents: "4521" is invoice 4521, not 4.521,00.
+        const QString exact = field.AsString();
+        if (!exact.contains(u'.'))
+            return exact;
+        return HostAmount(field.AsFloat());
+    }
     case FieldType::Float: return HostAmount(field.AsFloat());
     case FieldType::Date:
     case FieldType::DateTime: return HostDateTime(field.AsDateTime());
@@ -50,3 +59,19 @@ void InstallHostFormats()
         return number ? HostAmount(amount) : value.toString();
     });
 }
+
+QString HostExportKindText(korva::host::ExportKind kind)
+{
+    using korva::host::ExportKind;
+    switch (kind) {
+    case ExportKind::Form: return QStringLiteral("Janela");
+    case ExportKind::ReturnReader: return QStringLiteral("Leitura de retorno bancário");
+    case ExportKind::Remittance: return QStringLiteral("Remessa de pagamentos");
+    case ExportKind::BoletoPrint: return QStringLiteral("Impressão de boletos");
+    case ExportKind::DuplicatePrint: return QStringLiteral("Impressão de duplicatas");
+    case ExportKind::InvoicePrint: return QStringLiteral("Impressão da nota de entrada");
+    }
+    return {};
+}
+
+QString HostWindowKindText() { return QStringLiteral("Janela do ERP"); }

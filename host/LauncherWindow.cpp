@@ -2,6 +2,7 @@
 
 #include "host/BoletoPrintWindow.h"
 #include "host/DuplicateWindow.h"
+#include "host/HostFormat.h"
 #include "host/RemittanceWindow.h"
 #include "host/ReturnWindow.h"
 
@@ -31,7 +32,7 @@ LauncherWindow::LauncherWindow(HostConnection& connection, std::vector<std::uniq
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(new QLabel(QStringLiteral("Rotinas disponíveis:"), central));
     tree_ = new QTreeWidget(central);
-    tree_->setHeaderLabels({QStringLiteral("Rotina"), QStringLiteral("Ponto de entrada")});
+    tree_->setHeaderLabels({QStringLiteral("Rotina"), QStringLiteral("Tipo")});
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(tree_);
     modal_ = new QCheckBox(QStringLiteral("Abrir janela modal"), central);
@@ -53,7 +54,9 @@ void LauncherWindow::Populate()
         const auto& library = *libraries_[i];
         auto* top = new QTreeWidgetItem(tree_, {QFileInfo(library.path()).fileName()});
         for (const auto& info : library.AvailableExports()) {
-            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(info.caption), QString::fromLatin1(info.name)});
+            // The entry point's own name only as a hint: the clerk reads what it is.
+            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(info.caption), HostExportKindText(info.kind)});
+            item->setToolTip(0, QString::fromLatin1(info.name));
             item->setData(0, kLibraryRole, int(i));
             item->setData(0, kExportRole, QString::fromLatin1(info.name));
             item->setData(0, kKindRole, int(info.kind));
@@ -61,7 +64,8 @@ void LauncherWindow::Populate()
         const auto windows = library.Windows();
         for (size_t w = 0; w < windows.size(); ++w) {
             const auto& window = windows[w];
-            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(window.title), QString::fromLatin1(window.name)});
+            auto* item = new QTreeWidgetItem(top, {QString::fromUtf8(window.title), HostWindowKindText()});
+            item->setToolTip(0, QString::fromLatin1(window.name));
             item->setData(0, kLibraryRole, int(i));
             item->setData(0, kExportRole, QString::fromLatin1(window.name));
             item->setData(0, kWindowRole, int(w));

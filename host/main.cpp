@@ -5,6 +5,7 @@
 #include "host/HostFormat.h"
 #include "host/LauncherWindow.h"
 #include "host/LoadedLibrary.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/Translator.h"
 
@@ -42,9 +43,11 @@ void Attach(HostConnection& connection, LoadedLibrary& library)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // An exception a window lets out of an event reaches its library's error window.
+    platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-host"));
     platform::ui::InstallQtTranslations(platform::ui::Portuguese);
+    platform::ui::InstallQtTextComplements();
     InstallHostFormats();
 
     auto settings = HostConnection::FromEnvironment();

@@ -32,9 +32,19 @@ namespace convert {
 
 namespace {
 
-[[noreturn]] void Invalid(const QString& text, const char* what)
+// What a value of each kind is called in the message of a refused text.
+enum class Kind { Integer, Number, Boolean, DateTime };
+
+[[noreturn]] void Invalid(const QString& text, Kind kind)
 {
-    throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(what)));
+    QString what;
+    switch (kind) {
+    case Kind::Integer: what = QStringLiteral("um número inteiro válido"); break;
+    case Kind::Number: what = QStringLiteral("um número válido"); break;
+    case Kind::Boolean: what = QStringLiteral("um valor lógico válido"); break;
+    case Kind::DateTime: what = QStringLiteral("uma data válida"); break;
+    }
+    throw EDatabaseError(QStringLiteral("'%1' não é %2.").arg(text, what));
 }
 
 bool IsText(FieldType type) { return type == FieldType::String || type == FieldType::Memo; }
@@ -100,7 +110,7 @@ qint64 ParseInteger(const QString& text)
     bool ok = false;
     const qint64 value = t.toLongLong(&ok);
     if (!ok)
-        Invalid(text, "integer");
+        Invalid(text, Kind::Integer);
     return value;
 }
 
@@ -109,7 +119,7 @@ double ParseFloat(const QString& text)
     bool ok = false;
     const QString normalized = NormalizeDecimal(text, &ok);
     if (!ok)
-        Invalid(text, "floating point");
+        Invalid(text, Kind::Number);
     return normalized.toDouble();
 }
 
@@ -123,7 +133,7 @@ bool ParseBoolean(const QString& text)
         return true;
     if (c == u'F' || c == u'N')
         return false;
-    Invalid(text, "boolean");
+    Invalid(text, Kind::Boolean);
 }
 
 // Banker's rounding, like the original's Round.
@@ -230,6 +240,35 @@ QString FormatFloat(double value)
     return QString::fromLatin1(buffer, int(res.ptr - buffer));
 }
 
+namespace {
+
+// "1.234,5" becomes "1234.5": one comma, thousands points only before it,
+// each followed by exactly three digits. false, and t untouched, otherwise.
+bool BrazilianNumber(QString& t)
+{
+    const qsizetype comma = t.indexOf(u',');
+    if (comma != t.lastIndexOf(u',') || t.indexOf(u'.', comma) >= 0)
+        return false;
+    qsizetype digitsSincePoint = -1;  // -1: no point seen yet
+    for (qsizetype i = 0; i < comma; ++i) {
+        const QChar c = t.at(i);
+        if (c == u'.') {
+            if (digitsSincePoint == 0 || (digitsSincePoint > 0 && digitsSincePoint != 3) || i == 0 || !IsAsciiDigit(t.at(i - 1)))
+                return false;
+            digitsSincePoint = 0;
+        } else if (digitsSincePoint >= 0) {
+            ++digitsSincePoint;
+        }
+    }
+    if (digitsSincePoint >= 0 && digitsSincePoint != 3)
+        return false;
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    return true;
+}
+
+}  // namespace
+
 QString NormalizeDecimal(const QString& text, bool* ok)
 {
     if (IsCanonicalDecimal(text)) {
@@ -238,9 +277,13 @@ QString NormalizeDecimal(const QString& text, bool* ok)
         return text;
     }
     QString t = text.trimmed();
-    // A comma is the decimal separator of typed Brazilian numbers.
-    if (t.contains(u',') && !t.contains(u'.'))
-        t.replace(u',', u'.');
+    // A comma is the decimal separator of typed Brazilian numbers, whose
+    // points then group the thousands ("1.234,5").
+    if (t.contains(u',') && !BrazilianNumber(t)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
     if (t.startsWith(u'+'))
         t.remove(0, 1);
     bool valid = !t.isEmpty();
@@ -387,7 +430,7 @@ QVariant ToStored(FieldType type, const QVariant& value)
         bool ok = false;
         QString normalized = NormalizeDecimal(text, &ok);
         if (!ok)
-            Invalid(text, "floating point");
+            Invalid(text, Kind::Number);
         return normalized;
     }
     case FieldType::Boolean:
@@ -416,7 +459,7 @@ QVariant ToStored(FieldType type, const QVariant& value)
             bool ok = false;
             dt = ParseDateTime(text, &ok);
             if (!ok)
-                Invalid(text, "date and time");
+                Invalid(text, Kind::DateTime);
         }
         if (!dt.isValid())
             return {};
@@ -468,7 +511,7 @@ qint64 ToInteger(FieldType type, const QVariant& stored)
         return stored.toBool() ? 1 : 0;
     if (IsText(type))
         return ParseInteger(stored.toString());
-    Invalid(ToString(type, stored), "integer");
+    Invalid(ToString(type, stored), Kind::Integer);
 }
 
 double ToFloat(FieldType type, const QVariant& stored)
@@ -491,7 +534,7 @@ double ToFloat(FieldType type, const QVariant& stored)
         const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
         return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
     }
-    Invalid(ToString(type, stored), "floating point");
+    Invalid(ToString(type, stored), Kind::Number);
 }
 
 QDateTime ToDateTime(FieldType type, const QVariant& stored)
@@ -504,10 +547,10 @@ QDateTime ToDateTime(FieldType type, const QVariant& stored)
         bool ok = false;
         QDateTime dt = ParseDateTime(stored.toString(), &ok);
         if (!ok)
-            Invalid(stored.toString(), "date and time");
+            Invalid(stored.toString(), Kind::DateTime);
         return dt;
     }
-    Invalid(ToString(type, stored), "date and time");
+    Invalid(ToString(type, stored), Kind::DateTime);
 }
 
 bool ToBoolean(FieldType type, const QVariant& stored)
@@ -522,7 +565,7 @@ bool ToBoolean(FieldType type, const QVariant& stored)
         return ToFloat(type, stored) != 0.0;
     if (IsText(type))
         return ParseBoolean(stored.toString());
-    Invalid(ToString(type, stored), "boolean");
+    Invalid(ToString(type, stored), Kind::Boolean);
 }
 
 QString ToDecimalString(FieldType type, const QVariant& stored)
@@ -536,7 +579,7 @@ QString ToDecimalString(FieldType type, const QVariant& stored)
     bool ok = false;
     QString text = NormalizeDecimal(ToString(type, stored), &ok);
     if (!ok)
-        Invalid(ToString(type, stored), "floating point");
+        Invalid(ToString(type, stored), Kind::Number);
     return text;
 }
 

@@ -4,18 +4,22 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Translator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace platform::ui {
 
 Form::Form(QObject* owner) : QDialog(qobject_cast<QWidget*>(owner)), owner_(owner)
 {
+    MarkOwnWindow(this);
     if (auto* application = qobject_cast<Application*>(owner))
         application->Adopt(this);
     else if (owner && !owner->isWidgetType())
@@ -231,11 +235,27 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     // Without key preview the window's key events see only the keys typed
-    // while the window itself has the focus. Enter and Esc do nothing by
-    // themselves (the base windows give them their meaning).
+    // while the window itself has the focus. The base windows give Enter and
+    // Esc their meaning in those events.
     const QWidget* focused = focusWidget();
     if (!keyPreview_ && (focused == nullptr || focused == this) && PreviewKey(this, event))
         return;
+    // A key no control and no key event took: Enter presses the default
+    // button, Esc closes a window shown modally, as a dialog box does.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (QPushButton* button = DefaultButtonOf(*this)) {
+                event->accept();
+                button->click();
+                return;
+            }
+        } else if (event->key() == Qt::Key_Escape && IsShowingModal()) {
+            event->accept();
+            RunGuarded(this, [this] { Close(); });
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 

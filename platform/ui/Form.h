@@ -3,6 +3,7 @@
 #include "platform/ui/DialogTypes.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -124,8 +125,10 @@ private:
     bool replayingKey_ = false;
     // the key event last previewed, so that its propagation to the parents
     // of the target is not previewed again
+    // (guarded: a grid's cell editor goes while keys are still being typed,
+    // and a later event may reuse the address of this one)
     const QKeyEvent* previewedEvent_ = nullptr;
-    QWidget* previewedTarget_ = nullptr;
+    QPointer<QWidget> previewedTarget_;
 };
 
 // Creates a window and runs its creation event: CreateForm<TF_X>(owner, ...).

@@ -1,5 +1,6 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Translator.h"
 
@@ -89,7 +90,16 @@ bool QtDialogService::InputQuery(const QString& caption, const QString& prompt, 
 ModalResult QtDialogService::ShowModal(Form& form)
 {
     form.BeginModal();
+    CentreOnParent(form);
+    FocusDefaultButton(form);
     QPointer<Form> alive(&form);
+    // Once shown: in front, with the keys going to it.
+    QMetaObject::invokeMethod(
+        &form, [alive] {
+            if (alive)
+                FocusDefaultButton(*alive);
+        },
+        Qt::QueuedConnection);
     form.exec();
     return alive ? form.EndModal() : mrCancel;
 }

@@ -10,8 +10,14 @@ namespace platform::ui {
 // English. One translation serves the whole process, whichever library
 // installs it; nothing happens before the application object exists. Only
 // the messages' category of the C locale changes, never number or date
-// formats.
+// formats; Qt's default locale follows the language (month names, the file
+// dialog's file types).
 void InstallQtTranslations(int language);
+
+// The few Qt texts its catalogs leave untranslated, by the program that owns
+// the application (the host, a test): the translator's code must outlive it,
+// so a library never installs it.
+void InstallQtTextComplements();
 
 // The name of Qt's catalog for a language ("pt_BR"); empty for English,
 // Qt's own language.

@@ -402,7 +402,8 @@ void TFechamentoNotaEntrada::ConferirNota(bool Fechar)
             if (nota.State() != DataSetState::Edit && nota.State() != DataSetState::Insert)
                 nota.Edit();
             campo("SITUACAO")->SetAsString(QStringLiteral("A"));
-            campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("Aberta"));
+            // The same word the list and a new invoice show.
+            campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("ABERTA"));
             for (const char* c : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"})
                 campo(c)->Clear();
             webhook_.Tipo_Operacao = QStringLiteral("D");

@@ -3,6 +3,8 @@
 // are in their units; these handlers pass the item and its invoice to them.
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "src/foundation/forms/TeclaF3.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
@@ -93,6 +95,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit1->OnEnter = [this] { materialAnterior_ = MainTable ? MainTable->FieldByName("CODIGO_MATERIAL")->Value() : QVariant(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     On(b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
+    // F3 in the material edit looks the material up, while its button is enabled.
+    korva::LigaF3(DBEdit1, b_fornecedor);
     DBEdit11->OnExit = [this] { DBEdit11Exit(); };
     On(b_almoxarifado, &QToolButton::clicked, [this] { b_almoxarifadoClick(); });
     OnEvent(ui_->Edit1, QEvent::FocusOut, [this](QEvent&) {

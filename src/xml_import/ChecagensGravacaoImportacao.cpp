@@ -158,9 +158,9 @@ std::optional<QString> RecusaAplicacaoDireta(const QString& numero, const std::v
                 somaCustos += custo.valor;
         if (somaCustos != somaItens)
             return numero + QStringLiteral(" - Valor da Distribuição Financeira ")
-                + korva::FloatToStr(somaCustos.ToDouble())
+                + korva::FormatFloat(QStringLiteral("#,##0.00"), somaCustos)
                 + QStringLiteral(" não confere com os itens da nota. Item:") + material + QStringLiteral(" = ")
-                + korva::FloatToStr(somaItens.ToDouble());
+                + korva::FormatFloat(QStringLiteral("#,##0.00"), somaItens);
     }
     return std::nullopt;
 }

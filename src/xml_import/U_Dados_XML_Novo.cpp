@@ -1,5 +1,7 @@
 #include "src/xml_import/U_Dados_XML_Novo.h"
 
+#include "platform/ui/EventRouting.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -65,18 +67,18 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(QObject* owner)
 
     B_Importa = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_Importa"), QStringLiteral("&Importa"),
                                  QStringLiteral("Importar arquivo"));
-    connect(B_Importa, &QToolButton::clicked, this, [this] { B_ImportaClick(); });
+    platform::ui::On(B_Importa, &QToolButton::clicked, [this] { B_ImportaClick(); });
     QAction* importa = PopupMenu3->addAction(QStringLiteral("Importa"));
     importa->setObjectName(QStringLiteral("Importar1"));
-    connect(importa, &QAction::triggered, this, [this] { B_Importa->click(); });
+    platform::ui::On(importa, &QAction::triggered, [this] { B_Importa->click(); });
 
-    connect(rbNFe, &QRadioButton::clicked, this, [this] { rdgTipoDocumentoClick(); });
-    connect(rbCTe, &QRadioButton::clicked, this, [this] { rdgTipoDocumentoClick(); });
-    connect(rbArquivo, &QRadioButton::clicked, this, [this] { RGTipoImportacaoClick(); });
-    connect(rbPasta, &QRadioButton::clicked, this, [this] { RGTipoImportacaoClick(); });
-    connect(b_arquivo, &QToolButton::clicked, this, [this] { b_arquivoClick(); });
-    connect(btnImportacaoPasta, &QToolButton::clicked, this, [this] { btnImportacaoPastaClick(); });
-    connect(btnCaminhoBackup, &QToolButton::clicked, this, [this] { btnCaminhoBackupClick(); });
+    platform::ui::On(rbNFe, &QRadioButton::clicked, [this] { rdgTipoDocumentoClick(); });
+    platform::ui::On(rbCTe, &QRadioButton::clicked, [this] { rdgTipoDocumentoClick(); });
+    platform::ui::On(rbArquivo, &QRadioButton::clicked, [this] { RGTipoImportacaoClick(); });
+    platform::ui::On(rbPasta, &QRadioButton::clicked, [this] { RGTipoImportacaoClick(); });
+    platform::ui::On(b_arquivo, &QToolButton::clicked, [this] { b_arquivoClick(); });
+    platform::ui::On(btnImportacaoPasta, &QToolButton::clicked, [this] { btnImportacaoPastaClick(); });
+    platform::ui::On(btnCaminhoBackup, &QToolButton::clicked, [this] { btnCaminhoBackupClick(); });
     korva::LigaF3(edt_ChaveAcesso, b_arquivo);
     korva::LigaF3(edtChaveAcesso, b_arquivo);
     korva::LigaF3(edtCaminhoBackup, btnCaminhoBackup);

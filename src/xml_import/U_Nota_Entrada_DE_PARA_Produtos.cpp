@@ -29,6 +29,7 @@
 #include "src/xml_import/CategoriaImportacao.h"
 #include "src/xml_import/OrdensCompraImportacao.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/core/Formatacao.h"
 
 #include "ui_U_Nota_Entrada_DE_PARA_Produtos.h"
 
@@ -167,7 +168,10 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     DefineTabelaOrdensAnimais(RxMemoryOcAnimais);
     for (const auto& [campo, formato] : kFormatosItens)
         RxMemoryData.FieldByName(campo)->DisplayFormat = QString::fromLatin1(formato);
-    RxMTitulos.FieldByName("Valor")->DisplayFormat = QStringLiteral("###,###,###,##0.00");
+    // Every amount of the window with its thousands point ("64.237,04").
+    for (platform::db::Field* valor : {RxMTitulos.FieldByName("Valor"), RxMDistribuicaoCusto.FieldByName("Valor"),
+                                       RxMemoryOcAnimais.FieldByName("VALOR_TOTAL")})
+        valor->DisplayFormat = QStringLiteral("###,###,###,##0.00");
     RxMemoryData.FieldByName("ProdutoPara")->OnChange = [this](platform::db::Field&) {
         if (!preenchendo_)
             rxmDataProdutoChange();
@@ -185,21 +189,21 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     cxGridDocumentos->SetDataSource(&DS_Documentos);
     ui_->cxGridOrdem->SetDataSource(&DS_OrdemCompra);
     Colunas(*ui_->cxGridOrdem, kColunasOrdens);
-    connect(b_add_ordem, &QToolButton::clicked, this, [this] { b_add_ordemClick(); });
-    connect(b_exclui_ordem, &QToolButton::clicked, this, [this] { b_exclui_ordemClick(); });
+    platform::ui::On(b_add_ordem, &QToolButton::clicked, [this] { b_add_ordemClick(); });
+    platform::ui::On(b_exclui_ordem, &QToolButton::clicked, [this] { b_exclui_ordemClick(); });
     Memo_OrdemCompra = ui_->Memo_OrdemCompra;
     b_Pesquisa = ui_->b_Pesquisa;
-    connect(b_Pesquisa, &QToolButton::clicked, this, [this] { b_PesquisaClick(); });
+    platform::ui::On(b_Pesquisa, &QToolButton::clicked, [this] { b_PesquisaClick(); });
     platform::ui::OnEvent(edt_CategoriaEntrada, QEvent::KeyPress, [this](QEvent& evento) {
         if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
             return false;
         b_Pesquisa->click();
         return true;
     });
-    connect(edt_CategoriaEntrada, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
-    connect(edt_Data, &QLineEdit::textChanged, this, [this] { MostraPreenchimento(); });
-    connect(ui_->B_OrdemCompra, &QPushButton::clicked, this, [this] { B_OrdemCompraClick(); });
-    connect(ui_->B_LimpaOC, &QPushButton::clicked, this, [this] { B_LimpaOCClick(); });
+    platform::ui::On(edt_CategoriaEntrada, &QLineEdit::textChanged, [this] { MostraPreenchimento(); });
+    platform::ui::On(edt_Data, &QLineEdit::textChanged, [this] { MostraPreenchimento(); });
+    platform::ui::On(ui_->B_OrdemCompra, &QPushButton::clicked, [this] { B_OrdemCompraClick(); });
+    platform::ui::On(ui_->B_LimpaOC, &QPushButton::clicked, [this] { B_LimpaOCClick(); });
     // The older window keeps its orders as a list of document numbers, not a grid.
     const bool listaOrdens = versao_ == VersaoImportacao::V2;
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->cxGridOrdem, b_add_ordem, b_exclui_ordem})
@@ -219,8 +223,8 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     LigaTitulos();
     LigaDocumentosReferenciados();
     LigaGruposCategoria();
-    connect(btnVisualizaRegrasImpostos, &QPushButton::clicked, this, [this] { btnVisualizaRegrasImpostosClick(); });
-    connect(btnPreview, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
+    platform::ui::On(btnVisualizaRegrasImpostos, &QPushButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
+    platform::ui::On(btnPreview, &QPushButton::clicked, [this] { btnPreviewClick(); });
     B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
     RxMemoryData.AfterScroll = [this](platform::db::DataSet&) { MostraDistribuicao(); };
 
@@ -323,7 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     }
     L_Remetente->setText(imp_.carga.fornecedor.nome);
     L_Documento->setText(imp_.carga.cabecalho.numeroNota);
-    L_Valor->setText(imp_.carga.cabecalho.valorTotal.ToString());
+    L_Valor->setText(korva::FormatFloat(QStringLiteral("#,##0.00"), imp_.carga.cabecalho.valorTotal));
     if (imp_.carga.cabecalho.dataEmissao != QLatin1String("//")) {
         edt_DataEmi->setText(imp_.carga.cabecalho.dataEmissao);
         edt_DataEmi->setEnabled(false);

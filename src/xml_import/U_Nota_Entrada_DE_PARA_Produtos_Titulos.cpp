@@ -68,8 +68,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaTitulos()
 
     sbInserirTitulo->setToolTip(QStringLiteral("Inclui Titulo"));
     sbExcluirTitulo->setToolTip(QStringLiteral("Exclui Titulo"));
-    connect(sbInserirTitulo, &QToolButton::clicked, this, [this] { sbInserirTituloClick(); });
-    connect(sbExcluirTitulo, &QToolButton::clicked, this, [this] { sbExcluirTituloClick(); });
+    platform::ui::On(sbInserirTitulo, &QToolButton::clicked, [this] { sbInserirTituloClick(); });
+    platform::ui::On(sbExcluirTitulo, &QToolButton::clicked, [this] { sbExcluirTituloClick(); });
     cxGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
     Adiciona1 = AcaoMenuGrade(*cxGrid2, "Adiciona1", QStringLiteral("Adiciona"), sbInserirTitulo);
     Exclui1 = AcaoMenuGrade(*cxGrid2, "Exclui1", QStringLiteral("Exclui"), sbExcluirTitulo);

@@ -1,5 +1,7 @@
 #include "src/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
+#include "platform/ui/EventRouting.h"
+
 #include <algorithm>
 #include <set>
 
@@ -97,7 +99,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
     btnAdicionaVencimento = CriaBotaoToolBar(*ToolBar1, QStringLiteral("btnAdicionaVencimento"),
                                              QStringLiteral("Adiciona no Vencimento"),
                                              QStringLiteral("Adiciona no Vencimento"));
-    connect(btnAdicionaVencimento, &QToolButton::clicked, this, [this] { btnAdicionaVencimentoClick(); });
+    platform::ui::On(btnAdicionaVencimento, &QToolButton::clicked, [this] { btnAdicionaVencimentoClick(); });
 }
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::~TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3() = default;

@@ -355,6 +355,29 @@ TEST(OrganizaToolBar, LadoALadoPelaTag)
     EXPECT_EQ(nove->x(), 500) << "a tag outside 0..n-1 is not taken";
 }
 
+// A caption given after the strip was built is shown whole, and the buttons
+// after it are not covered ("&Reabrir Nota" beside "Protocolo").
+TEST(OrganizaToolBar, ALongerCaptionWidensItsButtonAndMovesTheNextOnes)
+{
+    TToolBar barra;
+    barra.SetButtonSize(70, 26);
+    auto botao = [&](const char* texto) {
+        auto* b = new QToolButton(&barra);
+        b->setText(QString::fromUtf8(texto));
+        barra.AddControl(b);
+        return b;
+    };
+    QToolButton* primeiro = botao("&Novo");
+    QToolButton* segundo = botao("Protocolo");
+    barra.show();
+    primeiro->setText(QStringLiteral("&Imprimir Divergencias"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(primeiro->width(), primeiro->sizeHint().width());
+    EXPECT_GT(primeiro->width(), 70);
+    EXPECT_GE(segundo->x(), primeiro->geometry().right() + 1);
+    EXPECT_EQ(segundo->width(), std::max(70, segundo->sizeHint().width()));
+}
+
 // Grid export -------------------------------------------------------------------------
 
 QString MembroDoZip(const QString& arquivo, const char* membro)

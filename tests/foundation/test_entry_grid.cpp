@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -270,6 +271,25 @@ TEST_F(EntryGrid2, AtualizaValueFieldsRecusaAlteracoesNaoGravadas)
     EXPECT_THROW(f->AtualizaValueFields(QStringLiteral("CODIGO")), platform::Exception);
     EXPECT_TRUE(Q.UpdatesPending());
     EXPECT_EQ(Q.UpdateObject, &upd);
+}
+
+// The filter lists the list's fields under the titles its grid shows.
+TEST_F(EntryGrid2, OFiltroMostraOsCamposPelosTitulosDaGrade)
+{
+    std::unique_ptr<Lista2> f(CreateForm<Lista2>(Q, DS));
+    f->Grid = f->Grade;
+    f->Grade->Columns().Add()->SetFieldName(QStringLiteral("NOME"));
+    f->Grade->Columns()[0]->Title().SetCaption(QStringLiteral("Descrição"));
+    f->Show();
+    QStringList campos;
+    dialogs->AnswerModal<TF_FiltroGlobal>([&campos](TF_FiltroGlobal& filtro) {
+        for (int i = 0; i < filtro.ListFieldWhere->count(); ++i)
+            campos << filtro.ListFieldWhere->item(i)->text();
+        return mrCancel;
+    });
+    f->B_Filtro->click();
+    EXPECT_TRUE(campos.contains(QStringLiteral("Descrição"))) << campos.join(u',').toStdString();
+    EXPECT_FALSE(campos.contains(QStringLiteral("NOME")));
 }
 
 TEST_F(EntryGrid2, ImprimeMostraAListagemDaGradeENadaSemGrade)

@@ -269,6 +269,31 @@ TEST_F(FiltroGlobal, SortButtonsMoveFieldsBetweenTheLists)
               "SELECT * FROM ( " + kInicial + ") X/* Clausula ORDER BY */ order by \"nome\"");
 }
 
+// The field lists show the list's captions; what is written is still the
+// field's column.
+TEST_F(FiltroGlobal, FieldListsShowCaptionsAndWriteTheColumns)
+{
+    lista_.FieldByName(QStringLiteral("NOME"))->SetDisplayLabel(QStringLiteral("Razão Social"));
+    lista_.FieldByName(QStringLiteral("CODIGO"))->SetDisplayLabel(QStringLiteral("Código"));
+    dialogo_->SetOrderCommaText(QStringLiteral("NOME"));
+    dialogs_->AnswerModal<TF_FiltroGlobal>([this](TF_FiltroGlobal& f) {
+        EXPECT_EQ(f.ListFieldOrderSelect->item(0)->text(), QStringLiteral("Razão Social"));
+        EXPECT_TRUE(f.ListFieldWhere->findItems(QStringLiteral("NOME"), Qt::MatchExactly).isEmpty());
+        SelecionaCampo(QStringLiteral("Razão Social"));
+        dialogs_->AnswerInput(QStringLiteral("Transportes D'Avila"));
+        f.Expressao(QStringLiteral("Valor igual a"), QStringLiteral("="));
+        EXPECT_EQ(f.MemoWhere->toPlainText(), " \"nome\" = 'Transportes D''Avila'");
+        f.ListFieldOrder->setCurrentItem(f.ListFieldOrder->findItems(QStringLiteral("Código"), Qt::MatchExactly).first());
+        f.ckDesc->setChecked(true);
+        f.B_adicionaClick();
+        EXPECT_EQ(f.ListFieldOrderSelect->item(1)->text(), QStringLiteral("Código desc"));
+        EXPECT_EQ(f.OrderCommaText(), "NOME,\"CODIGO desc\"");
+        f.B_OKClick();
+        return platform::ui::mrNone;
+    });
+    EXPECT_EQ(Linhas(dialogo_->Filtro(lista_, false)), 1);
+}
+
 // Outside any transaction the check opens its own read-only one and ends it.
 class FiltroSemTransacao : public ::testing::Test {
 protected:
@@ -309,4 +334,27 @@ TEST_F(FiltroGlobal, EscCancelsFromTheCriterion)
     });
     EXPECT_EQ(dialogo_->Filtro(lista_, false), lista_.SQL().Text());
     EXPECT_EQ(dialogo_->GetModalResult(), mrCancel);
+}
+
+// An amount typed the Brazilian way is a number for the server; a text that
+// is no number is refused in Portuguese before it gets there.
+TEST_F(FiltroGlobal, TypedBrazilianAmountsReachTheServerAsNumbers)
+{
+    const QString sql = QStringLiteral("SELECT codigo, nome, codigo * 12500.5 AS limite FROM teste_fornecedor");
+    platform::db::Query lista(&banco_);
+    lista.SQL().SetText(sql);
+    lista.Open();
+    dialogo_->SQL_MAINTABLE = sql;
+    dialogs_->AnswerModal<TF_FiltroGlobal>([this](TF_FiltroGlobal& f) {
+        SelecionaCampo(QStringLiteral("LIMITE"));
+        dialogs_->AnswerInput(QStringLiteral("50.000,00"));
+        f.Expressao(QStringLiteral("Valor maior que"), QStringLiteral(">"));
+        EXPECT_EQ(f.MemoWhere->toPlainText(), " \"limite\" > 50000.00");
+        dialogs_->AnswerInput(QStringLiteral("cinquenta"));
+        EXPECT_THROW(f.Expressao(QStringLiteral("Valor maior que"), QStringLiteral(">")), platform::EAbort);
+        f.B_OKClick();
+        return platform::ui::mrNone;
+    });
+    EXPECT_EQ(Linhas(dialogo_->Filtro(lista, false)), 2);
+    EXPECT_EQ(dialogs_->Texts().last(), QStringLiteral("'cinquenta' não é um número válido."));
 }

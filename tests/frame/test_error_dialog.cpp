@@ -3,13 +3,22 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/QtDialogService.h"
+#include "platform/ui/testing/FalhasAtravesDoQt.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/U_Erro.h"
 #include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
 
 using platform::ui::testing::ScriptedDialogs;
 
@@ -143,4 +152,82 @@ TEST_F(ErrorDialogTest, AccountingStateIsClearedEvenWhenTheListFails)
     EXPECT_THROW(F_Erro->Translate(nullptr, platform::Exception("CTB_ONLINE")), platform::Exception);
     EXPECT_EQ(Host("SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao"), "0");
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+// A slot connected the plain Qt way, a timer and a key handler of a window:
+// whatever escapes reaches the error window through the application's
+// notify, and the program goes on (the same button works again).
+TEST_F(ErrorDialogTest, ExceptionsEscapingAnyHandlerOfAWindowReachTheErrorWindow)
+{
+    const platform::ui::testing::FalhasAtravesDoQt deProposito;
+    ScriptedDialogs dialogs;
+    QStringList shown;
+    const auto record = [&shown](platform::ui::Form& form) {
+        shown << static_cast<TF_Erro&>(form).Memo1->toPlainText();
+        return platform::ui::mrOk;
+    };
+    platform::ui::Form window;
+    auto* button = new QPushButton(QStringLiteral("Falha"), &window);
+    auto* edit = new QLineEdit(&window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, &window, [&clicks] {
+        ++clicks;
+        throw platform::Exception(QStringLiteral("Categoria inexistente."));
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, &window,
+                     [] { throw std::runtime_error("falha do Enter"); });
+    window.show();
+
+    for (int i = 0; i < 2; ++i) {
+        dialogs->AnswerModal(record);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    dialogs->AnswerModal(record);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    dialogs->AnswerModal(record);
+    QTimer::singleShot(0, &window, [] { throw platform::Exception(QStringLiteral("do relógio")); });
+    QTest::qWait(20);
+
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Categoria inexistente."), QStringLiteral("Categoria inexistente."),
+                                  QStringLiteral("falha do Enter"), QStringLiteral("do relógio")}));
+    EXPECT_TRUE(dialogs->Failures().isEmpty());
+    EXPECT_FALSE(button->isDown());
+}
+
+// Shown to a person: a framed window over the middle of the window that
+// failed, the keys on its "&OK", and Enter closes it.
+TEST_F(ErrorDialogTest, ThePersonsErrorWindowIsFramedCentredAndAnswersEnter)
+{
+    platform::ui::QtDialogService pessoas;
+    platform::ui::DialogServiceScope escopo(pessoas);
+    QWidget janela;
+    janela.setGeometry(20, 30, 500, 360);
+    janela.show();
+    janela.activateWindow();
+    QCoreApplication::processEvents();
+    bool semMoldura = true;
+    QWidget* foco = nullptr;
+    QPoint centro;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            ADD_FAILURE() << "no error window";
+            return;
+        }
+        semMoldura = modal->windowFlags().testFlag(Qt::FramelessWindowHint);
+        foco = QApplication::focusWidget();
+        centro = modal->frameGeometry().center();
+        QTest::keyClick(foco ? foco : modal, Qt::Key_Return);
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "Enter left it open";
+            modal->hide();
+        }
+    });
+    F_Erro->Translate(&janela, platform::Exception(QStringLiteral("Falhou.")));
+    EXPECT_FALSE(semMoldura);
+    EXPECT_EQ(foco, F_Erro->SpeedButton1);
+    EXPECT_LE((centro - janela.frameGeometry().center()).manhattanLength(), 2);
 }

@@ -1,6 +1,7 @@
 // The host's windows show values as a clerk reads them.
 #include "host/HostFormat.h"
 #include "host/HostList.h"
+#include "host/host_api.h"
 #include "host/ReturnRows.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
@@ -10,6 +11,8 @@
 
 #include <QLocale>
 #include <QTableWidget>
+
+#include <span>
 
 using platform::db::FieldType;
 
@@ -27,6 +30,7 @@ protected:
         rows.AddField(QStringLiteral("EMISSAO"), FieldType::DateTime);
         rows.AddField(QStringLiteral("NOTA"), FieldType::LargeInt);
         rows.AddField(QStringLiteral("NOME"), FieldType::String, 20);
+        rows.AddField(QStringLiteral("NOTA_SAIDA"), FieldType::BCD);
         rows.CreateDataSet();
         rows.Append();
         rows.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("1234.56"));
@@ -35,6 +39,8 @@ protected:
         rows.FieldByName(QStringLiteral("EMISSAO"))->SetAsDateTime(QDateTime(QDate(2024, 6, 9), QTime(14, 5)));
         rows.FieldByName(QStringLiteral("NOTA"))->SetAsInteger(12345);
         rows.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Açougue"));
+        // an invoice number in an unscaled numeric column
+        rows.FieldByName(QStringLiteral("NOTA_SAIDA"))->SetAsString(QStringLiteral("4521"));
         rows.Post();
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -49,11 +55,11 @@ TEST_F(HostViews, ListsShowMoneyAndDatesAsAClerkReadsThem)
     QTableWidget list;
     FillHostList(list, rows,
                  {QStringLiteral("VALOR"), QStringLiteral("TOTAL"), QStringLiteral("VENCIMENTO"),
-                  QStringLiteral("EMISSAO"), QStringLiteral("NOTA"), QStringLiteral("NOME")},
+                  QStringLiteral("EMISSAO"), QStringLiteral("NOTA"), QStringLiteral("NOME"), QStringLiteral("NOTA_SAIDA")},
                  {QStringLiteral("Valor"), QStringLiteral("Total"), QStringLiteral("Vencimento"),
-                  QStringLiteral("Emissão"), QStringLiteral("Nota"), QStringLiteral("Nome")});
+                  QStringLiteral("Emissão"), QStringLiteral("Nota"), QStringLiteral("Nome"), QStringLiteral("Nota de saída")});
     ASSERT_EQ(list.rowCount(), 1);
-    const QStringList esperado = {"1.234,56", "-1.234.567,50", "10/06/2024", "09/06/2024 14:05", "12345", "Açougue"};
+    const QStringList esperado = {"1.234,56", "-1.234.567,50", "10/06/2024", "09/06/2024 14:05", "12345", "Açougue", "4521"};
     for (int coluna = 0; coluna < esperado.size(); ++coluna)
         EXPECT_EQ(list.item(0, coluna)->text(), esperado[coluna]) << coluna;
     EXPECT_EQ(list.horizontalHeaderItem(3)->text(), "Emissão");
@@ -80,4 +86,19 @@ TEST_F(HostViews, ReturnRowsHaveCaptionsAndMoneyInTheGrid)
     }
     EXPECT_EQ(retorno.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))->DisplayLabel(), "Modalidade do título");
     platform::ui::SetDisplayFormatter(nullptr);
+}
+
+// The launcher's second column says what an entry point is, never its raw name.
+TEST(HostLauncher, EntryPointsAreListedByWhatTheyAre)
+{
+    using korva::host::ExportKind;
+    for (const auto& lista : {std::span<const korva::host::ExportInfo>(korva::host::kIncomingInvoiceExports),
+                              std::span<const korva::host::ExportInfo>(korva::host::kFinancialExports)})
+        for (const auto& info : lista) {
+            const QString tipo = HostExportKindText(info.kind);
+            EXPECT_FALSE(tipo.isEmpty()) << info.name;
+            EXPECT_NE(tipo, QString::fromLatin1(info.name));
+        }
+    EXPECT_EQ(HostExportKindText(ExportKind::Form), QStringLiteral("Janela"));
+    EXPECT_EQ(HostExportKindText(ExportKind::ReturnReader), QStringLiteral("Leitura de retorno bancário"));
 }

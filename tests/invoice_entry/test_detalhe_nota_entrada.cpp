@@ -455,6 +455,31 @@ TEST_F(DetalheNotaEntradaTest, EmpresaNaoPermitidaELimpaERecusada)
     EXPECT_EQ(dialogos->Texts(), QStringList{"Empresa não permitida ou não cadastrada!"});
 }
 
+// F3 in either supplier box (code or tax number) opens the supplier lookup.
+TEST_F(DetalheNotaEntradaTest, F3NasCaixasDoFornecedorAbreAPesquisa)
+{
+    for (const char* caixa : {"DBEdit1", "DBEdtCNPJPessoa"}) {
+        SCOPED_TRACE(caixa);
+        ScriptedDialogs dialogos;
+        bool abriu = false;
+        auto& lista = Lista();
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("TOTAL_PRODUTOS")->SetAsFloat(50);  // a change: leaving asks to save it
+            dialogos->AnswerModal([&abriu](Form& f) {
+                abriu = f.Name() == QLatin1String("F_PesquisaGlobal5");
+                return mrCancel;
+            });
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(d.Controle(caixa), &f3);
+            dialogos->Answer(mrNo);
+            return mrCancel;
+        });
+        lista.B_NovoClick();
+        EXPECT_TRUE(abriu);
+        lista.Q_Nota_Entrada.CancelUpdates();
+    }
+}
+
 TEST_F(DetalheNotaEntradaTest, F3NaCategoriaAbreAPesquisaEAplicaAsRegras)
 {
     Executa("UPDATE korva_mat.categoria_nota_entrada SET credito_icms_ativo_permanente = 1 "

@@ -144,6 +144,8 @@ TEST_F(FechamentoNotaTest, ReabrirDeixaAbertaEComOperacaoD)
         d.b_conferir_nota->click();
         EXPECT_EQ(d.Webhook.Tipo_Operacao, "D");
         EXPECT_EQ(d.b_conferir_nota->text(), "&Fechar Nota");
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("DESCRICAO_SITUACAO")->AsString(), "ABERTA")
+            << "the word a new invoice and the list show";
     });
     EXPECT_EQ(Valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM "
                     "korva_mat.nota_entrada"),

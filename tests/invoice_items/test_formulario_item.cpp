@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 using namespace korva::itens_entrada;
 using namespace platform::ui;
@@ -319,6 +320,37 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, si
         else
             EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("Parametros IVA")));
     }
+}
+
+// F3 in the material edit opens the material lookup, as its button does,
+// and the lookup starts on "Contendo".
+TEST_F(FormularioItemTest, F3InTheMaterialEditOpensTheMaterialLookupOnContendo)
+{
+    itens_->OnNewRecord = [](platform::db::DataSet& item) {
+        item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsInteger(7101);
+    };
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = std::exchange(F_PesquisaGlobal2, pesquisa.get());
+    const auto devolve = qScopeGuard([anterior] { F_PesquisaGlobal2 = anterior; });
+    ScriptedDialogs dialogs;
+    bool abriu = false;
+    QString operador;
+    dialogs->AnswerModal<Form>([&](Form& f) {
+        f.DBEdit1->setFocus();
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.DBEdit1, &f3);
+        f.B_SairClick();
+        return mrNone;
+    });
+    dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        abriu = true;
+        operador = p.ComboBox2->currentText();
+        return mrCancel;
+    });
+    dialogs->Answer(mrNo);
+    form_->NovoRegistro(*itens_);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(operador, QStringLiteral("Contendo"));
 }
 
 TEST_F(FormularioItemTest, ForeignInvoiceOfABrazilianCompanyHasNoTaxationGroup)

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 using namespace platform::ui;
@@ -97,6 +99,26 @@ TEST(MsgRegraNaoLocalizadaTest, OnlyTheMissingRulesGroupsShow)
     });
     janela->ChamaTela(false, true, false);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("ATENÇÃO"));
+}
+
+// Enter (its one button) and Esc close the warning from any of its fields.
+TEST(MsgRegraNaoLocalizadaTest, EnterAndEscCloseTheWarning)
+{
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(tecla);
+        std::unique_ptr<TF_MsgRegraNaoLocalizada> janela(CreateForm<TF_MsgRegraNaoLocalizada>(TF_MsgRegraNaoLocalizada::Dados{}));
+        ScriptedDialogs dialogs;
+        bool aberta = true;
+        dialogs->AnswerModal<TF_MsgRegraNaoLocalizada>([tecla, &aberta](TF_MsgRegraNaoLocalizada& j) {
+            auto* campo = j.findChild<QLineEdit*>(QStringLiteral("edtNomeFornecedorIpi"));
+            QKeyEvent tecla_(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(campo, &tecla_);
+            aberta = j.IsShowingModal();
+            return mrNone;
+        });
+        janela->ChamaTela(true, true, true);
+        EXPECT_FALSE(aberta);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Main of every test program: a fresh database, a headless Qt application, GoogleTest.
 #include "tests/support/TestDatabase.h"
 
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    platform::ui::GuardedApplication app(argc, argv);
     // A dialog no test scripted fails that test instead of waiting for a person.
     platform::ui::ScriptedDialogService unscripted;
     platform::ui::DialogServiceScope noPeople(unscripted);

@@ -1,6 +1,10 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -545,4 +549,137 @@ TEST_F(GradeImportacaoTest, TheRulesButtonShowsTheRowsThreeRules)
     });
     janela_->btnVisualizaRegrasImpostosClick();
     EXPECT_TRUE(mostrou);
+}
+
+// The window as the clerk meets it: shown, the category chosen by its "..."
+// button and by F3 while the mapping fails on a blocked material, then
+// twenty product codes typed into the grid, each cell left with the arrow.
+class JanelaMostradaTest : public GradeImportacaoTest {
+protected:
+    void Mostra(const QByteArray& xml)
+    {
+        janela_ = platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+        janela_->Servicos().titulos = &titulos_;
+        janela_->Servicos().regras = &regras_;
+        janela_->Importacao().codigoEmpresa = 1;
+        janela_->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela_->Importacao().codigoFornecedor = 9401;
+        janela_->Importacao().especie = QStringLiteral("NFE");
+        janela_->Importacao().xml = NFe(xml);
+        janela_->ExecutaWS(QStringLiteral("NFE"));
+        janela_->Show();
+        janela_->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+    }
+
+    static QByteArray Itens(int quantos, const char* primeiroCodigo = nullptr)
+    {
+        QByteArray xml = "<ide><nNF>321</nNF></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                         "<total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>";
+        for (int i = 1; i <= quantos; ++i) {
+            const QByteArray codigo = i == 1 && primeiroCodigo ? QByteArray(primeiroCodigo) : "X" + QByteArray::number(i);
+            xml += "<det nItem=\"" + QByteArray::number(i) + "\"><prod><cProd>" + codigo
+                   + "</cProd><xProd>ITEM</xProd><CFOP>6102</CFOP><uCom>KG</uCom><qCom>1</qCom>"
+                     "<vUnCom>5</vUnCom><vProd>5</vProd></prod><imposto/></det>";
+        }
+        return xml;
+    }
+};
+
+TEST_F(JanelaMostradaTest, ChoosingTheCategoryByItsButtonOrF3ShowsTheMappingsFailureAndGoesOn)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES (9404, 'BLOQUEADA', 'KG', 'B');
+INSERT INTO korva_mat.material_fornecedor VALUES (9401, '1211', 9404);
+)SQL"));
+    Mostra(Itens(2, "1211"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    const auto escolhe = [](TF_PesquisaGlobal5& f) {
+        f.Query.Locate(QStringLiteral("Código"), 9402);
+        return platform::ui::mrOk;
+    };
+    dialogos->AnswerModal<TF_PesquisaGlobal5>(escolhe);
+    QTest::mouseClick(janela_->Tela().b_Pesquisa, Qt::LeftButton);
+    EXPECT_EQ(janela_->Tela().edt_CategoriaEntrada->text(), QStringLiteral("9402"));
+    EXPECT_EQ(dialogos->Texts().value(0), QStringLiteral("Material não existe ou está bloqueado!"));
+
+    janela_->Tela().edt_CategoriaEntrada->clear();
+    dialogos->AnswerModal<TF_PesquisaGlobal5>(escolhe);
+    janela_->Tela().edt_CategoriaEntrada->setFocus();
+    QTest::keyClick(janela_->Tela().edt_CategoriaEntrada, Qt::Key_F3);
+    EXPECT_EQ(janela_->Tela().edt_CategoriaEntrada->text(), QStringLiteral("9402"));
+    EXPECT_TRUE(dialogos->Failures().isEmpty()) << dialogos->Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(janela_->isVisible());
+}
+
+TEST_F(JanelaMostradaTest, TwentyCodesTypedIntoTheGridEachCompleteTheirRow)
+{
+    Mostra(Itens(20));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9402"));
+    janela_->edt_CategoriaEntradaExit();
+    auto& itens = janela_->Tela().RxMemoryData;
+    ASSERT_EQ(itens.RecordCount(), 20);
+    platform::ui::DBGrid* grade = janela_->Tela().cxGrid1;
+    grade->SetSelectedIndex(Coluna("ProdutoPara")->Index());
+    itens.First();
+    grade->setFocus();
+    // Each key goes where the clerk's would: the open cell editor, else the grid.
+    const auto alvo = [grade]() -> QWidget* {
+        for (QLineEdit* editor : grade->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return grade;
+    };
+    for (int linha = 0; linha < 20; ++linha) {
+        for (const QChar digito : QStringLiteral("9403"))
+            QTest::keyClick(alvo(), digito.toLatin1());
+        QTest::keyClick(alvo(), Qt::Key_Down);
+        // The closed editor goes at the next turn of the loop, as between keystrokes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    itens.CheckBrowseMode();
+    int completas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (Campo("ProdutoPara")->AsString() == QLatin1String("9403") && Campo("DescricaoProdutoPara")->AsString() == QLatin1String("QUINOA"))
+            ++completas;
+    EXPECT_EQ(completas, 20);
+}
+
+// Every grid of the window shows its titles, never the memory table's field names.
+TEST_F(JanelaMostradaTest, TheGridsShowCaptionsNotFieldNames)
+{
+    Mostra(Itens(1));
+    janela_->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9402"));
+    janela_->edt_CategoriaEntradaExit();
+    QCoreApplication::processEvents();
+    static const QRegularExpression nomeDeCampo(QStringLiteral("_|^[A-Z][a-z]+[A-Z]"));
+    for (platform::ui::DBGrid* grade : janela_->findChildren<platform::ui::DBGrid*>()) {
+        SCOPED_TRACE(grade->objectName().toStdString());
+        for (int i = 0; i < grade->Columns().Count(); ++i) {
+            const QString titulo = grade->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            EXPECT_FALSE(titulo.isEmpty()) << grade->Columns()[i]->FieldName().toStdString();
+            // ProdutoDe, CodigoAlmoxarifado, NUMERO_ORDEM_COMPRA: names, not titles
+            EXPECT_FALSE(nomeDeCampo.match(titulo).hasMatch()) << titulo.toStdString();
+        }
+    }
+    const auto titulo = [this](const char* campo) {
+        const int i = Coluna(campo)->Index();
+        return janela_->Tela().cxGrid1->model()->headerData(i, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(janela_->Tela().cxGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    EXPECT_EQ(titulo("CodigoAlmoxarifado"), QStringLiteral("Almox"));
+    EXPECT_EQ(titulo("ProdutoValorLiquido"), QStringLiteral("Valor Líquido"));
+}
+
+// The toolbar's first button shows "&Imprimir Divergencias" whole, and the
+// buttons after it are not covered.
+TEST_F(JanelaMostradaTest, TheToolbarShowsItsCaptionsWhole)
+{
+    Mostra(Itens(1));
+    QCoreApplication::processEvents();
+    QToolButton* imprime = janela_->B_Novo;
+    EXPECT_EQ(imprime->text(), QStringLiteral("&Imprimir Divergencias"));
+    EXPECT_GE(imprime->width(), imprime->sizeHint().width());
+    for (QToolButton* outro : imprime->parentWidget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (outro != imprime && !outro->isHidden() && outro->x() >= imprime->x())
+            EXPECT_GE(outro->x(), imprime->geometry().right() + 1) << outro->objectName().toStdString();
 }

@@ -72,7 +72,7 @@ TEST_F(JanelaImportacaoTest, LoadsThenMapsOnceTheCategoryIsGiven)
     EXPECT_EQ(janela_->Importacao().tipoDocumento, QStringLiteral("NFe"));
     EXPECT_EQ(janela_->Tela().L_Remetente->text(), QStringLiteral("Alimentos Ltda."));
     EXPECT_EQ(janela_->Tela().L_Documento->text(), QStringLiteral("47428"));
-    EXPECT_EQ(janela_->Tela().L_Valor->text(), QStringLiteral("347.28"));
+    EXPECT_EQ(janela_->Tela().L_Valor->text(), QStringLiteral("347,28"));
     EXPECT_EQ(janela_->Tela().edt_DataEmi->text(), QStringLiteral("07/08/2018"));
     EXPECT_EQ(janela_->Tela().RxMTitulos.RecordCount(), 1);
     EXPECT_EQ(janela_->Tela().RxMTitulos.FieldByName("NumeroDuplicata")->AsString(), QStringLiteral("47428/1"))

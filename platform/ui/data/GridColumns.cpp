@@ -184,6 +184,10 @@ GridColumn* GridColumns::ColumnByFieldName(const QString& name) const
 
 GridColumn* GridColumns::Add()
 {
+    // The first column a window adds replaces the automatic ones (one per
+    // field, titled by field name) instead of following them.
+    if (state_ == Default)
+        items_.clear();
     items_.push_back(std::unique_ptr<GridColumn>(new GridColumn(*this)));
     state_ = Customized;
     Changed(Change::Structure, items_.back().get());

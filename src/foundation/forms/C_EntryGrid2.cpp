@@ -6,6 +6,7 @@
 #include "platform/ui/Translator.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/C_FiltroGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobalSql.h"
@@ -107,6 +108,17 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto)
 {
     const QString atual = MainTableFiltro->SQL().Text();
 
+    // The filter lists the fields under the titles the grid shows them with.
+    for (platform::ui::DBGrid* grade : {Grid, cxGridTV, cxGridBandTV}) {
+        if (!grade)
+            continue;
+        for (int i = 0; i < grade->Columns().Count(); ++i) {
+            platform::ui::GridColumn* coluna = grade->Columns()[i];
+            platform::db::Field* campo = MainTableFiltro->FindField(coluna->FieldName());
+            if (campo && campo->DisplayLabel() == campo->FieldName())
+                campo->SetDisplayLabel(coluna->Title().Caption());
+        }
+    }
     std::unique_ptr<TF_FiltroGlobal> filtro(CreateForm<TF_FiltroGlobal>(&Application::Instance()));
     filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     filtro->MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);

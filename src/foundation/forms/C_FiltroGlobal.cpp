@@ -1,5 +1,7 @@
 #include "src/foundation/forms/C_FiltroGlobal.h"
 
+#include "platform/db/Conversions.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
@@ -98,11 +100,15 @@ QPushButton* Botao(QWidget* parent, const QString& name, const QString& caption)
     return button;
 }
 
+// An entry of the field lists is a field name (with " desc" in the order);
+// the item shows its caption and keeps the name.
 QStringList Entradas(const QListWidget& list)
 {
     QStringList entries;
-    for (int i = 0; i < list.count(); ++i)
-        entries << list.item(i)->text();
+    for (int i = 0; i < list.count(); ++i) {
+        const QVariant name = list.item(i)->data(Qt::UserRole);
+        entries << (name.isValid() ? name.toString() : list.item(i)->text());
+    }
     return entries;
 }
 
@@ -245,7 +251,22 @@ QString TF_FiltroGlobal::OrderCommaText() const { return korva::CommaText(Entrad
 void TF_FiltroGlobal::SetOrderCommaText(const QString& text)
 {
     ListFieldOrderSelect->clear();
-    ListFieldOrderSelect->addItems(korva::FromCommaText(text));
+    for (const QString& entrada : korva::FromCommaText(text))
+        AdicionaEntrada(*ListFieldOrderSelect, entrada);
+}
+
+QString TF_FiltroGlobal::Legenda(const QString& entrada) const
+{
+    const bool desc = entrada.endsWith(kDesc);
+    const QString nome = desc ? entrada.chopped(kDesc.size()) : entrada;
+    const Field* campo = MTable ? MTable->FindField(nome) : nullptr;
+    return (campo ? campo->DisplayLabel() : nome) + (desc ? kDesc : QString());
+}
+
+void TF_FiltroGlobal::AdicionaEntrada(QListWidget& lista, const QString& entrada) const
+{
+    auto* item = new QListWidgetItem(Legenda(entrada), &lista);
+    item->setData(Qt::UserRole, entrada);
 }
 
 QString TF_FiltroGlobal::Filtro(platform::db::Query& MainTable, bool Oculto)
@@ -261,11 +282,14 @@ QString TF_FiltroGlobal::Filtro(platform::db::Query& MainTable, bool Oculto)
     const QStringList escolhidos = Entradas(*ListFieldOrderSelect);
     ListFieldWhere->clear();
     ListFieldOrder->clear();
+    ListFieldOrderSelect->clear();
+    for (const QString& entrada : escolhidos)
+        AdicionaEntrada(*ListFieldOrderSelect, entrada);
     for (int i = 0; i < MainTable.FieldCount(); ++i) {
         const QString nome = MainTable.Fields(i)->FieldName();
-        ListFieldWhere->addItem(nome);
+        AdicionaEntrada(*ListFieldWhere, nome);
         if (!escolhidos.contains(nome) && !escolhidos.contains(nome + kDesc))
-            ListFieldOrder->addItem(nome);
+            AdicionaEntrada(*ListFieldOrder, nome);
     }
     StrWhere = MemoWhere->toPlainText();
 
@@ -385,7 +409,8 @@ Field* TF_FiltroGlobal::CampoSelecionado() const
     const QListWidgetItem* item = ListFieldWhere->currentItem();
     if (!item || !item->isSelected() || !MTable)
         return nullptr;
-    return MTable->FindField(item->text());
+    const QVariant nome = item->data(Qt::UserRole);
+    return MTable->FindField(nome.isValid() ? nome.toString() : item->text());
 }
 
 QString TF_FiltroGlobal::ColunaDoCampo(const Field& campo) const
@@ -413,6 +438,20 @@ QString TF_FiltroGlobal::FormataValor(const Field& campo, const QString& valor) 
             platform::Abort();
         }
         return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')").arg(korva::DateToStr(data));
+    }
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Float:
+    case FieldType::BCD: {
+        // A number as the clerk types it ("50.000,00") reaches the server as a number.
+        bool ok = false;
+        const QString numero = platform::db::convert::NormalizeDecimal(valor, &ok);
+        if (!ok) {
+            platform::ui::MessageDlg(QStringLiteral("'%1' não é um número válido.").arg(valor.trimmed()),
+                                     platform::ui::mtError, {platform::ui::mbOK});
+            platform::Abort();
+        }
+        return numero;
     }
     default: return Literal(valor);
     }
@@ -475,9 +514,9 @@ void TF_FiltroGlobal::B_adicionaClick()
     QListWidgetItem* item = ListFieldOrder->currentItem();
     if (!item || !item->isSelected())
         return;
-    const QString nome = item->text();
+    const QString nome = Entradas(*ListFieldOrder).value(ListFieldOrder->row(item));
     delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
-    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? nome + kDesc : nome);
+    AdicionaEntrada(*ListFieldOrderSelect, ckDesc->isChecked() ? nome + kDesc : nome);
 }
 
 void TF_FiltroGlobal::B_RemoveClick()
@@ -485,9 +524,9 @@ void TF_FiltroGlobal::B_RemoveClick()
     QListWidgetItem* item = ListFieldOrderSelect->currentItem();
     if (!item || !item->isSelected())
         return;
-    QString nome = item->text();
+    QString nome = Entradas(*ListFieldOrderSelect).value(ListFieldOrderSelect->row(item));
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
     if (nome.endsWith(kDesc))
         nome.chop(kDesc.size());
-    ListFieldOrder->addItem(nome);
+    AdicionaEntrada(*ListFieldOrder, nome);
 }

@@ -98,6 +98,9 @@ private:
     // The field selected in ListFieldWhere, nullptr when none.
     platform::db::Field* CampoSelecionado() const;
     QString ColunaDoCampo(const platform::db::Field& campo) const;
+    // What a field-list entry shows: the field's caption (with " desc" kept).
+    QString Legenda(const QString& entrada) const;
+    void AdicionaEntrada(QListWidget& lista, const QString& entrada) const;
     // A typed value written as SQL by the field's type; an unreadable date
     // shows its message and ends the click.
     QString FormataValor(const platform::db::Field& campo, const QString& valor) const;

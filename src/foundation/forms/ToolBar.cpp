@@ -1,8 +1,64 @@
 #include "src/foundation/forms/ToolBar.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 
-TToolBar::TToolBar(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("ToolBar1")); }
+#include <algorithm>
+
+namespace {
+
+// A caption set after the button was placed ("&Reabrir Nota", "&Imprimir
+// Divergencias") widens its button to show it whole; the controls after it
+// move right instead of being overlapped.
+void AjustaLegendas(TToolBar& barra)
+{
+    QList<QWidget*> controles;
+    for (QWidget* c : barra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden())
+            controles << c;
+    std::stable_sort(controles.begin(), controles.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    int direita = 0;
+    bool mudou = false;
+    for (QWidget* c : controles) {
+        if (auto* botao = qobject_cast<QAbstractButton*>(c); botao && !botao->text().isEmpty()) {
+            const int precisa = botao->sizeHint().width();
+            if (botao->width() < precisa) {
+                botao->resize(precisa, botao->height());
+                mudou = true;
+            }
+        }
+        if (mudou && c->x() < direita)
+            c->move(direita, c->y());
+        direita = std::max(direita, c->geometry().right() + 1);
+    }
+    if (mudou)
+        barra.updateGeometry();
+}
+
+// Watches the strip: a caption change asks its parent for a new layout.
+class AjusteLegendasBarra : public QObject {
+public:
+    explicit AjusteLegendasBarra(TToolBar& barra) : QObject(&barra), barra_(barra) { barra.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == &barra_ && (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Show))
+            AjustaLegendas(barra_);
+        return false;
+    }
+
+private:
+    TToolBar& barra_;
+};
+
+}  // namespace
+
+TToolBar::TToolBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ToolBar1"));
+    new AjusteLegendasBarra(*this);
+}
 
 void TToolBar::SetButtonSize(int width, int height)
 {

@@ -32,8 +32,9 @@ TF_Erro::TF_Erro(QObject* owner) : platform::ui::Form(owner)
 {
     SetName(QStringLiteral("F_Erro"));
     SetCaption(QStringLiteral("Mensagem"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("TF_Erro { background: white; border: 1px solid #8a8a8a; }"));
+    // A framed window: the window manager gives a framed one the keyboard.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setStyleSheet(QStringLiteral("TF_Erro { background: white; }"));
     resize(460, 220);
 
     Memo1 = new QPlainTextEdit(this);
@@ -44,6 +45,7 @@ TF_Erro::TF_Erro(QObject* owner) : platform::ui::Form(owner)
 
     SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setDefault(true);
 
     PopupMenu1 = new QMenu(this);
     Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));

@@ -83,7 +83,7 @@ TEST(AppendRecords, AValueThatDoesNotFitAppendsNothing)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"text in a number field", [](MemTable&) {}, {QStringLiteral("x1")}, "is not a valid integer value"},
+        {"text in a number field", [](MemTable&) {}, {QStringLiteral("x1")}, "não é um número inteiro válido"},
         {"required field left null", [](MemTable& t) { t.FieldByName("NOME")->Required = true; },
          {qlonglong(9), QString()}, "Field 'NOME' must have a value"},
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 using platform::EDatabaseError;
 using platform::db::FieldType;
@@ -21,8 +22,44 @@ TEST(Conversions, DecimalTextIsKeptExact)
     for (const auto& [in, out] : cases)
         EXPECT_EQ(convert::ToStored(FieldType::BCD, QString(in)).toString(), out) << in;
     EXPECT_EQ(convert::ToStored(FieldType::BCD, 0.1).toString(), "0.1");
-    EXPECT_THROW(convert::ToStored(FieldType::BCD, QString("1.234,56")), EDatabaseError);
     EXPECT_THROW(convert::ToStored(FieldType::Float, QString("abc")), EDatabaseError);
+}
+
+// A typed Brazilian amount: comma for the decimals, points for the thousands.
+TEST(Conversions, BrazilianThousandsPointsAreTakenWithTheDecimalComma)
+{
+    const std::pair<const char*, const char*> taken[] = {
+        {"1.234,5", "1234.5"}, {"1.234,56", "1234.56"}, {"-12.345.678,90", "-12345678.90"}, {"1234,5", "1234.5"},
+        {"50000,00", "50000.00"}, {"1.000", "1.000"},  // no comma: a point is the decimal point of code
+    };
+    for (const auto& [in, out] : taken)
+        EXPECT_EQ(convert::ToStored(FieldType::BCD, QString(in)).toString(), out) << in;
+    EXPECT_DOUBLE_EQ(convert::ToStored(FieldType::Float, QString("1.234,5")).toDouble(), 1234.5);
+    EXPECT_EQ(convert::ToDecimal(FieldType::String, QString("1.234,5")), platform::Decimal::Parse(u"1234.50"));
+
+    // Misplaced points or commas are refused, never read as another number.
+    for (const char* bad : {"1.23,5", "12.3456,7", ".123,4", "1..234,5", "1,234.5", "1,2,3", "1.234,5.6", "1.234.,5"})
+        EXPECT_THROW(convert::ToStored(FieldType::BCD, QString(bad)), EDatabaseError) << bad;
+}
+
+// Refused texts are told in Portuguese, naming what was typed.
+TEST(Conversions, RefusedTextsHaveAPortugueseMessage)
+{
+    const std::tuple<FieldType, const char*, const char*> cases[] = {
+        {FieldType::BCD, "12a", "'12a' não é um número válido."},
+        {FieldType::Float, "abc", "'abc' não é um número válido."},
+        {FieldType::Integer, "x1", "'x1' não é um número inteiro válido."},
+        {FieldType::Date, "31/02/2026", "'31/02/2026' não é uma data válida."},
+        {FieldType::Boolean, "X", "'X' não é um valor lógico válido."},
+    };
+    for (const auto& c : cases) {
+        try {
+            convert::ToStored(std::get<0>(c), QString::fromUtf8(std::get<1>(c)));
+            ADD_FAILURE() << std::get<1>(c);
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(std::get<2>(c)));
+        }
+    }
 }
 
 TEST(Conversions, WholeNumbersFromText)

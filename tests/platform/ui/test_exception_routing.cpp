@@ -1,14 +1,20 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EventRouting.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GuardedApplication.h"
+#include "platform/ui/testing/FalhasAtravesDoQt.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -115,6 +121,91 @@ TEST_F(ExceptionRoutingTest, FailingHandlerFallsBackToTheDefaultDisplay)
     button.click();
     ASSERT_EQ(dialogs->Shown().size(), 1u);
     EXPECT_EQ(dialogs->Shown()[0].text, QStringLiteral("conexão perdida."));
+}
+
+
+// A button pressed with the space bar, delivered through the application's
+// notify as the event loop delivers a user's keys.
+void Clica(QWidget* widget)
+{
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(widget, &aperta);
+    QCoreApplication::sendEvent(widget, &solta);
+}
+
+// A timer of its own whose event fails.
+class RelogioQueFalha : public QObject {
+public:
+    RelogioQueFalha() { startTimer(0); }
+
+protected:
+    void timerEvent(QTimerEvent* evento) override
+    {
+        killTimer(evento->timerId());
+        throw platform::Exception(QStringLiteral("do relógio"));
+    }
+};
+
+// What another library's copy of the platform would receive.
+QStringList outraBiblioteca;
+void RotaDeOutraBiblioteca(QObject*, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        outraBiblioteca << QString::fromUtf8(e.what());
+    }
+}
+
+// A plain connect, a timer: nothing of the helpers, still no exception
+// leaves the event loop; each goes to the library that owns the window.
+TEST_F(ExceptionRoutingTest, NotifyRoutesWhatEscapesToTheOwnerOfTheWindow)
+{
+    ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
+    const platform::ui::testing::FalhasAtravesDoQt deProposito;
+    Form own;
+    auto* button = new QPushButton(&own);
+    QObject::connect(button, &QPushButton::clicked, button, [] { throw std::runtime_error("do botão"); });
+    own.show();
+    Clica(button);
+    RelogioQueFalha relogio;
+    QTest::qWait(20);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("do botão"), QStringLiteral("do relógio")}));
+    ASSERT_FALSE(senders.empty());
+    EXPECT_EQ(senders[0], button);
+
+    // A window of another library carries that library's route.
+    outraBiblioteca.clear();
+    QWidget other;
+    other.setProperty("korva_rota_excecao", QVariant::fromValue(reinterpret_cast<quintptr>(&RotaDeOutraBiblioteca)));
+    auto* inner = new QPushButton(&other);
+    QObject::connect(inner, &QPushButton::clicked, inner, [] { throw std::runtime_error("da outra"); });
+    other.show();
+    Clica(inner);
+    EXPECT_EQ(outraBiblioteca, QStringList{QStringLiteral("da outra")});
+    EXPECT_EQ(messages.size(), 2) << "nothing of it reached this library";
+    EXPECT_EQ(RouteOf(inner), &RotaDeOutraBiblioteca);
+    EXPECT_EQ(RouteOf(button), &RouteToThisApplication);
+}
+
+// A window previewing keys sees a key once per event, also when the control
+// that first got an earlier event (a grid's cell editor) is gone and a later
+// event comes at the same address to its former parent.
+TEST_F(ExceptionRoutingTest, KeyPreviewSurvivesTheControlOfTheLastKeyBeingDestroyed)
+{
+    Form window;
+    window.SetKeyPreview(true);
+    int seen = 0;
+    window.OnKeyPress = [&seen](QChar&) { ++seen; };
+    auto* panel = new QWidget(&window);
+    auto* editor = new QLineEdit(panel);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(editor, &key);
+    EXPECT_EQ(seen, 1);
+    delete editor;
+    QCoreApplication::sendEvent(panel, &key);
+    EXPECT_EQ(seen, 2) << "a new key for the panel, not the editor's key travelling up";
 }
 
 TEST(ApplicationTest, DefaultDisplayIsAnErrorBoxUnderTheApplicationTitle)

@@ -1,3 +1,4 @@
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/Translator.h"
@@ -7,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QCoreApplication>
+#include <QTest>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -122,6 +126,47 @@ TEST(QtDialogServiceTest, ShowModalRunsUntilTheResultIsAccepted)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->events,
               (QStringList{QStringLiteral("show"), QStringLiteral("closequery"), QStringLiteral("closequery")}));
+    delete form;
+}
+
+// A message-like window (read-only texts and one OK button, as the
+// missing-tax-rules warning): over the middle of its parent, the keys on its
+// button, Enter for OK and Esc to leave.
+TEST(QtDialogServiceTest, AModalWindowOpensOverItsParentAndAnswersEnterAndEsc)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    QWidget parent;
+    parent.setGeometry(120, 90, 560, 380);
+    parent.show();
+    auto* form = new Form(&parent);
+    form->resize(240, 120);
+    auto* text = new QLineEdit(QStringLiteral("Regra não localizada"), form);
+    text->setReadOnly(true);
+    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+    ok->move(0, 40);
+    On(ok, &QPushButton::clicked, [form] { form->SetModalResult(mrOk); });
+
+    struct Caso {
+        Qt::Key key;
+        ModalResult result;
+    };
+    for (const Caso caso : {Caso{Qt::Key_Return, mrOk}, Caso{Qt::Key_Escape, mrCancel}}) {
+        QPoint centre, parentCentre;
+        QWidget* focused = nullptr;
+        WhenModal([&](QWidget& modal) {
+            QCoreApplication::processEvents();
+            centre = modal.frameGeometry().center();
+            parentCentre = parent.frameGeometry().center();
+            focused = QApplication::focusWidget();
+            if (caso.key == Qt::Key_Escape)
+                text->setFocus();  // Esc reaches the window from any control
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &modal, caso.key);
+        });
+        EXPECT_EQ(form->ShowModal(), caso.result);
+        EXPECT_LE((centre - parentCentre).manhattanLength(), 2);
+        EXPECT_EQ(focused, ok);
+    }
     delete form;
 }
 

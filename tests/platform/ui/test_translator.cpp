@@ -1,10 +1,15 @@
 #include "platform/ui/DialogTypes.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Translator.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QLocale>
 #include <cerrno>
 #include <cstring>
 #include <QCoreApplication>
@@ -202,14 +207,21 @@ TEST(QtTranslations, QtTextsFollowTheLanguage)
         const char* close;
         const char* lookIn;
         const char* isDir;
+        const char* march;
+        const char* folder;
     } casos[] = {
-        {Portuguese, "Fechar", "Procurar em:", "É um diretório"},
-        {Spanish, "Cerrar", "Ver en:", "Es un directorio"},
-        {English, "Close", "Look in:", "Is a directory"},
+        {Portuguese, "Fechar", "Procurar em:", "É um diretório", "março", "Pasta"},
+        {Spanish, "Cerrar", "Ver en:", "Es un directorio", "marzo", "Carpeta"},
+        {English, "Close", "Look in:", "Is a directory", "March", "Folder"},
     };
+    // What the program owning the application adds to Qt's catalogs.
+    InstallQtTextComplements();
+    const QFileInfo folder(QDir::tempPath());
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.language);
         SetActiveLanguage(caso.language);
+        EXPECT_EQ(QLocale().monthName(3), QString::fromUtf8(caso.march)) << "whatever the machine's locale";
+        EXPECT_EQ(QFileIconProvider().type(folder), QString::fromUtf8(caso.folder));
         QDialogButtonBox botoes(QDialogButtonBox::Close);
         EXPECT_EQ(botoes.button(QDialogButtonBox::Close)->text(), QString::fromUtf8(caso.close));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(caso.lookIn));

@@ -243,6 +243,25 @@ TEST_F(DBGridTest, ColumnsSetCaptionsWidthsAndVisibility)
     EXPECT_EQ(grid->columnWidth(0), 200);
 }
 
+// Columns a window adds to a grid already showing its automatic columns take
+// their place: the grid shows the window's titles, not the field names first.
+TEST_F(DBGridTest, AddedColumnsReplaceTheAutomaticOnes)
+{
+    ASSERT_EQ(grid->Columns().Count(), table.FieldCount());
+    GridColumn* nome = grid->Columns().Add();
+    nome->SetFieldName("NOME");
+    nome->Title().SetCaption(QStringLiteral("Fornecedor"));
+    GridColumn* valor = grid->Columns().Add();
+    valor->SetFieldName("VALOR");
+    valor->Title().SetCaption(QStringLiteral("Valor"));
+    ASSERT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+    table.Close();
+    table.Open();
+    EXPECT_EQ(grid->model()->columnCount(), 2) << "the window's columns stay";
+}
+
 TEST_F(DBGridTest, DefaultColumnsFollowTheFields)
 {
     EXPECT_EQ(grid->Columns().Count(), table.FieldCount());
