@@ -104,6 +104,24 @@ protected:
     TF_Titulo_Receber_Novo* lista_ = nullptr;
 };
 
+// The detail's layout fits a 1366x768 screen, shown as a clerk opens it.
+TEST_F(DetalheTituloTest, ODetalheCabeNumaTelaDe1366x768)
+{
+    ScriptedDialogs dialogos;
+    bool medido = false;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        const QSize minima = d.minimumSizeHint().expandedTo(d.minimumSize());
+        EXPECT_LE(minima.width(), 1366);
+        EXPECT_LE(minima.height(), 768);
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        medido = true;
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_TRUE(medido);
+}
+
 TEST_F(DetalheTituloTest, NovoTituloTemOsPadroesEGrava)
 {
     ScriptedDialogs dialogos;
