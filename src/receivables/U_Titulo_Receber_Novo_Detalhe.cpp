@@ -216,6 +216,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit15, ui_->lbObjetoCusto, ui_->b_objeto_custo,
                                                       ui_->edNomeObjetoCusto})
         w->setVisible(false);
+    // Shown by each title's show rules when it needs them; hidden from the
+    // start, the window is not first laid out taller than the screen.
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel8, PanelAprovacao, ui_->lbDocumentoOrigem,
+                                                      ui_->edDocumentoOrigem, ui_->lbCotacaoDia, ui_->edCotacaoDia})
+        w->setVisible(false);
     VinculaCampos();
     ItensOrigem();
     LigaSaidas();

@@ -104,7 +104,7 @@ protected:
     TF_Titulo_Receber_Novo* lista_ = nullptr;
 };
 
-// The detail's layout fits a 1366x768 screen, shown as a clerk opens it.
+// The detail fits a 1366x768 screen, shown as a clerk opens it.
 TEST_F(DetalheTituloTest, ODetalheCabeNumaTelaDe1366x768)
 {
     ScriptedDialogs dialogos;
@@ -114,6 +114,7 @@ TEST_F(DetalheTituloTest, ODetalheCabeNumaTelaDe1366x768)
         EXPECT_LE(minima.width(), 1366);
         EXPECT_LE(minima.height(), 768);
         EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 768);
         medido = true;
         d.Cancela();
         return mrCancel;
