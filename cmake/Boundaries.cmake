@@ -60,14 +60,14 @@ endfunction()
 # interfaces to their implementations.
 
 # Registers a subsystem target; tarquel_check_boundaries applies the rules.
-function(tarquel_subsystem target)
+function(register_subsystem target)
   set_property(GLOBAL APPEND PROPERTY TARQUEL_SUBSYSTEMS ${target})
 endfunction()
 
 # The header-only target <target>_api of the subsystem TARGET: the small
 # interfaces it offers the other subsystems, in the api/ folder next to the
 # calling CMakeLists.txt. Extra arguments are its headers.
-function(tarquel_subsystem_api target)
+function(declare_subsystem_api target)
   add_library(${target}_api INTERFACE ${ARGN})
   target_include_directories(${target}_api INTERFACE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target}_api INTERFACE platform_core Qt6::Core)

@@ -58,10 +58,10 @@ add_subdirectory(records)
 ${links}
 tarquel_check_boundaries(WIDGETS platform_ui Qt6::Widgets ALLOWED_INCLUDES ${allowed})
 ")
-  file(WRITE ${project}/src/a/CMakeLists.txt "add_library(tarquel_a INTERFACE a.h)\ntarquel_subsystem(tarquel_a)\n")
+  file(WRITE ${project}/src/a/CMakeLists.txt "add_library(tarquel_a INTERFACE a.h)\nregister_subsystem(tarquel_a)\n")
   file(WRITE ${project}/src/a/a.h "#pragma once\n${include}\n")
   file(WRITE ${project}/src/b/CMakeLists.txt
-       "add_library(tarquel_b INTERFACE b.h)\ntarquel_subsystem(tarquel_b)\ntarquel_subsystem_api(tarquel_b api/b.h)\n")
+       "add_library(tarquel_b INTERFACE b.h)\nregister_subsystem(tarquel_b)\ndeclare_subsystem_api(tarquel_b api/b.h)\n")
   file(WRITE ${project}/src/b/b.h "#pragma once\n")
   file(WRITE ${project}/src/b/api/b.h "#pragma once\n")
   file(WRITE ${project}/src/records/CMakeLists.txt "add_library(tarquel_records_x INTERFACE)\n")
