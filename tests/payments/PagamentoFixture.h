@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
+#include "src/foundation/forms/NumEdit.h"
+#include "src/payments/U_Pagamento_Titulo_Novo.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,34 @@ protected:
     }
 
     PGconn* conexao_ = nullptr;
+};
+
+// The payment window opened on a settlement kind, as the clerk types it.
+class JanelaPagamentoFixture : public PagamentoFixture {
+protected:
+    void TearDown() override
+    {
+        delete janela_;
+        PagamentoFixture::TearDown();
+    }
+
+    TF_Pagamento_Titulo_Novo& Abre(const QString& tipo)
+    {
+        janela_ = platform::ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+        F_Pagamento_Titulo_Novo = janela_;
+        janela_->Show();
+        janela_->Edit2->setText(tipo);
+        janela_->Edit2Exit();
+        return *janela_;
+    }
+
+    void DigitaChave(qint64 chave)
+    {
+        janela_->Edit1->SetValue(double(chave));
+        janela_->Edit1Exit();
+    }
+
+    TF_Pagamento_Titulo_Novo* janela_ = nullptr;
 };
 
 }  // namespace teste_pagamento

@@ -60,37 +60,15 @@ public:
     QString listas;
 };
 
-class BaixaCancelamentoTest : public teste_pagamento::PagamentoFixture {
+class BaixaCancelamentoTest : public teste_pagamento::JanelaPagamentoFixture {
 protected:
     void SetUp() override
     {
-        PagamentoFixture::SetUp();
+        JanelaPagamentoFixture::SetUp();
         Executa(QString::fromUtf8(kPreparo));
         // Late since 31/05 with a fine of 20,00.
         Titulo(1, QStringLiteral("2024-05-31"), QStringLiteral("multa = 20"));
         Titulo(2, QStringLiteral("2024-05-31"));
-    }
-
-    void TearDown() override
-    {
-        delete janela_;
-        PagamentoFixture::TearDown();
-    }
-
-    TF_Pagamento_Titulo_Novo& Abre(const QString& tipo)
-    {
-        janela_ = platform::ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
-        F_Pagamento_Titulo_Novo = janela_;
-        janela_->Show();
-        janela_->Edit2->setText(tipo);
-        janela_->Edit2Exit();
-        return *janela_;
-    }
-
-    void DigitaChave(qint64 chave)
-    {
-        janela_->Edit1->SetValue(double(chave));
-        janela_->Edit1Exit();
     }
 
     int Conta(const char* tabela)
@@ -99,8 +77,6 @@ protected:
     }
 
     QString NaLib(const QString& sql) { return korva::sql::Valor(sql).toString(); }
-
-    TF_Pagamento_Titulo_Novo* janela_ = nullptr;
 };
 
 TEST_F(BaixaCancelamentoTest, AprovacaoGuardaOPedidoComORelatorioERecusaASegundaBaixa)

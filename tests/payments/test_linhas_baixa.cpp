@@ -42,34 +42,12 @@ UPDATE korva_fin.parametros
 const QString kNaoAutorizado =
     QStringLiteral("Título pagar inexistente nesta empresa !\r Já liquidado, ou não autorizado para pagamento!");
 
-class LinhasBaixaTest : public teste_pagamento::PagamentoFixture {
+class LinhasBaixaTest : public teste_pagamento::JanelaPagamentoFixture {
 protected:
     void SetUp() override
     {
-        PagamentoFixture::SetUp();
+        JanelaPagamentoFixture::SetUp();
         Executa(QString::fromUtf8(kPreparo));
-    }
-
-    void TearDown() override
-    {
-        delete janela_;
-        PagamentoFixture::TearDown();
-    }
-
-    TF_Pagamento_Titulo_Novo& Abre(const QString& tipo)
-    {
-        janela_ = platform::ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
-        F_Pagamento_Titulo_Novo = janela_;
-        janela_->Show();
-        janela_->Edit2->setText(tipo);
-        janela_->Edit2Exit();
-        return *janela_;
-    }
-
-    void DigitaChave(qint64 chave)
-    {
-        janela_->Edit1->SetValue(double(chave));
-        janela_->Edit1Exit();
     }
 
     // Prepares a payment of title 1 and, as the write-off dialog's "Adiciona"
@@ -106,8 +84,6 @@ protected:
         janela.SpeedButton3Click();
         return linhas;
     }
-
-    TF_Pagamento_Titulo_Novo* janela_ = nullptr;
 };
 
 // A remittance of kind `tipo` paid on `data` holding `titulo` with `retorno`.
