@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "src/xml_import/CargaImportacao.h"
@@ -120,7 +121,41 @@ void BM_CarregaEMapeia1000NFe(benchmark::State& state)
     state.counters["documentos/s"] = benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+// The yardstick: the same 1,000 documents merely parsed by pugixml.
+void BM_SoLeitura1000NFe(benchmark::State& state)
+{
+    const std::vector<QByteArray> amostras = Amostras();
+    if (amostras.empty()) {
+        state.SkipWithError("no sample NF-e");
+        return;
+    }
+    std::size_t nos = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const QByteArray& texto = amostras[i % amostras.size()];
+            pugi::xml_document documento;
+            documento.load_buffer(texto.constData(), static_cast<size_t>(texto.size()));
+            nos += documento.document_element() ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(nos);
+    state.counters["documentos/s"] = benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_CarregaEMapeia1000NFe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoLeitura1000NFe)->Unit(benchmark::kMillisecond);
+
+void BM_Le1000NFe(benchmark::State& state)
+{
+    const std::vector<QByteArray> amostras = Amostras();
+    std::size_t nos = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            nos += DocumentoFiscalXml::Le(amostras[i % amostras.size()], TipoDocumentoFiscal::NFe, 1 << 24).Bytes().size();
+    }
+    benchmark::DoNotOptimize(nos);
+}
+BENCHMARK(BM_Le1000NFe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,13 @@
 #include <QSettings>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace korva::xml {
 
@@ -41,10 +47,55 @@ bool EhElemento(pugi::xml_node no, const char* nomeLocal, const char* espacoNome
         && std::strcmp(EspacoNomesDe(no), espacoNomes) == 0;
 }
 
-pugi::xml_node PrimeiroFilho(pugi::xml_node pai, const char* nome, const char* espacoNomes)
+// The local name of an element when it is the one looked for, else null; one
+// pass over the name, since children are searched by name for every field.
+const char* LocalSeFor(const char* nome, std::string_view procurado)
 {
+    const char* local = nome;
+    std::size_t k = 0;
+    for (const char* c = nome; *c; ++c) {
+        if (*c == ':') {
+            local = c + 1, k = 0;
+        } else if (k < procurado.size() && *c == procurado[k]) {
+            ++k;
+        } else {
+            // Only a prefix ending further on could still leave the name looked for.
+            c = std::strchr(c, ':');
+            if (!c)
+                return nullptr;
+            local = c + 1, k = 0;
+        }
+    }
+    return k == procurado.size() ? local : nullptr;
+}
+
+// Whether an element is in its parent's namespace for certain: the parent's
+// prefix, and no namespace declaration of its own.
+bool HerdaEspacoDoPai(pugi::xml_node filho, const char* localFilho, std::string_view prefixoPai)
+{
+    if (std::string_view(filho.name(), std::size_t(localFilho - filho.name())) != prefixoPai)
+        return false;
+    for (pugi::xml_attribute a = filho.first_attribute(); a; a = a.next_attribute()) {
+        if (std::strncmp(a.name(), "xmlns", 5) == 0)
+            return false;
+    }
+    return true;
+}
+
+// The first child element with that local name in the namespace. When the
+// parent is known to be in it, a child that declares nothing is too.
+pugi::xml_node PrimeiroFilho(pugi::xml_node pai, std::string_view nome, const char* espacoNomes, bool paiNoEspaco)
+{
+    const char* nomePai = pai.name();
+    const std::string_view prefixoPai(nomePai, std::size_t(NomeLocal(nomePai) - nomePai));
     for (pugi::xml_node filho = pai.first_child(); filho; filho = filho.next_sibling()) {
-        if (EhElemento(filho, nome, espacoNomes))
+        if (filho.type() != pugi::node_element)
+            continue;
+        const char* local = LocalSeFor(filho.name(), nome);
+        if (!local)
+            continue;
+        if ((paiNoEspaco && HerdaEspacoDoPai(filho, local, prefixoPai))
+            || std::strcmp(EspacoNomesDe(filho), espacoNomes) == 0)
             return filho;
     }
     return {};
@@ -113,6 +164,12 @@ qsizetype PrimeiroUtf8Invalido(const QByteArray& bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
+        // Eight ASCII bytes at a time: most of a fiscal document is ASCII.
+        std::uint64_t oito = 0;
+        while (i + 8 <= n && (std::memcpy(&oito, p + i, 8), (oito & 0x8080808080808080ULL) == 0))
+            i += 8;
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         int extras = 0;
         char32_t minimo = 0, ponto = 0;
@@ -172,6 +229,71 @@ bool CaractereXml(char32_t c)
 // changed: a control character, a character reference to no character
 // (&#0; cut the text), an entity nobody declared (it stayed as text). CDATA,
 // comments and processing instructions are passed over as they are.
+// Per byte of eight read little-endian, exactly: the high bit set where the
+// byte is below n (n at most 0x80).
+constexpr std::uint64_t Abaixo(std::uint64_t oito, unsigned n)
+{
+    constexpr std::uint64_t um = 0x0101010101010101ULL, alto = 0x8080808080808080ULL;
+    return ~(oito | ((oito & ~alto) + um * (0x80 - n))) & alto;
+}
+
+constexpr std::uint64_t Iguais(std::uint64_t oito, unsigned char c)
+{
+    return Abaixo(oito ^ (0x0101010101010101ULL * c), 1);
+}
+
+// The bytes the character check must look at: a control character other
+// than tab and line ends, '&', and the '!' or '?' that may open a comment, a
+// CDATA section or a processing instruction. Eight at a time, one high bit each.
+constexpr std::uint64_t Especiais(std::uint64_t oito)
+{
+    const std::uint64_t controle =
+        Abaixo(oito, 0x20) & ~(Iguais(oito, '\t') | Iguais(oito, '\n') | Iguais(oito, '\r'));
+    return controle | Iguais(oito, '&') | Iguais(oito, '!') | Iguais(oito, '?');
+}
+
+#ifdef __SSE2__
+// The same among sixteen bytes, one bit each.
+unsigned Especiais16(const char* dezesseis)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
+    const auto igual = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    const __m128i abaixo = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    const __m128i controle = _mm_andnot_si128(_mm_or_si128(igual('\t'), _mm_or_si128(igual('\n'), igual('\r'))), abaixo);
+    const __m128i especiais = _mm_or_si128(_mm_or_si128(controle, igual('&')), _mm_or_si128(igual('!'), igual('?')));
+    return static_cast<unsigned>(_mm_movemask_epi8(especiais));
+}
+#endif
+
+// From i on, where the character check must look next (n when nowhere): most
+// of a document is plain text and tags, skipped a word at a time. A '!' or
+// '?' right after a '<' skipped here is looked at from its '<'.
+qsizetype ProximoAOlhar(const char* t, qsizetype i, qsizetype n)
+{
+    const qsizetype inicio = i;
+    const auto achado = [&](qsizetype k) {
+        return (t[k] == '!' || t[k] == '?') && k > inicio && t[k - 1] == '<' ? k - 1 : k;
+    };
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+        if (const unsigned especiais = Especiais16(t + i))
+            return achado(i + std::countr_zero(especiais));
+    }
+#endif
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t oito = 0;
+        std::memcpy(&oito, t + i, 8);
+        if (const std::uint64_t especiais = Especiais(oito))
+            return achado(i + std::countr_zero(especiais) / 8);
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '&' || c == '!' || c == '?')
+            return achado(i);
+    }
+    return n;
+}
+
 void ConfereCaracteres(const QByteArray& utf8)
 {
     const char* t = utf8.constData();
@@ -182,9 +304,9 @@ void ConfereCaracteres(const QByteArray& utf8)
         const qsizetype fim = utf8.indexOf(fecha, i + qsizetype(std::strlen(abre)));
         return fim < 0 ? n : fim + qsizetype(std::strlen(fecha));
     };
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = ProximoAOlhar(t, 0, n); i < n; i = ProximoAOlhar(t, i, n)) {
         const auto c = static_cast<unsigned char>(t[i]);
-        if (c == '<') {
+        if (c == '<' && i + 1 < n && (t[i + 1] == '!' || t[i + 1] == '?')) {
             qsizetype depois = pula(i, "<![CDATA[", "]]>");
             if (depois < 0)
                 depois = pula(i, "<!--", "-->");
@@ -244,22 +366,32 @@ QString NoXml::Nome() const
 NoXml NoXml::Filho(const char* caminho) const
 {
     pugi::xml_node atual = no_;
+    bool noEspaco = noEspaco_;
     const char* inicio = caminho;
     while (atual && *inicio) {
         const char* fim = std::strchr(inicio, '/');
-        const std::string nome = fim ? std::string(inicio, fim) : std::string(inicio);
-        atual = PrimeiroFilho(atual, nome.c_str(), espacoNomes_);
+        const std::string_view nome = fim ? std::string_view(inicio, std::size_t(fim - inicio)) : std::string_view(inicio);
+        atual = PrimeiroFilho(atual, nome, espacoNomes_, noEspaco);
+        noEspaco = true;
         inicio = fim ? fim + 1 : inicio + nome.size();
     }
-    return NoXml(atual, espacoNomes_);
+    return noEspaco ? NoEspaco(atual, espacoNomes_) : NoXml(atual, espacoNomes_);
 }
 
 std::vector<NoXml> NoXml::Filhos(const char* nome) const
 {
     std::vector<NoXml> filhos;
+    const char* nomePai = no_.name();
+    const std::string_view prefixo(nomePai, std::size_t(NomeLocal(nomePai) - nomePai));
     for (pugi::xml_node filho = no_.first_child(); filho; filho = filho.next_sibling()) {
-        if (EhElemento(filho, nome, espacoNomes_))
-            filhos.emplace_back(filho, espacoNomes_);
+        if (filho.type() != pugi::node_element)
+            continue;
+        const char* local = LocalSeFor(filho.name(), nome);
+        if (!local)
+            continue;
+        if ((noEspaco_ && HerdaEspacoDoPai(filho, local, prefixo))
+            || std::strcmp(EspacoNomesDe(filho), espacoNomes_) == 0)
+            filhos.push_back(NoEspaco(filho, espacoNomes_));
     }
     return filhos;
 }
@@ -268,7 +400,7 @@ NoXml NoXml::ProximoIrmao() const
 {
     for (pugi::xml_node irmao = no_.next_sibling(); irmao; irmao = irmao.next_sibling()) {
         if (irmao.type() == pugi::node_element && std::strcmp(EspacoNomesDe(irmao), espacoNomes_) == 0)
-            return NoXml(irmao, espacoNomes_);
+            return NoEspaco(irmao, espacoNomes_);
     }
     return NoXml({}, espacoNomes_);
 }
@@ -320,8 +452,8 @@ DocumentoFiscalXml DocumentoFiscalXml::Le(const QByteArray& bytes, TipoDocumento
     const bool nfe = tipo == TipoDocumentoFiscal::NFe;
     const char* espacoNomes = nfe ? kEspacoNFe : kEspacoCTe;
     const pugi::xml_node raiz = arvore->document_element();
-    const pugi::xml_node documento = PrimeiroFilho(raiz, nfe ? "NFe" : "CTe", espacoNomes);
-    const pugi::xml_node informacoes = PrimeiroFilho(documento, nfe ? "infNFe" : "infCte", espacoNomes);
+    const pugi::xml_node documento = PrimeiroFilho(raiz, nfe ? "NFe" : "CTe", espacoNomes, false);
+    const pugi::xml_node informacoes = PrimeiroFilho(documento, nfe ? "infNFe" : "infCte", espacoNomes, true);
     if (!EhElemento(raiz, nfe ? "nfeProc" : "cteProc", espacoNomes) || !informacoes)
         throw EDocumentoRecusado((nfe ? QStringLiteral("O arquivo não é uma NF-e autorizada (nfeProc): o documento começa por <%1>.")
                                      : QStringLiteral("O arquivo não é um CT-e autorizado (cteProc): o documento começa por <%1>."))
@@ -331,7 +463,7 @@ DocumentoFiscalXml DocumentoFiscalXml::Le(const QByteArray& bytes, TipoDocumento
     lido.tipo_ = tipo;
     lido.bytes_ = bytes;
     lido.arvore_ = std::move(arvore);
-    lido.informacoes_ = NoXml(informacoes, espacoNomes);
+    lido.informacoes_ = NoXml::NoEspaco(informacoes, espacoNomes);
     return lido;
 }
 

@@ -40,8 +40,19 @@ public:
     QString Atributo(const char* nome) const;
 
 private:
+    friend class DocumentoFiscalXml;
+    // An element already found in the namespace: its children that declare
+    // none of their own are in it too, without walking up the tree again.
+    static NoXml NoEspaco(pugi::xml_node no, const char* espacoNomes)
+    {
+        NoXml confirmado(no, espacoNomes);
+        confirmado.noEspaco_ = true;
+        return confirmado;
+    }
+
     pugi::xml_node no_;
     const char* espacoNomes_ = nullptr;
+    bool noEspaco_ = false;
 };
 
 // Largest document the import accepts, in bytes: setting

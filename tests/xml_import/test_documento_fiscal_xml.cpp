@@ -143,6 +143,28 @@ TEST(DocumentoFiscalXml, DecodesTheDeclaredEncodingAndRefusesWhatItDoesNotAllow)
             << caso.nome << ": " << Recusa(caso.bytes, caso.tipo).toStdString();
 }
 
+// The text is checked a word at a time: wherever a byte falls against the
+// word's edges, a control byte, a comment or CDATA opening and an entity are
+// each seen as the byte-by-byte reading sees them.
+TEST(DocumentoFiscalXml, ChecksEachByteWhereverItFallsInTheText)
+{
+    const auto nfe = [](const QByteArray& nome) {
+        return QByteArray(NFe("<ide><nNF>1</nNF></ide>\n<emit><xNome>" + nome + "</xNome></emit>"));
+    };
+    for (int antes = 0; antes < 40; ++antes) {
+        const QByteArray texto(antes, 'x');
+        SCOPED_TRACE(antes);
+        EXPECT_EQ(Recusa(nfe(texto + "<![CDATA[&#0;&x;]]>y"), TipoDocumentoFiscal::NFe), QString());
+        EXPECT_EQ(Recusa(nfe(texto + "<!-- &x; -->y"), TipoDocumentoFiscal::NFe), QString());
+        EXPECT_EQ(Recusa(nfe(texto + "!?\t\r\n&amp;"), TipoDocumentoFiscal::NFe), QString());
+        EXPECT_TRUE(Recusa(nfe(texto + "\x01"), TipoDocumentoFiscal::NFe).contains(QStringLiteral("(0x01)")));
+        EXPECT_TRUE(Recusa(nfe(texto + "<!-- a\x02 -->"), TipoDocumentoFiscal::NFe).contains(QStringLiteral("(0x02)")));
+        EXPECT_TRUE(Recusa(nfe(texto + "\x1f<![CDATA[]]>"), TipoDocumentoFiscal::NFe).contains(QStringLiteral("(0x1f)")));
+        EXPECT_TRUE(Recusa(nfe(texto + "&xxe;"), TipoDocumentoFiscal::NFe).contains(QStringLiteral("entidade não declarada")));
+        EXPECT_TRUE(Recusa(nfe(texto + "&#1;"), TipoDocumentoFiscal::NFe).contains(QStringLiteral("\"&#1;\"")));
+    }
+}
+
 // vNF beyond any number: refused at the load, so nothing is imported.
 TEST(DocumentoFiscalXml, AnAmountBeyond38DigitsIsRefusedAtTheLoad)
 {
