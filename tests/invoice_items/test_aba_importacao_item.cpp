@@ -10,6 +10,8 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -25,7 +27,8 @@ protected:
         ItemFixture::SetUp();
         Sql(QStringLiteral(R"SQL(
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, situacao, id_entidade) VALUES
-    (8601, 'Fabricante ativo', 'A', 86010);
+    (8601, 'Fabricante ativo', 'A', 86010), (8602, 'Fabricante inativo', 'I', 86020);
+INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (500, 'Trading Sul'), (86010, 'Fabricante ativo');
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, tpvia_transporte_intermediario,
     import_valor_adicional_renov, import_tipo_intermediador, import_id_entidade_inter)
     VALUES (8610, 1, 1, 35.00, 2, 500)
@@ -63,6 +66,52 @@ TEST_F(AbaImportacaoTest, OwnAccountRemovesTheIntermediary)
     aba_->rgTipoIntermediador->Button(0)->click();
     EXPECT_TRUE(aba_->DBIntermediador->isHidden());
     EXPECT_TRUE(Campo("IMPORT_ID_ENTIDADE_INTER")->IsNull());
+}
+
+// The exporter is typed as an active supplier's code and kept as its
+// entity; any other code clears it without a message. Shown again by code.
+TEST_F(AbaImportacaoTest, ExporterIsAnActiveSuppliersEntity)
+{
+    ScriptedDialogs dialogs;
+    const struct {
+        const char* codigo;
+        QVariant entidade;
+        const char* razao;
+    } casos[] = {{"8601", 86010, "Fabricante ativo"}, {"8602", QVariant(), ""}, {"9999", QVariant(), ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        aba_->DBEdtExportador->setText(QString::fromLatin1(c.codigo));
+        aba_->DBEdtExportadorExit();
+        EXPECT_EQ(Campo("ID_ENTIDADE_EXPORTADOR")->Value().toInt(), c.entidade.toInt());
+        EXPECT_EQ(Campo("ID_ENTIDADE_EXPORTADOR")->IsNull(), c.entidade.isNull());
+        EXPECT_EQ(aba_->lblRazaoExportador->text(), QString::fromUtf8(c.razao));
+    }
+    EXPECT_TRUE(dialogs->Texts().isEmpty());
+    Campo("ID_ENTIDADE_EXPORTADOR")->SetAsInteger(86010);
+    aba_->Abre();
+    EXPECT_EQ(aba_->DBEdtExportador->text(), QStringLiteral("8601"));
+    EXPECT_EQ(aba_->lblRazaoExportador->text(), QStringLiteral("Fabricante ativo"));
+}
+
+// The intermediary is an entity key: its name shows; a key of no entity
+// is cleared without a message. Outside an edit nothing is looked up.
+TEST_F(AbaImportacaoTest, IntermediaryKeyNamesAnEntityOrIsCleared)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(aba_->lblNomeIntermediador->text(), QStringLiteral("Trading Sul"));
+    Campo("IMPORT_ID_ENTIDADE_INTER")->SetAsInteger(86010);
+    aba_->DBIntermediadorExit();
+    EXPECT_EQ(aba_->lblNomeIntermediador->text(), QStringLiteral("Fabricante ativo"));
+    Campo("IMPORT_ID_ENTIDADE_INTER")->SetAsInteger(999);
+    aba_->DBIntermediadorExit();
+    EXPECT_TRUE(Campo("IMPORT_ID_ENTIDADE_INTER")->IsNull());
+    EXPECT_TRUE(aba_->lblNomeIntermediador->text().isEmpty());
+    EXPECT_TRUE(dialogs->Texts().isEmpty());
+
+    linha_->Post();
+    aba_->DBEdtExportador->setText(QStringLiteral("8601"));
+    aba_->DBEdtExportadorExit();
+    EXPECT_TRUE(Campo("ID_ENTIDADE_EXPORTADOR")->IsNull());
 }
 
 TEST_F(AbaImportacaoTest, AdditionIsSavedOnlyWithNumberAndManufacturer)
