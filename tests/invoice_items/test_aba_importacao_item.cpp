@@ -8,11 +8,13 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace platform::ui;
@@ -112,6 +114,31 @@ TEST_F(AbaImportacaoTest, IntermediaryKeyNamesAnEntityOrIsCleared)
     aba_->DBEdtExportador->setText(QStringLiteral("8601"));
     aba_->DBEdtExportadorExit();
     EXPECT_TRUE(Campo("ID_ENTIDADE_EXPORTADOR")->IsNull());
+}
+
+// The exporter's lookup offers active suppliers only; the one picked goes
+// through the exporter's exit.
+TEST_F(AbaImportacaoTest, ExporterPickedAmongActiveSuppliers)
+{
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    const auto restaura = qScopeGuard([anterior] { F_PesquisaGlobal2 = anterior; });
+    ScriptedDialogs dialogs;
+    QStringList listados;
+    dialogs->AnswerModal<TF_PesquisaGlobal2>([&listados](TF_PesquisaGlobal2& p) {
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            listados << p.Query.Fields(0)->AsString();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            if (p.Query.Fields(0)->AsString() == u"8601")
+                break;
+        return mrOk;
+    });
+    aba_->findChild<QToolButton*>(QStringLiteral("B_exportador"))->click();
+    EXPECT_TRUE(listados.contains(QStringLiteral("8601")));
+    EXPECT_FALSE(listados.contains(QStringLiteral("8602")));
+    EXPECT_EQ(Campo("ID_ENTIDADE_EXPORTADOR")->AsInteger(), 86010);
+    EXPECT_EQ(aba_->lblRazaoExportador->text(), QStringLiteral("Fabricante ativo"));
 }
 
 TEST_F(AbaImportacaoTest, AdditionIsSavedOnlyWithNumberAndManufacturer)

@@ -1169,7 +1169,7 @@ TEST_F(FormularioItemTest, DeferredIcmsExitRecomputesAnUnreleasedIcmsValue)
         SCOPED_TRACE(liberado);
         ScriptedDialogs dialogs;
         Altera(dialogs, {mrNo}, [liberado](Form& f) {
-            f.findChild<DBCheckBox*>(QStringLiteral("chkLiberadoIcms"))->setChecked(liberado);
+            f.findChild<DBCheckBox*>(QStringLiteral("chkLiberadoIcms"))->Field()->SetAsInteger(liberado ? 1 : 0);
             f.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsInteger(99);
             f.findChild<DBEdit*>(QStringLiteral("edtIcmsDiferido"))->OnExit();
             EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), liberado ? D("99") : D("12.00"));
