@@ -62,6 +62,8 @@ public:
     void AbreDistribuicao();
     void AbreCompensados();
     bool PossuiTitulos() const;
+    // The distribution's totals read again (the item form asks before its save).
+    void AtualizaTotais();
 
     // --- titles payable
     void b_add_vencimentoClick();
@@ -124,7 +126,6 @@ private:
     QVariant Chave() const;
     void MontaGrades();
     void AposRolarTitulos();
-    void AtualizaTotais();
     // The distribution group fits its rows (see AlturaGrupoCusto).
     void DimensionaGrupoCusto(int Linhas);
     void PortaoDosTitulos();

@@ -664,6 +664,11 @@ public:
         const auto contexto = detalhe_.ContextoItem();
         return !contexto.VerificaRateioItem || contexto.VerificaRateioItem();
     }
+    void ReabreTotaisCusto() override
+    {
+        if (detalhe_.AbaFinanceiro)
+            detalhe_.AbaFinanceiro->AtualizaTotais();
+    }
     void HabilitaDescontoNota(bool Habilita) override
     {
         if (auto* edit = detalhe_.findChild<QWidget*>(QStringLiteral("DBEdit8"))) {

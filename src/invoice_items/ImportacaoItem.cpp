@@ -59,9 +59,50 @@ bool AplicaTipoIntermediador(DataSet& item, bool Limpa)
 
 void AplicaExportador(DataSet& item)
 {
-    const auto [razao, entidade] = FornecedorAtivo(TextoSeExiste(item, "CODIGO_FORNECEDOR_EXPORTADOR"));
-    DefineSeExiste(item, "RAZAO_FORNECEDOR_EXPORTADOR", razao);
-    item.FieldByName(QStringLiteral("ID_ENTIDADE_EXPORTADOR"))->SetValue(entidade);
+    AplicaCodigoExportador(item, TextoSeExiste(item, "CODIGO_FORNECEDOR_EXPORTADOR").toString());
+}
+
+QString AplicaCodigoExportador(DataSet& item, const QString& CodigoFornecedor)
+{
+    const auto fornecedor = FornecedorAtivo(CodigoFornecedor);
+    DefineSeExiste(item, "RAZAO_FORNECEDOR_EXPORTADOR", fornecedor.first);
+    item.FieldByName(QStringLiteral("ID_ENTIDADE_EXPORTADOR"))->SetValue(fornecedor.second);
+    return fornecedor.first.toString();
+}
+
+std::pair<QString, QString> ExportadorDoItem(const QVariant& IdEntidade)
+{
+    if (IdEntidade.isNull())
+        return {};
+    const auto query = korva::sql::Abre(QStringLiteral("SELECT codigo_fornecedor, razao_social FROM korva_mat.fornecedor "
+                                                       "WHERE id_entidade = :entidade ORDER BY codigo_fornecedor LIMIT 1"),
+                                        {{"entidade", IdEntidade}});
+    if (query->IsEmpty())
+        return {};
+    return {query->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsString(),
+            query->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString()};
+}
+
+QString AplicaIntermediador(DataSet& item)
+{
+    auto* chave = item.FieldByName(QStringLiteral("IMPORT_ID_ENTIDADE_INTER"));
+    const QString texto = chave->AsString().trimmed();
+    QString nome;
+    bool existe = false;
+    bool numero = false;
+    const qlonglong id = texto.toLongLong(&numero);
+    if (numero) {
+        const auto query = korva::sql::Abre(QStringLiteral("SELECT id_entidade, nome FROM korva_ven.entidade "
+                                                           "WHERE id_entidade = :entidade"),
+                                            {{"entidade", id}});
+        existe = !query->IsEmpty();
+        if (existe)
+            nome = query->FieldByName(QStringLiteral("NOME"))->AsString();
+    }
+    DefineSeExiste(item, "NOME_INTERMEDIADOR", nome.isEmpty() ? QVariant() : QVariant(nome));
+    if (!existe)
+        chave->Clear();
+    return nome;
 }
 
 void AplicaFabricanteAdicao(DataSet& adicao)

@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 using platform::db::DataSet;
@@ -93,6 +95,17 @@ TAbaImportacaoItem::TAbaImportacaoItem(platform::db::DataSource& DS_Item_Entrada
         DBEdit66Exit();
     });
     korva::LigaF3(DBEdit66, ui_->B_UF_Desembaracao);
+    DBEdtExportador = ui_->DBEdtExportador;
+    lblRazaoExportador = ui_->lblRazaoExportador;
+    lblNomeIntermediador = ui_->lblNomeIntermediador;
+    DBEdtExportador->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
+                                                                  DBEdtExportador));
+    On(DBEdtExportador, &QLineEdit::editingFinished, [this] { DBEdtExportadorExit(); });
+    On(ui_->B_exportador, &QToolButton::clicked, [this] { B_exportadorClick(); });
+    korva::LigaF3(DBEdtExportador, ui_->B_exportador);
+    DBIntermediador->OnExit = [this] { DBIntermediadorExit(); };
+    On(ui_->b_Intermediador, &QToolButton::clicked, [this] { b_IntermediadorClick(); });
+    korva::LigaF3(DBIntermediador, ui_->b_Intermediador);
 
     Q_Adicao.SQL().SetText(QStringLiteral(R"SQL(SELECT a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao,
        a.codigo_fabricante, a.desconto, f.razao_social razao_social_fabricante, f.codigo_fornecedor
@@ -174,6 +187,14 @@ void TAbaImportacaoItem::Abre()
         ->SetValue(Item()->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->Value());
     Q_Adicao.Open();
     MostraIntermediador(korva::itens_entrada::AplicaTipoIntermediador(*Item(), false));
+    const auto exportador =
+        korva::itens_entrada::ExportadorDoItem(Item()->FieldByName(QStringLiteral("ID_ENTIDADE_EXPORTADOR"))->Value());
+    DBEdtExportador->setText(exportador.first);
+    lblRazaoExportador->setText(exportador.second);
+    lblNomeIntermediador->setText(
+        korva::sql::Valor(QStringLiteral("SELECT nome FROM korva_ven.entidade WHERE id_entidade = :entidade"),
+                          {{"entidade", Item()->FieldByName(QStringLiteral("IMPORT_ID_ENTIDADE_INTER"))->Value()}})
+            .toString());
     const bool maritima = Item()->FieldByName(QStringLiteral("TPVIA_TRANSPORTE_INTERMEDIARIO"))->AsInteger() == 1;
     edtValorAdicional->setVisible(maritima);
     ui_->lbl_edtValorAdicional->setVisible(maritima);
@@ -181,14 +202,72 @@ void TAbaImportacaoItem::Abre()
 
 void TAbaImportacaoItem::MostraIntermediador(bool mostra)
 {
-    for (QWidget* controle : {static_cast<QWidget*>(DBIntermediador), static_cast<QWidget*>(ui_->lbl_DBIntermediador)})
+    for (QWidget* controle : {static_cast<QWidget*>(DBIntermediador), static_cast<QWidget*>(ui_->lbl_DBIntermediador),
+                              static_cast<QWidget*>(ui_->b_Intermediador), static_cast<QWidget*>(lblNomeIntermediador)})
         controle->setVisible(mostra);
 }
 
 void TAbaImportacaoItem::rgTipoIntermediadorClick()
 {
-    if (Item())
-        MostraIntermediador(korva::itens_entrada::AplicaTipoIntermediador(*Item()));
+    if (!Item())
+        return;
+    const bool mostra = korva::itens_entrada::AplicaTipoIntermediador(*Item());
+    if (!mostra)
+        lblNomeIntermediador->clear();
+    MostraIntermediador(mostra);
+}
+
+void TAbaImportacaoItem::DBEdtExportadorExit()
+{
+    if (!ItemEmEdicao())
+        return;
+    const QString razao = korva::itens_entrada::AplicaCodigoExportador(*Item(), DBEdtExportador->text().trimmed());
+    lblRazaoExportador->setText(razao);
+    if (razao.isEmpty())
+        DBEdtExportador->clear();
+}
+
+void TAbaImportacaoItem::DBIntermediadorExit()
+{
+    if (ItemEmEdicao())
+        lblNomeIntermediador->setText(korva::itens_entrada::AplicaIntermediador(*Item()));
+}
+
+void TAbaImportacaoItem::B_exportadorClick()
+{
+    if (!ui_->B_exportador->isEnabled())
+        return;
+    DBEdtExportador->setFocus();
+    const QVariant codigo = F_PesquisaGlobal2->Open(
+        QStringLiteral(R"SQL(SELECT codigo_fornecedor AS "Código", razao_social AS "Razão Social", cgc AS "CGC",
+       nome_fantasia AS "Fantasia"
+  FROM korva_mat.fornecedor
+ WHERE situacao = 'A'
+ ORDER BY razao_social)SQL"),
+        1, 2, 1, pgWordSearch);
+    if (codigo.isNull() || !Item())
+        return;
+    if (!ItemEmEdicao())
+        Item()->Edit();
+    DBEdtExportador->setText(codigo.toString());
+    DBEdtExportadorExit();
+}
+
+void TAbaImportacaoItem::b_IntermediadorClick()
+{
+    if (!ui_->b_Intermediador->isEnabled())
+        return;
+    DBIntermediador->setFocus();
+    const QVariant entidade = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT id_entidade AS "Código", nome AS "Nome"
+  FROM korva_ven.entidade
+ ORDER BY nome)SQL"),
+                                                      1, 2, 1, pgWordSearch);
+    if (entidade.isNull() || !Item())
+        return;
+    if (!ItemEmEdicao())
+        Item()->Edit();
+    Item()->FieldByName(QStringLiteral("IMPORT_ID_ENTIDADE_INTER"))->SetValue(entidade);
+    DBIntermediadorExit();
 }
 
 void TAbaImportacaoItem::rgViaTransporteIntermediadorClick()

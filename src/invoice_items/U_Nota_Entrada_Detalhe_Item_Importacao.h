@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class TF_NotaEntradaDetalheItemAdicao_Novo;
 
@@ -46,6 +47,13 @@ public:
     void rgTipoIntermediadorClick();
     void rgViaTransporteIntermediadorClick();
     void DBEdit66Exit();
+    // The exporter is typed as a supplier code (the item keeps its entity);
+    // the intermediary as an entity key. Only while the item is edited; a
+    // code of no active supplier (no entity) is cleared without a message.
+    void DBEdtExportadorExit();
+    void DBIntermediadorExit();
+    void B_exportadorClick();
+    void b_IntermediadorClick();
 
     platform::db::Query Q_Adicao;
     platform::db::UpdateSQL Upd_Adiciao;
@@ -56,6 +64,9 @@ public:
     platform::ui::DBRadioGroup* rgViaTransporteIntermediador = nullptr;
     platform::ui::DBEdit* edtValorAdicional = nullptr;
     platform::ui::DBEdit* DBIntermediador = nullptr;
+    QLineEdit* DBEdtExportador = nullptr;
+    QLabel* lblRazaoExportador = nullptr;
+    QLabel* lblNomeIntermediador = nullptr;
     platform::ui::DBEdit* DBEdit66 = nullptr;
     platform::ui::DBGrid* cxGrid2 = nullptr;
     QToolButton* SpeedButton12 = nullptr;

@@ -562,6 +562,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
         korva::itens_entrada::Valor_Total(*MainTable);
         ValorUnitario();
     }
+    detalhe_.ReabreTotaisCusto();
     if (Marcada(chkPossuiRetencao)
         && (MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat() == 0
             || MainTable->FieldByName("CODIGO_TIPO_SERVICO")->AsFloat() == 0)) {
@@ -682,7 +683,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
                                                    {ui_->tbIcmsSt, ui_->DbEdtAliquotaAproveitamentoICMSST},
                                                    {ui_->tbIpi, DBEdit38},
                                                    {ui_->tbPisCofins, DBEdit51},
-                                                   {ui_->tbIss, DBEdit58}};
+                                                   {ui_->tbIss, DBEdit58},
+                                                   {tbDifal, ui_->edtDifalBaseDestino}};
     for (const auto& [aba, campo] : focos)
         if (PageControl4->currentWidget() == aba && campo->isEnabled() && campo->isVisible())
             campo->setFocus(Qt::OtherFocusReason);

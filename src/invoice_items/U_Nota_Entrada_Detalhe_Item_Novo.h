@@ -158,6 +158,7 @@ public:
     void LigaCamposImposto();
     void AliquotaDifalExit();
     void btnCalcularDifalClick();
+    void BasesPisCofinsLiminar();
     void chkLiberaBaseDifalClick();
     // On showing: the DIFAL rate from the item's rates and its box.
     void MostraDifal();

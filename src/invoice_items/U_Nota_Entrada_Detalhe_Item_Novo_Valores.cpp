@@ -130,7 +130,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     DBEdit51->OnExit = [this] { DBEdit51Exit(); };
     // Each tax edit remembers its value on entering; its exit compares.
     for (DBEdit* edit : {DBEdit20, DBEdit38, ui_->edtReducaoIcms, ui_->edtAliquotaIcms, ui_->edtAliquotaIpi,
-                         ui_->Edt_AliquotaDesoneracao})
+                         ui_->Edt_AliquotaDesoneracao, ui_->edtAliquotaIcmsInterno})
         edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
     // The relief value is typed only while released.
@@ -150,8 +150,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
     for (DBCheckBox* caixa : {ui_->chkCreditaIcms, ui_->chkCreditaIcmsSt, ui_->chkCreditaIpi, ui_->chkCreditaPis,
                               ui_->chkCreditaCofins, ui_->chkCreditaDifal})
         caixa->OnClick = [this] { ValorUnitario(); };
-    for (DBEdit* edit : {ui_->edtAliquotaIcmsInterno, ui_->edtAliquotaEstadoOrigem, ui_->edtBaseDiferencial})
+    for (DBEdit* edit : {ui_->edtAliquotaEstadoOrigem, ui_->edtBaseDiferencial})
         edit->OnExit = [this] { AliquotaDifalExit(); };
+    // The internal rate recalculates only when it changed.
+    ui_->edtAliquotaIcmsInterno->OnExit = [this] {
+        if (Alterado(ui_->edtAliquotaIcmsInterno))
+            AliquotaDifalExit();
+    };
+    // A typed rate difference moves the average cost and "DIF (+)".
+    ui_->edtDiferencialAliquota->OnExit = [this] {
+        if (!EmEdicao(MainTable))
+            return;
+        ValorUnitario();
+        DifalItem(*MainTable, DadosNota()).AtualizaCheckDifAliquota();
+    };
+    ui_->edtIcmsDiferido->OnExit = [this] {
+        if (!EmEdicao(MainTable))
+            return;
+        AtualizacoesImposto a;
+        a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
+        VerificaSituacaoCom(a);
+    };
+    ui_->edtDifaValorCombatePobreza->OnExit = [this] {
+        if (EmEdicao(MainTable))
+            BasesPisCofinsLiminar();
+    };
     On(ui_->btnCalcularDifal, &QPushButton::clicked, [this] { btnCalcularDifalClick(); });
     ui_->chkLiberaBaseDifal->OnClick = [this] { chkLiberaBaseDifalClick(); };
 }
@@ -842,15 +865,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalcularDifalClick()
             ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The poverty fund leaves the PIS/COFINS bases of a supplier's injunction.
-    if (FornecedorLiminarExcluiICMSBasePIS(Cabecalho("CODIGO_FORNECEDOR")) == 1
-        && MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsDecimal() > platform::Decimal()) {
-        AtualizacoesImposto a;
-        a.atualiza_base_pis_cofins = true;
-        a.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
-        a.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
-        VerificaSituacaoCom(a);
-    }
+    BasesPisCofinsLiminar();
+}
+
+// The poverty fund leaves the PIS/COFINS bases of a supplier's injunction.
+void TF_Nota_Entrada_Detalhe_Item_Novo::BasesPisCofinsLiminar()
+{
+    if (FornecedorLiminarExcluiICMSBasePIS(Cabecalho("CODIGO_FORNECEDOR")) != 1
+        || MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsDecimal() <= platform::Decimal())
+        return;
+    AtualizacoesImposto a;
+    a.atualiza_base_pis_cofins = true;
+    a.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
+    a.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
+    VerificaSituacaoCom(a);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaBaseDifalClick()

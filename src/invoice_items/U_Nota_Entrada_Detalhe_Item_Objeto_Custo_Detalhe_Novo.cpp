@@ -322,7 +322,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
     ui_->gpbFrotas->setVisible(frotas_);
     MostraOrdensServico();
     ui_->lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
-    for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
+    for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo, ui_->b_equipamento})
         botao->setEnabled(true);
     for (DBEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, ui_->edtQuantidadeComb, ui_->edtKMAtual}) {
         edit->setEnabled(true);
@@ -333,7 +333,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
         verifica_conta_contabil(MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
     // A row made from a trip expense keeps its destination, value and fuel data.
     if (contexto_.LinhaDeDespesa && contexto_.LinhaDeDespesa()) {
-        for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo})
+        for (QToolButton* botao : {ui_->b_empenho, b_objeto_custo, ui_->b_equipamento})
             botao->setEnabled(false);
         for (DBEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, ui_->edtQuantidadeComb, ui_->edtKMAtual}) {
             edit->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
+#include "platform/ui/data/ControlFocus.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
@@ -115,8 +116,17 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     korva::LigaF3(ui_->DBEdit33, ui_->btnResponsavelBem);
     korva::LigaF3(ui_->DBEdit35, ui_->btnAgregado);
     cbGerarCIAP->OnClick = [this] { cbGerarCIAPClick(); };
+    DBValorCredito->OnEnter = [this] {
+        if (Item())
+            valorBaseCiapOld = Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimal();
+    };
     DBValorCredito->OnExit = [this] { DBValorCreditoExit(); };
     cbNumeroParcela->OnChange = [this] { cbNumeroParcelaChange(); };
+    OnEvent(cbNumeroParcela, QEvent::FocusOut, [this](QEvent& evento) {
+        if (IsControlExit(static_cast<QFocusEvent&>(evento)))
+            cbNumeroParcelaExit();
+        return false;
+    });
     On(bGerarParcelas, &QToolButton::clicked, [this] { bGerarParcelasClick(); });
     On(ui_->btnAdicionaLocalizacao, &QToolButton::clicked, [this] { btnAdicionaLocalizacaoClick(); });
     On(ui_->btnExcluiLocalizacao, &QToolButton::clicked, [this] { btnExcluiLocalizacaoClick(); });
@@ -229,6 +239,7 @@ void TAbaPatrimonioItem::Abre()
     const ControlePatrimonio controle = ControlePatrimonioDaCategoria(formulario_.Cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
     Operacao = controle.Controle == 1 ? controle.Operacao : QString();
     codBemOld = codBemNew = Item() ? Item()->FieldByName(QStringLiteral("CODIGO_BEM_INICIAL"))->AsString() : QString();
+    valorBaseCiapOld = Item() ? Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimal() : Decimal();
     const bool gera = controle.GeraBens();
     for (QWidget* w : {static_cast<QWidget*>(DBEdit34), static_cast<QWidget*>(ui_->lbl_DBEdit34)})
         w->setVisible(gera);
@@ -545,6 +556,9 @@ void TAbaPatrimonioItem::DBValorCreditoExit()
     }
     if (parcelas->AsInteger() == 48)
         Item()->FieldByName(QStringLiteral("VALOR_ORIGINAL_CIAP_BEM"))->SetValue(credito->Value());
+    // Passing through an unchanged credit keeps a typed instalment value.
+    if (credito->AsDecimal() == valorBaseCiapOld)
+        return;
     edtValorParcela->setText(QStringLiteral("0"));
     BaseDepreciacaoBem(*Item(), true);
     if (Operacao == u"T")
@@ -558,6 +572,23 @@ void TAbaPatrimonioItem::cbNumeroParcelaChange()
     const Decimal valor = ValorParcelaCiap(Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"))->AsDecimal(),
                                            cbNumeroParcela->currentText().toInt());
     edtValorParcela->setText(korva::FormatFloat(QStringLiteral(",0.000"), valor));
+}
+
+// A count other than 48 lets the original credit be typed (cleared while it
+// still equals the credit); 48 takes the credit as the original.
+void TAbaPatrimonioItem::cbNumeroParcelaExit()
+{
+    if (!ItemEmEdicao())
+        return;
+    auto* original = Item()->FieldByName(QStringLiteral("VALOR_ORIGINAL_CIAP_BEM"));
+    const auto* credito = Item()->FieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM"));
+    const bool quarentaOito = Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->AsInteger() == 48;
+    ui_->DBValorOriginal->setEnabled(!quarentaOito);
+    korva::DefineCor(ui_->DBValorOriginal, quarentaOito ? korva::clMenu() : korva::clWhite());
+    if (quarentaOito)
+        original->SetValue(credito->Value());
+    else if (credito->AsDecimal() == original->AsDecimal())
+        original->SetAsInteger(0);
 }
 
 void TAbaPatrimonioItem::bGerarParcelasClick()

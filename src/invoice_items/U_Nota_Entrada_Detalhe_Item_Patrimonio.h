@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/core/Decimal.h"
 
 #include <QString>
 #include <QVariant>
@@ -75,6 +76,7 @@ public:
     void cbGerarCIAPClick();
     void DBValorCreditoExit();
     void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
     void bGerarParcelasClick();
     void btnAdicionaLocalizacaoClick();
     // Closing the form: locations that do not add up to the purchase
@@ -85,6 +87,8 @@ public:
 
     // The code last entered (used when the item's assets are made).
     QString codBemOld;
+    // The CIAP credit on entering its edit.
+    platform::Decimal valorBaseCiapOld;
     QString codBemNew;
     QString Operacao;
 

@@ -7,6 +7,8 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -146,6 +148,19 @@ INSERT INTO korva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustive
     VALUES (1, 5, 6);
 INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (8960, 896, 'Caminhão')
 )SQL"));
+    // The fuel columns show for a fuel on a category that asks for the asset.
+    const auto visivel = [this](const char* campo) {
+        auto& colunas = aba_->cxGridDistribuicao->Columns();
+        for (int i = 0; i < colunas.Count(); ++i)
+            if (colunas[i]->FieldName() == QLatin1String(campo))
+                return colunas[i]->Visible();
+        return false;
+    };
+    EXPECT_FALSE(visivel("KM_ATUAL"));
+    aba_->Abre();
+    EXPECT_TRUE(visivel("KM_ATUAL"));
+    EXPECT_TRUE(visivel("QUANTIDADE_COMBUSTIVEL"));
+    EXPECT_FALSE(visivel("QUANTIDADE_OS_MANUTENCAO"));
     ScriptedDialogs dialogs;
     dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
         EXPECT_TRUE(f.Frotas());
@@ -401,6 +416,19 @@ TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
     aba_->btnDespesaClick();
     EXPECT_EQ(Linhas(), QStringLiteral("E-89=30.00"));
     ASSERT_EQ(aba_->Q_Objeto_Custo_Empenho.RecordCount(), 1);
+
+    // The expense's row keeps its destination and value: no lookup, no edit.
+    bool aberto = false;
+    dialogs->AnswerModal<DialogoCusto>([&aberto](DialogoCusto& f) {
+        aberto = true;
+        for (const char* botao : {"b_empenho", "b_objeto_custo", "b_equipamento"})
+            EXPECT_FALSE(f.findChild<QToolButton*>(QLatin1String(botao))->isEnabled()) << botao;
+        EXPECT_FALSE(f.DBEdit3->isEnabled());
+        f.Close();
+        return mrCancel;
+    });
+    aba_->b_modify_obj_custo_empenhoClick();
+    EXPECT_TRUE(aberto);
 
     dialogs->Answer(mrYes);
     aba_->b_exc_obj_custo_empenhoClick();

@@ -136,6 +136,42 @@ TEST_F(AbaPatrimonioTest, TickedCiapWithACreditGivesFortyEightInstalments)
               QStringLiteral("0"));
 }
 
+// A transfer's CIAP: a count of 10 on a credit of 100.00 shows 10,000 per
+// instalment and frees the original credit, cleared while it equals the
+// credit; passing through the unchanged credit keeps the instalment value;
+// back at 48 the original is the credit again.
+TEST_F(AbaPatrimonioTest, TransferCountOtherThan48FreesTheOriginalCredit)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'T' "
+                           "WHERE sequencial_categoria_entrada = 8950"));
+    aba_->Abre();
+    Campo("GERAR_CIAP_BEM")->SetAsInteger(1);
+    aba_->cbGerarCIAPClick();
+    EXPECT_TRUE(Campo("NUMERO_PARCELA_CIAP_BEM")->IsNull());
+    aba_->DBValorCredito->OnEnter();
+    Campo("VALOR_BASE_CIAP_BEM")->SetAsString(QStringLiteral("100.00"));
+    aba_->DBValorCreditoExit();
+    EXPECT_EQ(Campo("VALOR_ORIGINAL_CIAP_BEM")->AsDecimal(), Decimal(100));
+
+    Campo("NUMERO_PARCELA_CIAP_BEM")->SetAsInteger(10);
+    aba_->cbNumeroParcelaChange();
+    EXPECT_EQ(aba_->edtValorParcela->text(), QStringLiteral("10,000"));
+    aba_->cbNumeroParcelaExit();
+    auto* original = aba_->findChild<QWidget*>(QStringLiteral("DBValorOriginal"));
+    EXPECT_TRUE(original->isEnabled());
+    EXPECT_EQ(Campo("VALOR_ORIGINAL_CIAP_BEM")->AsDecimal(), Decimal());
+
+    aba_->edtValorParcela->setText(QStringLiteral("9,500"));
+    aba_->DBValorCredito->OnEnter();
+    aba_->DBValorCreditoExit();
+    EXPECT_EQ(aba_->edtValorParcela->text(), QStringLiteral("9,500"));
+
+    Campo("NUMERO_PARCELA_CIAP_BEM")->SetAsInteger(48);
+    aba_->cbNumeroParcelaExit();
+    EXPECT_FALSE(original->isEnabled());
+    EXPECT_EQ(Campo("VALOR_ORIGINAL_CIAP_BEM")->AsDecimal(), Decimal(100));
+}
+
 // The lists a lookup button offers and the row picked going through the
 // field's exit: models of the item's brand only; places open to any cost
 // object or bound to one where the item's assets stand.

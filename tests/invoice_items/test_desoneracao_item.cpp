@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "1000.00", "0", "MT77777777", "219.5121951", 9, "MT77777777"},
         CasoDesoneracao{"company without the demand clears", "METODO_E", "", QDate(), 0, 0, 2, 0, 0, 1, "18",
                         "1000.00", "1000.00", "0", "", "0", 0, ""},
+        CasoDesoneracao{"M, type 2, resolution: grossed up with code", "METODO_M", "", QDate(), 0, 1, 2, 0, 0, 1, "18",
+                        "1000.00", "1000.00", "0", "", "219.5121951", 9, "MT10000001"},
+        // H takes the SUFRAMA rule as M does, then the benefits as E does.
+        CasoDesoneracao{"H, valid SUFRAMA", "METODO_H", "200112345", kValida, 0, 1, 2, 0, 0, 1, "7", "1000.00",
+                        "1000.00", "0", "", "70.00", 7, ""},
+        CasoDesoneracao{"H, no resolution: unchanged", "METODO_H", "", QDate(), 0, 1, 2, 0, 0, 0, "18", "1000.00",
+                        "1000.00", "0", "", "55.00", 3, ""},
+        CasoDesoneracao{"P without SUFRAMA: benefit rules", "METODO_P", "", QDate(), 0, 1, 2, 0, 0, 1, "18", "1000.00",
+                        "1000.00", "0", "", "219.5121951", 9, "MT10000001"},
         CasoDesoneracao{"unknown method: unchanged", "OUTRO", "", QDate(), 0, 1, 2, 0, 0, 1, "18", "1000.00",
                         "1000.00", "0", "", "55.00", 3, ""}));
 

@@ -8,6 +8,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -89,6 +90,36 @@ TEST_F(DetalheAbreItemTest, ItemSavedFromTheFormKeepsItsFormColumns)
     EXPECT_EQ(Valor("SELECT detalhes || ' ' || aliquota_desoneracao FROM korva_mat.item_entrada "
                     "WHERE sequencial_item_entrada = 1"),
               "Lote de março 0.00");
+}
+
+// The save reads the detail's cost totals again first: a distribution row
+// stored meanwhile shows in the financial tab's totals.
+TEST_F(DetalheAbreItemTest, ItemSaveReadsTheDetailsCostTotalsAgain)
+{
+    lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    lista_->Show();
+    lista_->DataInicialEd->setText("01/01/2026");
+    lista_->btnLocalizaClick();
+    ASSERT_TRUE(lista_->Q_Nota_Entrada.Locate("SEQUENCIAL_NOTA_ENTRADA", 70));
+
+    ScriptedDialogs dialogos;
+    QString antes, depois;
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* distribuido = d.findChild<QLabel*>(QStringLiteral("lblDistribuidoValor"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            antes = distribuido->text();
+            Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, "
+                    "codigo_empenho, valor) VALUES (7001, 70, '1', 1234.5)");
+            item.B_GravaClick();
+            return mrNone;
+        });
+        d.Controle<QToolButton>("b_modifica_item")->click();
+        depois = distribuido->text();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_NE(antes, QStringLiteral("1.234,50"));
+    EXPECT_EQ(depois, QStringLiteral("1.234,50"));
 }
 
 // An item discount makes the invoice's discount the items' sum: the header's

@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include <optional>
+
 using namespace korva::itens_entrada;
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
@@ -49,6 +51,7 @@ struct DetalheTeste : DetalheDoItem {
         ++rateiosVerificados;
         return rateioConfere;
     }
+    void ReabreTotaisCusto() override { totaisLidosAntesDoPost = completados == 0; }
     SituacaoDetalheItem Situacao() override { return situacao; }
     QString ValidaAlmoxarifado(const QVariant& CodigoAlmoxarifado, const QVariant& CodigoEmpresa,
                                const QVariant&) override
@@ -62,6 +65,7 @@ struct DetalheTeste : DetalheDoItem {
     int completados = 0;
     int rateiosVerificados = 0;
     bool rateioConfere = true;
+    std::optional<bool> totaisLidosAntesDoPost;  // the cost totals read, and whether before the item's post
     QStringList almoxarifadosValidados;  // warehouse/company asked
     QString nomeAlmoxarifado = QStringLiteral("Câmara");
     // A stock-moving invoice without bulletins or orders, unless a case says otherwise.
@@ -666,6 +670,7 @@ TEST_F(FormularioItemTest, SaveClosesTheForm)
     });
     EXPECT_EQ(itens_->FieldByName("VALOR_FRETE")->AsInteger(), 9);
     EXPECT_EQ(itens_->State(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(detalhe_->totaisLidosAntesDoPost, std::optional<bool>(true));
 }
 
 TEST_F(FormularioItemTest, AutomaticRulesShowTheRulesButtonAndLockTheTaxFields)
@@ -1100,6 +1105,76 @@ TEST_F(FormularioItemTest, DifalTabComputesTheSplit)
         EXPECT_EQ(f.MainTable->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->AsDecimal(), D("80.00"));
         EXPECT_EQ(f.MainTable->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->AsDecimal(), D("20.00"));
     });
+}
+
+// The internal rate recalculates the rate difference only when it changed;
+// a typed difference ticks "DIF (+)" for a company that marks it by itself.
+TEST_F(FormularioItemTest, DifalRateExitsFollowWhatChanged)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal) "
+                           "VALUES (1, 1)"));
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, aliquota_icms_interno = 18, "
+                           "aliquota_estado_origem = 12, diferencial_aliquota = 99 WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* interna = f.findChild<DBEdit*>(QStringLiteral("edtAliquotaIcmsInterno"));
+        auto* diferencial = f.findChild<DBEdit*>(QStringLiteral("edtDiferencialAliquota"));
+        const auto campo = [&f](const char* nome) { return f.MainTable->FieldByName(QLatin1String(nome)); };
+        // Passing through the internal rate without changing it leaves the difference.
+        campo("DIFERENCIAL_ALIQUOTA")->SetAsInteger(99);
+        interna->OnEnter();
+        interna->OnExit();
+        EXPECT_EQ(campo("DIFERENCIAL_ALIQUOTA")->AsInteger(), 99);
+        interna->OnEnter();
+        campo("ALIQUOTA_ICMS_INTERNO")->SetAsInteger(17);
+        interna->OnExit();
+        EXPECT_EQ(campo("DIFERENCIAL_ALIQUOTA")->AsDecimal(), D("5"));
+        EXPECT_EQ(campo("CREDITA_DIFERENCIAL_ALIQUOTA")->AsInteger(), 1);
+        campo("DIFERENCIAL_ALIQUOTA")->SetAsInteger(0);
+        diferencial->OnExit();
+        EXPECT_EQ(campo("CREDITA_DIFERENCIAL_ALIQUOTA")->AsInteger(), 0);
+        campo("DIFERENCIAL_ALIQUOTA")->SetAsInteger(3);
+        diferencial->OnExit();
+        EXPECT_EQ(campo("CREDITA_DIFERENCIAL_ALIQUOTA")->AsInteger(), 1);
+    });
+}
+
+// The poverty-fund value typed on the DIFAL tab leaves the PIS/COFINS bases
+// of a supplier holding the injunction, as "Calcular" does.
+TEST_F(FormularioItemTest, PovertyFundValueLeavesTheInjunctionsPisCofinsBases)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, liminar_excluir_icms_base_pis) "
+                           "VALUES (7252, 'Liminar', 1)"));
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_icms_destacado_nfe = 10, "
+                           "possui_excecao_base_pis_cofins = 1, deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    AbreCabecalho(QStringLiteral("codigo_fornecedor = 7252"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.MainTable->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->SetAsInteger(20);
+        f.findChild<DBEdit*>(QStringLiteral("edtDifaValorCombatePobreza"))->OnExit();
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_PIS")->AsDecimal(), D("80.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_COFINS")->AsDecimal(), D("100.00"));
+    });
+}
+
+// The deferred ICMS's exit recomputes the ICMS value unless it is released.
+TEST_F(FormularioItemTest, DeferredIcmsExitRecomputesAnUnreleasedIcmsValue)
+{
+    for (const bool liberado : {false, true}) {
+        SCOPED_TRACE(liberado);
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [liberado](Form& f) {
+            f.findChild<DBCheckBox*>(QStringLiteral("chkLiberadoIcms"))->Field()->SetAsInteger(liberado ? 1 : 0);
+            f.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsInteger(99);
+            f.findChild<DBEdit*>(QStringLiteral("edtIcmsDiferido"))->OnExit();
+            EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), liberado ? D("99") : D("12.00"));
+        });
+    }
 }
 
 TEST_F(FormularioItemTest, PurchaseQuantityExitDerivesStockQuantityGoodsValueAndTotal)

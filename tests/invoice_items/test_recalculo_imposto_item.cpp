@@ -2,6 +2,7 @@
 // and the PIS/COFINS credit rate.
 #include "src/invoice_items/RecalculoImpostoItem.h"
 
+#include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/invoice_items/ArredondamentoItem.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -248,6 +249,63 @@ TEST_F(RecalculoTest, CofinsBaseFollowsThePisBaseOnlyWithoutHighlightedIcms)
     Item(QStringLiteral("base_calculo_pis = 100, base_calculo_cofins = 90, valor_icms_destacado_nfe = 12"));
     Recalcula(a);
     EXPECT_EQ(D("BASE_CALCULO_COFINS"), Decimal(90));
+}
+
+// The DIFAL edits follow the nature of operation: open for an entry from
+// another state; the rates are left alone while automatic rules decide them.
+TEST_F(RecalculoTest, DifalFieldsFollowTheNatureAndTheRules)
+{
+    const struct {
+        int cfop;
+        bool automatico;
+        bool diferencialAntes;
+        bool diferencial, internaOrigem, base;
+    } casos[] = {{2102, false, true, false, true, true},
+                 {1102, false, true, false, false, false},
+                 {2102, true, true, true, false, true},
+                 {1102, true, false, false, true, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.cfop << (c.automatico ? " automatic" : ""));
+        platform::ui::DBEdit diferencial, interna, origem, base;
+        platform::ui::DBCheckBox libera;
+        diferencial.setEnabled(c.diferencialAntes);
+        // Under the rules the rates keep the state they had.
+        interna.setEnabled(c.internaOrigem && c.automatico);
+        origem.setEnabled(c.internaOrigem && c.automatico);
+        controles_.DiferencialAliquota = &diferencial;
+        controles_.AliquotaIcmsInterno = &interna;
+        controles_.AliquotaEstadoOrigem = &origem;
+        controles_.BaseDiferencialAliquota = &base;
+        controles_.LiberaBaseDiferencial = &libera;
+        Item(QStringLiteral("codigo_natureza_operacao = %1").arg(c.cfop));
+        configura_ = [&c](RecalculoImpostoItem& r) { r.vImpostoEntradaAutomatico = c.automatico; };
+        Recalcula({});
+        EXPECT_EQ(diferencial.isEnabled(), c.diferencial);
+        EXPECT_EQ(interna.isEnabled(), c.internaOrigem);
+        EXPECT_EQ(origem.isEnabled(), c.internaOrigem);
+        EXPECT_EQ(base.isEnabled(), c.base);
+        EXPECT_EQ(libera.isEnabled(), c.base);
+    }
+    controles_ = {};
+}
+
+// The deferred ICMS is typed only for a code with deferral; any other code
+// zeroes it.
+TEST_F(RecalculoTest, DeferredIcmsFollowsTheCodesDeferral)
+{
+    for (const char* cst : {"051", "000"}) {
+        SCOPED_TRACE(cst);
+        Item(QStringLiteral("codigo_situacao_tributaria = '%1', icms_diferido = 40").arg(QLatin1String(cst)));
+        platform::ui::DBEdit diferido;
+        diferido.SetDataSource(&fonte_);
+        diferido.SetDataField(QStringLiteral("ICMS_DIFERIDO"));
+        controles_.IcmsDiferido = &diferido;
+        Recalcula({});
+        const bool comDiferimento = QLatin1String(cst) == QLatin1String("051");
+        EXPECT_EQ(diferido.isEnabled(), comDiferimento);
+        EXPECT_EQ(D("ICMS_DIFERIDO"), comDiferimento ? Decimal(40) : Decimal());
+        controles_.IcmsDiferido = nullptr;
+    }
 }
 
 TEST_F(RecalculoTest, RetainedStFormat)

@@ -40,6 +40,9 @@ public:
     // The item's cost split holds (its own message when not); asked before
     // the changes of an item with cost duties are dropped.
     virtual bool VerificaRateioItem() = 0;
+    // The detail's cost totals (distributed and still to distribute) are
+    // read again for the invoice; the item's save asks first.
+    virtual void ReabreTotaisCusto() = 0;
     // The header's discount edit is typed only while no item has a discount.
     virtual void HabilitaDescontoNota(bool /*Habilita*/) {}
     // Read each time the form shows an item.
