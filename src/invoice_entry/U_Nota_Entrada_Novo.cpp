@@ -59,6 +59,8 @@ constexpr int kLarguraPesquisaCodigo = 50;
 // Money and weights as the list shows them.
 const char* const kFormatoValor[] = {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS",
                                      "VALOR_TOTAL", "VALOR_IPI", "VALOR_SERVICO", "VALOR_TITULO"};
+// The key typed in groups; only its digits are stored.
+const char kMascaraChaveAcesso[] = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 const char* const kFormatoQuantidade[] = {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"};
 
 // Columns of the invoice grid: field and title.
@@ -453,9 +455,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
 
 void TF_Nota_Entrada_Novo::AplicaFormatosNotas(platform::db::Query& Notas) const
 {
-    if (CodigoPaisEmpresa().toInt() == 5860 && Q_NotaEntradaParametro.Active())
-        Notas.FieldByName("NOTA_ENTRADA")->DisplayFormat =
-            Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+    if (CodigoPaisEmpresa().toInt() == 5860 && Q_NotaEntradaParametro.Active()) {
+        const QString mascara = Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+        Notas.FieldByName("NOTA_ENTRADA")->DisplayFormat = mascara;
+        Notas.FieldByName("NOTA_ENTRADA")->EditMask = mascara;
+    }
+    Notas.FieldByName("CHAVE_ACESSO_NFE")->EditMask = QLatin1String(kMascaraChaveAcesso);
     for (const char* campo : kFormatoValor)
         Notas.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
     for (const char* campo : kFormatoQuantidade)

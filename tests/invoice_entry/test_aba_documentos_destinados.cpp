@@ -486,6 +486,8 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatest
             EXPECT_EQ(q.FieldByName(QLatin1String(valor))->DisplayFormat, QStringLiteral("###,###,##0.00")) << valor;
         for (const char* quantidade : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "QUANTIDADE_VOLUMES"})
             EXPECT_EQ(q.FieldByName(QLatin1String(quantidade))->DisplayFormat, QStringLiteral(",0.00")) << quantidade;
+        EXPECT_EQ(q.FieldByName("CHAVE_ACESSO_NFE")->EditMask,
+                  QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
         QStringList titulos;
         for (int i = 0; i < janela.grd_NotasEntrada->Columns().Count(); ++i)
             titulos << janela.grd_NotasEntrada->Columns()[i]->Title().Caption();

@@ -393,6 +393,26 @@ TEST_F(ListaNotaEntradaTest, ParametrosDaEmpresaSaoLidosAoMostrar)
     EXPECT_FALSE(lista.v_AprovacaoTituloPagar);
 }
 
+TEST_F(ListaNotaEntradaTest, MascarasDoNumeroEDaChave)
+{
+    ScriptedDialogs dialogos;
+    const QString mascaraChave = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    {
+        auto& lista = AbreLista();
+        EXPECT_TRUE(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->EditMask.isEmpty());
+        EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("CHAVE_ACESSO_NFE")->EditMask, mascaraChave);
+        delete lista_;
+        lista_ = nullptr;
+    }
+    // Where the company's country numbers documents by a mask, the number takes it.
+    Executa("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000'");
+    auto& lista = AbreLista();
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat, "000-000-0000000");
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->EditMask, "000-000-0000000");
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("VALOR_TOTAL")->DisplayFormat, "###,###,##0.00");
+}
+
 TEST_F(ListaNotaEntradaTest, ComATelaDesligadaMostraOErroEFecha)
 {
     ScriptedDialogs dialogos;
