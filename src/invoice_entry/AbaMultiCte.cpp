@@ -43,6 +43,7 @@ TAbaMultiCte::TAbaMultiCte(QWidget* parent) : QWidget(parent)
     Ui::TAbaMultiCte ui;
     ui.setupUi(this);
     cxDataInicialMultiCTE = ui.cxDataInicialMultiCTE;
+    lbPeriodoEmissaoMultiCTE = ui.lbPeriodoEmissaoMultiCTE;
     cxDataFinalMultiCTE = ui.cxDataFinalMultiCTE;
     btnPosicinarInconcistencia = ui.btnPosicinarInconcistencia;
     btnImportarMultiCTE = ui.btnImportarMultiCTE;

@@ -44,6 +44,7 @@ public:
 
     platform::ui::DateEdit* cxDataInicialMultiCTE = nullptr;
     platform::ui::DateEdit* cxDataFinalMultiCTE = nullptr;
+    QLabel* lbPeriodoEmissaoMultiCTE = nullptr;
     QToolButton* btnPosicinarInconcistencia = nullptr;
     QToolButton* btnImportarMultiCTE = nullptr;
     platform::ui::DBGrid* grd_MultiCTE = nullptr;

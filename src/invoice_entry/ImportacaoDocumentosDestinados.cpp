@@ -206,6 +206,9 @@ bool ImportaDocumentosMarcados(const std::vector<DocumentoDestinadoMarcado>& Doc
                                 CorMensagem::Vermelho);
         return false;
     }
+    // Whatever is pending on the connection is left to its owner: committing it
+    // here would store another window's half-done save. The import window's
+    // save frames its own work and joins an open transaction under a savepoint.
     Quadro.Limpa();
     for (const DocumentoDestinadoMarcado& d : Documentos) {
         if (!d.marcado || d.situacao != kAutorizada)

@@ -189,8 +189,10 @@ void TF_Nota_Entrada_ExportarXml::AbreNotas()
     Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_FINAL"))
         ->SetAsDateTime(QDateTime(korva::StrToDateDef(DataFinalEd->text(), hoje), QTime()));
     Q_Nota_Entrada.Open();
-    for (const char* campo : {"VALOR_TOTAL"})
-        Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
+    if (FormatosDaLista)
+        FormatosDaLista(Q_Nota_Entrada);
+    else
+        Q_Nota_Entrada.FieldByName("VALOR_TOTAL")->DisplayFormat = QStringLiteral("###,###,##0.00");
 }
 
 void TF_Nota_Entrada_ExportarXml::marcaTodos(int Valor) { MarcaLinhas(Q_Nota_Entrada, QStringLiteral("CHECK"), Valor); }

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_DetailGrid5.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -34,6 +35,8 @@ public:
     void AtualizaDados();
     // The company of the invoice list the window was opened from.
     qint64 EmpresaDaLista = 0;
+    // The list's number formats, applied at every reopen of the invoices.
+    std::function<void(platform::db::Query&)> FormatosDaLista;
 
     void B_GravaClick() override;
     void Combo_EmpresaCloseUp();

@@ -59,6 +59,8 @@ constexpr int kLarguraPesquisaCodigo = 50;
 // Money and weights as the list shows them.
 const char* const kFormatoValor[] = {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS",
                                      "VALOR_TOTAL", "VALOR_IPI", "VALOR_SERVICO", "VALOR_TITULO"};
+// The key typed in groups; only its digits are stored.
+const char kMascaraChaveAcesso[] = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 const char* const kFormatoQuantidade[] = {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"};
 
 // Columns of the invoice grid: field and title.
@@ -177,6 +179,8 @@ SELECT 0, '<Todas>', NULL
     btnPesquisaEmitente = ui.btnPesquisaEmitente;
     grd_NotasEntrada = ui.grd_NotasEntrada;
     btn_ExportaExcelNotaEntrada = ui.btn_ExportaExcelNotaEntrada;
+    tsImportacaoXML = ui.tsImportacaoXML;
+    tsMultiCte = ui.tsMultiCte;
     ConfiguraGrade();
     LigaControles();
     MontaAbasDocumentos();
@@ -196,18 +200,9 @@ void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
     On(btn_ExportaExcelNotaEntrada, &QToolButton::clicked, this,
        &TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick);
 
-    // The company box and the search box serve the three tabs.
-    auto* pnFiltro = tsNotasEntrada->findChild<QWidget*>(QStringLiteral("pnFiltro"));
-    tsNotasEntrada->layout()->removeWidget(pnFiltro);
-    static_cast<QBoxLayout*>(pgPrincipal->parentWidget()->layout())->insertWidget(0, pnFiltro);
-
-    tsImportacaoXML = new TAbaDocumentosDestinados(pgPrincipal);
-    pgPrincipal->addTab(tsImportacaoXML, QStringLiteral("Importação XML"));
     tsImportacaoXML->OnLocaliza = [this] { btnLocalizaClick(); };
     tsImportacaoXML->EmpresaLista = [this] { return EmpresaDaCaixa(); };
     tsImportacaoXML->OnExportarXml = [this] { cxButton2Click(); };
-    tsMultiCte = new TAbaMultiCte(pgPrincipal);
-    pgPrincipal->addTab(tsMultiCte, QStringLiteral("Multi CTe"));
     tsMultiCte->OnLocaliza = [this] { btnLocalizaClick(); };
     tsMultiCte->EmpresaLista = [this] { return EmpresaDaCaixa(); };
     tsMultiCte->OnPosiciona = [this](const QString& chave, bool temNota, const QString& situacao) {
@@ -455,13 +450,21 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
         Q_ConfigKorva.Open();
     const qint64 empresa = EmpresaDaCaixa();
     LeParametrosEmpresa(empresa != 0 ? empresa : korva::RetornaEmpresa().toLongLong());
-    if (CodigoPaisEmpresa().toInt() == 5860)
-        Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat =
-            Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+    AplicaFormatosNotas(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::AplicaFormatosNotas(platform::db::Query& Notas) const
+{
+    if (CodigoPaisEmpresa().toInt() == 5860 && Q_NotaEntradaParametro.Active()) {
+        const QString mascara = Q_NotaEntradaParametro.FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+        Notas.FieldByName("NOTA_ENTRADA")->DisplayFormat = mascara;
+        Notas.FieldByName("NOTA_ENTRADA")->EditMask = mascara;
+    }
+    Notas.FieldByName("CHAVE_ACESSO_NFE")->EditMask = QLatin1String(kMascaraChaveAcesso);
     for (const char* campo : kFormatoValor)
-        Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
+        Notas.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("###,###,##0.00");
     for (const char* campo : kFormatoQuantidade)
-        Q_Nota_Entrada.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral(",0.00");
+        Notas.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral(",0.00");
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll()
@@ -628,6 +631,7 @@ void TF_Nota_Entrada_Novo::cxButton2Click()
     janela->DataInicialEd->setText(hoje);
     janela->DataFinalEd->setText(hoje);
     janela->EmpresaDaLista = EmpresaDaCaixa();
+    janela->FormatosDaLista = [this](platform::db::Query& notas) { AplicaFormatosNotas(notas); };
     janela->AtualizaDados();
     const std::pair<QChar, QLabel*> legendas[] = {{u'A', janela->lbAbertas},    {u'V', janela->lbAdvertencias},
                                                   {u'D', janela->lbDivergentes}, {u'C', janela->lbCanceladas},
@@ -667,9 +671,12 @@ void TF_Nota_Entrada_Novo::Word_SearchChange()
 {
     const bool porChave = !Word_Search->text().trimmed().isEmpty()
                           && CampoPesquisa(ComboCampo->currentIndex()) == CampoPesquisa::ChaveAcesso;
-    for (QWidget* controle : std::initializer_list<QWidget*>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
-                                                              CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd,
-                                                              lbSituacao, lbPeriodoEntrada})
+    // The periods of the three tabs: a key is found whatever its date.
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia, CkbCanceladas, CkbDenegadas, DataInicialEd,
+             DataFinalEd, lbSituacao, lbPeriodoEntrada, tsImportacaoXML->cxDataInicial, tsImportacaoXML->cxDataFinal,
+             tsImportacaoXML->lbPeriodoEmissao, tsMultiCte->cxDataInicialMultiCTE, tsMultiCte->cxDataFinalMultiCTE,
+             tsMultiCte->lbPeriodoEmissaoMultiCTE})
         controle->setEnabled(!porChave);
 }
 

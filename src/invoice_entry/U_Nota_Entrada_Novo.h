@@ -62,6 +62,9 @@ public:
     // The ellipsis of the "MDe" column: the manifest history of the invoice's key.
     void HistoricoManifestoClick();
 
+    // The list's number formats on a query of invoice headers.
+    void AplicaFormatosNotas(platform::db::Query& Notas) const;
+
     // The status box of a situation code (nullptr for an unknown code).
     QCheckBox* CaixaSituacao(QChar Codigo) const;
     // The company of the company box; 0 for "<Todas>".

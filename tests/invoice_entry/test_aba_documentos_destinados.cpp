@@ -299,6 +299,7 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesEx
         janela.DataInicialEd->setText(QStringLiteral("01/01/2026"));
         janela.AtualizaDados();
         EXPECT_EQ(janela.Q_Nota_Entrada.RecordCount(), 3);
+        EXPECT_THROW(janela.B_GravaClick(), platform::EAbort);
         janela.b_SelecionarTodos->click();
         dialogos->Answer(mrYes);
         janela.B_GravaClick();
@@ -308,11 +309,15 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportFilesByTaxNumberAndMonthAndLeavesEx
         janela.Combo_EmpresaCloseUp();
         janela.b_SelecionarTodos->click();
         EXPECT_THROW(janela.B_GravaClick(), platform::EAbort);
+        // A date changed: the box goes back to the list's company and its folder.
+        Q_EMIT janela.DataFinalEd->editingFinished();
+        EXPECT_NE(janela.Combo_Empresa->currentText(), QStringLiteral("<Todas>"));
+        EXPECT_EQ(janela.lbCaminho->text(), base.path());
         return mrCancel;
     });
     lista.tsImportacaoXML->cxButton2->click();
     EXPECT_EQ(dialogos->Texts(),
-              (QStringList{"Deseja exportar o arquivo XML das Notas selecionadas?",
+              (QStringList{"Não há notas fiscais selecionadas.", "Deseja exportar o arquivo XML das Notas selecionadas?",
                            "Arquivos exportados com sucesso no caminho \"" + base.path() + "\"!",
                            "É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais."}));
     const auto conteudo = [](const QString& caminho) {
@@ -476,6 +481,13 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatest
             EXPECT_NE(q.FindField(QLatin1String(coluna)), nullptr) << coluna;
         EXPECT_EQ(q.FieldByName("MDE")->AsString(), QStringLiteral("Sim/Confirmado"));
         EXPECT_EQ(q.FieldByName("ULTIMO_EVENTO")->AsString(), QStringLiteral("Confirmação da Operação"));
+        // The list's formats, after every reopen.
+        for (const char* valor : {"TOTAL_PRODUTOS", "VALOR_TOTAL", "VALOR_IPI", "FRETE", "VALOR_TITULO"})
+            EXPECT_EQ(q.FieldByName(QLatin1String(valor))->DisplayFormat, QStringLiteral("###,###,##0.00")) << valor;
+        for (const char* quantidade : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "QUANTIDADE_VOLUMES"})
+            EXPECT_EQ(q.FieldByName(QLatin1String(quantidade))->DisplayFormat, QStringLiteral(",0.00")) << quantidade;
+        EXPECT_EQ(q.FieldByName("CHAVE_ACESSO_NFE")->EditMask,
+                  QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
         QStringList titulos;
         for (int i = 0; i < janela.grd_NotasEntrada->Columns().Count(); ++i)
             titulos << janela.grd_NotasEntrada->Columns()[i]->Title().Caption();

@@ -283,6 +283,16 @@ std::vector<CasoRecusa> CasosRecusa()
          "A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\nNão é "
          "possível gravar a nota.",
          mtError},
+        {"RecepcaoDaNotaNaoVinculada",
+         [](CabecalhoTest& t) {
+             auto& r = static_cast<RecusaTest&>(t);
+             r.C().fluxoEntrada = "EN";
+             r.F("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(7);
+             r.Sql("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_documento, "
+                   "numero_nota_entrada, serie, id_entidade, data_recepcao) VALUES (32, 1, 'N', 500, '1', 10, "
+                   "DATE '2026-03-10')");
+         },
+         "Não existe recepção para esta nota. É necessário recepcionar a mercadoria.", mtError},
         {"CategoriaExigeRecepcao",
          [](CabecalhoTest& t) { static_cast<RecusaTest&>(t).F("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(7); },
          "A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\nInforme "
@@ -297,6 +307,21 @@ std::vector<CasoRecusa> CasosRecusa()
          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
          "configurá-la no cadastro de Plano de Contas! ",
          mtError},
+        {"DevolucaoComplementarFechadaSemAOrigem",
+         [](CabecalhoTest& t) {
+             auto& r = static_cast<RecusaTest&>(t);
+             r.D().HabilitaFornecedorOuCliente(1);
+             r.F("CODIGO_FORNECEDOR")->Clear();
+             r.F("CODIGO_CLIENTE")->SetAsInteger(200);
+             r.F("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(5);
+             r.F("NOME_CATEGORIA")->SetAsString("Complemento de devolução");
+             r.F("NOTA_COMPLEMENTO")->SetAsInteger(77);
+             r.F("SERIE_COMPLEMENTO")->SetAsString("1");
+             r.F("SITUACAO")->SetAsString("F");
+         },
+         "A categoria Informada (Complemento de devolução) é do tipo \"Nota de Complemento\" e necessita da NF de "
+         "Origem. \nA NF informada (77-1) não existe.",
+         mtWarning},
         {"CategoriaExigeOrdemDeAnimais",
          [](CabecalhoTest& t) {
              auto& r = static_cast<RecusaTest&>(t);

@@ -1,6 +1,7 @@
 #include "tests/invoice_entry/DocumentosDestinadosFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "src/invoice_entry/ImportacaoDocumentosDestinados.h"
@@ -234,6 +235,19 @@ TEST_F(ImportacaoDestinadosTest, ElevenMarkedAreRefusedTenAreHandledAndNonAuthor
     quadro.linhas.clear();
     EXPECT_FALSE(ImportaDocumentosMarcados(documentos, 1, quadro, importador));
     EXPECT_EQ(quadro.Textos(), QStringList{"Nenhuma nota foi selecionada para gerar a entrada!"});
+}
+
+TEST_F(ImportacaoDestinadosTest, APendingTransactionIsLeftToItsOwnerNotCommittedByTheRun)
+{
+    {
+        platform::db::Transaction pendente(Data_Base());
+        GuardaXml(Chave(1), Amostra(kNfeProc));
+        EXPECT_TRUE(ImportaDocumentosMarcados({Marcado(Chave(1))}, 1, quadro, importador));
+        EXPECT_EQ(importador.mostradas.size(), 1);
+        EXPECT_TRUE(Data_Base().InTransaction());
+    }
+    // The owner gave up its work: nothing of it was stored by the run.
+    EXPECT_EQ(korva::test::QueryValue("SELECT count(*) FROM korva_fis.mde_xmlnfe"), "0");
 }
 
 TEST_F(ImportacaoDestinadosTest, MissingXmlOrRefusingEventSkipsTheRowWithTwoLines)

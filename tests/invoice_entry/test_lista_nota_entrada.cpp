@@ -5,7 +5,11 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/forms/C_FiltroGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "platform/ui/data/DateEdit.h"
+#include "src/invoice_entry/AbaDocumentosDestinados.h"
+#include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 
 #include <QAction>
@@ -175,11 +179,33 @@ TEST_F(ListaNotaEntradaTest, PesquisaPorChaveIgnoraSituacaoEPeriodoEDesligaOsFil
     EXPECT_FALSE(lista.CkbAbertas->isEnabled());
     EXPECT_FALSE(lista.DataInicialEd->isEnabled());
     EXPECT_TRUE(lista.ChkAgAnalise->isEnabled());
+    // The other tabs' periods too: the key search ignores them as well.
+    for (const QWidget* periodo : std::initializer_list<const QWidget*>{
+             lista.tsImportacaoXML->cxDataInicial, lista.tsImportacaoXML->cxDataFinal, lista.tsImportacaoXML->lbPeriodoEmissao,
+             lista.tsMultiCte->cxDataInicialMultiCTE, lista.tsMultiCte->cxDataFinalMultiCTE,
+             lista.tsMultiCte->lbPeriodoEmissaoMultiCTE})
+        EXPECT_FALSE(periodo->isEnabled()) << periodo->objectName().toStdString();
     lista.ComboOperador->setCurrentText("Iniciado");
     lista.btnLocalizaClick();
     EXPECT_EQ(Listadas(), (QList<int>{21}));
     lista.Word_Search->clear();
     EXPECT_TRUE(lista.CkbAbertas->isEnabled());
+    EXPECT_TRUE(lista.tsMultiCte->cxDataInicialMultiCTE->isEnabled());
+}
+
+TEST_F(ListaNotaEntradaTest, SeloDeNotaImportadaSegueALinhaCorrente)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2");
+    auto& lista = AbreLista();
+    auto* selo = F_Nota_Entrada_Detalhe_Novo->findChild<QWidget*>(QStringLiteral("imgChaveValidaSefaz"));
+    ASSERT_NE(selo, nullptr);
+    auto& q = lista.Q_Nota_Entrada;
+    const std::pair<int, bool> linhas[] = {{2, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& [nota, importada] : linhas) {
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota, {}));
+        EXPECT_EQ(!selo->isHidden(), importada) << nota;
+    }
 }
 
 TEST_F(ListaNotaEntradaTest, DocumentoNaoNumericoERecusadoComONomeDoCampo)
@@ -242,6 +268,16 @@ TEST_F(ListaNotaEntradaTest, EscolherOCampoAjustaOperadorEPesquisa)
     lista.Word_Search->setText("abc");
     lista.Word_SearchExit();
     EXPECT_TRUE(lista.lbEmitente->text().isEmpty());
+
+    // "Pesquisar Emitente": the chosen supplier's code fills the box and names it.
+    ASSERT_NE(F_PesquisaGlobal5Report, nullptr);
+    dialogos->AnswerModal<TF_PesquisaGlobal5Report>([](TF_PesquisaGlobal5Report& f) {
+        EXPECT_TRUE(f.Query.Locate(QStringLiteral("Código"), 103));
+        return mrOk;
+    });
+    lista.btnPesquisaEmitente->click();
+    EXPECT_EQ(lista.Word_Search->text(), "103");
+    EXPECT_EQ(lista.lbEmitente->text(), "Transportes Goiás");
 }
 
 TEST_F(ListaNotaEntradaTest, TodasAsEmpresasListaAsPermitidasMasRecusaNovo)
@@ -355,6 +391,26 @@ TEST_F(ListaNotaEntradaTest, ParametrosDaEmpresaSaoLidosAoMostrar)
     EXPECT_EQ(lista.tipo_ambiente, 1);
     EXPECT_EQ(lista.tipo_emissor, 2);
     EXPECT_FALSE(lista.v_AprovacaoTituloPagar);
+}
+
+TEST_F(ListaNotaEntradaTest, MascarasDoNumeroEDaChave)
+{
+    ScriptedDialogs dialogos;
+    const QString mascaraChave = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    {
+        auto& lista = AbreLista();
+        EXPECT_TRUE(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->EditMask.isEmpty());
+        EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("CHAVE_ACESSO_NFE")->EditMask, mascaraChave);
+        delete lista_;
+        lista_ = nullptr;
+    }
+    // Where the company's country numbers documents by a mask, the number takes it.
+    Executa("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000'");
+    auto& lista = AbreLista();
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->DisplayFormat, "000-000-0000000");
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("NOTA_ENTRADA")->EditMask, "000-000-0000000");
+    EXPECT_EQ(lista.Q_Nota_Entrada.FieldByName("VALOR_TOTAL")->DisplayFormat, "###,###,##0.00");
 }
 
 TEST_F(ListaNotaEntradaTest, ComATelaDesligadaMostraOErroEFecha)
