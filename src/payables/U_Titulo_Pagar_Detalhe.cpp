@@ -1,5 +1,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "src/payables/PrazoMinimoTitulo.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -21,6 +23,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/PrazoMinimoTitulo.h"
 #include "src/payables/RegrasCamposTitulo.h"
 #include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -31,7 +34,10 @@
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -1060,12 +1066,61 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
             return;
         }
     }
-    if (AtivaOuDesativa && !JanelaNotaAberta())
-        Verifica_Rateio();
+    if (AtivaOuDesativa) {
+        if (!JanelaNotaAberta())
+            Verifica_Rateio();
+        if (gerou_parcela == 1)
+            PesquisaListaAposParcelas();
+        const bool pendente = t.CachedUpdates() && (t.UpdatesPending() || korva::RegistroAlterado(&t));
+        if (pendente && !Editado() && !PrazoMinimoAoFechar()) {
+            action = caNone;
+            return;
+        }
+    }
     ui_->Label3->setText(QStringLiteral("Emissão"));
     HabilitaCamposAoFechar();
     if (Editado())
         t.Cancel();
+}
+
+// After instalments were generated the list shows the open titles of every company.
+void TF_Titulo_Pagar_Detalhe::PesquisaListaAposParcelas()
+{
+    lista_.Q_TituloPagar.Close();
+    lista_.Q_TituloPagar.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+    lista_.Combo_Empresa->setCurrentIndex(lista_.Combo_Empresa->findData(0));
+    lista_.CheckBox1->setChecked(true);
+    lista_.CheckBox2->setChecked(false);
+    lista_.CheckBox3->setChecked(false);
+    lista_.ComboBox1->setCurrentIndex(lista_.ComboBox1->count() > 0 ? 0 : -1);
+    lista_.ComboBox2->setCurrentIndex(lista_.ComboBox2->count() > 0 ? 0 : -1);
+    lista_.Word_Search->clear();
+    lista_.B_Pesquisa->click();
+}
+
+// A stored but uncommitted title (goods-return mode) keeps the smallest term
+// of its collection place or commitments, unless it came from a conversion.
+bool TF_Titulo_Pagar_Detalhe::PrazoMinimoAoFechar()
+{
+    Query& t = Titulo();
+    const korva::titulo_pagar::PrazoTitulo prazo = korva::titulo_pagar::PrazoDoTitulo(
+        t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(), t.FieldByName("CODIGO_EMPRESA")->Value(),
+        t.FieldByName("CODIGO_EMPRESA_LOCAL")->Value(), t.FieldByName("DATA_EMISSAO")->AsDateTime().date(),
+        t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date());
+    if (!prazo.AbaixoDoMinimo())
+        return true;
+    Q_Conversao.Close();
+    Q_Conversao.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_Conversao.Open();
+    if (!Q_Conversao.IsEmpty())
+        return true;
+    MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(prazo.minimo), mtInformation,
+               {mbOK});
+    PageControl1->setCurrentWidget(ui_->TabSheet1);
+    if (DBDateEdit2->isEnabled())
+        DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaCamposAoFechar()

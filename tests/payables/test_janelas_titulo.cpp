@@ -10,11 +10,13 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/payables/PrazoMinimoTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -518,6 +520,197 @@ TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
               (QStringList{QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"),
                            QStringLiteral("Usuário não possui permissão para adicionar a Distribuição Financeira de "
                                           "Títulos Aprovados ou Vistados !")}));
+}
+
+// Goods-return mode stores the title on closing without committing it: the
+// collection place's minimum term is then checked, except for a title made by
+// a conversion.
+TEST_F(JanelasTituloTest, PrazoMinimoAoFecharNaDevolucao)
+{
+    Executa("TRUNCATE korva_fin.item_conversao_pagar, korva_fin.conversao_titulo_pagar CASCADE;"
+            "INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 30)");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    lista_->utiliza_devolucao = 1;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentIndex(2);
+        Digita(d.DBEdit7, QStringLiteral("1234"));
+        dialogos->Answer(mrYes);
+        d.Close();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(d.PageControl1->currentIndex(), 0);
+
+        Executa("INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao) VALUES (1);"
+                "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+                "  sequencial_titulo_destino) VALUES (1, 4, 5)");
+        dialogos->Answer(mrNo);
+        d.Close();
+        EXPECT_FALSE(d.IsShowingModal());
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("O prazo de vencimento deve ser maior que 30 dias!")), 1);
+    Executa("TRUNCATE korva_fin.item_conversao_pagar, korva_fin.conversao_titulo_pagar CASCADE");
+}
+
+// The minimum of the collection place, replaced by the smallest minimum of the
+// commitments of the title's stored cost rows when they have one.
+TEST_F(JanelasTituloTest, PrazoMinimoDoLocalOuDosEmpenhos)
+{
+    struct Caso {
+        const char* local;
+        const char* empenhos;
+        int minimo;
+        bool abaixo;
+    } casos[] = {
+        {"NULL", "", 0, false},                      // no parameters: no minimum, no term
+        {"30", "", 30, true},                        // 19 days against 30
+        {"15", "", 15, false},
+        {"30", "(1, '77', 10), (1, '88', 12)", 10, false},  // the smallest commitment minimum
+        {"5", "(1, '77', 25)", 25, true},
+        {"30", "(1, '77', -1)", 30, true},           // a negative minimum replaces nothing
+        {"30", "(1, '77', 0)", 0, false},
+        {"30", "(2, '77', 5)", 30, true},            // another company's parameter set
+        {"30", "(1, '99', 5)", 30, true},            // a commitment the title does not use
+    };
+    GravaTitulo(5, "DATE '2024-05-20'");
+    Executa("TRUNCATE korva_fin.custo_titulo_pagar, korva_fin.parametros_empenho;"
+            "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+            "  valor) VALUES (1, 5, 77, 600), (2, 5, 88, 400)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.local) + " " + c.empenhos);
+        Executa(QStringLiteral("TRUNCATE korva_fin.parametros, korva_fin.parametros_empenho;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, id_parametro, dias_minimo_vencimento) "
+                               "  VALUES (2, 2, 1);")
+                + (QLatin1String(c.local) == QLatin1String("NULL")
+                       ? QString()
+                       : QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, id_parametro, "
+                                        "dias_minimo_vencimento) VALUES (1, 1, %1);")
+                             .arg(QLatin1String(c.local)))
+                + (*c.empenhos ? QStringLiteral("INSERT INTO korva_fin.parametros_empenho VALUES %1")
+                                     .arg(QLatin1String(c.empenhos))
+                               : QString()));
+        const auto prazo = korva::titulo_pagar::PrazoDoTitulo(5, 1, 1, QDate(2024, 5, 1), QDate(2024, 5, 20));
+        EXPECT_EQ(prazo.minimo, c.minimo);
+        EXPECT_EQ(prazo.AbaixoDoMinimo(), c.abaixo);
+    }
+    Executa("TRUNCATE korva_fin.custo_titulo_pagar, korva_fin.parametros_empenho, korva_fin.parametros");
+}
+
+// A withheld-tax title of an open invoice: the title's fields are locked, the
+// observations, the modify buttons and the occurrences stay usable.
+TEST_F(JanelasTituloTest, TituloDeImpostoRetidoSoObservacoesEOcorrencias)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "sequencial_tributacao_entrada = 77");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        const auto botao = [&d](const char* nome) { return d.findChild<QPushButton*>(QLatin1String(nome)); };
+        EXPECT_TRUE(d.DBEdit1->ReadOnly() || !d.DBEdit1->isEnabled());
+        EXPECT_TRUE(d.DBEdit7->ReadOnly() || !d.DBEdit7->isEnabled());
+        for (const char* nome : {"b_adiciona", "b_parcela", "b_exclui"})
+            EXPECT_FALSE(botao(nome)->isEnabled()) << nome;
+        for (const char* nome : {"b_modifica", "SpeedButton2", "SpeedButton3", "b_add_ocorrencia", "b_del_ocorrencia"})
+            EXPECT_TRUE(botao(nome)->isEnabled()) << nome;
+        for (const char* nome : {"edmObservacao", "edmObservacaoPagEletronico"}) {
+            auto* memo = d.findChild<DBMemo*>(QLatin1String(nome));
+            EXPECT_TRUE(memo->isEnabled() && !memo->ReadOnly()) << nome;
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// The save refuses a title without number or species, each with its own
+// message, and stores nothing; the window stays open.
+TEST_F(JanelasTituloTest, SalvarSemNumeroOuEspecieNaoGrava)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    const struct {
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {"NUMERO_TITULO", "Numero do Titulo Precisa Ser Preenchido !"},
+        {"CODIGO_ESPECIE", "Espécie de Título não permitida para o usuário! Por favor, verifique!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const char* campo = c.campo;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&dialogos, campo, this](TF_Titulo_Pagar_Detalhe& d) {
+            Digita(d.DBEdit7, QStringLiteral("777"));
+            Campo(campo)->Clear();
+            d.B_GravaClick();
+            EXPECT_TRUE(d.IsShowingModal());
+            dialogos->Answer(mrNo);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_TRUE(dialogos->Texts().contains(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(Valor("SELECT valor || '/' || numero_titulo FROM korva_fin.titulo_pagar"), QStringLiteral("1000.00/5"));
+    }
+}
+
+// A title whose cheque was requested says so each time the window shows it;
+// generating instalments without a value is refused before anything is stored.
+TEST_F(JanelasTituloTest, PedidoDeChequeAvisadoACadaAberturaEParcelasPedemValor)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "pedido_cheque = 1");
+    const QString aviso = QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !");
+    for (int vez = 1; vez <= 2; ++vez) {
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([vez](TF_Titulo_Pagar_Detalhe& d) {
+            if (vez == 2) {
+                const QString valor = d.DBEdit7->text();
+                d.DBEdit7->clear();
+                d.b_parcela->click();
+                EXPECT_TRUE(d.DBEdit7->hasFocus());
+                d.DBEdit7->setText(valor);
+            }
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts().count(aviso), 1) << vez;
+        EXPECT_EQ(dialogos->Texts().contains(QStringLiteral("Valor deve ser digitado !")), vez == 2);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) || '/' || max(valor) FROM korva_fin.titulo_pagar"), QStringLiteral("1/1000.00"));
+}
+
+// Leaving the due date empty stops there; a discount date after the due date
+// is cleared, one on the due date itself stays.
+TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "desconto = 10");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 21), QTime()));
+        d.DBDateEdit4->OnExit();
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 20), QTime()));
+        d.DBDateEdit3->OnExit();
+        EXPECT_EQ(Campo("DATA_DESCONTO")->AsDateTime().date(), QDate(2024, 5, 20));
+        Campo("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 19), QTime()));
+        d.DBDateEdit3->OnExit();
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        Campo("DATA_VENCIMENTO")->Clear();
+        EXPECT_THROW(d.DBDateEdit3->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+                                          "Vencimento do Título!"),
+                           QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+                                          "Vencimento do Título!"),
+                           QStringLiteral("Atenção! Informe a data de vencimento! "),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    EXPECT_EQ(Valor("SELECT data_vencimento || '/' || coalesce(data_desconto::text, '-') FROM korva_fin.titulo_pagar"),
+              QStringLiteral("2024-05-20/-"));
 }
 
 }  // namespace
