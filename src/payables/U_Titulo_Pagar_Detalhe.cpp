@@ -681,10 +681,17 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
             Titulo().FieldByName("COTACAO_HOJE")->SetAsInteger(0);
     } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
-        ui_->lblCNPJFavorecido->setText(Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString()
-                                                == QLatin1String("J")
-                                            ? QStringLiteral("CNPJ")
-                                            : QStringLiteral("CPF"));
+        const bool juridica = Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString() == QLatin1String("J");
+        ui_->lblCNPJFavorecido->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        // The payee's tax number in the configured mask of its person type.
+        Titulo().FieldByName("CGC_FAVORECIDO")->EditMask =
+            korva::RetornaConfig(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
+        auto* cnpj = ui_->DBText51;
+        const bool somenteLeitura = cnpj->ReadOnly();
+        cnpj->SetReadOnly(!somenteLeitura);
+        cnpj->SetReadOnly(somenteLeitura);
+        cnpj->setText(Titulo().FieldByName("CGC_FAVORECIDO")->AsString());
+        cnpj->setCursorPosition(0);
     }
 }
 

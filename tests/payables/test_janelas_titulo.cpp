@@ -16,6 +16,8 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -711,6 +713,41 @@ TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
                            QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
     EXPECT_EQ(Valor("SELECT data_vencimento || '/' || coalesce(data_desconto::text, '-') FROM korva_fin.titulo_pagar"),
               QStringLiteral("2024-05-20/-"));
+}
+
+// Entering the payee tab names the tax number by the payee's person type and
+// shows it in the configured mask of that type.
+TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
+{
+    Executa("UPDATE korva.config_korva SET mascara_cnpj = '99.999.999/9999-99;0;_', "
+            "  mascara_cpf = '999.999.999-99;0;_'");
+    const struct {
+        const char* tipo;
+        const char* cgc;
+        const char* rotulo;
+        const char* mostrado;
+    } casos[] = {{"J", "77888999000104", "CNPJ", "77.888.999/0001-04"}, {"F", "52998224725", "CPF", "529.982.247-25"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Executa("TRUNCATE korva_fin.titulo_pagar, korva_fin.conta_corrente_entidade");
+        Executa(QStringLiteral("UPDATE korva_mat.fornecedor SET cgc = '%1' WHERE codigo_fornecedor = 104;"
+                               "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                               "  id_entidade_favorecido, codigo_banco, agencia, conta, tipo_pessoa_favorecido) "
+                               "  VALUES (70, 10, 14, 341, '1234', '99887', '%2')")
+                    .arg(QLatin1String(c.cgc), QLatin1String(c.tipo)));
+        GravaTitulo(5, "DATE '2024-05-20'", "NULL", "codigo_favorecido = 104, id_conta_corrente_entidade = 70");
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const QString rotulo = QLatin1String(c.rotulo);
+        const QString mostrado = QLatin1String(c.mostrado);
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([rotulo, mostrado](TF_Titulo_Pagar_Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tbFavorecido")));
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblCNPJFavorecido"))->text(), rotulo);
+            EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("DBText51"))->text(), mostrado);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
 }
 
 }  // namespace
