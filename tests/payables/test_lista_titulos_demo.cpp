@@ -1,6 +1,7 @@
 // The demo rows, loaded as on a new installation, searched through the real
 // list: every column of the list row is there, and the derived ones carry
 // values on the demo titles.
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
@@ -188,6 +189,20 @@ TEST_F(ListaTitulosDemoTest, ValoresDerivadosDosTitulosDaDemo)
     EXPECT_EQ(Texto("NUMERO_ORDEM_VENDA"), QStringLiteral("7901"));
     EXPECT_EQ(Texto("NUMERO_REFERENCIA_FRIGORIFICO"), QStringLiteral("FRG-2026-0117"));
     EXPECT_EQ(Texto("NUMERO_REFERENCIA_CLIENTE"), QStringLiteral("XS-88412"));
+}
+
+// Money shows two decimals and rates four, whoever opened the list.
+TEST_F(ListaTitulosDemoTest, FormatosDosValoresEDasTaxas)
+{
+    for (const char* coluna : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
+                               "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
+                               "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
+                               "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
+        EXPECT_EQ(Q().FieldByName(QLatin1String(coluna))->DisplayFormat, QStringLiteral(",0.00")) << coluna;
+    for (const char* coluna : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        EXPECT_EQ(Q().FieldByName(QLatin1String(coluna))->DisplayFormat, QStringLiteral(",0.0000")) << coluna;
+    ASSERT_TRUE(VaiPara(6006));
+    EXPECT_EQ(platform::ui::DisplayText(*Q().FieldByName("VALOR_CAMBIO")), QStringLiteral("5,3875"));
 }
 
 }  // namespace
