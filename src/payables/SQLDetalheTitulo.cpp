@@ -191,10 +191,13 @@ QString SQLTitulosAdiantamento()
 
 QString SQLHistoricoCancelamentoPagFor()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, h.data_pagamento,
+    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, p.numero_pagamento,
+       m.modalidade_pagamento, m.descricao_modalidade, h.data_pagamento,
        CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado'
        END AS retorno, h.usuario_cancelamento, h.data_cancelamento, h.data_baixa
   FROM korva_fin.historico_cancelamento_pagfor h
+  LEFT JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento
+  LEFT JOIN korva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade
  WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY h.data_cancelamento DESC)SQL");
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
@@ -239,7 +240,8 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
              {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
     Colunas(ui_->GridCancelamentoPagFor, &DS_CancelamentoPagFor,
-            {{"SEQUENCIAL_PAGAMENTO", "Pagamento"}, {"DATA_PAGAMENTO", "Data Pagamento"}, {"RETORNO", "Retorno"},
+            {{"SEQUENCIAL_PAGAMENTO", "Pagamento"}, {"NUMERO_PAGAMENTO", "Número"},
+             {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"DATA_PAGAMENTO", "Data Pagamento"}, {"RETORNO", "Retorno"},
              {"USUARIO_CANCELAMENTO", "Usuário"}, {"DATA_CANCELAMENTO", "Cancelamento"}, {"DATA_BAIXA", "Baixa"}});
     for (auto [grade, fonte] : {std::pair{ui_->GridConversaoOrigem, &DS_ConversaoOrigem},
                                 std::pair{ui_->GridConversaoDestino, &DS_ConversaoDestino}})
@@ -947,16 +949,25 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar "
                        "WHERE :chave IN (sequencial_titulo_origem, sequencial_titulo_destino) LIMIT 1"),
         {{"chave", t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    const QString formatoComSinal = QStringLiteral(",0.00;-,0.00");
     for (Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
         q->Close();
         q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO"))->SetValue(conversao);
         q->Open();
+        q->FieldByName("VALOR")->DisplayFormat = formatoComSinal;
     }
     Mostra(QStringLiteral("tbs_Conversao"), !Q_ConversaoDestino.IsEmpty());
     Q_TitulosAdiantamento.Close();
     Q_TitulosAdiantamento.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_TitulosAdiantamento.Open();
+    for (const char* nome : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+        Q_TitulosAdiantamento.FieldByName(QLatin1String(nome))->DisplayFormat = formatoComSinal;
+    // The sum over every advance that paid the title, the same on each row.
+    ui_->lblTotalPago->setText(
+        Q_TitulosAdiantamento.IsEmpty()
+            ? QString()
+            : korva::FormatFloat(formatoComSinal, Q_TitulosAdiantamento.FieldByName("TOTAL_PAGO")->AsDecimal()));
     Mostra(QStringLiteral("tabTitulosAdiantamento"), !Q_TitulosAdiantamento.IsEmpty());
     Q_HistoricoCancelamento.Close();
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))

@@ -750,4 +750,65 @@ TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
     }
 }
 
+// The history tabs: cancelled electronic payments (newest first, with the
+// payment's number and modality), the advances that paid the title with their
+// total, the cancelled settlements and the conversion; the first three only
+// when they have rows.
+TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
+{
+    Executa("TRUNCATE korva_fin.historico_cancelamento_pagfor, korva_fin.pagamento_eletronico, "
+            "  korva_fin.titulo_pagar_modalidade, korva_fin.pagamento_tit_com_adiantamento, "
+            "  korva_fin.historico_cancelamento_liquida, korva_fin.item_conversao_pagar, "
+            "  korva_fin.conversao_titulo_pagar CASCADE");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    GravaTitulo(6, "DATE '2024-05-20'");
+    GravaTitulo(7, "DATE '2024-04-20'", "DATE '2024-04-20'", "origem = 'A'");
+    GravaTitulo(8, "DATE '2024-04-21'", "DATE '2024-04-21'", "origem = 'A'");
+    Executa("INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) VALUES (90, 12), (91, 13);"
+            "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+            "  modalidade_pagamento, descricao_modalidade) VALUES (40, 5, '31', 'Boleto');"
+            "INSERT INTO korva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, sequencial_pagamento, "
+            "  id_titulo_pagar_modalidade, data_pagamento, retorno, usuario_cancelamento, data_cancelamento) VALUES "
+            "  (5, 90, 40, DATE '2024-05-02', 'R', 'ANA', TIMESTAMP '2024-05-03 10:00'),"
+            "  (5, 91, 40, DATE '2024-05-06', 'E', 'BIA', TIMESTAMP '2024-05-07 10:00');"
+            "INSERT INTO korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, "
+            "  valor_pago) VALUES (5, 7, 300), (5, 8, 150.5);"
+            "INSERT INTO korva_fin.historico_cancelamento_liquida (tipo, id_documento, data_criacao, data, usuario, valor) "
+            "  VALUES ('P', 5, TIMESTAMP '2024-05-08 09:00', DATE '2024-05-07', 'ANA', 1000), "
+            "         ('R', 5, TIMESTAMP '2024-05-08 09:00', DATE '2024-05-07', 'ANA', 9);"
+            "INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data) VALUES (3, DATE '2024-05-01');"
+            "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+            "  sequencial_titulo_destino, valor) VALUES (3, 6, 5, 1000)");
+    for (qint64 chave : {5, 6}) {
+        SCOPED_TRACE(chave);
+        AbreNaChave(chave);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([chave](TF_Titulo_Pagar_Detalhe& d) {
+            const auto visivel = [&d](const char* aba) {
+                return d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.findChild<QWidget*>(QLatin1String(aba))));
+            };
+            const bool comLinhas = chave == 5;
+            EXPECT_EQ(visivel("TabSheet7"), comLinhas);
+            EXPECT_EQ(visivel("tabTitulosAdiantamento"), comLinhas);
+            EXPECT_TRUE(visivel("tbHistoricoCancelamentoBaixa"));
+            // Title 6 is the conversion's origin: its destination list has title 5.
+            EXPECT_TRUE(visivel("tbs_Conversao"));
+            EXPECT_EQ(d.Q_HistoricoCancelamento.RecordCount(), comLinhas ? 1 : 0);
+            if (!comLinhas)
+                return mrCancel;
+            auto& pagfor = d.Q_HistoricoCancelamentoPagFor;
+            pagfor.First();
+            EXPECT_EQ(pagfor.FieldByName("NUMERO_PAGAMENTO")->AsInteger(), 13);
+            EXPECT_EQ(pagfor.FieldByName("RETORNO")->AsString(), QStringLiteral("Enviado"));
+            EXPECT_EQ(pagfor.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("31"));
+            pagfor.Next();
+            EXPECT_EQ(pagfor.FieldByName("RETORNO")->AsString(), QStringLiteral("Rejeitado"));
+            EXPECT_EQ(d.Q_TitulosAdiantamento.RecordCount(), 2);
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTotalPago"))->text(), QStringLiteral("450,50"));
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
 }  // namespace
