@@ -181,6 +181,10 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
     Q_NotaEntrada.SQL().SetText(korva::titulo_pagar::SQLNotaEntrada());
     Q_TipoBaixa.SQL().SetText(korva::titulo_pagar::SQLTipoBaixa());
     Q_Total.SQL().SetText(korva::titulo_pagar::SQLTotal());
+    Q_Total.AfterOpen = [](platform::db::DataSet& d) {
+        for (const char* nome : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
     Q_TitulosAdiantamento.SQL().SetText(korva::titulo_pagar::SQLTitulosAdiantamento());
     Q_HistoricoCancelamentoPagFor.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamentoPagFor());
     Q_HistoricoCancelamento.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamento());

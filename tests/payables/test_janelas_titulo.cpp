@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
@@ -809,6 +810,74 @@ TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
         });
         lista_->B_AlteraClick();
     }
+}
+
+// An advance of 1000.00 compensated by what the case adds; the titles it paid
+// (300.00) always count, the rest only for an advance with commitments in its
+// cost rows that is neither refused nor a trip advance.
+TEST_F(JanelasTituloTest, CompensacaoDoAdiantamento)
+{
+    const char* const limpa = "TRUNCATE korva_fin.pagamento_tit_com_adiantamento, korva_fin.custo_titulo_pagar, "
+                              "  korva_mat.vencimentos_nota, korva_fin.adiantamento_resarcimento, "
+                              "  korva_fin.adiantamento_fornecedor, korva_fin.titulo_receber, "
+                              "  korva_fin.historico_ocorrencia, korva_ven.adiantamento_viagem CASCADE";
+    const char* const custo = "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                              "  codigo_empenho, valor) VALUES (1, 7, 77, 1000);";
+    const struct {
+        const char* nome;
+        QString linhas;
+        const char* compensado;
+        const char* ressarcido;
+        const char* saldo;
+    } casos[] = {
+        {"só pagamentos", QString(), "300,00", "0,00", "700,00"},
+        {"vencimentos sem empenho", QStringLiteral("INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250)"),
+         "300,00", "0,00", "700,00"},
+        {"vencimentos", QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250)",
+         "550,00", "0,00", "450,00"},
+        {"ocorrência do adiantamento",
+         QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250);"
+             "INSERT INTO korva_fin.parametros (codigo_empresa, ocorrencia_adiantamento) VALUES (1, 55);"
+             "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+             "  codigo_ocorrencia) VALUES (1, 7, 55)",
+         "1.300,00", "0,00", "-300,00"},
+        {"ressarcimento",
+         QLatin1String(custo) + "INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, "
+             "  sequencial_titulo_pagar) VALUES (3, 7);"
+             "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor, abatimento) VALUES (20, 200, 150);"
+             "INSERT INTO korva_fin.adiantamento_resarcimento VALUES (3, 20)",
+         "300,00", "150,00", "550,00"},
+        {"adiantamento de viagem",
+         QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250);"
+             "INSERT INTO korva_ven.adiantamento_viagem (id_adiantamento_viagem, sequencial_titulo_pagar) VALUES (1, 7)",
+         "300,00", "0,00", "700,00"},
+    };
+    GravaTitulo(5, "DATE '2024-05-20'");
+    GravaTitulo(7, "DATE '2024-04-20'", "NULL", "origem = 'A'");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QLatin1String(limpa));
+        Executa("TRUNCATE korva_fin.parametros;"
+                "INSERT INTO korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                "  sequencial_titulo_adiantamento, valor_pago) VALUES (5, 7, 300)");
+        if (!c.linhas.isEmpty())
+            Executa(c.linhas);
+        AbreNaChave(7);
+        ScriptedDialogs dialogos;
+        const QStringList esperado{QLatin1String(c.compensado), QLatin1String(c.ressarcido), QLatin1String(c.saldo)};
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([esperado](TF_Titulo_Pagar_Detalhe& d) {
+            EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(d.findChild<QWidget*>(QStringLiteral("TabSheet6")))),
+                      QStringLiteral("Compensação"));
+            QStringList mostrado;
+            for (const char* nome : {"T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+                mostrado << platform::ui::DisplayText(*d.Q_Total.FieldByName(QLatin1String(nome)));
+            EXPECT_EQ(mostrado, esperado);
+            EXPECT_EQ(d.Q_TipoBaixa.RecordCount(), 1);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+    Executa(QLatin1String(limpa));
 }
 
 }  // namespace
