@@ -880,4 +880,39 @@ TEST_F(JanelasTituloTest, CompensacaoDoAdiantamento)
     Executa(QLatin1String(limpa));
 }
 
+// A title with cost rows is not stored with a due date further from its issue
+// than the collection place allows; without a limit, or within it, it is.
+TEST_F(JanelasTituloTest, VencimentoAlemDoLimiteDoLocalNaoGrava)
+{
+    const struct {
+        const char* limite;
+        bool recusa;
+    } casos[] = {{"10", true}, {"19", false}, {"NULL", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.limite);
+        Executa(QStringLiteral("TRUNCATE korva_fin.titulo_pagar, korva_fin.custo_titulo_pagar, korva_fin.parametros;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, dias_vencimento_futuro_pagar, "
+                               "  altera_titulo_pagar) VALUES (1, %1, 1);"
+                               "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                               "  codigo_empenho, valor) VALUES (1, 5, 77, 1000)")
+                    .arg(QLatin1String(c.limite)));
+        GravaTitulo(5, "DATE '2024-05-20'");
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const bool recusa = c.recusa;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&dialogos, recusa](TF_Titulo_Pagar_Detalhe& d) {
+            Digita(d.DBEdit1, QStringLiteral("NOVO-5"));
+            d.B_Grava->click();
+            EXPECT_EQ(d.IsShowingModal(), recusa);
+            if (recusa)
+                dialogos->Answer(mrNo);
+            return recusa ? mrCancel : mrNone;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts().contains(QStringLiteral("Data vencimento maior que 10 dias!")), recusa);
+        EXPECT_EQ(Valor("SELECT numero_titulo FROM korva_fin.titulo_pagar"),
+                  recusa ? QStringLiteral("5") : QStringLiteral("NOVO-5"));
+    }
+}
+
 }  // namespace
