@@ -647,33 +647,69 @@ void TF_Titulo_Pagar_Detalhe::FechamentoECotacao()
     ui_->DBText45->setVisible(cotacao);
 }
 
-// The payment modality rows are edited in their own window.
+// The payment modality rows are edited in their own window. A row names the
+// title by its key, so a new or changed title is stored before a row is added
+// or changed; in goods-return mode the title and the rows stay in the cache
+// the assistant commits.
 void TF_Titulo_Pagar_Detalhe::LigaModalidades()
 {
     auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
-    const auto apos = [this] { korva::ReabreQuery(Q_Titulo_Modalidade); };
-    // In the goods-return mode the row is put in edit here and the window only shown.
-    connect(ui_->SpeedButton1, &QPushButton::clicked, this, [janela, apos, this] {
-        if (lista_.utiliza_devolucao == 1) {
-            Q_Titulo_Modalidade.Insert();
-            janela->ShowModal();
-        } else {
-            janela->NovoRegistro(Q_Titulo_Modalidade);
+    const auto reabre = [this] {
+        korva::ReabreQuery(Q_Titulo_Modalidade);
+        korva::ReabreQuery(Q_Total_Modalidade);
+    };
+    On(ui_->SpeedButton1, &QPushButton::clicked, [janela, reabre, this] {
+        Query& t = Titulo();
+        if (ui_->SpeedButton1->isEnabled() && Editado()) {
+            const bool pendente = t.State() == DataSetState::Insert || korva::RegistroAlterado(&t);
+            if (lista_.utiliza_devolucao == 1) {
+                if (pendente)
+                    Gravar(t);
+                Q_Titulo_Modalidade.Insert();
+                janela->ShowModal();
+            } else {
+                if (pendente) {
+                    Grava();
+                    if (t.State() == DataSetState::Browse)
+                        t.Edit();
+                }
+                janela->NovoRegistro(Q_Titulo_Modalidade);
+            }
         }
-        apos();
+        if (!v_nota_entrada_fechado && t.State() == DataSetState::Browse)
+            t.Edit();
+        reabre();
     });
-    connect(ui_->SpeedButton2, &QPushButton::clicked, this, [janela, apos, this] {
+    On(ui_->SpeedButton2, &QPushButton::clicked, [janela, reabre, this] {
+        Query& t = Titulo();
         if (lista_.utiliza_devolucao == 1) {
+            if (t.State() == DataSetState::Insert)
+                Gravar(t);
             Q_Titulo_Modalidade.Edit();
             janela->ShowModal();
         } else {
+            if (t.State() == DataSetState::Insert) {
+                Grava();
+                if (t.State() == DataSetState::Browse)
+                    t.Edit();
+            }
             janela->AlteraRegistro(Q_Titulo_Modalidade);
         }
-        apos();
+        reabre();
     });
-    connect(ui_->SpeedButton3, &QPushButton::clicked, this, [janela, apos, this] {
-        janela->ExcluiRegistro(Q_Titulo_Modalidade);
-        apos();
+    On(ui_->SpeedButton3, &QPushButton::clicked, [janela, this] {
+        if (!ui_->SpeedButton3->isEnabled())
+            return;
+        if (lista_.utiliza_devolucao == 1) {
+            // Without a question; stored at once, as the rows of this mode are.
+            Q_Titulo_Modalidade.Delete();
+            Q_Titulo_Modalidade.ApplyUpdates();
+            Q_Titulo_Modalidade.CommitUpdates();
+        } else {
+            janela->ExcluiRegistro(Q_Titulo_Modalidade);
+            korva::ReabreQuery(Q_Titulo_Modalidade);
+        }
+        korva::ReabreQuery(Q_Total_Modalidade);
     });
 }
 
