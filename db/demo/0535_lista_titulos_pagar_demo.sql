@@ -2,14 +2,18 @@
 -- suppliers' registered banks, modalities (one and several), a payee with a
 -- registered account, an exchange-contract title and a title of an export
 -- invoice with its sales order.
-UPDATE korva_mat.fornecedor SET nome_fantasia = v.fantasia, codigo_banco = v.banco, codigo_agencia = v.agencia,
-       digito_agencia = v.dig_agencia, conta_corrente_fornecedor = v.conta, digito_conta_corrente = v.dig_conta
+UPDATE korva_mat.fornecedor f
+   SET nome_fantasia = coalesce(f.nome_fantasia, v.fantasia), tipo_pessoa = coalesce(f.tipo_pessoa, 'J'),
+       codigo_banco = coalesce(f.codigo_banco, v.banco), codigo_agencia = coalesce(f.codigo_agencia, v.agencia),
+       digito_agencia = coalesce(f.digito_agencia, v.dig_agencia),
+       conta_corrente_fornecedor = coalesce(f.conta_corrente_fornecedor, v.conta),
+       digito_conta_corrente = coalesce(f.digito_conta_corrente, v.dig_conta)
   FROM (VALUES (101, 'Fazenda Boa Vista', 1, '3344', '5', '102030', '4'),
                (102, 'Rio Verde', 341, '0750', '1', '556677', '8'),
                (103, 'Embalagens Cerrado', 756, '3001', '5', '778899', '0'),
                (104, 'Pantanal Transportes', 1, '2211', '0', '445566', '2'))
        AS v (codigo, fantasia, banco, agencia, dig_agencia, conta, dig_conta)
- WHERE codigo_fornecedor = v.codigo AND codigo_banco IS NULL;
+ WHERE f.codigo_fornecedor = v.codigo;
 
 UPDATE korva_ven.ordem_venda SET numero_referencia_frigorifico = 'FRG-2026-0117',
        numero_referencia_cliente = 'XS-88412'

@@ -259,6 +259,7 @@ TEST_F(JanelaCustoTest, LinhaDeRateioTravaEmpenhoEObjeto)
                 EXPECT_EQ(c.b_objeto->isEnabled(), livre);
                 EXPECT_TRUE(c.DBEdit1->isEnabled());
                 EXPECT_EQ(c.L_Conta_Contabil->text(), QStringLiteral("3.1.1 - Despesas gerais"));
+                d.Q_Custo_Titulo_Pagar.Cancel();
                 return mrCancel;
             });
             d.findChild<QPushButton*>(QStringLiteral("b_modifica"))->click();

@@ -255,7 +255,10 @@ TEST_F(JanelaModalidadeTest, TituloNovoGravadoAntesDaPrimeiraModalidade)
             return Desiste();
         });
         d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
-        EXPECT_EQ(F_Titulo_Pagar->Q_TituloPagar.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(F_Titulo_Pagar->Q_TituloPagar.State(), platform::db::DataSetState::Edit)
+            << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        // The title is back in edit with a change of its own: the close asks.
+        dialogos->Answer(mrNo);
         return mrCancel;
     });
     lista_->B_NovoClick();

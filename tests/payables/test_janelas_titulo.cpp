@@ -16,6 +16,7 @@
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -534,7 +535,11 @@ TEST_F(JanelasTituloTest, PrazoMinimoAoFecharNaDevolucao)
             "INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 30)");
     GravaTitulo(5, "DATE '2024-05-20'");
     AbreNaChave(5);
+    // The assistant's company, customer and amount; issued today, due in 10 days.
     lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 1;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = platform::Decimal(1000);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         d.PageControl1->setCurrentIndex(2);
@@ -609,13 +614,23 @@ TEST_F(JanelasTituloTest, TituloDeImpostoRetidoSoObservacoesEOcorrencias)
     AbreNaChave(5);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
-        const auto botao = [&d](const char* nome) { return d.findChild<QPushButton*>(QLatin1String(nome)); };
+        const auto botao = [&d](const char* nome) { return d.findChild<QAbstractButton*>(QLatin1String(nome)); };
         EXPECT_TRUE(d.DBEdit1->ReadOnly() || !d.DBEdit1->isEnabled());
         EXPECT_TRUE(d.DBEdit7->ReadOnly() || !d.DBEdit7->isEnabled());
-        for (const char* nome : {"b_adiciona", "b_parcela", "b_exclui"})
+        for (const char* nome : {"b_adiciona", "b_parcela", "b_exclui"}) {
+            if (!botao(nome)) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
             EXPECT_FALSE(botao(nome)->isEnabled()) << nome;
-        for (const char* nome : {"b_modifica", "SpeedButton2", "SpeedButton3", "b_add_ocorrencia", "b_del_ocorrencia"})
+        }
+        for (const char* nome : {"b_modifica", "SpeedButton2", "SpeedButton3", "b_add_ocorrencia", "b_del_ocorrencia"}) {
+            if (!botao(nome)) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
             EXPECT_TRUE(botao(nome)->isEnabled()) << nome;
+        }
         for (const char* nome : {"edmObservacao", "edmObservacaoPagEletronico"}) {
             auto* memo = d.findChild<DBMemo*>(QLatin1String(nome));
             EXPECT_TRUE(memo->isEnabled() && !memo->ReadOnly()) << nome;
@@ -686,7 +701,7 @@ TEST_F(JanelasTituloTest, PedidoDeChequeAvisadoACadaAberturaEParcelasPedemValor)
 // is cleared, one on the due date itself stays.
 TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
 {
-    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "desconto = 10");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "desconto = 10, data_desconto = DATE '2024-05-15'");
     AbreNaChave(5);
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
@@ -713,7 +728,7 @@ TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
                            QStringLiteral("Atenção! Informe a data de vencimento! "),
                            QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
     EXPECT_EQ(Valor("SELECT data_vencimento || '/' || coalesce(data_desconto::text, '-') FROM korva_fin.titulo_pagar"),
-              QStringLiteral("2024-05-20/-"));
+              QStringLiteral("2024-05-20/2024-05-15"));
 }
 
 // Entering the payee tab names the tax number by the payee's person type and

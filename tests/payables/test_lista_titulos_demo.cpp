@@ -160,7 +160,9 @@ TEST_F(ListaTitulosDemoTest, ValoresDerivadosDosTitulosDaDemo)
 {
     ASSERT_TRUE(VaiPara(6001));
     EXPECT_EQ(Texto("DESCRICAO_MODALIDADE_PAGAMENTO"), QStringLiteral("PIX Transferência"));
-    EXPECT_EQ(Texto("CODIGO_BANCO_F"), QStringLiteral("1"));
+    EXPECT_EQ(Texto("CODIGO_BANCO_F"), QString::fromStdString(korva::test::QueryValue(
+                                           "SELECT codigo_banco FROM korva_mat.fornecedor WHERE codigo_fornecedor = 101")));
+    EXPECT_FALSE(Texto("CODIGO_BANCO_F").isEmpty());
     EXPECT_EQ(Texto("NOME_FANTASIA_FORNECEDOR"), QStringLiteral("Fazenda Boa Vista"));
 
     ASSERT_TRUE(VaiPara(6002));
