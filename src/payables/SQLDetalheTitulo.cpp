@@ -170,11 +170,57 @@ QString SQLTipoBaixa()
 
 QString SQLTotal()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ t.valor AS valor_adiantamento,
-       coalesce(sum(a.valor_pago), 0) AS t_compensado, 0 AS t_resarcido,
-       t.valor - coalesce(sum(a.valor_pago), 0) AS saldo
+    // What compensated an advance: reimbursements, invoices through due dates,
+    // an occurrence of the company's advance kind or the invoice that created
+    // it; and the titles paid with it. Every branch but the payments
+    // is only for an advance that is not refused, has commitments in its cost
+    // rows and is no trip advance.
+    return QStringLiteral(R"SQL(WITH adiantamento AS (
+    SELECT t.sequencial_titulo_pagar, t.valor, t.sequencial_nota_entrada, t.codigo_empresa
+      FROM korva_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = :Chave AND t.origem = 'A'
+       AND coalesce(t.situacao_aprovacao, 'N') <> 'R'
+       AND EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c
+                    WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND c.codigo_empenho IS NOT NULL)
+       AND NOT EXISTS (SELECT 1 FROM korva_ven.adiantamento_viagem v
+                        WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)),
+ressarcimentos AS (
+    SELECT r.valor - coalesce(pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber), 0) AS valor
+      FROM adiantamento a
+      JOIN korva_fin.adiantamento_fornecedor af ON af.sequencial_titulo_pagar = a.sequencial_titulo_pagar
+      JOIN korva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+      JOIN korva_fin.titulo_receber r ON r.sequencial_titulo_receber = ar.sequencial_titulo_receber),
+vencimentos AS (
+    SELECT vn.valor_pago
+      FROM adiantamento a
+      JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = a.sequencial_titulo_pagar),
+partes AS (
+    SELECT 0 AS compensado, r.valor AS ressarcido FROM ressarcimentos r
+    UNION ALL
+    SELECT v.valor_pago, 0 FROM vencimentos v
+    UNION ALL
+    SELECT a.valor - coalesce((SELECT sum(v.valor_pago) FROM vencimentos v), 0), 0
+      FROM adiantamento a
+     WHERE EXISTS (SELECT 1
+                     FROM korva_fin.historico_ocorrencia h
+                     JOIN korva_fin.parametros p ON p.ocorrencia_adiantamento = h.codigo_ocorrencia
+                    WHERE h.sequencial_titulo_pagar = a.sequencial_titulo_pagar
+                      AND p.codigo_empresa = a.codigo_empresa)
+    UNION ALL
+    SELECT least(n.valor_total, a.valor), 0
+      FROM adiantamento a
+      JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = a.sequencial_nota_entrada
+     WHERE NOT EXISTS (SELECT 1 FROM vencimentos)
+    UNION ALL
+    SELECT p.valor_pago, 0
+      FROM korva_fin.pagamento_tit_com_adiantamento p
+     WHERE p.sequencial_titulo_adiantamento = :Chave)
+SELECT /*PRG #4044*/ t.valor AS valor_adiantamento,
+       coalesce(sum(x.compensado), 0) AS t_compensado,
+       coalesce(sum(x.ressarcido), 0) AS t_resarcido,
+       t.valor - (coalesce(sum(x.compensado), 0) + coalesce(sum(x.ressarcido), 0)) AS saldo
   FROM korva_fin.titulo_pagar t
-  LEFT JOIN korva_fin.pagamento_tit_com_adiantamento a ON a.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar
+  LEFT JOIN partes x ON true
  WHERE t.sequencial_titulo_pagar = :Chave
  GROUP BY t.valor)SQL");
 }
@@ -191,10 +237,13 @@ QString SQLTitulosAdiantamento()
 
 QString SQLHistoricoCancelamentoPagFor()
 {
-    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, h.data_pagamento,
+    return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.sequencial_pagamento, p.numero_pagamento,
+       m.modalidade_pagamento, m.descricao_modalidade, h.data_pagamento,
        CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado'
        END AS retorno, h.usuario_cancelamento, h.data_cancelamento, h.data_baixa
   FROM korva_fin.historico_cancelamento_pagfor h
+  LEFT JOIN korva_fin.pagamento_eletronico p ON p.sequencial_pagamento = h.sequencial_pagamento
+  LEFT JOIN korva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade
  WHERE h.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
  ORDER BY h.data_cancelamento DESC)SQL");
 }

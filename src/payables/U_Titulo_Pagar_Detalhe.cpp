@@ -1,5 +1,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "src/payables/PrazoMinimoTitulo.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
@@ -21,6 +24,7 @@
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/ToolBar.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
+#include "src/payables/PrazoMinimoTitulo.h"
 #include "src/payables/RegrasCamposTitulo.h"
 #include "src/payables/SQLDetalheTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -31,7 +35,10 @@
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -174,6 +181,10 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
     Q_NotaEntrada.SQL().SetText(korva::titulo_pagar::SQLNotaEntrada());
     Q_TipoBaixa.SQL().SetText(korva::titulo_pagar::SQLTipoBaixa());
     Q_Total.SQL().SetText(korva::titulo_pagar::SQLTotal());
+    Q_Total.AfterOpen = [](platform::db::DataSet& d) {
+        for (const char* nome : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
     Q_TitulosAdiantamento.SQL().SetText(korva::titulo_pagar::SQLTitulosAdiantamento());
     Q_HistoricoCancelamentoPagFor.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamentoPagFor());
     Q_HistoricoCancelamento.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamento());
@@ -233,7 +244,8 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
              {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
     Colunas(ui_->GridCancelamentoPagFor, &DS_CancelamentoPagFor,
-            {{"SEQUENCIAL_PAGAMENTO", "Pagamento"}, {"DATA_PAGAMENTO", "Data Pagamento"}, {"RETORNO", "Retorno"},
+            {{"SEQUENCIAL_PAGAMENTO", "Pagamento"}, {"NUMERO_PAGAMENTO", "Número"},
+             {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"DATA_PAGAMENTO", "Data Pagamento"}, {"RETORNO", "Retorno"},
              {"USUARIO_CANCELAMENTO", "Usuário"}, {"DATA_CANCELAMENTO", "Cancelamento"}, {"DATA_BAIXA", "Baixa"}});
     for (auto [grade, fonte] : {std::pair{ui_->GridConversaoOrigem, &DS_ConversaoOrigem},
                                 std::pair{ui_->GridConversaoDestino, &DS_ConversaoDestino}})
@@ -635,33 +647,69 @@ void TF_Titulo_Pagar_Detalhe::FechamentoECotacao()
     ui_->DBText45->setVisible(cotacao);
 }
 
-// The payment modality rows are edited in their own window.
+// The payment modality rows are edited in their own window. A row names the
+// title by its key, so a new or changed title is stored before a row is added
+// or changed; in goods-return mode the title and the rows stay in the cache
+// the assistant commits.
 void TF_Titulo_Pagar_Detalhe::LigaModalidades()
 {
     auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
-    const auto apos = [this] { korva::ReabreQuery(Q_Titulo_Modalidade); };
-    // In the goods-return mode the row is put in edit here and the window only shown.
-    connect(ui_->SpeedButton1, &QPushButton::clicked, this, [janela, apos, this] {
-        if (lista_.utiliza_devolucao == 1) {
-            Q_Titulo_Modalidade.Insert();
-            janela->ShowModal();
-        } else {
-            janela->NovoRegistro(Q_Titulo_Modalidade);
+    const auto reabre = [this] {
+        korva::ReabreQuery(Q_Titulo_Modalidade);
+        korva::ReabreQuery(Q_Total_Modalidade);
+    };
+    On(ui_->SpeedButton1, &QPushButton::clicked, [janela, reabre, this] {
+        Query& t = Titulo();
+        if (ui_->SpeedButton1->isEnabled() && Editado()) {
+            const bool pendente = t.State() == DataSetState::Insert || korva::RegistroAlterado(&t);
+            if (lista_.utiliza_devolucao == 1) {
+                if (pendente)
+                    Gravar(t);
+                Q_Titulo_Modalidade.Insert();
+                janela->ShowModal();
+            } else {
+                if (pendente) {
+                    Grava();
+                    if (t.State() == DataSetState::Browse)
+                        t.Edit();
+                }
+                janela->NovoRegistro(Q_Titulo_Modalidade);
+            }
         }
-        apos();
+        if (!v_nota_entrada_fechado && t.State() == DataSetState::Browse)
+            t.Edit();
+        reabre();
     });
-    connect(ui_->SpeedButton2, &QPushButton::clicked, this, [janela, apos, this] {
+    On(ui_->SpeedButton2, &QPushButton::clicked, [janela, reabre, this] {
+        Query& t = Titulo();
         if (lista_.utiliza_devolucao == 1) {
+            if (t.State() == DataSetState::Insert)
+                Gravar(t);
             Q_Titulo_Modalidade.Edit();
             janela->ShowModal();
         } else {
+            if (t.State() == DataSetState::Insert) {
+                Grava();
+                if (t.State() == DataSetState::Browse)
+                    t.Edit();
+            }
             janela->AlteraRegistro(Q_Titulo_Modalidade);
         }
-        apos();
+        reabre();
     });
-    connect(ui_->SpeedButton3, &QPushButton::clicked, this, [janela, apos, this] {
-        janela->ExcluiRegistro(Q_Titulo_Modalidade);
-        apos();
+    On(ui_->SpeedButton3, &QPushButton::clicked, [janela, this] {
+        if (!ui_->SpeedButton3->isEnabled())
+            return;
+        if (lista_.utiliza_devolucao == 1) {
+            // Without a question; stored at once, as the rows of this mode are.
+            Q_Titulo_Modalidade.Delete();
+            Q_Titulo_Modalidade.ApplyUpdates();
+            Q_Titulo_Modalidade.CommitUpdates();
+        } else {
+            janela->ExcluiRegistro(Q_Titulo_Modalidade);
+            korva::ReabreQuery(Q_Titulo_Modalidade);
+        }
+        korva::ReabreQuery(Q_Total_Modalidade);
     });
 }
 
@@ -675,10 +723,17 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
             Titulo().FieldByName("COTACAO_HOJE")->SetAsInteger(0);
     } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
-        ui_->lblCNPJFavorecido->setText(Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString()
-                                                == QLatin1String("J")
-                                            ? QStringLiteral("CNPJ")
-                                            : QStringLiteral("CPF"));
+        const bool juridica = Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString() == QLatin1String("J");
+        ui_->lblCNPJFavorecido->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        // The payee's tax number in the configured mask of its person type.
+        Titulo().FieldByName("CGC_FAVORECIDO")->EditMask =
+            korva::RetornaConfig(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
+        auto* cnpj = ui_->DBText51;
+        const bool somenteLeitura = cnpj->ReadOnly();
+        cnpj->SetReadOnly(!somenteLeitura);
+        cnpj->SetReadOnly(somenteLeitura);
+        cnpj->setText(Titulo().FieldByName("CGC_FAVORECIDO")->AsString());
+        cnpj->setCursorPosition(0);
     }
 }
 
@@ -934,16 +989,25 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         QStringLiteral("SELECT sequencial_conversao FROM korva_fin.item_conversao_pagar "
                        "WHERE :chave IN (sequencial_titulo_origem, sequencial_titulo_destino) LIMIT 1"),
         {{"chave", t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+    const QString formatoComSinal = QStringLiteral(",0.00;-,0.00");
     for (Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
         q->Close();
         q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO"))->SetValue(conversao);
         q->Open();
+        q->FieldByName("VALOR")->DisplayFormat = formatoComSinal;
     }
     Mostra(QStringLiteral("tbs_Conversao"), !Q_ConversaoDestino.IsEmpty());
     Q_TitulosAdiantamento.Close();
     Q_TitulosAdiantamento.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_TitulosAdiantamento.Open();
+    for (const char* nome : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+        Q_TitulosAdiantamento.FieldByName(QLatin1String(nome))->DisplayFormat = formatoComSinal;
+    // The sum over every advance that paid the title, the same on each row.
+    ui_->lblTotalPago->setText(
+        Q_TitulosAdiantamento.IsEmpty()
+            ? QString()
+            : korva::FormatFloat(formatoComSinal, Q_TitulosAdiantamento.FieldByName("TOTAL_PAGO")->AsDecimal()));
     Mostra(QStringLiteral("tabTitulosAdiantamento"), !Q_TitulosAdiantamento.IsEmpty());
     Q_HistoricoCancelamento.Close();
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
@@ -1060,12 +1124,61 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
             return;
         }
     }
-    if (AtivaOuDesativa && !JanelaNotaAberta())
-        Verifica_Rateio();
+    if (AtivaOuDesativa) {
+        if (!JanelaNotaAberta())
+            Verifica_Rateio();
+        if (gerou_parcela == 1)
+            PesquisaListaAposParcelas();
+        const bool pendente = t.CachedUpdates() && (t.UpdatesPending() || korva::RegistroAlterado(&t));
+        if (pendente && !Editado() && !PrazoMinimoAoFechar()) {
+            action = caNone;
+            return;
+        }
+    }
     ui_->Label3->setText(QStringLiteral("Emissão"));
     HabilitaCamposAoFechar();
     if (Editado())
         t.Cancel();
+}
+
+// After instalments were generated the list shows the open titles of every company.
+void TF_Titulo_Pagar_Detalhe::PesquisaListaAposParcelas()
+{
+    lista_.Q_TituloPagar.Close();
+    lista_.Q_TituloPagar.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+    lista_.Combo_Empresa->setCurrentIndex(lista_.Combo_Empresa->findData(0));
+    lista_.CheckBox1->setChecked(true);
+    lista_.CheckBox2->setChecked(false);
+    lista_.CheckBox3->setChecked(false);
+    lista_.ComboBox1->setCurrentIndex(lista_.ComboBox1->count() > 0 ? 0 : -1);
+    lista_.ComboBox2->setCurrentIndex(lista_.ComboBox2->count() > 0 ? 0 : -1);
+    lista_.Word_Search->clear();
+    lista_.B_Pesquisa->click();
+}
+
+// A stored but uncommitted title (goods-return mode) keeps the smallest term
+// of its collection place or commitments, unless it came from a conversion.
+bool TF_Titulo_Pagar_Detalhe::PrazoMinimoAoFechar()
+{
+    Query& t = Titulo();
+    const korva::titulo_pagar::PrazoTitulo prazo = korva::titulo_pagar::PrazoDoTitulo(
+        t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(), t.FieldByName("CODIGO_EMPRESA")->Value(),
+        t.FieldByName("CODIGO_EMPRESA_LOCAL")->Value(), t.FieldByName("DATA_EMISSAO")->AsDateTime().date(),
+        t.FieldByName("DATA_VENCIMENTO")->AsDateTime().date());
+    if (!prazo.AbaixoDoMinimo())
+        return true;
+    Q_Conversao.Close();
+    Q_Conversao.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_Conversao.Open();
+    if (!Q_Conversao.IsEmpty())
+        return true;
+    MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(prazo.minimo), mtInformation,
+               {mbOK});
+    PageControl1->setCurrentWidget(ui_->TabSheet1);
+    if (DBDateEdit2->isEnabled())
+        DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaCamposAoFechar()

@@ -223,6 +223,8 @@ private:
     void LigaSaidas();
     void AbreDatasets();
     void HabilitaCamposAoFechar();
+    void PesquisaListaAposParcelas();
+    bool PrazoMinimoAoFechar();
     void SaidaComFoco(QWidget* controle, const std::function<void()>& regra);
     void AbaNotaPorOrigem();
     void CarregaEmpresaLocal();

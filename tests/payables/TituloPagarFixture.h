@@ -29,7 +29,7 @@ TRUNCATE korva_fin.titulo_pagar, korva_fin.titulo_pagar_aprovacao, korva_fin.esp
          korva_fis.empresa, korva_mat.fornecedor, korva_ven.entidade, korva_rh.funcionario,
          korva.permissao_usuario_empresa, korva_fis.parametro_contabil, korva_fin.historico_ocorrencia,
          korva_fin.ocorrencia_pagar, korva_fin.conta_corrente_entidade, korva_acad.matricula, korva_acad.serie,
-         korva_acad.curso, korva_fin.banco CASCADE;
+         korva_acad.curso, korva_fin.banco, korva_fin.contrato, korva_fin.tipo_contrato CASCADE;
 DELETE FROM korva.config_korva;
 INSERT INTO korva.config_korva (id, moeda_nacional, aprovacao_pagamento) VALUES (1, 1, 0);
 INSERT INTO korva_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES

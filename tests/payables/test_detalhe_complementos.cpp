@@ -8,6 +8,8 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -87,7 +89,19 @@ TEST_F(DetalheComplementosTest, GerarParcelasMostraAUltimaParcela)
         return mrOk;
     });
     dialogos->Answer(mrYes);
+    lista_->CheckBox2->setChecked(true);
+    lista_->CheckBox3->setChecked(true);
+    lista_->Word_Search->setText(QStringLiteral("77"));
     lista_->B_AlteraClick();
+    // Closing searched the list again: every company, open titles only, no search text.
+    EXPECT_TRUE(lista_->CheckBox1->isChecked());
+    EXPECT_FALSE(lista_->CheckBox2->isChecked());
+    EXPECT_FALSE(lista_->CheckBox3->isChecked());
+    EXPECT_TRUE(lista_->Word_Search->text().isEmpty());
+    EXPECT_EQ(lista_->Combo_Empresa->currentData().toInt(), 0);
+    EXPECT_TRUE(lista_->Q_TituloPagar.Active());
+    EXPECT_EQ(lista_->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE"))->AsInteger(), 0);
+    EXPECT_EQ(lista_->Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO"))->AsString(), QStringLiteral("N"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo || ' ' || valor, '; ' ORDER BY 1) FROM "
                                    "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1000")),
               QStringLiteral("77-2/3 300.00; 77-3/3 300.00"));

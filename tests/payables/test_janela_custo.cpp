@@ -241,4 +241,30 @@ $$;)SQL"));
               QStringLiteral("55 2024-06-10 300.00"));
 }
 
+// A row made from an apportionment keeps its commitment and cost object; any
+// other row opens with both free.
+TEST_F(JanelaCustoTest, LinhaDeRateioTravaEmpenhoEObjeto)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    Custos(10, {QStringLiteral("300")});
+    for (const char* origem : {"A", "M"}) {
+        SCOPED_TRACE(origem);
+        Executa(QStringLiteral("UPDATE korva_fin.custo_titulo_pagar SET origem = '%1'").arg(QLatin1String(origem)));
+        const bool livre = QLatin1String(origem) != QLatin1String("A");
+        NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+            dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+                EXPECT_EQ(c.DBEdit3->isEnabled(), livre);
+                EXPECT_EQ(c.b_empenho->isEnabled(), livre);
+                EXPECT_EQ(c.DBEdit2->isEnabled(), livre);
+                EXPECT_EQ(c.b_objeto->isEnabled(), livre);
+                EXPECT_TRUE(c.DBEdit1->isEnabled());
+                EXPECT_EQ(c.L_Conta_Contabil->text(), QStringLiteral("3.1.1 - Despesas gerais"));
+                d.Q_Custo_Titulo_Pagar.Cancel();
+                return mrCancel;
+            });
+            d.findChild<QPushButton*>(QStringLiteral("b_modifica"))->click();
+        });
+    }
+}
+
 }  // namespace

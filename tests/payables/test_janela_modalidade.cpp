@@ -213,6 +213,9 @@ TEST_F(JanelaModalidadeTest, ChaveTelefoneSoTomaDigitosComOCodigoDoPais)
 TEST_F(JanelaModalidadeTest, DevolucaoGravaALinhaSemOBotaoNovo)
 {
     lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 1;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = platform::Decimal(1000);
     ScriptedDialogs dialogos;
     NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
         EXPECT_FALSE(m.B_Novo->isEnabled());
@@ -222,10 +225,45 @@ TEST_F(JanelaModalidadeTest, DevolucaoGravaALinhaSemOBotaoNovo)
         emit forma->activated(2);
         m.B_GravaClick();
         return mrOk;
-    }, mrNo);  // the title itself is left unsaved
+    });
     EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, "
                                    "descricao_modalidade, finalidade_doc) FROM korva_fin.titulo_pagar_modalidade")),
               QStringLiteral("1|03|DOC/TED - Documento de Crédito|20"));
+    // The title the assistant filled was stored before its row was added.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT data_emissao FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("2024-05-10"));
+}
+
+// A new title is stored before its first modality row, which names it by key:
+// cancelling the title afterwards leaves no row without its title.
+TEST_F(JanelaModalidadeTest, TituloNovoGravadoAntesDaPrimeiraModalidade)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&dialogos](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(F_Titulo_Pagar->Q_TituloPagar.State(), platform::db::DataSetState::Insert);
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("NUMERO_TITULO")->SetAsString(QStringLiteral("NOVO-1"));
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(100);
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetAsString(QStringLiteral("Fazenda"));
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("VALOR")->SetAsInteger(500);
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(2024, 6, 1), QTime()));
+        // A species that needs no cost distribution, so the detail closes freely.
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("TIT"));
+        // What is left to launch enables the button.
+        korva::ReabreQuery(d.Q_Titulo_Modalidade);
+        EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->isEnabled());
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>([](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+            return Desiste();
+        });
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+        EXPECT_EQ(F_Titulo_Pagar->Q_TituloPagar.State(), platform::db::DataSetState::Edit)
+            << dialogos->Texts().join(QLatin1Char('|')).toStdString();
+        // The title is back in edit with a change of its own: the close asks.
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1'")),
+              QStringLiteral("1"));
 }
 
 TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)

@@ -17,6 +17,7 @@
 #include "src/payables/U_Copia_Config_Boleto.h"
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_TipoCodBar.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QAction>
 #include <QLabel>
@@ -384,6 +385,44 @@ TEST_F(JanelasBancosTest, MenuDaGradeDeTiposSoAgeComOBotaoHabilitado)
     });
     EXPECT_EQ(dialogos->Texts().size(), 1);
     EXPECT_EQ(TipoECampos(), QStringLiteral("1|6"));
+}
+
+// The warning names the typed bank; a copy that fails half way leaves the
+// destination bank without the type or any of its fields.
+TEST_F(JanelasBancosTest, CopiaRecusadaOuInterrompidaAvisaENadaFica)
+{
+    const auto copia = [this](const char* destino) {
+        ScriptedDialogs dialogos;
+        AbreBanco(dialogos, 341, [&](TF_Banco_Detalhe& d) {
+            d.Q_TipoCodBar.Locate(QStringLiteral("ID_TIPO_CODBAR"), 10);
+            dialogos->AnswerModal<TF_Copia_Config_Boleto>([&](TF_Copia_Config_Boleto& f) {
+                f.edtBancoDestino->setText(QLatin1String(destino));
+                f.B_OKClick();
+                return mrNone;
+            });
+            d.b_copiaTpCodBar->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        return dialogos->Texts();
+    };
+    EXPECT_EQ(copia("999"),
+              QStringList{QStringLiteral("Banco Destino informado (999) não encontrado !\nInforme um Banco válido!")});
+
+    QString falhou;
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.config_boleto"),
+                                         korva::test::NaEnesimaLinha(3));
+        falhou = falha.Mensagem();
+        const QStringList avisos = copia("237");
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos.first().startsWith(QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\n\n")));
+        EXPECT_TRUE(avisos.first().contains(falhou)) << avisos.first().toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.tipo_codbar WHERE codigo_banco = 237")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.config_boleto WHERE codigo_banco = 237")),
+              QStringLiteral("0"));
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/payables/PrazoMinimoTitulo.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -518,6 +524,410 @@ TEST_F(JanelasTituloTest, DireitoDeAlterarADistribuicao)
               (QStringList{QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"),
                            QStringLiteral("Usuário não possui permissão para adicionar a Distribuição Financeira de "
                                           "Títulos Aprovados ou Vistados !")}));
+}
+
+// Goods-return mode stores the title on closing without committing it: the
+// collection place's minimum term is then checked, except for a title made by
+// a conversion.
+TEST_F(JanelasTituloTest, PrazoMinimoAoFecharNaDevolucao)
+{
+    Executa("TRUNCATE korva_fin.item_conversao_pagar, korva_fin.conversao_titulo_pagar CASCADE;"
+            "INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 30)");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    // The assistant's company, customer and amount; issued today, due in 10 days.
+    lista_->utiliza_devolucao = 1;
+    lista_->v_EmpresaDevolucao = 1;
+    lista_->v_ClienteDevolucao = 100;
+    lista_->v_ValorDevolucao = platform::Decimal(1000);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentIndex(2);
+        Digita(d.DBEdit7, QStringLiteral("1234"));
+        dialogos->Answer(mrYes);
+        d.Close();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(d.PageControl1->currentIndex(), 0);
+
+        Executa("INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao) VALUES (1);"
+                "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+                "  sequencial_titulo_destino) VALUES (1, 4, 5)");
+        dialogos->Answer(mrNo);
+        d.Close();
+        EXPECT_FALSE(d.IsShowingModal());
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("O prazo de vencimento deve ser maior que 30 dias!")), 1);
+    Executa("TRUNCATE korva_fin.item_conversao_pagar, korva_fin.conversao_titulo_pagar CASCADE");
+}
+
+// The minimum of the collection place, replaced by the smallest minimum of the
+// commitments of the title's stored cost rows when they have one.
+TEST_F(JanelasTituloTest, PrazoMinimoDoLocalOuDosEmpenhos)
+{
+    struct Caso {
+        const char* local;
+        const char* empenhos;
+        int minimo;
+        bool abaixo;
+    } casos[] = {
+        {"NULL", "", 0, false},                      // no parameters: no minimum, no term
+        {"30", "", 30, true},                        // 19 days against 30
+        {"15", "", 15, false},
+        {"30", "(1, '77', 10), (1, '88', 12)", 10, false},  // the smallest commitment minimum
+        {"5", "(1, '77', 25)", 25, true},
+        {"30", "(1, '77', -1)", 30, true},           // a negative minimum replaces nothing
+        {"30", "(1, '77', 0)", 0, false},
+        {"30", "(2, '77', 5)", 30, true},            // another company's parameter set
+        {"30", "(1, '99', 5)", 30, true},            // a commitment the title does not use
+    };
+    GravaTitulo(5, "DATE '2024-05-20'");
+    Executa("TRUNCATE korva_fin.custo_titulo_pagar, korva_fin.parametros_empenho;"
+            "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+            "  valor) VALUES (1, 5, 77, 600), (2, 5, 88, 400)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.local) + " " + c.empenhos);
+        Executa(QStringLiteral("TRUNCATE korva_fin.parametros, korva_fin.parametros_empenho;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, id_parametro, dias_minimo_vencimento) "
+                               "  VALUES (2, 2, 1);")
+                + (QLatin1String(c.local) == QLatin1String("NULL")
+                       ? QString()
+                       : QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, id_parametro, "
+                                        "dias_minimo_vencimento) VALUES (1, 1, %1);")
+                             .arg(QLatin1String(c.local)))
+                + (*c.empenhos ? QStringLiteral("INSERT INTO korva_fin.parametros_empenho VALUES %1")
+                                     .arg(QLatin1String(c.empenhos))
+                               : QString()));
+        const auto prazo = korva::titulo_pagar::PrazoDoTitulo(5, 1, 1, QDate(2024, 5, 1), QDate(2024, 5, 20));
+        EXPECT_EQ(prazo.minimo, c.minimo);
+        EXPECT_EQ(prazo.AbaixoDoMinimo(), c.abaixo);
+    }
+    Executa("TRUNCATE korva_fin.custo_titulo_pagar, korva_fin.parametros_empenho, korva_fin.parametros");
+}
+
+// A withheld-tax title of an open invoice: the title's fields are locked, the
+// observations, the modify buttons and the occurrences stay usable.
+TEST_F(JanelasTituloTest, TituloDeImpostoRetidoSoObservacoesEOcorrencias)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "sequencial_tributacao_entrada = 77");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        const auto botao = [&d](const char* nome) { return d.findChild<QAbstractButton*>(QLatin1String(nome)); };
+        EXPECT_TRUE(d.DBEdit1->ReadOnly() || !d.DBEdit1->isEnabled());
+        EXPECT_TRUE(d.DBEdit7->ReadOnly() || !d.DBEdit7->isEnabled());
+        for (const char* nome : {"b_adiciona", "b_parcela", "b_exclui"}) {
+            if (!botao(nome)) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            EXPECT_FALSE(botao(nome)->isEnabled()) << nome;
+        }
+        for (const char* nome : {"b_modifica", "SpeedButton2", "SpeedButton3", "b_add_ocorrencia", "b_del_ocorrencia"}) {
+            if (!botao(nome)) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            EXPECT_TRUE(botao(nome)->isEnabled()) << nome;
+        }
+        for (const char* nome : {"edmObservacao", "edmObservacaoPagEletronico"}) {
+            auto* memo = d.findChild<DBMemo*>(QLatin1String(nome));
+            EXPECT_TRUE(memo->isEnabled() && !memo->ReadOnly()) << nome;
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// The save refuses a title without number or species, each with its own
+// message, and stores nothing; the window stays open.
+TEST_F(JanelasTituloTest, SalvarSemNumeroOuEspecieNaoGrava)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    const struct {
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {"NUMERO_TITULO", "Numero do Titulo Precisa Ser Preenchido !"},
+        {"CODIGO_ESPECIE", "Espécie de Título não permitida para o usuário! Por favor, verifique!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const char* campo = c.campo;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&dialogos, campo, this](TF_Titulo_Pagar_Detalhe& d) {
+            Digita(d.DBEdit7, QStringLiteral("777"));
+            Campo(campo)->Clear();
+            d.B_GravaClick();
+            EXPECT_TRUE(d.IsShowingModal());
+            dialogos->Answer(mrNo);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_TRUE(dialogos->Texts().contains(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(Valor("SELECT valor || '/' || numero_titulo FROM korva_fin.titulo_pagar"), QStringLiteral("1000.00/5"));
+    }
+}
+
+// A title whose cheque was requested says so each time the window shows it;
+// generating instalments without a value is refused before anything is stored.
+TEST_F(JanelasTituloTest, PedidoDeChequeAvisadoACadaAberturaEParcelasPedemValor)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "pedido_cheque = 1");
+    const QString aviso = QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !");
+    for (int vez = 1; vez <= 2; ++vez) {
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([vez](TF_Titulo_Pagar_Detalhe& d) {
+            if (vez == 2) {
+                const QString valor = d.DBEdit7->text();
+                d.DBEdit7->clear();
+                d.b_parcela->click();
+                EXPECT_TRUE(d.DBEdit7->hasFocus());
+                d.DBEdit7->setText(valor);
+            }
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts().count(aviso), 1) << vez;
+        EXPECT_EQ(dialogos->Texts().contains(QStringLiteral("Valor deve ser digitado !")), vez == 2);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) || '/' || max(valor) FROM korva_fin.titulo_pagar"), QStringLiteral("1/1000.00"));
+}
+
+// Leaving the due date empty stops there; a discount date after the due date
+// is cleared, one on the due date itself stays.
+TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "desconto = 10, data_desconto = DATE '2024-05-15'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 21), QTime()));
+        d.DBDateEdit4->OnExit();
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        Campo("DATA_DESCONTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 20), QTime()));
+        d.DBDateEdit3->OnExit();
+        EXPECT_EQ(Campo("DATA_DESCONTO")->AsDateTime().date(), QDate(2024, 5, 20));
+        Campo("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(2024, 5, 19), QTime()));
+        d.DBDateEdit3->OnExit();
+        EXPECT_TRUE(Campo("DATA_DESCONTO")->IsNull());
+        Campo("DATA_VENCIMENTO")->Clear();
+        EXPECT_THROW(d.DBDateEdit3->OnExit(), platform::EAbort);
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+                                          "Vencimento do Título!"),
+                           QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+                                          "Vencimento do Título!"),
+                           QStringLiteral("Atenção! Informe a data de vencimento! "),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    EXPECT_EQ(Valor("SELECT data_vencimento || '/' || coalesce(data_desconto::text, '-') FROM korva_fin.titulo_pagar"),
+              QStringLiteral("2024-05-20/2024-05-15"));
+}
+
+// Entering the payee tab names the tax number by the payee's person type and
+// shows it in the configured mask of that type.
+TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
+{
+    Executa("UPDATE korva.config_korva SET mascara_cnpj = '99.999.999/9999-99;0;_', "
+            "  mascara_cpf = '999.999.999-99;0;_'");
+    const struct {
+        const char* tipo;
+        const char* cgc;
+        const char* rotulo;
+        const char* mostrado;
+    } casos[] = {{"J", "77888999000104", "CNPJ", "77.888.999/0001-04"}, {"F", "52998224725", "CPF", "529.982.247-25"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Executa("TRUNCATE korva_fin.titulo_pagar, korva_fin.conta_corrente_entidade");
+        Executa(QStringLiteral("UPDATE korva_mat.fornecedor SET cgc = '%1' WHERE codigo_fornecedor = 104;"
+                               "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                               "  id_entidade_favorecido, codigo_banco, agencia, conta, tipo_pessoa_favorecido) "
+                               "  VALUES (70, 10, 14, 341, '1234', '99887', '%2')")
+                    .arg(QLatin1String(c.cgc), QLatin1String(c.tipo)));
+        GravaTitulo(5, "DATE '2024-05-20'", "NULL", "codigo_favorecido = 104, id_conta_corrente_entidade = 70");
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const QString rotulo = QLatin1String(c.rotulo);
+        const QString mostrado = QLatin1String(c.mostrado);
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([rotulo, mostrado](TF_Titulo_Pagar_Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tbFavorecido")));
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblCNPJFavorecido"))->text(), rotulo);
+            EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("DBText51"))->text(), mostrado);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
+// The history tabs: cancelled electronic payments (newest first, with the
+// payment's number and modality), the advances that paid the title with their
+// total, the cancelled settlements and the conversion; the first three only
+// when they have rows.
+TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
+{
+    Executa("TRUNCATE korva_fin.historico_cancelamento_pagfor, korva_fin.pagamento_eletronico, "
+            "  korva_fin.titulo_pagar_modalidade, korva_fin.pagamento_tit_com_adiantamento, "
+            "  korva_fin.historico_cancelamento_liquida, korva_fin.item_conversao_pagar, "
+            "  korva_fin.conversao_titulo_pagar CASCADE");
+    GravaTitulo(5, "DATE '2024-05-20'");
+    GravaTitulo(6, "DATE '2024-05-20'");
+    GravaTitulo(7, "DATE '2024-04-20'", "DATE '2024-04-20'", "origem = 'A'");
+    GravaTitulo(8, "DATE '2024-04-21'", "DATE '2024-04-21'", "origem = 'A'");
+    Executa("INSERT INTO korva_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) VALUES (90, 12), (91, 13);"
+            "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+            "  modalidade_pagamento, descricao_modalidade) VALUES (40, 5, '31', 'Boleto');"
+            "INSERT INTO korva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, sequencial_pagamento, "
+            "  id_titulo_pagar_modalidade, data_pagamento, retorno, usuario_cancelamento, data_cancelamento) VALUES "
+            "  (5, 90, 40, DATE '2024-05-02', 'R', 'ANA', TIMESTAMP '2024-05-03 10:00'),"
+            "  (5, 91, 40, DATE '2024-05-06', 'E', 'BIA', TIMESTAMP '2024-05-07 10:00');"
+            "INSERT INTO korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, "
+            "  valor_pago) VALUES (5, 7, 300), (5, 8, 150.5);"
+            "INSERT INTO korva_fin.historico_cancelamento_liquida (tipo, id_documento, data_criacao, data, usuario, valor) "
+            "  VALUES ('P', 5, TIMESTAMP '2024-05-08 09:00', DATE '2024-05-07', 'ANA', 1000), "
+            "         ('R', 5, TIMESTAMP '2024-05-08 09:00', DATE '2024-05-07', 'ANA', 9);"
+            "INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, data) VALUES (3, DATE '2024-05-01');"
+            "INSERT INTO korva_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, "
+            "  sequencial_titulo_destino, valor) VALUES (3, 6, 5, 1000)");
+    for (qint64 chave : {5, 6}) {
+        SCOPED_TRACE(chave);
+        AbreNaChave(chave);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([chave](TF_Titulo_Pagar_Detalhe& d) {
+            const auto visivel = [&d](const char* aba) {
+                return d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.findChild<QWidget*>(QLatin1String(aba))));
+            };
+            const bool comLinhas = chave == 5;
+            EXPECT_EQ(visivel("TabSheet7"), comLinhas);
+            EXPECT_EQ(visivel("tabTitulosAdiantamento"), comLinhas);
+            EXPECT_TRUE(visivel("tbHistoricoCancelamentoBaixa"));
+            // Title 6 is the conversion's origin: its destination list has title 5.
+            EXPECT_TRUE(visivel("tbs_Conversao"));
+            EXPECT_EQ(d.Q_HistoricoCancelamento.RecordCount(), comLinhas ? 1 : 0);
+            if (!comLinhas)
+                return mrCancel;
+            auto& pagfor = d.Q_HistoricoCancelamentoPagFor;
+            pagfor.First();
+            EXPECT_EQ(pagfor.FieldByName("NUMERO_PAGAMENTO")->AsInteger(), 13);
+            EXPECT_EQ(pagfor.FieldByName("RETORNO")->AsString(), QStringLiteral("Enviado"));
+            EXPECT_EQ(pagfor.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("31"));
+            pagfor.Next();
+            EXPECT_EQ(pagfor.FieldByName("RETORNO")->AsString(), QStringLiteral("Rejeitado"));
+            EXPECT_EQ(d.Q_TitulosAdiantamento.RecordCount(), 2);
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTotalPago"))->text(), QStringLiteral("450,50"));
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
+// An advance of 1000.00 compensated by what the case adds; the titles it paid
+// (300.00) always count, the rest only for an advance with commitments in its
+// cost rows that is neither refused nor a trip advance.
+TEST_F(JanelasTituloTest, CompensacaoDoAdiantamento)
+{
+    const char* const limpa = "TRUNCATE korva_fin.pagamento_tit_com_adiantamento, korva_fin.custo_titulo_pagar, "
+                              "  korva_mat.vencimentos_nota, korva_fin.adiantamento_resarcimento, "
+                              "  korva_fin.adiantamento_fornecedor, korva_fin.titulo_receber, "
+                              "  korva_fin.historico_ocorrencia, korva_ven.adiantamento_viagem CASCADE";
+    const char* const custo = "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                              "  codigo_empenho, valor) VALUES (1, 7, 77, 1000);";
+    const struct {
+        const char* nome;
+        QString linhas;
+        const char* compensado;
+        const char* ressarcido;
+        const char* saldo;
+    } casos[] = {
+        {"só pagamentos", QString(), "300,00", "0,00", "700,00"},
+        {"vencimentos sem empenho", QStringLiteral("INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250)"),
+         "300,00", "0,00", "700,00"},
+        {"vencimentos", QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250)",
+         "550,00", "0,00", "450,00"},
+        {"ocorrência do adiantamento",
+         QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250);"
+             "INSERT INTO korva_fin.parametros (codigo_empresa, ocorrencia_adiantamento) VALUES (1, 55);"
+             "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+             "  codigo_ocorrencia) VALUES (1, 7, 55)",
+         "1.300,00", "0,00", "-300,00"},
+        {"ressarcimento",
+         QLatin1String(custo) + "INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, "
+             "  sequencial_titulo_pagar) VALUES (3, 7);"
+             "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor, abatimento) VALUES (20, 200, 150);"
+             "INSERT INTO korva_fin.adiantamento_resarcimento VALUES (3, 20)",
+         "300,00", "150,00", "550,00"},
+        {"adiantamento de viagem",
+         QLatin1String(custo) + "INSERT INTO korva_mat.vencimentos_nota VALUES (900, 7, 250);"
+             "INSERT INTO korva_ven.adiantamento_viagem (id_adiantamento_viagem, sequencial_titulo_pagar) VALUES (1, 7)",
+         "300,00", "0,00", "700,00"},
+    };
+    GravaTitulo(5, "DATE '2024-05-20'");
+    GravaTitulo(7, "DATE '2024-04-20'", "NULL", "origem = 'A'");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QLatin1String(limpa));
+        Executa("TRUNCATE korva_fin.parametros;"
+                "INSERT INTO korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                "  sequencial_titulo_adiantamento, valor_pago) VALUES (5, 7, 300)");
+        if (!c.linhas.isEmpty())
+            Executa(c.linhas);
+        AbreNaChave(7);
+        ScriptedDialogs dialogos;
+        const QStringList esperado{QLatin1String(c.compensado), QLatin1String(c.ressarcido), QLatin1String(c.saldo)};
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([esperado](TF_Titulo_Pagar_Detalhe& d) {
+            EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(d.findChild<QWidget*>(QStringLiteral("TabSheet6")))),
+                      QStringLiteral("Compensação"));
+            QStringList mostrado;
+            for (const char* nome : {"T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+                mostrado << platform::ui::DisplayText(*d.Q_Total.FieldByName(QLatin1String(nome)));
+            EXPECT_EQ(mostrado, esperado);
+            EXPECT_EQ(d.Q_TipoBaixa.RecordCount(), 1);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+    Executa(QLatin1String(limpa));
+}
+
+// A title with cost rows is not stored with a due date further from its issue
+// than the collection place allows; without a limit, or within it, it is.
+TEST_F(JanelasTituloTest, VencimentoAlemDoLimiteDoLocalNaoGrava)
+{
+    const struct {
+        const char* limite;
+        bool recusa;
+    } casos[] = {{"10", true}, {"19", false}, {"NULL", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.limite);
+        Executa(QStringLiteral("TRUNCATE korva_fin.titulo_pagar, korva_fin.custo_titulo_pagar, korva_fin.parametros;"
+                               "INSERT INTO korva_fin.parametros (codigo_empresa, dias_vencimento_futuro_pagar, "
+                               "  altera_titulo_pagar) VALUES (1, %1, 1);"
+                               "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                               "  codigo_empenho, valor) VALUES (1, 5, 77, 1000)")
+                    .arg(QLatin1String(c.limite)));
+        GravaTitulo(5, "DATE '2024-05-20'");
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        const bool recusa = c.recusa;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&dialogos, recusa](TF_Titulo_Pagar_Detalhe& d) {
+            Digita(d.DBEdit1, QStringLiteral("NOVO-5"));
+            d.B_Grava->click();
+            EXPECT_EQ(d.IsShowingModal(), recusa);
+            if (recusa)
+                dialogos->Answer(mrNo);
+            return recusa ? mrCancel : mrNone;
+        });
+        lista_->B_AlteraClick();
+        EXPECT_EQ(dialogos->Texts().contains(QStringLiteral("Data vencimento maior que 10 dias!")), recusa);
+        EXPECT_EQ(Valor("SELECT numero_titulo FROM korva_fin.titulo_pagar"),
+                  recusa ? QStringLiteral("5") : QStringLiteral("NOVO-5"));
+    }
 }
 
 }  // namespace

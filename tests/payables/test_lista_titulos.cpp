@@ -178,4 +178,29 @@ TEST_F(ListaTitulosTest, TituloDeContratoValeOCambioDoContrato)
     EXPECT_EQ(Campo("VALOR_TITULO")->AsDecimal(), platform::Decimal(5000));
 }
 
+// "PagFor": only open titles with an electronic-payment item still waiting
+// for its return; the row's RETORNO says the same of each title.
+TEST_F(ListaTitulosTest, PagForSoAbertosAguardandoRetorno)
+{
+    Executa("TRUNCATE korva_fin.item_pagamento_eletronico;"
+            "INSERT INTO korva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_titulo_pagar, "
+            "  retorno) VALUES (1, 1, NULL), (2, 2, 'O'), (3, 3, NULL)");
+    q_->Close();
+    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q_->ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+    q_->ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+    q_->ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+    q_->ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(1);
+    q_->Open();
+    EXPECT_EQ(Listados(), QList<qint64>{1});
+
+    Abre("S", "S", "S");
+    QStringList retorno;
+    for (q_->First(); !q_->Eof(); q_->Next())
+        retorno << Campo("SEQUENCIAL_TITULO_PAGAR")->AsString() + QLatin1Char('=') + Campo("RETORNO")->AsString();
+    retorno.sort();
+    EXPECT_EQ(retorno, (QStringList{"1=1", "2=0", "3=0", "4=0"}));
+    Executa("TRUNCATE korva_fin.item_pagamento_eletronico");
+}
+
 }  // namespace

@@ -130,6 +130,65 @@ TEST_F(OcorrenciasAnexosTest, OcorrenciasQueAlteramOTituloSaemDaMaisNovaParaAMai
                            QStringLiteral("Deseja excluir registro?")}));
 }
 
+// An occurrence the fixed-day due rule made for an invoice stays; one that only
+// looks alike (another origin, another observation) may go.
+TEST_F(OcorrenciasAnexosTest, OcorrenciaAutomaticaDoVencimentoFixoNaoSai)
+{
+    const QString automatica = QStringLiteral("Operação não Permitida. A Ocorrência foi gerada automaticamente "
+                                              "conforme Regra de Vencimento em dias Fixo. Por favor verifique.");
+    struct Caso {
+        const char* nota;
+        const char* origem;
+        const char* observacao;
+        bool recusada;
+    } casos[] = {
+        {"700", "A", "(CVF) vencimento fixo dia 10", true},
+        {"NULL", "A", "(CVF) vencimento fixo dia 10", false},
+        {"700", "M", "(CVF) vencimento fixo dia 10", false},
+        {"700", "A", "Prorrogado (CVF)", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nota) + c.origem + c.observacao);
+        Executa(QStringLiteral("TRUNCATE korva_fin.historico_ocorrencia"));
+        Ocorrencia(6, 3, "2024-05-01 10:00");
+        Executa(QStringLiteral("UPDATE korva_fin.historico_ocorrencia SET sequencial_nota_entrada = %1, "
+                               "origem = '%2', observacao = '%3'")
+                    .arg(QLatin1String(c.nota), QLatin1String(c.origem), QString::fromUtf8(c.observacao)));
+        const qsizetype antes = dialogos_->Texts().count(automatica);
+        NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+            ASSERT_TRUE(VaiPara(d.Q_HistoricoOcorrencia, 6));
+            dialogos_->Answer(mrYes);
+            if (c.recusada)
+                EXPECT_THROW(d.ExcluiOcorrencia(), platform::EAbort);
+            else
+                d.ExcluiOcorrencia();
+        });
+        EXPECT_EQ(Restantes(), c.recusada ? QStringLiteral("6") : QString());
+        EXPECT_EQ(dialogos_->Texts().count(automatica) - antes, c.recusada ? 1 : 0);
+    }
+}
+
+// Without the right to delete occurrences (the flag off, or no employee row)
+// nothing is deleted, before any question is asked.
+TEST_F(OcorrenciasAnexosTest, SemDireitoDeExcluirOcorrenciaNadaSai)
+{
+    const QString semDireito = QStringLiteral("Usuário não possui permissão para excluir a Ocorrência !");
+    for (const char* retira : {"UPDATE korva_rh.funcionario SET permite_excluir_ocorrencia = 0",
+                               "DELETE FROM korva_rh.funcionario"}) {
+        SCOPED_TRACE(retira);
+        Executa(QStringLiteral("TRUNCATE korva_fin.historico_ocorrencia"));
+        Ocorrencia(7, 3, "2024-05-01 10:00");
+        Executa(QLatin1String(retira));
+        const qsizetype antes = dialogos_->Texts().size();
+        NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+            ASSERT_TRUE(VaiPara(d.Q_HistoricoOcorrencia, 7));
+            EXPECT_THROW(d.ExcluiOcorrencia(), platform::EAbort);
+        });
+        EXPECT_EQ(Restantes(), QStringLiteral("7"));
+        EXPECT_EQ(dialogos_->Texts().mid(antes), QStringList{semDireito});
+    }
+}
+
 TEST_F(OcorrenciasAnexosTest, OcorrenciaDeLogisticaNuncaSaiPorAqui)
 {
     Ocorrencia(5, 3, "2024-05-01 10:00");

@@ -152,7 +152,13 @@ TEST_F(ParcelasTest, PrevisaoUsaEmpresaEEmissaoDoDialogoSemResto)
     ScriptedDialogs dialogos;
     pedido.empresaLocal = QVariant();
     EXPECT_THROW(Gera(pedido), platform::EAbort);
-    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("É necessário informar a Empresa Local!  ")});
+    pedido.empresaLocal = 2;
+    pedido.emissao = QDate();
+    EXPECT_THROW(Gera(pedido), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("É necessário informar a Empresa Local!  "),
+                                              QStringLiteral("É necessário informar data de Emissão!  ")}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar > 1000")),
+              QStringLiteral("2"));
 }
 
 TEST_F(ParcelasTest, NumeroUsadoParaMasMantemAsParcelasAnteriores)

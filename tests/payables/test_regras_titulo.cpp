@@ -117,8 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!")},
         Recusa{"empresa não permitida", [](ListaFixture& f) { f.Campo("CODIGO_EMPRESA")->SetAsInteger(3); },
                QStringLiteral("Empresa não permitida para este usuário! ")},
+        Recusa{"local de cobrança não permitido",
+               [](ListaFixture& f) { f.Campo("CODIGO_EMPRESA_LOCAL")->SetAsInteger(3); },
+               QStringLiteral("Local de Cobrança não permitido para este usuário! ")},
         Recusa{"contrato não informado", [](ListaFixture& f) { f.Campo("ORIGEM")->SetAsString("T"); },
                QStringLiteral("É necessário informar o contrato !")},
+        Recusa{"contrato de outro fornecedor",
+               [](ListaFixture& f) {
+                   korva::test::ExecSql("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO');"
+                                        "INSERT INTO korva_fin.contrato (id_contrato, codigo_fornecedor, "
+                                        "  id_tipo_contrato) VALUES (9, 104, 1)");
+                   f.Campo("ORIGEM")->SetAsString("T");
+                   f.Campo("ID_CONTRATO")->SetAsInteger(9);
+               },
+               QStringLiteral("Este contrato não pertence a este fornecedor !")},
         Recusa{"matrícula não numérica",
                [](ListaFixture& f) {
                    f.Campo("ORIGEM")->SetAsString("C");
