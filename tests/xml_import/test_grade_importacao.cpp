@@ -229,6 +229,41 @@ TEST_F(GradeImportacaoTest, AnEntryCfopIsCheckedForDirectionThenRegistration)
     EXPECT_EQ(Recusa("CfopPara", QString()), QString()) << "an empty CFOP is the save's to refuse";
 }
 
+TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatFromAFixedList)
+{
+    Abre(NFe(kNotaUmItem));
+    Campo("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
+    Campo("VALOR_ICMS_ST_RETIDO")->SetAsString(QStringLiteral("9"));
+    janela_->Tela().RxMemoryData.Post();
+    auto* grade = janela_->Tela().cxGrid1;
+    const auto celula = [&](const char* campo) {
+        return grade->model()->data(grade->model()->index(0, Coluna(campo)->Index())).toString();
+    };
+    EXPECT_EQ(celula("FORMATO_ICMS_ST_RETIDO"), QStringLiteral("ICMS Retido por ST"));
+    EXPECT_EQ(celula("VALOR_ICMS_ST_RETIDO"), QStringLiteral("9,00"));
+    const auto& formatos = Coluna("FORMATO_ICMS_ST_RETIDO")->PickList();
+    ASSERT_EQ(formatos.size(), 3u);
+    EXPECT_EQ(formatos[0].text, QString());
+    EXPECT_EQ(formatos[2].value, QStringLiteral("2"));
+    EXPECT_EQ(formatos[2].text, QStringLiteral("ICMS/ST Apurado no Momento da Entrada no Estabelecimento"));
+    // The user's choice is the row's value, which the save books.
+    ASSERT_TRUE(grade->model()->setData(grade->model()->index(0, Coluna("FORMATO_ICMS_ST_RETIDO")->Index()),
+                                        QStringLiteral("2"), Qt::EditRole));
+    EXPECT_EQ(Campo("FORMATO_ICMS_ST_RETIDO")->AsInteger(), 2);
+    for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                              "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        EXPECT_TRUE(Coluna(campo)->Visible()) << campo;
+    EXPECT_TRUE(Coluna("VALOR_ICMS_ST_RETIDO")->ReadOnly()) << "the document's figures are shown, not typed";
+}
+
+TEST_F(GradeImportacaoTest, TheOlderWindowHasNoRetainedStColumns)
+{
+    Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
+    for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                              "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        EXPECT_FALSE(Coluna(campo)->Visible()) << campo;
+}
+
 TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
 {
     Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
