@@ -100,8 +100,8 @@ const Coluna kColunasDistribuicao[] = {
 };
 
 const Coluna kColunasDocumentos[] = {
-    {"Nota", "Nota"}, {"serie", "Série"}, {"especie", "Espécie"}, {"Mod", "Modelo"},
-    {"DataEmissao", "Emissão"}, {"chaveacesso", "Chave de Acesso"}, {"Valor", "Valor"},
+    {"Mod", "Modelo"}, {"Nota", "Número"}, {"DataEmissao", "Data Emissão"}, {"especie", "Espécie"},
+    {"serie", "Série"}, {"chaveacesso", "Chave Acesso"},
 };
 
 const Coluna kColunasBoletim[] = {
@@ -862,6 +862,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
 {
     if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
         return;
+    if (versao_ == VersaoImportacao::V2 && !modoMultiCTe_) {
+        // The older window tells of a material not available in a box and goes on.
+        try {
+            CompletaLinhaAtual();
+        } catch (const platform::Exception& e) {
+            if (e.Message() != kMaterialIndisponivel)
+                throw;
+            platform::ui::MessageBox(imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message(),
+                                     QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
+            return;
+        }
+        MostraDistribuicao();
+        return;
+    }
     CompletaLinhaAtual();
     MostraDistribuicao();
 }

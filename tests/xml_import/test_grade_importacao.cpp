@@ -276,6 +276,21 @@ TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
         << "unattended, the box's text is raised";
 }
 
+TEST_F(GradeImportacaoTest, TheOlderWindowBoxesAMaterialNotAvailableAndEmptiesTheRow)
+{
+    Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(Campo("ProdutoPara")->SetAsString(QStringLiteral("999999")));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("123 - Material não existe ou está bloqueado!")});
+    EXPECT_EQ(Campo("ProdutoPara")->AsString(), QString());
+    EXPECT_EQ(Campo("DescricaoProdutoPara")->AsString(), QString());
+
+    // A material that exists completes the row without a word.
+    Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Campo("DescricaoProdutoPara")->AsString(), QStringLiteral("QUINOA"));
+}
+
 TEST_F(GradeImportacaoTest, ACTeUnderAnInterstateCategoryWithTheStateExceptionTakesAnyEntryCfop)
 {
     EstadoPesquisa estado;
@@ -703,6 +718,20 @@ TEST_F(JanelaMostradaTest, TheGridsShowCaptionsNotFieldNames)
     EXPECT_EQ(janela_->Tela().cxGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
     EXPECT_EQ(titulo("CodigoAlmoxarifado"), QStringLiteral("Almox"));
     EXPECT_EQ(titulo("ProdutoValorLiquido"), QStringLiteral("Valor Líquido"));
+}
+
+TEST_F(JanelaMostradaTest, TheReferencedDocumentsAndTitlesShowTheirOwnCaptions)
+{
+    Mostra(Itens(1));
+    auto* documentos = janela_->Tela().cxGridDocumentos;
+    QStringList titulos;
+    for (int i = 0; i < documentos->Columns().Count(); ++i)
+        titulos << documentos->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Modelo"), QStringLiteral("Número"), QStringLiteral("Data Emissão"),
+                                    QStringLiteral("Espécie"), QStringLiteral("Série"), QStringLiteral("Chave Acesso")}));
+    auto* grupo = janela_->findChild<QGroupBox*>(QStringLiteral("grpTitulos"));
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->title(), QStringLiteral("Títulos a Pagar"));
 }
 
 // The toolbar's first button shows "&Imprimir Divergencias" whole, and the
