@@ -79,7 +79,7 @@ const std::pair<const char*, const char*> kFormatosItens[] = {
     {"ProdutoValor", "###,###,###,##0.00"},  {"ProdutoValorLiquido", "###,###,###,##0.00"},
     {"QuantidadeCompra", "#,0.000"},         {"QuantidadeConvertida", "#,0.000"},
     {"AliquotaIcms", ",00.00"},              {"AliquotaIPI", ",00.00"},
-    {"AliquotaPis", ",00.00"},               {"AliquotaCofins", ",00.00"},
+    {"AliquotaPis", ",00.0000"},             {"AliquotaCofins", ",00.0000"},
     {"BASE_CALCULO_ICMS_ST_RETIDO", "###,###,###,##0.00"}, {"VALOR_ICMS_ST_RETIDO", "###,###,###,##0.00"},
     {"ALIQUOTA_ICMS_ST_RETIDO", ",00.00"},   {"ALIQUOTA_RED_ICMS_ST_RETIDO", ",00.00"},
 };

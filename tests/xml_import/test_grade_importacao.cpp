@@ -234,6 +234,8 @@ TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatF
     Abre(NFe(kNotaUmItem));
     Campo("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
     Campo("VALOR_ICMS_ST_RETIDO")->SetAsString(QStringLiteral("9"));
+    Campo("AliquotaPis")->SetAsDecimal(platform::Decimal::Parse(QStringLiteral("1.65")));
+    Campo("AliquotaIcms")->SetAsDecimal(platform::Decimal::Parse(QStringLiteral("12")));
     janela_->Tela().RxMemoryData.Post();
     auto* grade = janela_->Tela().cxGrid1;
     const auto celula = [&](const char* campo) {
@@ -241,6 +243,9 @@ TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatF
     };
     EXPECT_EQ(celula("FORMATO_ICMS_ST_RETIDO"), QStringLiteral("ICMS Retido por ST"));
     EXPECT_EQ(celula("VALOR_ICMS_ST_RETIDO"), QStringLiteral("9,00"));
+    // PIS and COFINS rates keep four places, the others two.
+    EXPECT_EQ(celula("AliquotaPis"), QStringLiteral("1,6500"));
+    EXPECT_EQ(celula("AliquotaIcms"), QStringLiteral("12,00"));
     const auto& formatos = Coluna("FORMATO_ICMS_ST_RETIDO")->PickList();
     ASSERT_EQ(formatos.size(), 3u);
     EXPECT_EQ(formatos[0].text, QString());
