@@ -243,7 +243,8 @@ TEST_F(ImportacaoXmlHospedeiro, TheListsXmlSourceDialogImportsASampleEndToEnd)
         << balconista.vistas.join(u' ').toStdString();
     const QString mensagens = balconista.mensagens.join(u" | ");
     EXPECT_TRUE(mensagens.contains(QStringLiteral("Dados Importados com sucesso"))) << mensagens.toStdString();
-    const std::string onde = std::string(" WHERE n.chave_acesso_nfe = '") + kChave + "'";
+    std::string onde(" WHERE n.chave_acesso_nfe = '");
+    onde.append(kChave).append("'");
     EXPECT_EQ(Valor("SELECT n.codigo_fornecedor || ' ' || n.valor_total FROM korva_mat.nota_entrada n" + onde),
               "2301 5780.00")
         << mensagens.toStdString();

@@ -11,8 +11,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/xml_import/CategoriaImportacao.h"
@@ -231,6 +233,13 @@ TEST_F(GradeImportacaoTest, AnEntryCfopIsCheckedForDirectionThenRegistration)
 
 TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatFromAFixedList)
 {
+    // Numbers shown as the library shows them.
+    platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
+        return korva::FormatFloat(formato, valor.toDouble());
+    });
+    struct Restaura {
+        ~Restaura() { platform::ui::SetDisplayFormatter(nullptr); }
+    } restaura;
     Abre(NFe(kNotaUmItem));
     Campo("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
     Campo("VALOR_ICMS_ST_RETIDO")->SetAsString(QStringLiteral("9"));
@@ -243,8 +252,8 @@ TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatF
     };
     EXPECT_EQ(celula("FORMATO_ICMS_ST_RETIDO"), QStringLiteral("ICMS Retido por ST"));
     EXPECT_EQ(celula("VALOR_ICMS_ST_RETIDO"), QStringLiteral("9,00"));
-    // PIS and COFINS rates keep four places, the others two.
-    EXPECT_EQ(celula("AliquotaPis"), QStringLiteral("1,6500"));
+    // PIS and COFINS rates keep four places, the others two (both with two integer digits).
+    EXPECT_EQ(celula("AliquotaPis"), QStringLiteral("01,6500"));
     EXPECT_EQ(celula("AliquotaIcms"), QStringLiteral("12,00"));
     const auto& formatos = Coluna("FORMATO_ICMS_ST_RETIDO")->PickList();
     ASSERT_EQ(formatos.size(), 3u);
