@@ -10,6 +10,11 @@ INSERT INTO korva_ven.entidade (id_entidade, ativa, codigo_entidade, tipo_entida
     (2305, 1, 2305, 'F', '78408960000182', 'KERBER E CIA. LTDA.', 'SC', 0)
 ON CONFLICT (id_entidade) DO NOTHING;
 
+-- Their states, so an imported invoice of theirs can be closed.
+INSERT INTO korva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES
+    ('PE', 'Pernambuco', 26), ('PR', 'Paraná', 41), ('SC', 'Santa Catarina', 42)
+ON CONFLICT (uf) DO NOTHING;
+
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, situacao, id_entidade, natureza_estabelecimento) VALUES
     (2301, 'Teste Produtos Médicos Ltda - ME', '75335849000115', 'PE', 'A', 2301, 1),
     (2302, 'Alimentos Ltda.', '34128745000152', 'SP', 'A', 2302, 2),

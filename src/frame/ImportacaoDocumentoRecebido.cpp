@@ -67,7 +67,7 @@ ImportadorJanelaNovo importador;
 // The list's "Dados XML" dialog.
 class OrigemDadosXml : public OrigemDocumentoXml {
 public:
-    OrigemDadosXml() : dialogo_(platform::ui::CreateForm<TF_Dados_XML_Novo>(nullptr)) {}
+    explicit OrigemDadosXml(QObject* dono) : dialogo_(platform::ui::CreateForm<TF_Dados_XML_Novo>(dono)) {}
     void ImportaXML(const QVariant& codigoEmpresa) override { dialogo_->ImportaXML(nullptr, codigoEmpresa); }
 
 private:
@@ -75,7 +75,8 @@ private:
 };
 
 const bool origemRegistrada = [] {
-    RegistraOrigemDocumentoXml([]() -> std::unique_ptr<OrigemDocumentoXml> { return std::make_unique<OrigemDadosXml>(); });
+    RegistraOrigemDocumentoXml(
+        [](QObject* dono) -> std::unique_ptr<OrigemDocumentoXml> { return std::make_unique<OrigemDadosXml>(dono); });
     return true;
 }();
 

@@ -1,10 +1,16 @@
 // The items subsystem's windows and automatic tax rules, registered for the
 // subsystems that reach them through its declared interfaces.
 #include "platform/ui/Form.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "src/invoice_items/DadosNotaItem.h"
+#include "src/invoice_items/DifalItem.h"
+#include "src/invoice_items/PatrimonioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/invoice_items/api/JanelasItem.h"
+#include "src/invoice_items/api/RecalculoCustoItem.h"
 #include "src/invoice_items/api/RegrasImpostoAutomaticas.h"
 
 namespace {
@@ -63,7 +69,30 @@ public:
     }
 };
 
+class CustoDosItens : public itens::RecalculoCustoItem {
+public:
+    CustoDosItens() { itens::RegistraRecalculoCustoItem(this); }
+    ~CustoDosItens() override
+    {
+        if (itens::registro::recalculoCusto == this)
+            itens::RegistraRecalculoCustoItem(nullptr);
+    }
+
+    void RecalculaDifal(platform::db::DataSet& item) override
+    {
+        itens::DifalItem difal(item, itens::LeDadosNotaItem(item.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->Value()));
+        difal.CalculaDifalItem(item.FieldByName(QStringLiteral("LIBERA_BASE_DIF_ALIQUOTA"))->AsInteger() == 1);
+    }
+
+    void AtualizaBaseDepreciacao(platform::db::DataSet& item, const QVariant& categoria,
+                                 const platform::Decimal& custoAntes) override
+    {
+        itens::BaseDepreciacaoAposCustoMedio(item, itens::ControlePatrimonioDaCategoria(categoria).Controle, custoAntes);
+    }
+};
+
 JanelasDosItens janelas;
 RegrasDosItens regras;
+CustoDosItens custo;
 
 }  // namespace

@@ -36,7 +36,13 @@ public:
         lista.Open();
     }
 
-    void FechaNota() override { F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(); }
+    void FechaNota() override
+    {
+        // The detail saves the list's row it closes: the one just positioned on
+        // the new invoice, even when the detail was never opened before.
+        F_Nota_Entrada_Detalhe_Novo->MainTable = &F_Nota_Entrada_Novo->Q_Nota_Entrada;
+        F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick();
+    }
 
     void AbreNota() override { F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada); }
 

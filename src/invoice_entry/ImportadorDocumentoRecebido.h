@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QObject;
+
 // How the invoice list reaches the XML import window without knowing it: the
 // frame registers an importer that opens the import window (NF-e 4.00 and
 // CT-e 3.00/4.00) loaded with one stored document.
@@ -60,7 +62,8 @@ public:
     // Asks where the company's document comes from and opens its import window.
     virtual void ImportaXML(const QVariant& codigoEmpresa) = 0;
 };
-using CriaOrigemDocumentoXml = std::unique_ptr<OrigemDocumentoXml> (*)();
+// dono: the list, which the dialog belongs to (found among its children).
+using CriaOrigemDocumentoXml = std::unique_ptr<OrigemDocumentoXml> (*)(QObject* dono);
 CriaOrigemDocumentoXml OrigemDocumentoXmlRegistrada();
 void RegistraOrigemDocumentoXml(CriaOrigemDocumentoXml cria);
 

@@ -209,7 +209,7 @@ void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
         PosicionaChave(chave, temNota, situacao);
     };
     if (const auto cria = korva::nota_entrada::OrigemDocumentoXmlRegistrada())
-        F_Dados_XML_Novo = cria();
+        F_Dados_XML_Novo = cria(this);
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()

@@ -1,10 +1,14 @@
 #include "src/xml_import/CustoMedioNotaImportada.h"
 
+#include <functional>
+#include <optional>
+
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/records/invoice/CustoMedioItemEntrada.h"
+#include "src/invoice_items/api/RecalculoCustoItem.h"
 #include "src/records/invoice/RegistroItemEntrada.h"
 
 namespace korva::xml {
@@ -15,6 +19,12 @@ platform::Decimal Valor(platform::db::DataSet& d, const char* campo)
 {
     const auto* f = d.FieldByName(QLatin1String(campo));
     return f->IsNull() ? platform::Decimal() : f->AsDecimal();
+}
+
+std::optional<platform::Decimal> Opcional(platform::db::DataSet& d, const char* campo)
+{
+    const auto* f = d.FieldByName(QLatin1String(campo));
+    return f->IsNull() ? std::nullopt : std::optional<platform::Decimal>(f->AsDecimal());
 }
 
 }  // namespace
@@ -47,12 +57,26 @@ void AtualizaCustoMedioUnitario(platform::db::Transaction& transacao, qint64 seq
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)SQL"),
                                  {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota}});
     itens->SetCachedUpdates(true);
+    // As the item form's unit-value step: the DIFAL before the cost, the
+    // depreciation base after it.
+    itens_entrada::RecalculoCustoItem* recalculo = itens_entrada::RecalculoCustoItemRegistrado();
+    std::function<void()> difal;
+    if (recalculo)
+        difal = [&] { recalculo->RecalculaDifal(*itens); };
     for (itens->First(); !itens->Eof(); itens->Next()) {
         itens->Edit();
-        const auto resultado = registros::Valor_Unitario(*itens, custo);
+        const auto resultado = registros::Valor_Unitario(*itens, custo, difal);
+        if (recalculo)
+            recalculo->AtualizaBaseDepreciacao(*itens, custo.Categoria, resultado.Antes);
         itens->Post();
-        registros::AtualizaValorUnitario(
-            transacao, itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->AsLargeInt(), resultado.Depois);
+        registros::CustoItemRecalculado recalculado;
+        recalculado.valorUnitario = resultado.Depois;
+        recalculado.formaCalculoDifal = itens->FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"))->AsString();
+        recalculado.baseDiferencialAliquota = Opcional(*itens, "BASE_DIFERENCIAL_ALIQUOTA");
+        recalculado.valorDiferencialAliquota = Opcional(*itens, "VALOR_DIFERENCIAL_ALIQUOTA");
+        recalculado.valorBaseDepreciacaoBem = Opcional(*itens, "VALOR_BASE_DEPRECIACAO_BEM");
+        registros::AtualizaCustoItemRecalculado(
+            transacao, itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))->AsLargeInt(), recalculado);
     }
 }
 

@@ -246,7 +246,9 @@ ResultadoGravacaoImportacao GravaImportacao(platform::db::Transaction& transacao
 
     GravaCodigosFornecedor(banco, importacao.codigoFornecedor, g.memoriaPorMaterial);
     ItensAgrupados itens = AgrupaItensImportacao(importacao);
-    GravaConversoesEDePara(banco, g.categoria, g.memoriaAgrupada);
+    GravaConversoesEDePara(banco, g.categoria, g.memoriaAgrupada,
+                           importacao.versao == VersaoImportacao::V2 ? ConversaoFaltante::Cria
+                                                                     : ConversaoFaltante::Recusa);
     resultado.custoMedio = GravaItensImportacao(transacao, importacao, sequencial, itens);
     resultado.titulos = GravaCustosOrdensTitulosImportacao(transacao, importacao, sequencial, itens.almoxarifado);
     GravaDocumentosReferenciadosImportacao(transacao, importacao, sequencial);

@@ -177,7 +177,7 @@ SELECT nextval('korva_mat.sq_material_fornecedor'), CAST(:CODIGO_FORNECEDOR AS n
 }
 
 void GravaConversoesEDePara(platform::db::Database& banco, qint64 categoria,
-                            const std::vector<LinhaMemoriaImportacao>& linhas)
+                            const std::vector<LinhaMemoriaImportacao>& linhas, ConversaoFaltante faltante)
 {
     // The conversions the rows name: every one must exist; the last factor given wins.
     QJsonArray conversoes;
@@ -199,6 +199,16 @@ void GravaConversoesEDePara(platform::db::Database& banco, qint64 categoria,
         else
             conversoes[it->second] = conversao;
     }
+    if (!conversoes.isEmpty() && faltante == ConversaoFaltante::Cria)
+        // A factor the row does not give counts one unit as one.
+        Executa(banco, QStringLiteral(R"SQL(INSERT INTO KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL
+  (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, FATOR, UNIDADE_DEFAULT)
+SELECT X.MATERIAL, X.UNIDADE, COALESCE(X.FATOR, 1), 0
+  FROM jsonb_to_recordset(CAST(:LINHAS AS jsonb)) AS X(N integer, MATERIAL numeric, UNIDADE text, FATOR numeric)
+ WHERE NOT EXISTS (SELECT 1 FROM KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL C
+                    WHERE C.CODIGO_MATERIAL = X.MATERIAL AND C.CODIGO_UNIDADE_MEDIDA = X.UNIDADE)
+ ORDER BY X.N)SQL"),
+                {{"LINHAS", Json(conversoes)}});
     if (!conversoes.isEmpty()) {
         Query faltantes(&banco);
         faltantes.SQL().SetText(QStringLiteral(R"SQL(SELECT X.UNIDADE

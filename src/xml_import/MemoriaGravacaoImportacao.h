@@ -30,10 +30,15 @@ QString SituacaoIcmsMemoria(const QString& codigo);
 void GravaCodigosFornecedor(platform::db::Database& banco, qint64 codigoFornecedor,
                             const std::vector<LinhaMemoriaImportacao>& linhas);
 
-// For each row in order: the factor of the supplier's unit (refused when the
-// material has no conversion for it; a default unit's factor is kept) and,
+// What a unit the material has no conversion for does to the save: the newer
+// window refuses it, the older one registers it with the row's factor.
+enum class ConversaoFaltante { Recusa, Cria };
+
+// For each row in order: the factor of the supplier's unit (a missing
+// conversion as `faltante` says; a default unit's factor is kept) and,
 // for rows not marked to group, the CFOP and tax-situation pairs of the category.
 void GravaConversoesEDePara(platform::db::Database& banco, qint64 categoria,
-                            const std::vector<LinhaMemoriaImportacao>& linhas);
+                            const std::vector<LinhaMemoriaImportacao>& linhas,
+                            ConversaoFaltante faltante = ConversaoFaltante::Recusa);
 
 }  // namespace korva::xml

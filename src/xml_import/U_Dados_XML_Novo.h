@@ -31,7 +31,7 @@ public:
 
     // Reads the company's manager settings and shows the dialog; raises the
     // first missing setting's message without showing it.
-    void ImportaXML(QObject* Sender, const QVariant& CodigoEmpresa);
+    Q_INVOKABLE void ImportaXML(QObject* Sender, const QVariant& CodigoEmpresa);
     void B_ImportaClick();
     // Moves the CT-e taken from a folder to the backup folder.
     void moverXML();

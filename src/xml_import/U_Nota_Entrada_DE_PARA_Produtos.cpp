@@ -57,7 +57,21 @@ const Coluna kColunasItens[] = {
     {"IpiPara", "PARA", true, true}, {"AliquotaIPI", "Alíq.IPI", true, true}, {"CofinsDe", "DE", true},
     {"CofinsPara", "PARA", true, true}, {"AliquotaPis", "Alíq.PIS", true, true},
     {"AliquotaCofins", "Alíq.COF", true, true}, {"QtdeCxPc", "Qtde Cx/Pç", false, true},
+    // Retained ICMS-ST, newer window only.
+    {"FORMATO_ICMS_ST_RETIDO", "Formato", true, true}, {"BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo"},
+    {"ALIQUOTA_ICMS_ST_RETIDO", "Alíq."}, {"VALOR_ICMS_ST_RETIDO", "Valor"}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red."},
 };
+
+const char* const kColunasStRetido[] = {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                                        "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"};
+
+// How retained ICMS-ST is booked: a fixed choice.
+std::vector<platform::ui::PickItem> FormatosStRetido()
+{
+    return {{QString(), QString()},
+            {QStringLiteral("1"), QStringLiteral("ICMS Retido por ST")},
+            {QStringLiteral("2"), QStringLiteral("ICMS/ST Apurado no Momento da Entrada no Estabelecimento")}};
+}
 
 // Display formats of the item and title values.
 const std::pair<const char*, const char*> kFormatosItens[] = {
@@ -65,7 +79,9 @@ const std::pair<const char*, const char*> kFormatosItens[] = {
     {"ProdutoValor", "###,###,###,##0.00"},  {"ProdutoValorLiquido", "###,###,###,##0.00"},
     {"QuantidadeCompra", "#,0.000"},         {"QuantidadeConvertida", "#,0.000"},
     {"AliquotaIcms", ",00.00"},              {"AliquotaIPI", ",00.00"},
-    {"AliquotaPis", ",00.00"},               {"AliquotaCofins", ",00.00"},
+    {"AliquotaPis", ",00.0000"},             {"AliquotaCofins", ",00.0000"},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", "###,###,###,##0.00"}, {"VALOR_ICMS_ST_RETIDO", "###,###,###,##0.00"},
+    {"ALIQUOTA_ICMS_ST_RETIDO", ",00.00"},   {"ALIQUOTA_RED_ICMS_ST_RETIDO", ",00.00"},
 };
 
 const Coluna kColunasTitulos[] = {
@@ -84,8 +100,8 @@ const Coluna kColunasDistribuicao[] = {
 };
 
 const Coluna kColunasDocumentos[] = {
-    {"Nota", "Nota"}, {"serie", "Série"}, {"especie", "Espécie"}, {"Mod", "Modelo"},
-    {"DataEmissao", "Emissão"}, {"chaveacesso", "Chave de Acesso"}, {"Valor", "Valor"},
+    {"Mod", "Modelo"}, {"Nota", "Número"}, {"DataEmissao", "Data Emissão"}, {"especie", "Espécie"},
+    {"serie", "Série"}, {"chaveacesso", "Chave Acesso"},
 };
 
 const Coluna kColunasBoletim[] = {
@@ -216,6 +232,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     Colunas(*ui_->cxGridDistribuicao, kColunasDistribuicao);
     MontaColunas();
     ColunaItens("QtdeCxPc")->SetVisible(false);
+    ColunaItens("FORMATO_ICMS_ST_RETIDO")->SetPickList(FormatosStRetido());
+    for (const char* campo : kColunasStRetido)
+        ColunaItens(campo)->SetVisible(versao_ != VersaoImportacao::V2);
     for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
         painel->setVisible(false);
     LigaChecagensGrade();
@@ -843,6 +862,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::rxmDataProdutoChange()
 {
     if (RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
         return;
+    if (versao_ == VersaoImportacao::V2 && !modoMultiCTe_) {
+        // The older window tells of a material not available in a box and goes on.
+        try {
+            CompletaLinhaAtual();
+        } catch (const platform::Exception& e) {
+            if (e.Message() != kMaterialIndisponivel)
+                throw;
+            platform::ui::MessageBox(imp_.carga.cabecalho.numeroNota + QStringLiteral(" - ") + e.Message(),
+                                     QStringLiteral("Material"), platform::ui::MB_ICONINFORMATION);
+            return;
+        }
+        MostraDistribuicao();
+        return;
+    }
     CompletaLinhaAtual();
     MostraDistribuicao();
 }

@@ -179,7 +179,8 @@ public:
 
     // The material of the current row was set: name, units, factor, warehouse
     // and direct application. A material not available empties the row's
-    // material and raises "Material não existe ou está bloqueado!".
+    // material and raises "Material não existe ou está bloqueado!" (the older
+    // window shows it in a box after the document's number instead).
     void rxmDataProdutoChange();
     // A new ICMS or PIS/COFINS situation: its rate columns are typed only when
     // the situation is taxed (CT-e; an NF-e's ICMS rate is the document's).

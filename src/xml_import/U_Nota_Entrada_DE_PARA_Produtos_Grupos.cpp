@@ -77,6 +77,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaGruposCategoria()
     liga(btnContrato, &TF_Nota_Entrada_DE_PARA_Produtos::btnContratoClick);
     liga(btnParcela, &TF_Nota_Entrada_DE_PARA_Produtos::btnParcelaClick);
     korva::LigaF3(edtContrato, btnContrato);
+    korva::LigaF3(edtParcela, btnParcela);
     AoSair(edtContrato, [this] { edtContratoExit(); });
     AoSair(edtParcela, [this] { edtParcelaExit(); });
     AoSair(edtDataVencimento, [this] { edtDataVencimentoExit(); });

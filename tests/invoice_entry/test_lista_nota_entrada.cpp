@@ -521,7 +521,7 @@ TEST_F(ListaNotaEntradaTest, TheListMakesItsXmlSourceDialogAndTakesItAlong)
 {
     const auto anterior = korva::nota_entrada::OrigemDocumentoXmlRegistrada();
     korva::nota_entrada::RegistraOrigemDocumentoXml(
-        []() -> std::unique_ptr<korva::nota_entrada::OrigemDocumentoXml> { return std::make_unique<OrigemDeTeste>(); });
+        [](QObject*) -> std::unique_ptr<korva::nota_entrada::OrigemDocumentoXml> { return std::make_unique<OrigemDeTeste>(); });
     lista_ = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
     EXPECT_NE(lista_->F_Dados_XML_Novo, nullptr);
     EXPECT_EQ(origensVivas, 1);

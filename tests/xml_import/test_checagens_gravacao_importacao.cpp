@@ -363,6 +363,25 @@ TEST_F(GravacaoBancoTest, UnitFactorsAreLearnedExceptTheDefaultUnits)
     }
 }
 
+TEST_F(GravacaoBancoTest, TheOlderWindowRegistersAMissingUnitWithItsFactor)
+{
+    LinhaMemoriaImportacao fardo = Linha("C", "9503", "fd");
+    fardo.fatorConversao = D("30");
+    LinhaMemoriaImportacao semFator = Linha("D", "9504", "pc");
+    GravaConversoesEDePara(banco_, 9502, {fardo, semFator}, ConversaoFaltante::Cria);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_material || codigo_unidade_medida || '=' || fator::numeric(10,2) "
+                                   "|| '/' || unidade_default, ' ' ORDER BY codigo_material) "
+                                   "FROM korva_mat.conversao_unidade_material "
+                                   "WHERE codigo_unidade_medida IN ('FD', 'PC')")),
+              QStringLiteral("9503FD=30.00/0 9504PC=1.00/0"));
+    // Registered once: the next save only updates the factor.
+    fardo.fatorConversao = D("25");
+    GravaConversoesEDePara(banco_, 9502, {fardo}, ConversaoFaltante::Cria);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || '/' || max(fator)::numeric(10,2) FROM korva_mat.conversao_unidade_material "
+                                   "WHERE codigo_material = 9503 AND codigo_unidade_medida = 'FD'")),
+              QStringLiteral("1/25.00"));
+}
+
 TEST_F(GravacaoBancoTest, EntityRoleAndTheCompanysKeys)
 {
     EXPECT_EQ(LePapelEntidade(banco_, QStringLiteral("12"), 9501, false).codigoFornecedor, 9501);

@@ -11,8 +11,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridColumns.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "src/xml_import/CategoriaImportacao.h"
@@ -229,6 +231,53 @@ TEST_F(GradeImportacaoTest, AnEntryCfopIsCheckedForDirectionThenRegistration)
     EXPECT_EQ(Recusa("CfopPara", QString()), QString()) << "an empty CFOP is the save's to refuse";
 }
 
+TEST_F(GradeImportacaoTest, TheNewerWindowShowsTheRetainedStAndChoosesItsFormatFromAFixedList)
+{
+    // Numbers shown as the library shows them.
+    platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
+        return korva::FormatFloat(formato, valor.toDouble());
+    });
+    struct Restaura {
+        ~Restaura() { platform::ui::SetDisplayFormatter(nullptr); }
+    } restaura;
+    Abre(NFe(kNotaUmItem));
+    Campo("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
+    Campo("VALOR_ICMS_ST_RETIDO")->SetAsString(QStringLiteral("9"));
+    Campo("AliquotaPis")->SetAsDecimal(platform::Decimal::Parse(QStringLiteral("1.65")));
+    Campo("AliquotaIcms")->SetAsDecimal(platform::Decimal::Parse(QStringLiteral("12")));
+    janela_->Tela().RxMemoryData.Post();
+    auto* grade = janela_->Tela().cxGrid1;
+    const auto celula = [&](const char* campo) {
+        return grade->model()->data(grade->model()->index(0, Coluna(campo)->Index())).toString();
+    };
+    EXPECT_EQ(celula("FORMATO_ICMS_ST_RETIDO"), QStringLiteral("ICMS Retido por ST"));
+    EXPECT_EQ(celula("VALOR_ICMS_ST_RETIDO"), QStringLiteral("9,00"));
+    // PIS and COFINS rates keep four places, the others two (both with two integer digits).
+    EXPECT_EQ(celula("AliquotaPis"), QStringLiteral("01,6500"));
+    EXPECT_EQ(celula("AliquotaIcms"), QStringLiteral("12,00"));
+    const auto& formatos = Coluna("FORMATO_ICMS_ST_RETIDO")->PickList();
+    ASSERT_EQ(formatos.size(), 3u);
+    EXPECT_EQ(formatos[0].text, QString());
+    EXPECT_EQ(formatos[2].value, QStringLiteral("2"));
+    EXPECT_EQ(formatos[2].text, QStringLiteral("ICMS/ST Apurado no Momento da Entrada no Estabelecimento"));
+    // The user's choice is the row's value, which the save books.
+    ASSERT_TRUE(grade->model()->setData(grade->model()->index(0, Coluna("FORMATO_ICMS_ST_RETIDO")->Index()),
+                                        QStringLiteral("2"), Qt::EditRole));
+    EXPECT_EQ(Campo("FORMATO_ICMS_ST_RETIDO")->AsInteger(), 2);
+    for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                              "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        EXPECT_TRUE(Coluna(campo)->Visible()) << campo;
+    EXPECT_TRUE(Coluna("VALOR_ICMS_ST_RETIDO")->ReadOnly()) << "the document's figures are shown, not typed";
+}
+
+TEST_F(GradeImportacaoTest, TheOlderWindowHasNoRetainedStColumns)
+{
+    Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
+    for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                              "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        EXPECT_FALSE(Coluna(campo)->Visible()) << campo;
+}
+
 TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
 {
     Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
@@ -239,6 +288,21 @@ TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
     janela_->DefineModoMultiCTe(true);
     EXPECT_EQ(Recusa("IcmsPara", QStringLiteral("999")), QStringLiteral("123 - ICMS inválido."))
         << "unattended, the box's text is raised";
+}
+
+TEST_F(GradeImportacaoTest, TheOlderWindowBoxesAMaterialNotAvailableAndEmptiesTheRow)
+{
+    Abre<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(kNotaUmItem));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(Campo("ProdutoPara")->SetAsString(QStringLiteral("999999")));
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("123 - Material não existe ou está bloqueado!")});
+    EXPECT_EQ(Campo("ProdutoPara")->AsString(), QString());
+    EXPECT_EQ(Campo("DescricaoProdutoPara")->AsString(), QString());
+
+    // A material that exists completes the row without a word.
+    Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_EQ(Campo("DescricaoProdutoPara")->AsString(), QStringLiteral("QUINOA"));
 }
 
 TEST_F(GradeImportacaoTest, ACTeUnderAnInterstateCategoryWithTheStateExceptionTakesAnyEntryCfop)
@@ -668,6 +732,20 @@ TEST_F(JanelaMostradaTest, TheGridsShowCaptionsNotFieldNames)
     EXPECT_EQ(janela_->Tela().cxGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
     EXPECT_EQ(titulo("CodigoAlmoxarifado"), QStringLiteral("Almox"));
     EXPECT_EQ(titulo("ProdutoValorLiquido"), QStringLiteral("Valor Líquido"));
+}
+
+TEST_F(JanelaMostradaTest, TheReferencedDocumentsAndTitlesShowTheirOwnCaptions)
+{
+    Mostra(Itens(1));
+    auto* documentos = janela_->Tela().cxGridDocumentos;
+    QStringList titulos;
+    for (int i = 0; i < documentos->Columns().Count(); ++i)
+        titulos << documentos->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Modelo"), QStringLiteral("Número"), QStringLiteral("Data Emissão"),
+                                    QStringLiteral("Espécie"), QStringLiteral("Série"), QStringLiteral("Chave Acesso")}));
+    auto* grupo = janela_->findChild<QGroupBox*>(QStringLiteral("grpTitulos"));
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->title(), QStringLiteral("Títulos a Pagar"));
 }
 
 // The toolbar's first button shows "&Imprimir Divergencias" whole, and the

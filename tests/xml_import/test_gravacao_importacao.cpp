@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_items/api/RecalculoCustoItem.h"
 #include "src/xml_import/RegistroNotaImportada.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -714,3 +717,55 @@ TEST_F(GravacaoImportacaoTest, TheOlderWindowTakesTheCreditedTaxOutOfTheUnitValu
         delete janela_.data();
     }
 }
+
+namespace {
+
+// The item subsystem's refresh as a double: a DIFAL of 5.00 and a
+// depreciation base equal to the unit value, recorded in the order asked.
+class RecalculoDeTeste : public korva::itens_entrada::RecalculoCustoItem {
+public:
+    QStringList ordem;
+    void RecalculaDifal(platform::db::DataSet& item) override
+    {
+        ordem << QStringLiteral("difal");
+        item.FieldByName(QStringLiteral("VALOR_DIFERENCIAL_ALIQUOTA"))->SetAsDecimal(platform::Decimal::Parse(QStringLiteral("5")));
+    }
+    void AtualizaBaseDepreciacao(platform::db::DataSet& item, const QVariant&, const platform::Decimal&) override
+    {
+        ordem << QStringLiteral("depreciacao");
+        item.FieldByName(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM"))
+            ->SetAsDecimal(item.FieldByName(QStringLiteral("VALOR_UNITARIO"))->AsDecimal());
+    }
+};
+
+}  // namespace
+
+TEST_F(GravacaoImportacaoTest, TheOlderWindowsUnitValueTakesTheItemsDifalAndRefreshesItsDepreciationBase)
+{
+    // 10 % ICMS credited on 60.00 for 6 units, plus a DIFAL of 5.00: 59.00 enter stock.
+    QByteArray nota = kNota;
+    nota.replace("<CFOP>6102</CFOP><uCom>KG</uCom><qCom>6</qCom><vUnCom>10</vUnCom><vProd>60.00</vProd></prod><imposto/>",
+                 "<CFOP>6102</CFOP><uCom>KG</uCom><qCom>6</qCom><vUnCom>10</vUnCom><vProd>60.00</vProd></prod><imposto>"
+                 "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>60.00</vBC><pICMS>10.00</pICMS>"
+                 "<vICMS>6.00</vICMS></ICMS00></ICMS></imposto>");
+    RecalculoDeTeste recalculo;
+    korva::itens_entrada::RecalculoCustoItem* anterior = korva::itens_entrada::RecalculoCustoItemRegistrado();
+    korva::itens_entrada::RegistraRecalculoCustoItem(&recalculo);
+    struct Restaura {
+        korva::itens_entrada::RecalculoCustoItem* anterior;
+        ~Restaura() { korva::itens_entrada::RegistraRecalculoCustoItem(anterior); }
+    } restaura{anterior};
+
+    Prepara<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(NFe(nota, "NFe" + kChave.toLatin1()));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    ASSERT_EQ(Importa(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT round(i.valor_unitario, 2) || ' ' || i.valor_diferencial_aliquota || ' ' || "
+                                   "round(i.valor_base_depreciacao_bem, 2) FROM korva_mat.item_entrada i "
+                                   "JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                                   "WHERE n.nota_entrada = 4321 AND i.codigo_material = 9503")),
+              QStringLiteral("9.83 5.00 9.83"));
+    EXPECT_EQ(recalculo.ordem.mid(0, 2), (QStringList{QStringLiteral("difal"), QStringLiteral("depreciacao")}));
+    Limpa();
+    delete janela_.data();
+}
+

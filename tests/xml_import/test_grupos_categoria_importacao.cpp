@@ -1,5 +1,7 @@
 // The import window's category groups: bulletins, cattle orders, contract and parcel.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -214,6 +216,20 @@ TEST_F(GruposCategoriaTest, TheChosenParcelsTitleNumberGoesToTheRegister)
     janela_->edtParcelaExit();
     DefineRegistroNotasImportadas(nullptr);
     EXPECT_EQ(registro.numeros, (QStringList{QStringLiteral("CT-2"), QStringLiteral("CT-1")}));
+}
+
+TEST_F(GruposCategoriaTest, F3InTheParcelEditLooksTheParcelUpWhileItsButtonIsEnabled)
+{
+    const auto f3 = [this] {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(janela_->Tela().edtParcela, &tecla);
+    };
+    janela_->Tela().btnParcela->setEnabled(false);
+    f3();
+    EXPECT_TRUE(dialogos_->Texts().isEmpty());
+    janela_->Tela().btnParcela->setEnabled(true);
+    f3();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!")});
 }
 
 TEST_F(GruposCategoriaTest, ContractChecksStopWithTheirMessage)

@@ -97,4 +97,23 @@ TEST(JanelaAdiantamentos, EachUseAddsTheSelectedAndTakesThemOffTheList)
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !")});
 }
 
+TEST(JanelaAdiantamentos, AColumnTitleSortsTheListByThatColumnAndTheSelectionFollowsTheSort)
+{
+    ScriptedDialogs dialogos;
+    TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 janela;
+    janela.rVALOR_TOTAL = Decimal::Parse(QStringLiteral("1000"));
+    // Money sorts by value, not by its text ("90" after "100" as text).
+    janela.Lista({Adiantamento(1, "100"), Adiantamento(2, "90"), Adiantamento(3, "250")});
+    janela.DBGrid1TitleClick(*janela.DBGrid1->Columns().ColumnByFieldName(QStringLiteral("VALOR_ABERTO")));
+    QStringList ordem;
+    for (int linha = 0; linha < janela.DBGrid1->Model()->rowCount(); ++linha)
+        ordem << janela.DBGrid1->Model()->index(linha, 2).data().toString();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("AD-2"), QStringLiteral("AD-1"), QStringLiteral("AD-3")}));
+
+    // What is picked after the sort is the row shown there.
+    janela.DBGrid1->SelectRow(0);
+    janela.btnAdicionaVencimento->click();
+    EXPECT_EQ(Valores(janela.Escolhidos()), std::vector<QString>{QStringLiteral("AD-2=90")});
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/data/GridFooter.h"
 
 #include <algorithm>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,21 @@ public:
     {
         if (!grid_.BeginCellEdit(index))
             return nullptr;
+        if (const std::vector<PickItem>* lista = PickListAt(index)) {
+            // A choice is written at once: nothing waits for the editor to close.
+            auto* escolha = new QComboBox(parent);
+            for (const PickItem& item : *lista)
+                escolha->addItem(item.text, item.value);
+            grid_.editor_ = escolha;
+            grid_.editedIndex_ = index;
+            DBGrid* grid = &grid_;
+            const QPersistentModelIndex celula(index);
+            QObject::connect(escolha, &QComboBox::activated, escolha, [grid, escolha, celula](int) {
+                if (celula.isValid())
+                    grid->model()->setData(celula, escolha->currentData(), Qt::EditRole);
+            });
+            return escolha;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         grid_.editor_ = editor;
         grid_.editedIndex_ = index;
@@ -48,7 +64,31 @@ public:
     {
         if (const auto* line = qobject_cast<const QLineEdit*>(editor); line && line->isModified())
             return;
+        if (auto* escolha = qobject_cast<QComboBox*>(editor); escolha && PickListAt(index)) {
+            const PickItem* item = FindPickItem(*PickListAt(index), index.data(Qt::EditRole).toString());
+            escolha->setCurrentIndex(item ? escolha->findData(item->value) : -1);
+            return;
+        }
         QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* escolha = qobject_cast<QComboBox*>(editor); escolha && PickListAt(index)) {
+            if (escolha->currentIndex() >= 0)
+                model->setData(index, escolha->currentData(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // The column's fixed list; nullptr when it has none.
+    const std::vector<PickItem>* PickListAt(const QModelIndex& index) const
+    {
+        if (index.column() < 0 || index.column() >= grid_.Columns().Count())
+            return nullptr;
+        const std::vector<PickItem>& lista = grid_.Columns()[index.column()]->PickList();
+        return lista.empty() ? nullptr : &lista;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

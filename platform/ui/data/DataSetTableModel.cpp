@@ -144,6 +144,7 @@ DataSetTableModel::BoundColumn DataSetTableModel::Bind(int column) const
     bound.checkBox = c.CheckBox();
     bound.checkValues = c.GetCheckValues();
     bound.alignment = int(c.Alignment());
+    bound.pickList = c.PickList();
     return bound;
 }
 
@@ -181,6 +182,12 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole:
             if (column.checkBox)
                 return {};
+            if (!column.pickList.empty()) {
+                const QVariant stored = RowValue(index.row(), *field);
+                if (const PickItem* item = FindPickItem(column.pickList, db::convert::ToString(field->DataType(), stored)))
+                    return item->text;
+                return DisplayText(*field, stored);
+            }
             return DisplayText(*field, RowValue(index.row(), *field));
         case Qt::EditRole:
             return EditText(*field, RowValue(index.row(), *field));

@@ -108,6 +108,7 @@ private:
         bool checkBox = false;
         CheckValues checkValues;
         int alignment = 0;
+        std::vector<PickItem> pickList;
     };
     BoundColumn Bind(int column) const;
     std::vector<BoundColumn> bound_;

@@ -165,6 +165,33 @@ void GridColumn::SetCheckValues(const CheckValues& values)
     owner_.Changed(GridColumns::Change::Cells, this);
 }
 
+void GridColumn::SetPickList(std::vector<PickItem> items)
+{
+    pickList_ = std::move(items);
+    owner_.Changed(GridColumns::Change::Cells, this);
+}
+
+const PickItem* FindPickItem(const std::vector<PickItem>& items, const QString& fieldText)
+{
+    const QString texto = fieldText.trimmed();
+    for (const PickItem& item : items)
+        if (item.value.trimmed() == texto)
+            return &item;
+    // Numbers written another way: a decimal comma or trailing zeros.
+    const auto numero = [](const QString& t, bool* ok) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok); };
+    bool okCampo = false;
+    const double campo = numero(texto, &okCampo);
+    if (!okCampo)
+        return nullptr;
+    for (const PickItem& item : items) {
+        bool ok = false;
+        const double valor = numero(item.value.trimmed(), &ok);
+        if (ok && valor == campo)
+            return &item;
+    }
+    return nullptr;
+}
+
 // --- GridColumns -------------------------------------------------------------------
 
 GridColumn* GridColumns::Items(int index) const

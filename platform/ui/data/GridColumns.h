@@ -17,6 +17,17 @@ namespace platform::ui {
 class GridColumn;
 class GridColumns;
 
+// One choice of a column's fixed list: the value the field stores and the
+// text the cell shows for it.
+struct PickItem {
+    QString value;
+    QString text;
+};
+
+// The choice whose value is the field's text: equal as text, or as numbers
+// when both read as numbers ("1" is "1.00"); nullptr when none is.
+const PickItem* FindPickItem(const std::vector<PickItem>& items, const QString& fieldText);
+
 // The title of a grid column.
 class ColumnTitle {
 public:
@@ -77,6 +88,11 @@ public:
     CheckValues GetCheckValues() const;
     void SetCheckValues(const CheckValues& values);
 
+    // A fixed list to choose from: the cell shows the text of the stored
+    // value and its editor is a drop-down that writes the chosen value.
+    const std::vector<PickItem>& PickList() const { return pickList_; }
+    void SetPickList(std::vector<PickItem> items);
+
 private:
     friend class GridColumns;
     friend class ColumnTitle;
@@ -96,6 +112,7 @@ private:
     bool checkBox_ = false;
     CheckValues checkValues_;
     bool checkValuesSet_ = false;
+    std::vector<PickItem> pickList_;
 };
 
 // The columns of a grid. In the Default state they are the dataset's

@@ -396,4 +396,21 @@ void AtualizaValorUnitario(platform::db::Transaction& transacao, qint64 sequenci
         .Executa(transacao);
 }
 
+void AtualizaCustoItemRecalculado(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
+                                  const CustoItemRecalculado& custo)
+{
+    Comando(BancoCompartilhado(), QStringLiteral(R"SQL(UPDATE KORVA_MAT.ITEM_ENTRADA
+   SET VALOR_UNITARIO = :VALOR_UNITARIO, FORMA_CALCULO_DIFAL = :FORMA_CALCULO_DIFAL,
+       BASE_DIFERENCIAL_ALIQUOTA = :BASE_DIFERENCIAL_ALIQUOTA, VALOR_DIFERENCIAL_ALIQUOTA = :VALOR_DIFERENCIAL_ALIQUOTA,
+       VALOR_BASE_DEPRECIACAO_BEM = :VALOR_BASE_DEPRECIACAO_BEM
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)SQL"))
+        .Numero(QStringLiteral("VALOR_UNITARIO"), custo.valorUnitario)
+        .Texto(QStringLiteral("FORMA_CALCULO_DIFAL"), custo.formaCalculoDifal)
+        .Numero(QStringLiteral("BASE_DIFERENCIAL_ALIQUOTA"), custo.baseDiferencialAliquota)
+        .Numero(QStringLiteral("VALOR_DIFERENCIAL_ALIQUOTA"), custo.valorDiferencialAliquota)
+        .Numero(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM"), custo.valorBaseDepreciacaoBem)
+        .Inteiro(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), sequencialItemEntrada)
+        .Executa(transacao);
+}
+
 }  // namespace korva::registros

@@ -166,4 +166,14 @@ void AtualizaCustoMedioItens(platform::db::Transaction& transacao, qint64 sequen
 void AtualizaValorUnitario(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
                            const platform::Decimal& valorUnitario);
 
+// What an item's unit cost brings along when it is worked out again outside
+// the item form: the DIFAL it took and the depreciation base of its asset.
+struct CustoItemRecalculado {
+    platform::Decimal valorUnitario;
+    QString formaCalculoDifal;
+    std::optional<platform::Decimal> baseDiferencialAliquota, valorDiferencialAliquota, valorBaseDepreciacaoBem;
+};
+void AtualizaCustoItemRecalculado(platform::db::Transaction& transacao, qint64 sequencialItemEntrada,
+                                  const CustoItemRecalculado& custo);
+
 }  // namespace korva::registros

@@ -2,6 +2,7 @@
 
 #include "platform/ui/data/DBGrid.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 
 using namespace platform::ui;
@@ -307,6 +308,54 @@ TEST_F(DBGridTest, CheckBoxColumnsTickAndWriteTheirValues)
     EXPECT_TRUE(marks.Columns()[0]->CheckBox()) << "boolean fields are check boxes";
     EXPECT_EQ(marks.model()->data(marks.model()->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     marks.SetDataSource(nullptr);
+}
+
+TEST_F(DBGridTest, APickListColumnShowsTheTextOfItsValueAndWritesTheChosenValue)
+{
+    GridColumn* uf = grid->Columns()[Column("CODIGO_UF")];
+    uf->SetPickList({{QString(), QString()}, {QStringLiteral("35"), QStringLiteral("São Paulo")},
+                     {QStringLiteral("41"), QStringLiteral("Paraná")}});
+    const QAbstractItemModel* model = grid->model();
+    EXPECT_EQ(model->data(Index(0, "CODIGO_UF")).toString(), QStringLiteral("Paraná"));
+    EXPECT_EQ(model->data(Index(1, "CODIGO_UF")).toString(), QStringLiteral("São Paulo"));
+    EXPECT_EQ(model->data(Index(2, "CODIGO_UF")).toString(), QString()) << "no value: the empty choice";
+
+    Select(2, "CODIGO_UF");
+    grid->edit(Index(2, "CODIGO_UF"));
+    auto* escolha = grid->findChild<QComboBox*>();
+    ASSERT_NE(escolha, nullptr) << "the editor is a drop-down";
+    EXPECT_EQ(escolha->currentIndex(), 0);
+    ASSERT_EQ(escolha->count(), 3);
+    EXPECT_EQ(escolha->itemText(2), QStringLiteral("Paraná"));
+    escolha->setCurrentIndex(1);
+    emit escolha->activated(1);
+    EXPECT_EQ(table.RecNo(), 3);
+    EXPECT_EQ(F("CODIGO_UF")->AsInteger(), 35) << "the value is written, not the text";
+    Select(0);
+    EXPECT_EQ(table.State(), DataSetState::Browse);
+    EXPECT_EQ(model->data(Index(2, "CODIGO_UF")).toString(), QStringLiteral("São Paulo"));
+
+    // A value outside the list shows as it is stored.
+    table.First();
+    table.Edit();
+    F("CODIGO_UF")->SetAsInteger(99);
+    table.Post();
+    EXPECT_EQ(model->data(Index(0, "CODIGO_UF")).toString(), QStringLiteral("99"));
+}
+
+TEST(PickItems, AValueMatchesAsTextOrAsANumber)
+{
+    const std::vector<PickItem> lista{{QString(), QStringLiteral("nenhum")}, {QStringLiteral("1"), QStringLiteral("um")},
+                                      {QStringLiteral("A"), QStringLiteral("letra")}};
+    const struct {
+        const char* campo;
+        const char* texto;
+    } casos[] = {{"", "nenhum"}, {"1", "um"}, {"1.00", "um"}, {"1,0", "um"}, {" A ", "letra"}, {"2", nullptr}, {"a", nullptr}};
+    for (const auto& c : casos) {
+        const PickItem* item = FindPickItem(lista, QString::fromLatin1(c.campo));
+        EXPECT_EQ(item ? item->text : QStringLiteral("-"), c.texto ? QString::fromLatin1(c.texto) : QStringLiteral("-"))
+            << c.campo;
+    }
 }
 
 }  // namespace
