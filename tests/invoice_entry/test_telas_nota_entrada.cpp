@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/ConsultaSefazChave.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -41,6 +43,11 @@ protected:
     }
 
     platform::db::Field* Campo(const char* nome) { return Lista().Q_Nota_Entrada.FieldByName(QLatin1String(nome)); }
+
+    static QString Foco(const QWidget& janela)
+    {
+        return janela.focusWidget() ? janela.focusWidget()->objectName() : QStringLiteral("(nenhum)");
+    }
 };
 
 }  // namespace
@@ -326,4 +333,145 @@ TEST_F(TelasNotaEntradaTest, FecharComInvoicesQueNaoSomamOTotalPergunta)
         Altera(semPergunta, chave, [](TF_Nota_Entrada_Detalhe_Novo&) {});
         EXPECT_TRUE(semPergunta->Texts().isEmpty()) << chave;
     }
+}
+
+TEST_F(TelasNotaEntradaTest, FocoAoAbrirEAoSairDaCategoria)
+{
+    GravaNota(1);
+    GravaNota(2);
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada) VALUES (21, 2)");
+    ScriptedDialogs dialogos;
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(Foco(d), "DBEdit28");
+        auto sai = [&](Qt::FocusReason motivo) {
+            QFocusEvent saida(QEvent::FocusOut, motivo);
+            QCoreApplication::sendEvent(d.Controle("DBEdit28"), &saida);
+        };
+        // A click elsewhere leaves the focus where the user put it.
+        d.Controle("DBEdit4")->setFocus();
+        sai(Qt::MouseFocusReason);
+        EXPECT_EQ(Foco(d), "DBEdit4");
+        // Tabbing out of the category goes on to the tax number, behind its hint box.
+        sai(Qt::TabFocusReason);
+        EXPECT_EQ(Foco(d), "DBEdtCNPJPessoa");
+        EXPECT_TRUE(d.Controle("DBEdtCNPJPessoa")->isVisibleTo(&d));
+        EXPECT_FALSE(d.Controle("edtCNPJTransparente")->isVisibleTo(&d));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+    // A stored invoice keeps its number locked: the items take the focus,
+    // with or without items.
+    for (qint64 chave : {1, 2})
+        Altera(dialogos, chave, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_FALSE(d.Controle("DBEdit4")->isEnabled());
+            EXPECT_EQ(Foco(d), "TabSheetItens");
+            // Coming back to the items starts a search.
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetConferencia"));
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
+            EXPECT_EQ(Foco(d), "edtPesq");
+        });
+}
+
+TEST_F(TelasNotaEntradaTest, EmpresaDoParaguaiLeIVANosImpostosENoValorDosItens)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    struct Caso {
+        int pais;
+        const char* grupo;
+        const char* coluna;
+    };
+    for (const Caso& c : {Caso{5860, "IVA", "IVA"}, Caso{1058, "ICMS/IPI/PIS/COFINS/ISS", "Valor Total"}}) {
+        SCOPED_TRACE(c.pais);
+        Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = %1").arg(c.pais));
+        Altera(dialogos, 1, [&c](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle<QGroupBox>("GrIcmsIpi")->title(), c.grupo);
+            auto* total = d.Controle<platform::ui::DBGrid>("grd_Itens")->Columns().ColumnByFieldName("VALOR_TOTAL");
+            ASSERT_NE(total, nullptr);
+            EXPECT_EQ(total->Title().Caption(), c.coluna);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, NumeroDaNotaDeEntidadeEstrangeiraSemMascara)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000' "
+            "WHERE codigo_empresa = 1");
+    Executa("UPDATE korva_ven.entidade SET tipo_entidade = 'E' WHERE id_entidade = 13");
+    ScriptedDialogs dialogos;
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* codigo = d.Controle<DBEdit>("DBEdit1");
+        struct Caso {
+            int fornecedor;
+            const char* mascara;
+        };
+        for (const Caso& c : {Caso{100, "000-000-0000000"}, Caso{103, ""}, Caso{100, "000-000-0000000"}}) {
+            SCOPED_TRACE(c.fornecedor);
+            Campo("CODIGO_FORNECEDOR")->SetAsInteger(c.fornecedor);
+            codigo->OnExit();
+            EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), c.fornecedor);
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->DisplayFormat, c.mascara);
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->EditMask, c.mascara);
+        }
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+
+    // A company that numbers by the mask: a stored invoice of a foreign
+    // entity opens without it.
+    Executa("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+    GravaNota(1);
+    GravaNota(2);
+    Atualiza(2, "codigo_fornecedor = 103");
+    delete lista_;
+    lista_ = nullptr;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("NOTA_ENTRADA")->DisplayFormat, "000-000-0000000");
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("NOTA_ENTRADA")->DisplayFormat, "");
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, ConsultaDaChaveParaAoFecharAJanela)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        detalhe = &d;
+        d.TimerSefaz->Inicia();
+    });
+    ASSERT_NE(detalhe, nullptr);
+    EXPECT_FALSE(detalhe->TimerSefaz->Ativo());
+}
+
+TEST_F(TelasNotaEntradaTest, EstadoDoParceiroVemDaPropriedadeRuralDaNota)
+{
+    Executa("INSERT INTO korva_fin.cidade VALUES (3550308, 'São Paulo', 'SP');"
+            "INSERT INTO korva_fin.cep VALUES ('01000-000', 3550308);"
+            "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) "
+            "VALUES (31, 'Fazenda Paulista', 10, '01000-000')");
+    GravaNota(1);
+    Atualiza(1, "codigo_fornecedor = 103");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* codigo = d.Controle<DBEdit>("DBEdit1");
+        // Supplier 100 (state MT) with the property kept: the property's state.
+        Campo("CODIGO_FORNECEDOR")->SetAsInteger(100);
+        Campo("ID_PROPRIEDADE_RURAL")->SetAsInteger(31);
+        codigo->OnExit();
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 100);
+        EXPECT_EQ(Campo("UF_CLIENTE_FORNECEDOR")->AsString(), "SP");
+        // Supplier 103 has no property: it is cleared and the supplier's state stays.
+        Campo("CODIGO_FORNECEDOR")->SetAsInteger(103);
+        codigo->OnExit();
+        EXPECT_TRUE(Campo("ID_PROPRIEDADE_RURAL")->IsNull());
+        EXPECT_EQ(Campo("UF_CLIENTE_FORNECEDOR")->AsString(), "GO");
+        Lista().Q_Nota_Entrada.CancelUpdates();
+    });
 }
