@@ -1271,6 +1271,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
     ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+    // A tax line the system made is neither changed nor removed by hand,
+    // whatever the screen state just enabled.
+    if (!ItensImpostos)
+        return;
+    const platform::db::Query& outros = ItensImpostos->Q_Outra_Tributacao;
+    if (outros.Active() && !outros.IsEmpty()) {
+        const bool automatica = outros.FieldByName("ORIGEM")->AsString() == u"A";
+        ui_->b_modifica_tributacao->setEnabled(!automatica);
+        if (automatica)
+            ui_->b_del_tributacao->setEnabled(false);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
