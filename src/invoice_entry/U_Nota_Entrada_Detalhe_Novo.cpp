@@ -1042,6 +1042,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (cabecalho_->State() == DataSetState::Edit)
         numero_antigo = Campo("NOTA_ENTRADA")->AsLargeInt();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    // The apportionment table is offered only once a freight category is chosen here.
+    Mostra("pnDistribuicaoFinanceiraTopo", false);
     utiliza_workflow =
         korva::sql::Valor(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
             .toInt();
@@ -1730,8 +1732,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ExibeChaveAcesso();
     AplicaExibicaoCategoria();
     // Inside the show the old category is not known yet.
-    if (V_Carrega_CPF_CNPJ)
+    if (V_Carrega_CPF_CNPJ) {
         Transporte->ConfiguraTransporteModelo();
+        if (Categoria.nfFrete == 1)
+            Mostra("pnDistribuicaoFinanceiraTopo", true);
+    }
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
 

@@ -475,3 +475,28 @@ TEST_F(TelasNotaEntradaTest, EstadoDoParceiroVemDaPropriedadeRuralDaNota)
         Lista().Q_Nota_Entrada.CancelUpdates();
     });
 }
+
+TEST_F(TelasNotaEntradaTest, CategoriaDeFreteEscolhidaOfereceATabelaDeRateioEAUFDestino)
+{
+    Executa("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, frete, "
+            "utiliza_permissao_usuario, atualiza_estoque_entrada) VALUES (22, 'Frete sobre compras', 1, 1, 0, 'S')");
+    GravaNota(1);
+    Atualiza(1, "sequencial_categoria_entrada = 22");
+    ScriptedDialogs dialogos;
+    // A stored freight invoice opens without the table (it lives in "Fin&anceiro").
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        EXPECT_TRUE(d.Controle("DBLookupComboBox1")->isVisibleTo(&d));
+    });
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(22);
+        d.Controle<DBEdit>("DBEdit28")->OnExit();
+        EXPECT_FALSE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        EXPECT_TRUE(d.Controle("DBLookupComboBox1")->isVisibleTo(&d));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+}
