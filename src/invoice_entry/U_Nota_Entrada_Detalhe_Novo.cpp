@@ -1020,6 +1020,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
+    ui_->pgcConferencia->setCurrentIndex(0);
     ItensImpostos->AoExibir();
     const bool emAnalise = Situacao() == u'O';
     ui_->b_EnviarAnalise->setText(emAnalise ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
@@ -1902,6 +1903,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick()
     if (OnShow)
         OnShow();
     ui_->DBEdit5->setEnabled(true);
+    korva::DefineCor(ui_->DBEdit5, korva::clWhite());
 }
 
 // --- page change ----------------------------------------------------------------------

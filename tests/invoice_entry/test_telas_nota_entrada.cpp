@@ -500,3 +500,18 @@ TEST_F(TelasNotaEntradaTest, CategoriaDeFreteEscolhidaOfereceATabelaDeRateioEAUF
     });
     lista.B_NovoClick();
 }
+
+TEST_F(TelasNotaEntradaTest, CadaNotaAbreNosItensENaPrimeiraPaginaDaConferencia)
+{
+    GravaNota(1);
+    GravaNota(2);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetConferencia"));
+        d.Controle<QTabWidget>("pgcConferencia")->setCurrentIndex(2);
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.Controle("TabSheetItens"));
+        EXPECT_EQ(d.Controle<QTabWidget>("pgcConferencia")->currentIndex(), 0);
+    });
+}
