@@ -515,3 +515,35 @@ TEST_F(TelasNotaEntradaTest, CadaNotaAbreNosItensENaPrimeiraPaginaDaConferencia)
         EXPECT_EQ(d.Controle<QTabWidget>("pgcConferencia")->currentIndex(), 0);
     });
 }
+
+TEST_F(TelasNotaEntradaTest, ReabrirDivergenciasValidaDeNovoEDestravaAposARecusaDoPedido)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 1 WHERE codigo_empresa = 1");
+    GravaNota(1);
+    Atualiza(1, "situacao = 'D'");
+    Executa("DELETE FROM korva_mat.aprovacao_divergencia_workflow");
+    Executa("INSERT INTO korva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, "
+            "sequencial_nota_entrada, situacao) VALUES (1, 1, 'P')");
+    Executa("INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, "
+            "tipo, situacao) VALUES (1, 1, 'O', 'P')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        // Still pending: the lock stays.
+        d.Controle<QToolButton>("b_reabrir")->click();
+        EXPECT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_TRUE(d.Controle("b_reabrir")->isEnabled());
+        // Rejected meanwhile: the window is given back.
+        Executa("UPDATE korva_mat.aprovacao_divergencia_workflow SET situacao = 'R'");
+        d.Controle<QToolButton>("b_reabrir")->click();
+        EXPECT_TRUE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_TRUE(d.FecharNota1->isEnabled());
+        EXPECT_FALSE(d.Controle("b_reabrir")->isEnabled());
+        dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+    });
+    // The database validated the invoice again: the stale divergence was recomputed.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 1 "
+                    "AND situacao = 'P' AND tipo = 'O' AND descricao IS NULL"),
+              "0");
+    Executa("DELETE FROM korva_mat.aprovacao_divergencia_workflow");
+}
