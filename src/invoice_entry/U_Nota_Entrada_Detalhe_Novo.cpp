@@ -1138,7 +1138,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaMascaraNumero(const QString& TipoEntida
                                     {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
                       .toString();
     numero->DisplayFormat = mascara;
-    numero->EditMask = mascara;
+    // The mask is a display layout: as an input mask its literals would be
+    // stored into a numeric column. A foreign number is typed free.
+    if (TipoEntidade == u"E")
+        numero->EditMask.clear();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::FocaPrimeiro(std::initializer_list<QWidget*> Campos)

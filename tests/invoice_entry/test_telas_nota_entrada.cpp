@@ -414,7 +414,7 @@ TEST_F(TelasNotaEntradaTest, NumeroDaNotaDeEntidadeEstrangeiraSemMascara)
             codigo->OnExit();
             EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), c.fornecedor);
             EXPECT_EQ(Campo("NOTA_ENTRADA")->DisplayFormat, c.mascara);
-            EXPECT_EQ(Campo("NOTA_ENTRADA")->EditMask, c.mascara);
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->EditMask, "");
         }
         dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
         return mrCancel;
