@@ -411,6 +411,28 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
     }
 }
 
+TEST_F(FechamentoNotaTest, DevolucaoComNFeCanceladaNaoImpedeAReaberturaEDesmarcaAImportacao)
+{
+    const char* const limpa = "TRUNCATE korva_nfe.nota_fiscal, korva_mat.nota_saida, korva_mat.nota_devolucao, "
+                              "korva_mat.entrada_nota_devolucao";
+    Executa(limpa);
+    GravaNota(700);
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F', importada = 1");
+    Item(700, 1, "10", "10");
+    Executa("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'C');"
+            "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1);"
+            "INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 1);"
+            "INSERT INTO korva_mat.entrada_nota_devolucao VALUES (700, 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.b_conferir_nota->click();
+        EXPECT_EQ(d.b_conferir_nota->text(), "&Fechar Nota");
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+    EXPECT_EQ(Valor("SELECT situacao || '/' || importada FROM korva_mat.nota_entrada"), "A/0");
+    Executa(limpa);
+}
+
 TEST_F(FechamentoNotaTest, FechamentoRecusadoOuLiberadoPeloInventarioEPelaOrigem)
 {
     struct Caso {
