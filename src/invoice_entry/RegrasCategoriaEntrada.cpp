@@ -63,6 +63,19 @@ Parametros LeParametros(const QVariant& empresa)
     return p;
 }
 
+// The company numbers its returns itself: the next number after its outgoing
+// notes and the entries it issued ('D') of the same species and series.
+QVariant ProximoNumeroProprio(const QVariant& empresa, const QVariant& especie, const QVariant& serie)
+{
+    return korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(MAX(NUMERO), 0) + 1 FROM (
+    SELECT NOTA_SAIDA NUMERO FROM KORVA_MAT.NOTA_SAIDA
+     WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE
+    UNION ALL
+    SELECT NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA
+     WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ORIGEM = 'D' AND ESPECIE = :ESPECIE AND SERIE = :SERIE) NOTAS)SQL"),
+                             {{"CODIGO_EMPRESA", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+}
+
 }  // namespace
 
 bool ModeloDeTransporte(const QString& CodigoModelo)
@@ -155,7 +168,7 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
         e.contratoDespesas = true;
         e.contratoDespesa = 1;
     }
-    if (um("EXIGE_ORDEM_COMPRA_ANIMAIS") && !e.contratoDespesas) {
+    if (um("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
         e.boletimOcorrencia = false;
         e.ordemCompra = false;
         e.solicitaBoletimOcorrencia = 0;
@@ -181,6 +194,9 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
     if (e.devolucao && ctx.nova && emiteNota && param.controlaNumeracao == 1) {
         Define(c, "SERIE", param.serieMateriaPrima);
         Define(c, "ESPECIE", param.especieMateriaPrima);
+        if (campo("NOTA_ENTRADA")->IsNull())
+            Define(c, "NOTA_ENTRADA", ProximoNumeroProprio(campo("CODIGO_EMPRESA")->Value(), param.especieMateriaPrima,
+                                                           param.serieMateriaPrima));
     }
     if (ctx.utilizaNfe == 1 && emiteNota) {
         if (ctx.nova) {

@@ -49,6 +49,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -58,6 +59,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <utility>
 
 TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
@@ -874,7 +877,20 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         });
     ui_->DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     ui_->DBEdtCNPJPessoa->OnExit = [this] { DBEdtCNPJPessoaExit(); };
-    ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
+    OnEvent(ui_->DBEdit28, QEvent::FocusOut, [this](QEvent& e) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent&>(e).reason();
+        categoriaDeixadaPeloTeclado_ = motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason;
+        return false;
+    });
+    ui_->DBEdit28->OnExit = [this] {
+        const bool pelaTecla = std::exchange(categoriaDeixadaPeloTeclado_, false);
+        DBEdit28Exit();
+        // Tabbing out of the category goes on to the partner and the numbers,
+        // past what the category hid or locked; a click goes where it was made.
+        if (pelaTecla && EmEdicao())
+            FocaPrimeiro({ui_->DBEdtCNPJPessoa, ui_->DBEdit4, ui_->DBEdit25, ui_->DBEdit30, ui_->dbNFOrigem,
+                          ui_->dbSerieOrigem});
+    };
     ui_->DBEdtModeloDocumento->OnExit = [this] { DBEdtModeloDocumentoExit(); };
     ui_->DBEdit5->OnExit = [this] { DBEdit5Exit(); };
     ui_->DBEdit31->OnExit = [this] { AplicaMoeda(*cabecalho_); };
@@ -1009,6 +1025,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
+    ui_->pgcConferencia->setCurrentIndex(0);
     ItensImpostos->AoExibir();
     const bool emAnalise = Situacao() == u'O';
     ui_->b_EnviarAnalise->setText(emAnalise ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
@@ -1025,10 +1042,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ui_->b_categoria->setEnabled(nova);
     ui_->DBEdit31->setEnabled(nova);
     ui_->b_moeda->setEnabled(nova);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->DBEdit28, ui_->DBEdit31})
+        korva::DefineCor(w, nova ? korva::clWhite() : korva::clMenu());
 
     if (cabecalho_->State() == DataSetState::Edit)
         numero_antigo = Campo("NOTA_ENTRADA")->AsLargeInt();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    // The apportionment table is offered only once a freight category is chosen here.
+    Mostra("pnDistribuicaoFinanceiraTopo", false);
     utiliza_workflow =
         korva::sql::Valor(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
             .toInt();
@@ -1059,6 +1080,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // Paraguay's companies book the IVA instead.
     const bool iva = korva::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     ui_->GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    if (platform::ui::GridColumn* total = ui_->grd_Itens->Columns().ColumnByFieldName(QStringLiteral("VALOR_TOTAL")))
+        total->Title().SetCaption(iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total"));
+    if (Campo("TIPO_ENTIDADE")->AsString() == u"E")
+        AplicaMascaraNumero(QStringLiteral("E"));
     habilitaDesabilitaCampos();
     ativaDesativaTela(!SituacaoSomenteLeitura(Situacao()) || nova);
     exibePageControlInferior();
@@ -1103,6 +1128,53 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         Campo("NUMERO_TITULO")->SetAsString(F_Nota_Entrada_Novo->v_numero_titulo);
         ContratoComissao->edtParcelaExit();
     }
+    // Last, so that no field locked by the steps above keeps the focus.
+    if (PageControl1->currentWidget() != ui_->TabSheetConferencia)
+        FocoInicial(nova);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaMascaraNumero(const QString& TipoEntidade)
+{
+    platform::db::Field* numero = Campo("NOTA_ENTRADA");
+    QString mascara;
+    if (TipoEntidade != u"E")
+        mascara = korva::sql::Valor(QStringLiteral(R"SQL(SELECT MASCARA_NUMERO_DOCUMENTO
+  FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"),
+                                    {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
+                      .toString();
+    numero->DisplayFormat = mascara;
+    // The mask is a display layout: as an input mask its literals would be
+    // stored into a numeric column. A foreign number is typed free.
+    if (TipoEntidade == u"E")
+        numero->EditMask.clear();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::FocaPrimeiro(std::initializer_list<QWidget*> Campos)
+{
+    for (QWidget* campo : Campos) {
+        // An empty tax number sits behind its hint box, which hands it the focus.
+        if (campo == ui_->DBEdtCNPJPessoa && !campo->isVisibleTo(this) && ui_->edtCNPJTransparente->isVisibleTo(this)
+            && campo->isEnabled()) {
+            edtCNPJTransparenteEnter();
+            return true;
+        }
+        if (campo->isEnabled() && campo->isVisibleTo(this) && campo->focusPolicy() != Qt::NoFocus) {
+            if (auto* edit = qobject_cast<QLineEdit*>(campo); edit && edit->isReadOnly())
+                continue;
+            campo->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FocoInicial(bool Nova)
+{
+    if (Nova)
+        FocaPrimeiro({ui_->DBEdit28, ui_->DBEdtCNPJPessoa, ui_->DBEdit4, ui_->DBEdit25, ui_->DBEdit30, ui_->dbNFOrigem,
+                      ui_->dbSerieOrigem});
+    else if (!FocaPrimeiro({ui_->DBEdit4}))
+        ui_->TabSheetItens->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
@@ -1138,6 +1210,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
     TF_DetailGrid2::FormClose(action);
     if (action == caNone || !cabecalho_)
         return;
+    // A consult still polling belongs to this invoice only.
+    if (TimerSefaz)
+        TimerSefaz->Para();
     // The list shows the stored rows again.
     if (cabecalho_->State() == DataSetState::Edit || cabecalho_->State() == DataSetState::Insert)
         cabecalho_->Cancel();
@@ -1207,6 +1282,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
     ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+    // A tax line the system made is neither changed nor removed by hand,
+    // whatever the screen state just enabled.
+    if (!ItensImpostos)
+        return;
+    const platform::db::Query& outros = ItensImpostos->Q_Outra_Tributacao;
+    if (outros.Active() && !outros.IsEmpty()) {
+        const bool automatica = outros.FieldByName("ORIGEM")->AsString() == u"A";
+        ui_->b_modifica_tributacao->setEnabled(!automatica);
+        if (automatica)
+            ui_->b_del_tributacao->setEnabled(false);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaBotoesTitulos(bool Habilita)
@@ -1355,8 +1441,26 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
                 parceiro.BuscaCliente(PeloCNPJ);
         } else {
             const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
-            if (achado.encontrou)
+            if (achado.encontrou) {
                 HabilitaPropriedadeRural(achado.possuiPropriedadeRural);
+                AplicaMascaraNumero(achado.tipoEntidade);
+            }
+        }
+        // The goods come from the rural property: its state is the partner's state here.
+        if (!Campo("ID_PROPRIEDADE_RURAL")->IsNull()) {
+            const auto propriedade = korva::sql::Abre(QStringLiteral(R"SQL(SELECT CI.UF
+  FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
+  LEFT JOIN KORVA_FIN.CEP C ON C.CEP = PR.CEP
+  LEFT JOIN KORVA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE
+ WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)SQL"),
+                                                      {{"ID_PROPRIEDADE_RURAL", Campo("ID_PROPRIEDADE_RURAL")->Value()}});
+            if (!propriedade->IsEmpty()) {
+                const QVariant uf = propriedade->FieldByName("UF")->Value();
+                if (uf.isNull())
+                    Campo("UF_CLIENTE_FORNECEDOR")->Clear();
+                else
+                    Campo("UF_CLIENTE_FORNECEDOR")->SetValue(uf);
+            }
         }
         if ((Campo("CODIGO_CLIENTE")->Value() != v_codigo_cliente_old
              || Campo("CODIGO_FORNECEDOR")->Value() != v_codigo_fornecedor_old)
@@ -1542,12 +1646,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
     const QString anterior = ui_->DBEdit1->text();
     const QString sql = parceiroCliente_
                             ? QStringLiteral(R"SQL(SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código",
-       C.CGC "CGC"
+       C.CGC "CGC", E.NOME_FANTASIA "Fantasia"
   FROM KORVA_FIN.CLIENTE C
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
  ORDER BY C.RAZAO_SOCIAL)SQL")
                             : QStringLiteral(R"SQL(SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código",
-       F.CGC "CGC"
+       F.CGC "CGC", E.NOME_FANTASIA "Fantasia"
   FROM KORVA_MAT.FORNECEDOR F
   JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
  ORDER BY F.RAZAO_SOCIAL)SQL");
@@ -1558,6 +1662,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
         const bool outroParceiro = ui_->dbNFOrigem->isVisibleTo(this) && !anterior.isEmpty()
                                    && anterior != escolhido.toString();
         Campo(coluna)->SetValue(escolhido);
+        const QVariant entidade = korva::sql::Valor(
+            parceiroCliente_ ? QStringLiteral("SELECT ID_ENTIDADE FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO")
+                             : QStringLiteral("SELECT ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO"),
+            {{"CODIGO", escolhido}});
+        if (entidade.isValid() && !entidade.isNull())
+            Campo("ID_ENTIDADE")->SetValue(entidade);
+        else
+            Campo("ID_ENTIDADE")->Clear();
         if (outroParceiro)
             MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mtWarning,
                        {mbYes});
@@ -1629,8 +1741,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ExibeChaveAcesso();
     AplicaExibicaoCategoria();
     // Inside the show the old category is not known yet.
-    if (V_Carrega_CPF_CNPJ)
+    if (V_Carrega_CPF_CNPJ) {
         Transporte->ConfiguraTransporteModelo();
+        if (Categoria.nfFrete == 1)
+            Mostra("pnDistribuicaoFinanceiraTopo", true);
+    }
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 }
 
@@ -1796,6 +1911,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick()
     if (OnShow)
         OnShow();
     ui_->DBEdit5->setEnabled(true);
+    korva::DefineCor(ui_->DBEdit5, korva::clWhite());
 }
 
 // --- page change ----------------------------------------------------------------------
@@ -1832,6 +1948,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         }
         ui_->cbCampoPesq->setCurrentIndex(0);
         ui_->edtPesq->clear();
+        if (ui_->TabSheetItens->isEnabled() && ui_->edtPesq->isEnabled())
+            ui_->edtPesq->setFocus(Qt::OtherFocusReason);
     }
     habilitaDesabilitaCampos();
     if (aba == ui_->TabSheetCusto) {

@@ -325,11 +325,20 @@ private:
     void SaiDoValor(const char* Coluna, platform::Decimal& Novo);
     // A value picked in a lookup goes into its column and the field's exit runs.
     void AplicaEscolha(const QVariant& Escolha, const char* Coluna, const std::function<void()>& Saida);
+    // Focuses the first of the fields that can take the focus; false when none can.
+    bool FocaPrimeiro(std::initializer_list<QWidget*> Campos);
+    // Where the typing starts when the window opens.
+    void FocoInicial(bool Nova);
+    // The invoice number of a foreign entity ('E') is free text; any other
+    // follows the company's document-number mask.
+    void AplicaMascaraNumero(const QString& TipoEntidade);
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
     platform::db::Query* cabecalho_ = nullptr;
     bool parceiroCliente_ = false;
     bool auditaNumero_ = false;
+    // The category field was left with the keyboard (Tab, Enter), not by a click elsewhere.
+    bool categoriaDeixadaPeloTeclado_ = false;
     bool chaveAcessoHabilitada_ = true;
     std::vector<QPointer<QWidget>> travadosPeloWorkflow_;
 };

@@ -249,6 +249,33 @@ INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'A'"), "1");
 }
 
+TEST_F(AbasItensImpostosTest, OutroImpostoAutomaticoNaoSeAlteraNemExcluiAMaoAoEntrarNaAba)
+{
+    Executa(R"SQL(
+UPDATE korva_fis.pais SET id_pais = codigo_pais;
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, base_calculo_cumulativa,
+                                    incluir_dirf, permitir_todas_categorias) VALUES (20, 'IRRF', 1, 1, 0, 0, 1)
+    ON CONFLICT DO NOTHING;
+INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 20) ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem)
+    VALUES (910, 70, 20, 1, 1101, 100, 'A');
+)SQL");
+    ScriptedDialogs dialogos;
+    for (const char* origem : {"A", "M"}) {
+        SCOPED_TRACE(origem);
+        Executa(QStringLiteral("UPDATE korva_mat.tributacao_entrada SET origem = '%1'").arg(origem));
+        Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+            ASSERT_FALSE(d.ItensImpostos->Q_Outra_Tributacao.IsEmpty());
+            ASSERT_EQ(d.ItensImpostos->Q_Outra_Tributacao.FieldByName("ORIGEM")->AsString(), origem);
+            const bool manual = QString(origem) == u"M";
+            EXPECT_EQ(d.Controle("b_del_tributacao")->isEnabled(), manual);
+            EXPECT_EQ(d.Controle("b_modifica_tributacao")->isEnabled(), manual);
+        });
+    }
+}
+
 TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
 {
     ScriptedDialogs dialogos;

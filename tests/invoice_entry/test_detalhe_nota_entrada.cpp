@@ -192,15 +192,18 @@ TEST_F(DetalheNotaEntradaTest, OutroFornecedorPelaLupaComOrigemAvisaELimpaAOrige
     ScriptedDialogs dialogos;
     GravaNota(1, "nota_complemento, serie_complemento", "77, '1'");
     Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 10 WHERE sequencial_nota_entrada = 1");
+    Executa("UPDATE korva_ven.entidade SET nome_fantasia = 'Transgoiás' WHERE id_entidade = 13");
     Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_TRUE(d.Controle("dbNFOrigem")->isVisibleTo(&d));
         dialogos->AnswerModal([](Form& f) {
             auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
             EXPECT_TRUE(pesquisa.Query.Locate("Código", 103));
+            EXPECT_EQ(pesquisa.Query.FieldByName("Fantasia")->AsString(), "Transgoiás");
             return mrOk;
         });
         d.b_fornecedorClick();
         EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 103);
+        EXPECT_EQ(Campo("ID_ENTIDADE")->AsInteger(), 13);
         EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "Transportes Goiás");
         EXPECT_TRUE(Campo("NOTA_COMPLEMENTO")->IsNull());
         EXPECT_TRUE(Campo("SERIE_COMPLEMENTO")->IsNull());
@@ -257,6 +260,27 @@ TEST_F(DetalheNotaEntradaTest, ModeloDeCTeParaNFeEscondeTransporte)
         Lista().Q_Nota_Entrada.CancelUpdates();
         return mrCancel;
     });
+}
+
+TEST_F(DetalheNotaEntradaTest, GravarNotaCanceladaOuDenegadaGuardaASituacao)
+{
+    for (const char* situacao : {"C", "R"}) {
+        SCOPED_TRACE(situacao);
+        Executa("DELETE FROM korva_mat.nota_entrada");
+        GravaNota(1);
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1', observacoes = 'antes'").arg(situacao));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("OBSERVACOES")->SetAsString("depois");
+            d.B_GravaClick();
+            return mrNone;
+        });
+        EXPECT_EQ(Valor("SELECT situacao || '/' || observacoes FROM korva_mat.nota_entrada"),
+                  QString::fromLatin1(situacao) + "/depois");
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_divergencia"), "0");
+    }
 }
 
 TEST_F(DetalheNotaEntradaTest, NumeroAlteradoGravaUmaAuditoriaNaGravacao)

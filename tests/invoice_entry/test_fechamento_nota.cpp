@@ -365,6 +365,23 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
          "VALUES (1, 700, 'A')",
          "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
          "aprovação para depois reabrir a nota!"},
+        {"só a apuração PIS/COFINS fechada",
+         "INSERT INTO korva_fis.apuracao_pis_cofins VALUES (1, 1, DATE '2026-03-01', DATE '2026-03-31', DATE '2026-04-05')",
+         "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, reabra a "
+         "apuração para prosseguir com a reabertura da Nota!"},
+        // Dated by the stock base: the entry on the base date itself is inside the count.
+        {"inventário finalizado na data da entrada",
+         "UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8;"
+         "INSERT INTO korva_pcp.parametros VALUES (1, 1);"
+         "INSERT INTO korva_pcp.inventario VALUES (33, 1, 2, TIMESTAMP '2026-03-01 00:00', NULL);"
+         "INSERT INTO korva_pcp.inventario_produto VALUES (33, 1)",
+         "Atenção! Não é possível Reabrir a Nota pois existe o Inventário 33 finalizado com data posterior a data de "
+         "Entrada da Nota."},
+        {"gerada automaticamente", "UPDATE korva_mat.nota_entrada SET origem = 'A'",
+         "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."},
+        {"importada pela API contábil", "UPDATE korva_mat.nota_entrada SET importacao_marvessa_api = 'LOTE 9'",
+         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro "
+         "de Manutenção Nota Entrada! "},
         {"NF-e de devolução viva",
          "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'A');"
          "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1);"
@@ -376,7 +393,8 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
         SCOPED_TRACE(caso.nome);
         Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_fis.apuracao_icms, "
                 "korva_fis.apuracao_pis_cofins, korva_fin.parametros, korva_fin.titulo_pagar, korva_nfe.nota_fiscal, "
-                "korva_mat.nota_saida, korva_mat.nota_devolucao, korva_mat.entrada_nota_devolucao; "
+                "korva_mat.nota_saida, korva_mat.nota_devolucao, korva_mat.entrada_nota_devolucao, "
+                "korva_pcp.parametros, korva_pcp.inventario, korva_pcp.inventario_produto; "
                 "UPDATE korva.config_korva SET aprovacao_pagamento = 0");
         GravaNota(700);
         Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F'");
@@ -391,6 +409,79 @@ TEST_F(FechamentoNotaTest, ReaberturaRecusada)
         });
         EXPECT_EQ(Situacao(700), "F");
     }
+}
+
+TEST_F(FechamentoNotaTest, DevolucaoComNFeCanceladaNaoImpedeAReaberturaEDesmarcaAImportacao)
+{
+    const char* const limpa = "TRUNCATE korva_nfe.nota_fiscal, korva_mat.nota_saida, korva_mat.nota_devolucao, "
+                              "korva_mat.entrada_nota_devolucao";
+    Executa(limpa);
+    GravaNota(700);
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F', importada = 1");
+    Item(700, 1, "10", "10");
+    Executa("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (1, 'C');"
+            "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (1, 1);"
+            "INSERT INTO korva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 1);"
+            "INSERT INTO korva_mat.entrada_nota_devolucao VALUES (700, 1)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.b_conferir_nota->click();
+        EXPECT_EQ(d.b_conferir_nota->text(), "&Fechar Nota");
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+    EXPECT_EQ(Valor("SELECT situacao || '/' || importada FROM korva_mat.nota_entrada"), "A/0");
+    Executa(limpa);
+}
+
+TEST_F(FechamentoNotaTest, FechamentoRecusadoOuLiberadoPeloInventarioEPelaOrigem)
+{
+    struct Caso {
+        const char* nome;
+        bool comInventario;  // an entry category that leaves stock alone, its material counted in inventory 33
+        const char* preparo;
+        QString mensagem;  // empty: the invoice closes
+    };
+    const char* const inventario = "UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8;"
+                                   "INSERT INTO korva_pcp.inventario_produto VALUES (33, 1);";
+    const Caso casos[] = {
+        {"contagem terminada depois da entrada", true,
+         "INSERT INTO korva_pcp.inventario VALUES (33, 1, 2, NULL, TIMESTAMP '2026-03-10 00:00')",
+         "Atenção! Não é possível Fechar a Nota pois existe o Inventário 33 finalizado com data posterior a data de "
+         "Entrada da Nota."},
+        // Closing compares the base date strictly, unlike reopening.
+        {"entrada na própria data base", true,
+         "INSERT INTO korva_pcp.parametros VALUES (1, 1);"
+         "INSERT INTO korva_pcp.inventario VALUES (33, 1, 2, TIMESTAMP '2026-03-01 00:00', NULL)",
+         {}},
+        {"inventário ainda não finalizado", true, "INSERT INTO korva_pcp.inventario VALUES (33, 1, 1, NULL, TIMESTAMP '2026-03-10 00:00')",
+         {}},
+        {"inventário de outra empresa", true, "INSERT INTO korva_pcp.inventario VALUES (33, 2, 2, NULL, TIMESTAMP '2026-03-10 00:00')",
+         {}},
+        {"gerada automaticamente", false, "UPDATE korva_mat.nota_entrada SET origem = 'A'",
+         "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."},
+        {"importada pela API contábil", false, "UPDATE korva_mat.nota_entrada SET importacao_marvessa_api = 'LOTE 9'",
+         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro "
+         "de Manutenção Nota Entrada! "},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.item_entrada, korva_pcp.parametros, korva_pcp.inventario, "
+                "korva_pcp.inventario_produto");
+        GravaNota(700);
+        Item(700, 1, "10", "10");
+        if (caso.comInventario)
+            Executa(inventario);
+        Executa(caso.preparo);
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.b_conferir_nota->click();
+            EXPECT_EQ(dialogos->Texts(), caso.mensagem.isEmpty() ? QStringList{} : QStringList{caso.mensagem});
+        });
+        EXPECT_EQ(Situacao(700), caso.mensagem.isEmpty() ? "F" : "A");
+    }
+    Executa("TRUNCATE korva_pcp.parametros, korva_pcp.inventario, korva_pcp.inventario_produto");
 }
 
 }  // namespace

@@ -216,6 +216,94 @@ TEST_F(RegrasDetalheTest, DevolucaoQueEmiteNFeTomaOProximoNumeroDS)
     EXPECT_EQ(Campo("ORIGEM")->AsString(), "M");
 }
 
+TEST_F(RegrasDetalheTest, DevolucaoNumeradaPelaEmpresaSemNFeSegueSuasNotasDaMesmaEspecieESerie)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_ven.parametros SET controla_numeracao_nota = 1, especie_materia_prima = 'NF'");
+    ContextoCategoria ctx;
+    ctx.nova = true;
+    ctx.utilizaNfe = 0;
+
+    // Nothing issued yet in species "NF", series "1": the first number.
+    NovoCabecalhoValido();
+    Campo("NOTA_ENTRADA")->Clear();
+    Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(2);
+    AplicaRegrasCategoria(*q_, ctx);
+    EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 1);
+    EXPECT_EQ(Campo("ESPECIE")->AsString(), "NF");
+    EXPECT_EQ(Campo("SERIE")->AsString(), "1");
+    q_->Cancel();
+
+    // Outgoing notes and own entries ('D') of the same species and series
+    // count; another species, another series, another company or an entry
+    // typed by hand ('M') do not.
+    Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) VALUES "
+            "(1, 1, 41, 'NF', '1'), (2, 1, 90, 'NFE', '1'), (3, 1, 95, 'NF', '2'), (4, 2, 99, 'NF', '1')");
+    GravaNota(800);
+    GravaNota(801);
+    Executa("UPDATE korva_mat.nota_entrada SET origem = 'D', nota_entrada = 57, especie = 'NF', serie = '1' "
+            "WHERE sequencial_nota_entrada = 800");
+    Executa("UPDATE korva_mat.nota_entrada SET origem = 'M', nota_entrada = 70, especie = 'NF', serie = '1' "
+            "WHERE sequencial_nota_entrada = 801");
+    NovoCabecalhoValido();
+    Campo("NOTA_ENTRADA")->Clear();
+    Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(2);
+    AplicaRegrasCategoria(*q_, ctx);
+    EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 58);
+
+    // A number already typed stays.
+    Campo("NOTA_ENTRADA")->SetAsInteger(7);
+    AplicaRegrasCategoria(*q_, ctx);
+    EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 7);
+}
+
+TEST_F(RegrasDetalheTest, GruposDaDireitaSeguemACategoria)
+{
+    struct Caso {
+        const char* nome;
+        int boletim, abastecimento, contrato, animais;
+        // Groups shown and the bulletin switch.
+        bool grupoBoletim, ordemCompra, ordemAbastecimento, contratoDespesas, ordemAnimais;
+        int solicitaBoletim;
+    };
+    const Caso casos[] = {
+        {"comum", 0, 0, 0, 0, false, true, false, false, false, 0},
+        {"boletim", 1, 0, 0, 0, true, false, false, false, false, 1},
+        // The bulletin wins over fuel orders and contracts.
+        {"boletim e abastecimento", 1, 1, 1, 0, true, false, false, false, false, 1},
+        {"abastecimento", 0, 1, 0, 0, false, false, true, false, false, 0},
+        {"contrato", 0, 0, 1, 0, false, false, false, true, false, 0},
+        {"animais", 0, 0, 0, 1, false, false, false, false, true, 0},
+        {"boletim e animais", 1, 0, 0, 1, false, false, false, false, true, 0},
+        {"contrato e animais", 0, 0, 1, 1, false, false, false, true, true, 0},
+    };
+    ScriptedDialogs dialogos;
+    ContextoCategoria ctx;
+    ctx.nova = true;
+    int categoria = 60;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, "
+                               "solicitar_boletim_ocorrencia, exige_ordem_abastecimento, contrato_despesa, "
+                               "exige_ordem_compra_animais) VALUES (%1, 'Grupos', 1, %2, %3, %4, %5)")
+                    .arg(categoria)
+                    .arg(c.boletim)
+                    .arg(c.abastecimento)
+                    .arg(c.contrato)
+                    .arg(c.animais));
+        NovoCabecalhoValido();
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(categoria++);
+        const ExibicaoCategoria e = AplicaRegrasCategoria(*q_, ctx);
+        EXPECT_EQ(e.boletimOcorrencia, c.grupoBoletim);
+        EXPECT_EQ(e.ordemCompra, c.ordemCompra);
+        EXPECT_EQ(e.ordemAbastecimento, c.ordemAbastecimento);
+        EXPECT_EQ(e.contratoDespesas, c.contratoDespesas);
+        EXPECT_EQ(e.ordemCompraAnimais, c.ordemAnimais);
+        EXPECT_EQ(e.solicitaBoletimOcorrencia, c.solicitaBoletim);
+        q_->Cancel();
+    }
+}
+
 TEST_F(RegrasDetalheTest, CategoriaSemComplementoEsvaziaAOrigem)
 {
     ScriptedDialogs dialogos;

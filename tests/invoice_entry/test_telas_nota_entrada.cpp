@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/ConsultaSefazChave.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -41,6 +43,11 @@ protected:
     }
 
     platform::db::Field* Campo(const char* nome) { return Lista().Q_Nota_Entrada.FieldByName(QLatin1String(nome)); }
+
+    static QString Foco(const QWidget& janela)
+    {
+        return janela.focusWidget() ? janela.focusWidget()->objectName() : QStringLiteral("(nenhum)");
+    }
 };
 
 }  // namespace
@@ -326,4 +333,217 @@ TEST_F(TelasNotaEntradaTest, FecharComInvoicesQueNaoSomamOTotalPergunta)
         Altera(semPergunta, chave, [](TF_Nota_Entrada_Detalhe_Novo&) {});
         EXPECT_TRUE(semPergunta->Texts().isEmpty()) << chave;
     }
+}
+
+TEST_F(TelasNotaEntradaTest, FocoAoAbrirEAoSairDaCategoria)
+{
+    GravaNota(1);
+    GravaNota(2);
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada) VALUES (21, 2)");
+    ScriptedDialogs dialogos;
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(Foco(d), "DBEdit28");
+        auto sai = [&](Qt::FocusReason motivo) {
+            QFocusEvent saida(QEvent::FocusOut, motivo);
+            QCoreApplication::sendEvent(d.Controle("DBEdit28"), &saida);
+        };
+        // A click elsewhere leaves the focus where the user put it.
+        d.Controle("DBEdit4")->setFocus();
+        sai(Qt::MouseFocusReason);
+        EXPECT_EQ(Foco(d), "DBEdit4");
+        // Tabbing out of the category goes on to the tax number, behind its hint box.
+        sai(Qt::TabFocusReason);
+        EXPECT_EQ(Foco(d), "DBEdtCNPJPessoa");
+        EXPECT_TRUE(d.Controle("DBEdtCNPJPessoa")->isVisibleTo(&d));
+        EXPECT_FALSE(d.Controle("edtCNPJTransparente")->isVisibleTo(&d));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+    // A stored invoice keeps its number locked: the items take the focus,
+    // with or without items.
+    for (qint64 chave : {1, 2})
+        Altera(dialogos, chave, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_FALSE(d.Controle("DBEdit4")->isEnabled());
+            EXPECT_EQ(Foco(d), "TabSheetItens");
+            // Coming back to the items starts a search.
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetConferencia"));
+            d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
+            EXPECT_EQ(Foco(d), "edtPesq");
+        });
+}
+
+TEST_F(TelasNotaEntradaTest, EmpresaDoParaguaiLeIVANosImpostosENoValorDosItens)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    struct Caso {
+        int pais;
+        const char* grupo;
+        const char* coluna;
+    };
+    for (const Caso& c : {Caso{5860, "IVA", "IVA"}, Caso{1058, "ICMS/IPI/PIS/COFINS/ISS", "Valor Total"}}) {
+        SCOPED_TRACE(c.pais);
+        Executa(QStringLiteral("UPDATE korva.config_korva SET codigo_pais_empresa = %1").arg(c.pais));
+        Altera(dialogos, 1, [&c](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle<QGroupBox>("GrIcmsIpi")->title(), c.grupo);
+            auto* total = d.Controle<platform::ui::DBGrid>("grd_Itens")->Columns().ColumnByFieldName("VALOR_TOTAL");
+            ASSERT_NE(total, nullptr);
+            EXPECT_EQ(total->Title().Caption(), c.coluna);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, NumeroDaNotaDeEntidadeEstrangeiraSemMascara)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000' "
+            "WHERE codigo_empresa = 1");
+    Executa("UPDATE korva_ven.entidade SET tipo_entidade = 'E' WHERE id_entidade = 13");
+    ScriptedDialogs dialogos;
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* codigo = d.Controle<DBEdit>("DBEdit1");
+        struct Caso {
+            int fornecedor;
+            const char* mascara;
+        };
+        for (const Caso& c : {Caso{100, "000-000-0000000"}, Caso{103, ""}, Caso{100, "000-000-0000000"}}) {
+            SCOPED_TRACE(c.fornecedor);
+            Campo("CODIGO_FORNECEDOR")->SetAsInteger(c.fornecedor);
+            codigo->OnExit();
+            EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), c.fornecedor);
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->DisplayFormat, c.mascara);
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->EditMask, "");
+        }
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+
+    // A company that numbers by the mask: a stored invoice of a foreign
+    // entity opens without it.
+    Executa("UPDATE korva.config_korva SET codigo_pais_empresa = 5860");
+    GravaNota(1);
+    GravaNota(2);
+    Atualiza(2, "codigo_fornecedor = 103");
+    delete lista_;
+    lista_ = nullptr;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("NOTA_ENTRADA")->DisplayFormat, "000-000-0000000");
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("NOTA_ENTRADA")->DisplayFormat, "");
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, ConsultaDaChaveParaAoFecharAJanela)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        detalhe = &d;
+        d.TimerSefaz->Inicia();
+    });
+    ASSERT_NE(detalhe, nullptr);
+    EXPECT_FALSE(detalhe->TimerSefaz->Ativo());
+}
+
+TEST_F(TelasNotaEntradaTest, EstadoDoParceiroVemDaPropriedadeRuralDaNota)
+{
+    Executa("INSERT INTO korva_fin.cidade VALUES (3550308, 'São Paulo', 'SP');"
+            "INSERT INTO korva_fin.cep VALUES ('01000-000', 3550308);"
+            "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep) "
+            "VALUES (31, 'Fazenda Paulista', 10, '01000-000')");
+    GravaNota(1);
+    Atualiza(1, "codigo_fornecedor = 103");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* codigo = d.Controle<DBEdit>("DBEdit1");
+        // Supplier 100 (state MT) with the property kept: the property's state.
+        Campo("CODIGO_FORNECEDOR")->SetAsInteger(100);
+        Campo("ID_PROPRIEDADE_RURAL")->SetAsInteger(31);
+        codigo->OnExit();
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 100);
+        EXPECT_EQ(Campo("UF_CLIENTE_FORNECEDOR")->AsString(), "SP");
+        // Supplier 103 has no property: it is cleared and the supplier's state stays.
+        Campo("CODIGO_FORNECEDOR")->SetAsInteger(103);
+        codigo->OnExit();
+        EXPECT_TRUE(Campo("ID_PROPRIEDADE_RURAL")->IsNull());
+        EXPECT_EQ(Campo("UF_CLIENTE_FORNECEDOR")->AsString(), "GO");
+        Lista().Q_Nota_Entrada.CancelUpdates();
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, CategoriaDeFreteEscolhidaOfereceATabelaDeRateioEAUFDestino)
+{
+    Executa("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, ativa, frete, "
+            "utiliza_permissao_usuario, atualiza_estoque_entrada) VALUES (22, 'Frete sobre compras', 1, 1, 0, 'S')");
+    GravaNota(1);
+    Atualiza(1, "sequencial_categoria_entrada = 22");
+    ScriptedDialogs dialogos;
+    // A stored freight invoice opens without the table (it lives in "Fin&anceiro").
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        EXPECT_TRUE(d.Controle("DBLookupComboBox1")->isVisibleTo(&d));
+    });
+    auto& lista = Lista();
+    dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(22);
+        d.Controle<DBEdit>("DBEdit28")->OnExit();
+        EXPECT_FALSE(d.Controle("pnDistribuicaoFinanceiraTopo")->isHidden());
+        EXPECT_TRUE(d.Controle("DBLookupComboBox1")->isVisibleTo(&d));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    lista.B_NovoClick();
+}
+
+TEST_F(TelasNotaEntradaTest, CadaNotaAbreNosItensENaPrimeiraPaginaDaConferencia)
+{
+    GravaNota(1);
+    GravaNota(2);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetConferencia"));
+        d.Controle<QTabWidget>("pgcConferencia")->setCurrentIndex(2);
+    });
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.Controle("TabSheetItens"));
+        EXPECT_EQ(d.Controle<QTabWidget>("pgcConferencia")->currentIndex(), 0);
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, ReabrirDivergenciasValidaDeNovoEDestravaAposARecusaDoPedido)
+{
+    Executa("UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 1 WHERE codigo_empresa = 1");
+    GravaNota(1);
+    Atualiza(1, "situacao = 'D'");
+    Executa("DELETE FROM korva_mat.aprovacao_divergencia_workflow");
+    Executa("INSERT INTO korva_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, "
+            "sequencial_nota_entrada, situacao) VALUES (1, 1, 'P')");
+    Executa("INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, "
+            "tipo, situacao) VALUES (1, 1, 'O', 'P')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        // Still pending: the lock stays.
+        d.Controle<QToolButton>("b_reabrir")->click();
+        EXPECT_FALSE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_TRUE(d.Controle("b_reabrir")->isEnabled());
+        // Rejected meanwhile: the window is given back.
+        Executa("UPDATE korva_mat.aprovacao_divergencia_workflow SET situacao = 'R'");
+        d.Controle<QToolButton>("b_reabrir")->click();
+        EXPECT_TRUE(d.Controle("DBEdit7")->isEnabled());
+        EXPECT_TRUE(d.FecharNota1->isEnabled());
+        EXPECT_FALSE(d.Controle("b_reabrir")->isEnabled());
+        dialogos->Answer(mrYes);  // "Deseja realmente sair?"
+    });
+    // The database validated the invoice again: the stale divergence was recomputed.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 1 "
+                    "AND situacao = 'P' AND tipo = 'O' AND descricao IS NULL"),
+              "0");
+    Executa("DELETE FROM korva_mat.aprovacao_divergencia_workflow");
 }
