@@ -239,6 +239,25 @@ TEST_F(LeiauteUnibanco, RegistroDeCadaModalidade)
     }
 }
 
+// A chosen name that exists as well is asked for again.
+TEST_F(LeiauteUnibanco, NomeEscolhidoQueJaExisteEPerguntadoDeNovo)
+{
+    InsereItemTitulo(1, kTed);
+    for (const QString& nome : {kArquivo, QStringLiteral("OUTRO.REM")}) {
+        QFile existente(Caminho(nome));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("OUTRO.REM")));
+    dialogos_->AnswerFile(Caminho(QStringLiteral("NOVO.REM")));
+    Gera();
+    ASSERT_EQ(dialogos_->Texts().size(), 3);
+    EXPECT_EQ(dialogos_->Texts()[1], QStringLiteral("O arquivo ") + Caminho(QStringLiteral("OUTRO.REM"))
+                                         + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    EXPECT_EQ(Linhas(QStringLiteral("NOVO.REM")).size(), 3);
+    EXPECT_EQ(Conteudo(QStringLiteral("OUTRO.REM")), "antigo");
+}
+
 TEST_F(LeiauteUnibanco, ArquivoComUmaContagemOuTotalAlteradoERecusado)
 {
     const QString referencia = QStringLiteral("unibanco_modalidade02.rem");

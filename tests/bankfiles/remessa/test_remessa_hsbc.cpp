@@ -120,6 +120,24 @@ TEST_F(LeiauteHSBC, AgenciaEContaDoSegmentoAPelaModalidade)
     }
 }
 
+// Asked once: the existing file the user picks is the one written.
+TEST_F(LeiauteHSBC, ArquivoEscolhidoQueJaExisteESobrescrito)
+{
+    Item(1);
+    for (const QString& nome : {kArquivo, QStringLiteral("OUTRO.REM")}) {
+        QFile existente(Caminho(nome));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("OUTRO.REM")));
+    Gera();
+    ASSERT_EQ(dialogos_->Texts().size(), 2);
+    EXPECT_EQ(dialogos_->Texts()[1],
+              QStringLiteral("Arquivo ") + Caminho(QStringLiteral("OUTRO.REM")) + QStringLiteral(" gerado !"));
+    EXPECT_EQ(Linhas(QStringLiteral("OUTRO.REM")).size(), 6);
+    EXPECT_EQ(Conteudo(kArquivo), "antigo");
+}
+
 TEST_F(LeiauteHSBC, BoletoComDeducoesNaoLevaOsAcrescimos)
 {
     Item(1, Boleto({{"finalidade_doc", "'01'"}}), {{"abatimento", "10.00"}, {"despesas", "3.00"}});
