@@ -161,6 +161,34 @@ TEST_F(LeiauteSantander, TituloAtrasadoComMultaEMora)
     EXPECT_EQ(Pos(linhas[2], 120, 134), "000000000125075");
 }
 
+// Days late count from the payment date; paid on a Monday, a title due on
+// the Saturday or Sunday before counts from that Monday. Interest of 0.30 a
+// day shows them in segment B.
+TEST_F(LeiauteSantander, DiasDeAtrasoDeVencimentoNoFimDeSemana)
+{
+    const struct {
+        const char* pagamento;
+        const char* vencimento;
+        QString mora;  // 181-195
+    } casos[] = {
+        {"2026-03-23", "2026-03-21", "000000000000000"},  // Monday, due Saturday
+        {"2026-03-23", "2026-03-22", "000000000000000"},  // Monday, due Sunday
+        {"2026-03-23", "2026-03-20", "000000000000090"},  // Monday, due Friday: 3 days
+        {"2026-03-24", "2026-03-21", "000000000000090"},  // Tuesday, due Saturday: 3 days
+        {"2026-03-20", "2026-03-21", "000000000000000"},  // paid before it falls due
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET data_pagamento = DATE '%1'")
+                    .arg(caso.pagamento));
+        InsereItemTitulo(1, {}, {{"data_vencimento_original", QStringLiteral("DATE '%1'").arg(caso.vencimento)},
+                                 {"mora_diaria", "0.30"}});
+        const QStringList linhas = GeraComSucesso(kArquivo, 240);
+        ASSERT_EQ(linhas.size(), 6) << caso.pagamento << " " << caso.vencimento;
+        EXPECT_EQ(Pos(linhas[3], 181, 195), caso.mora) << caso.pagamento << " " << caso.vencimento;
+    }
+}
+
 TEST_F(LeiauteSantander, DescontoDiarioSemAbatimentoSoAntesDoVencimento)
 {
     // Paid on the 16th a title due on the 17th, written on the 18th: without
