@@ -398,6 +398,7 @@ void ExecucaoRemessa::NomeiaArquivo()
 void ExecucaoRemessa::EscolheOutroNomeSeExiste()
 {
     substituicaoAceita_ = false;
+    const bool perguntaAteNomeLivre = opcoes_.PerguntaAteNomeLivre.value_or(opcoes_.Variante == VarianteRemessa::B);
     while (OcupaOCaminho(caminho_)) {
         ui::MessageDlg(QStringLiteral("O arquivo ") + caminho_
                            + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
@@ -408,7 +409,7 @@ void ExecucaoRemessa::EscolheOutroNomeSeExiste()
             platform::Abort();
         caminho_ = dialogo.FileName();
         nomeArquivo_ = QFileInfo(caminho_).completeBaseName();
-        if (opcoes_.Variante == VarianteRemessa::A) {
+        if (!perguntaAteNomeLivre) {
             // Asked once: the file the user picks is the one to write, even an existing one.
             substituicaoAceita_ = true;
             break;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace korva::host {
 class TF_Enviar_Pagamento_Banco;
@@ -44,6 +45,9 @@ struct OpcoesRemessa {
     QString MensagemModalidade = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
     TotalEsperado Total = TotalEsperado::ValorTotalDosItens;
     QString Extensao = QStringLiteral(".REM");
+    // Whether a chosen name that exists as well is asked for again; unset,
+    // by the variant (B asks again, A writes over the file the user chose).
+    std::optional<bool> PerguntaAteNomeLivre;
 };
 
 class ExecucaoRemessa;

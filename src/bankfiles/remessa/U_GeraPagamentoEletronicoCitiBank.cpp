@@ -32,6 +32,8 @@ OpcoesRemessa LeiauteCitiBank::Opcoes() const
     // A payment without items writes no file; the folder is tested as
     // stored, after the name is built.
     opcoes.Variante = VarianteRemessa::A;
+    // A chosen name that exists as well is asked for again.
+    opcoes.PerguntaAteNomeLivre = true;
     opcoes.Programa = QStringLiteral("PRG GeraPagamentoEletronicoCitiBank");
     opcoes.ValidaCnpjCpf = true;
     opcoes.Modalidade = ModalidadeExigida::TodosItens;

@@ -92,6 +92,8 @@ OpcoesRemessa LeiauteHSBC::Opcoes() const
     OpcoesRemessa opcoes;
     opcoes.Variante = VarianteRemessa::B;
     opcoes.Programa = QStringLiteral("PRG GeraPagamentoEletronicoHSBC");
+    // Asked once: the file the user picks is written, even an existing one.
+    opcoes.PerguntaAteNomeLivre = false;
     opcoes.ValidaCnpjCpf = true;
     opcoes.Modalidade = ModalidadeExigida::TodosItens;
     opcoes.MensagemModalidade = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");

@@ -84,6 +84,8 @@ OpcoesRemessa LeiauteUnibanco::Opcoes() const
     // The payment must have items: an empty one is not written, so no file
     // of a header and a trailer is ever marked as sent.
     opcoes.Variante = VarianteRemessa::A;
+    // A chosen name that exists as well is asked for again.
+    opcoes.PerguntaAteNomeLivre = true;
     opcoes.Programa = QStringLiteral("PRG #7968");
     opcoes.ValidaCnpjCpf = true;
     opcoes.Modalidade = ModalidadeExigida::Nenhum;

@@ -234,6 +234,51 @@ TEST_F(LeiauteBradescoCNAB240, FgtsEDarfSimples)
     EXPECT_EQ(Pos(linhas[8], 24, 29), "000009");
 }
 
+// The tax block of segment N for DARF, GPS, DARJ and GARE, on a title five
+// days late (fine 2.00, interest 1.50) with 0.25 due to other entities.
+TEST_F(LeiauteBradescoCNAB240, BlocoDeCadaTributoNoSegmentoN)
+{
+    const Colunas tributo{{"codigo_receita_tributo", "'5952'"}, {"tipo_contribuinte", "'1'"},
+                          {"id_contribuinte", "'11.222.333/0001-81'"}, {"valor_outras_entidades", "0.25"}};
+    const Colunas atrasado{{"data_vencimento_original", "DATE '2026-03-15'"}, {"multa", "2.00"},
+                           {"mora_diaria", "0.30"}, {"numero_titulo", "'NF-4711/2'"}};
+    const QString cabeca = QStringLiteral("5952  0111222333000181");
+    const QString bruto = QStringLiteral("000000000125075");
+    const struct {
+        const char* nome;
+        Colunas modalidade;
+        QString bloco;  // 111-230
+    } casos[] = {
+        {"DARF", Com(tributo, {{"modalidade_pagamento", "'16'"}, {"exercicio", "'032026'"},
+                               {"numero_referencia_tributo", "'12345'"}}),
+         cabeca + "16" + "00032026" + "12345" + QString(12, u' ') + bruto + "000000000000200" + "000000000000175"
+             + "20032026" + QString(18, u' ')},
+        {"GPS", Com(tributo, {{"modalidade_pagamento", "'17'"}, {"exercicio", "'032026'"}}),
+         cabeca + "17" + "032026" + bruto + "000000000000025" + QString(15, u'0') + QString(45, u' ')},
+        {"DARJ, sem o campo da modalidade",
+         Com(tributo, {{"modalidade_pagamento", "'21'"}, {"exercicio", "'032026'"},
+                       {"inscricao_estadual_tributo", "'12.345.678'"}}),
+         cabeca + "12345678" + "0000000000047112" + bruto + QString(15, u'0') + "000000000000150"
+             + "000000000000200" + "20032026" + "032026"},
+        {"GARE, juros e multa em 14 dígitos",
+         Com(tributo, {{"modalidade_pagamento", "'22'"}, {"exercicio", "'2026'"},
+                       {"inscricao_estadual_tributo", "'123.456.789.012'"}, {"codigo_divida_ativa", "'99-1'"},
+                       {"numero_parcela_notificacao", "'7'"}}),
+         cabeca + "22" + "20032026" + "123456789012" + "0000000000991" + "002026" + "0000000000007" + bruto
+             + "00000000000175" + "00000000000200" + " "},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, caso.modalidade, atrasado);
+        const QStringList linhas = GeraComSucesso();
+        ASSERT_EQ(Detalhes(linhas), "N1") << caso.nome;
+        const QString& n = linhas[2];
+        EXPECT_EQ(Pos(n, 88, 110), QStringLiteral("20032026") + bruto) << caso.nome;
+        EXPECT_EQ(Pos(n, 111, 230), caso.bloco) << caso.nome;
+        EXPECT_EQ(Pos(n, 231, 240), QString(10, u' ')) << caso.nome;
+    }
+}
+
 // Items that could never reach the file, and the layout's own checks: each
 // refusal is logged and the payment is left unsent.
 TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
@@ -245,6 +290,7 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
         const char* nome;
         Colunas modalidade;
         QStringList rejeicoes;
+        Colunas titulo = {};
     } casos[] = {
         {"sem finalidade", {{"finalidade_doc", "NULL"}},
          {"O item D8001 (modalidade 01) não tem finalidade do DOC e ficaria fora do arquivo!"}},
@@ -260,10 +306,24 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
           "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!",
           "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
           "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"}},
+        {"DOC sem banco do fornecedor", {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "' '"}},
+         {"Código banco fornecedor incorreto!"}},
+        {"cheque sem dígito da agência", {{"modalidade_pagamento", "'02'"}, {"digito_agencia_fornecedor", "' '"}},
+         {"Verifique a Agencia e dígito da Agência!"}},
+        {"crédito em conta sem dígito da conta", {{"digito_conta_fornecedor", "NULL"}},
+         {"Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"}},
+        {"crédito em conta de uma duplicata com letras no número",
+         {},
+         {"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"},
+         {{"numero_titulo", "'NF-12/A'"}}},
+        {"boleto de outro banco com campo livre curto e sem fator",
+         Com(boleto237, {{"codigo_banco_fornecedor", "'341'"}, {"campo_livre", "' 1234 '"}, {"fator_vencimento", "NULL"}}),
+         {"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+          "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
     };
     for (const auto& caso : casos) {
         Limpa();
-        InsereItemTitulo(1, caso.modalidade);
+        InsereItemTitulo(1, caso.modalidade, caso.titulo);
         EXPECT_EQ(GeraRecusado(), caso.rejeicoes) << caso.nome;
     }
 }

@@ -88,6 +88,28 @@ TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
     }
 }
 
+// Segment A carries the payee's account type only for a TED (41, 43):
+// savings ("02", "12") as PP, anything else as CC.
+TEST_F(LeiauteCNAB240, TipoDeContaDoSegmentoASoNaTed)
+{
+    const struct {
+        const char* modalidade;
+        const char* tipoConta;
+        QString esperado;  // 218-226
+    } casos[] = {
+        {"41", "02", "0000001PP"}, {"43", "12", "0000001PP"}, {"41", "CC", "0000001CC"},
+        {"43", "01", "0000001CC"}, {"01", "02", "0000001  "}, {"03", "12", "0000001  "},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, {{"modalidade_pagamento", QStringLiteral("'%1'").arg(caso.modalidade)},
+                             {"tipo_conta", QStringLiteral("'%1'").arg(caso.tipoConta)}});
+        const QStringList linhas = GeraComSucesso();
+        ASSERT_EQ(Segmentos(linhas), "AB") << caso.modalidade << " " << caso.tipoConta;
+        EXPECT_EQ(Pos(linhas[2], 218, 226), caso.esperado) << caso.modalidade << " " << caso.tipoConta;
+    }
+}
+
 TEST_F(LeiauteCNAB240, BancoSemVersaoOuDensidadeRecusaCadaItem)
 {
     Executa(QStringLiteral("UPDATE korva_fin.banco SET densidade_gravacao_pagfor = NULL"));

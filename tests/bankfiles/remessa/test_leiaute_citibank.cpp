@@ -71,6 +71,29 @@ TEST_F(LeiauteCitiBank, AcrescimosDeTituloAtrasadoEOTotalDoTrailer)
     EXPECT_EQ(Pos(linhas[3], 4, 18), "000000000000003");
 }
 
+// A chosen name that exists as well is asked for again; the file goes under
+// the first free one and nothing existing is written over.
+TEST_F(LeiauteCitiBank, NomeEscolhidoQueJaExisteEPerguntadoDeNovo)
+{
+    InsereItemTitulo(1);
+    for (const QString& nome : {kArquivo, QStringLiteral("OUTRO.REM")}) {
+        QFile existente(Caminho(nome));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("OUTRO.REM")));
+    dialogos_->AnswerFile(Caminho(QStringLiteral("NOVO.REM")));
+    Gera();
+    const QString existe = QStringLiteral(" já existe no diretório! Por favor, digite outro nome!");
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("O arquivo ") + Caminho(kArquivo) + existe,
+                           QStringLiteral("O arquivo ") + Caminho(QStringLiteral("OUTRO.REM")) + existe,
+                           QStringLiteral("Arquivo ") + Caminho(QStringLiteral("NOVO.REM")) + QStringLiteral(" gerado !")}));
+    EXPECT_EQ(Linhas(QStringLiteral("NOVO.REM")).size(), 2);
+    EXPECT_EQ(Conteudo(QStringLiteral("OUTRO.REM")), "antigo");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT nome_arquivo FROM korva_fin.pagamento_eletronico")), "NOVO");
+}
+
 TEST_F(LeiauteCitiBank, PagamentoSemItensNaoGravaArquivo)
 {
     Gera();

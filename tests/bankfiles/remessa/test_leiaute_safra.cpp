@@ -77,6 +77,33 @@ TEST_F(LeiauteSafra, FormaDoDetalhePelaModalidade)
     }
 }
 
+// A cheque carries no account of anyone; a boleto carries the payee's bank
+// twice, the company's agency and the bar code, but no payee account.
+TEST_F(LeiauteSafra, ChequeEBoletoSemAContaDoFavorecido)
+{
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'CHQ'"}});
+    InsereItemTitulo(2, {{"modalidade_pagamento", "'COB'"}, {"valor_documento", "1250.75"},
+                         {"codigo_barra_boleto", "'75691123400001250751234567890123456789012345'"}});
+    const QStringList linhas = GeraComSucesso(kArquivo, 400);
+    ASSERT_EQ(linhas.size(), 4);
+    const QString& cheque = linhas[1];
+    EXPECT_EQ(Pos(cheque, 140, 142), "CHQ");
+    EXPECT_EQ(Pos(cheque, 143, 165), QString(23, u'0'));
+    EXPECT_EQ(Pos(cheque, 166, 185), QString(20, u' '));
+    EXPECT_EQ(Pos(cheque, 186, 192), "0000000");
+    EXPECT_EQ(Pos(cheque, 193, 247), QString(55, u' '));
+    EXPECT_EQ(Pos(cheque, 248, 263), QString(16, u'0'));
+    EXPECT_EQ(Pos(cheque, 304, 360), QString(44, u' ') + QString(13, u'0'));
+    EXPECT_EQ(Pos(cheque, 392, 392), " ");
+    const QString& boleto = linhas[2];
+    EXPECT_EQ(Pos(boleto, 143, 165), QStringLiteral("756") + QString(20, u'0'));
+    EXPECT_EQ(Pos(boleto, 186, 208), QStringLiteral("0003001") + QString(16, u'0'));
+    EXPECT_EQ(Pos(boleto, 209, 247), QString(39, u' '));
+    EXPECT_EQ(Pos(boleto, 248, 250), "756");
+    EXPECT_EQ(Pos(boleto, 304, 347), "75691123400001250751234567890123456789012345");
+    EXPECT_EQ(Pos(boleto, 392, 392), " ");
+}
+
 TEST_F(LeiauteSafra, TrailerSomaAjustesSoDosBoletos)
 {
     InsereItemTitulo(1, {{"modalidade_pagamento", "'COB'"}, {"valor_documento", "1250.75"},

@@ -90,6 +90,52 @@ TEST_F(LeiauteSantander, SegmentosEVersaoDoLotePorModalidade)
     }
 }
 
+// The J-52 of a boleto names payer, payee and drawer; the tax part of
+// segment N follows its modality (DARF, GARE) on a title five days late.
+TEST_F(LeiauteSantander, PartesDoJ52EDoSegmentoN)
+{
+    const Colunas tributo{{"codigo_receita_tributo", "'5952'"}, {"tipo_contribuinte", "'01'"},
+                          {"id_contribuinte", "'11.222.333/0001-81'"}};
+    const Colunas atrasado{{"data_vencimento_original", "DATE '2026-03-15'"}, {"multa", "2.00"},
+                           {"mora_diaria", "0.30"}};
+    const QString cabeca = QStringLiteral("5952  0111222333000181");
+    const QString bruto = QStringLiteral("000000000125075");
+    const struct {
+        const char* nome;
+        Colunas modalidade;
+        int linha, inicio, fim;
+        QString esperado;
+    } casos[] = {
+        {"J-52 de um boleto",
+         {{"modalidade_pagamento", "'30'"},
+          {"codigo_barra_boleto", "'03399123400000350009123456789012345678901201'"},
+          {"razao_social_pagador", "'Frigorífico Serra Azul'"}, {"tipo_pessoa_pagador", "'J'"},
+          {"cnpj_cpf_pagador", "'11.222.333/0001-81'"}, {"razao_social_sacador", "'João Araújo'"},
+          {"tipo_pessoa_sacador", "'F'"}, {"cnpj_cpf_sacador", "'111.444.777-35'"}},
+         3, 1, 240,
+         QStringLiteral("0330001300002J 00522011222333000181FRIGORIFICO SERRA AZUL") + QString(18, u' ')
+             + "2045997418000153AGROPECUARIA BOA VISTA LTDA" + QString(13, u' ') + "1000011144477735JOAO ARAUJO"
+             + QString(29, u' ') + QString(53, u' ')},
+        {"DARF", Com(tributo, {{"modalidade_pagamento", "'16'"}, {"numero_referencia_tributo", "'12345'"}}), 2, 111,
+         230,
+         cabeca + "16" + "20032026" + "00000000000012345" + bruto + QString(15, u'0') + "000000000000350"
+             + "20032026" + QString(18, u' ')},
+        {"GARE", Com(tributo, {{"modalidade_pagamento", "'22'"}, {"exercicio", "'2026'"},
+                               {"inscricao_estadual_tributo", "'123.456.789.012'"}, {"codigo_divida_ativa", "'99-1'"},
+                               {"numero_parcela_notificacao", "'7'"}}),
+         2, 111, 230,
+         cabeca + "22" + "20032026" + "123456789012" + "0000000000991" + "002026" + "0000000000007" + bruto
+             + "00000000000150" + "00000000000200" + " "},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, caso.modalidade, atrasado);
+        const QStringList linhas = GeraComSucesso(kArquivo, 240);
+        ASSERT_GT(linhas.size(), caso.linha) << caso.nome;
+        EXPECT_EQ(Pos(linhas[caso.linha], caso.inicio, caso.fim), caso.esperado) << caso.nome;
+    }
+}
+
 TEST_F(LeiauteSantander, TextosEscritosComoEstao)
 {
     InsereItemTitulo(1, {{"modalidade_pagamento", "'35'"}});
@@ -113,6 +159,34 @@ TEST_F(LeiauteSantander, TituloAtrasadoComMultaEMora)
     EXPECT_EQ(Pos(b, 181, 195), "000000000000150");
     EXPECT_EQ(Pos(b, 196, 210), "000000000000200");
     EXPECT_EQ(Pos(linhas[2], 120, 134), "000000000125075");
+}
+
+// Days late count from the payment date; paid on a Monday, a title due on
+// the Saturday or Sunday before counts from that Monday. Interest of 0.30 a
+// day shows them in segment B.
+TEST_F(LeiauteSantander, DiasDeAtrasoDeVencimentoNoFimDeSemana)
+{
+    const struct {
+        const char* pagamento;
+        const char* vencimento;
+        QString mora;  // 181-195
+    } casos[] = {
+        {"2026-03-23", "2026-03-21", "000000000000000"},  // Monday, due Saturday
+        {"2026-03-23", "2026-03-22", "000000000000000"},  // Monday, due Sunday
+        {"2026-03-23", "2026-03-20", "000000000000090"},  // Monday, due Friday: 3 days
+        {"2026-03-24", "2026-03-21", "000000000000090"},  // Tuesday, due Saturday: 3 days
+        {"2026-03-20", "2026-03-21", "000000000000000"},  // paid before it falls due
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET data_pagamento = DATE '%1'")
+                    .arg(caso.pagamento));
+        InsereItemTitulo(1, {}, {{"data_vencimento_original", QStringLiteral("DATE '%1'").arg(caso.vencimento)},
+                                 {"mora_diaria", "0.30"}});
+        const QStringList linhas = GeraComSucesso(kArquivo, 240);
+        ASSERT_EQ(linhas.size(), 6) << caso.pagamento << " " << caso.vencimento;
+        EXPECT_EQ(Pos(linhas[3], 181, 195), caso.mora) << caso.pagamento << " " << caso.vencimento;
+    }
 }
 
 TEST_F(LeiauteSantander, DescontoDiarioSemAbatimentoSoAntesDoVencimento)

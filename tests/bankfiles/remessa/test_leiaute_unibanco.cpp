@@ -120,6 +120,144 @@ TEST_F(LeiauteUnibanco, RecusasDoLeiaute)
               }));
 }
 
+// A boleto of another bank with every part of its bar code.
+const RemessaFixture::Colunas kBoletoOutroBanco{
+    {"modalidade_pagamento", "'31'"},   {"codigo_banco_fornecedor", "'341'"}, {"digito_codigo_barra", "'7'"},
+    {"fator_vencimento", "'1124'"},     {"campo_livre", "'1091234567812345678901230'"},
+    {"valor_documento", "350.00"},      {"nosso_numero", "'NN123'"},         {"codigo_compensacao", "'5'"}};
+
+TEST_F(LeiauteUnibanco, ChecagensPorModalidade)
+{
+    const QString kOc = QStringLiteral(
+        "É necessário informar o N° da OC no campo \"N° titulo banco\" no cadastro de titulos à pagar!");
+    const QString kNosso = QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!");
+    const auto so409 = [](const char* modalidade) {
+        return QStringLiteral("Para esta modalidade %1 o banco do favorecido deve ser 409-Unibanco!")
+            .arg(QString::fromLatin1(modalidade));
+    };
+    const auto falta = [](const char* campo) {
+        return QStringLiteral("É necessário informar o \"%1\" na modalidade de pagamento!").arg(QString::fromUtf8(campo));
+    };
+    const struct {
+        const char* nome;
+        Colunas modalidade;
+        Colunas titulo;
+        QStringList rejeicoes;
+    } casos[] = {
+        {"03 de outro banco sem o número da OC", {{"modalidade_pagamento", "'03'"}}, {}, {so409("03"), kOc}},
+        {"03 no 409 com um ponto como OC", {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "'409'"}},
+         {{"numero_titulo_banco", "' . '"}}, {kOc}},
+        {"04 de outro banco", {{"modalidade_pagamento", "'04'"}}, {}, {so409("04")}},
+        {"30 sem nosso número nem campo livre", {{"modalidade_pagamento", "'30'"}}, {},
+         {kNosso, QStringLiteral(
+                      "É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!")}},
+        {"31 sem nenhuma parte do código de barras",
+         {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "' '"}}, {},
+         {kNosso, falta("Código Banco Favorecido"), falta("Dígito do Código de Barra"), falta("Fator de Vencimento"),
+          falta("Campo Livre"), falta("Valor Documento")}},
+        {"31 completo", kBoletoOutroBanco, {}, {}},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, caso.modalidade, caso.titulo);
+        if (caso.rejeicoes.isEmpty())
+            GeraComSucesso(kArquivo, 320);
+        else
+            EXPECT_EQ(GeraRecusado(), caso.rejeicoes) << caso.nome;
+    }
+}
+
+// The detail record of each modality, at the positions where the modalities
+// differ; the control number from the favoured data each one names.
+TEST_F(LeiauteUnibanco, RegistroDeCadaModalidade)
+{
+    struct Campo {
+        int inicio, fim;
+        QString esperado;
+    };
+    const struct {
+        const char* nome;
+        Colunas modalidade;
+        Colunas titulo;
+        QList<Campo> campos;
+    } casos[] = {
+        {"03 ordem de crédito no próprio banco",
+         {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "'409'"}, {"codigo_compensacao", "'5'"}},
+         {{"numero_titulo_banco", "'OC-12.345'"}},
+         {{33, 50, "040944100000998877"},
+          {51, 54, "4050"},
+          {220, 247, "000000000012345" "14" "77445" "200326"},
+          // (040944100000998877 + 125075) x 5
+          {263, 280, "204720500005619760"},
+          {281, 300, "00000000000000008001"},
+          {314, 314, "3"}}},
+        {"06 tributo com referência",
+         {{"modalidade_pagamento", "'06'"}, {"codigo_compensacao", "'5'"}, {"tipo_contribuinte", "'1'"},
+          {"numero_referencia_tributo", "'12345678901234567'"}, {"id_contribuinte", "'11.222.333/0001-81'"},
+          {"nome_contribuinte", "'Frigorífico'"}, {"codigo_receita_tributo", "'2100'"}, {"exercicio", "'2026'"}},
+         {},
+         {{33, 50, "12345678901234567 "},
+          {68, 82, "2" "11222333000181"},
+          {95, 136, QStringLiteral("FRIGORIFICO") + QString(19, u' ') + "2100" + "00002026"},
+          {235, 247, "141  20260320"},
+          // (123456789012345670 + 125075) x 5
+          {263, 280, "617283945062353725"}}},
+        {"07 tributo sem favorecido",
+         {{"modalidade_pagamento", "'07'"}, {"codigo_compensacao", "'5'"}, {"exercicio", "'032026'"}},
+         {},
+         {{13, 54, QString(38, u' ') + "4050"},
+          {129, 173, "032026" "0000000125075" "0000000000000" "0000000000000"},
+          {235, 237, "142"},
+          {263, 280, "000000000000625375"}}},
+        {"30 boleto do próprio banco",
+         {{"modalidade_pagamento", "'30'"}, {"nosso_numero", "'12345678901'"},
+          {"campo_livre", "'1091234567812345678901230'"}, {"valor_documento", "1250.75"}},
+         {},
+         {{1, 1, "1"},
+          {35, 36, "01"},
+          {44, 102, "0000000000000000000008001" "14" "01" "12345678901" "200326" "0000000125075"},
+          {142, 167, "0000000125075" "0000000000000"}}},
+        {"31 boleto de outro banco",
+         kBoletoOutroBanco,
+         {},
+         {{33, 50, "0341" + QString(14, u' ')},
+          {125, 168, "3419711240000035000" "1091234567812345678901230"},
+          {197, 216, "NN123" + QString(15, u' ')},
+          // (034100000000000000 + 125075) x 5
+          {263, 300, "170500000000625375" "04410" "000000000998877"}}},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, caso.modalidade, caso.titulo);
+        const QStringList linhas = GeraComSucesso(kArquivo, 320);
+        ASSERT_EQ(linhas.size(), 3) << caso.nome;
+        const QString& d = linhas[1];
+        EXPECT_EQ(Pos(d, 2, 12), Pos(linhas[0], 26, 36)) << caso.nome << ": the company's account";
+        EXPECT_EQ(Pos(d, 315, 320), "000002") << caso.nome;
+        for (const Campo& campo : caso.campos)
+            EXPECT_EQ(Pos(d, campo.inicio, campo.fim), campo.esperado) << caso.nome << " " << campo.inicio;
+    }
+}
+
+// A chosen name that exists as well is asked for again.
+TEST_F(LeiauteUnibanco, NomeEscolhidoQueJaExisteEPerguntadoDeNovo)
+{
+    InsereItemTitulo(1, kTed);
+    for (const QString& nome : {kArquivo, QStringLiteral("OUTRO.REM")}) {
+        QFile existente(Caminho(nome));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("OUTRO.REM")));
+    dialogos_->AnswerFile(Caminho(QStringLiteral("NOVO.REM")));
+    Gera();
+    ASSERT_EQ(dialogos_->Texts().size(), 3);
+    EXPECT_EQ(dialogos_->Texts()[1], QStringLiteral("O arquivo ") + Caminho(QStringLiteral("OUTRO.REM"))
+                                         + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    EXPECT_EQ(Linhas(QStringLiteral("NOVO.REM")).size(), 3);
+    EXPECT_EQ(Conteudo(QStringLiteral("OUTRO.REM")), "antigo");
+}
+
 TEST_F(LeiauteUnibanco, ArquivoComUmaContagemOuTotalAlteradoERecusado)
 {
     const QString referencia = QStringLiteral("unibanco_modalidade02.rem");

@@ -96,6 +96,48 @@ TEST_F(LeiauteHSBC, SegmentoDDoInssEntraNasContagens)
     EXPECT_EQ(Pos(linhas[6], 24, 29), "000007");
 }
 
+// Segment A's payee agency and account by the item's modality: a tax or a
+// cheque carries no agency, a cheque order none of the account either, and a
+// payment to the company's own tax account (07) the bank's ones.
+TEST_F(LeiauteHSBC, AgenciaEContaDoSegmentoAPelaModalidade)
+{
+    const struct {
+        const char* modalidade;
+        const char* agenciaEConta;  // 24-43
+    } casos[] = {
+        {"01", "04410 0000009988773 "},
+        {"02", "04410 0000000000000 "},
+        {"05", "00000 0000009988773 "},
+        {"07", "00000 1111111111111 "},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        Item(1, {{"modalidade_pagamento", QStringLiteral("'%1'").arg(caso.modalidade)}});
+        const QStringList linhas = GeraComSucesso();
+        ASSERT_EQ(Registros(linhas), (QStringList{"0", "1", "3A", "3B", "5", "9"})) << caso.modalidade;
+        EXPECT_EQ(Pos(linhas[1], 12, 13), caso.modalidade);
+        EXPECT_EQ(Pos(linhas[2], 24, 43), caso.agenciaEConta) << caso.modalidade;
+    }
+}
+
+// Asked once: the existing file the user picks is the one written.
+TEST_F(LeiauteHSBC, ArquivoEscolhidoQueJaExisteESobrescrito)
+{
+    Item(1);
+    for (const QString& nome : {kArquivo, QStringLiteral("OUTRO.REM")}) {
+        QFile existente(Caminho(nome));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+        existente.write("antigo");
+    }
+    dialogos_->AnswerFile(Caminho(QStringLiteral("OUTRO.REM")));
+    Gera();
+    ASSERT_EQ(dialogos_->Texts().size(), 2);
+    EXPECT_EQ(dialogos_->Texts()[1],
+              QStringLiteral("Arquivo ") + Caminho(QStringLiteral("OUTRO.REM")) + QStringLiteral(" gerado !"));
+    EXPECT_EQ(Linhas(QStringLiteral("OUTRO.REM")).size(), 6);
+    EXPECT_EQ(Conteudo(kArquivo), "antigo");
+}
+
 TEST_F(LeiauteHSBC, BoletoComDeducoesNaoLevaOsAcrescimos)
 {
     Item(1, Boleto({{"finalidade_doc", "'01'"}}), {{"abatimento", "10.00"}, {"despesas", "3.00"}});

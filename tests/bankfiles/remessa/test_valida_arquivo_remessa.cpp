@@ -227,6 +227,62 @@ TEST_F(ValidaArquivo, LeiautesDeOutrosTamanhos)
     EXPECT_TRUE(Verifica(422, QStringLiteral("XYZ"), {}).isEmpty());
 }
 
+// The headers, trailers and counts of the layouts that are not CNAB 240:
+// each fault gives its own message, and a header fault ends the check.
+TEST_F(ValidaArquivo, CabecalhoTrailerEContagemDosOutrosLeiautes)
+{
+    // PagFor (500): header 0 ... 000001, two payments, a trailer counting 4 lines.
+    const QByteArray detalhePagFor = L(L("1", 204) + "000000000001000", 500);
+    const QList<QByteArray> pagfor{L("0", 494) + "000001", detalhePagFor, detalhePagFor,
+                                   L("9000004" + QByteArray(13, '0') + "2000", 494) + "000004"};
+    // Unibanco (320): header, one detail, a trailer of 1 item and 3 records.
+    const QList<QByteArray> unibanco{L("0", 314) + "000001", L(L("2", 54) + "0000000000150", 314) + "000002",
+                                     L("90000010000000000150000003", 314) + "000003"};
+    // Citibank: two PAY records and a TRL counting them.
+    const auto pay = [](const QByteArray& sequencia) {
+        return L(L(L("PAY", 40) + sequencia, 75) + "000000000000150", 600);
+    };
+    const QList<QByteArray> citibank{pay("00000002"), pay("00000003"),
+                                     L("TRL000000000000002000000000000300" + L("", 15) + "000000000000002", 100)};
+    const QString kHeaderUnibanco =
+        QStringLiteral("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!");
+
+    const auto troca = [](QList<QByteArray> linhas, int linha, int posicao, char c) {
+        linhas[linha < 0 ? linhas.size() + linha : linha][posicao - 1] = c;
+        return linhas;
+    };
+    const struct {
+        const char* nome;
+        int banco;
+        const char* leiaute;
+        QList<QByteArray> linhas;
+        double gerados, controle, titulos;
+        QStringList mensagens;
+    } casos[] = {
+        {"PagFor sã", 237, "CNAB 500", pagfor, 0, 0, 2, {}},
+        {"PagFor com header sem o número 1", 237, "CNAB 500", troca(pagfor, 0, 500, '2'), 0, 0, 2, {kHeaderArquivo}},
+        {"PagFor com header de outro tipo", 237, "CNAB 500", troca(pagfor, 0, 1, '1'), 0, 0, 2, {kHeaderArquivo}},
+        // The counts are still checked: two lines and a detail are one title.
+        {"PagFor sem trailer", 237, "CNAB 500", pagfor.mid(0, 3), 0, 0, 2, {kFinal, kQuantidade}},
+        {"PagFor com um título a mais gerado", 237, "CNAB 500", pagfor, 0, 0, 3, {kQuantidade}},
+        {"Unibanco sã", 409, "CNAB 320", unibanco, 1, 1, 2, {}},
+        {"Unibanco com header sem o número 1", 409, "CNAB 320", troca(unibanco, 0, 320, '2'), 1, 1, 2,
+         {kHeaderUnibanco}},
+        {"Unibanco com as contagens somando diferente", 409, "CNAB 320", unibanco, 2, 1, 2, {kQuantidade}},
+        {"Citibank são", 745, "CITIBANK", citibank, 0, 0, 0, {}},
+        {"Citibank sem TRL", 745, "CITIBANK", citibank.mid(0, 2), 0, 0, 0, {kTrailerLinha.arg(2)}},
+        {"Citibank com o TRL contando um pagamento a mais", 745, "CITIBANK",
+         troca(troca(citibank, -1, 18, '3'), -1, 63, '3'), 0, 0, 0, {kFaltamLinhas}},
+    };
+    for (const auto& caso : casos) {
+        senha_.SetQuantidadeRegistrosGerados(caso.gerados);
+        senha_.SetQuantidadeRegistrosControle(caso.controle);
+        estado_.QuantidadeTitulosGerados = caso.titulos;
+        EXPECT_EQ(Verifica(caso.banco, QString::fromLatin1(caso.leiaute), caso.linhas), caso.mensagens) << caso.nome;
+        EXPECT_EQ(estado_.ErroRemessa, caso.mensagens.isEmpty() ? 0 : 1) << caso.nome;
+    }
+}
+
 // Bank 237's trailers are read back against the records in the file: a
 // written file with one digit changed in a count or a total is refused.
 TEST_F(ValidaArquivo, TrailersDoBradescoConferemComOsRegistros)
