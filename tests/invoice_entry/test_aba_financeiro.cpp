@@ -110,6 +110,9 @@ TEST_F(AbaFinanceiroTest, AdicionarTituloRecusado)
         {"espécie não permitida", "sequencial_categoria_entrada = 20, codigo_fornecedor = 103",
          "DELETE FROM korva_fin.especie_titulo_usuario",
          QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!")},
+        // A manual title falls back on the company's default species, which the user lacks too.
+        {"espécie do título manual não permitida", "", "DELETE FROM korva_fin.especie_titulo_usuario",
+         QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -261,13 +264,18 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
                 "UPDATE korva_fin.titulo_pagar SET usuario_criacao = 'OUTRO'");
         aba.b_exclui_vencimento->click();
         EXPECT_EQ(Titulos(780104), 2);
+        // Nor opened to be modified.
+        aberto = QVariant();
+        aba.b_modifica_vencimento->click();
+        EXPECT_FALSE(aberto.isValid());
         Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1");
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
         dialogos->Answer(platform::ui::mrYes);
         aba.b_exclui_vencimento->click();
     });
-    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 2),
+    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 3),
               (QStringList{QStringLiteral("Usuário não possui direitos para excluir este vencimento !"),
+                           QStringLiteral("Usuário não possui direitos para alterar este vencimento !"),
                            QStringLiteral("Deseja excluir registro?")}));
     EXPECT_EQ(Titulos(780104), 1);
 }
@@ -384,6 +392,19 @@ TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY sequencial_titulo_receber) "
                     "FROM korva_mat.nota_entrada_compensacao"),
               QStringLiteral("72,73"));
+    // Offset against this invoice, a receivable is not offered to it again, but is to another invoice;
+    // a currency other than the receivables' offers none of them.
+    struct Caso {
+        qint64 nota;
+        int moeda;
+        int linhas;
+    } casos[] = {{780106, 0, 1}, {780107, 0, 3}, {780107, 99, 0}};
+    for (const Caso& c : casos) {
+        auto* outro = platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+        outro->Abre(c.nota, 200, 1, c.moeda);
+        EXPECT_EQ(outro->Q_Titulo_Compensacao.RecordCount(), c.linhas) << c.nota << '/' << c.moeda;
+        delete outro;
+    }
 }
 
 TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVinculados)
@@ -506,6 +527,40 @@ TEST_F(AbaFinanceiroTest, HistoricoDoBemRecusaBemForaDaNotaEMostra40DepoisDeAdic
     EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Bem Inválido! Não existe lançamento para o mesmo nesta nota !")), 2);
     EXPECT_EQ(Valor("SELECT id_bem || ' ' || observacoes FROM korva_mat.historico_nota_equipamento"),
               QStringLiteral("1 ") + nota);
+}
+
+TEST_F(AbaFinanceiroTest, HistoricoDeBemQueSaiuDosItensNaoSeGravaEAExclusaoPergunta)
+{
+    GravaNotaCom(780109, QStringLiteral("sequencial_categoria_entrada = 22"));
+    Executa("INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (1, 10, 'Caldeira');"
+            "INSERT INTO korva_mat.historico_nota_equipamento (id_historico_nota_equipamento, id_bem, "
+            "sequencial_nota_entrada, observacoes) VALUES (1, 1, 780109, 'Antiga')");
+    // The asset is no longer charged by any item of the invoice.
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780109, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetEquipamento");
+        auto& aba = *d.AbaHistoricoBem;
+        ASSERT_EQ(aba.Q_HistoricoEquip.RecordCount(), 1);
+        using Dialogo = TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+        dialogos->AnswerModal<Dialogo>([&](Dialogo& dlg) {
+            dlg.DBMemo1->setPlainText(QStringLiteral("Nova"));
+            try {
+                dlg.B_GravaClick();
+            } catch (const platform::EAbort&) {
+            }
+            return platform::ui::mrCancel;
+        });
+        aba.b_ModificaHist->click();
+        dialogos->Answer(platform::ui::mrNo);
+        aba.b_ExcluiHistorico->click();
+        EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.historico_nota_equipamento"), QStringLiteral("Antiga"));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_ExcluiHistorico->click();
+    });
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !")))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Deseja excluir registro?")), 2);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.historico_nota_equipamento"), QStringLiteral("0"));
 }
 
 }  // namespace

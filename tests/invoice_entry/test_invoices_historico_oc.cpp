@@ -179,4 +179,28 @@ TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)
     EXPECT_EQ(historico.Q_ItensOrdemCompra.FieldByName("VALOR_IMPOSTOS")->AsInteger(), 5);
     EXPECT_EQ(historico.Q_ItensOrdemCompra.FieldByName("QUANTIDADE_SALDO")->AsInteger(), 10);
     EXPECT_EQ(F_Nota_Entrada_Detalhe_OC_Novo, nullptr);
+
+    // Each situation of an invoice not closed for divergences reads as its word.
+    struct Caso {
+        const char* sit11;
+        const char* sit10;
+        QStringList linhas;
+    } casos[] = {
+        {"R", "V", {"12 FECHADA", "11 DENEGADA", "10 ADVERTÊNCIAS"}},
+        {"D", "F", {"12 FECHADA", "11 DIVERGÊNCIAS", "10 FECHADA"}},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 11;"
+                               "UPDATE korva_mat.nota_entrada SET situacao = '%2' WHERE sequencial_nota_entrada = 10")
+                    .arg(QLatin1String(c.sit11), QLatin1String(c.sit10)));
+        QStringList linhas;
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_OC_Novo>([&linhas](TF_Nota_Entrada_Detalhe_OC_Novo& f) {
+            for (f.Q_Notas.First(); !f.Q_Notas.Eof(); f.Q_Notas.Next())
+                linhas << f.Q_Notas.FieldByName("Documento")->AsString() + u' '
+                              + f.Q_Notas.FieldByName(QStringLiteral("Situação"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        historico.b_Historico_OCClick(nullptr, 10, 1);
+        EXPECT_EQ(linhas, c.linhas) << c.sit11 << c.sit10;
+    }
 }
