@@ -280,6 +280,45 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
     EXPECT_EQ(Titulos(780104), 1);
 }
 
+TEST_F(AbaFinanceiroTest, AdiantamentoSoSeDesvinculaConfirmadoEContratoSemPergunta)
+{
+    GravaNota(780111);
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_fornecedor, "
+            "origem, valor, data_vencimento, data_baixa) VALUES "
+            "(7871, 'AD1', 1, 100, 'A', 30, DATE '2026-03-10', DATE '2026-02-01'), "
+            "(7872, 'CT1', 1, 100, 'T', 20, DATE '2026-03-15', NULL);"
+            "UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 780111 "
+            "WHERE sequencial_titulo_pagar IN (7871, 7872)");
+    auto vinculos = [this] {
+        return Valor("SELECT string_agg(t.sequencial_titulo_pagar || ':' || coalesce(t.sequencial_nota_entrada::text, '-') "
+                     "|| ':' || (SELECT count(*) FROM korva_mat.vencimentos_nota v "
+                     "WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), ' ' ORDER BY 1) "
+                     "FROM korva_fin.titulo_pagar t");
+    };
+    ASSERT_EQ(vinculos(), QStringLiteral("7871:780111:1 7872:780111:1"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780111, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7871));
+        dialogos->Answer(platform::ui::mrNo);
+        EXPECT_THROW(aba.b_exclui_vencimentoClick(), platform::EAbort);
+        EXPECT_EQ(vinculos(), QStringLiteral("7871:780111:1 7872:780111:1"));
+        EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7871));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(vinculos(), QStringLiteral("7871:-:0 7872:780111:1"));
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7872));
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(aba.Q_Titulo_Pagar.RecordCount(), 0);
+    });
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?"),
+                                              QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?")}));
+    // The titles themselves stay, free for other invoices.
+    EXPECT_EQ(vinculos(), QStringLiteral("7871:-:0 7872:-:0"));
+}
+
 TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
 {
     GravaNotaCom(780105, QStringLiteral("valor_total = 1000"));

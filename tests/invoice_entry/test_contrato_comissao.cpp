@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 
 #include <QKeyEvent>
@@ -273,6 +274,28 @@ TEST_F(ContratoComissaoTest, SemFornecedorOuSemContratoOsPassosAvisamELimpam)
         grupo.FechamentoVendaExit();
         EXPECT_EQ(dialogos->Texts().size(), depois);
         EXPECT_EQ(c.FieldByName("ID_CONTA_CORRENTE_AGENTE")->AsInteger(), 72);
+        c.Cancel();
+    });
+}
+
+TEST_F(ContratoComissaoTest, MoedaEscolhidaNaPesquisaTrazSuaDescricao)
+{
+    Executa("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (2, 'Dólar') ON CONFLICT DO NOTHING");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QStringList oferecidas;
+        dialogos->AnswerModal([&oferecidas](platform::ui::Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                oferecidas << pesquisa.Query.FieldByName(QStringLiteral("Descrição"))->AsString();
+            return pesquisa.Query.Locate(QStringLiteral("Código"), 2) ? platform::ui::mrOk : platform::ui::mrCancel;
+        });
+        d.Controle<QToolButton>("b_moeda")->click();
+        EXPECT_TRUE(oferecidas.contains(QStringLiteral("Real")) && oferecidas.contains(QStringLiteral("Dólar")))
+            << oferecidas.join(u',').toStdString();
+        auto& c = d.CabecalhoNota();
+        EXPECT_EQ(c.FieldByName("CODIGO_INDICE")->AsInteger(), 2);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_INDICE")->AsString(), QStringLiteral("Dólar"));
         c.Cancel();
     });
 }

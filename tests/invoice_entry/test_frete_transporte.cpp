@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/FreteNotaEntrada.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
@@ -346,6 +347,26 @@ TEST_F(FretesNotaTest, CidadesDoFreteMostramONomeSoEmEdicao)
         }
         // An invoice not made from a freight letter hides its group.
         EXPECT_TRUE(d.Controle("gbCartaFrete")->isHidden());
+        c.Cancel();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+}
+
+TEST_F(FretesNotaTest, ModalidadeEscolhidaNaPesquisaPreencheOCabecalho)
+{
+    Executa("INSERT INTO korva_mat.modalidade_transporte VALUES (1, 'R', 'Rodoviário', 1), (2, 'A', 'Aéreo', 0)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal([](platform::ui::Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            return pesquisa.Query.Locate(QStringLiteral("Código"), QStringLiteral("A")) ? platform::ui::mrOk
+                                                                                        : platform::ui::mrCancel;
+        });
+        d.Transporte->b_modalidadeClick();
+        auto& c = d.CabecalhoNota();
+        EXPECT_EQ(c.FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString(), QStringLiteral("A"));
+        EXPECT_EQ(c.FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger(), 2);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_MODALIDADE_TRANSP")->AsString(), QStringLiteral("Aéreo"));
         c.Cancel();
     });
     EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
