@@ -456,3 +456,28 @@ TEST_F(GrupoOrdemCompraTest, SolicitanteDeEntidadeInativaERecusadoEDesconhecidoF
         c.Cancel();
     });
 }
+
+TEST_F(GrupoOrdemCompraTest, NovoNoSubformGravaOVinculoGeraSeusItensEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<Subform>([&](Subform& s) {
+            s.DBEdit1->setText(QStringLiteral("OC-2"));
+            s.DBEdit1Exit();
+            s.B_NovoClick();
+            // The order just saved has its items, whatever the generation setting; a new empty link waits.
+            EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 10"),
+                      QStringLiteral("1"));
+            EXPECT_EQ(Itens(), 1);
+            EXPECT_EQ(s.MainTable->State(), platform::db::DataSetState::Insert);
+            EXPECT_TRUE(s.MainTable->FieldByName("NUMERO_ORDEM")->IsNull());
+            EXPECT_TRUE(s.lblValor->text().isEmpty());
+            s.MainTable->Cancel();
+            return platform::ui::mrCancel;
+        });
+        d.OrdensCompra->b_add_ordemClick();
+        EXPECT_EQ(d.OrdensCompra->Q_Ordem_Compra_Entregue.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor("SELECT numero_ordem_compra FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 10"),
+              QStringLiteral("2"));
+}
