@@ -5,6 +5,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -220,6 +221,12 @@ void TAbaFinanceiroNotaEntrada::MontaGrades()
                               {"NUMERO_TITULO", "Título"}, {"VALOR_ABERTO", "Valor Aberto"}, {"VALOR", "Valor"},
                               {"MORA_DIARIA", "Mora Diária"}, {"MULTA", "Multa"}, {"CIFRA", "Moeda"},
                               {"VALOR_COMPENSADO", "Valor Compensado"}});
+    // Footer sums, shown with the fields' ",0.00".
+    const std::pair<DBGrid*, const char*> somas[] = {{grd_Titulos, "VALOR_TITULO"},    {grd_Custo, "VALOR"},
+                                                     {grd_Compensados, "VALOR_ABERTO"}, {grd_Compensados, "VALOR"},
+                                                     {grd_Compensados, "VALOR_COMPENSADO"}};
+    for (const auto& soma : somas)
+        soma.first->Footer().SetAggregate(QLatin1String(soma.second), platform::ui::GridFooter::Aggregate::Sum);
 }
 
 void TAbaFinanceiroNotaEntrada::DimensionaGrupoCusto(int Linhas)

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
@@ -244,6 +245,9 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
     Altera(dialogos, 780104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EntraNaAba(d, "TabSheetCusto");
         auto& aba = *d.AbaFinanceiro;
+        // The grid's footer sums the titles.
+        EXPECT_EQ(aba.grd_Titulos->Footer().Text(aba.grd_Titulos->Columns().ColumnByFieldName("VALOR_TITULO")->Index()),
+                  QStringLiteral("100,00"));
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7860));
         EXPECT_TRUE(aba.b_modifica_vencimento->isEnabled());
         EXPECT_FALSE(aba.b_exclui_vencimento->isEnabled());
@@ -334,6 +338,8 @@ TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
             dialogos->Answer(platform::ui::mrNo);
             return platform::ui::mrCancel;
         });
+        EXPECT_EQ(aba.grd_Custo->Footer().Text(aba.grd_Custo->Columns().ColumnByFieldName("VALOR")->Index()),
+                  QStringLiteral("600,00"));
         aba.b_AdicionaCusto->click();
         EXPECT_EQ(proposto, QStringLiteral("400.00"));
         aba.AbreDistribuicao();
@@ -416,8 +422,12 @@ TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
     ScriptedDialogs dialogos;
     EXPECT_THROW(picker->btnAdicionaClick(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não há Títulos selecionados!")});
+    const int valor = picker->view_Titulo->Columns().ColumnByFieldName("VALOR_ABERTO")->Index();
+    EXPECT_EQ(picker->view_Titulo->Footer().Text(valor), QStringLiteral("60,00"));
     picker->Q_Titulo_Compensacao.SetFilter(QStringLiteral("VALOR_ABERTO > 15"));
     picker->Q_Titulo_Compensacao.SetFiltered(true);
+    // The footer sums the rows shown.
+    EXPECT_EQ(picker->view_Titulo->Footer().Text(valor), QStringLiteral("50,00"));
     picker->b_MarcarTodos->click();
     picker->Q_Titulo_Compensacao.SetFiltered(false);
     picker->Q_Titulo_Compensacao.Locate("SEQUENCIAL_TITULO_RECEBER", 71);
