@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -381,6 +382,9 @@ TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoSeparadaPreencheAContaPeloObjeto)
         EntraNaAba(d, "TabSheetCusto");
         dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
             auto& linha = *dlg.MainTable;
+            // The separate chart names the commitment and shows the account row.
+            EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblEmpenho"))->text(), QStringLiteral("Empenho"));
+            EXPECT_TRUE(dlg.findChild<QWidget*>(QStringLiteral("Panel1"))->isVisibleTo(&dlg));
             linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("E9"));
             linha.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(7891);
             EXPECT_THROW(dlg.DBEdit1Exit(), platform::EAbort);

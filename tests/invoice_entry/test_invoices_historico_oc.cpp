@@ -204,3 +204,23 @@ TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)
         EXPECT_EQ(linhas, c.linhas) << c.sit11 << c.sit10;
     }
 }
+
+TEST_F(InvoicesTest, BotaoHistoricoOCSoNoItemDeMaterialDaOrdemEntregue)
+{
+    Executa("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, "
+            "ano_ordem_compra, numero_ordem_compra) VALUES (1, 10, 2026, 1);"
+            "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "codigo_almoxarifado, valor_total) VALUES (1, 10, 1, 1, 10), (2, 10, 2, 1, 10)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        ASSERT_TRUE(itens.Active());
+        auto* botao = d.Controle("b_Historico_OC");
+        // Following the current item as the user moves through them.
+        for (const auto& [material, visivel] : {std::pair{1, true}, std::pair{2, false}, std::pair{1, true}}) {
+            const int codigo = material;
+            ASSERT_TRUE(itens.Locate(QStringLiteral("CODIGO_MATERIAL"), codigo));
+            EXPECT_EQ(botao->isVisibleTo(&d), visivel) << codigo;
+        }
+    });
+}
