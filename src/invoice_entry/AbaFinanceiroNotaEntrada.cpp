@@ -539,8 +539,19 @@ void TAbaFinanceiroNotaEntrada::b_ModificaCustoClick()
     const QString permissao = RecusaPermissaoDistribuicao(Chave(), RetornaUsuario(), false);
     if (!permissao.isEmpty())
         Recusa(permissao, mtInformation);
-    if (Situacao(Cabecalho()) != u'F')
-        detalhe_->GravaAntesDaAba();
+    if (Situacao(Cabecalho()) != u'F') {
+        try {
+            detalhe_->GravaAntesDaAba();
+        } catch (const std::exception& e) {
+            // A stored invoice's row is still edited: the header's unsaved changes give way.
+            if (Cabecalho().State() != platform::db::DataSetState::Edit)
+                throw;
+            if (!dynamic_cast<const platform::EAbort*>(&e))
+                MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Atenção"), MB_ICONWARNING);
+            Cabecalho().Cancel();
+            Cabecalho().Edit();
+        }
+    }
     F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);
     AtualizaTotais();
 }

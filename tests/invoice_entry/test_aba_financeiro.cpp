@@ -1,6 +1,7 @@
 // The tabs "Fin&anceiro" and "Histórico do Bem" of the incoming-invoice
 // detail, their pickers and dialogs.
 #include "tests/invoice_entry/DetalheAbertoFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
@@ -350,6 +351,43 @@ TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
     EXPECT_TRUE(dialogos->Texts().last().startsWith(
         QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item.")))
         << dialogos->Texts().join(u'|').toStdString();
+}
+
+TEST_F(AbaFinanceiroTest, ModificarDistribuicaoComCabecalhoQueNaoGravaDescartaOCabecalhoEAbreALinha)
+{
+    GravaNotaCom(780112, QStringLiteral("valor_total = 1000"));
+    Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "valor, origem) VALUES (9002, 780112, '4.1', 600, 'M');"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7812;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username, permite_excluir_distrib_fin) "
+            "VALUES (7812, upper(session_user), 1)");
+    ScriptedDialogs dialogos;
+    QString recusa;
+    QVariant valorAberto;
+    Altera(dialogos, 780112, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& c = d.CabecalhoNota();
+        if (c.State() != platform::db::DataSetState::Edit)
+            c.Edit();
+        c.FieldByName("OBSERVACOES")->SetValue(QStringLiteral("não gravada"));
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.nota_entrada"));
+        recusa = falha.Mensagem();
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            valorAberto = dlg.MainTable->FieldByName("VALOR")->AsDecimal().ToString();
+            return platform::ui::mrCancel;
+        });
+        d.AbaFinanceiro->b_ModificaCusto->click();
+        EXPECT_EQ(c.State(), platform::db::DataSetState::Edit);
+        EXPECT_TRUE(c.FieldByName("OBSERVACOES")->IsNull());
+    });
+    // The row opened anyway, after the refusal was shown.
+    EXPECT_EQ(valorAberto.toString(), QStringLiteral("600.00"));
+    bool mostrada = false;
+    for (const QString& texto : dialogos->Texts())
+        mostrada = mostrada || texto.contains(recusa);
+    EXPECT_TRUE(mostrada) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT nvl(observacoes, '-') FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 780112"),
+              QStringLiteral("-"));
 }
 
 // Separate chart: the commitment's account for the typed object fills the
