@@ -549,6 +549,7 @@ void TAbaFinanceiroNotaEntrada::b_ModificaCustoClick()
             if (!dynamic_cast<const platform::EAbort*>(&e))
                 MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Atenção"), MB_ICONWARNING);
             Cabecalho().Cancel();
+            Cabecalho().CancelUpdates();
             Cabecalho().Edit();
         }
     }

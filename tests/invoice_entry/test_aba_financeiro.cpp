@@ -298,7 +298,7 @@ TEST_F(AbaFinanceiroTest, AdiantamentoSoSeDesvinculaConfirmadoEContratoSemPergun
     auto vinculos = [this] {
         return Valor("SELECT string_agg(t.sequencial_titulo_pagar || ':' || coalesce(t.sequencial_nota_entrada::text, '-') "
                      "|| ':' || (SELECT count(*) FROM korva_mat.vencimentos_nota v "
-                     "WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), ' ' ORDER BY 1) "
+                     "WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), ' ' ORDER BY t.sequencial_titulo_pagar) "
                      "FROM korva_fin.titulo_pagar t");
     };
     ASSERT_EQ(vinculos(), QStringLiteral("7871:780111:1 7872:780111:1"));
@@ -359,8 +359,8 @@ TEST_F(AbaFinanceiroTest, ModificarDistribuicaoComCabecalhoQueNaoGravaDescartaOC
     Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
             "valor, origem) VALUES (9002, 780112, '4.1', 600, 'M');"
             "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7812;"
-            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username, permite_excluir_distrib_fin) "
-            "VALUES (7812, upper(session_user), 1)");
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username) VALUES (7812, upper(session_user));"
+            "UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE upper(username) = upper(session_user)");
     ScriptedDialogs dialogos;
     QString recusa;
     QVariant valorAberto;
@@ -376,8 +376,9 @@ TEST_F(AbaFinanceiroTest, ModificarDistribuicaoComCabecalhoQueNaoGravaDescartaOC
             valorAberto = dlg.MainTable->FieldByName("VALOR")->AsDecimal().ToString();
             return platform::ui::mrCancel;
         });
+        ASSERT_TRUE(d.AbaFinanceiro->b_ModificaCusto->isEnabled());
         d.AbaFinanceiro->b_ModificaCusto->click();
-        EXPECT_EQ(c.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(c.State(), platform::db::DataSetState::Edit) << dialogos->Texts().join(u'|').toStdString();
         EXPECT_TRUE(c.FieldByName("OBSERVACOES")->IsNull());
     });
     // The row opened anyway, after the refusal was shown.
@@ -635,10 +636,10 @@ TEST_F(AbaFinanceiroTest, HistoricoDeBemQueSaiuDosItensNaoSeGravaEAExclusaoPergu
         using Dialogo = TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
         dialogos->AnswerModal<Dialogo>([&](Dialogo& dlg) {
             dlg.DBMemo1->setPlainText(QStringLiteral("Nova"));
-            try {
-                dlg.B_GravaClick();
-            } catch (const platform::EAbort&) {
-            }
+            dlg.MainTable->FieldByName("OBSERVACOES")->SetAsString(QStringLiteral("Nova"));
+            // Posted as it stands, the row is refused before it reaches the table.
+            EXPECT_THROW(dlg.MainTable->Post(), platform::EAbort);
+            dlg.MainTable->Cancel();
             return platform::ui::mrCancel;
         });
         aba.b_ModificaHist->click();
