@@ -5,6 +5,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ClausulaIn.h"
@@ -220,6 +221,12 @@ void TAbaFinanceiroNotaEntrada::MontaGrades()
                               {"NUMERO_TITULO", "Título"}, {"VALOR_ABERTO", "Valor Aberto"}, {"VALOR", "Valor"},
                               {"MORA_DIARIA", "Mora Diária"}, {"MULTA", "Multa"}, {"CIFRA", "Moeda"},
                               {"VALOR_COMPENSADO", "Valor Compensado"}});
+    // Footer sums, shown with the fields' ",0.00".
+    const std::pair<DBGrid*, const char*> somas[] = {{grd_Titulos, "VALOR_TITULO"},    {grd_Custo, "VALOR"},
+                                                     {grd_Compensados, "VALOR_ABERTO"}, {grd_Compensados, "VALOR"},
+                                                     {grd_Compensados, "VALOR_COMPENSADO"}};
+    for (const auto& soma : somas)
+        soma.first->Footer().SetAggregate(QLatin1String(soma.second), platform::ui::GridFooter::Aggregate::Sum);
 }
 
 void TAbaFinanceiroNotaEntrada::DimensionaGrupoCusto(int Linhas)
@@ -532,8 +539,20 @@ void TAbaFinanceiroNotaEntrada::b_ModificaCustoClick()
     const QString permissao = RecusaPermissaoDistribuicao(Chave(), RetornaUsuario(), false);
     if (!permissao.isEmpty())
         Recusa(permissao, mtInformation);
-    if (Situacao(Cabecalho()) != u'F')
-        detalhe_->GravaAntesDaAba();
+    if (Situacao(Cabecalho()) != u'F') {
+        try {
+            detalhe_->GravaAntesDaAba();
+        } catch (const std::exception& e) {
+            // A stored invoice's row is still edited: the header's unsaved changes give way.
+            if (Cabecalho().State() != platform::db::DataSetState::Edit)
+                throw;
+            if (!dynamic_cast<const platform::EAbort*>(&e))
+                MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Atenção"), MB_ICONWARNING);
+            Cabecalho().Cancel();
+            Cabecalho().CancelUpdates();
+            Cabecalho().Edit();
+        }
+    }
     F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);
     AtualizaTotais();
 }

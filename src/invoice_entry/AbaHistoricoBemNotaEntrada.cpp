@@ -58,6 +58,7 @@ void TAbaHistoricoBemNotaEntrada::Liga(DetalheDasAbas& Detalhe)
     grd_HistoricoEquip->SetDataSource(&DS_HistoricoEquip);
     grd_HistoricoEquip->SetReadOnly(true);
     grd_HistoricoEquip->SetOptions(DBGrid::RowSelect | DBGrid::AlwaysShowSelection);
+    grd_HistoricoEquip->setAlternatingRowColors(true);
     const std::pair<const char*, const char*> colunas[] = {
         {"CODIGO_BEM", "Bem"}, {"DESCRICAO", "Descrição"}, {"OBSERVACAO", "Observação"}};
     for (const auto& [campo, titulo] : colunas) {

@@ -117,7 +117,7 @@ QString SQLCompensadosNota()
     // What was settled of each offset: the receipts of the receivable written
     // off in the offset's settlement transaction, each counted once.
     return QStringLiteral(R"SQL(SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_EMISSAO, R.DATA_VENCIMENTO,
-       R.VALOR, R.MORA_DIARIA, 0 MULTA, I.CIFRA,
+       R.VALOR, R.MORA_DIARIA, R.MULTA, I.CIFRA,
        PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,
        NVL((SELECT SUM(X.VALOR_LIQUIDO)
               FROM (SELECT DISTINCT RF.ID_RECEBIMENTO_FATURA, RF.VALOR_LIQUIDO

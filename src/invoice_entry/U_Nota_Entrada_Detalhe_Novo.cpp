@@ -926,7 +926,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
         {ui_->DBEdit5, ui_->b_empresa},         {ui_->DBEdit28, ui_->b_categoria},
         {ui_->DBEdit31, ui_->b_moeda},          {ui_->dbNFOrigem, ui_->b_NF_Origem},
         {ui_->DBEdtModeloDocumento, ui_->B_ModeloDocumento}, {ui_->DBEdit16, ui_->SpeedButton7},
-        {ui_->edtRecepcaoConferencia, ui_->SpeedButton5},
+        {ui_->edtRecepcaoConferencia, ui_->SpeedButton5}, {ui_->DBEdit32, ui_->b_propriedade},
     };
     for (const auto& lupa : lupas) {
         QToolButton* const botao = lupa.second;

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_entry/AdiantamentosNotaEntrada.h"
@@ -45,6 +46,7 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    view_Titulo->Footer().SetAggregate(QStringLiteral("VALOR_ABERTO"), platform::ui::GridFooter::Aggregate::Sum);
     On(btnAdiciona, &QToolButton::clicked, [this] { btnAdicionaClick(); });
     On(b_MarcarTodos, &QToolButton::clicked, [this] { SelecionaTitulos(1); });
     On(b_DesmarcarTodos, &QToolButton::clicked, [this] { SelecionaTitulos(0); });

@@ -1,10 +1,12 @@
 // The tabs "Fin&anceiro" and "Histórico do Bem" of the incoming-invoice
 // detail, their pickers and dialogs.
 #include "tests/invoice_entry/DetalheAbertoFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/DBMemo.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
@@ -17,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -110,6 +113,9 @@ TEST_F(AbaFinanceiroTest, AdicionarTituloRecusado)
         {"espécie não permitida", "sequencial_categoria_entrada = 20, codigo_fornecedor = 103",
          "DELETE FROM korva_fin.especie_titulo_usuario",
          QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!")},
+        // A manual title falls back on the company's default species, which the user lacks too.
+        {"espécie do título manual não permitida", "", "DELETE FROM korva_fin.especie_titulo_usuario",
+         QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -241,6 +247,9 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
     Altera(dialogos, 780104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EntraNaAba(d, "TabSheetCusto");
         auto& aba = *d.AbaFinanceiro;
+        // The grid's footer sums the titles.
+        EXPECT_EQ(aba.grd_Titulos->Footer().Text(aba.grd_Titulos->Columns().ColumnByFieldName("VALOR_TITULO")->Index()),
+                  QStringLiteral("100,00"));
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7860));
         EXPECT_TRUE(aba.b_modifica_vencimento->isEnabled());
         EXPECT_FALSE(aba.b_exclui_vencimento->isEnabled());
@@ -261,15 +270,59 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
                 "UPDATE korva_fin.titulo_pagar SET usuario_criacao = 'OUTRO'");
         aba.b_exclui_vencimento->click();
         EXPECT_EQ(Titulos(780104), 2);
+        // Nor opened to be modified.
+        aberto = QVariant();
+        aba.b_modifica_vencimento->click();
+        EXPECT_FALSE(aberto.isValid());
         Executa("UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1");
         ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7861));
         dialogos->Answer(platform::ui::mrYes);
         aba.b_exclui_vencimento->click();
     });
-    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 2),
+    EXPECT_EQ(dialogos->Texts().mid(dialogos->Texts().size() - 3),
               (QStringList{QStringLiteral("Usuário não possui direitos para excluir este vencimento !"),
+                           QStringLiteral("Usuário não possui direitos para alterar este vencimento !"),
                            QStringLiteral("Deseja excluir registro?")}));
     EXPECT_EQ(Titulos(780104), 1);
+}
+
+TEST_F(AbaFinanceiroTest, AdiantamentoSoSeDesvinculaConfirmadoEContratoSemPergunta)
+{
+    GravaNota(780111);
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_fornecedor, "
+            "origem, valor, data_vencimento, data_baixa) VALUES "
+            "(7871, 'AD1', 1, 100, 'A', 30, DATE '2026-03-10', DATE '2026-02-01'), "
+            "(7872, 'CT1', 1, 100, 'T', 20, DATE '2026-03-15', NULL);"
+            "UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 780111 "
+            "WHERE sequencial_titulo_pagar IN (7871, 7872)");
+    auto vinculos = [this] {
+        return Valor("SELECT string_agg(t.sequencial_titulo_pagar || ':' || coalesce(t.sequencial_nota_entrada::text, '-') "
+                     "|| ':' || (SELECT count(*) FROM korva_mat.vencimentos_nota v "
+                     "WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar), ' ' ORDER BY t.sequencial_titulo_pagar) "
+                     "FROM korva_fin.titulo_pagar t");
+    };
+    ASSERT_EQ(vinculos(), QStringLiteral("7871:780111:1 7872:780111:1"));
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780111, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7871));
+        dialogos->Answer(platform::ui::mrNo);
+        EXPECT_THROW(aba.b_exclui_vencimentoClick(), platform::EAbort);
+        EXPECT_EQ(vinculos(), QStringLiteral("7871:780111:1 7872:780111:1"));
+        EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7871));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(vinculos(), QStringLiteral("7871:-:0 7872:780111:1"));
+        ASSERT_TRUE(aba.Q_Titulo_Pagar.Locate("SEQUENCIAL_TITULO_PAGAR", 7872));
+        aba.b_exclui_vencimento->click();
+        EXPECT_EQ(aba.Q_Titulo_Pagar.RecordCount(), 0);
+    });
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?"),
+                                              QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?")}));
+    // The titles themselves stay, free for other invoices.
+    EXPECT_EQ(vinculos(), QStringLiteral("7871:-:0 7872:-:0"));
 }
 
 TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
@@ -287,6 +340,8 @@ TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
             dialogos->Answer(platform::ui::mrNo);
             return platform::ui::mrCancel;
         });
+        EXPECT_EQ(aba.grd_Custo->Footer().Text(aba.grd_Custo->Columns().ColumnByFieldName("VALOR")->Index()),
+                  QStringLiteral("600,00"));
         aba.b_AdicionaCusto->click();
         EXPECT_EQ(proposto, QStringLiteral("400.00"));
         aba.AbreDistribuicao();
@@ -296,6 +351,44 @@ TEST_F(AbaFinanceiroTest, NovaDistribuicaoPropoeOSaldoEOrigemItemNaoSeAltera)
     EXPECT_TRUE(dialogos->Texts().last().startsWith(
         QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item.")))
         << dialogos->Texts().join(u'|').toStdString();
+}
+
+TEST_F(AbaFinanceiroTest, ModificarDistribuicaoComCabecalhoQueNaoGravaDescartaOCabecalhoEAbreALinha)
+{
+    GravaNotaCom(780112, QStringLiteral("valor_total = 1000"));
+    Executa("INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "valor, origem) VALUES (9002, 780112, '4.1', 600, 'M');"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7812;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username) VALUES (7812, upper(session_user));"
+            "UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE upper(username) = upper(session_user)");
+    ScriptedDialogs dialogos;
+    QString recusa;
+    QVariant valorAberto;
+    Altera(dialogos, 780112, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& c = d.CabecalhoNota();
+        if (c.State() != platform::db::DataSetState::Edit)
+            c.Edit();
+        c.FieldByName("OBSERVACOES")->SetValue(QStringLiteral("não gravada"));
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_mat.nota_entrada"));
+        recusa = falha.Mensagem();
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            valorAberto = dlg.MainTable->FieldByName("VALOR")->AsDecimal().ToString();
+            return platform::ui::mrCancel;
+        });
+        ASSERT_TRUE(d.AbaFinanceiro->b_ModificaCusto->isEnabled());
+        d.AbaFinanceiro->b_ModificaCusto->click();
+        EXPECT_EQ(c.State(), platform::db::DataSetState::Edit) << dialogos->Texts().join(u'|').toStdString();
+        EXPECT_TRUE(c.FieldByName("OBSERVACOES")->IsNull());
+    });
+    // The row opened anyway, after the refusal was shown.
+    EXPECT_EQ(valorAberto.toString(), QStringLiteral("600.00"));
+    bool mostrada = false;
+    for (const QString& texto : dialogos->Texts())
+        mostrada = mostrada || texto.contains(recusa);
+    EXPECT_TRUE(mostrada) << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT nvl(observacoes, '-') FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 780112"),
+              QStringLiteral("-"));
 }
 
 // Separate chart: the commitment's account for the typed object fills the
@@ -328,6 +421,9 @@ TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoSeparadaPreencheAContaPeloObjeto)
         EntraNaAba(d, "TabSheetCusto");
         dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
             auto& linha = *dlg.MainTable;
+            // The separate chart names the commitment and shows the account row.
+            EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblEmpenho"))->text(), QStringLiteral("Empenho"));
+            EXPECT_TRUE(dlg.findChild<QWidget*>(QStringLiteral("Panel1"))->isVisibleTo(&dlg));
             linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("E9"));
             linha.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(7891);
             EXPECT_THROW(dlg.DBEdit1Exit(), platform::EAbort);
@@ -369,8 +465,12 @@ TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
     ScriptedDialogs dialogos;
     EXPECT_THROW(picker->btnAdicionaClick(), platform::EAbort);
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Não há Títulos selecionados!")});
+    const int valor = picker->view_Titulo->Columns().ColumnByFieldName("VALOR_ABERTO")->Index();
+    EXPECT_EQ(picker->view_Titulo->Footer().Text(valor), QStringLiteral("60,00"));
     picker->Q_Titulo_Compensacao.SetFilter(QStringLiteral("VALOR_ABERTO > 15"));
     picker->Q_Titulo_Compensacao.SetFiltered(true);
+    // The footer sums the rows shown.
+    EXPECT_EQ(picker->view_Titulo->Footer().Text(valor), QStringLiteral("50,00"));
     picker->b_MarcarTodos->click();
     picker->Q_Titulo_Compensacao.SetFiltered(false);
     picker->Q_Titulo_Compensacao.Locate("SEQUENCIAL_TITULO_RECEBER", 71);
@@ -384,6 +484,19 @@ TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
     EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY sequencial_titulo_receber) "
                     "FROM korva_mat.nota_entrada_compensacao"),
               QStringLiteral("72,73"));
+    // Offset against this invoice, a receivable is not offered to it again, but is to another invoice;
+    // a currency other than the receivables' offers none of them.
+    struct Caso {
+        qint64 nota;
+        int moeda;
+        int linhas;
+    } casos[] = {{780106, 0, 1}, {780107, 0, 3}, {780107, 99, 0}};
+    for (const Caso& c : casos) {
+        auto* outro = platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+        outro->Abre(c.nota, 200, 1, c.moeda);
+        EXPECT_EQ(outro->Q_Titulo_Compensacao.RecordCount(), c.linhas) << c.nota << '/' << c.moeda;
+        delete outro;
+    }
 }
 
 TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVinculados)
@@ -506,6 +619,40 @@ TEST_F(AbaFinanceiroTest, HistoricoDoBemRecusaBemForaDaNotaEMostra40DepoisDeAdic
     EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Bem Inválido! Não existe lançamento para o mesmo nesta nota !")), 2);
     EXPECT_EQ(Valor("SELECT id_bem || ' ' || observacoes FROM korva_mat.historico_nota_equipamento"),
               QStringLiteral("1 ") + nota);
+}
+
+TEST_F(AbaFinanceiroTest, HistoricoDeBemQueSaiuDosItensNaoSeGravaEAExclusaoPergunta)
+{
+    GravaNotaCom(780109, QStringLiteral("sequencial_categoria_entrada = 22"));
+    Executa("INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (1, 10, 'Caldeira');"
+            "INSERT INTO korva_mat.historico_nota_equipamento (id_historico_nota_equipamento, id_bem, "
+            "sequencial_nota_entrada, observacoes) VALUES (1, 1, 780109, 'Antiga')");
+    // The asset is no longer charged by any item of the invoice.
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780109, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetEquipamento");
+        auto& aba = *d.AbaHistoricoBem;
+        ASSERT_EQ(aba.Q_HistoricoEquip.RecordCount(), 1);
+        using Dialogo = TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+        dialogos->AnswerModal<Dialogo>([&](Dialogo& dlg) {
+            dlg.DBMemo1->setPlainText(QStringLiteral("Nova"));
+            dlg.MainTable->FieldByName("OBSERVACOES")->SetAsString(QStringLiteral("Nova"));
+            // Posted as it stands, the row is refused before it reaches the table.
+            EXPECT_THROW(dlg.MainTable->Post(), platform::EAbort);
+            dlg.MainTable->Cancel();
+            return platform::ui::mrCancel;
+        });
+        aba.b_ModificaHist->click();
+        dialogos->Answer(platform::ui::mrNo);
+        aba.b_ExcluiHistorico->click();
+        EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.historico_nota_equipamento"), QStringLiteral("Antiga"));
+        dialogos->Answer(platform::ui::mrYes);
+        aba.b_ExcluiHistorico->click();
+    });
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !")))
+        << dialogos->Texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Deseja excluir registro?")), 2);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.historico_nota_equipamento"), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ const char kCompensacoes[] = R"SQL(
 TRUNCATE korva_fin.titulo_receber, korva_mat.nota_entrada_compensacao, korva_fin.transacao_receber_pagar,
          korva_fin.transacao_titulo_receber, korva_fin.recebimento_fatura, korva_fin.transacao_baixas_efetuadas CASCADE;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor,
-                                      data_vencimento)
-    VALUES (7870, 1, 200, 'R1', 100, DATE '2026-04-01'), (7872, 1, 200, 'R2', 99, DATE '2026-04-02'),
-           (7874, 1, 200, 'R3', 50, DATE '2026-04-03');
+                                      data_vencimento, multa)
+    VALUES (7870, 1, 200, 'R1', 100, DATE '2026-04-01', 2.5), (7872, 1, 200, 'R2', 99, DATE '2026-04-02', NULL),
+           (7874, 1, 200, 'R3', 50, DATE '2026-04-03', NULL);
 INSERT INTO korva_mat.nota_entrada_compensacao (sequencial_nota_entrada, sequencial_titulo_receber, id_transacao_liquidacao)
     VALUES (7870, 7870, 7871), (7870, 7874, NULL);
 INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao) VALUES (7871), (7873);
@@ -36,11 +36,15 @@ TEST_F(CompensadosNotaTest, ValorCompensadoSomaOsRecebimentosDaLiquidacaoDaCompe
     auto q = korva::sql::Abre(SQLCompensadosNota(), {{"SEQUENCIAL_NOTA_ENTRADA", 7870}});
     QStringList receber;
     std::vector<platform::Decimal> compensado;
+    QStringList multas;
     for (q->First(); !q->Eof(); q->Next()) {
         receber << q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsString();
         compensado.push_back(q->FieldByName(QStringLiteral("VALOR_COMPENSADO"))->AsDecimal());
+        multas << q->FieldByName(QStringLiteral("MULTA"))->AsString();
     }
     EXPECT_EQ(receber, (QStringList{QStringLiteral("7870"), QStringLiteral("7874")}));
+    // The grid shows each receivable's own fine.
+    EXPECT_EQ(multas, (QStringList{QStringLiteral("2.50"), QString()}));
     EXPECT_EQ(compensado, (std::vector{platform::Decimal::FromCents(4000), platform::Decimal()}));
 }
 

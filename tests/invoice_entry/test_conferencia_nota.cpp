@@ -55,6 +55,36 @@ TEST_F(ConferenciaTest, SemConsoleListaTodasAsDivergenciasEARecepcao)
         EXPECT_EQ(recepcao.FieldByName("PRODUTO")->AsString(), "1 - Boi gordo");
         EXPECT_EQ(recepcao.FieldByName("TOLERANCIA_DESC")->AsString(), "    2,00%");
         EXPECT_EQ(recepcao.FieldByName("DIFERENCA_PESO")->AsFloat(), -1);
+
+        // Obligatory divergences are drawn red, warnings black; a short weight red and bold.
+        auto desenha = [&](const char* nome, int linha, const char* campo, bool selecionada = false) {
+            auto* grade = d.Controle<DBGrid>(nome);
+            GridCell celula;
+            celula.Model = grade->Model();
+            celula.Row = linha;
+            celula.Column = campo ? grade->Columns().ColumnByFieldName(campo) : nullptr;
+            celula.Selected = selecionada;
+            CellStyle estilo;
+            grade->OnDrawColumnCell(celula, estilo);
+            return estilo;
+        };
+        EXPECT_EQ(desenha("grd_Conferencia", 0, nullptr).Foreground, QColor(Qt::red));
+        int aviso = -1;
+        for (int linha = 0; linha < compra.RecordCount() && aviso < 0; ++linha) {
+            GridCell celula;
+            celula.Model = d.Controle<DBGrid>("grd_Conferencia")->Model();
+            celula.Row = linha;
+            if (celula.FieldText(QStringLiteral("TIPO")) != u"O")
+                aviso = linha;
+        }
+        ASSERT_GE(aviso, 0);
+        EXPECT_EQ(desenha("grd_Conferencia", aviso, nullptr).Foreground, QColor(Qt::black));
+        EXPECT_EQ(desenha("grd_Conferencia", 0, nullptr, true).Foreground, QColor(Qt::white));
+        const CellStyle curta = desenha("view_RecepcaoFisica", 0, "DIFERENCA_PESO");
+        EXPECT_EQ(curta.Foreground, QColor(Qt::red));
+        EXPECT_TRUE(curta.Font.bold());
+        EXPECT_FALSE(desenha("view_RecepcaoFisica", 0, "PESO_NOTA").Foreground.isValid());
+        EXPECT_FALSE(desenha("view_RecepcaoFisica", 0, "DIFERENCA_PESO", true).Font.bold());
     });
 }
 

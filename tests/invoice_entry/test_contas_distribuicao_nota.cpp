@@ -287,6 +287,41 @@ TEST_F(ObjetosDistribuicaoTest, LinhaUnificadaExigeObjetoDoUsuarioSoQuandoContaD
     }
 }
 
+// Separate chart: the row's object must be the user's and linked to its commitment for the company.
+// Unified chart: an account that keeps no cost object refuses one.
+TEST_F(ObjetosDistribuicaoTest, ParDoEmpenhoEObjetoEContaSemObjeto)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET codigo_empenho = NULL WHERE sequencial_nota_entrada = 7850");
+    platform::db::Query linha(&korva::BancoCompartilhado());
+    linha.SQL().SetText(QStringLiteral("SELECT CAST(7850 AS numeric) SEQUENCIAL_NOTA_ENTRADA, CAST(:EMPENHO AS varchar) "
+                                       "CODIGO_EMPENHO, CAST(:OBJETO AS numeric) CODIGO_OBJETO_CUSTO, "
+                                       "CAST(NULL AS varchar) CONTA"));
+    const QString usuario = Valor("SELECT upper(session_user)");
+    const QString par = QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!");
+    struct Caso {
+        bool unificado;
+        const char* empenho;
+        int objeto;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {false, "E1", 7850, {}},
+        {false, "E2", 7851, par},  // the user's object, not linked to that commitment
+        {false, "E1", 7853, par},  // someone else's object
+        {true, "3.9.01", 7850,
+         QStringLiteral("Objeto de Custo não Permitido! A Conta Contábil 3.9.01 não requer Objeto de Custo! Verifique o "
+                        "Cadastro de Plano de Contas !")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.empenho) + " " + std::to_string(caso.objeto));
+        linha.Close();
+        linha.ParamByName(QStringLiteral("EMPENHO"))->SetValue(QString::fromLatin1(caso.empenho));
+        linha.ParamByName(QStringLiteral("OBJETO"))->SetValue(caso.objeto);
+        linha.Open();
+        EXPECT_EQ(RecusaLinhaDistribuicao(linha, 1, usuario, caso.unificado), caso.recusa);
+    }
+}
+
 // An invoice key that is not a number reaches the statements as a value, never as text of them.
 TEST_F(ContasDistribuicaoTest, ChavesVaoComoValores)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/invoice_entry/ContratoComissaoNotaEntrada.h"
 
 #include <QKeyEvent>
@@ -208,6 +209,93 @@ TEST_F(ContratoComissaoTest, FechamentosListadosEConferidos)
         d.Controle<QToolButton>("btnContaCorrenteEntidade")->setEnabled(false);
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
         QApplication::sendEvent(edit, &f3);
+        c.Cancel();
+    });
+}
+
+TEST_F(ContratoComissaoTest, SemFornecedorOuSemContratoOsPassosAvisamELimpam)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET valida_comissao = 1 WHERE sequencial_categoria_entrada = 1");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& c = d.CabecalhoNota();
+        auto& grupo = *d.ContratoComissao;
+        c.Edit();
+        // Without a contract the instalment is neither looked up nor kept.
+        c.FieldByName("ID_CONTRATO")->Clear();
+        c.FieldByName("NUMERO_TITULO")->SetValue(QStringLiteral("C1-1"));
+        EXPECT_THROW(grupo.btnParcelaClick(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!"));
+        EXPECT_TRUE(c.FieldByName("NUMERO_TITULO")->IsNull());
+        c.FieldByName("NUMERO_TITULO")->SetValue(QStringLiteral("C1-1"));
+        c.FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(501);
+        EXPECT_THROW(grupo.edtParcelaExit(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("É necessário informar o contrato!"));
+        EXPECT_TRUE(c.FieldByName("NUMERO_TITULO")->IsNull());
+        EXPECT_TRUE(c.FieldByName("SEQUENCIAL_TITULO_PAGAR")->IsNull());
+
+        // Without a supplier the contract is emptied.
+        c.FieldByName("CODIGO_FORNECEDOR")->Clear();
+        c.FieldByName("ID_CONTRATO")->SetValue(1);
+        EXPECT_THROW(grupo.edtContratoExit(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts().last(), QStringLiteral("É necessário informar o fornecedor!"));
+        EXPECT_TRUE(c.FieldByName("ID_CONTRATO")->IsNull());
+        EXPECT_THROW(grupo.btnContratoClick(), platform::EAbort);
+        // The closing lookups only warn.
+        const qsizetype antes = dialogos->Texts().size();
+        EXPECT_NO_THROW(grupo.btnFechamentoVendaClick());
+        EXPECT_NO_THROW(grupo.btnFechamentoCompraClick());
+        EXPECT_EQ(dialogos->Texts().mid(antes),
+                  (QStringList{QStringLiteral("Informe o Fornecedor!"), QStringLiteral("Informe o Fornecedor!")}));
+
+        // A sales closing that fails the check is emptied: unknown, or another supplier's.
+        struct Caso {
+            int fornecedor, fechamento;
+            QString aviso;
+        } casos[] = {
+            {100, 73, QStringLiteral("Comissão de Fechamento inválida ou não foi fechada a comissão!")},
+            {103, 72, QStringLiteral("Fornecedor informado na nota diferente do representante informado no fechamento da "
+                                     "comissão!")},
+        };
+        auto* edit = d.Controle<QLineEdit>("DBEditContaCorrenteAgente");
+        for (const Caso& caso : casos) {
+            c.FieldByName("CODIGO_FORNECEDOR")->SetValue(caso.fornecedor);
+            c.FieldByName("ID_CONTA_CORRENTE_AGENTE")->SetValue(caso.fechamento);
+            edit->setText(QString::number(caso.fechamento));
+            grupo.FechamentoVendaExit();
+            EXPECT_EQ(dialogos->Texts().last(), caso.aviso) << caso.fechamento;
+            EXPECT_TRUE(c.FieldByName("ID_CONTA_CORRENTE_AGENTE")->IsNull()) << caso.fechamento;
+        }
+        // A valid one stays.
+        c.FieldByName("CODIGO_FORNECEDOR")->SetValue(100);
+        c.FieldByName("ID_CONTA_CORRENTE_AGENTE")->SetValue(72);
+        edit->setText(QStringLiteral("72"));
+        const qsizetype depois = dialogos->Texts().size();
+        grupo.FechamentoVendaExit();
+        EXPECT_EQ(dialogos->Texts().size(), depois);
+        EXPECT_EQ(c.FieldByName("ID_CONTA_CORRENTE_AGENTE")->AsInteger(), 72);
+        c.Cancel();
+    });
+}
+
+TEST_F(ContratoComissaoTest, MoedaEscolhidaNaPesquisaTrazSuaDescricao)
+{
+    Executa("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (2, 'Dólar') ON CONFLICT DO NOTHING");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QStringList oferecidas;
+        dialogos->AnswerModal([&oferecidas](platform::ui::Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                oferecidas << pesquisa.Query.FieldByName(QStringLiteral("Descrição"))->AsString();
+            return pesquisa.Query.Locate(QStringLiteral("Código"), 2) ? platform::ui::mrOk : platform::ui::mrCancel;
+        });
+        d.Controle<QToolButton>("b_moeda")->click();
+        EXPECT_TRUE(oferecidas.contains(QStringLiteral("Real")) && oferecidas.contains(QStringLiteral("Dólar")))
+            << oferecidas.join(u',').toStdString();
+        auto& c = d.CabecalhoNota();
+        EXPECT_EQ(c.FieldByName("CODIGO_INDICE")->AsInteger(), 2);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_INDICE")->AsString(), QStringLiteral("Dólar"));
         c.Cancel();
     });
 }

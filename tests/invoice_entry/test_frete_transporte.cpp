@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_entry/FreteNotaEntrada.h"
 #include "src/invoice_entry/TransporteNotaEntrada.h"
@@ -318,4 +319,55 @@ TEST_F(FretesNotaTest, SubformLigaANotaPeloFornecedorENumero)
         EXPECT_EQ(d.Transporte->Q_Frete_Nota.FieldByName("NOTA_ENTRADA")->AsInteger(), 556);
     });
     EXPECT_EQ(Ligadas(), QStringLiteral("22"));
+}
+
+TEST_F(FretesNotaTest, CidadesDoFreteMostramONomeSoEmEdicao)
+{
+    Executa("INSERT INTO korva_fin.cidade (id_cidade, descricao, uf) VALUES (95001, 'Rio Verde', 'GO'), "
+            "(95002, 'Jataí', 'GO') ON CONFLICT (id_cidade) DO UPDATE SET descricao = EXCLUDED.descricao");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& c = d.CabecalhoNota();
+        // Browsing, nothing is looked up.
+        if (c.State() == platform::db::DataSetState::Browse) {
+            d.Transporte->DBEditCidadeExit(true);
+            EXPECT_TRUE(c.FieldByName("CID_ORIG_DESC")->IsNull());
+        }
+        c.Edit();
+        struct Caso {
+            bool origem;
+            int cidade;
+            const char* nome;
+        } casos[] = {{true, 95001, "Rio Verde"}, {false, 95002, "Jataí"}, {true, 95999, ""}};
+        for (const Caso& caso : casos) {
+            c.FieldByName(caso.origem ? "ORIGEM_FRETE" : "DESTINO_FRETE")->SetValue(caso.cidade);
+            d.Transporte->DBEditCidadeExit(caso.origem);
+            EXPECT_EQ(c.FieldByName(caso.origem ? "CID_ORIG_DESC" : "CID_DEST_DESC")->AsString(), QString::fromUtf8(caso.nome))
+                << caso.cidade;
+        }
+        // An invoice not made from a freight letter hides its group.
+        EXPECT_TRUE(d.Controle("gbCartaFrete")->isHidden());
+        c.Cancel();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+}
+
+TEST_F(FretesNotaTest, ModalidadeEscolhidaNaPesquisaPreencheOCabecalho)
+{
+    Executa("INSERT INTO korva_mat.modalidade_transporte VALUES (1, 'R', 'Rodoviário', 1), (2, 'A', 'Aéreo', 0)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal([](platform::ui::Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(f);
+            return pesquisa.Query.Locate(QStringLiteral("Código"), QStringLiteral("A")) ? platform::ui::mrOk
+                                                                                        : platform::ui::mrCancel;
+        });
+        d.Transporte->b_modalidadeClick();
+        auto& c = d.CabecalhoNota();
+        EXPECT_EQ(c.FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString(), QStringLiteral("A"));
+        EXPECT_EQ(c.FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger(), 2);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_MODALIDADE_TRANSP")->AsString(), QStringLiteral("Aéreo"));
+        c.Cancel();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
 }

@@ -179,4 +179,48 @@ TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)
     EXPECT_EQ(historico.Q_ItensOrdemCompra.FieldByName("VALOR_IMPOSTOS")->AsInteger(), 5);
     EXPECT_EQ(historico.Q_ItensOrdemCompra.FieldByName("QUANTIDADE_SALDO")->AsInteger(), 10);
     EXPECT_EQ(F_Nota_Entrada_Detalhe_OC_Novo, nullptr);
+
+    // Each situation of an invoice not closed for divergences reads as its word.
+    struct Caso {
+        const char* sit11;
+        const char* sit10;
+        QStringList linhas;
+    } casos[] = {
+        {"R", "V", {"12 FECHADA", "11 DENEGADA", "10 ADVERTÊNCIAS"}},
+        {"D", "F", {"12 FECHADA", "11 DIVERGÊNCIAS", "10 FECHADA"}},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 11;"
+                               "UPDATE korva_mat.nota_entrada SET situacao = '%2' WHERE sequencial_nota_entrada = 10")
+                    .arg(QLatin1String(c.sit11), QLatin1String(c.sit10)));
+        QStringList linhas;
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_OC_Novo>([&linhas](TF_Nota_Entrada_Detalhe_OC_Novo& f) {
+            for (f.Q_Notas.First(); !f.Q_Notas.Eof(); f.Q_Notas.Next())
+                linhas << f.Q_Notas.FieldByName("Documento")->AsString() + u' '
+                              + f.Q_Notas.FieldByName(QStringLiteral("Situação"))->AsString();
+            return platform::ui::mrCancel;
+        });
+        historico.b_Historico_OCClick(nullptr, 10, 1);
+        EXPECT_EQ(linhas, c.linhas) << c.sit11 << c.sit10;
+    }
+}
+
+TEST_F(InvoicesTest, BotaoHistoricoOCSoNoItemDeMaterialDaOrdemEntregue)
+{
+    Executa("INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, "
+            "ano_ordem_compra, numero_ordem_compra) VALUES (1, 10, 2026, 1);"
+            "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "codigo_almoxarifado, valor_total) VALUES (1, 10, 1, 1, 10), (2, 10, 2, 1, 10)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        ASSERT_TRUE(itens.Active());
+        auto* botao = d.Controle("b_Historico_OC");
+        // Following the current item as the user moves through them.
+        for (const auto& [material, visivel] : {std::pair{1, true}, std::pair{2, false}, std::pair{1, true}}) {
+            const int codigo = material;
+            ASSERT_TRUE(itens.Locate(QStringLiteral("CODIGO_MATERIAL"), codigo));
+            EXPECT_EQ(botao->isVisibleTo(&d), visivel) << codigo;
+        }
+    });
 }

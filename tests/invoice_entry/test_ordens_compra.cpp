@@ -407,3 +407,77 @@ TEST_F(GrupoOrdemCompraTest, EntrarEmItensGeraSoEmNotaAlteravel)
         EXPECT_EQ(Itens(), c.itens);
     }
 }
+
+TEST_F(GrupoOrdemCompraTest, ItensJaLancadosPedemConfirmacaoENaoAbreOSubform)
+{
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "codigo_almoxarifado, valor_total) VALUES (1, 10, 1, 1, 10)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->Answer(platform::ui::mrNo);
+        // No subform is scripted: opening it would fail the test.
+        EXPECT_THROW(d.OrdensCompra->b_add_ordemClick(), platform::EAbort);
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?")});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.ordem_compra_entregue"), QStringLiteral("0"));
+}
+
+TEST_F(GrupoOrdemCompraTest, SolicitanteDeEntidadeInativaERecusadoEDesconhecidoFicaSemNome)
+{
+    Executa("INSERT INTO korva_ven.entidade (id_entidade, ativa, nome) VALUES (901, 1, 'Ana'), (902, 0, 'Bruno') "
+            "ON CONFLICT (id_entidade) DO UPDATE SET ativa = EXCLUDED.ativa;"
+            "INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
+            "VALUES ('ANA', 91, 'Ana Souza', 901), ('BRUNO', 92, 'Bruno Lima', 902)");
+    const QString inativo =
+        QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    struct Caso {
+        int codigo;
+        const char* nome;
+        bool recusado;
+    } casos[] = {{91, "Ana Souza", false}, {92, "Bruno Lima", true}, {99, "", false}};
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& c = d.CabecalhoNota();
+        c.Edit();
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.codigo);
+            const qsizetype antes = dialogos->Texts().size();
+            c.FieldByName("CODIGO_FUNCIONARIO")->SetValue(caso.codigo);
+            if (caso.recusado)
+                EXPECT_THROW(d.OrdensCompra->DBEdit11Exit(), platform::EAbort);
+            else
+                EXPECT_NO_THROW(d.OrdensCompra->DBEdit11Exit());
+            EXPECT_EQ(c.FieldByName("NOME")->AsString(), QString::fromUtf8(caso.nome));
+            EXPECT_EQ(dialogos->Texts().mid(antes), caso.recusado ? QStringList{inativo} : QStringList{});
+            // The code stays for the user to change.
+            EXPECT_EQ(c.FieldByName("CODIGO_FUNCIONARIO")->AsInteger(), caso.codigo);
+        }
+        c.Cancel();
+    });
+}
+
+TEST_F(GrupoOrdemCompraTest, NovoNoSubformGravaOVinculoGeraSeusItensEComecaOutro)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 10, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal<Subform>([&](Subform& s) {
+            s.DBEdit1->setText(QStringLiteral("OC-2"));
+            s.DBEdit1Exit();
+            s.B_NovoClick();
+            // The order just saved has its items, whatever the generation setting; a new empty link waits.
+            EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 10"),
+                      QStringLiteral("1"));
+            EXPECT_EQ(Itens(), 1);
+            EXPECT_EQ(s.MainTable->State(), platform::db::DataSetState::Insert);
+            EXPECT_TRUE(s.MainTable->FieldByName("NUMERO_ORDEM")->IsNull());
+            EXPECT_TRUE(s.lblValor->text().isEmpty());
+            s.MainTable->Cancel();
+            return platform::ui::mrCancel;
+        });
+        d.OrdensCompra->b_add_ordemClick();
+        EXPECT_EQ(d.OrdensCompra->Q_Ordem_Compra_Entregue.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor("SELECT numero_ordem_compra FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 10"),
+              QStringLiteral("2"));
+}

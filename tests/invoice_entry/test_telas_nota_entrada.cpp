@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/ConsultaSefazChave.h"
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -307,6 +309,22 @@ TEST_F(TelasNotaEntradaTest, PropriedadeRuralDoParceiroDaNotaGuardada)
             EXPECT_EQ(d.Controle("b_propriedade")->isEnabled(), esperado);
         });
     }
+    // F3 in the property code opens the partner's properties; the choice brings its description.
+    Altera(dialogos, 1, [&dialogos](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QStringList oferecidas;
+        dialogos->AnswerModal([&oferecidas](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                oferecidas << pesquisa.Query.FieldByName(QStringLiteral("Código"))->AsString();
+            return pesquisa.Query.Locate(QStringLiteral("Código"), 31) ? mrOk : mrCancel;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.Controle("DBEdit32"), &f3);
+        EXPECT_EQ(oferecidas, QStringList{"31"});
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("ID_PROPRIEDADE_RURAL")->AsInteger(), 31);
+        EXPECT_EQ(d.CabecalhoNota().FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), QStringLiteral("Fazenda Boa Vista"));
+        d.CabecalhoNota().Cancel();
+    });
 }
 
 TEST_F(TelasNotaEntradaTest, FecharComInvoicesQueNaoSomamOTotalPergunta)

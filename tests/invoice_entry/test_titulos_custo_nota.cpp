@@ -372,6 +372,30 @@ TEST_F(FinanceiroNotaTest, AprovacaoDeQualquerTituloDaNotaSeguraADistribuicao)
     Executa("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 0");
     EXPECT_EQ(RecusaPermissaoDistribuicao(780042, QStringLiteral("POSTGRES"), true),
               QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"));
+    // A user without an employee row may not change it either.
+    Executa("DELETE FROM korva_rh.funcionario");
+    EXPECT_EQ(RecusaPermissaoDistribuicao(780042, QStringLiteral("POSTGRES"), false),
+              QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira !"));
+}
+
+TEST(DistribuicaoNota, EntradaAntesDoSistemaDeCustoNaoRecebeDistribuicao)
+{
+    const QString recusa = QStringLiteral("Data de Entrada menor que a Data do Sistema de Custo!!!");
+    struct Caso {
+        QVariant sistema, entrada;
+        bool recusada, emUso;
+    } casos[] = {
+        {QDate(2026, 3, 1), QDate(2026, 2, 28), true, false},
+        {QDate(2026, 3, 1), QDate(2026, 3, 1), false, true},
+        {QDate(2026, 3, 1), QDate(2026, 3, 2), false, true},
+        {QVariant(), QDate(2026, 3, 2), false, false},
+        {QDate(2026, 3, 1), QVariant(), false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sistema.toString().toStdString() + " / " + c.entrada.toString().toStdString());
+        EXPECT_EQ(RecusaDataSistemaCusto(c.sistema, c.entrada), c.recusada ? recusa : QString());
+        EXPECT_EQ(DistribuicaoEmUso(c.sistema, c.entrada), c.emUso);
+    }
 }
 
 TEST_F(FinanceiroNotaTest, ContaComUmObjetoVinculadoImpoeETravaOObjeto)
