@@ -136,6 +136,11 @@ void TAbaDocumentosDestinados::ConfiguraGrade()
     grd_ImportacaoXml->OnDrawColumnCell = [this](const GridCell& cell, CellStyle& style) {
         view_ImportacaoXmlCustomDrawCell(cell, style);
     };
+    // The history button is on the rows that have a manifest history.
+    grd_ImportacaoXml->OnShowEditButton = [](const GridCell& cell) {
+        const QString mde = cell.FieldText(QStringLiteral("MDe"));
+        return mde == QLatin1String("Sim") || mde == QLatin1String("Sim/Confirmado");
+    };
     grd_ImportacaoXml->OnEditButtonClick = [this](GridColumn&) { MdeDescricaoClick(); };
     grd_ImportacaoXml->Bands().Add(QStringLiteral("Emitente"), kPrimeiraColunaEmitente, kColunasEmitente);
     grd_ImportacaoXml->BandsChanged();

@@ -14,6 +14,7 @@
 #include "ui_AbaMultiCte.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace platform::ui;
@@ -48,11 +49,10 @@ TAbaMultiCte::TAbaMultiCte(QWidget* parent) : QWidget(parent)
     btnPosicinarInconcistencia = ui.btnPosicinarInconcistencia;
     btnImportarMultiCTE = ui.btnImportarMultiCTE;
     grd_MultiCTE = ui.grd_MultiCTE;
-    pnlGerandoNota = new QLabel(QStringLiteral("Aguarde, criando nota!"), this);
-    pnlGerandoNota->setObjectName(QStringLiteral("pnlGerandoNota"));
-    pnlGerandoNota->setStyleSheet(QStringLiteral("color: blue; background: white; font-weight: bold;"));
-    pnlGerandoNota->setAlignment(Qt::AlignCenter);
-    pnlGerandoNota->hide();
+    pnlGerandoNota = ui.pnlGerandoNota;
+    memoErro = ui.memoErro;
+    // The error's whole text drops down under its cell, as a memo's pop-up.
+    memoErro->setWindowFlags(Qt::Popup);
 
     Q_MultiCTE.SetDatabase(&Data_Base());
     Q_MultiCTE.Name = QStringLiteral("Q_MultiCTE");
@@ -67,7 +67,10 @@ TAbaMultiCte::TAbaMultiCte(QWidget* parent) : QWidget(parent)
         GridColumn* coluna = grd_MultiCTE->Columns().Add();
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        if (QLatin1String(campo) == QLatin1String("CTE_LOG_ERROS"))
+            coluna->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
     }
+    grd_MultiCTE->OnEditButtonClick = [this](GridColumn&) { MostraErro(); };
     grd_MultiCTE->Bands().Add(QStringLiteral("Multi CTe"), 0, kColunasMultiCte);
     grd_MultiCTE->Bands().Add(QStringLiteral("Nota Entrada"), kColunasMultiCte, int(std::size(kColunas)) - kColunasMultiCte);
     grd_MultiCTE->BandsChanged();
@@ -118,10 +121,12 @@ void TAbaMultiCte::btnImportarMultiCTEClick()
         GravaLogErroMultiCTE(linha.tipo, linha.protocolo,
                              QStringLiteral("A importação de XML não está disponível nesta biblioteca."));
     else {
+        // Centred on the list window, whatever part of it the tab covers.
         QWidget* janela = window();
         pnlGerandoNota->adjustSize();
-        pnlGerandoNota->move(janela->width() / 2 - pnlGerandoNota->width() / 2,
-                             janela->height() / 2 - pnlGerandoNota->height() / 2);
+        pnlGerandoNota->move(mapFrom(janela, QPoint(janela->width() / 2 - pnlGerandoNota->width() / 2,
+                                                    janela->height() / 2 - pnlGerandoNota->height() / 2)));
+        pnlGerandoNota->raise();
         pnlGerandoNota->show();
         pnlGerandoNota->repaint();
         try {
@@ -134,6 +139,16 @@ void TAbaMultiCte::btnImportarMultiCTEClick()
     }
     if (OnLocaliza)
         OnLocaliza();
+}
+
+void TAbaMultiCte::MostraErro()
+{
+    if (!Q_MultiCTE.Active() || Q_MultiCTE.IsEmpty())
+        return;
+    memoErro->setPlainText(Q_MultiCTE.FieldByName("CTE_LOG_ERROS")->AsString());
+    const QRect celula = grd_MultiCTE->visualRect(grd_MultiCTE->currentIndex());
+    memoErro->move(grd_MultiCTE->viewport()->mapToGlobal(celula.bottomLeft()));
+    memoErro->show();
 }
 
 void TAbaMultiCte::view_MultiCTEDblClick() { btnPosicinarInconcistencia->click(); }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QPlainTextEdit;
 class QToolButton;
 
 namespace platform::ui {
@@ -38,6 +39,8 @@ public:
     void btnImportarMultiCTEClick();
     void btnPosicinarInconcistenciaClick();
     void view_MultiCTEDblClick();
+    // The button of the "Erro" cell: the row's whole error text, read-only.
+    void MostraErro();
 
     platform::db::Query Q_MultiCTE;
     platform::db::DataSource DS_MultiCTE{&Q_MultiCTE};
@@ -49,6 +52,7 @@ public:
     QToolButton* btnImportarMultiCTE = nullptr;
     platform::ui::DBGrid* grd_MultiCTE = nullptr;
     QLabel* pnlGerandoNota = nullptr;
+    QPlainTextEdit* memoErro = nullptr;
 
 private:
     QString sqlOriginal_;

@@ -2031,12 +2031,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FocaChaveAcesso() { ui_->DBEdit_ChaveAcessoNF
 void TF_Nota_Entrada_Detalhe_Novo::TravaCategoria()
 {
     ui_->DBEdit28->setEnabled(false);
+    korva::DefineCor(ui_->DBEdit28, korva::clMenu());
     ui_->b_categoria->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaEmpresa()
 {
     ui_->DBEdit5->setEnabled(false);
+    korva::DefineCor(ui_->DBEdit5, korva::clMenu());
     ui_->b_empresa->setEnabled(false);
 }
 

@@ -88,9 +88,13 @@ const std::pair<const char*, const char*> kColunasGrade[] = {
     {"CRIACAO", "Criação"},
 };
 
-// The list's own command, next to the base list's.
+// The list's own commands, next to the base list's: the search (also the
+// menu's "Importa XML") and the e-document manager, whose item clicks its button.
 const korva::AcaoJanela kAcoesLista[] = {
     {korva::Lista2, "btnLocaliza", nullptr, "&Localiza", "Localiza as notas", {}, &korva::ComandosJanela::B_LocalizaClick},
+    {korva::Lista2, "BtneDoc", nullptr, "e&Doc", nullptr, {}, nullptr},
+    {korva::Lista2, nullptr, "eDoc1", "eDoc", nullptr, {}, nullptr},
+    {korva::Lista2, nullptr, "ImportaXML1", "Importa XML", nullptr, {}, &korva::ComandosJanela::B_LocalizaClick},
 };
 
 // "&Novo", "&Altera", "&Exclui" | "&Localiza", "&Filtro" | "&Sair".
@@ -146,8 +150,10 @@ SELECT 0, '<Todas>', NULL
     SP_SET_NOTA_SUPRIMENTO.Params().Add(QStringLiteral("P_VALOR"), ParamDirection::Input, FieldType::Integer);
     SP_SET_NOTA_SUPRIMENTO.EndsWithCommit = true;
 
-    korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, nullptr, kAcoesLista, int(std::size(kAcoesLista)));
+    korva::MontaAcoes(*this, *this, korva::Lista2, ToolBar1, PopupMenu1, kAcoesLista, int(std::size(kAcoesLista)));
     btnLocaliza = korva::BotaoDaBarra(*ToolBar1, "btnLocaliza");
+    BtneDoc = korva::BotaoDaBarra(*ToolBar1, "BtneDoc");
+    eDoc1 = korva::ItemDoMenu(*PopupMenu1, "eDoc1");
     B_Print->hide();
     Imprime1->setVisible(false);
     for (const auto& [nome, tag] : kOrdemBarra) {
@@ -188,14 +194,7 @@ SELECT 0, '<Todas>', NULL
 
 void TF_Nota_Entrada_Novo::MontaAbasDocumentos()
 {
-    BtneDoc = new QToolButton(ToolBar1);
-    BtneDoc->setObjectName(QStringLiteral("BtneDoc"));
-    BtneDoc->setText(QStringLiteral("e&Doc"));
-    ToolBar1->AddControl(BtneDoc);
-    korva::DefineTag(BtneDoc, 9);
     On(BtneDoc, &QToolButton::clicked, this, &TF_Nota_Entrada_Novo::BtneDocClick);
-    eDoc1 = PopupMenu1->addAction(QStringLiteral("eDoc"));
-    eDoc1->setObjectName(QStringLiteral("eDoc1"));
     On(eDoc1, &QAction::triggered, [this] { BtneDoc->click(); });
     On(btn_ExportaExcelNotaEntrada, &QToolButton::clicked, this,
        &TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick);
@@ -266,6 +265,11 @@ void TF_Nota_Entrada_Novo::ConfiguraGrade()
     grd_NotasEntrada->OnTitleClick = [this](GridColumn& coluna) { OnCliqueTitulo(coluna); };
     if (GridColumn* mde = grd_NotasEntrada->Columns().ColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"))) {
         mde->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+        // Only an imported or confirmed invoice has a manifest history to show.
+        grd_NotasEntrada->OnShowEditButton = [](const GridCell& cell) {
+            return cell.FieldText(QStringLiteral("IMPORTADA_D")) == QLatin1String("Sim")
+                   || cell.FieldText(QStringLiteral("MDE")) == QLatin1String("Sim/Confirmado");
+        };
         grd_NotasEntrada->OnEditButtonClick = [this](GridColumn&) { HistoricoManifestoClick(); };
     }
     On(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, &TF_Nota_Entrada_Novo::view_NotasEntradaDblClick);
@@ -497,12 +501,12 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick()
             data->setFocus();
             data->CheckDate();
         }
-    Q_Nota_Entrada.Close();
-    QString sql = SQLOriginalNotaEntrada;
-
     const auto campo = CampoPesquisa(ComboCampo->currentIndex());
     const QString texto = Word_Search->text().trimmed();
+    // A text the field cannot search is refused before the list is touched.
     const std::optional<CondicaoPesquisa> condicao = CondicaoDaPesquisa(ColunasPesquisaNotaEntrada());
+    Q_Nota_Entrada.Close();
+    QString sql = SQLOriginalNotaEntrada;
     if (condicao)
         sql.replace(QLatin1String(kMarcadorFiltro), condicao->sql);
     Q_Nota_Entrada.SQL().SetText(sql);
@@ -764,6 +768,8 @@ void TF_Nota_Entrada_Novo::B_NovoClick()
     for (const char* nome : {"DBEdit5", "b_empresa", "DBDateEdit1", "dbDataEmissao"})
         if (auto* controle = F_Nota_Entrada_Detalhe_Novo->Controle(nome))
             controle->setEnabled(true);
+    if (auto* empresa = F_Nota_Entrada_Detalhe_Novo->Controle("DBEdit5"))
+        korva::DefineCor(empresa, korva::clWhite());
     F_Nota_Entrada_Detalhe_Novo->NovoRegistro(Q_Nota_Entrada);
 }
 
@@ -777,6 +783,8 @@ void TF_Nota_Entrada_Novo::B_AlteraClick()
     for (const char* nome : {"DBEdit5", "b_empresa", "DBDateEdit1"})
         if (auto* controle = F_Nota_Entrada_Detalhe_Novo->Controle(nome))
             controle->setEnabled(false);
+    if (auto* empresa = F_Nota_Entrada_Detalhe_Novo->Controle("DBEdit5"))
+        korva::DefineCor(empresa, korva::clMenu());
     F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(Q_Nota_Entrada);
 }
 

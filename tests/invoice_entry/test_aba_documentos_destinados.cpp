@@ -497,3 +497,131 @@ TEST_F(AbaDocumentosDestinadosTest, XmlExportListsEveryHeaderColumnWithTheLatest
     });
     lista.tsImportacaoXML->cxButton2->click();
 }
+
+namespace {
+
+// Clicks the "..." of a row's cell in a column, as a user would on the current cell.
+bool ClicaBotaoCelula(DBGrid& grade, int linha, const QString& campo)
+{
+    int coluna = -1;
+    for (int i = 0; i < grade.Columns().Count(); ++i)
+        if (grade.Columns()[i]->FieldName().compare(campo, Qt::CaseInsensitive) == 0)
+            coluna = i;
+    if (coluna < 0)
+        return false;
+    grade.setCurrentIndex(grade.model()->index(linha, coluna));
+    return grade.EditButtonClick();
+}
+
+}  // namespace
+
+TEST_F(AbaDocumentosDestinadosTest, TheHistoryButtonIsOnlyOnRowsThatHaveAManifestHistory)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaDocumento(2, Chave(2), QStringLiteral("NFE"));
+    Evento(Chave(1), QStringLiteral("2"));
+    // On the invoice tab: an imported invoice, a confirmed one and one without either.
+    GravaNota(41, QStringLiteral("chave_acesso_nfe, importada"), QStringLiteral("'%1', 1").arg(Chave(41)));
+    GravaNota(42, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(42)));
+    GravaNota(43, QStringLiteral("chave_acesso_nfe"), QStringLiteral("'%1'").arg(Chave(43)));
+    Evento(Chave(42), QStringLiteral("1"));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    QStringList abertas;
+    const auto esperaHistorico = [&] {
+        dialogos->AnswerModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& d) {
+            abertas << d.Q_Historico.ParamByName(QStringLiteral("CHAVE"))->AsString();
+            return mrCancel;
+        });
+    };
+
+    auto& documentos = lista.tsImportacaoXML->Q_ImportaXML;
+    for (int linha = 0; linha < documentos.RecordCount(); ++linha) {
+        const QString chave = documentos.RecordValue(linha + 1, *documentos.FieldByName("CHAVE")).toString();
+        if (chave == Chave(1))
+            esperaHistorico();
+        EXPECT_EQ(ClicaBotaoCelula(*lista.tsImportacaoXML->grd_ImportacaoXml, linha, QStringLiteral("MdeDescricao")),
+                  chave == Chave(1))
+            << chave.toStdString();
+    }
+    EXPECT_EQ(abertas, QStringList{Chave(1)});
+
+    abertas.clear();
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    auto& notas = lista.Q_Nota_Entrada;
+    ASSERT_EQ(notas.RecordCount(), 3);
+    for (int linha = 0; linha < notas.RecordCount(); ++linha) {
+        const int nota = notas.RecordValue(linha + 1, *notas.FieldByName("SEQUENCIAL_NOTA_ENTRADA")).toInt();
+        if (nota != 43)
+            esperaHistorico();
+        EXPECT_EQ(ClicaBotaoCelula(*lista.grd_NotasEntrada, linha, QStringLiteral("ULTIMO_EVENTO")), nota != 43) << nota;
+    }
+    abertas.sort();
+    EXPECT_EQ(abertas, (QStringList{Chave(41), Chave(42)}));
+}
+
+TEST_F(AbaDocumentosDestinadosTest, TheErrorCellsButtonShowsTheRowsWholeError)
+{
+    const QString erro = QStringLiteral("Não foi configurado uma \"Categoria de Entrada\"!\rVerifique em: Parâmetros");
+    Executa(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, "
+                           "cte_chave_acesso, cte_data_emissao, cte_log_erros) VALUES (51, 51, '%1', "
+                           "TIMESTAMP '2026-03-10 08:00', '%2'), (52, 52, '%3', TIMESTAMP '2026-03-10 07:00', NULL)")
+                .arg(Chave(51), erro, Chave(52)));
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    auto& aba = *lista.tsMultiCte;
+    ASSERT_EQ(aba.Q_MultiCTE.RecordCount(), 2);
+    const int linha51 = aba.Q_MultiCTE.FieldByName("CTE_CHAVE_ACESSO")->AsString() == Chave(51) ? 0 : 1;
+    ASSERT_TRUE(ClicaBotaoCelula(*aba.grd_MultiCTE, linha51, QStringLiteral("CTE_LOG_ERROS")));
+    EXPECT_TRUE(aba.memoErro->isVisible());
+    EXPECT_TRUE(aba.memoErro->isReadOnly());
+    EXPECT_EQ(aba.memoErro->toPlainText(), QString(erro).replace(u'\r', u'\n'));
+    aba.memoErro->hide();
+    // The button is on every row, the one without an error too.
+    ASSERT_TRUE(ClicaBotaoCelula(*aba.grd_MultiCTE, 1 - linha51, QStringLiteral("CTE_LOG_ERROS")));
+    EXPECT_TRUE(aba.memoErro->toPlainText().isEmpty());
+    aba.memoErro->hide();
+    EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+TEST_F(AbaDocumentosDestinadosTest, TheImportButtonShowsTheNoticeWhileTheRowImportsThenSearchesAgain)
+{
+    Executa("UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2026-03-01'");
+    Executa("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo) VALUES (900, 1, '31101', 'Fretes', 0)");
+    Executa("UPDATE korva_ven.parametros SET multicte_categoria = 1, multicte_conta_contabil = '31101' "
+            "WHERE codigo_empresa = 1");
+    Executa("INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (1)");
+    QByteArray cte = Amostra(kCteRodoviario);
+    platform::db::Query linha(&Data_Base());
+    linha.SQL().SetText(QStringLiteral("INSERT INTO korva_ven.item_multicte (id_item_multicte, protocolo_integracao, "
+                                       "cte_chave_acesso, cte_data_emissao, cte_xml, cte_log_erros) VALUES (61, 61, "
+                                       ":CHAVE, TIMESTAMP '2026-03-10 08:00', :XML, 'erro antigo')"));
+    linha.ParamByName(QStringLiteral("CHAVE"))->SetAsString(Chave(61));
+    linha.ParamByName(QStringLiteral("XML"))->SetAsString(QString::fromUtf8(cte));
+    linha.ExecSQL();
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsMultiCte);
+    auto& aba = *lista.tsMultiCte;
+    ASSERT_EQ(aba.Q_MultiCTE.RecordCount(), 1);
+
+    bool avisoVisivel = false;
+    QPoint centroAviso;
+    importador.gravacao = [&] {
+        avisoVisivel = aba.pnlGerandoNota->isVisible();
+        centroAviso = aba.pnlGerandoNota->mapTo(&lista, aba.pnlGerandoNota->rect().center());
+        throw platform::Exception(QStringLiteral("Multi CTe importado com inconsistências"));
+    };
+    aba.btnImportarMultiCTE->click();
+    ASSERT_EQ(importador.gravadas.size(), 1);
+    EXPECT_TRUE(avisoVisivel);
+    EXPECT_LE((centroAviso - lista.rect().center()).manhattanLength(), 2);
+    EXPECT_EQ(aba.pnlGerandoNota->text(), QStringLiteral("Aguarde, criando nota!"));
+    EXPECT_FALSE(aba.pnlGerandoNota->isVisible());
+    // The search that follows shows the row's new error.
+    EXPECT_EQ(aba.Q_MultiCTE.FieldByName("CTE_LOG_ERROS")->AsString(),
+              QStringLiteral("Multi CTe importado com inconsistências"));
+    EXPECT_TRUE(dialogos->Shown().empty());
+}

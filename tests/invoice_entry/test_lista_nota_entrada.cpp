@@ -5,6 +5,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/forms/C_FiltroGlobal.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/foundation/forms/C_PesquisaGlobal5Report.h"
 #include "platform/ui/data/DateEdit.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
@@ -331,9 +332,22 @@ TEST_F(ListaNotaEntradaTest, NovoAbreODetalheEGravaPelasRegrasDoCabecalho)
         q.FieldByName("NOTA_ENTRADA")->SetAsInteger(777);
         q.FieldByName("SERIE")->SetAsString("1");
         q.FieldByName("VALOR_TOTAL")->SetAsFloat(10);
+        QWidget* empresa = F_Nota_Entrada_Detalhe_Novo->Controle("DBEdit5");
+        QWidget* categoria = F_Nota_Entrada_Detalhe_Novo->Controle("DBEdit28");
+        EXPECT_TRUE(empresa->isEnabled());
+        EXPECT_EQ(korva::CorDoControle(empresa), korva::clWhite());
         lista.Cabecalho.Grava();
+        // Once posted, the header's company and category are fixed.
+        for (QWidget* campo : {empresa, categoria}) {
+            EXPECT_FALSE(campo->isEnabled()) << campo->objectName().toStdString();
+            EXPECT_EQ(korva::CorDoControle(campo), korva::clMenu()) << campo->objectName().toStdString();
+        }
+        for (const char* lupa : {"b_empresa", "b_categoria"})
+            EXPECT_FALSE(F_Nota_Entrada_Detalhe_Novo->Controle(lupa)->isEnabled()) << lupa;
         return mrOk;
     });
+    // An earlier invoice left the company field locked.
+    F_Nota_Entrada_Detalhe_Novo->TravaEmpresa();
     lista.B_NovoClick();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = 777"), "1");
 }
@@ -348,6 +362,10 @@ TEST_F(ListaNotaEntradaTest, AlteraEditaANotaCorrenteComOParceiroDaCategoria)
         EXPECT_FALSE(korva::nota_entrada::NotaImportadaXML);
         EXPECT_EQ(lista.Q_Nota_Entrada.State(), platform::db::DataSetState::Edit);
         EXPECT_EQ(lista.Cabecalho.Detalhe().CampoParceiro(), "CODIGO_FORNECEDOR");
+        // The company of a stored invoice is fixed.
+        QWidget* empresa = F_Nota_Entrada_Detalhe_Novo->Controle("DBEdit5");
+        EXPECT_FALSE(empresa->isEnabled());
+        EXPECT_EQ(korva::CorDoControle(empresa), korva::clMenu());
         return mrCancel;
     });
     lista.B_AlteraClick();
@@ -491,7 +509,7 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
     for (const QAction* item : lista.PopupMenu1->actions())
         if (item->isVisible() && !item->isSeparator())
             itens << item->text();
-    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Sair", "eDoc"}));
+    EXPECT_EQ(itens, (QStringList{"&Novo", "&Altera", "&Exclui", "&Filtro", "&Sair", "eDoc", "Importa XML"}));
     for (const QAction* acao : lista.findChildren<QAction*>()) {
         EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F3)) << acao->objectName().toStdString();
         EXPECT_NE(acao->shortcut(), QKeySequence(Qt::Key_F9)) << acao->objectName().toStdString();
@@ -502,6 +520,25 @@ TEST_F(ListaNotaEntradaTest, MenuTemSoOQueAListaFaz)
             botoes << botao->text();
     botoes.sort();
     EXPECT_EQ(botoes, (QStringList{"&Altera", "&Exclui", "&Filtro", "&Localiza", "&Novo", "&Sair", "e&Doc"}));
+}
+
+TEST_F(ListaNotaEntradaTest, ImportaXmlDoMenuPesquisaComoOLocaliza)
+{
+    ScriptedDialogs dialogos;
+    auto& lista = AbreLista();
+    QAction* item = lista.PopupMenu1->findChild<QAction*>(QStringLiteral("ImportaXML1"));
+    ASSERT_NE(item, nullptr);
+    for (QCheckBox* caixa : lista.findChildren<QCheckBox*>())
+        caixa->setChecked(false);
+    lista.CkbCanceladas->setChecked(true);
+    item->trigger();
+    EXPECT_EQ(Listadas(), (QList<int>{4}));
+    // A refusal of the search is the item's too.
+    lista.ComboCampo->setCurrentIndex(0);
+    lista.Word_Search->setText("12A");
+    item->trigger();
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Conteúdo digitado é inválido para pesquisar o campo \"Documento\"."});
+    EXPECT_EQ(Listadas(), (QList<int>{4}));
 }
 
 namespace {

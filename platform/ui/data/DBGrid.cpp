@@ -351,10 +351,23 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     }
 }
 
+bool DBGrid::HasEditButton(int row, int column) const
+{
+    if (row < 0 || column < 0 || column >= model_->Columns().Count()
+        || model_->Columns()[column]->GetButtonStyle() != GridColumn::ButtonStyle::Ellipsis)
+        return false;
+    if (!OnShowEditButton)
+        return true;
+    GridCell cell;
+    cell.Model = model_;
+    cell.Row = row;
+    cell.Column = model_->Columns()[column];
+    return OnShowEditButton(cell);
+}
+
 QRect DBGrid::EditButtonRect(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.column() >= model_->Columns().Count()
-        || model_->Columns()[index.column()]->GetButtonStyle() != GridColumn::ButtonStyle::Ellipsis)
+    if (!index.isValid() || !HasEditButton(index.row(), index.column()))
         return {};
     const QRect cell = visualRect(index);
     const int width = std::min(cell.height(), cell.width() / 2);
@@ -364,8 +377,7 @@ QRect DBGrid::EditButtonRect(const QModelIndex& index) const
 bool DBGrid::EditButtonClick()
 {
     const int column = currentIndex().isValid() ? currentIndex().column() : -1;
-    if (column < 0 || column >= Columns().Count()
-        || Columns()[column]->GetButtonStyle() != GridColumn::ButtonStyle::Ellipsis)
+    if (column < 0 || !HasEditButton(currentIndex().row(), column))
         return false;
     if (OnEditButtonClick)
         OnEditButtonClick(*Columns()[column]);

@@ -100,6 +100,9 @@ public:
     bool EditButtonClick();
     // Where the "..." button of a cell is drawn; empty for columns without one.
     QRect EditButtonRect(const QModelIndex& index) const;
+    // Whether a cell of an Ellipsis column has its button (by the row's
+    // values, say); unset: every cell of the column has it.
+    std::function<bool(const GridCell& cell)> OnShowEditButton;
     // Called before a cell is drawn with the grid's colours for it; change
     // them to colour a row or a cell (by a field's value, say).
     std::function<void(const GridCell& cell, CellStyle& style)> OnDrawColumnCell;
@@ -121,6 +124,7 @@ private:
     class Delegate;
 
     void FollowDataSet();
+    bool HasEditButton(int row, int column) const;
     void ApplyColumnLayout(int column);
     void ColumnResized(int column, int width);
     void ApplyOptions();

@@ -422,3 +422,26 @@ TEST_F(DBGridTest, TheEllipsisButtonOfTheCurrentCellRaisesItsEvent)
     ASSERT_NE(editor, nullptr);
     EXPECT_LT(editor->geometry().right(), grid->EditButtonRect(Index(0, "VALOR")).left());
 }
+
+TEST_F(DBGridTest, ARowCanGoWithoutTheEllipsisButtonOfItsColumn)
+{
+    GridColumn* nome = grid->Columns().ColumnByFieldName("NOME");
+    nome->SetReadOnly(true);
+    nome->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    // Only the second row has the button.
+    grid->OnShowEditButton = [](const GridCell& cell) { return cell.FieldValue("CODIGO").toInt() == 2; };
+    QStringList clicked;
+    grid->OnEditButtonClick = [&](GridColumn& column) { clicked << column.FieldName(); };
+
+    Select(0, "NOME");
+    EXPECT_TRUE(grid->EditButtonRect(Index(0, "NOME")).isEmpty());
+    EXPECT_FALSE(grid->EditButtonClick());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(Index(0, "NOME")).center());
+    EXPECT_TRUE(clicked.isEmpty());
+
+    Select(1, "NOME");
+    const QRect button = grid->EditButtonRect(Index(1, "NOME"));
+    ASSERT_FALSE(button.isEmpty());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(clicked, QStringList{"NOME"});
+}
