@@ -1,10 +1,12 @@
 #include "tests/invoice_entry/DocumentosDestinadosFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
+#include "src/invoice_entry/GerenciadorEDoc.h"
 #include "src/invoice_entry/U_HistoricoManifesto.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
@@ -624,4 +626,59 @@ TEST_F(AbaDocumentosDestinadosTest, TheImportButtonShowsTheNoticeWhileTheRowImpo
     EXPECT_EQ(aba.Q_MultiCTE.FieldByName("CTE_LOG_ERROS")->AsString(),
               QStringLiteral("Multi CTe importado com inconsistências"));
     EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+namespace {
+
+// The e-document manager as the list sees it: does what the test asks while it is "shown".
+struct GerenciadorEDocTeste : GerenciadorEDoc {
+    void gerenciarNFe(const QString&, int IdNotaFiscal) override
+    {
+        chamadas << IdNotaFiscal;
+        if (acao)
+            acao();
+    }
+    QList<int> chamadas;
+    std::function<void()> acao;
+};
+
+}  // namespace
+
+TEST_F(AbaDocumentosDestinadosTest, EdocReopensTheListWithItsSearchSoTheManagersChangesShow)
+{
+    GravaNota(71, QStringLiteral("id_nota_fiscal"), QStringLiteral("9071"));
+    GravaNota(72, QStringLiteral("id_nota_fiscal"), QStringLiteral("9072"));
+    GerenciadorEDocTeste gerenciador;
+    RegistraGerenciadorEDoc(&gerenciador);
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    lista.ComboCampo->setCurrentIndex(0);
+    lista.ComboOperador->setCurrentText(QStringLiteral("="));
+    lista.Word_Search->setText(QStringLiteral("71"));
+    lista.btnLocalizaClick();
+    auto& q = lista.Q_Nota_Entrada;
+    ASSERT_EQ(q.RecordCount(), 1);
+
+    // The manager changes the invoice's situation; the list, still on its search, shows it.
+    gerenciador.acao = [this] { Executa("UPDATE korva_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 71"); };
+    lista.BtneDoc->click();
+    EXPECT_EQ(gerenciador.chamadas, QList<int>{9071});
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), QStringLiteral("V"));
+
+    // A failure in the manager leaves the list as it was.
+    gerenciador.acao = [this] {
+        Executa("UPDATE korva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 71");
+        throw platform::Exception(QStringLiteral("Gerenciador fora do ar"));
+    };
+    QStringList erros;
+    const auto tratador = std::exchange(platform::ui::Application::Instance().OnException,
+                                        [&](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    lista.eDoc1->trigger();
+    platform::ui::Application::Instance().OnException = tratador;
+    RegistraGerenciadorEDoc(nullptr);
+    EXPECT_EQ(erros, QStringList{"Gerenciador fora do ar"});
+    EXPECT_EQ(gerenciador.chamadas, (QList<int>{9071, 9071}));
+    EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), QStringLiteral("V"));
 }
