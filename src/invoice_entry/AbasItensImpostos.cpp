@@ -367,7 +367,25 @@ ContextoItens TAbasItensImpostos::ContextoDosItens()
 
 // --- items ------------------------------------------------------------------------
 
-void TAbasItensImpostos::AoExibir() { AbreItens(); }
+void TAbasItensImpostos::AoExibir(bool EmEdicao)
+{
+    AbreItens();
+    // The tax lines of this invoice, not those of the one shown before: the
+    // screen state reads them before their tab is entered.
+    AbreTributacao();
+    Formato(Q_Grid_Tributacao, {"BASE_CALCULO", "IMPOSTO_CREDITADO"}, "#,###,###,##0.00");
+    Formato(Q_Grid_Tributacao, {"ALIQUOTA"}, "#,###,###,##0.0000");
+    c_.Edit1->clear();
+    if (!Q_Grid_Tributacao.IsEmpty()) {
+        Q_Grid_Tributacao.First();
+        c_.Edit1->setCurrentText(Q_Grid_Tributacao.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+    }
+    AbreOutraTributacao();
+    if (!c_.Edit1->currentText().trimmed().isEmpty() && EmEdicao && PodeFocar(c_.Edit1))
+        Edit1Exit();
+    else
+        c_.Label32->clear();
+}
 
 void TAbasItensImpostos::AbreItens()
 {

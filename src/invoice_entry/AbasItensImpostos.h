@@ -113,8 +113,9 @@ public:
     RecalculoNotaEntrada Recalculo;
     bool vSelecao = false;
 
-    // The window's show: the items of the invoice.
-    void AoExibir();
+    // The window's show: the items and tax lines of the invoice, the first
+    // line's nature of operation checked when the invoice is being edited.
+    void AoExibir(bool EmEdicao);
     // Entering a tab (the page change).
     void AtualizaAba(const QString& aba);
     // The generation block of the tab "Imp&ostos" for an invoice without lines.

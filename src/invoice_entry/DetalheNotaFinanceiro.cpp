@@ -196,9 +196,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreFinanceiro()
 {
     const int compensa = korva::sql::Valor(QStringLiteral("SELECT NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0) FROM KORVA_FIN.PARAMETROS "
                                                           "WHERE CODIGO_EMPRESA = :EMPRESA"),
-                                           {{"EMPRESA", korva::RetornaEmpresa()}})
+                                           {{"EMPRESA", Campo("CODIGO_EMPRESA")->Value()}})
                              .toInt();
-    AbaFinanceiro->GrCompensados->setVisible(compensa == 1);
+    // The invoice's own company offsets receivables, and never on a return.
+    AbaFinanceiro->GrCompensados->setVisible(compensa == 1 && Campo("DEVOLUCAO")->AsInteger() == 0);
     if (cabecalho_->State() == platform::db::DataSetState::Insert)
         return;
     AbaFinanceiro->Abre();

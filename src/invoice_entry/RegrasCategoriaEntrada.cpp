@@ -220,6 +220,11 @@ ExibicaoCategoria AplicaRegrasCategoria(DataSet& c, const ContextoCategoria& ctx
         Define(c, "ORIGEM", QStringLiteral("M"));
         if (!col("ESPECIE_PADRAO").isNull())
             Define(c, "ESPECIE", col("ESPECIE_PADRAO"));
+        // A rural producer's note keeps the producer's species and series over the model's.
+        if (e.nfeProdutorRural == 1) {
+            Define(c, "ESPECIE", param.especieProdutor);
+            Define(c, "SERIE", param.serieProdutor);
+        }
     }
 
     e.abaDocumentosRelacionados = um("RELACIONAR_DOCUMENTOS");

@@ -70,6 +70,9 @@ using namespace korva::nota_entrada;
 
 namespace {
 
+// The vehicle plate as Brazilian plates are written.
+constexpr char kMascaraPlaca[] = "LLL 0A00";
+
 // Header areas that an imported invoice keeps read-only.
 const char* const kPaineisImportada[] = {"panel_propriedade", "pnCategoria",      "PnlTransporte",   "PnlOBjCustoEmpenho",
                                          "PnlPeso",           "pnlNotaEnergiaEletrica", "PnRecepcao", "PnlContaCorrente",
@@ -183,20 +186,36 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
 {
     TelaDoFechamento = std::make_unique<TelaFechamentoDetalhe>(*this);
     Fechamento = std::make_unique<TFechamentoNotaEntrada>(*TelaDoFechamento, Webhook);
-    Ganchos.ValidaNota = [this] { Fechamento->Verifica_Divergencia(); };
+    Ganchos.ValidaNota = [this] {
+        Fechamento->Verifica_Divergencia();
+        // Only warnings are written off from here.
+        const bool advertencias = Situacao() == u'V';
+        ui_->b_baixar->setEnabled(advertencias);
+        BaixarDivergncias1->setEnabled(advertencias);
+        ui_->b_reabrir->setEnabled(false);
+        ReabrirDivergncias1->setEnabled(false);
+    };
     Ganchos.ConferirNota = [this] { b_conferir_notaClick(); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
 {
     Fechamento->ConferirNota(b_conferir_nota->text() == u"&Fechar Nota");
+    // The reception comparison of the situation the invoice is left in.
+    AbreConferencia();
     const QChar situacao = Situacao();
-    ativaDesativaTela(situacao != u'F' && situacao != u'C' && situacao != u'R' && situacao != u'O');
+    const bool editavel = !SituacaoSomenteLeitura(situacao);
+    ativaDesativaTela(editavel);
+    if (editavel)
+        AtualizaDicaFornecedorCliente();
+    // The financial tab shows the titles as the close or reopen left them.
+    if (PageControl1->currentWidget() == ui_->TabSheetCusto)
+        PageControl1Change();
     const bool baixar = situacao == u'D' || situacao == u'V';
     ui_->b_baixar->setEnabled(baixar);
     BaixarDivergncias1->setEnabled(baixar);
-    if (PageControl1->currentWidget() == ui_->TabSheetCusto)
-        controlaBotoesTitulosPagar();
+    if (Ganchos.ConsultaChaveAcesso)
+        Ganchos.ConsultaChaveAcesso();
 }
 
 namespace {
@@ -450,10 +469,10 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaPeloWorkflow(bool Trava)
                 || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QGroupBox*>(w))
                 desliga(w, false);
         }
-        for (QToolButton* b : ToolBar1->findChildren<QToolButton*>())
-            desliga(b, b == B_Novo || b == B_Grava || b == B_Sair);
-        for (QToolButton* b : ui_->pnConferenciaBotoes->findChildren<QToolButton*>())
-            desliga(b, b == ui_->b_reabrir);
+        // Every button of the window, the tabs' too: only the base commands
+        // and the reopening of divergences act while the approval is awaited.
+        for (QToolButton* b : findChildren<QToolButton*>())
+            desliga(b, b == B_Novo || b == B_Grava || b == B_Sair || b == ui_->b_reabrir);
         return;
     }
     DestravaWorkflow();
@@ -858,7 +877,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(PageControl1, &QTabWidget::currentChanged, [this](int) { PageControl1Change(); });
     On(ui_->b_fornecedor, &QToolButton::clicked, [this] { b_fornecedorClick(); });
     On(ui_->b_NF_Origem, &QToolButton::clicked, [this] { b_NF_OrigemClick(); });
-    ui_->DBEdit1->OnEnter = [this] { vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString(); };
+    ui_->DBEdit1->OnEnter = [this] {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR")->AsString();
+        ExibeDicaFornecedor();
+    };
     ui_->DBEdtCNPJPessoa->OnEnter = ui_->DBEdit1->OnEnter;
     // The hint boxes "Código" and "CNPJ" stand in front of the empty partner
     // fields: entering one hands the typing to its field.
@@ -1004,6 +1026,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MostraAba(QTabWidget* abas, const char* nome,
 void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 {
     V_Carrega_CPF_CNPJ = false;
+    // An unknown category leaves the switch as the show found it: off.
+    vNFE_Produtor_Rural = 0;
     OnCommit = [this](bool Deleting) {
         if (!Deleting && auditaNumero_)
             GravaAuditoriaNumero(numero_antigo, Campo("NOTA_ENTRADA")->Value());
@@ -1026,7 +1050,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     HabilitaAbaEnergia();
     PageControl1->setCurrentWidget(ui_->TabSheetItens);
     ui_->pgcConferencia->setCurrentIndex(0);
-    ItensImpostos->AoExibir();
+    ItensImpostos->AoExibir(cabecalho_->State() == DataSetState::Edit);
+    // The invoice's lists open before the screen state and the workflow
+    // lock, so that what their opening enables is locked with the rest.
+    AbaAnexos->Abre();
+    OrdensCompra->Abre();
+    AbaDocumentos->Abre();
+    AbreFinanceiro();
+    Invoices->Abre();
     const bool emAnalise = Situacao() == u'O';
     ui_->b_EnviarAnalise->setText(emAnalise ? QStringLiteral("Desfazer Envio") : QStringLiteral("Enviar para Análise"));
     if (emAnalise)
@@ -1048,14 +1079,18 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (cabecalho_->State() == DataSetState::Edit)
         numero_antigo = Campo("NOTA_ENTRADA")->AsLargeInt();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    ExibePlanoContas();
     // The apportionment table is offered only once a freight category is chosen here.
     Mostra("pnDistribuicaoFinanceiraTopo", false);
     utiliza_workflow =
         korva::sql::Valor(QStringLiteral("SELECT NVL(MAX(ATIVO), 0) FROM KORVA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1"))
             .toInt();
     Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-    Mostra("gbCartaFrete", false);
     valida_ordem_compra_animais = true;
+    Boletins->Abre();
+    OrdensAnimais->Abre();
+    // The freight letter's group shows with the letter the header names.
+    Transporte->Abre();
 
     old_total_produtos = new_total_produtos = Campo("TOTAL_PRODUTOS")->AsDecimal();
     old_despesas_acessorias = new_despesas_acessorias = Campo("DESPESAS_ACESSORIAS")->AsDecimal();
@@ -1103,15 +1138,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // An approval awaited locks the window from the start, once the screen
     // state of the situation is in place.
     verificaWorkflow();
-    AbaAnexos->Abre();
-    AbaDocumentos->Abre();
-    AbreFinanceiro();
-    OrdensCompra->Abre();
-    OrdensAnimais->Abre();
-    Transporte->Abre();
-    Invoices->Abre();
     HabilitaHistoricoOC();
-    Boletins->Abre();
     Boletins->AjustaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
@@ -1131,6 +1158,23 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // Last, so that no field locked by the steps above keeps the focus.
     if (PageControl1->currentWidget() != ui_->TabSheetConferencia)
         FocoInicial(nova);
+}
+
+// In the unified chart the commitment is the ledger account itself: the
+// distribution names it so and leaves out its separate account columns.
+void TF_Nota_Entrada_Detalhe_Novo::ExibePlanoContas()
+{
+    const bool unificado = plano_contas_unificado == 1;
+    const QString legenda = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    ui_->L_Empenho->setText(legenda);
+    auto& colunas = AbaFinanceiro->grd_Custo->Columns();
+    if (platform::ui::GridColumn* empenho = colunas.ColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO")))
+        empenho->Title().SetCaption(legenda);
+    for (const char* campo : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
+        if (platform::ui::GridColumn* coluna = colunas.ColumnByFieldName(QLatin1String(campo)))
+            coluna->SetVisible(!unificado);
+    if (unificado && cabecalho_->State() == DataSetState::Edit)
+        VerificaContaContabil(Campo("CODIGO_EMPENHO")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaMascaraNumero(const QString& TipoEntidade)
@@ -1213,6 +1257,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
     // A consult still polling belongs to this invoice only.
     if (TimerSefaz)
         TimerSefaz->Para();
+    ItensImpostos->Q_Item_Entrada.Close();
+    Conferencia.Q_DivergenciaRecepcaoFisica.Close();
+    Conferencia.Q_DivergenciaRecepcaoFisicaDet.Close();
     // The list shows the stored rows again.
     if (cabecalho_->State() == DataSetState::Edit || cabecalho_->State() == DataSetState::Insert)
         cabecalho_->Cancel();
@@ -1230,8 +1277,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     const bool manterFechar = !status && situacao == u'O';
     b_conferir_nota->setText(status || manterFechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->setText(status || manterFechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
-    // The referenced documents are typed by hand only where the category allows it
-    // (their buttons follow the screen state below).
+    for (const char* area : kAreasEdicao)
+        korva::HabilitaControles(Controle(area), status);
+    // The referenced documents are typed by hand only where the category
+    // allows it; their three buttons follow the screen state.
     if (situacao != u'F') {
         const bool manual =
             korva::sql::Valor(QStringLiteral("SELECT PERMITIR_DIGITACAO_MANUAL FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA "
@@ -1240,9 +1289,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
                 .toInt()
             == 1;
         korva::HabilitaControles(ui_->tsDocumentosRelacionados, manual);
+        for (QToolButton* botao : {ui_->b_add_documento, ui_->b_modifica_documento, ui_->b_exclui_documento})
+            botao->setEnabled(status);
     }
-    for (const char* area : kAreasEdicao)
-        korva::HabilitaControles(Controle(area), status);
     ui_->cbCampoPesq->setEnabled(status);
     ui_->b_del_tributacao->setEnabled(status);
     ui_->Edit1->setEnabled(status);
@@ -1282,6 +1331,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     ui_->btnAdicionaOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
     ui_->btnExcluiOc->setEnabled(ui_->groupOrdemCompraAnimais->isEnabled());
+    // A return paid by card keeps its financial rule, whatever the state above enabled.
+    if (ui_->GRB_RegraFinanceira->isVisibleTo(this))
+        ui_->cxDB_RegraFinanceira->setEnabled(
+            status && !BoletimPedidoVendaCartao(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value()));
     // A tax line the system made is neither changed nor removed by hand,
     // whatever the screen state just enabled.
     if (!ItensImpostos)
@@ -1314,6 +1367,8 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
                                                       ui_->DBEdit31, ui_->DBEdit2, ui_->DBEdit3, ui_->DBDateEdit1,
                                                       ui_->dbDataEmissao})
         w->setEnabled(!temFilhos);
+    for (platform::ui::DBDateEdit* data : {ui_->DBDateEdit1, ui_->dbDataEmissao})
+        data->SetReadOnly(temFilhos);
     ui_->DBEdit4->setEnabled(!temFilhos && ui_->DBEdit28->isEnabled());
 }
 
@@ -1738,6 +1793,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     ctx.calculoFaturamento = korva::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString();
     ctx.utilizaObjetoCusto = korva::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt();
     Categoria = AplicaRegrasCategoria(*cabecalho_, ctx);
+    // A new invoice takes the category's model: leaving the model field
+    // afterwards is no change of model.
+    if (ctx.nova && Categoria.encontrada)
+        v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
     ExibeChaveAcesso();
     AplicaExibicaoCategoria();
     // Inside the show the old category is not known yet.
@@ -1747,25 +1806,51 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
             Mostra("pnDistribuicaoFinanceiraTopo", true);
     }
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+    if (Ganchos.ConsultaChaveAcesso)
+        Ganchos.ConsultaChaveAcesso();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
 {
     const ExibicaoCategoria& e = Categoria;
     MostraAba(PageControl1, "tsDocumentosRelacionados", e.abaDocumentosRelacionados);
-    if (!e.encontrada) {
-        HabilitaAbaEnergia();
-        exibePageControlInferior();
-        return;
+    if (e.encontrada)
+        AplicaGruposCategoria();
+    // What follows runs for a category that is not found too.
+    Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    if (Categoria.validaComissao) {
+        Mostra("PnlContaCorrente", true);
+        Mostra("Pnl_FechamentoComissaEntidade", false);
+    } else if (Categoria.validaComissaoCompra || Categoria.validaFechamentoFreteCompra) {
+        Mostra("PnlContaCorrente", false);
+        Mostra("Pnl_FechamentoComissaEntidade", true);
+        ui_->Lb_ComissaoEntidade->setText(Categoria.validaComissaoCompra ? QStringLiteral("Fechamento Comissão Compra")
+                                                                         : QStringLiteral("Fechamento Frete Compra"));
+    } else {
+        Mostra("PnlContaCorrente", false);
+        Mostra("Pnl_FechamentoComissaEntidade", false);
     }
+    ui_->SpeedButton8->setEnabled(solicita_boletim_ocorrencia == 1);
+    ui_->SpeedButton9->setEnabled(solicita_boletim_ocorrencia == 1);
+    if (cabecalho_->State() == DataSetState::Insert && Campo("CODIGO_MODELO_DOCUMENTO")->AsString() == u"55")
+        Campo("ESPECIE")->SetAsString(QStringLiteral("NFe"));
+    HabilitaAbaEnergia();
+    exibePageControlInferior();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaGruposCategoria()
+{
+    const ExibicaoCategoria& e = Categoria;
     vNFE_Produtor_Rural = e.nfeProdutorRural;
     solicita_boletim_ocorrencia = e.solicitaBoletimOcorrencia;
     contrato_despesa = e.contratoDespesa;
     if (e.obrigaOrdemCompra.isValid() && !e.obrigaOrdemCompra.isNull())
         obriga_ordem_compra = e.obrigaOrdemCompra.toInt();
 
-    for (platform::ui::DBEdit* valor : {ui_->DBEdit7, ui_->DBEdit8, ui_->DBEdit9, ui_->DBEdit29, ui_->DBEdit10})
+    for (platform::ui::DBEdit* valor : {ui_->DBEdit7, ui_->DBEdit8, ui_->DBEdit9, ui_->DBEdit29, ui_->DBEdit10}) {
         valor->setEnabled(!e.valoresTravados);
+        korva::DefineCor(valor, e.valoresTravados ? korva::clMenu() : korva::clWhite());
+    }
     HabilitaBotoesTitulos(!e.valoresTravados);
 
     Mostra("PnRecepcao", e.recepcaoProduto);
@@ -1789,10 +1874,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
     Mostra("GroupBox1", e.ordemCompra);
     Mostra("gbOrdemAbastecimento", e.ordemAbastecimento);
     Mostra("grbContratoDespesas", e.contratoDespesas);
+    // An expense contract carries no freight letter.
+    if (e.contratoDespesas)
+        Mostra("gbCartaFrete", false);
     Mostra("groupOrdemCompraAnimais", e.ordemCompraAnimais);
     MostraAba(PageControl2, "tbsContabil", e.abaContabil);
     MostraAba(PageControl2, "tbsTransporte", e.abaTransporte);
     Mostra("PnlQuantVol", e.volumes);
+    Campo("PLACA_VEICULO")->EditMask = e.abaTransporte ? QString::fromLatin1(kMascaraPlaca) : QString();
     HabilitaFornecedorOuCliente(e.devolucao ? 1 : 0);
     for (const char* origem : {"lblNFOrigem", "dbNFOrigem", "b_NF_Origem", "lblSerieOrigem", "dbSerieOrigem"})
         Mostra(origem, e.origem);
@@ -1800,23 +1889,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaExibicaoCategoria()
         w->setEnabled(!e.numeracaoPropria);
     Mostra("grpRecepcaoFisica", e.recepcaoFisica);
     Conferencia.RecepcaoMaterial = e.recepcaoFisica && e.recepcaoMaterial;
-    Mostra("panel_Solicitante", utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-    if (e.validaComissao) {
-        Mostra("PnlContaCorrente", true);
-        Mostra("Pnl_FechamentoComissaEntidade", false);
-    } else if (e.validaComissaoCompra || e.validaFechamentoFreteCompra) {
-        Mostra("PnlContaCorrente", false);
-        Mostra("Pnl_FechamentoComissaEntidade", true);
-        ui_->Lb_ComissaoEntidade->setText(e.validaComissaoCompra ? QStringLiteral("Fechamento Comissão Compra")
-                                                                 : QStringLiteral("Fechamento Frete Compra"));
-    } else {
-        Mostra("PnlContaCorrente", false);
-        Mostra("Pnl_FechamentoComissaEntidade", false);
-    }
-    ui_->SpeedButton8->setEnabled(e.solicitaBoletimOcorrencia == 1);
-    ui_->SpeedButton9->setEnabled(e.solicitaBoletimOcorrencia == 1);
-    HabilitaAbaEnergia();
-    exibePageControlInferior();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaAbaEnergia()
@@ -1830,19 +1902,37 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaAbaEnergia()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 {
-    const ResultadoModelo r = AplicaModeloDocumento(*cabecalho_, v_codigo_modelo_documento_old, Categoria.nfeEstorno);
-    if (!r.encontrado)
-        return;
-    HabilitaAbaEnergia();
-    ExibeChaveAcesso();
-    if (r.mudou) {
-        MostraAba(PageControl2, "tbsTransporte", r.transporte);
-        exibePageControlInferior();
+    ResultadoModelo r;
+    try {
+        r = AplicaModeloDocumento(*cabecalho_, v_codigo_modelo_documento_old, Categoria.nfeEstorno);
+    } catch (...) {
+        ui_->DBEdtModeloDocumento->setFocus();
+        throw;
     }
-    if (Ganchos.BuscaTransportadoraCTe)
-        Ganchos.BuscaTransportadoraCTe();
-    Transporte->ConfiguraTransporteModelo();
-    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+    if (r.encontrado) {
+        HabilitaAbaEnergia();
+        if (r.mudou) {
+            MostraAba(PageControl2, "tbsTransporte", r.transporte);
+            exibePageControlInferior();
+        }
+        if (Ganchos.BuscaTransportadoraCTe)
+            Ganchos.BuscaTransportadoraCTe();
+        Transporte->ConfiguraTransporteModelo();
+        v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+    }
+    // Another model may take a key or not: the key is consulted again.
+    ExibeChaveAcesso();
+    if (Ganchos.ConsultaChaveAcesso)
+        Ganchos.ConsultaChaveAcesso();
+    if (ui_->PnConsultaChaveAcesso->isVisibleTo(this)) {
+        ErroChaveAcessoSefaz_ = QStringLiteral("N");
+        if (ConsultaSefaz)
+            ConsultaSefaz->v_ChaveAcessoNfe.clear();
+        if (ui_->DBEdit_ChaveAcessoNFe->OnExit)
+            ui_->DBEdit_ChaveAcessoNFe->OnExit();
+    }
+    if (Campo("CODIGO_MODELO_DOCUMENTO")->AsString() != u"55")
+        ErroChaveAcessoSefaz_ = QStringLiteral("N");
 }
 
 // --- save, new invoice ----------------------------------------------------------------
@@ -1896,6 +1986,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick()
     if (situacao != u'F' && situacao != u'C' && situacao != u'R') {
         ui_->DBEdit1->setEnabled(true);
         ui_->DBEdtCNPJPessoa->setEnabled(true);
+        FocaPrimeiro({ui_->DBEdtCNPJPessoa});
         ui_->Edit1->clear();
         if (Campo("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->isEnabled())
             b_conferir_nota->click();
@@ -1940,7 +2031,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                              {{"CHAVE", chave}})
                                    .isValid();
-        // A read-only invoice gets no items made.
+        // A read-only invoice (closed, cancelled, denied, under analysis)
+        // gets no items made: they would change a booked document.
         if (semItens && GERAR_ITEM_ENTRADA == 1 && !SituacaoSomenteLeitura(Situacao())) {
             salva();
             if (Ganchos.GeraItensOrdemCompra)

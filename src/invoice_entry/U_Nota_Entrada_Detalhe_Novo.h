@@ -296,6 +296,8 @@ private:
     // The base save, with the number audit written inside its transaction.
     void GravaComAuditoria(bool AuditaNumero);
     void AplicaExibicaoCategoria();
+    // The tabs, groups and locks of a category that was found.
+    void AplicaGruposCategoria();
     void Mostra(const char* nome, bool visivel);
     void MostraAba(QTabWidget* abas, const char* nome, bool visivel);
     void ExibeDicaFornecedor();
@@ -332,6 +334,8 @@ private:
     // The invoice number of a foreign entity ('E') is free text; any other
     // follows the company's document-number mask.
     void AplicaMascaraNumero(const QString& TipoEntidade);
+    // Captions and columns of the commitment by the configured chart of accounts.
+    void ExibePlanoContas();
 
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Novo> ui_;
     platform::db::Query* cabecalho_ = nullptr;

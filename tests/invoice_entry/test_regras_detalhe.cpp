@@ -367,3 +367,25 @@ TEST_F(RegrasDetalheTest, ModelosDeEnergiaMostramAAbaEOsDemaisZeramLigacaoETensa
     EXPECT_EQ(Campo("CODIGO_TIPO_LIGACAO")->AsString(), "0");
     EXPECT_EQ(Campo("CODIGO_GRUPO_TENSAO")->AsString(), "0");
 }
+
+TEST_F(RegrasDetalheTest, NotaDeProdutorRuralGuardaEspecieESerieDoProdutorSobreAsDoModelo)
+{
+    ScriptedDialogs dialogos;
+    Executa("UPDATE korva_fis.modelo_documento_efd SET especie_padrao = 'NF', serie_padrao = '7' WHERE codigo = '01';"
+            "UPDATE korva_ven.parametros SET especie_nfe_ent_produtor_rural = 'NFP';"
+            "UPDATE korva_mat.categoria_nota_entrada SET id_modelo_documento_efd = 2, nfe_produtor_rural = 1 "
+            "WHERE sequencial_categoria_entrada = 1");
+    NovoCabecalhoValido();
+    ContextoCategoria ctx;
+    ctx.nova = true;
+    EXPECT_EQ(AplicaRegrasCategoria(*q_, ctx).nfeProdutorRural, 1);
+    EXPECT_EQ(Campo("ESPECIE")->AsString(), "NFP");
+    EXPECT_EQ(Campo("SERIE")->AsString(), "920");
+    EXPECT_EQ(Campo("ORIGEM")->AsString(), "M");
+
+    // Any other category takes the model's own.
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET nfe_produtor_rural = 0 WHERE sequencial_categoria_entrada = 1");
+    AplicaRegrasCategoria(*q_, ctx);
+    EXPECT_EQ(Campo("ESPECIE")->AsString(), "NF");
+    EXPECT_EQ(Campo("SERIE")->AsString(), "7");
+}

@@ -13,6 +13,8 @@
 #include "src/invoice_entry/FechamentoNotaEntrada.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -136,6 +138,10 @@ TEST_F(TelasNotaEntradaTest, AprovacaoPendenteTravaAJanelaAoAbrirESoEla)
         EXPECT_FALSE(d.b_conferir_nota->isEnabled());
         EXPECT_FALSE(d.Controle("DBEdit7")->isEnabled());
         EXPECT_TRUE(d.B_Grava->isEnabled());
+        // The tabs' commands are held too.
+        for (const char* botao : {"b_add_item", "b_add_ordem"})
+            EXPECT_FALSE(d.Controle(botao)->isEnabled()) << botao;
+        EXPECT_FALSE(d.AbaFinanceiro->b_add_vencimento->isEnabled());
         dialogos->Answer(mrYes);  // "Deseja realmente sair?"
     });
     Altera(dialogos, 2, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -143,6 +149,8 @@ TEST_F(TelasNotaEntradaTest, AprovacaoPendenteTravaAJanelaAoAbrirESoEla)
         EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
         EXPECT_TRUE(d.b_conferir_nota->isEnabled());
         EXPECT_TRUE(d.Controle("DBEdit7")->isEnabled());
+        for (const char* botao : {"b_add_item", "b_add_ordem"})
+            EXPECT_TRUE(d.Controle(botao)->isEnabled()) << botao;
         dialogos->Answer(mrYes);  // "Deseja realmente sair?"
     });
 }
@@ -564,4 +572,146 @@ TEST_F(TelasNotaEntradaTest, ReabrirDivergenciasValidaDeNovoEDestravaAposARecusa
                     "AND situacao = 'P' AND tipo = 'O' AND descricao IS NULL"),
               "0");
     Executa("DELETE FROM korva_mat.aprovacao_divergencia_workflow");
+}
+
+TEST_F(TelasNotaEntradaTest, ItensTravamParceiroDocumentoEDatasSoDaNotaQueOsTem)
+{
+    // Keys of their own: other tests leave titles on the low ones.
+    GravaNota(61);
+    GravaNota(62);
+    Executa("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada) VALUES (611, 61)");
+    const char* const identificadores[] = {"DBEdit1", "DBEdtCNPJPessoa", "DBEdit2", "DBEdit3", "DBEdit31"};
+    ScriptedDialogs dialogos;
+    for (const qint64 chave : {61, 62}) {
+        SCOPED_TRACE(chave);
+        const bool comItens = chave == 61;
+        Altera(dialogos, chave, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            for (const char* nome : identificadores)
+                EXPECT_EQ(d.Controle(nome)->isEnabled(), !comItens) << nome;
+            // The screen state enables the dates again; they stay read-only.
+            for (const char* nome : {"DBDateEdit1", "dbDataEmissao"})
+                EXPECT_EQ(d.Controle<DBDateEdit>(nome)->ReadOnly(), comItens) << nome;
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, CadaNotaAbreComAsSuasLinhasDeImposto)
+{
+    Executa(R"SQL(
+UPDATE korva_fis.pais SET id_pais = codigo_pais;
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, base_calculo_cumulativa,
+                                    incluir_dirf, permitir_todas_categorias) VALUES (20, 'IRRF', 1, 1, 0, 0, 1)
+    ON CONFLICT DO NOTHING;
+INSERT INTO korva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 20) ON CONFLICT DO NOTHING;
+)SQL");
+    GravaNota(1);
+    GravaNota(2);
+    Executa("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) "
+            "VALUES (910, 1, 20, 1, 1101, 100, 'A')");
+    ScriptedDialogs dialogos;
+    // The invoice with a line the system made: that line is not changed by hand.
+    Altera(dialogos, 1, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.ItensImpostos->Q_Outra_Tributacao.RecordCount(), 1);
+        EXPECT_FALSE(d.Controle("b_modifica_tributacao")->isEnabled());
+        EXPECT_FALSE(d.Controle("b_del_tributacao")->isEnabled());
+        EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.FieldByName("BASE_CALCULO")->DisplayFormat, "#,###,###,##0.00");
+    });
+    // The next invoice has none: nothing of the first one's lines is left.
+    Altera(dialogos, 2, [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.ItensImpostos->Q_Outra_Tributacao.IsEmpty());
+        EXPECT_TRUE(d.ItensImpostos->Q_Grid_Tributacao.IsEmpty());
+        EXPECT_TRUE(d.Controle("b_modifica_tributacao")->isEnabled());
+        EXPECT_TRUE(d.Controle<QComboBox>("Edit1")->currentText().isEmpty());
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, DocumentosRelacionadosDigitadosSoOndeACategoriaPermite)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET relacionar_documentos = 1, permitir_digitacao_manual = 0 "
+            "WHERE sequencial_categoria_entrada = 20;"
+            "UPDATE korva_mat.categoria_nota_entrada SET relacionar_documentos = 1, permitir_digitacao_manual = 1 "
+            "WHERE sequencial_categoria_entrada = 1;");
+    GravaNota(1, "tipo_documentos_relacionados", "'NE'");
+    GravaNota(2, "tipo_documentos_relacionados", "'NE'");
+    Atualiza(1, "sequencial_categoria_entrada = 20");
+    ScriptedDialogs dialogos;
+    for (const qint64 chave : {1, 2}) {
+        SCOPED_TRACE(chave);
+        Altera(dialogos, chave, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.Controle("tsDocumentosRelacionados"))));
+            // The tab's own buttons follow the screen state; the rest the category.
+            EXPECT_TRUE(d.Controle("b_add_documento")->isEnabled());
+            EXPECT_EQ(d.Controle("checkRateioManual")->isEnabled(), chave == 2);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, PlacaComMascaraSoComAAbaTransporte)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET registro_88_grf = 1 WHERE sequencial_categoria_entrada = 20");
+    GravaNota(1);
+    GravaNota(2);
+    Atualiza(1, "sequencial_categoria_entrada = 20");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte"))));
+        EXPECT_EQ(Campo("PLACA_VEICULO")->EditMask, "LLL 0A00");
+    });
+    Altera(dialogos, 2, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.Controle("tbsTransporte"))));
+        EXPECT_TRUE(Campo("PLACA_VEICULO")->EditMask.isEmpty());
+    });
+}
+
+TEST_F(TelasNotaEntradaTest, PlanoDeContasUnificadoChamaOEmpenhoDeContaContabil)
+{
+    GravaNota(1);
+    struct Caso {
+        int unificado;
+        const char* legenda;
+    };
+    for (const Caso& c : {Caso{1, "Conta Contábil"}, Caso{0, "Empenho"}}) {
+        SCOPED_TRACE(c.unificado);
+        Executa(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(c.unificado));
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.Controle<QLabel>("L_Empenho")->text(), QString::fromUtf8(c.legenda));
+            auto& colunas = d.AbaFinanceiro->grd_Custo->Columns();
+            EXPECT_EQ(colunas.ColumnByFieldName("DESCRICAO_EMPENHO")->Title().Caption(), QString::fromUtf8(c.legenda));
+            for (const char* campo : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
+                EXPECT_EQ(colunas.ColumnByFieldName(campo)->Visible(), c.unificado == 0) << campo;
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, RecebiveisCompensadosSoNaNotaQueNaoEDevolucao)
+{
+    Executa("INSERT INTO korva_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, 1) "
+            "ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_compensacao_financeira = 1");
+    GravaNota(1);
+    GravaNota(2, "codigo_cliente", "200");
+    Atualiza(2, "sequencial_categoria_entrada = 2, codigo_fornecedor = NULL");
+    ScriptedDialogs dialogos;
+    for (const qint64 chave : {1, 2}) {
+        SCOPED_TRACE(chave);
+        Altera(dialogos, chave, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.AbaFinanceiro->GrCompensados->isVisibleTo(d.AbaFinanceiro), chave == 1);
+        });
+    }
+}
+
+TEST_F(TelasNotaEntradaTest, ModeloDesconhecidoRecusadoVoltaAoCampo)
+{
+    GravaNota(1);
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString("99");
+        d.Controle("DBEdit4")->setFocus();
+        EXPECT_THROW(d.DBEdtModeloDocumentoExit(), platform::EAbort);
+        EXPECT_EQ(Foco(d), "DBEdtModeloDocumento");
+        EXPECT_TRUE(Campo("ID_MODELO_DOCUMENTO_EFD")->IsNull());
+        EXPECT_EQ(dialogos->Texts(), QStringList{"Modelo do Documento inválido ou não cadastrado!"});
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+    });
 }
