@@ -97,6 +97,7 @@ struct SemFormulario : korva::itens_entrada::FormularioItemEntrada {
     void ValorUnitario() override {}
     void HabilitaDescontoItem(bool) override {}
     void TravaMaterial(bool) override {}
+    void MostraCodigoMaterialFornecedor(const QString&) override {}
     void VerificaSituacao(const QString&, const QString&, const QString&) override {}
     bool ValidaSomaParcelaCIAPBem() override { return true; }
     void GerarBem() override {}

@@ -7,6 +7,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridDetailLevel.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
@@ -23,6 +24,7 @@
 #include "src/records/invoice/RegistroTributacaoEntrada.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,15 +41,52 @@ using namespace platform::ui;
 
 namespace {
 
-const char* const kColunasItens[][2] = {
-    {"SELECIONADO", "Sel."},        {"CODIGO_MATERIAL", "Código"},     {"NOME_MATERIAL", "Nome"},
-    {"CODIGO_ALMOXARIFADO", "Almox."}, {"QUANTIDADE_CONVERSAO", "Quantidade"}, {"UNIDADE_ENTRADA", "Und"},
-    {"VALOR_UNITARIO_ITEM", "Unitário"}, {"VALOR_TOTAL", "Valor Total"}, {"PERCENTUAL_DESCONTO_ITEM", "% Desconto"},
-    {"VALOR_DESCONTO_ITEM", "Desconto"}, {"VALOR_UNITARIO", "Custo Médio"}, {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
-    {"CODIGO_SITUACAO_TRIBUTARIA", "CST ICMS"}, {"BASE_CALCULO_ICMS", "Base ICMS"}, {"ICMS", "% ICMS"},
-    {"VALOR_ICMS_NFE", "Valor ICMS"}, {"VALOR_ICMS_ST", "Valor ST"}, {"SITUACAO_TRIBUTARIA_IPI", "CST IPI"},
-    {"VALOR_IPI_NFE", "Valor IPI"}, {"VALOR_DIFERENCIAL_ALIQUOTA", "DIFAL"},
-    {"SITUACAO_TRIBUTARIA_PIS", "CST PIS/COFINS"}, {"VALOR_PIS_NFE", "Valor PIS"}, {"VALOR_COFINS_NFE", "Valor COFINS"},
+struct ColunaItem {
+    const char* campo;
+    const char* titulo;
+};
+
+// The items grid by band: the product, then each tax with its situation,
+// base, rate, reduction, value and the books' exempt and other amounts.
+struct BandaItens {
+    const char* banda;
+    std::initializer_list<ColunaItem> colunas;
+};
+
+const BandaItens kBandasItens[] = {
+    {"Produto",
+     {{"SELECIONADO", "Sel."}, {"CODIGO_MATERIAL", "Código"}, {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante"},
+      {"NOME_MATERIAL", "Nome"}, {"CODIGO_ALMOXARIFADO", "Almox."}, {"NOTA_REMESSA", "Nota Remessa"},
+      {"QUANTIDADE_CONVERSAO", "Quantidade"}, {"UNIDADE_ENTRADA", "Und"}, {"VALOR_UNITARIO_ITEM", "Unitário"},
+      {"VALOR_TOTAL", "Valor Total"}, {"PERCENTUAL_DESCONTO_ITEM", "% Desconto"}, {"VALOR_DESCONTO_ITEM", "Desconto"},
+      {"PERCENTUAL_ACRESCIMO", "% Acréscimo"}, {"VALOR_ACRESCIMO", "Acréscimo"}, {"VALOR_UNITARIO", "Custo Médio"},
+      {"CODIGO_NATUREZA_OPERACAO", "CFOP"}, {"CODIGO_CONTA_CONTABIL", "Conta Contábil"}}},
+    {"ICMS",
+     {{"CODIGO_SITUACAO_TRIBUTARIA", "CST"}, {"BASE_CALCULO_ICMS", "Base"}, {"ICMS", "Alíquota"},
+      {"REDUCAO_ICMS", "% Redução"}, {"VALOR_ICMS_NFE", "Valor"}, {"VALOR_ICMS_ISENTAS", "Isentas"},
+      {"VALOR_ICMS_OUTRAS", "Outras"}}},
+    {"ST",
+     {{"BASE_CALCULO_ICMS_ST", "Base"}, {"ALIQUOTA_ICMS_ST", "Alíquota"}, {"ALIQUOTA_REDUCAO_ICMS_ST", "% Redução"},
+      {"VALOR_ICMS_ST", "Valor"}, {"VALOR_ICMS_ST_RETIDO", "Retido"}}},
+    {"IPI",
+     {{"SITUACAO_TRIBUTARIA_IPI", "CST"}, {"BASE_CALCULO_IPI", "Base"}, {"IPI", "Alíquota"}, {"VALOR_IPI_NFE", "Valor"},
+      {"VALOR_IPI_ISENTAS", "Isentas"}, {"VALOR_IPI_OUTRAS", "Outras"}}},
+    {"DIFAL",
+     {{"BASE_DIFERENCIAL_ALIQUOTA", "Base"}, {"DIFERENCIAL_ALIQUOTA", "Alíquota"},
+      {"VALOR_DIFERENCIAL_ALIQUOTA", "Valor"}}},
+    {"PIS/PASEP",
+     {{"SITUACAO_TRIBUTARIA_PIS", "CST"}, {"BASE_CALCULO_PIS", "Base"}, {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota"},
+      {"VALOR_PIS_NFE", "Valor"}}},
+    {"COFINS",
+     {{"SITUACAO_TRIBUTARIA_COFINS", "CST"}, {"BASE_CALCULO_COFINS", "Base"}, {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota"},
+      {"VALOR_COFINS_NFE", "Valor"}}},
+};
+
+// Under each item, the order items of its material.
+const ColunaItem kColunasOrdemItem[] = {
+    {"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra"}, {"ID_ITEM_COMPRA", "Item"}, {"QUANTIDADE", "Quantidade"},
+    {"QUANTIDADE_RECEBIDA", "Recebida"}, {"QUANTIDADE_SALDO", "Saldo"}, {"VALOR_UNITARIO", "Unitário"},
+    {"VALOR_TOTAL", "Valor Total"},
 };
 
 const char* const kColunasTributacao[][2] = {
@@ -79,61 +118,39 @@ void Formato(DataSet& d, std::initializer_list<const char*> campos, const char* 
             f->DisplayFormat = QString::fromLatin1(formato);
 }
 
-// The invoice's items with what the grid and the item form show of them;
-// the released flags also as the form's LIBERADO_*1 fields.
-QString SQLItensDaNota()
-{
-    return QStringLiteral(R"SQL(SELECT I.*,
-       0 SELECIONADO,
-       NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1,
-       NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
-       NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1,
-       NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,
-       NVL(I.LIBERADO_VALOR_ISS, 0) LIBERADO_VALOR_ISS1,
-       M.NOME NOME_MATERIAL,
-       M.CODIGO_UNIDADE_MEDIDA UNIDADE_ESTOQUE,
-       M.UTILIZA_LOTE_VALIDADE,
-       A.NOME NOME_ALMOXARIFADO,
-       ST.CODIGO_TIPO_TRIBUTACAO,
-       NO.NOME DESCRICAO_NATUREZA_OPERACAO,
-       MB.CODIGO_MARCA_BEM, MB.DESCRICAO DESC_MARCA_BEM,
-       MO.CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM,
-       LB.DESCRICAO DESC_LOCAL
-  FROM KORVA_MAT.ITEM_ENTRADA I
-  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-  JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
-  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-  LEFT JOIN KORVA_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA
-  LEFT JOIN KORVA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO
-  LEFT JOIN KORVA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = I.ID_MARCA_BEM
-  LEFT JOIN KORVA_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = I.ID_MODELO_BEM
-  LEFT JOIN KORVA_FIS.LOCAL LB ON LB.ID_LOCAL = I.ID_LOCAL_BEM
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada
-   AND I.CODIGO_ALMOXARIFADO > 0
-   AND I.CODIGO_MATERIAL > 0
-   AND I.SEQUENCIAL_NOTA_ENTRADA > 0
- ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)SQL");
-}
-
 void FormataItens(DataSet& itens)
 {
     Formato(itens,
-            {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "VALOR_ICMS_ST", "VALOR_ICMS_NFE",
-             "BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI",
-             "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_ISS",
-             "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO",
-             "VALOR_IMPOSTO_IMPORTACAO", "VALOR_ICMS_ST_RETIDO", "DESCONTO_NOTA", "BASE_DIFERENCIAL_ALIQUOTA",
-             "VALOR_DIFERENCIAL_ALIQUOTA", "DIFERENCIAL_ALIQUOTA", "VALOR_ICMS_DESTACADO_NFE"},
+            {"VALOR_TOTAL", "I.VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "PERCENTUAL_DESCONTO",
+             "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM",
+             "VALOR_DEPRECIACAO_ACUMULADA", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE",
+             "BASE_CALCULO_ICMS", "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS",
+             "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS",
+             "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
+             "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS",
+             "IMPRIME_OBS_BASE_CALCULO_ICMS", "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+             "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA", "BASE_DIFERENCIAL_ALIQUOTA",
+             "DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA",
+             "VALOR_ICMS_ISENTAS", "VALOR_ICMS_OUTRAS", "VALOR_IPI_ISENTAS", "VALOR_IPI_OUTRAS"},
             "###,###,##0.00");
     Formato(itens, {"QUANTIDADE_UND", "ICMS_DIFERIDO"}, ",0.0000");
     Formato(itens, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}, "###,###,##0.0000");
     Formato(itens, {"VALOR_UNITARIO"}, "###,##0.0000000");
+    Formato(itens, {"CUSTO_MEDIO"}, "###,##0.000000");
     Formato(itens, {"VALOR_UNITARIO_ITEM"}, ",0.0000000");
-    Formato(itens, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"}, ",0.00");
-    Formato(itens, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "ALIQUOTA_ICMS_ST_RETIDO",
-                    "ALIQUOTA_RED_ICMS_ST_RETIDO"},
+    Formato(itens, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM"},
+            ",0.00");
+    Formato(itens, {"VALOR_BASE_CIAP_BEM"}, ",0.000");
+    Formato(itens, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "CREDITO_PRESUMIDO_PIS_COFINS",
+                    "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
+                    "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+                    "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
+                    "DIFAL_ALIQUOTA_INTERESTADUAL", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"},
             "#0.00");
     Formato(itens, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}, "#0.0000");
+    // Boxes of a composed product are weighed in fractions; others are counted.
+    const auto* composicao = itens.FindField("POSSUI_COMPOSICAO");
+    Formato(itens, {"QUANTIDADE_CAIXA"}, composicao && composicao->AsInteger() != 0 ? ",0.00" : ",0");
 }
 
 bool PodeFocar(QWidget* w) { return w->isVisible() && w->isEnabled(); }
@@ -165,6 +182,7 @@ TAbasItensImpostos::TAbasItensImpostos(const ControlesItensImpostos& controles, 
     : Q_Item_Entrada(&BancoCompartilhado()),
       Q_Grid_Tributacao(&BancoCompartilhado()),
       Q_Outra_Tributacao(&BancoCompartilhado()),
+      Q_ItensOrdemCompraNota(&BancoCompartilhado()),
       c_(controles),
       detalhe_(detalhe)
 {
@@ -191,19 +209,36 @@ void TAbasItensImpostos::ConfiguraItens()
     registros::PreparaAtualizacaoItemEntrada(Upd_Item_Entrada);
     Q_Item_Entrada.UpdateObject = &Upd_Item_Entrada;
     Q_Item_Entrada.SetCachedUpdates(true);
-    Colunas(c_.grd_Itens, DS_Item_Entrada, kColunasItens);
+    MontaGradeItens();
     // The tick of each item, changed one at a time by a click (the grid itself stays read-only).
     if (GridColumn* selecao = c_.grd_Itens->Columns().ColumnByFieldName(QStringLiteral("SELECIONADO"))) {
         selecao->SetCheckBox(true);
         selecao->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
     }
 
-    Q_Item_Entrada.AfterOpen = FormataItens;
+    Q_Item_Entrada.AfterOpen = [this](DataSet& itens) {
+        FormataItens(itens);
+        AbreItensOrdemCompra();
+    };
+    // An expanded row would stay open under another item.
+    Q_Item_Entrada.BeforeScroll = [this](DataSet&) {
+        if (c_.grd_Itens->HasDetailLevel())
+            c_.grd_Itens->DetailLevel().FullCollapse();
+    };
+    Q_Item_Entrada.AfterScroll = [this](DataSet& item) {
+        if (vSelecao || !FormularioItem)
+            return;
+        const auto* codigo = item.FindField("CODIGO_MATERIAL_FORNECEDOR");
+        FormularioItem->MostraCodigoMaterialFornecedor(codigo ? codigo->AsString() : QString());
+    };
     Q_Item_Entrada.BeforeInsert = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.BeforeEdit = [this](DataSet&) { vSelecao = false; };
     Q_Item_Entrada.AfterInsert = [this](DataSet& item) {
-        if (FormularioItem)
-            PadroesNovoItem(item, ContextoDosItens(), *FormularioItem);
+        if (!FormularioItem)
+            return;
+        PadroesNovoItem(item, ContextoDosItens(), *FormularioItem);
+        // A new item's material is typed or looked up.
+        FormularioItem->TravaMaterial(false);
     };
     Q_Item_Entrada.AfterEdit = [this](DataSet& item) { PadroesItemEditado(item, ContextoDosItens()); };
     Q_Item_Entrada.BeforePost = [this](DataSet& item) {
@@ -231,6 +266,51 @@ void TAbasItensImpostos::ConfiguraItens()
         c_.b_MarcarTodos->setEnabled(!editando);
         c_.b_DesmarcarTodos->setEnabled(!editando);
     };
+}
+
+void TAbasItensImpostos::MontaGradeItens()
+{
+    DBGrid* grade = c_.grd_Itens;
+    grade->SetDataSource(&DS_Item_Entrada);
+    grade->SetReadOnly(true);
+    for (const BandaItens& banda : kBandasItens) {
+        const int primeira = grade->Columns().Count();
+        for (const ColunaItem& coluna : banda.colunas) {
+            GridColumn* c = grade->Columns().Add();
+            c->SetFieldName(QLatin1String(coluna.campo));
+            c->Title().SetCaption(QString::fromUtf8(coluna.titulo));
+        }
+        grade->Bands().Add(QString::fromUtf8(banda.banda), primeira, int(banda.colunas.size()));
+    }
+    grade->BandsChanged();
+    // The shipment note is shown only by a category that books returns by it.
+    if (GridColumn* remessa = grade->Columns().ColumnByFieldName(QStringLiteral("NOTA_REMESSA")))
+        remessa->SetVisible(false);
+
+    Q_ItensOrdemCompraNota.SQL().SetText(SQLItensOrdemCompraDaNota());
+    GridDetailLevel& nivel = grade->DetailLevel();
+    nivel.SetDataSource(&DS_ItensOrdemCompraNota);
+    nivel.SetLink(QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL"));
+    for (const ColunaItem& coluna : kColunasOrdemItem) {
+        GridColumn* c = nivel.Columns().Add();
+        c->SetFieldName(QLatin1String(coluna.campo));
+        c->Title().SetCaption(QString::fromUtf8(coluna.titulo));
+    }
+    // Closing a row's orders hides the order history of its item.
+    On(&nivel, &GridDetailLevel::Collapsed, [this](int) {
+        if (c_.b_Historico_OC)
+            c_.b_Historico_OC->setVisible(false);
+    });
+}
+
+void TAbasItensImpostos::AbreItensOrdemCompra()
+{
+    Q_ItensOrdemCompraNota.Close();
+    Q_ItensOrdemCompraNota.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        ->SetValue(Q_Item_Entrada.ParamByName(QStringLiteral("sequencial_nota_entrada"))->Value());
+    Q_ItensOrdemCompraNota.Open();
+    Formato(Q_ItensOrdemCompraNota, {"VALOR_UNITARIO", "VALOR_TOTAL"}, "#,###,###,##0.00");
+    Formato(Q_ItensOrdemCompraNota, {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"}, "#,###,###,##0.0000");
 }
 
 void TAbasItensImpostos::ConfiguraTributacao()
@@ -312,6 +392,13 @@ void TAbasItensImpostos::Liga()
             b_modifica_tributacaoClick();
     });
     On(c_.SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+    OnEvent(c_.Edit1, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || !c_.SpeedButton1->isEnabled())
+            return false;
+        c_.SpeedButton1->click();
+        return true;
+    });
+    On(c_.grd_Tributacao, &QAbstractItemView::clicked, [this] { view_TributacaoCellClick(); });
     MenuDaGrade(c_.grd_Itens, "PopupMenuItens",
                 {{"Adiciona2", "Adiciona", QKeySequence(Qt::Key_Insert), c_.b_add_item},
                  {"Modifica2", "Modifica", QKeySequence(Qt::Key_Return), c_.b_modifica_item},
@@ -410,6 +497,9 @@ void TAbasItensImpostos::b_modifica_itemClick()
         return;
     if (Q_Item_Entrada.IsEmpty())
         platform::Abort();
+    // The material of a stored item stays; its warehouse may change.
+    Q_Item_Entrada.FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
+    FormularioItem->TravaMaterial(true);
     NotaImportadaXML = false;
     FormularioItem->AlteraRegistro(Q_Item_Entrada);
     AbreItens();
@@ -475,6 +565,8 @@ void TAbasItensImpostos::GeraTributacaoAusente() { GeraTributacao(Chave(), false
 void TAbasItensImpostos::AtualizaAba(const QString& aba)
 {
     if (aba == u"TabSheetItens") {
+        if (GridColumn* remessa = c_.grd_Itens->Columns().ColumnByFieldName(QStringLiteral("NOTA_REMESSA")))
+            remessa->SetVisible(detalhe_.ContextoItem().realizaApontamentoRetornoNotaRemessa == 1);
         AbreItens();
         return;
     }
@@ -566,6 +658,25 @@ void TAbasItensImpostos::Edit1Exit()
     }
     c_.Label32->setText(v.nome);
     AbreTributacao();
+}
+
+void TAbasItensImpostos::view_TributacaoCellClick()
+{
+    if (!Q_Grid_Tributacao.Active() || Q_Grid_Tributacao.IsEmpty())
+        return;
+    const auto* natureza = Q_Grid_Tributacao.FieldByName("CODIGO_NATUREZA_OPERACAO");
+    if (natureza->IsNull())
+        return;
+    const QString texto = c_.Edit1->currentText().trimmed();
+    const std::optional<platform::Decimal> caixa = platform::Decimal::TryParse(texto.isEmpty() ? QStringLiteral("0") : texto);
+    if (caixa && *caixa == natureza->AsDecimal())
+        return;
+    // Choosing a line of another nature shows it without checking it.
+    c_.Edit1->setCurrentText(natureza->AsString());
+    naturezaVerificada_ = natureza->AsString();
+    c_.Label32->setText(RetornaValorCampo(QStringLiteral("KORVA_MAT.Natureza_Operacao"), QStringLiteral("Nome"),
+                                          QStringLiteral("Codigo_Natureza_Operacao"), {}, natureza->Value())
+                            .toString());
 }
 
 void TAbasItensImpostos::b_gera_tributacaoClick()

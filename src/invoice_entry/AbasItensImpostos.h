@@ -39,6 +39,7 @@ struct ControlesItensImpostos {
     QToolButton* b_exclui_item = nullptr;
     QToolButton* b_MarcarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
+    QToolButton* b_Historico_OC = nullptr;
     QComboBox* cbCampoPesq = nullptr;
     QLineEdit* edtPesq = nullptr;
     QComboBox* Edit1 = nullptr;
@@ -102,6 +103,9 @@ public:
     platform::db::DataSource DS_Item_Entrada{&Q_Item_Entrada};
     platform::db::DataSource ds_grid_tributacao{&Q_Grid_Tributacao};
     platform::db::DataSource DS_Outra_Tributacao{&Q_Outra_Tributacao};
+    // The order items of the invoice's materials, under their items in the grid.
+    platform::db::Query Q_ItensOrdemCompraNota;
+    platform::db::DataSource DS_ItensOrdemCompraNota{&Q_ItensOrdemCompraNota};
     platform::db::UpdateSQL Upd_Item_Entrada;
     platform::db::UpdateSQL UpdateSQL1;
     platform::db::UpdateSQL Upd_Outra_Tributacao;
@@ -134,6 +138,8 @@ public:
 
     void AtualizaTributacao();
     void Edit1Exit();
+    // A line of another nature: the box and the name take it, unchecked.
+    void view_TributacaoCellClick();
     void b_gera_tributacaoClick();
     void b_adiciona_tributacaoClick();
     void b_exclui_tributacaoClick();
@@ -155,6 +161,8 @@ private:
     bool EhColunaSelecao(const QModelIndex& Celula) const;
     void Liga();
     void ConfiguraItens();
+    void MontaGradeItens();
+    void AbreItensOrdemCompra();
     void ConfiguraTributacao();
     ContextoItens ContextoDosItens();
     QVariant Chave();

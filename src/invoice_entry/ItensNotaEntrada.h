@@ -33,6 +33,18 @@ struct AcoesItens {
     std::function<void(platform::db::DataSet& cabecalho)> GravaCabecalho;
 };
 
+// The invoice's items (parameter sequencial_nota_entrada) with what the
+// grid and the item form show of them: the supplier's product code (the one
+// stored, else the highest the supplier has for the material), names and
+// descriptions, header amounts, the bulletin's order, the books' exempt and
+// other amounts and PIS/COFINS credit parts, the average cost. Columns the
+// table also stores come first where the query gives their value.
+QString SQLItensDaNota();
+
+// The purchase-order items of every material on the orders the invoice
+// (:SEQUENCIAL_NOTA_ENTRADA) delivers: the second level of the items grid.
+QString SQLItensOrdemCompraDaNota();
+
 // AfterInsert: the defaults of a new item, copying the nature of operation
 // and ICMS CST of the invoice's item of highest key.
 void PadroesNovoItem(platform::db::DataSet& item, const ContextoItens& contexto,

@@ -746,6 +746,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasItensImpostos()
     c.b_exclui_item = ui_->b_exclui_item;
     c.b_MarcarTodos = ui_->b_MarcarTodos;
     c.b_DesmarcarTodos = ui_->b_DesmarcarTodos;
+    c.b_Historico_OC = ui_->b_Historico_OC;
     c.cbCampoPesq = ui_->cbCampoPesq;
     c.edtPesq = ui_->edtPesq;
     c.Edit1 = ui_->Edit1;

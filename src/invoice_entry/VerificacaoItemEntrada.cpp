@@ -79,6 +79,48 @@ QVariant LinhaSituacaoIcms(const QVariant& cst, const char* coluna)
                          {{"CST", cst}});
 }
 
+// The aggregate asset the item form chose (by its id): its code and name.
+void MostraAgregado(DataSet& item)
+{
+    const auto* id = item.FindField("ID_AGREGADO");
+    auto* codigo = item.FindField("CODIGO_AGREGADO");
+    auto* descricao = item.FindField("DESC_AGREGADO");
+    if (!id || !codigo || !descricao)
+        return;
+    if (id->IsNull()) {
+        codigo->Clear();
+        descricao->SetAsString(QString());
+        return;
+    }
+    const auto bem = korva::sql::Abre(QStringLiteral("SELECT CODIGO_BEM, DESCRICAO FROM KORVA_FIS.BEM WHERE ID_BEM = :ID_BEM"),
+                                      {{"ID_BEM", id->Value()}});
+    if (bem->IsEmpty())
+        return;
+    codigo->SetValue(bem->FieldByName("CODIGO_BEM")->Value());
+    descricao->SetValue(bem->FieldByName("DESCRICAO")->Value());
+}
+
+// The asset's brand and model typed by code become their ids (the model
+// within the brand).
+void DefineMarcaModeloBem(DataSet& item)
+{
+    const auto* marca = item.FindField("CODIGO_MARCA_BEM");
+    if (marca && !marca->IsNull())
+        F(item, "ID_MARCA_BEM")
+            ->SetValue(RetornaValorCampo(QStringLiteral("KORVA_FIS.MARCA_BEM"), QStringLiteral("ID_MARCA_BEM"),
+                                         QStringLiteral("CODIGO_MARCA_BEM"), {}, marca->Value()));
+    const auto* modelo = item.FindField("CODIGO_MODELO_BEM");
+    if (modelo && !modelo->IsNull())
+        F(item, "ID_MODELO_BEM")
+            ->SetValue(RetornaValorCampo(QStringLiteral("KORVA_FIS.MODELO_BEM"), QStringLiteral("ID_MODELO_BEM"),
+                                         QStringLiteral("CODIGO_MODELO_BEM"),
+                                         F(item, "ID_MARCA_BEM")->IsNull()
+                                             ? QStringLiteral("ID_MARCA_BEM IS NULL")
+                                             : QStringLiteral("ID_MARCA_BEM = %1")
+                                                   .arg(F(item, "ID_MARCA_BEM")->AsLargeInt()),
+                                         modelo->Value()));
+}
+
 }  // namespace
 
 void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, FormularioItemEntrada& f)
@@ -135,6 +177,7 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
     if ((c.objetoCustoItemNotaEntrada == 1 || (aplicacaoDireta && aplicacaoDireta->AsInteger() == 1))
         && c.VerificaRateioItem && !c.VerificaRateioItem())
         platform::Abort();
+    MostraAgregado(item);
     if (c.importacao == 1)
         ChecaImportacao(item, c, f);
     if (Num(item, "VALOR_UNITARIO") < 0)
@@ -283,6 +326,18 @@ void BeforePostItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formular
         } else {
             Recusa(c, false, QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"));
         }
+    }
+
+    DefineMarcaModeloBem(item);
+    if (f.ControlePatrimonial() == 1) {
+        const auto* categoria = item.FindField("ID_CATEGORIA_BEM");
+        auto* calcula = item.FindField("CALCULAR_DEPRECIACAO");
+        if (categoria && calcula && !categoria->IsNull())
+            calcula->SetValue(RetornaValorCampo(QStringLiteral("korva_fis.categoria"),
+                                                QStringLiteral("calcular_depreciacao"), QStringLiteral("id_categoria"),
+                                                {}, categoria->Value()));
+        if (Num(item, "GERAR_CIAP_BEM") == 0)
+            F(item, "VALOR_BASE_CIAP_BEM")->SetAsInteger(0);
     }
 
     if (c.ressarcimentoSt == 0) {

@@ -489,6 +489,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TravaMaterial(bool Trava)
     b_fornecedor->setEnabled(!Trava);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraCodigoMaterialFornecedor(const QString& Codigo)
+{
+    ui_->Edit1->setText(Codigo);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::FocaCampo(CampoItem campo)
 {
     QWidget* alvo = nullptr;

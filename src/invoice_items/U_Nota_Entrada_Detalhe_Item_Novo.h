@@ -56,6 +56,7 @@ public:
     platform::Decimal TotalLote(const QVariant& SequencialItemEntrada) override;
     void HabilitaDescontoItem(bool Habilita) override;
     void TravaMaterial(bool Trava) override;
+    void MostraCodigoMaterialFornecedor(const QString& Codigo) override;
     void FocaCampo(korva::itens_entrada::CampoItem campo) override;
     void ValorUnitario() override;
     void VerificaSituacao(const QString& Icms, const QString& Ipi, const QString& PisCofins) override;

@@ -45,6 +45,9 @@ struct FormularioItemTeste : korva::itens_entrada::FormularioItemEntrada {
         chamadas << QStringLiteral("HabilitaDescontoItem %1").arg(habilita);
     }
     void TravaMaterial(bool trava) override { chamadas << QStringLiteral("TravaMaterial %1").arg(trava); }
+    // What the form's supplier-code edit shows.
+    QString codigoMaterialFornecedor;
+    void MostraCodigoMaterialFornecedor(const QString& codigo) override { codigoMaterialFornecedor = codigo; }
     void VerificaSituacao(const QString&, const QString&, const QString&) override
     {
         chamadas << QStringLiteral("VerificaSituacao");

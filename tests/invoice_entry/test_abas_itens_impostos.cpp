@@ -8,12 +8,16 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
+#include "platform/ui/data/GridDetailLevel.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -374,7 +378,7 @@ TEST_F(AbasItensImpostosTest, MenusDasGradesClicamOsBotoes)
     ScriptedDialogs dialogos;
     Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         d.findChild<QAction*>("Modifica2")->trigger();
-        EXPECT_EQ(formulario_.chamadas, QStringList{"AlteraRegistro"});
+        EXPECT_EQ(formulario_.chamadas, (QStringList{"TravaMaterial 1", "AlteraRegistro"}));
         // An automatic line cannot be deleted: the popup item does nothing.
         d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
         d.ItensImpostos->AtualizaTributacao();
@@ -449,4 +453,93 @@ TEST_F(AbasItensImpostosTest, UmItemMarcadoNaGradeEOUnicoExcluido)
                     "WHERE sequencial_nota_entrada = 70"),
               "1");
     EXPECT_EQ(formulario_.chamadas, QStringList{"ExcluirCiapItem 2"});
+}
+
+TEST_F(AbasItensImpostosTest, GradeEmBandasComAsOrdensDoItemEOCodigoDoFornecedorNoFormulario)
+{
+    Executa(R"SQL(
+UPDATE korva_mat.item_entrada SET codigo_material = 10, codigo_material_fornecedor = 'FORN-2'
+ WHERE sequencial_item_entrada = 2;
+INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material)
+    VALUES (100, 'M9', 9);
+INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, ano_ordem_compra,
+    numero_ordem_compra) VALUES (1, 70, 2026, 7);
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,
+    quantidade_recebida, valor_unitario, valor_total) VALUES (31, 2026, 7, 9, 10, 4, 10, 100), (32, 2026, 7, 9, 5, 0, 10, 50);
+)SQL");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.Controle<DBGrid>("grd_Itens");
+        auto& itens = d.ItensImpostos->Q_Item_Entrada;
+        QStringList bandas;
+        for (int b = 0; b < grade->Bands().Count(); ++b)
+            bandas << grade->Bands().Caption(b);
+        EXPECT_EQ(bandas, (QStringList{"Produto", "ICMS", "ST", "IPI", "DIFAL", "PIS/PASEP", "COFINS"}));
+        EXPECT_EQ(grade->Bands().BandOfColumn(grade->Columns().ColumnByFieldName("VALOR_IPI_NFE")->Index()),
+                  bandas.indexOf("IPI"));
+        EXPECT_FALSE(grade->Columns().ColumnByFieldName("NOTA_REMESSA")->Visible())
+            << "the category books no return by shipment note";
+
+        // Moving through the items shows each one's supplier code in the item form.
+        itens.Next();
+        EXPECT_EQ(formulario_.codigoMaterialFornecedor, "FORN-2");
+        itens.First();
+        EXPECT_EQ(formulario_.codigoMaterialFornecedor, "M9") << "none stored: the supplier's code of the material";
+
+        // The second level: the order items of the material, under its item only.
+        auto& nivel = grade->DetailLevel();
+        EXPECT_EQ(nivel.ChildRowCount(0), 2);
+        EXPECT_EQ(nivel.ChildRowCount(1), 0);
+        auto* historico = d.Controle<QToolButton>("b_Historico_OC");
+        EXPECT_FALSE(historico->isHidden());
+        ASSERT_TRUE(nivel.Expand(0));
+        nivel.Collapse(0);
+        EXPECT_TRUE(historico->isHidden()) << "closing the row hides the order history";
+        // A move collapses what was open.
+        ASSERT_TRUE(nivel.Expand(0));
+        itens.Next();
+        EXPECT_FALSE(nivel.Expanded(0));
+
+        // Modifying keeps the stored item's material.
+        formulario_.aoAbrir = [](platform::db::DataSet& item) {
+            EXPECT_TRUE(item.FieldByName("CODIGO_MATERIAL")->ReadOnly);
+            item.Cancel();
+        };
+        Clica(d, "b_modifica_item");
+        EXPECT_TRUE(formulario_.chamadas.contains("TravaMaterial 1"));
+    });
+}
+
+TEST_F(AbasItensImpostosTest, LinhaDeOutraNaturezaEscolhidaNaGradeSemVerificacaoEF3AbreAPesquisa)
+{
+    // The invoice's ICMS line, and a line of a nature from outside the state,
+    // which the check would refuse.
+    Executa("INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) "
+            "VALUES (899, 70, 1, 1, 1101, 150, 'A'), (900, 70, 2, 2, 2101, 10, 'M')");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        auto& linhas = d.ItensImpostos->Q_Grid_Tributacao;
+        auto* natureza = d.Controle<QComboBox>("Edit1");
+        ASSERT_EQ(natureza->currentText(), "1101");
+        ASSERT_TRUE(linhas.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 900, {}));
+        const QStringList antes = dialogos->Texts();
+        auto* grade = d.Controle<DBGrid>("grd_Tributacao");
+        emit grade->clicked(grade->model()->index(linhas.RecNo() - 1, 0));
+        EXPECT_EQ(natureza->currentText(), "2101");
+        EXPECT_EQ(d.Controle<QLabel>("Label32")->text(), "Compra para industrialização fora do estado");
+        EXPECT_EQ(dialogos->Texts(), antes) << "choosing a line checks nothing";
+        EXPECT_FALSE(d.encontrouDivergencia);
+
+        // F3 in the nature box opens the nature lookup.
+        bool pesquisou = false;
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5&) {
+            pesquisou = true;
+            return mrCancel;
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(natureza, &f3);
+        EXPECT_TRUE(pesquisou);
+    });
 }

@@ -334,3 +334,101 @@ TEST(DataEntradaNotaEntrada, BloqueadaQuandoOCustoComecaDepois)
     EXPECT_FALSE(DataEntradaBloqueada(QVariant(), entrada));
     EXPECT_FALSE(DataEntradaBloqueada(QDate(2026, 3, 2), QVariant()));
 }
+
+// What the items query adds to each stored item, for the grid and the item
+// form: one case per computed column whose source is set up here.
+TEST_F(ItensTest, ItensDaNotaTrazemCodigoDoFornecedorBoletimLivrosECustoMedio)
+{
+    Executa(R"SQL(
+TRUNCATE korva_ven.boletim_ocorrencia_dev, korva_ven.boletim_ocorrencia_dev_item, korva_ven.container_produto,
+         korva_mat.material_fornecedor, korva_mat.item_entrada_processo, korva_mat.nota_entrada_custo;
+INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (0, 'Sem almoxarifado', 1);
+INSERT INTO korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES
+    (100, 'A-1', 9), (100, 'B-7', 9), (200, 'Z-9', 9), (100, 'C-1', 10);
+INSERT INTO korva_ven.pedido (sequencial_pedido, numero_pedido) VALUES (91500, '4521'), (91501, '4522');
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, descricao_faturamento, descricao_exportacao) VALUES
+    (900, 9, 'Sal faturado', 'Coarse salt'), (901, 10, 'Embalagem faturada', 'Plastic wrap');
+INSERT INTO korva_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_compoe, quantidade)
+    VALUES (1, 900, 901, 1);
+INSERT INTO korva_ven.container_produto (id_container_produto, sequencial_pedido, sequencial_produto)
+    VALUES (1, 91500, 900);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, sequencial_nota_entrada)
+    VALUES (1, 91500, 'I', 60), (2, 91501, 'P', 60);
+INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto)
+    VALUES (1, 1, 900), (2, 2, 901);
+INSERT INTO korva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo, valor)
+    VALUES (1, 1, 'P', 10.50), (2, 1, 'P', 2), (3, 1, 'A', 4);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (91077, 1234);
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor)
+    VALUES (5, 60, 3110, 10), (4, 60, 2110, 10);
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, permitir_aliquotas_diversas)
+    VALUES (950, 'INSS serviços', 1) ON CONFLICT DO NOTHING;
+)SQL");
+    GravaItem(60, 1, "100",
+              "quantidade = 10, valor_unitario = 2, sequencial_nota_saida = 91077, diferencial_aliquota = 6, "
+              "aliquota_icms_interno = 18, credita_pis = 1, base_calculo_pis = 100, valor_pis_nfe = 1.65, "
+              "codigo_tipo_imposto = 950");
+    GravaItem(60, 2, "50",
+              "codigo_material = 10, codigo_situacao_tributaria = '040', codigo_material_fornecedor = 'XML-10', "
+              "diferencial_aliquota = 6, aliquota_icms_interno = 18, aliquota_estado_origem = 7");
+    GravaItem(60, 3, "30", "codigo_almoxarifado = 0");
+    // The average cost counts the company's other entries, not a cancelled one.
+    GravaNota(61);
+    GravaNota(62);
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 62");
+    GravaItem(61, 11, "120", "quantidade = 30, valor_unitario = 4");
+    GravaItem(62, 12, "100", "quantidade = 100, valor_unitario = 100");
+
+    platform::db::Query itens(&Data_Base());
+    itens.SQL().SetText(SQLItensDaNota());
+    itens.ParamByName(QStringLiteral("sequencial_nota_entrada"))->SetAsInteger(60);
+    itens.Open();
+    ASSERT_EQ(itens.RecordCount(), 2) << "an item without warehouse is not listed";
+
+    struct Caso {
+        int item;
+        const char* campo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {1, "CODIGO_MATERIAL_FORNECEDOR", "B-7"},  // the supplier's highest code, not another supplier's
+        {2, "CODIGO_MATERIAL_FORNECEDOR", "XML-10"},  // the one the item stores wins
+        {1, "NOME_MATERIAL", "Coarse salt"},  // the order ships the product in a container
+        {2, "NOME_MATERIAL", "Embalagem faturada"},
+        {1, "DESC_BOLETIM", "Pedido: 4521 - Integral"},
+        {2, "DESC_BOLETIM", "Pedido: 4522 - Parcial"},
+        {1, "MATERIAL", "000009 - Sal grosso"},
+        {1, "ALMOXARIFADO", "0001 - Central"},
+        {1, "PREV_VALOR_PROCESSO_PRINCIPAL", "12.5"},
+        {1, "PREV_VALOR_PROCESSO_ADICIONAL", "4"},
+        {2, "PREV_VALOR_PROCESSO_PRINCIPAL", "0"},
+        {1, "NOTA_REMESSA", "1234"},
+        {1, "CODIGO_CONTA_CONTABIL", "2110"},  // the first cost row of the invoice
+        {1, "ALIQUOTAESTADOORIGEM", "12"},
+        {2, "ALIQUOTAESTADOORIGEM", ""},  // the origin rate is stored
+        {1, "VALOR_ICMS_ISENTAS", "0"},
+        {2, "VALOR_ICMS_ISENTAS", "50"},
+        {2, "VALOR_ICMS_OUTRAS", "0"},
+        {1, "BASE_CREDITO_PIS", "100"},
+        {1, "VALOR_CREDITO_PIS", "1.65"},
+        {2, "VALOR_CREDITO_PIS", "0"},
+        {1, "POSSUI_COMPOSICAO", "1"},
+        {2, "POSSUI_COMPOSICAO", "0"},
+        {1, "CUSTO_MEDIO", "3.5"},  // (10 × 2 + 30 × 4) / 40
+        {1, "PERMITIR_ALIQUOTAS_DIVERSAS", "1"},
+        {1, "TOTAL_PRODUTOS_NOTA", "150"},
+        {1, "CODIGO_FORNECEDOR", "100"},
+        {1, "CODIGO_EMPRESA", "1"},
+        {1, "SELECIONADO", "0"},
+        {1, "LIBERADO_VALOR_ICMS_NFE1", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " of item " + std::to_string(c.item));
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), c.item, {}));
+        const auto* campo = itens.FieldByName(QLatin1String(c.campo));
+        const QString texto = platform::db::IsNumeric(campo->DataType()) && !campo->IsNull()
+                                  ? campo->AsDecimal().Normalized().ToString()
+                                  : campo->AsString();
+        EXPECT_EQ(texto, QString::fromUtf8(c.esperado));
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/invoice_entry/ItensNotaEntrada.h"
 #include "src/invoice_entry/VerificacaoItemEntrada.h"
 
 #include <functional>
@@ -276,4 +277,55 @@ TEST_F(VerificacaoItemTest, QuantidadeDosLotesConfereExataComADaNota)
             EXPECT_EQ(dialogos->Texts(), QStringList{"Quantidade da Nota divergente da Quantidade do Lote!"});
         }
     }
+}
+
+// The asset data the item form leaves as codes and ids reach the item whole
+// before the save: brand and model ids (the model within its brand), the
+// category's depreciation switch, no CIAP base without CIAP, and the
+// aggregate asset's code and name.
+TEST_F(VerificacaoItemTest, DadosDoBemCompletadosAntesDeGravar)
+{
+    Executa(R"SQL(
+TRUNCATE korva_fis.modelo_bem, korva_fis.marca_bem CASCADE;
+INSERT INTO korva_fis.marca_bem (id_marca_bem, codigo_marca_bem) VALUES (1, 'MARCA-A'), (2, 'MARCA-B');
+INSERT INTO korva_fis.modelo_bem (id_modelo_bem, codigo_modelo_bem, id_marca_bem) VALUES (10, 'MOD-1', 1), (11, 'MOD-1', 2);
+INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao) VALUES (5, 'Máquinas', 0), (6, 'Veículos', 1)
+    ON CONFLICT DO NOTHING;
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (100, 777, 'Torno') ON CONFLICT DO NOTHING;
+UPDATE korva_mat.item_entrada SET id_categoria_bem = 6, id_marca_bem = 1, id_modelo_bem = 10, gerar_ciap_bem = 0,
+       valor_base_ciap_bem = 50
+ WHERE sequencial_item_entrada = 1;
+)SQL");
+    platform::db::Query item(&Data_Base());
+    item.SQL().SetText(SQLItensDaNota());
+    item.ParamByName(QStringLiteral("sequencial_nota_entrada"))->SetAsInteger(30);
+    item.SetCachedUpdates(true);
+    item.Open();
+    ASSERT_EQ(item.FieldByName("CALCULAR_DEPRECIACAO")->AsInteger(), 1);
+    item.Edit();
+    // What the clerk chose in the form's asset tab.
+    item.FieldByName("CODIGO_MARCA_BEM")->SetAsString("MARCA-B");
+    item.FieldByName("CODIGO_MODELO_BEM")->SetAsString("MOD-1");
+    item.FieldByName("ID_CATEGORIA_BEM")->SetAsInteger(5);
+    item.FieldByName("ID_AGREGADO")->SetAsInteger(100);
+    formulario_.controlePatrimonial = 1;
+    ScriptedDialogs dialogos;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(" | ").toStdString();
+    EXPECT_EQ(item.FieldByName("ID_MARCA_BEM")->AsInteger(), 2);
+    EXPECT_EQ(item.FieldByName("ID_MODELO_BEM")->AsInteger(), 11) << "the model of the chosen brand";
+    EXPECT_EQ(item.FieldByName("CALCULAR_DEPRECIACAO")->AsInteger(), 0);
+    EXPECT_EQ(item.FieldByName("VALOR_BASE_CIAP_BEM")->AsDecimal(), Dec("0"));
+    EXPECT_EQ(item.FieldByName("CODIGO_AGREGADO")->AsInteger(), 777);
+    EXPECT_EQ(item.FieldByName("DESC_AGREGADO")->AsString(), "Torno");
+
+    // Without an aggregate the name goes too; an asset control off leaves
+    // the CIAP base as typed.
+    item.FieldByName("ID_AGREGADO")->Clear();
+    item.FieldByName("VALOR_BASE_CIAP_BEM")->SetAsInteger(50);
+    formulario_.controlePatrimonial = 0;
+    VerificaItemEntrada(item, contexto_, formulario_);
+    EXPECT_TRUE(item.FieldByName("CODIGO_AGREGADO")->IsNull());
+    EXPECT_EQ(item.FieldByName("DESC_AGREGADO")->AsString(), "");
+    EXPECT_EQ(item.FieldByName("VALOR_BASE_CIAP_BEM")->AsDecimal(), Dec("50"));
 }

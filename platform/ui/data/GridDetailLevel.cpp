@@ -169,6 +169,7 @@ void GridDetailLevel::Collapse(int row)
     views_.erase(it);
     grid_.verticalHeader()->resizeSection(row, RowHeight());
     Place();
+    emit Collapsed(row);
 }
 
 void GridDetailLevel::Toggle(int row)

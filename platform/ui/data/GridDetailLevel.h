@@ -58,6 +58,10 @@ public:
     // Places the child views under their rows (after a scroll or a resize).
     void Place();
 
+signals:
+    // An expanded row was collapsed (by its mark, a key or the program).
+    void Collapsed(int row);
+
 private:
     class Filter;
     QTableView* MakeView(int row);

@@ -64,6 +64,8 @@ public:
     virtual void HabilitaDescontoItem(bool Habilita) = 0;
     // The material of a saved item cannot be changed (purchases by grid).
     virtual void TravaMaterial(bool Trava) = 0;
+    // The supplier's product code of the item the register's grid is on.
+    virtual void MostraCodigoMaterialFornecedor(const QString& Codigo) = 0;
 
     // Brings a field into view and focuses it (its tab first).
     virtual void FocaCampo(CampoItem campo) = 0;
