@@ -23,6 +23,7 @@
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
@@ -899,6 +900,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    Q_EspecieSerie.SetDatabase(&korva::BancoCompartilhado());
+    Q_EspecieSerie.SQL().SetText(SQLEspecieSerie());
+    ui_->DBEdit3->OnExit = [this] { DBEdit3Exit(); };
     On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
     // The same lookup beside the reception shown over the reception comparison.
     On(ui_->SpeedButton5, &QToolButton::clicked, [this] { SpeedButton7Click(); });
@@ -1103,6 +1107,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // An approval awaited locks the window from the start, once the screen
     // state of the situation is in place.
     verificaWorkflow();
+    AbreEspecieSerie();
     AbaAnexos->Abre();
     AbaDocumentos->Abre();
     AbreFinanceiro();
@@ -1112,7 +1117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Invoices->Abre();
     HabilitaHistoricoOC();
     Boletins->Abre();
-    Boletins->AjustaRegraFinanceira();
+    Boletins->HabilitaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1687,7 +1692,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
     const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
     const QString sql =
         QStringLiteral(R"SQL(SELECT N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
-       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"
+       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%4
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
@@ -1698,7 +1703,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
                                   : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
                  parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
                  parceiroCliente_ ? QStringLiteral("NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)")
-                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"));
+                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"),
+                 parceiroCliente_ ? QString() : QStringLiteral(", NVL(F.CGC, C.CGC) \"CGC\""));
     const QVariant chave = F_PesquisaGlobal5->Open(
         sql, {{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA")->Value()}, {QStringLiteral("PARCEIRO"), Campo(coluna)->Value()}},
         5, 1, 1, pgWordSearch, {});
@@ -1828,11 +1834,26 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaAbaEnergia()
     MostraAba(PageControl2, "tbsEnergia", AplicaModeloEnergia(*cabecalho_));
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreEspecieSerie()
+{
+    Q_EspecieSerie.Close();
+    Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO"))->SetValue(Campo("CODIGO_MODELO_DOCUMENTO")->AsString());
+    Q_EspecieSerie.Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit()
+{
+    if (!Q_EspecieSerie.Active() || Q_EspecieSerie.IsEmpty())
+        return;
+    FormataSerie(*cabecalho_, Q_EspecieSerie.FieldByName(QStringLiteral("FORMATO_SERIE"))->AsString());
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 {
     const ResultadoModelo r = AplicaModeloDocumento(*cabecalho_, v_codigo_modelo_documento_old, Categoria.nfeEstorno);
     if (!r.encontrado)
         return;
+    AbreEspecieSerie();
     HabilitaAbaEnergia();
     ExibeChaveAcesso();
     if (r.mudou) {
