@@ -281,6 +281,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     ui_->grd_Conferencia->SetDataSource(&Conferencia.DS_Compra);
     ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
     ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
+    TConferenciaNotaEntrada::MontaColunasResolvidas(*ui_->grd_DivergenciasResolvidas);
     ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
     TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica);
     ui_->view_RecepcaoFisica->DetailLevel().SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
@@ -297,6 +298,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
             ui_->b_EnviarAnalise->setText(Situacao() == u'O' ? QStringLiteral("Desfazer Envio")
                                                              : QStringLiteral("Enviar para Análise"));
         }
+        if (aba == TConferenciaNotaEntrada::DivergenciasResolvidas)
+            ui_->grd_DivergenciasResolvidas->resizeColumnsToContents();
     });
     // Entering the tab reopens its datasets, after the items' and taxes' own work.
     Ganchos.AtualizaAba = [this, anterior = Ganchos.AtualizaAba](const QString& aba) {

@@ -117,6 +117,15 @@ TEST_F(ConferenciaTest, ComConsoleSeparaAsDivergenciasEmResolucaoEResolvidas)
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("TIPO_DIVERGENCIA")->AsString(),
                   "Nota Entrada x Ordem Compra");
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("OCORRENCIA")->AsString(), "Devolver");
+        auto* resolvidas = d.Controle<DBGrid>("grd_DivergenciasResolvidas");
+        QStringList bandas;
+        for (int i = 0; i < resolvidas->Bands().Count(); ++i)
+            bandas << resolvidas->Bands().Caption(i);
+        EXPECT_EQ(bandas, QStringList({"Divergência", "Ocorrência de Resolução", "Criação", "Aprovação"}));
+        const int ocorrencia = resolvidas->Columns().ColumnByFieldName("OCORRENCIA")->Index();
+        EXPECT_EQ(resolvidas->Bands().Caption(resolvidas->Bands().BandOfColumn(ocorrencia)), "Ocorrência de Resolução");
+        ASSERT_NE(resolvidas->Model()->ColumnField(ocorrencia), nullptr);
+        EXPECT_EQ(resolvidas->Model()->ColumnField(ocorrencia)->FieldName().toUpper(), "OCORRENCIA");
     });
 }
 
