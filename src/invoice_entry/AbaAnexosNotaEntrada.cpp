@@ -75,6 +75,9 @@ AbaAnexosNotaEntrada::AbaAnexosNotaEntrada(QWidget& Janela, DetalheDasAbas& Deta
         if (indice.column() == kColunaArquivo)
             AbreAtual();
     });
+    controles_.adiciona->setToolTip(QStringLiteral("Adiciona Anexo"));
+    controles_.modifica->setToolTip(QStringLiteral("Modifica Anexo"));
+    controles_.exclui->setToolTip(QStringLiteral("Exclui Anexo"));
     platform::ui::On(controles_.adiciona, &QToolButton::clicked, [this] { Adiciona(); });
     platform::ui::On(controles_.modifica, &QToolButton::clicked, [this] { Modifica(); });
     platform::ui::On(controles_.exclui, &QToolButton::clicked, [this] { Exclui(); });

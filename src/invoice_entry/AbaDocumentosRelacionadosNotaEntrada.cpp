@@ -5,13 +5,16 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/invoice/VinculosNotaEntrada.h"
 #include "src/records/tabela/ComandoRegistro.h"
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QToolButton>
 
 using platform::db::DataSet;
@@ -21,18 +24,27 @@ namespace korva::nota_entrada {
 namespace {
 
 const std::pair<const char*, const char*> kColunas[] = {
-    {"TIPO", "Tipo"},
+    {"VALOR_RATEIO", "Rateio"},
     {"ESPECIE", "Espécie"},
     {"SERIE", "Série"},
-    {"NUMERO_DOCUMENTO", "Número"},
+    {"NUMERO_DOCUMENTO", "Documento"},
     {"DATA_ENTRADA", "Data Entrada"},
     {"DATA_EMISSAO", "Data Emissão"},
     {"CLIENTE_FORNECEDOR", "Cliente/Fornecedor"},
-    {"VALOR_TOTAL", "Valor Total"},
+    {"VALOR_TOTAL", "Valor Documento"},
     {"VALOR_FRETE", "Valor Frete"},
-    {"VALOR_RATEIO", "Rateio"},
-    {"CHAVE_ACESSO", "Chave de Acesso"},
+    {"SEQUENCIAL_ROMANEIO", "Romaneio"},
 };
+
+// The grid's menu: each item clicks its button, so a disabled button does nothing.
+void ItemDoMenu(platform::ui::DBGrid* grade, const QString& texto, const QKeySequence& atalho, QToolButton* botao)
+{
+    auto* item = new QAction(texto, grade);
+    item->setShortcut(atalho);
+    item->setShortcutContext(Qt::WidgetShortcut);
+    grade->addAction(item);
+    platform::ui::On(item, &QAction::triggered, [botao] { botao->click(); });
+}
 
 // The 44 digits of an NF-e/CT-e access key in groups; saved as digits only.
 const char kMascaraChaveAcesso[] = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
@@ -62,7 +74,17 @@ AbaDocumentosRelacionadosNotaEntrada::AbaDocumentosRelacionadosNotaEntrada(QWidg
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    for (const char* soma : {"VALOR_RATEIO", "VALOR_TOTAL", "VALOR_FRETE"})
+        grade->Footer().SetAggregate(QLatin1String(soma), platform::ui::GridFooter::Aggregate::Sum);
     platform::ui::On(grade, &QAbstractItemView::doubleClicked, [this](const QModelIndex&) { controles_.modifica->click(); });
+    // "Modifica" of the menu starts a new document too, as the list's add does.
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ItemDoMenu(grade, QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert), controles_.adiciona);
+    ItemDoMenu(grade, QStringLiteral("Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return), controles_.adiciona);
+    ItemDoMenu(grade, QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), controles_.exclui);
+    controles_.adiciona->setToolTip(QStringLiteral("Adiciona registro "));
+    controles_.modifica->setToolTip(QStringLiteral("Modifica registro "));
+    controles_.exclui->setToolTip(QStringLiteral("Exclui registro "));
     platform::ui::On(controles_.adiciona, &QToolButton::clicked, [this] { Adiciona(); });
     platform::ui::On(controles_.modifica, &QToolButton::clicked, [this] { Modifica(); });
     platform::ui::On(controles_.exclui, &QToolButton::clicked, [this] { Exclui(); });

@@ -280,6 +280,13 @@ void TGrupoBoletimOcorrencia::AjustaRegraFinanceira()
     controles_.regraFinanceira->setEnabled(false);
 }
 
+void TGrupoBoletimOcorrencia::HabilitaRegraFinanceira()
+{
+    auto* grupo = controles_.grupoRegraFinanceira;
+    if (grupo->isVisibleTo(grupo->window()))
+        controles_.regraFinanceira->setEnabled(!BoletimPedidoVendaCartao(Chave()));
+}
+
 void TGrupoBoletimOcorrencia::ValidaRegraFinanceira()
 {
     auto* grupo = controles_.grupoRegraFinanceira;

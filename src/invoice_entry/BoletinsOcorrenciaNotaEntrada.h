@@ -81,6 +81,9 @@ public:
     void SpeedButton9Click();
     // The financial rule editable, or fixed to "Reembolso" for a card-paid sale.
     void AjustaRegraFinanceira();
+    // The invoice is shown: the rule is locked while a card-paid bulletin is
+    // linked, and left as it was stored.
+    void HabilitaRegraFinanceira();
     // Closing asks for a financial rule while bulletins are linked.
     void ValidaRegraFinanceira();
 

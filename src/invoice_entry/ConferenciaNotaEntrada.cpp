@@ -211,26 +211,54 @@ const ColunaRecepcao kFontes[] = {
     {"AJUSTE_SAIDA_PC", "Ajus.Saída(+)", "Pç"},
 };
 
-}  // namespace
+const ColunaRecepcao kResolvidas[] = {
+    {"DIVERGENCIA", "Divergência", "Descrição"},
+    {"TIPO_DIVERGENCIA", "Divergência", "Tipo"},
+    {"SITUACAO", "Divergência", "Situação"},
+    {"OCORRENCIA", "Ocorrência de Resolução", "Ocorrência"},
+    {"JUSTIFICATIVA", "Ocorrência de Resolução", "Justificativa"},
+    {"NECESSITA_DEVOLUCAO_INTEGRAL", "Ocorrência de Resolução", "Devolução Integral"},
+    {"NECESSITA_AJUSTES", "Ocorrência de Resolução", "Ajustes"},
+    {"NECESSITA_COMPLEMENTO", "Ocorrência de Resolução", "Complemento"},
+    {"NECESSITA_DEVOLUCAO_PARCIAL", "Ocorrência de Resolução", "Devolução Parcial"},
+    {"ACEITA_ENTREGA_PARCIAL", "Ocorrência de Resolução", "Aceita Entrega Parcial"},
+    {"USUARIO_CRIACAO", "Criação", "Usuário"},
+    {"DATA_CRIACAO", "Criação", "Data"},
+    {"USUARIO_APROVACAO", "Aprovação", "Usuário"},
+    {"DATA_APROVACAO", "Aprovação", "Data"},
+};
 
-void TConferenciaNotaEntrada::MontaColunasRecepcao(platform::ui::DBGrid& Comparacao)
+// The columns of a table, one band over each run of columns of the same band name.
+template <std::size_t N>
+void MontaColunasEmBandas(platform::ui::DBGrid& Grade, const ColunaRecepcao (&Colunas)[N])
 {
-    Comparacao.Columns().Clear();
-    Comparacao.Bands().Clear();
-    int inicio = 0;
-    for (const ColunaRecepcao& c : kComparacao) {
-        auto* coluna = Comparacao.Columns().Add();
+    Grade.Columns().Clear();
+    Grade.Bands().Clear();
+    for (const ColunaRecepcao& c : Colunas) {
+        auto* coluna = Grade.Columns().Add();
         coluna->SetFieldName(QLatin1String(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
     }
-    // One band over each run of columns of the same band name.
-    for (int i = 1; i <= int(std::size(kComparacao)); ++i)
-        if (i == int(std::size(kComparacao)) || std::strcmp(kComparacao[i].banda, kComparacao[inicio].banda) != 0) {
-            Comparacao.Bands().Add(QString::fromUtf8(kComparacao[inicio].banda), inicio, i - inicio);
+    int inicio = 0;
+    for (int i = 1; i <= int(N); ++i)
+        if (i == int(N) || std::strcmp(Colunas[i].banda, Colunas[inicio].banda) != 0) {
+            Grade.Bands().Add(QString::fromUtf8(Colunas[inicio].banda), inicio, i - inicio);
             inicio = i;
         }
-    Comparacao.BandsChanged();
-    Comparacao.SetReadOnly(true);
+    Grade.BandsChanged();
+    Grade.SetReadOnly(true);
+}
+
+}  // namespace
+
+void TConferenciaNotaEntrada::MontaColunasResolvidas(platform::ui::DBGrid& Resolvidas)
+{
+    MontaColunasEmBandas(Resolvidas, kResolvidas);
+}
+
+void TConferenciaNotaEntrada::MontaColunasRecepcao(platform::ui::DBGrid& Comparacao)
+{
+    MontaColunasEmBandas(Comparacao, kComparacao);
 
     auto& fontes = Comparacao.DetailLevel();
     fontes.Columns().Clear();

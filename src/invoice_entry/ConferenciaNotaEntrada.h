@@ -39,6 +39,9 @@ public:
     // The reception grid: the comparison's bands over its columns ("Pç" for
     // pieces, "Kg" for weights), and under each product its sources.
     static void MontaColunasRecepcao(platform::ui::DBGrid& Comparacao);
+    // The resolved divergences under the bands "Divergência", "Ocorrência de
+    // Resolução", "Criação" and "Aprovação".
+    static void MontaColunasResolvidas(platform::ui::DBGrid& Resolvidas);
     // What the reception grid shows for the invoice's category: the returns of
     // a bulletin show the outgoing note instead of the complement and return
     // notes (and no tolerance); a reception by material shows its quantities

@@ -27,8 +27,12 @@ void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie)
  WHERE M.CODIGO = :CODIGO)SQL"),
         {{"SERIE", serie->AsString()},
          {"CODIGO", Cabecalho.FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString()}});
-    if (formatada.isValid())
-        serie->SetAsString(formatada.toString());
+    // A stored invoice only shown keeps its series as it was written.
+    if (!formatada.isValid() || formatada.toString() == serie->AsString())
+        return;
+    if (Cabecalho.State() != DataSetState::Insert && Cabecalho.State() != DataSetState::Edit)
+        return;
+    serie->SetAsString(formatada.toString());
 }
 
 void VerificaPropriedadeRural(platform::db::DataSet& Cabecalho)

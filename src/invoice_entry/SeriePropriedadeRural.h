@@ -15,8 +15,9 @@ QString SQLEspecieSerie();
 
 // The header's SERIE formatted by the database with FormatoSerie, the layout
 // of the header's model (CODIGO_MODELO_DOCUMENTO), leading blanks removed.
-// Nothing when the layout or the series is empty. A series that is no number
-// raises the database's error and SERIE keeps the typed text.
+// Nothing when the layout or the series is empty, or when the header is not
+// being inserted or edited. A series that is no number raises the database's
+// error and SERIE keeps the typed text.
 void FormataSerie(platform::db::DataSet& Cabecalho, const QString& FormatoSerie);
 
 // While the header is being inserted or edited: an empty ID_PROPRIEDADE_RURAL

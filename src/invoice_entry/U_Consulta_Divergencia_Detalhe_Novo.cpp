@@ -1,8 +1,10 @@
 #include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/invoice_entry/ConferenciaNotaEntrada.h"
 
 #include "ui_U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -17,10 +19,19 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(QObje
        D.VALOR_B "Valor B", D.ID_NOTA_ENTRADA_DIVERGENCIA
   FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D
  WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NVL(D.SITUACAO, 'P') = 'P'
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_OCORR_ITEM OI
+                    WHERE OI.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA)
  ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA)SQL"));
     DS_Compra.SetDataSet(&Q_Compra);
     grdDivergencias->SetDataSource(&DS_Compra);
+    grdDivergencias->SetReadOnly(true);
+    for (const char* campo : {"Tipo", "Ocorrência", "Valor A", "Valor B"}) {
+        auto* coluna = grdDivergencias->Columns().Add();
+        coluna->SetFieldName(QString::fromUtf8(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(campo));
+    }
+    // Obligatory divergences in red, as in the conference tab.
+    grdDivergencias->OnDrawColumnCell = &korva::nota_entrada::TConferenciaNotaEntrada::CorDaDivergencia;
 }
 
 TF_Consulta_Divergencia_Detalhe_Novo::~TF_Consulta_Divergencia_Detalhe_Novo() = default;

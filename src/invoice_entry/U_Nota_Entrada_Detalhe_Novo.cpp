@@ -23,6 +23,7 @@
 #include "src/invoice_entry/AbaAnexosNotaEntrada.h"
 #include "src/invoice_entry/AbaFinanceiroNotaEntrada.h"
 #include "src/invoice_entry/AbaDocumentosRelacionadosNotaEntrada.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/GrupoOrdemCompraNotaEntrada.h"
 #include "src/invoice_entry/ItensNotaEntrada.h"
@@ -299,6 +300,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     ui_->grd_Conferencia->SetDataSource(&Conferencia.DS_Compra);
     ui_->grd_DivergenciaCompra->SetDataSource(&Conferencia.DS_DivergenciaCompra);
     ui_->grd_DivergenciasResolvidas->SetDataSource(&Conferencia.DS_ItensOcorencias);
+    TConferenciaNotaEntrada::MontaColunasResolvidas(*ui_->grd_DivergenciasResolvidas);
     ui_->view_RecepcaoFisica->SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisica);
     TConferenciaNotaEntrada::MontaColunasRecepcao(*ui_->view_RecepcaoFisica);
     ui_->view_RecepcaoFisica->DetailLevel().SetDataSource(&Conferencia.DS_DivergenciaRecepcaoFisicaDet);
@@ -315,6 +317,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
             ui_->b_EnviarAnalise->setText(Situacao() == u'O' ? QStringLiteral("Desfazer Envio")
                                                              : QStringLiteral("Enviar para Análise"));
         }
+        if (aba == TConferenciaNotaEntrada::DivergenciasResolvidas)
+            ui_->grd_DivergenciasResolvidas->resizeColumnsToContents();
     });
     // Entering the tab reopens its datasets, after the items' and taxes' own work.
     Ganchos.AtualizaAba = [this, anterior = Ganchos.AtualizaAba](const QString& aba) {
@@ -922,6 +926,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles()
     On(ui_->B_ModeloDocumento, &QToolButton::clicked, [this] { B_ModeloDocumentoClick(); });
     On(ui_->b_propriedade, &QToolButton::clicked, [this] { b_propriedadeClick(); });
     ui_->DBEdit32->OnExit = [this] { VerificaPropriedadeRural(*cabecalho_); };
+    Q_EspecieSerie.SetDatabase(&korva::BancoCompartilhado());
+    Q_EspecieSerie.SQL().SetText(SQLEspecieSerie());
+    ui_->DBEdit3->OnExit = [this] { DBEdit3Exit(); };
     On(ui_->SpeedButton7, &QToolButton::clicked, [this] { SpeedButton7Click(); });
     // The same lookup beside the reception shown over the reception comparison.
     On(ui_->SpeedButton5, &QToolButton::clicked, [this] { SpeedButton7Click(); });
@@ -1139,8 +1146,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // An approval awaited locks the window from the start, once the screen
     // state of the situation is in place.
     verificaWorkflow();
+    AbreEspecieSerie();
     HabilitaHistoricoOC();
-    Boletins->AjustaRegraFinanceira();
+    Boletins->HabilitaRegraFinanceira();
     ConsultaSefaz = std::make_unique<ConsultaChaveSefaz>(*cabecalho_, *PainelConsultaSefaz, *TimerSefaz, ErroChaveAcessoSefaz_);
     ConsultaSefaz->AoExibir(nova);
     ConsultaSefaz->HabilitaConsultaSefaz(ui_->DBEdit_ChaveAcessoNFe->isEnabled());
@@ -1743,7 +1751,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
     const char* coluna = parceiroCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
     const QString sql =
         QStringLiteral(R"SQL(SELECT N.NOTA_ENTRADA "N° NF", N.SERIE "Série",
-       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"
+       %1 "%2", %3 "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%4
   FROM KORVA_MAT.NOTA_ENTRADA N
   JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
@@ -1754,7 +1762,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick()
                                   : QStringLiteral("NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)"),
                  parceiroCliente_ ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"),
                  parceiroCliente_ ? QStringLiteral("NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)")
-                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"));
+                                  : QStringLiteral("NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"),
+                 parceiroCliente_ ? QString() : QStringLiteral(", NVL(F.CGC, C.CGC) \"CGC\""));
     const QVariant chave = F_PesquisaGlobal5->Open(
         sql, {{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA")->Value()}, {QStringLiteral("PARCEIRO"), Campo(coluna)->Value()}},
         5, 1, 1, pgWordSearch, {});
@@ -1901,6 +1910,20 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaAbaEnergia()
     MostraAba(PageControl2, "tbsEnergia", AplicaModeloEnergia(*cabecalho_));
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreEspecieSerie()
+{
+    Q_EspecieSerie.Close();
+    Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO"))->SetValue(Campo("CODIGO_MODELO_DOCUMENTO")->AsString());
+    Q_EspecieSerie.Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit()
+{
+    if (!Q_EspecieSerie.Active() || Q_EspecieSerie.IsEmpty())
+        return;
+    FormataSerie(*cabecalho_, Q_EspecieSerie.FieldByName(QStringLiteral("FORMATO_SERIE"))->AsString());
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 {
     ResultadoModelo r;
@@ -1911,6 +1934,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
         throw;
     }
     if (r.encontrado) {
+        AbreEspecieSerie();
         HabilitaAbaEnergia();
         if (r.mudou) {
             MostraAba(PageControl2, "tbsTransporte", r.transporte);

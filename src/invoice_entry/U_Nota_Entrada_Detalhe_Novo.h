@@ -117,6 +117,9 @@ public:
     void b_fornecedorClick();
     void DBEdit28Exit();
     void DBEdtModeloDocumentoExit();
+    // The series in the layout of the header's document model.
+    void DBEdit3Exit();
+    void AbreEspecieSerie();
     void b_NF_OrigemClick();
     void HabilitaAbaEnergia();
     void HabilitaPropriedadeRural(bool Value);
@@ -283,6 +286,8 @@ public:
     platform::Decimal old_descontos, new_descontos;
     platform::Decimal old_despesas_acessorias, new_despesas_acessorias;
     QString ErroChaveAcessoSefaz_ = QStringLiteral("N");
+    // Default species and series of the header's model, and its series layout.
+    platform::db::Query Q_EspecieSerie;
 
 protected:
     void FormShow() override;

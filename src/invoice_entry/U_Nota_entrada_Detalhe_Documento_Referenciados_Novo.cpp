@@ -17,6 +17,7 @@
 #include "ui_U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -61,6 +62,14 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         DBLookupComboBox1->addItem(QString::fromUtf8(modelo.descricao), modelo.codigo);
     DBLookupComboBox1->setCurrentIndex(-1);
     On(DBLookupComboBox1, &QComboBox::activated, [this](int) { AplicaModelo(); });
+    // Leaving the model applies it too (its own list taking the focus is no leaving).
+    OnEvent(DBLookupComboBox1, QEvent::FocusOut, [this](QEvent& e) {
+        const auto estado = MainTable ? MainTable->State() : platform::db::DataSetState::Inactive;
+        if (static_cast<QFocusEvent&>(e).reason() != Qt::PopupFocusReason
+            && (estado == platform::db::DataSetState::Insert || estado == platform::db::DataSetState::Edit))
+            AplicaModelo();
+        return false;
+    });
 
     edt_fornecedor_cliente_ne->OnEnter = [this] {
         cgc_anterior = edt_fornecedor_cliente_ne->text();

@@ -128,6 +128,9 @@ TEST_F(AnexosNotaEntradaTest, AnexoGravadoComConteudoEAlteradoSoNaDescricaoGuard
     ScriptedDialogs dialogos;
     Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         auto& aba = *d.AbaAnexos;
+        EXPECT_EQ(d.Controle<QToolButton>("B_AdicionaAnexos")->toolTip(), "Adiciona Anexo");
+        EXPECT_EQ(d.Controle<QToolButton>("B_ModificaAnexos")->toolTip(), "Modifica Anexo");
+        EXPECT_EQ(d.Controle<QToolButton>("B_ExcluiAnexos")->toolTip(), "Exclui Anexo");
         // Without a file the row is refused; choosing one lets it through.
         dialogos->AnswerModal<Anexos>([&](Anexos& dlg) {
             dlg.edtDescricao->setPlainText(QStringLiteral("Boleto do fornecedor"));

@@ -209,6 +209,27 @@ TEST_F(BoletinsOcorrenciaTest, PedidoPagoComCartaoFixaReembolso)
     });
 }
 
+TEST_F(BoletinsOcorrenciaTest, AoAbrirARegraFicaComoGravadaETravadaSoComPedidoPagoComCartao)
+{
+    Executa("UPDATE korva.config_korva SET inicio_nova_dev_financeira = DATE '2026-03-01'; "
+            "UPDATE korva_mat.nota_entrada SET regra_financeira_devolucao = 'C'");
+    for (const int boletim : {1, 2}) {
+        SCOPED_TRACE(boletim);
+        Executa(QStringLiteral("UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = "
+                               "CASE WHEN id_boletim_ocorrencia_dev = %1 THEN 700 END")
+                    .arg(boletim));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, 700, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.Controle("GRB_RegraFinanceira")->isVisibleTo(&d));
+            EXPECT_EQ(d.Controle<DBRadioGroup>("cxDB_RegraFinanceira")->isEnabled(), boletim == 1);
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("REGRA_FINANCEIRA_DEVOLUCAO")->AsString(), "C");
+            d.CabecalhoNota().Cancel();
+        });
+    }
+}
+
 TEST_F(BoletinsOcorrenciaTest, FecharPedeARegraFinanceiraComBoletins)
 {
     Executa("UPDATE korva.config_korva SET inicio_nova_dev_financeira = DATE '2026-03-01'; "

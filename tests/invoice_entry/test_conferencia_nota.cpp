@@ -3,9 +3,12 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridDetailLevel.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 #include <QTabWidget>
 #include <QTableView>
+
+#include <memory>
 
 namespace teste_nota_entrada {
 namespace {
@@ -114,7 +117,46 @@ TEST_F(ConferenciaTest, ComConsoleSeparaAsDivergenciasEmResolucaoEResolvidas)
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("TIPO_DIVERGENCIA")->AsString(),
                   "Nota Entrada x Ordem Compra");
         EXPECT_EQ(d.Conferencia.Q_ItensOcorencias.FieldByName("OCORRENCIA")->AsString(), "Devolver");
+        auto* resolvidas = d.Controle<DBGrid>("grd_DivergenciasResolvidas");
+        QStringList bandas;
+        for (int i = 0; i < resolvidas->Bands().Count(); ++i)
+            bandas << resolvidas->Bands().Caption(i);
+        EXPECT_EQ(bandas, QStringList({"Divergência", "Ocorrência de Resolução", "Criação", "Aprovação"}));
+        const int ocorrencia = resolvidas->Columns().ColumnByFieldName("OCORRENCIA")->Index();
+        EXPECT_EQ(resolvidas->Bands().Caption(resolvidas->Bands().BandOfColumn(ocorrencia)), "Ocorrência de Resolução");
+        ASSERT_NE(resolvidas->Model()->ColumnField(ocorrencia), nullptr);
+        EXPECT_EQ(resolvidas->Model()->ColumnField(ocorrencia)->FieldName().toUpper(), "OCORRENCIA");
     });
+}
+
+TEST_F(ConferenciaTest, DialogoDeDivergenciasListaSoAsSemResolucaoComACorDoTipo)
+{
+    Executa("TRUNCATE korva_mat.nota_entrada_ocorrencia, korva_mat.nota_entrada_ocorr_item;"
+            "INSERT INTO korva_mat.nota_entrada_ocorrencia VALUES (20, 'P');"
+            "INSERT INTO korva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+            "id_nota_entrada_divergencia, tipo_divergencia, situacao) "
+            "SELECT 200 + n, 20, d.id_nota_entrada_divergencia, 'NO', 'P' FROM (SELECT id_nota_entrada_divergencia, "
+            "row_number() OVER (ORDER BY tipo DESC, id_nota_entrada_divergencia) n "
+            "FROM korva_mat.nota_entrada_divergencia) d WHERE n = 1");
+    std::unique_ptr<TF_Consulta_Divergencia_Detalhe_Novo> dialogo(
+        CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr));
+    dialogo->Abre(700);
+    EXPECT_EQ(dialogo->Q_Compra.RecordCount(), 3);
+    auto* grade = dialogo->grdDivergencias;
+    QStringList titulos;
+    for (int i = 0; i < grade->Columns().Count(); ++i)
+        titulos << grade->Columns()[i]->Title().Caption();
+    EXPECT_EQ(titulos, QStringList({"Tipo", "Ocorrência", "Valor A", "Valor B"}));
+    ASSERT_TRUE(grade->OnDrawColumnCell);
+    for (int linha = 0; linha < dialogo->Q_Compra.RecordCount(); ++linha) {
+        GridCell celula;
+        celula.Model = grade->Model();
+        celula.Row = linha;
+        CellStyle estilo;
+        grade->OnDrawColumnCell(celula, estilo);
+        const bool obrigatoria = celula.FieldText(QStringLiteral("Tipo")) == u"O";
+        EXPECT_EQ(estilo.Foreground, obrigatoria ? QColor(Qt::red) : QColor(Qt::black)) << linha;
+    }
 }
 
 // The sources of each product under the comparison: receptions (a

@@ -226,6 +226,8 @@ TEST_F(DetalheNotaEntradaTest, OrigemEscolhidaTrazOFornecedorDaNotaDeOrigem)
         dialogos->AnswerModal([](Form& f) {
             auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
             EXPECT_TRUE(pesquisa.Query.Locate("Chave NF", 2));
+            EXPECT_EQ(pesquisa.Query.FieldByName("Fornecedor")->AsInteger(), 103);
+            EXPECT_EQ(pesquisa.Query.FieldByName("CGC")->AsString(), "66777888000103");
             return mrOk;
         });
         d.b_NF_OrigemClick();
@@ -598,6 +600,36 @@ TEST_F(DetalheNotaEntradaTest, ValorTotalSegueAsParcelasSemArredondar)
         EXPECT_EQ(Campo("VALOR_TOTAL")->AsDecimal().ToString(), "1025.805");
         EXPECT_EQ(d.new_total_produtos, platform::Decimal::Parse(u"1000.10"));
         EXPECT_EQ(recalculos, 1);
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+}
+
+TEST_F(DetalheNotaEntradaTest, SerieDigitadaSegueOFormatoDoModeloDaNota)
+{
+    // Model "55" writes its series with three digits; model "01" has no layout.
+    GravaNota(1);
+    Executa("UPDATE korva_mat.nota_entrada SET id_modelo_documento_efd = 1 WHERE sequencial_nota_entrada = 1");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* serie = d.Controle<platform::ui::DBEdit>("DBEdit3");
+        Campo("SERIE")->SetAsString("7");
+        serie->OnExit();
+        EXPECT_EQ(Campo("SERIE")->AsString(), "007");
+        EXPECT_EQ(serie->text(), "007");
+
+        Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
+        d.DBEdtModeloDocumentoExit();
+        Campo("SERIE")->SetAsString("8");
+        serie->OnExit();
+        EXPECT_EQ(Campo("SERIE")->AsString(), "8");
+
+        Campo("SERIE")->SetAsString("A");
+        Campo("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
+        d.DBEdtModeloDocumentoExit();
+        Campo("SERIE")->SetAsString("A");
+        EXPECT_THROW(serie->OnExit(), platform::EDatabaseError);
+        EXPECT_EQ(Campo("SERIE")->AsString(), "A");
         Lista().Q_Nota_Entrada.CancelUpdates();
         return mrCancel;
     });

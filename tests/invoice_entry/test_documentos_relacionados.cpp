@@ -293,6 +293,10 @@ TEST_F(RegrasDocumentosTest, NotaDoProdutorNFeRecusaCNPJDivergenteAntesDaChave)
 #include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "tests/invoice_entry/DetalheAbertoFixture.h"
 
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -385,12 +389,60 @@ TEST_F(AbaDocumentosTest, TrocarDeAbaLimpaOQueFoiDigitadoEExcluirAUltimaLinhaDes
     });
 }
 
+TEST_F(AbaDocumentosTest, GradeSomaRateioValorEFreteEOMenuSegueOsBotoes)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "nota_entrada_relacionada, valor_rateio) VALUES (911, 1, 'E', 2, 10.25), (912, 1, 'E', 6, 5)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.Controle<platform::ui::DBGrid>("grd_DocumentosRelacionados");
+        QStringList titulos;
+        for (int i = 0; i < grade->Columns().Count(); ++i)
+            titulos << grade->Columns()[i]->Title().Caption();
+        EXPECT_EQ(titulos, QStringList({"Rateio", "Espécie", "Série", "Documento", "Data Entrada", "Data Emissão",
+                                        "Cliente/Fornecedor", "Valor Documento", "Valor Frete", "Romaneio"}));
+        EXPECT_EQ(grade->Footer().Sum("VALOR_RATEIO"), platform::Decimal::Parse(u"15.25"));
+        EXPECT_EQ(grade->Footer().Sum("VALOR_TOTAL"), platform::Decimal::Parse(u"200"));
+        EXPECT_EQ(grade->Footer().AggregateOf("VALOR_FRETE"), platform::ui::GridFooter::Aggregate::Sum);
+        EXPECT_EQ(grade->Footer().AggregateOf("ESPECIE"), platform::ui::GridFooter::Aggregate::None);
+
+        auto item = [grade](const QString& texto) -> QAction* {
+            for (QAction* a : grade->actions())
+                if (a->text() == texto)
+                    return a;
+            return nullptr;
+        };
+        ASSERT_NE(item("Modifica"), nullptr);
+        EXPECT_EQ(item("Modifica")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
+        EXPECT_EQ(item("Exclui")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        // "Modifica" of the menu opens the dialog on a new document.
+        bool novo = false;
+        dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+            novo = dlg.MainTable->State() == platform::db::DataSetState::Insert;
+            dialogos->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+            return platform::ui::mrCancel;
+        });
+        item("Modifica")->trigger();
+        EXPECT_TRUE(novo);
+        dialogos->Answer(platform::ui::mrNo);
+        item("Exclui")->trigger();
+        EXPECT_EQ(dialogos->Texts().last(), "Confirma exclusão do registro?");
+        // A disabled button leaves its menu item without effect.
+        const auto perguntas = dialogos->Texts().size();
+        d.Controle<QToolButton>("b_exclui_documento")->setEnabled(false);
+        item("Exclui")->trigger();
+        EXPECT_EQ(dialogos->Texts().size(), perguntas);
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 1"), "2");
+    });
+}
+
 // --- the dialog's lookups and fields, tab by tab -----------------------------------------
 
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 namespace {
@@ -520,6 +572,39 @@ TEST_F(DialogoDocumentosTest, NotaDoProdutorPesquisaPecuaristaEPropriedadeSoDele
     EXPECT_EQ(Valor("SELECT tipo || ':' || np_numero_nota_fiscal_produtor || ':' || np_id_propriedade_rural || ':' || "
                     "np_id_entidade FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8"),
               "P:123:40:30");
+}
+
+TEST_F(DialogoDocumentosTest, ModeloDaNotaDoProdutorValeTambemAoSairDaLista)
+{
+    GravaNota(8, "tipo_documentos_relacionados", "'NP'");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 8, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        auto* modelo = dlg.DBLookupComboBox1;
+        auto sai = [modelo](int codigo) {
+            modelo->setCurrentIndex(modelo->findData(codigo));
+            QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(modelo, &saida);
+        };
+        const struct {
+            int modelo;
+            const char* especie;
+            bool chave;
+        } casos[] = {{5, "NFe", true}, {6, "NF", false}, {7, "GTA", false}, {1, "NFP", false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.modelo);
+            linha->FieldByName("CHAVE_ACESSO")->SetAsString("51260212345678000195550010000012341000012340");
+            sai(c.modelo);
+            EXPECT_EQ(linha->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), c.modelo);
+            EXPECT_EQ(linha->FieldByName("ESPECIE")->AsString(), c.especie);
+            EXPECT_EQ(dlg.DBEdit10ChaveAcesso->isEnabled(), c.chave);
+            EXPECT_EQ(linha->FieldByName("CHAVE_ACESSO")->IsNull(), !c.chave);
+        }
+        // Nothing is kept: neither the row nor the header's RATEIO_MANUAL that
+        // the kind rule writes once the list is found empty again.
+        dialogos->Answer(platform::ui::mrNo);
+        dialogos->Answer(platform::ui::mrNo);
+    });
 }
 
 TEST_F(DialogoDocumentosTest, ChaveDigitadaNaMascaraFicaSoComOsDigitos)
