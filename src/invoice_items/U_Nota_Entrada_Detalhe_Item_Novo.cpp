@@ -306,6 +306,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // Trip expenses are added where cost rows may be removed.
     AbaCusto->btnDespesa->setEnabled(AbaCusto->b_exc_obj_custo_empenho->isEnabled());
 
+    // The boxes' states are the program's, whatever box had the focus last time.
+    if (QWidget* foco = focusWidget())
+        foco->clearFocus();
     AplicaLiberacoes();
     // The codes' exits set their fields as for a code just typed (unchanged).
     if (EmEdicao(MainTable)) {
