@@ -230,12 +230,11 @@ bool ValidaBaseCreditoCFOP(platform::db::Field* Descricao, const QVariant& Natur
 
 bool ValidaPISCOFINSPessoaFisica(const QString& Situacao, const QVariant& CodigoFornecedor)
 {
-    const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT e.tipo_entidade,
-       (SELECT s.permite_pessoa_fisica
-          FROM korva_fis.situacao_tributaria_pis_cofins s
-         WHERE s.codigo_situacao_tributaria = :situacao) permite_pessoa_fisica
+    // No row (an unknown supplier or code) lets the item through.
+    const auto query = korva::sql::Abre(QStringLiteral(R"SQL(SELECT e.tipo_entidade, s.permite_pessoa_fisica
   FROM korva_mat.fornecedor f
   JOIN korva_ven.entidade e ON e.id_entidade = f.id_entidade
+  JOIN korva_fis.situacao_tributaria_pis_cofins s ON s.codigo_situacao_tributaria = :situacao
  WHERE f.codigo_fornecedor = :fornecedor)SQL"),
                                     {{"situacao", Situacao}, {"fornecedor", CodigoFornecedor}});
     if (query->IsEmpty() || query->FieldByName("TIPO_ENTIDADE")->AsString() != u"F"

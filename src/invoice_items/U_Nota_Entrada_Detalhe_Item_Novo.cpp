@@ -103,19 +103,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     ui_->DBMemo1->SetDataSource(&DS_Item_Entrada);
     ui_->DBMemo1->SetDataField(QStringLiteral("DETALHES"));
 
-    const std::pair<DBCheckBox*, DBEdit*> liberacoes[] = {{ui_->chkLiberadaBaseIcms, ui_->edtBaseIcms},
-                                                          {ui_->chkLiberadoIcms, ui_->edtValorIcms},
-                                                          {ui_->chkLiberadoIpi, ui_->edtValorIpi},
-                                                          {ui_->chkLiberadoPis, ui_->edtValorPis},
-                                                          {ui_->chkLiberadoCofins, ui_->edtValorCofins}};
-    for (const auto& liberacao : liberacoes) {
-        DBCheckBox* const caixa = liberacao.first;
-        DBEdit* const valor = liberacao.second;
-        caixa->OnClick = [caixa, valor] { LiberaCampoImposto(valor, caixa); };
-    }
-    ui_->chkLiberadoIss->OnClick = [this] {
-        LiberaCampoValorImposto(ui_->DBEdit58, ui_->edtAliquotaIss, ui_->edtValorIss, ui_->chkLiberadoIss);
-    };
     On(btnVisualizaRegrasImpostos, &QToolButton::clicked, [this] { btnVisualizaRegrasImpostosClick(); });
     F_Nota_Entrada_Detalhe_Item_RegrasImposto.reset(CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr));
     On(PageControl1, &QTabWidget::currentChanged, [this](int) {
@@ -127,6 +114,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     LigaValoresMaterialDifal();
     LigaPesquisasImpostos();
     LigaObservacaoLivros();
+    LigaLiberacoes();
     cbTipoAplicacao->OnClick = [this] { cbTipoAplicacaoClick(); };
     // Cost rows left by unticking "Aplicação Direta" go in the save's transaction.
     OnCommit = [this](bool) { ExcluiCustosPendentes(); };
@@ -263,6 +251,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     r.V_CodigoSituacaoTributaria.clear();
     descartando_ = false;
     validaBaseCiap = true;
+    camposDaRegra_.clear();
     Q_FormatoICMSSTRetido.Close();
     Q_FormatoICMSSTRetido.Open();
 
@@ -317,7 +306,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // Trip expenses are added where cost rows may be removed.
     AbaCusto->btnDespesa->setEnabled(AbaCusto->b_exc_obj_custo_empenho->isEnabled());
 
+    // The boxes' states are the program's, whatever box had the focus last time.
+    if (QWidget* foco = focusWidget())
+        foco->clearFocus();
     AplicaLiberacoes();
+    // The codes' exits set their fields as for a code just typed (unchanged).
+    if (EmEdicao(MainTable)) {
+        valoresEntrada_[DBEdit20] = r.sit_trib_Old;
+        valoresEntrada_[DBEdit38] = r.sitTribIPIOld;
+        DBEdit20Exit();
+        DBEdit38Exit();
+        DBEdit51Exit();
+    }
     HabilitaAbaDifal();
     ui_->lblDescCstObs->setText(
         korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :cst"),
@@ -377,9 +377,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraAbasPorPais()
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaLiberacoes()
 {
     for (DBCheckBox* caixa : {ui_->chkLiberadaBaseIcms, ui_->chkLiberadoIcms, ui_->chkLiberadoIpi, ui_->chkLiberadoPis,
-                              ui_->chkLiberadoCofins, ui_->chkLiberadoIss})
-        if (caixa->OnClick)
-            caixa->OnClick();
+                              ui_->chkLiberadoCofins, ui_->chkLiberadoIss, ui_->chkLiberadaValorDesoneracao})
+        chkLiberadoICMSClick(caixa);
 }
 
 // --- field states -------------------------------------------------------------

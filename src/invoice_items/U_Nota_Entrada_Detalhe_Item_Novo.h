@@ -157,6 +157,14 @@ public:
     // The bases, rates and values of the tax tabs: a change unticks their
     // release boxes and the values that depend on them follow.
     void LigaCamposImposto();
+    // The release boxes' one click handler, also run by a program: the
+    // states of the value the box frees; unticked by the user, the value is
+    // computed again. Ends by deciding the automatic rules again.
+    void chkLiberadoICMSClick(platform::ui::DBCheckBox* caixa);
+    // The box ends unticked (its column 0) and its click has run.
+    void Desmarca(platform::ui::DBCheckBox* caixa);
+    // "Não Considerar Desconto nos Impostos": every tax follows the box.
+    void cbNaoConsideraDescontoClick();
     void AliquotaDifalExit();
     void btnCalcularDifalClick();
     void BasesPisCofinsLiminar();
@@ -256,6 +264,17 @@ private:
     platform::db::Query Q_FormatoICMSSTRetido;
     platform::db::DataSource DS_FormatoICMSSTRetido{&Q_FormatoICMSSTRetido};
     void LigaFormatoIcmsSt();
+    void LigaLiberacoes();
+    // The IVA tab's base, rate and tax.
+    void LigaValoresIva();
+    // "by the user": the clicked box is the active control.
+    bool PeloUsuario(const QWidget* caixa) const;
+    bool atualizandoDestacado_ = false;
+    // The tax fields the automatic rules decided for the material typed in
+    // this showing (empty: the rules lock every tax field).
+    QStringList camposDaRegra_;
+    // The automatic rules decided again, their fields locked again.
+    void ReaplicaRegraImpostoAutomatico();
     void ValorIcmsStExit();
     std::unique_ptr<korva::itens_entrada::RecalculoImpostoItem> recalculo_;
     bool ClickAdiciona_ = false;

@@ -133,10 +133,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValoresMaterialDifal()
                          ui_->Edt_AliquotaDesoneracao, ui_->edtAliquotaIcmsInterno})
         edit->OnEnter = [this, edit] { valoresEntrada_[edit] = edit->Field() ? edit->Field()->AsString() : QString(); };
     ui_->Edt_AliquotaDesoneracao->OnExit = [this] { Edt_AliquotaDesoneracaoExit(); };
-    // The relief value is typed only while released.
-    ui_->chkLiberadaValorDesoneracao->OnClick = [this] {
-        HabilitaControle(ui_->Edt_ValorDesoneracao, ui_->chkLiberadaValorDesoneracao->isChecked(), korva::clMenu());
-    };
     DBEdit20->OnExit = [this] { DBEdit20Exit(); };
     // The ICMS CST takes digits only.
     DBEdit20->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), DBEdit20));
@@ -221,8 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RefazImpostos(bool alterado, bool soIcms
                                                                      ui_->chkLiberadoIss};
     if (alterado)
         for (DBCheckBox* caixa : caixas)
-            if (Marcada(caixa))
-                caixa->setChecked(false);
+            Desmarca(caixa);
     AtualizacoesImposto a;
     // A base the user released keeps its typed value.
     a.atualiza_base = !Marcada(ui_->chkLiberadaBaseIcms);
@@ -265,12 +260,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorExit(DBEdit* edit)
         RefazImpostos(alterado, true);
         return;
     }
+    // The freight enters the cost, not the goods value.
+    if (edit == ui_->DBEdit22) {
+        Valor_Total(*MainTable);
+        ValorUnitario();
+        RefazImpostos(alterado);
+        return;
+    }
     if (!Valor_Total_Item(*MainTable) && DBEdit21->isEnabled())
         DBEdit21->setFocus(Qt::OtherFocusReason);
     Valor_Total(*MainTable);
     ValorUnitario();
-    if (alterado && edit == ui_->DBEdit14 && Marcada(ui_->chkLiberadaValorDesoneracao))
-        ui_->chkLiberadaValorDesoneracao->setChecked(false);
+    if (alterado && edit == ui_->DBEdit14)
+        Desmarca(ui_->chkLiberadaValorDesoneracao);
     RefazImpostos(alterado);
 }
 
@@ -302,7 +304,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
         return;
     Valor_Total(*MainTable);
     // On a category that moves stock a goods value gives the unit value.
-    if (Q_Categoria.Active() && !Q_Categoria.IsEmpty() && Q_Categoria.FieldByName("ESTOQUE")->AsInteger() == 1) {
+    if (situacaoDetalhe_.estoque == 1) {
         ValorUnitario();
         Valor_Unitario_Item(*MainTable);
     }
@@ -521,12 +523,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasMaterial()
                 CreateForm<TF_MsgRegraNaoLocalizada>(DadosRegraNaoLocalizada(nota, *MainTable), this));
             aviso->ChamaTela(regras.FaltaICMS, regras.FaltaIPI, regras.FaltaPISCOFINS);
             aviso.reset();
+            camposDaRegra_.clear();
             LimpaCamposImpostos();
             if (DBEdit1->isEnabled())
                 DBEdit1->setFocus(Qt::OtherFocusReason);
             return;
         }
         // A rule's value cannot be changed; what no rule decided stays open.
+        camposDaRegra_ = regras.CamposBloqueados;
         for (QWidget* controle : CamposImpostos()) {
             const auto* edit = qobject_cast<DBEdit*>(controle);
             const bool regra = edit && regras.CamposBloqueados.contains(edit->property("dataField").toString());
@@ -571,18 +575,40 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
 {
-    if (!EmEdicao(MainTable) || DBEdit51->text().trimmed().isEmpty())
+    if (!EmEdicao(MainTable))
         return;
+    auto* descricao = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_PIS_COFINS"));
+    if (DBEdit51->text().trimmed().isEmpty()) {
+        if (descricao)
+            descricao->Clear();
+        return;
+    }
     const QString codigo = MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
     const bool alterado = codigo != pisCofinsAnterior_.toString();
     MainTable->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    if (alterado) {
+        Desmarca(ui_->chkLiberadoPis);
+        Desmarca(ui_->chkLiberadoCofins);
+    }
     if (!korva::itens_entrada::ValidaTributacaoPISCOFINS(codigo, false, ui_->edtAliquotaPis, ui_->edtValorPis,
                                                          ui_->edtAliquotaCofins, ui_->edtValorCofins,
                                                          ui_->chkLiberadoPis, ui_->chkLiberadoCofins)) {
-        PageControl4->setCurrentWidget(ui_->tbPisCofins);
-        Recusa(DBEdit51);
+        if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
+            PageControl4->setCurrentWidget(ui_->tbPisCofins);
+            if (DBEdit51->isEnabled())
+                DBEdit51->setFocus(Qt::OtherFocusReason);
+        }
+        return;
     }
-    AplicaSituacaoPisCofins(*MainTable, DadosNota(), alterado);
+    if (descricao)
+        descricao->SetValue(korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria_pis_cofins "
+                                                             "WHERE codigo_situacao_tributaria = :cst AND operacao = 'E'"),
+                                              {{"cst", codigo}}));
+    // The code decides "PIS (-)" and "COFINS (-)".
+    if (AplicaSituacaoPisCofins(*MainTable, DadosNota(), alterado)) {
+        ui_->chkCreditaPis->setEnabled(false);
+        ui_->chkCreditaCofins->setEnabled(false);
+    }
     pisCofinsAnterior_ = codigo;
     AtualizacoesImposto a;
     a.atualiza_base_pis_cofins = alterado;
@@ -633,8 +659,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaCamposImposto()
             const bool alterado = Alterado(c.edit);
             if (alterado)
                 for (DBCheckBox* caixa : c.desmarca)
-                    if (Marcada(caixa))
-                        caixa->setChecked(false);
+                    Desmarca(caixa);
             AtualizacoesImposto a;
             c.flags(a, alterado);
             VerificaSituacaoCom(a);
@@ -722,8 +747,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
     if (!EmEdicao(MainTable))
         return;
     const bool alterado = Alterado(ui_->Edt_AliquotaDesoneracao);
-    if (alterado && Marcada(ui_->chkLiberadaValorDesoneracao))
-        ui_->chkLiberadaValorDesoneracao->setChecked(false);
+    if (alterado)
+        Desmarca(ui_->chkLiberadaValorDesoneracao);
     AtualizacoesImposto a;
     a.atualiza_valor_desoneracao = !Marcada(ui_->chkLiberadaValorDesoneracao);
     VerificaSituacaoCom(a);
@@ -742,8 +767,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     }
     const QString cst = MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
     const bool alterado = Alterado(DBEdit20);
-    if (alterado && Marcada(ui_->chkLiberadoIcms))
-        ui_->chkLiberadoIcms->setChecked(false);
+    if (alterado)
+        Desmarca(ui_->chkLiberadoIcms);
     const NotaDoItem nota = NotaAtual();
     const bool especial = (nota.NotaTransferenciaIcms == 1 || nota.PossuiRegimeEspecial == 1) && cst == u"090";
     if (especial) {
@@ -782,17 +807,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     if (recalculo_)
         HabilitaIcmsDestacado(recalculo_->V_CodigoTipoTributacao);
     valoresEntrada_[DBEdit20] = cst;
+    // A supplier's injunction keeps the ICMS out of the PIS/COFINS bases.
+    if (alterado && FornecedorLiminarExcluiICMSBasePIS(Cabecalho("CODIGO_FORNECEDOR")) == 1) {
+        AtualizacoesImposto pisCofins;
+        pisCofins.atualiza_base_pis_cofins = true;
+        pisCofins.atualiza_valor_pis = !Marcada(ui_->chkLiberadoPis);
+        pisCofins.atualiza_valor_cofins = !Marcada(ui_->chkLiberadoCofins);
+        VerificaSituacaoCom(pisCofins);
+    }
     if (alterado)
         CalculaDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit()
 {
-    if (!EmEdicao(MainTable) || DBEdit38->text().trimmed().isEmpty())
+    if (!EmEdicao(MainTable))
         return;
+    auto* descricao = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_IPI"));
+    if (DBEdit38->text().trimmed().isEmpty()) {
+        if (descricao)
+            descricao->Clear();
+        return;
+    }
     const bool alterado = Alterado(DBEdit38);
-    if (alterado && Marcada(ui_->chkLiberadoIpi))
-        ui_->chkLiberadoIpi->setChecked(false);
+    if (alterado)
+        Desmarca(ui_->chkLiberadoIpi);
     if (!korva::itens_entrada::ValidaTributacaoIPI(MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), false,
                                                    ui_->edtAliquotaIpi, ui_->edtValorIpi, ui_->chkLiberadoIpi)) {
         if (detalhe_.CodigoPaisEmpresa().toInt() != 5860) {
@@ -801,6 +840,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit()
         }
         return;
     }
+    if (descricao)
+        descricao->SetValue(korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fis.situacao_tributaria_ipi "
+                                                             "WHERE codigo_situacao_ipi = :cst"),
+                                              {{"cst", MainTable->FieldByName("SITUACAO_TRIBUTARIA_IPI")->Value()}}));
     AtualizacoesImposto a;
     a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);
     a.atualiza_base_ipi = alterado;
@@ -812,11 +855,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReducaoIcmsExit()
     if (!EmEdicao(MainTable))
         return;
     const bool alterado = Alterado(ui_->edtReducaoIcms);
-    if (alterado && Marcada(ui_->chkLiberadoIcms))
-        ui_->chkLiberadoIcms->setChecked(false);
+    if (alterado)
+        Desmarca(ui_->chkLiberadoIcms);
     AtualizacoesImposto a;
     a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
-    a.atualiza_base = true;
+    a.atualiza_base = !Marcada(ui_->chkLiberadaBaseIcms);
     VerificaSituacaoCom(a);
     if (alterado)
         CalculaDesoneracao();
@@ -827,11 +870,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIcmsExit()
     if (!EmEdicao(MainTable))
         return;
     ValorUnitario();
-    if (Alterado(ui_->edtAliquotaIcms) && Marcada(ui_->chkLiberadoIcms))
-        ui_->chkLiberadoIcms->setChecked(false);
+    if (Alterado(ui_->edtAliquotaIcms))
+        Desmarca(ui_->chkLiberadoIcms);
     AtualizacoesImposto a;
     a.atualiza_valor_imposto = !Marcada(ui_->chkLiberadoIcms);
     VerificaSituacaoCom(a);
+    // "090" on a transfer or special-regime category keeps rate, base and value open.
+    const NotaDoItem nota = NotaAtual();
+    if ((nota.NotaTransferenciaIcms == 1 || nota.PossuiRegimeEspecial == 1)
+        && MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() == u"090") {
+        if (!vImpostoEntradaAutomatico)
+            HabilitaControle(ui_->edtAliquotaIcms, true, korva::clMenu());
+        HabilitaControle(ui_->edtBaseIcms, true, korva::clMenu());
+        ui_->chkLiberadoIcms->setEnabled(true);
+    }
     HabilitaDesoneracaoDoItem();
 }
 
@@ -839,8 +891,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AliquotaIpiExit()
 {
     if (!EmEdicao(MainTable))
         return;
-    if (Alterado(ui_->edtAliquotaIpi) && Marcada(ui_->chkLiberadoIpi))
-        ui_->chkLiberadoIpi->setChecked(false);
+    if (Alterado(ui_->edtAliquotaIpi))
+        Desmarca(ui_->chkLiberadoIpi);
     AtualizacoesImposto a;
     a.atualiza_valor_ipi = !Marcada(ui_->chkLiberadoIpi);
     VerificaSituacaoCom(a);

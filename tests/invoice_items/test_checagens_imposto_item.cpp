@@ -218,6 +218,7 @@ INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) 
     EXPECT_TRUE(ValidaPISCOFINSPessoaFisica(QStringLiteral("70"), 802));
     EXPECT_TRUE(ValidaPISCOFINSPessoaFisica(QStringLiteral("50"), 801));
     EXPECT_TRUE(ValidaPISCOFINSPessoaFisica(QStringLiteral("70"), 999));
+    EXPECT_TRUE(ValidaPISCOFINSPessoaFisica(QStringLiteral("77"), 801));  // a code without a row
     ASSERT_EQ(dialogs->Texts().size(), 1);
     EXPECT_TRUE(dialogs->Texts().front().startsWith(
         QStringLiteral("Situação Tributária 70 de Pis/Cofins não permitida para pessoa física!\r")));

@@ -1147,9 +1147,11 @@ TEST_F(FormularioItemTest, PovertyFundValueLeavesTheInjunctionsPisCofinsBases)
 {
     Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, liminar_excluir_icms_base_pis) "
                            "VALUES (7252, 'Liminar', 1)"));
-    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_icms_destacado_nfe = 10, "
-                           "possui_excecao_base_pis_cofins = 1, deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0 "
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_icms_destacado_nfe = 10 "
                            "WHERE sequencial_item_entrada = 71011"));
+    // The item takes its base exceptions from its PIS/COFINS code.
+    Executa(QStringLiteral("UPDATE korva_fis.situacao_tributaria_pis_cofins SET possui_excecao_base_pis_cofins = 1, "
+                           "deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0 WHERE codigo_situacao_tributaria = '50'"));
     itens_->Close();
     itens_->Open();
     AbreCabecalho(QStringLiteral("codigo_fornecedor = 7252"));
@@ -1696,6 +1698,251 @@ TEST_F(FormularioItemTest, ReleasedIcmsBaseKeepsItsTypedValue)
             EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsInteger(), liberada == 1 ? 80 : 100);
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A release box clicked as the user clicks it: focused first.
+void ClicaComoUsuario(QCheckBox* caixa)
+{
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->click();
+}
+
+// Unticking a release box stores its column: the value it freed is computed
+// again at once and the item is saved as computed.
+TEST_F(FormularioItemTest, AnUntickedReleaseBoxStoresItsColumnAndTheValueIsComputedAgain)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET liberado_valor_icms_nfe = 1, valor_icms_nfe = 9 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* frete = f.findChild<DBEdit*>(QStringLiteral("DBEdit22"));
+        frete->OnEnter();
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(5);
+        frete->OnExit();
+        EXPECT_EQ(f.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsDecimal(), D("105.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), D("12.60"));
+        EXPECT_TRUE(f.findChild<DBEdit*>(QStringLiteral("edtValorIcms"))->ReadOnly());
+    });
+}
+
+// Ticked, the value is typed; unticked by the user, it is computed again.
+TEST_F(FormularioItemTest, ReleaseBoxesTickedAndUntickedByTheUser)
+{
+    struct Caso {
+        const char* caixa;
+        const char* valor;
+        const char* edit;
+        const char* computado;
+    };
+    const Caso casos[] = {{"chkLiberadoIcms", "VALOR_ICMS_NFE", "edtValorIcms", "12.00"},
+                          {"chkLiberadoIpi", "VALOR_IPI_NFE", "edtValorIpi", "0.00"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caixa);
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* caixa = f.findChild<QCheckBox*>(QLatin1String(caso.caixa));
+            auto* edit = f.findChild<DBEdit*>(QLatin1String(caso.edit));
+            ASSERT_TRUE(caixa->isEnabled());
+            ClicaComoUsuario(caixa);
+            EXPECT_FALSE(edit->ReadOnly());
+            f.MainTable->FieldByName(QLatin1String(caso.valor))->SetAsInteger(9);
+            ClicaComoUsuario(caixa);
+            EXPECT_TRUE(edit->ReadOnly());
+            EXPECT_EQ(f.MainTable->FieldByName(QLatin1String(caso.valor))->AsDecimal(), D(caso.computado));
+        });
+    }
+}
+
+// A box ticked by a program (not the active control) changes no value.
+TEST_F(FormularioItemTest, ReleaseBoxRunByAProgramRecomputesNothing)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsInteger(9);
+        f.chkLiberadoICMSClick(f.findChild<platform::ui::DBCheckBox*>(QStringLiteral("chkLiberadoIcms")));
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsInteger(), 9);
+    });
+}
+
+TEST_F(FormularioItemTest, BaseBoxUntickedByTheUserFreesTheIcmsValueAndRecomputesBoth)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET tributacao_alterada_manual = 1, liberado_valor_icms_nfe = 1, "
+                           "base_calculo_icms = 80, valor_icms_nfe = 9 WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        ClicaComoUsuario(f.findChild<QCheckBox*>(QStringLiteral("chkLiberadaBaseIcms")));
+        EXPECT_EQ(f.MainTable->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsDecimal(), D("100.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), D("12.00"));
+    });
+}
+
+// Boxes that have nothing to release untick themselves: ISS without a rate,
+// PIS and COFINS (both) without a code.
+TEST_F(FormularioItemTest, ReleaseBoxesWithNothingToReleaseUntickThemselves)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.MainTable->FieldByName("BASE_CALCULO_ISS")->SetAsInteger(100);
+        f.MainTable->FieldByName("ALIQUOTA_ISS")->SetAsInteger(0);
+        ClicaComoUsuario(f.findChild<QCheckBox*>(QStringLiteral("chkLiberadoIss")));
+        EXPECT_EQ(f.MainTable->FieldByName("LIBERADO_VALOR_ISS1")->AsInteger(), 0);
+        EXPECT_TRUE(f.findChild<DBEdit*>(QStringLiteral("edtValorIss"))->ReadOnly());
+
+        f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Clear();
+        f.MainTable->FieldByName("LIBERADO_VALOR_COFINS_NFE1")->SetAsInteger(1);
+        ClicaComoUsuario(f.findChild<QCheckBox*>(QStringLiteral("chkLiberadoPis")));
+        EXPECT_EQ(f.MainTable->FieldByName("LIBERADO_VALOR_PIS_NFE1")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("LIBERADO_VALOR_COFINS_NFE1")->AsInteger(), 0);
+    });
+}
+
+// "Não Considerar Desconto nos Impostos": the ICMS base leaves the invoice
+// discount out while ticked.
+TEST_F(FormularioItemTest, DiscountInTaxesBoxRecomputesTheBases)
+{
+    detalhe_->descontoNota = D("10.00");
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* caixa = f.findChild<QCheckBox*>(QStringLiteral("chkNaoConsideraDesconto"));
+        ClicaComoUsuario(caixa);
+        ASSERT_EQ(f.MainTable->FieldByName("NAO_CONSIDERA_DESCONTO")->AsInteger(), 1);
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsDecimal(), D("100.00"));
+        ClicaComoUsuario(caixa);
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsDecimal(), D("90.00"));
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), D("10.80"));
+    });
+}
+
+// The freight enters the cost: a goods value typed apart from quantity and
+// unit value stays.
+TEST_F(FormularioItemTest, FreightExitKeepsATypedGoodsValue)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.MainTable->FieldByName("VALOR_MERCADORIA")->SetAsInteger(95);
+        auto* frete = f.findChild<DBEdit*>(QStringLiteral("DBEdit22"));
+        frete->OnEnter();
+        f.MainTable->FieldByName("VALOR_FRETE")->SetAsInteger(5);
+        frete->OnExit();
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_MERCADORIA")->AsInteger(), 95);
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsInteger(), 95);
+    });
+}
+
+// A changed reduction recomputes the ICMS base unless the user released it
+// (code "000" reduces nothing: the base goes back to the goods value).
+TEST_F(FormularioItemTest, ReductionExitKeepsAReleasedBase)
+{
+    for (const int liberada : {1, 0}) {
+        SCOPED_TRACE(liberada);
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET tributacao_alterada_manual = %1, base_calculo_icms = 80 "
+                               "WHERE sequencial_item_entrada = 71011")
+                    .arg(liberada));
+        itens_->Close();
+        itens_->Open();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            auto* reducao = f.findChild<DBEdit*>(QStringLiteral("edtReducaoIcms"));
+            reducao->OnEnter();
+            f.MainTable->FieldByName("REDUCAO_ICMS")->SetAsInteger(10);
+            reducao->OnExit();
+            EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsDecimal(), D(liberada == 1 ? "80.00" : "100.00"));
+        });
+    }
+}
+
+// Code "090" of a transfer category keeps the ICMS rate, base and value box open after a rate change.
+TEST_F(FormularioItemTest, IcmsRateExitKeepsCode090OpenOnATransferCategory)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET nota_transferencia_icms = 1 "
+                           "WHERE sequencial_categoria_entrada = 901"));
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_situacao_tributaria = '090' "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* base = f.findChild<DBEdit*>(QStringLiteral("edtBaseIcms"));
+        auto* caixa = f.findChild<QCheckBox*>(QStringLiteral("chkLiberadoIcms"));
+        base->setEnabled(false);
+        caixa->setEnabled(false);
+        auto* aliquota = f.findChild<DBEdit*>(QStringLiteral("edtAliquotaIcms"));
+        aliquota->OnEnter();
+        aliquota->OnExit();
+        EXPECT_TRUE(base->isEnabled());
+        EXPECT_TRUE(caixa->isEnabled());
+        EXPECT_TRUE(aliquota->isEnabled());
+    });
+}
+
+// The highlighted ICMS of a taxed code follows the ICMS value as it changes.
+TEST_F(FormularioItemTest, IcmsValueOfATaxedCodeBecomesTheHighlightedIcms)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsInteger(15);
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsInteger(), 15);
+    });
+}
+
+// The IVA base and tax typed mark the taxation as changed by hand.
+TEST_F(FormularioItemTest, IvaBaseAndTaxTypedMarkTheTaxationAsChangedByHand)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto* base = f.findChild<DBEdit*>(QStringLiteral("edtBaseIva"));
+        base->OnEnter();
+        base->OnExit();
+        EXPECT_EQ(f.MainTable->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 0);
+        base->OnEnter();
+        f.MainTable->FieldByName("BASE_CALCULO_ICMS")->SetAsInteger(50);
+        base->OnExit();
+        EXPECT_EQ(f.MainTable->FieldByName("TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 1);
+        EXPECT_EQ(f.MainTable->FieldByName("VALOR_ICMS_NFE")->AsDecimal(), D("6.00"));
+    });
+}
+
+// A stored item opens with the fields its codes allow.
+TEST_F(FormularioItemTest, AStoredItemOpensWithTheFieldsItsCodesAllow)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_situacao_tributaria = '040', "
+                           "situacao_tributaria_ipi = '03', situacao_tributaria_pis = '70' "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        for (const char* nome : {"edtAliquotaIcms", "edtAliquotaIpi", "edtAliquotaPis", "edtAliquotaCofins"})
+            EXPECT_FALSE(f.findChild<DBEdit*>(QLatin1String(nome))->isEnabled()) << nome;
+        EXPECT_EQ(f.MainTable->FieldByName("ICMS")->AsInteger(), 0);
+        EXPECT_EQ(f.MainTable->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsInteger(), 0);
+    });
+    EXPECT_TRUE(dialogs->Texts().endsWith(QStringLiteral("Dados alterados. Deseja gravar o registro?")));
+}
+
+// A PIS/COFINS code of another taxation type is refused without a word and the tab shows it.
+TEST_F(FormularioItemTest, PisCofinsCodeOfAnotherTypeIsRefusedSilently)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        f.PageControl4->setCurrentIndex(0);
+        f.DBEdit51->OnEnter();
+        f.MainTable->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(QStringLiteral("98"));
+        EXPECT_NO_THROW(f.DBEdit51Exit());
+        EXPECT_EQ(f.PageControl4->currentWidget()->objectName(), QStringLiteral("tbPisCofins"));
+    });
+    EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
 }
 
 }  // namespace

@@ -316,10 +316,11 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
     Grava();
 
     // Columns the form never writes, and those it writes from another field.
-    const QStringList intocadas{QStringLiteral("id_item_compra"), QStringLiteral("situacao_tributaria_icms")};
+    const QStringList intocadas{QStringLiteral("id_item_compra")};
     const QMap<QString, QString> deOutroCampo{
         {QStringLiteral("aliquota_icms_nfe"), digitado.value(QStringLiteral("icms"))},
         {QStringLiteral("aliquota_ipi_nfe"), digitado.value(QStringLiteral("ipi"))},
+        {QStringLiteral("situacao_tributaria_icms"), digitado.value(QStringLiteral("codigo_situacao_tributaria"))},
         {QStringLiteral("liberado_valor_icms_nfe"), QStringLiteral("0")},
         {QStringLiteral("liberado_valor_ipi_nfe"), QStringLiteral("0")},
         {QStringLiteral("liberado_valor_pis_nfe"), QStringLiteral("0")},

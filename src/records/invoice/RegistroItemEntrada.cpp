@@ -165,7 +165,9 @@ const ColunaItem kColunas[] = {
     {"percentual_acrescimo", &LinhaItemEntrada::percentualAcrescimo, RegraNulo::ZeroSeNulo},
     {"valor_desconto", &LinhaItemEntrada::valorDesconto, RegraNulo::ZeroSeNulo},
     {"valor_acrescimo", &LinhaItemEntrada::valorAcrescimo, RegraNulo::ZeroSeNulo},
-    {"situacao_tributaria_icms", &LinhaItemEntrada::situacaoTributariaIcms, RegraNulo::Valor, nullptr, Escrita::SoLinha},
+    // The item form stores its ICMS code twice.
+    {"situacao_tributaria_icms", &LinhaItemEntrada::situacaoTributariaIcms, RegraNulo::Valor,
+     "CODIGO_SITUACAO_TRIBUTARIA"},
     // The form stores the rates it edits as the document's rates; an import
     // stores the document's own.
     {"aliquota_icms_nfe", &LinhaItemEntrada::aliquotaIcmsNfe, RegraNulo::ZeroSeNulo, "ICMS"},
