@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -75,6 +76,7 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
         }
         ComboCampo->addItem(QString::fromUtf8(titulo), QLatin1String(campo));
     }
+    grdClientes->Footer().SetAggregate(QStringLiteral("DESPESA_VALOR"), GridFooter::Aggregate::Sum);
     ComboCampo->setCurrentIndex(2);
     ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
