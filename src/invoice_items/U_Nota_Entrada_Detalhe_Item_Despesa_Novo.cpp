@@ -77,6 +77,11 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
         ComboCampo->addItem(QString::fromUtf8(titulo), QLatin1String(campo));
     }
     grdClientes->Footer().SetAggregate(QStringLiteral("DESPESA_VALOR"), GridFooter::Aggregate::Sum);
+    // The trip, then the vehicle, the account and the cost object of each expense, then its value.
+    const std::tuple<const char*, int, int> bandas[] = {
+        {"", 0, 2}, {"Veículo", 2, 2}, {"Conta contábil", 4, 2}, {"Objeto de Custo", 6, 2}, {"", 8, 1}};
+    for (const auto& [titulo, primeira, colunas] : bandas)
+        grdClientes->Bands().Add(QString::fromUtf8(titulo), primeira, colunas);
     ComboCampo->setCurrentIndex(2);
     ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),

@@ -202,6 +202,7 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
                                   {"QUANTIDADE", "Quantidade", false}});
     // The cost object of a row is picked from a list too (its cell button, F3).
     ui_->grdLocalizacao->Columns()[0]->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    ui_->grdLocalizacao->Columns()[1]->SetFocusable(false);
     ui_->grdLocalizacao->OnEditButtonClick = [this](GridColumn&) { ObjetoCustoLocalizacaoClick(); };
     OnEvent(ui_->grdLocalizacao, QEvent::KeyPress, [this](QEvent& evento) {
         return static_cast<QKeyEvent&>(evento).key() == Qt::Key_F3 && ui_->grdLocalizacao->EditButtonClick();
@@ -237,6 +238,9 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
     ui_->grdCiap->SetDataSource(&DS_CiapBem);
     Colunas(ui_->grdCiap, {{"NUMERO_PARCELA", "Parcela", true}, {"ANO", "Ano", true}, {"MES", "Mês", true},
                            {"VALOR", "Valor", true}});
+    for (int coluna = 0; coluna < 3; ++coluna)
+        ui_->grdCiap->Columns()[coluna]->SetFocusable(false);
+    ui_->grdCiap->Footer().SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum);
 }
 
 TAbaPatrimonioItem::~TAbaPatrimonioItem() = default;

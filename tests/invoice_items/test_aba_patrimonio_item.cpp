@@ -6,6 +6,8 @@
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -129,6 +131,10 @@ TEST_F(AbaPatrimonioTest, TickedCiapWithACreditGivesFortyEightInstalments)
     EXPECT_EQ(aba_->Q_CiapBem.FieldByName(QStringLiteral("ANO"))->AsString() + aba_->Q_CiapBem.FieldByName(QStringLiteral("MES"))->AsString(),
               QStringLiteral("203011"));
     EXPECT_EQ(aba_->Q_CiapBem.FieldByName(QStringLiteral("TOTAL_PARCELAS"))->AsDecimal(), Decimal(170));
+    auto* grade = aba_->findChild<platform::ui::DBGrid*>(QStringLiteral("grdCiap"));
+    EXPECT_EQ(grade->Footer().Text(3), QStringLiteral("R$ 170,000"));
+    // Bought as new, the instalments keep the server's values.
+    EXPECT_TRUE(grade->Columns()[3]->ReadOnly());
 
     // Unticked by the user: credit zeroed, item stored, instalments gone.
     Campo("GERAR_CIAP_BEM")->SetAsInteger(0);
@@ -150,6 +156,8 @@ TEST_F(AbaPatrimonioTest, TransferCountOtherThan48FreesTheOriginalCredit)
     Campo("GERAR_CIAP_BEM")->SetAsInteger(1);
     aba_->cbGerarCIAPClick();
     EXPECT_TRUE(Campo("NUMERO_PARCELA_CIAP_BEM")->IsNull());
+    // A transfer's instalments take values of their own.
+    EXPECT_FALSE(aba_->findChild<platform::ui::DBGrid*>(QStringLiteral("grdCiap"))->Columns()[3]->ReadOnly());
     aba_->DBValorCredito->OnEnter();
     Campo("VALOR_BASE_CIAP_BEM")->SetAsString(QStringLiteral("100.00"));
     aba_->DBValorCreditoExit();
