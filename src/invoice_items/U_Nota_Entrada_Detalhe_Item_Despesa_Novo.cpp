@@ -1,5 +1,6 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
+#include "platform/db/Conversions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
@@ -173,7 +174,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::MostraTotal()
         const auto* valor = Q_ViagemDespesa.FieldByName(QStringLiteral("DESPESA_VALOR"));
         for (int linha = 1; linha <= Q_ViagemDespesa.RecordCount(); ++linha)
             if (Q_ViagemDespesa.RecordValue(linha, *marca).toInt() == 1)
-                total += Decimal::FromDouble(Q_ViagemDespesa.RecordValue(linha, *valor).toDouble());
+                total += platform::db::convert::ToDecimal(valor->DataType(), Q_ViagemDespesa.RecordValue(linha, *valor));
     }
     lblTotal->setText(korva::FormatFloat(QStringLiteral(",00000000.00"), total));
 }

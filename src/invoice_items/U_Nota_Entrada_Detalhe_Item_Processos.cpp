@@ -1,5 +1,6 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
+#include "platform/db/Conversions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
@@ -148,7 +149,7 @@ Decimal TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos()
         return total;
     const auto* valor = qryItemProcesso.FieldByName(QStringLiteral("VALOR"));
     for (int linha = 1; linha <= qryItemProcesso.RecordCount(); ++linha)
-        total += Decimal::FromDouble(qryItemProcesso.RecordValue(linha, *valor).toDouble());
+        total += platform::db::convert::ToDecimal(valor->DataType(), qryItemProcesso.RecordValue(linha, *valor));
     return total;
 }
 
