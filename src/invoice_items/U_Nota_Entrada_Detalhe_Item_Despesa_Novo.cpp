@@ -1,9 +1,11 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
+#include "platform/db/Conversions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -75,6 +77,12 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
         }
         ComboCampo->addItem(QString::fromUtf8(titulo), QLatin1String(campo));
     }
+    grdClientes->Footer().SetAggregate(QStringLiteral("DESPESA_VALOR"), GridFooter::Aggregate::Sum);
+    // The trip, then the vehicle, the account and the cost object of each expense, then its value.
+    const std::tuple<const char*, int, int> bandas[] = {
+        {"", 0, 2}, {"Veículo", 2, 2}, {"Conta contábil", 4, 2}, {"Objeto de Custo", 6, 2}, {"", 8, 1}};
+    for (const auto& [titulo, primeira, colunas] : bandas)
+        grdClientes->Bands().Add(QString::fromUtf8(titulo), primeira, colunas);
     ComboCampo->setCurrentIndex(2);
     ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
@@ -166,7 +174,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::MostraTotal()
         const auto* valor = Q_ViagemDespesa.FieldByName(QStringLiteral("DESPESA_VALOR"));
         for (int linha = 1; linha <= Q_ViagemDespesa.RecordCount(); ++linha)
             if (Q_ViagemDespesa.RecordValue(linha, *marca).toInt() == 1)
-                total += Decimal::FromDouble(Q_ViagemDespesa.RecordValue(linha, *valor).toDouble());
+                total += platform::db::convert::ToDecimal(valor->DataType(), Q_ViagemDespesa.RecordValue(linha, *valor));
     }
     lblTotal->setText(korva::FormatFloat(QStringLiteral(",00000000.00"), total));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -117,6 +118,7 @@ TAbaDistribuicaoCustoItem::TAbaDistribuicaoCustoItem(platform::db::DataSource& D
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    cxGridDistribuicao->Footer().SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum);
     const std::tuple<const char*, QKeySequence, QToolButton*> menu[] = {
         {"Adiciona", QKeySequence(Qt::Key_Insert), b_add_obj_custo_empenho},
         {"Modifica", QKeySequence(Qt::ALT | Qt::Key_Return), b_modify_obj_custo_empenho},
@@ -166,7 +168,12 @@ void TAbaDistribuicaoCustoItem::AbreLinhas()
         Q_Objeto_Custo_Empenho.ParamByName(QString::fromLatin1(campo).toLower())
             ->SetValue(Item()->FieldByName(QLatin1String(campo))->Value());
     Q_Objeto_Custo_Empenho.Open();
-    Q_Objeto_Custo_Empenho.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral(",0.00");
+    const std::pair<const char*, const char*> formatos[] = {{"VALOR", ",0.00"},
+                                                            {"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
+                                                            {"KM_ATUAL", "##,###,##0"},
+                                                            {"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}};
+    for (const auto& [campo, formato] : formatos)
+        Q_Objeto_Custo_Empenho.FieldByName(QLatin1String(campo))->DisplayFormat = QLatin1String(formato);
 }
 
 void TAbaDistribuicaoCustoItem::Abre()

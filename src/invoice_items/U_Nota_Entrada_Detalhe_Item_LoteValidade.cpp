@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using platform::db::DataSet;
@@ -69,8 +70,11 @@ VALUES (:id_lote_validade, :sequencial_item_entrada, :sequencial_produto, :quant
         if (recusa.Mensagem.isEmpty())
             return;
         MessageDlg(recusa.Mensagem, mtError, {mbOK});
-        if (recusa.Coluna != ColunaLote::Nenhuma)
+        if (recusa.Coluna != ColunaLote::Nenhuma) {
+            // Pointing at the refused column is no column exit: it would post the lot again.
+            const QScopedValueRollback apontando(apontandoColuna_, true);
             DBGrid2->SetSelectedIndex(static_cast<int>(recusa.Coluna));
+        }
         platform::Abort();
     };
     Q_LoteValidade.AfterPost = [this](DataSet& lote) {
@@ -182,8 +186,10 @@ void TAbaLoteValidadeItem::Entra()
     if (Q_LoteValidade.IsEmpty()
         && GeraLotesPadrao(ChaveItem(), Item()->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value())) {
         AbreLotes();
-        if (!Q_LoteValidade.IsEmpty())
+        if (!Q_LoteValidade.IsEmpty()) {
             DBGrid2->setFocus();
+            DBGrid2->SetSelectedIndex(0);
+        }
     }
 }
 
@@ -258,11 +264,14 @@ void TAbaLoteValidadeItem::AdicionaLoteDoProduto(const QVariant& SequencialProdu
     if (Q_LoteValidade.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), SequencialProduto, {}))
         Q_LoteValidade.Edit();
     DBGrid2->setFocus();
+    // The new lot's quantity is typed next.
+    if (!Q_LoteValidade.IsEmpty())
+        DBGrid2->SetSelectedIndex(static_cast<int>(ColunaLote::Quantidade));
 }
 
 void TAbaLoteValidadeItem::DBGrid2ColExit(int Coluna)
 {
-    if (!Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty())
+    if (apontandoColuna_ || !Q_LoteValidade.Active() || Q_LoteValidade.IsEmpty())
         return;
     const bool editando = Q_LoteValidade.State() == DataSetState::Edit;
     const bool emEdicao = editando || Q_LoteValidade.State() == DataSetState::Insert;

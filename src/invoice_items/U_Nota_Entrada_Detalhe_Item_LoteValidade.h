@@ -80,5 +80,7 @@ private:
 
     platform::db::DataSource& itens_;
     Formulario formulario_;
+    // A refused post is moving the grid to its column.
+    bool apontandoColuna_ = false;
     std::unique_ptr<Ui::TAbaLoteValidadeItem> ui_;
 };

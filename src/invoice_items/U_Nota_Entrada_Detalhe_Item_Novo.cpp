@@ -149,8 +149,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
                                               }},
                                              ui_->TabSheet2);
     (new QVBoxLayout(ui_->TabSheet2))->addWidget(AbaCusto);
-    AbaPatrimonio = new TAbaPatrimonioItem(
-        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+    AbaPatrimonio = new TAbaPatrimonioItem(DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); },
+                                                             [this] { GravaItem(); }, [this] {
+                                                                 Grava();
+                                                                 MainTable->Edit();
+                                                             }});
     ui_->grid78->addWidget(AbaPatrimonio, 1, 0, 1, 2);
     chkPossuiRetencao->OnClick = [this] { AbaPrevidencia->chkPossuiContribuicaoClick(Marcada(chkPossuiRetencao)); };
 }
@@ -679,6 +682,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
         return;
     Grava();
     MainTable->Edit();
+    // A stored item may take lots from its grid.
+    AbaLotes->TagLotes = 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
@@ -782,9 +787,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
     QString& codigo = AbaPatrimonio->codBemNew;
     if (codigo.isEmpty())
         codigo = MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString();
-    platform::db::Transaction transacao(korva::BancoCompartilhado());
-    korva::itens_entrada::GerarBem(transacao, *MainTable, codigo);
-    transacao.Commit();
+    // The serial rows show what the server made, also after a failure.
+    try {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        korva::itens_entrada::GerarBem(transacao, *MainTable, codigo);
+        transacao.Commit();
+    } catch (...) {
+        try {
+            AbaPatrimonio->ReabreSeriePlaca();
+        } catch (const std::exception&) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+    AbaPatrimonio->ReabreSeriePlaca();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDadosBemPatrimonio()

@@ -912,11 +912,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalcularDifalClick()
 {
     if (!EmEdicao(MainTable))
         return;
-    if (!DifalItem(*MainTable, DadosNota()).CalculaPartilhaDifal()) {
-        if (ui_->edtDifalAliquotaDestino->isEnabled())
-            ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    // A missing ending-state rate zeroes the split, and the injunction's bases follow it.
+    if (!DifalItem(*MainTable, DadosNota()).CalculaPartilhaDifal() && ui_->edtDifalAliquotaDestino->isEnabled())
+        ui_->edtDifalAliquotaDestino->setFocus(Qt::OtherFocusReason);
     BasesPisCofinsLiminar();
 }
 

@@ -17,13 +17,32 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
+#include <QFont>
 #include <QGroupBox>
+#include <QPalette>
 #include <QLabel>
 #include <QToolButton>
 
 using platform::db::DataSetState;
 using namespace platform::ui;
 using namespace korva::itens_entrada;
+
+namespace {
+
+// Regular black text, or the bold navy of a value the dialog keeps.
+void DefineFonte(QWidget* edit, bool travado)
+{
+    QFont fonte = edit->font();
+    fonte.setBold(travado);
+    edit->setFont(fonte);
+    QPalette paleta = edit->palette();
+    const QColor cor = travado ? QColor(0x00, 0x00, 0x80) : QColor(Qt::black);
+    paleta.setColor(QPalette::Text, cor);
+    paleta.setColor(QPalette::WindowText, cor);
+    edit->setPalette(paleta);
+}
+
+}  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(QObject* owner)
     : TF_DetailGrid2(owner), ui_(std::make_unique<Ui::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>())
@@ -236,8 +255,24 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
         OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
                                   WHERE f.codigo_empresa_filial = :codigo_empresa))
    AND NOT EXISTS (SELECT 1 FROM korva_fis.conta_contabil filha
-                    WHERE filha.codigo_conta_pai = cc.codigo_conta_contabil))SQL"),
-                                      {{QStringLiteral("codigo_empresa"), empresa}}, 2, 1, 1, pgWordSearch)
+                    WHERE filha.codigo_conta_pai = cc.codigo_conta_contabil)
+   AND (CAST(:referenciada AS integer) <> 1
+        OR cc.codigo_conta_contabil IN (SELECT c.codigo_conta_contabil
+                                          FROM korva_mat.nota_entrada_custo c
+                                          JOIN korva_mat.nota_entrada_documentos d
+                                            ON d.nota_entrada_relacionada = c.sequencial_nota_entrada
+                                         WHERE d.sequencial_nota_entrada = :nota))
+   AND (CAST(:referenciada AS integer) <> 2
+        OR cc.codigo_conta_contabil IN (SELECT gc.conta_despesa_estoque
+                                          FROM korva_mat.grupo_conta_contabil gc
+                                          JOIN korva_mat.material m ON m.codigo_grupo = gc.codigo_grupo
+                                         WHERE m.codigo_material = :codigo_material
+                                           AND gc.codigo_empresa = :codigo_empresa)))SQL"),
+                                      {{QStringLiteral("codigo_empresa"), empresa},
+                                       {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                       {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
+                                       {QStringLiteral("codigo_material"), ValorItem("CODIGO_MATERIAL")}},
+                                      2, 1, 1, pgWordSearch)
             : F_PesquisaGlobal2->Open(SqlEmpenhosDoUsuario(),
                                       {{QStringLiteral("codigo_empenho"), QVariant()},
                                        {QStringLiteral("codigo_empresa"), empresa}},
@@ -328,6 +363,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
         edit->setEnabled(true);
         edit->SetReadOnly(false);
         korva::DefineCor(edit, korva::clWhite());
+        DefineFonte(edit, false);
     }
     if (MainTable && MainTable->State() == DataSetState::Edit && plano_contas_unificado == 1)
         verifica_conta_contabil(MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
@@ -338,6 +374,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
         for (DBEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, ui_->edtQuantidadeComb, ui_->edtKMAtual}) {
             edit->setEnabled(false);
             korva::DefineCor(edit, korva::clMenu());
+            DefineFonte(edit, true);
         }
     }
     DBEdit2Exit();

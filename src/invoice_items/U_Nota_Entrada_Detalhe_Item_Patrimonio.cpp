@@ -10,6 +10,8 @@
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -22,6 +24,8 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -80,6 +84,8 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
         edit->SetDataSource(&itens_);
         edit->SetDataField(edit->property("dataField").toString());
     }
+    ui_->DBMemoComplemento->SetDataSource(&itens_);
+    ui_->DBMemoComplemento->SetDataField(QStringLiteral("COMPLEMENTO_BEM"));
     cbGerarCIAP->SetDataSource(&itens_);
     cbGerarCIAP->SetDataField(QStringLiteral("GERAR_CIAP_BEM"));
     cbGerarCIAP->SetValueChecked(QStringLiteral("1"));
@@ -101,6 +107,10 @@ TAbaPatrimonioItem::TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada
     ui_->DBEdit25->OnExit = [this] { DBEdit25Exit(); };
     ui_->DBEdit24->OnExit = [this] { DBEdit24Exit(); };
     ui_->DBEdit28->OnExit = [this] { DBEdit28Exit(); };
+    On(ui_->btnBem, &QToolButton::clicked, [this] { btnBemClick(); });
+    On(ui_->btnCategoriaBem, &QToolButton::clicked, [this] { btnCategoriaBemClick(); });
+    korva::LigaF3(ui_->DBEdit29, ui_->btnBem);
+    korva::LigaF3(ui_->DBEdit22, ui_->btnCategoriaBem);
     On(ui_->btnMarcaBem, &QToolButton::clicked, [this] { btnMarcaBemClick(); });
     On(ui_->btnModeloBem, &QToolButton::clicked, [this] { btnModeloBemClick(); });
     On(ui_->btnLocalBem, &QToolButton::clicked, [this] { btnLocalBemClick(); });
@@ -190,6 +200,25 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
     Colunas(ui_->grdLocalizacao, {{"CODIGO_OBJETO_CUSTO", "Objeto Custo", false},
                                   {"DESCRICAO", "Descrição", true},
                                   {"QUANTIDADE", "Quantidade", false}});
+    // The cost object of a row is picked from a list too (its cell button, F3).
+    ui_->grdLocalizacao->Columns()[0]->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    ui_->grdLocalizacao->Columns()[1]->SetFocusable(false);
+    ui_->grdLocalizacao->OnEditButtonClick = [this](GridColumn&) { ObjetoCustoLocalizacaoClick(); };
+    OnEvent(ui_->grdLocalizacao, QEvent::KeyPress, [this](QEvent& evento) {
+        return static_cast<QKeyEvent&>(evento).key() == Qt::Key_F3 && ui_->grdLocalizacao->EditButtonClick();
+    });
+    ui_->grdLocalizacao->Footer().SetAggregate(QStringLiteral("QUANTIDADE"), GridFooter::Aggregate::Sum);
+    const std::tuple<const char*, QKeySequence, QToolButton*> menuLocalizacao[] = {
+        {"Adiciona", QKeySequence(Qt::Key_Insert), ui_->btnAdicionaLocalizacao},
+        {"Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), ui_->btnExcluiLocalizacao}};
+    ui_->grdLocalizacao->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [texto, atalho, botao] : menuLocalizacao) {
+        auto* item = new QAction(QString::fromUtf8(texto), ui_->grdLocalizacao);
+        item->setShortcut(atalho);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        ui_->grdLocalizacao->addAction(item);
+        On(item, &QAction::triggered, [b = botao] { b->click(); });
+    }
 
     // Year and month of each instalment: the entry date plus (row read − 1) months.
     Q_CiapBem.SQL().SetText(QStringLiteral(R"SQL(SELECT c.id_item_entrada_bem_ciap, c.sequencial_item_entrada, c.numero_parcela,
@@ -209,6 +238,9 @@ VALUES (:id_localizacao_bem, :sequencial_item_entrada, :codigo_objeto_custo, :qu
     ui_->grdCiap->SetDataSource(&DS_CiapBem);
     Colunas(ui_->grdCiap, {{"NUMERO_PARCELA", "Parcela", true}, {"ANO", "Ano", true}, {"MES", "Mês", true},
                            {"VALOR", "Valor", true}});
+    for (int coluna = 0; coluna < 3; ++coluna)
+        ui_->grdCiap->Columns()[coluna]->SetFocusable(false);
+    ui_->grdCiap->Footer().SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum);
 }
 
 TAbaPatrimonioItem::~TAbaPatrimonioItem() = default;
@@ -232,6 +264,18 @@ void TAbaPatrimonioItem::AbreLista(platform::db::Query& lista)
     lista.Open();
     if (&lista == &Q_CiapBem)
         lista.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral("R$ ,0.000;-R$ ,0.000");
+    if (&lista == &Q_Localizacao_Bem) {
+        lista.FieldByName(QStringLiteral("QUANTIDADE"))->DisplayFormat = QStringLiteral("0");
+        // A cost object chosen or typed in a row names itself (active ones only).
+        lista.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->OnChange = [&lista](platform::db::Field& campo) {
+            const QString descricao = DescricaoObjetoCustoAtivo(campo.Value());
+            auto* f = lista.FieldByName(QStringLiteral("DESCRICAO"));
+            if (descricao.isEmpty())
+                f->Clear();
+            else
+                f->SetAsString(descricao);
+        };
+    }
 }
 
 void TAbaPatrimonioItem::Abre()
@@ -404,11 +448,18 @@ void TAbaPatrimonioItem::DBEdit29Exit()
 {
     if (!ItemEmEdicao() || ui_->DBEdit29->text().trimmed().isEmpty())
         return;
-    const auto bem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ id_bem, descricao, complemento, id_categoria,
-       id_marca_bem, id_modelo_bem, numero_serie, valor_base_depreciacao, vida_util, taxa_depreciacao,
-       valor_depreciacao_acumulada, codigo_objeto_custo, id_local, responsavel
-  FROM korva_fis.bem
- WHERE codigo_bem = CAST(:codigo AS numeric))SQL"),
+    const auto bem = korva::sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ b.id_bem, b.descricao, b.complemento, b.id_categoria,
+       b.id_marca_bem, b.id_modelo_bem, b.numero_serie, b.valor_base_depreciacao, b.vida_util, b.taxa_depreciacao,
+       b.valor_depreciacao_acumulada, b.codigo_objeto_custo, b.id_local, b.responsavel,
+       c.descricao desc_categoria, mb.codigo_marca_bem, mb.descricao desc_marca_bem,
+       mo.codigo_modelo_bem, mo.descricao desc_modelo_bem, oc.descricao desc_objeto_custo, l.descricao desc_local
+  FROM korva_fis.bem b
+  LEFT JOIN korva_fis.categoria c ON c.id_categoria = b.id_categoria
+  LEFT JOIN korva_fis.marca_bem mb ON mb.id_marca_bem = b.id_marca_bem
+  LEFT JOIN korva_fis.modelo_bem mo ON mo.id_modelo_bem = b.id_modelo_bem
+  LEFT JOIN korva_ger.objeto_custo oc ON oc.codigo_objeto_custo = b.codigo_objeto_custo
+  LEFT JOIN korva_fis.local l ON l.id_local = b.id_local
+ WHERE b.codigo_bem = CAST(:codigo AS numeric))SQL"),
                                       {{"codigo", ui_->DBEdit29->text().trimmed()}});
     if (bem->IsEmpty())
         return;
@@ -422,6 +473,51 @@ void TAbaPatrimonioItem::DBEdit29Exit()
         {"RESPONSAVEL_BEM", "RESPONSAVEL"}};
     for (const auto& [destino, origem] : copia)
         Item()->FieldByName(QLatin1String(destino))->SetValue(bem->FieldByName(QLatin1String(origem))->Value());
+    // What the item shows of the asset: brand, model and place codes and names
+    // where the item record carries them, the category and cost object beside their edits.
+    for (const char* campo : {"DESC_CATEGORIA", "CODIGO_MARCA_BEM", "DESC_MARCA_BEM", "CODIGO_MODELO_BEM",
+                              "DESC_MODELO_BEM", "DESC_OBJETO_CUSTO", "DESC_LOCAL"})
+        if (auto* f = Item()->FindField(QLatin1String(campo)))
+            f->SetValue(bem->FieldByName(QLatin1String(campo))->Value());
+    ui_->lblDescCategoria->setText(bem->FieldByName(QStringLiteral("DESC_CATEGORIA"))->AsString());
+    ui_->lblDescObjetoCusto->setText(bem->FieldByName(QStringLiteral("DESC_OBJETO_CUSTO"))->AsString());
+}
+
+void TAbaPatrimonioItem::btnBemClick()
+{
+    Escolhe(ui_->DBEdit29, QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Descrição", codigo_bem AS "Código"
+  FROM korva_fis.bem
+ WHERE data_baixa IS NULL
+ ORDER BY descricao)SQL"),
+            {}, 2, 1, "CODIGO_BEM", &TAbaPatrimonioItem::DBEdit29Exit);
+}
+
+void TAbaPatrimonioItem::btnCategoriaBemClick()
+{
+    Escolhe(ui_->DBEdit22, QStringLiteral(R"SQL(SELECT /*PRG #1757*/ id_categoria AS "Categoria", descricao AS "Descrição"
+  FROM korva_fis.categoria
+ ORDER BY descricao)SQL"),
+            {}, 1, 2, "ID_CATEGORIA_BEM", &TAbaPatrimonioItem::DBEdit22Exit);
+}
+
+void TAbaPatrimonioItem::ObjetoCustoLocalizacaoClick()
+{
+    ui_->grdLocalizacao->setFocus();
+    const QVariant codigo = F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ descricao AS "Objeto Custo", codigo_objeto_custo AS "Código"
+  FROM korva_ger.objeto_custo
+ WHERE ativo = 1
+ ORDER BY descricao)SQL"),
+                                                    2, 1, 1, pgWordSearch);
+    if (codigo.isNull() || !Q_Localizacao_Bem.Active())
+        return;
+    if (Q_Localizacao_Bem.State() != DataSetState::Edit && Q_Localizacao_Bem.State() != DataSetState::Insert)
+        Q_Localizacao_Bem.Edit();
+    Q_Localizacao_Bem.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(codigo);
+}
+
+void TAbaPatrimonioItem::ReabreSeriePlaca()
+{
+    AbreLista(Q_SeriePlaca);
 }
 
 void TAbaPatrimonioItem::DBEdit25Exit()
@@ -523,6 +619,8 @@ void TAbaPatrimonioItem::cbGerarCIAPClick()
             Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->Clear();
         else
             Item()->FieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM"))->SetAsInteger(48);
+        // Only a transfer's instalments take values of their own.
+        ui_->grdCiap->Columns()[3]->SetReadOnly(Operacao != u"T");
         AbreLista(Q_CiapBem);
     } else {
         MostraCiap(false);
@@ -633,10 +731,20 @@ bool TAbaPatrimonioItem::ConfereLocalizacoesNoFechamento()
     return true;
 }
 
+void TAbaPatrimonioItem::GravaAntesDaLocalizacao()
+{
+    // The base save: the detail's checks (the CIAP's too) run before a location is written.
+    if (!ItemEmEdicao())
+        return;
+    if (formulario_.Grava)
+        formulario_.Grava();
+    else if (formulario_.GravaItem)
+        formulario_.GravaItem();
+}
+
 void TAbaPatrimonioItem::btnAdicionaLocalizacaoClick()
 {
-    if (Item() && Item()->State() == DataSetState::Edit && formulario_.GravaItem)
-        formulario_.GravaItem();
+    GravaAntesDaLocalizacao();
     if (!Q_Localizacao_Bem.Active())
         AbreLista(Q_Localizacao_Bem);
     ui_->grdLocalizacao->setFocus();
@@ -645,8 +753,7 @@ void TAbaPatrimonioItem::btnAdicionaLocalizacaoClick()
 
 void TAbaPatrimonioItem::btnExcluiLocalizacaoClick()
 {
-    if (Item() && Item()->State() == DataSetState::Edit && formulario_.GravaItem)
-        formulario_.GravaItem();
+    GravaAntesDaLocalizacao();
     if (!Q_Localizacao_Bem.Active() || Q_Localizacao_Bem.IsEmpty())
         return;
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes)

@@ -38,6 +38,8 @@ public:
         std::function<QVariant(const char* campo)> Cabecalho;
         // The intermediate save: stored through the detail's completion, back in edit.
         std::function<void()> GravaItem;
+        // The base save (the detail's item checks run), back in edit.
+        std::function<void()> Grava;
     };
 
     TAbaPatrimonioItem(platform::db::DataSource& DS_Item_Entrada, Formulario formulario, QWidget* parent = nullptr);
@@ -55,6 +57,13 @@ public:
     void DBEdit22Exit();
     void DBEdit31Exit();
     void DBEdit29Exit();
+    // The asset back from repair and the category, picked from their lists.
+    void btnBemClick();
+    void btnCategoriaBemClick();
+    // The cost object of the current location row, picked from the active ones.
+    void ObjetoCustoLocalizacaoClick();
+    // The serial rows of the item's assets, read again.
+    void ReabreSeriePlaca();
     // Brand, model (within the brand) and place: the exits fill the
     // descriptions; the buttons (and F3) pick from a list.
     void DBEdit25Exit();
@@ -112,6 +121,7 @@ private:
     QVariant ChaveItem() const;
     void AbreLista(platform::db::Query& lista);
     void MostraCiap(bool mostra);
+    void GravaAntesDaLocalizacao();
     // The value picked from a list goes into the field and its exit runs.
     void Escolhe(QWidget* edit, const QString& sql, const QList<QPair<QString, QVariant>>& parametros, int coluna,
                  int colunaPesquisa, const char* campo, void (TAbaPatrimonioItem::*saida)());

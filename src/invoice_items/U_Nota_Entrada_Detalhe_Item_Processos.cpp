@@ -1,8 +1,10 @@
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
+#include "platform/db/Conversions.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
@@ -14,6 +16,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Item_Processos.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -112,6 +115,13 @@ VALUES (:id_item_entrada_processo, :sequencial_item_entrada, :tipo, :id_reinf_pr
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
         coluna->SetReadOnly(somenteLeitura);
     }
+    // The process of a row is changed through its cell's button (F3 too).
+    grdProcessos->Columns()[0]->SetButtonStyle(GridColumn::ButtonStyle::Ellipsis);
+    grdProcessos->OnEditButtonClick = [this](GridColumn&) { EscolheProcesso(); };
+    OnEvent(grdProcessos, QEvent::KeyPress, [this](QEvent& evento) {
+        return static_cast<QKeyEvent&>(evento).key() == Qt::Key_F3 && grdProcessos->EditButtonClick();
+    });
+    grdProcessos->Footer().SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum);
     On(btnAdiciona, &QToolButton::clicked, [this] { btnAdicionaClick(); });
     On(btnExclui, &QToolButton::clicked, [this] { btnExcluiClick(); });
 }
@@ -128,6 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow()
     qryItemProcesso.Open();
     qryItemProcesso.FieldByName(QStringLiteral("NUMERO_PROCESSO"))->EditMask =
         QStringLiteral("9999999\\.99\\.9999\\.9\\.99\\.9999;0;_");
+    qryItemProcesso.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral("R$ ,0.00");
     MostraTotal();
 }
 
@@ -138,7 +149,7 @@ Decimal TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos()
         return total;
     const auto* valor = qryItemProcesso.FieldByName(QStringLiteral("VALOR"));
     for (int linha = 1; linha <= qryItemProcesso.RecordCount(); ++linha)
-        total += Decimal::FromDouble(qryItemProcesso.RecordValue(linha, *valor).toDouble());
+        total += platform::db::convert::ToDecimal(valor->DataType(), qryItemProcesso.RecordValue(linha, *valor));
     return total;
 }
 
@@ -177,6 +188,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Processos::EscolheProcesso()
             qryItemProcesso.Cancel();
         return false;
     }
+    if (!qryItemProcesso.Active())
+        return false;
     AplicaSuspensao(suspensao);
     return true;
 }

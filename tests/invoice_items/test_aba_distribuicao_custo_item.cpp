@@ -9,11 +9,13 @@
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QToolButton>
 
@@ -232,6 +234,50 @@ INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_fi
     F_PesquisaGlobal2 = anterior;
 }
 
+// With the unified chart the account lookup offers the company's financial
+// accounts, and only those of the referenced invoices' cost lines when the
+// invoice references invoices that have them.
+TEST_F(AbaCustoTest, UnifiedChartLookupFollowsTheReferencedInvoices)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva.config_korva (id) VALUES (1) ON CONFLICT (id) DO NOTHING;
+UPDATE korva.config_korva SET plano_contas_unificado = 1;
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho,
+    codigo_conta_contabil) VALUES ('E-90', 'Manutenção', 1, 1, 8920, 8931);
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+    VALUES (8931, 1, 'E-90', 'Manutenção');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) VALUES (8912, 1);
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor)
+    VALUES (8913, 8912, 8931, 10)
+)SQL"));
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa(CreateForm<TF_PesquisaGlobal2>());
+    TF_PesquisaGlobal2* const anterior = F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = pesquisa.get();
+    const auto restaura = qScopeGuard([anterior] { F_PesquisaGlobal2 = anterior; });
+    for (const bool referencia : {false, true}) {
+        SCOPED_TRACE(referencia);
+        if (referencia)
+            Executa(QStringLiteral("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, "
+                                   "sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (8914, 8910, 'E', 8912)"));
+        QStringList oferecidas;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([](DialogoCusto& f) {
+            f.b_empenhoClick();
+            f.Cancela();
+            f.Close();
+            return mrCancel;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal2>([&oferecidas](TF_PesquisaGlobal2& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                oferecidas << p.Query.Fields(1)->AsString();
+            return mrCancel;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, referencia ? QStringList{QStringLiteral("E-90")}
+                                         : (QStringList{QStringLiteral("E-89"), QStringLiteral("E-90")}));
+    }
+}
+
 // The row's asset is a vehicle or industrial object of the company's group
 // (company 1 is a branch of 5, as is 6); it brings its cost object.
 TEST_F(AbaCustoTest, AssetOfTheCompanysGroupBringsItsCostObject)
@@ -406,6 +452,7 @@ TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
         EXPECT_EQ(f.Q_ViagemDespesa.RecordCount(), 2);
         f.MarcaTodos(1);
         EXPECT_EQ(f.lblTotal->text(), QStringLiteral("00.000.042,00"));
+        EXPECT_EQ(f.grdClientes->Footer().Text(8), QStringLiteral("42,00"));
         f.MarcaTodos(-1);
         f.Q_ViagemDespesa.First();
         f.Q_ViagemDespesa.Edit();
@@ -416,6 +463,7 @@ TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
     aba_->btnDespesaClick();
     EXPECT_EQ(Linhas(), QStringLiteral("E-89=30.00"));
     ASSERT_EQ(aba_->Q_Objeto_Custo_Empenho.RecordCount(), 1);
+    EXPECT_EQ(aba_->cxGridDistribuicao->Footer().Text(5), QStringLiteral("30,00"));
 
     // The expense's row keeps its destination and value: no lookup, no edit.
     bool aberto = false;
@@ -424,6 +472,7 @@ TEST_F(AbaCustoTest, PickedExpensesBecomeRowsAndADeletedRowFreesItsExpense)
         for (const char* botao : {"b_empenho", "b_objeto_custo", "b_equipamento"})
             EXPECT_FALSE(f.findChild<QToolButton*>(QLatin1String(botao))->isEnabled()) << botao;
         EXPECT_FALSE(f.DBEdit3->isEnabled());
+        EXPECT_TRUE(f.DBEdit3->font().bold());
         f.Close();
         return mrCancel;
     });

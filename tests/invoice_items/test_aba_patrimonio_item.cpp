@@ -6,12 +6,15 @@
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "tests/invoice_items/ItemFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QLabel>
+#include <functional>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -49,7 +52,7 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
                                                            return QDate(2026, 12, 10);
                                                        return {};
                                                    },
-                                                   [this] { ++gravacoes_; }});
+                                                   [this] { ++gravacoes_; }, [this] { ++gravacoesBase_; }});
         aba_->Abre();
     }
 
@@ -60,7 +63,8 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     }
 
     std::unique_ptr<TAbaPatrimonioItem> aba_;
-    int gravacoes_ = 0;
+    int gravacoes_ = 0;      // intermediate saves
+    int gravacoesBase_ = 0;  // base saves (the detail's item checks run)
 };
 
 TEST_F(AbaPatrimonioTest, SerialRowsOfTheAssetsTheItemMade)
@@ -127,6 +131,10 @@ TEST_F(AbaPatrimonioTest, TickedCiapWithACreditGivesFortyEightInstalments)
     EXPECT_EQ(aba_->Q_CiapBem.FieldByName(QStringLiteral("ANO"))->AsString() + aba_->Q_CiapBem.FieldByName(QStringLiteral("MES"))->AsString(),
               QStringLiteral("203011"));
     EXPECT_EQ(aba_->Q_CiapBem.FieldByName(QStringLiteral("TOTAL_PARCELAS"))->AsDecimal(), Decimal(170));
+    auto* grade = aba_->findChild<platform::ui::DBGrid*>(QStringLiteral("grdCiap"));
+    EXPECT_EQ(grade->Footer().Text(3), QStringLiteral("R$ 170,000"));
+    // Bought as new, the instalments keep the server's values.
+    EXPECT_TRUE(grade->Columns()[3]->ReadOnly());
 
     // Unticked by the user: credit zeroed, item stored, instalments gone.
     Campo("GERAR_CIAP_BEM")->SetAsInteger(0);
@@ -148,6 +156,8 @@ TEST_F(AbaPatrimonioTest, TransferCountOtherThan48FreesTheOriginalCredit)
     Campo("GERAR_CIAP_BEM")->SetAsInteger(1);
     aba_->cbGerarCIAPClick();
     EXPECT_TRUE(Campo("NUMERO_PARCELA_CIAP_BEM")->IsNull());
+    // A transfer's instalments take values of their own.
+    EXPECT_FALSE(aba_->findChild<platform::ui::DBGrid*>(QStringLiteral("grdCiap"))->Columns()[3]->ReadOnly());
     aba_->DBValorCredito->OnEnter();
     Campo("VALOR_BASE_CIAP_BEM")->SetAsString(QStringLiteral("100.00"));
     aba_->DBValorCreditoExit();
@@ -211,6 +221,12 @@ INSERT INTO korva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES
     // `coluna` holds `escolha` is picked.
     QStringList Escolhe(const char* botao, int coluna, const QString& escolha)
     {
+        return EscolheCom([this, botao] { aba_->findChild<QToolButton*>(QLatin1String(botao))->click(); }, coluna,
+                          escolha);
+    }
+
+    QStringList EscolheCom(const std::function<void()>& acao, int coluna, const QString& escolha)
+    {
         ScriptedDialogs dialogs;
         QStringList listados;
         dialogs->AnswerModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -221,7 +237,7 @@ INSERT INTO korva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES
                     break;
             return mrOk;
         });
-        aba_->findChild<QToolButton*>(QLatin1String(botao))->click();
+        acao();
         listados.sort();
         return listados;
     }
@@ -303,6 +319,80 @@ TEST_F(AbaPatrimonioListaTest, AggregateAssetByItsCode)
     codigo->clear();
     aba_->DBEdit35Exit();
     EXPECT_TRUE(Campo("ID_AGREGADO")->IsNull());
+}
+
+// An asset back from repair, picked among those not written off, brings its
+// data, and its brand, model and place codes and names replace the item's.
+TEST_F(AbaPatrimonioListaTest, AssetBackFromRepairBringsItsBrandModelAndPlace)
+{
+    Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'R' "
+                           "WHERE sequencial_categoria_entrada = 8950"));
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao)
+    VALUES (8985, 'Máquinas', 1, 10);
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, id_marca_bem, id_modelo_bem,
+    id_local, codigo_objeto_custo, numero_serie, data_baixa) VALUES
+    (8986, 986, 1, 'Serra fita', 8985, 8962, 8965, 8972, 8967, 'SF-9', NULL),
+    (8987, 987, 1, 'Serra antiga', 8985, 8962, 8965, 8972, 8967, 'SF-1', DATE '2025-05-01')
+)SQL"));
+    aba_->Abre();
+    // The item stood on another brand and model before.
+    Campo("CODIGO_MARCA_BEM")->SetAsString(QStringLiteral("TMA"));
+    Campo("DESC_MODELO_BEM")->SetAsString(QStringLiteral("Modelo A1"));
+
+    const QStringList oferecidos = EscolheCom([this] { aba_->btnBemClick(); }, 1, QStringLiteral("986"));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("986")));
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("987")));
+    EXPECT_EQ(Campo("ID_BEM")->AsInteger(), 8986);
+    EXPECT_EQ(Campo("NUMERO_SERIE_BEM")->AsString(), QStringLiteral("SF-9"));
+    EXPECT_EQ(Campo("CODIGO_MARCA_BEM")->AsString(), QStringLiteral("TMB"));
+    EXPECT_EQ(Campo("DESC_MARCA_BEM")->AsString(), QStringLiteral("Marca B"));
+    EXPECT_EQ(Campo("CODIGO_MODELO_BEM")->AsString(), QStringLiteral("M1"));
+    EXPECT_EQ(Campo("DESC_MODELO_BEM")->AsString(), QStringLiteral("Modelo B1"));
+    EXPECT_EQ(Campo("DESC_LOCAL")->AsString(), QStringLiteral("Almoxarifado"));
+    EXPECT_EQ(aba_->findChild<QLabel*>(QStringLiteral("lblDescCategoria"))->text(), QStringLiteral("Máquinas"));
+    EXPECT_EQ(aba_->findChild<QLabel*>(QStringLiteral("lblDescObjetoCusto"))->text(), QStringLiteral("Abate"));
+}
+
+// The category's list picks by key and the category's rate decides the life.
+TEST_F(AbaPatrimonioListaTest, CategoryPickedFromItsListSetsRateAndLife)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, "
+                           "taxa_depreciacao) VALUES (8988, 'Veículos', 1, 20), (8989, 'Terrenos', 0, 0)"));
+    EXPECT_EQ(EscolheCom([this] { aba_->btnCategoriaBemClick(); }, 0, QStringLiteral("8988")),
+              (QStringList{"8988", "8989"}));
+    EXPECT_EQ(Campo("ID_CATEGORIA_BEM")->AsInteger(), 8988);
+    EXPECT_EQ(Campo("TAXA_DEPRECIACAO_BEM")->AsDecimal(), Decimal(20));
+    EXPECT_EQ(Campo("VIDA_UTIL_BEM")->AsDecimal(), Decimal(5));
+    EXPECT_FALSE(aba_->DBEdit27->isEnabled());
+}
+
+// A location is added after the base save (so the detail's checks, the CIAP's
+// among them, run first); its cost object comes from the cell's list, named
+// while it is chosen or typed, and the row is written as posted.
+TEST_F(AbaPatrimonioListaTest, LocationRowAfterTheBaseSaveTakesItsCostObjectFromTheCell)
+{
+    aba_->btnAdicionaLocalizacaoClick();
+    EXPECT_EQ(gravacoesBase_, 1);
+    EXPECT_EQ(gravacoes_, 0);
+    EXPECT_EQ(aba_->Q_Localizacao_Bem.State(), platform::db::DataSetState::Insert);
+
+    auto& lista = aba_->Q_Localizacao_Bem;
+    EXPECT_EQ(EscolheCom([this] { aba_->ObjetoCustoLocalizacaoClick(); }, 1, QStringLiteral("8967")),
+              (QStringList{"8966", "8967"}));
+    EXPECT_EQ(lista.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsInteger(), 8967);
+    EXPECT_EQ(lista.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Abate"));
+    // An inactive one typed in the cell has no name.
+    Executa(QStringLiteral("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (8969, 'Inativo', 0)"));
+    lista.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetAsInteger(8969);
+    EXPECT_TRUE(lista.FieldByName(QStringLiteral("DESCRICAO"))->IsNull());
+    lista.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetAsInteger(8967);
+    lista.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsInteger(0);
+    lista.Post();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(codigo_objeto_custo || ':' || quantidade::integer, ',' "
+                                   "ORDER BY codigo_objeto_custo) "
+                                   "FROM korva_fis.localizacao_bem WHERE sequencial_item_entrada = 8953")),
+              QStringLiteral("8966:2,8967:0"));
 }
 
 }  // namespace

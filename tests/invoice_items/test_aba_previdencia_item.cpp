@@ -7,6 +7,8 @@
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -173,6 +175,42 @@ TEST_F(AbaPrevidenciaTest, ClosedInvoiceIgnoresTheContributionBox)
     auto fechada = std::make_unique<TAbaPrevidenciaItem>(
         fonte_, TAbaPrevidenciaItem::Formulario{[](const char*) { return QVariant(QStringLiteral("F")); }, {}});
     EXPECT_THROW(fechada->chkPossuiContribuicaoClick(true), platform::EAbort);
+}
+
+// The process of a stored row is changed through its cell's button: the row
+// takes the other suspension and is written at once; the footer sums the
+// amounts. Picking nothing leaves the row as it was.
+TEST_F(AbaPrevidenciaTest, ProcessCellButtonChangesTheSuspensionOfAStoredRow)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, codigo_suspensao,
+    codigo_indicativo_suspensao) VALUES (8703, 8701, '00000000000002', '92');
+INSERT INTO korva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo,
+    id_reinf_processo_suspensao, valor) VALUES (8720, 8710, 'P', 8702, 20.00)
+)SQL"));
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Processos>([](TF_Nota_Entrada_Detalhe_Item_Processos& f) {
+            f.grdProcessos->SetSelectedIndex(0);
+            EXPECT_TRUE(f.grdProcessos->EditButtonClick());
+            if (f.qryItemProcesso.State() == platform::db::DataSetState::Edit)
+                f.qryItemProcesso.Post();
+            EXPECT_EQ(f.grdProcessos->Footer().Text(5), QStringLiteral("R$ 20,00"));
+            f.B_SairClick();
+            return mrOk;
+        });
+        dialogs->AnswerModal<TF_PesquisaGlobal5>([escolhe](TF_PesquisaGlobal5& p) {
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                if (p.Query.Fields(0)->AsInteger() == 8703)
+                    break;
+            return escolhe ? mrOk : mrCancel;
+        });
+        aba_->AbreProcessosPrevidencia(true);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT id_reinf_processo_suspensao || '/' || valor FROM korva_mat.item_entrada_processo "
+                                       "WHERE id_item_entrada_processo = 8720")),
+                  escolhe ? QStringLiteral("8703/20.00") : QStringLiteral("8702/20.00"));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
 #include "src/invoice_items/PosicaoFormularioItem.h"
@@ -180,9 +181,12 @@ TEST_F(FormularioItemTest, LowerTabSavesANewItemAndKeepsItInEdit)
     };
     ScriptedDialogs dialogs;
     dialogs->AnswerModal<Form>([](Form& f) {
+        EXPECT_EQ(f.AbaLotes->TagLotes, 0);
         f.PageControl1->setCurrentIndex(1);
         EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
         EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsInteger(), 71012);
+        // Stored, the item may take lots from the lot grid.
+        EXPECT_EQ(f.AbaLotes->TagLotes, 1);
         f.B_SairClick();
         return mrNone;
     });
@@ -1162,6 +1166,29 @@ TEST_F(FormularioItemTest, PovertyFundValueLeavesTheInjunctionsPisCofinsBases)
         EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_PIS")->AsDecimal(), D("80.00"));
         EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_COFINS")->AsDecimal(), D("100.00"));
     });
+}
+
+// "Calcular" without the ending state's rate warns and zeroes the split; the
+// injunction's PIS base then no longer loses the poverty fund it had.
+TEST_F(FormularioItemTest, SplitZeroedForAMissingEndingRateGivesBackTheInjunctionsPisBase)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, liminar_excluir_icms_base_pis) "
+                           "VALUES (7253, 'Liminar', 1)"));
+    Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_icms_destacado_nfe = 10, "
+                           "possui_excecao_base_pis_cofins = 1, deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0, "
+                           "difal_valor_combate_pobreza = 20, difal_aliquota_interestadual = 12 "
+                           "WHERE sequencial_item_entrada = 71011"));
+    itens_->Close();
+    itens_->Open();
+    AbreCabecalho(QStringLiteral("codigo_fornecedor = 7253"));
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_PIS")->AsDecimal(), D("80.00"));
+        f.findChild<QPushButton*>(QStringLiteral("btnCalcularDifal"))->click();
+        EXPECT_EQ(f.MainTable->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->AsDecimal(), D("0"));
+        EXPECT_EQ(f.MainTable->FieldByName("BASE_CALCULO_PIS")->AsDecimal(), D("100.00"));
+    });
+    EXPECT_TRUE(dialogs->Texts().join(u'|').contains(QStringLiteral("A Alíquota UF Término não foi informada.")));
 }
 
 // The deferred ICMS's exit recomputes the ICMS value unless it is released.
