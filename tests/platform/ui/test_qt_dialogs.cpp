@@ -129,6 +129,41 @@ TEST(QtDialogServiceTest, ShowModalRunsUntilTheResultIsAccepted)
     delete form;
 }
 
+// The receivables list searches as it is shown and may tell the clerk that
+// nothing was found: a window closed while that message is up (its own Esc,
+// a close from outside) ends its modal loop instead of leaving an invisible
+// window that holds the program.
+class TF_AvisaAoMostrar : public Form {
+protected:
+    void FormShow() override { ShowMessage(QStringLiteral("Nenhum registro encontrado.")); }
+};
+
+TEST(QtDialogServiceTest, AWindowClosedWhileItsShowHandlerWaitsEndsItsModalLoop)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = CreateForm<TF_AvisaAoMostrar>();
+    WhenModal([form](QWidget& modal) {
+        auto& aviso = dynamic_cast<QMessageBox&>(modal);
+        form->close();
+        aviso.button(QMessageBox::Ok) ? aviso.button(QMessageBox::Ok)->click() : aviso.buttons().constFirst()->click();
+    });
+    // Should the loop be left running, show and hide the window again so that the test ends.
+    bool preso = false;
+    QTimer resgate;
+    resgate.setSingleShot(true);
+    QObject::connect(&resgate, &QTimer::timeout, form, [form, &preso] {
+        preso = true;
+        form->setVisible(true);
+        form->setVisible(false);
+    });
+    resgate.start(5000);
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_FALSE(preso) << "the modal loop outlived its window";
+    EXPECT_FALSE(form->isVisible());
+    delete form;
+}
+
 // A message-like window (read-only texts and one OK button, as the
 // missing-tax-rules warning): over the middle of its parent, the keys on its
 // button, Enter for OK and Esc to leave.
