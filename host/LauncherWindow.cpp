@@ -45,7 +45,7 @@ LauncherWindow::LauncherWindow(HostConnection& connection, std::vector<std::uniq
     resize(640, 480);
 
     platform::ui::On(open, &QPushButton::clicked, [this] { Launch(tree_->currentItem()); });
-    platform::ui::On(tree_, &QTreeWidget::itemActivated, [this](QTreeWidgetItem* item) { Launch(item); });
+    platform::ui::On(tree_, &QTreeWidget::itemActivated, [this](QTreeWidgetItem* item, int) { Launch(item); });
     Populate();
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QMessageBox>
 #include <QCoreApplication>
@@ -202,6 +204,51 @@ TEST(QtDialogServiceTest, AModalWindowOpensOverItsParentAndAnswersEnterAndEsc)
         EXPECT_LE((centre - parentCentre).manhattanLength(), 2);
         EXPECT_EQ(focused, ok);
     }
+    delete form;
+}
+
+// Esc on an open drop-down closes the drop-down and leaves the window under
+// it alone, although the window's Esc shortcut (Sair) closes it otherwise:
+// the list hides itself while the key is being offered to shortcuts.
+TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = new Form();
+    form->resize(300, 120);
+    auto* combo = new QComboBox(form);
+    combo->addItems({QStringLiteral("Documento"), QStringLiteral("Chave de Acesso"), QStringLiteral("Nome Emitente")});
+    auto* sair = new QAction(form);
+    sair->setShortcut(QKeySequence(Qt::Key_Escape));
+    sair->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(sair);
+    int saidas = 0;
+    On(sair, &QAction::triggered, [&] {
+        ++saidas;
+        form->SetModalResult(mrCancel);
+    });
+    bool listaAberta = false, listaFechou = false, janelaFicou = false;
+    WhenModal([&](QWidget&) {
+        combo->setFocus();
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        listaAberta = QApplication::activePopupWidget() != nullptr;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // where the system sends it
+        QCoreApplication::processEvents();
+        listaFechou = QApplication::activePopupWidget() == nullptr;
+        janelaFicou = form->isVisible();
+        form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_TRUE(listaAberta);
+    EXPECT_TRUE(listaFechou);
+    EXPECT_TRUE(janelaFicou);
+    EXPECT_EQ(saidas, 0);
+
+    // With the list closed, Esc is the window's again.
+    WhenModal([&](QWidget&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(saidas, 1);
     delete form;
 }
 

@@ -95,7 +95,7 @@ TEST(FieldTextTest, AnExactNumberWithoutAFormatShowsItsThousandsPoint)
                              Caso{"1000.00", "1.000,00", "1000,00"}, Caso{"-100.25", "-100,25", "-100,25"},
                              Caso{"0.0001", "0,0001", "0,0001"}}) {
         valores.Append();
-        valores.FieldByName("VALOR")->SetAsDecimal(platform::Decimal::Parse(QLatin1String(caso.guardado)));
+        valores.FieldByName("VALOR")->SetAsDecimal(platform::Decimal::Parse(QString::fromLatin1(caso.guardado)));
         valores.Post();
         const platform::db::Field& campo = *valores.FieldByName("VALOR");
         EXPECT_EQ(DisplayText(campo), QLatin1String(caso.mostrado)) << caso.guardado;
