@@ -2,6 +2,7 @@
 
 #include "host/HostConnection.h"
 #include "host/HostList.h"
+#include "platform/ui/EventRouting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,8 +68,8 @@ BoletoPrintWindow::BoletoPrintWindow(HostConnection& connection, korva::host::Bo
     layout->addLayout(bottom);
     resize(760, 420);
 
-    connect(print, &QPushButton::clicked, this, &BoletoPrintWindow::Print);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    platform::ui::On(print, &QPushButton::clicked, this, &BoletoPrintWindow::Print);
+    platform::ui::On(close, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/HostConnection.h"
 #include "host/HostList.h"
+#include "platform/ui/EventRouting.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -77,8 +78,8 @@ DuplicateWindow::DuplicateWindow(HostConnection& connection, korva::host::Duplic
     layout->addLayout(buttons);
     resize(760, 420);
 
-    connect(print, &QPushButton::clicked, this, &DuplicateWindow::Print);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    platform::ui::On(print, &QPushButton::clicked, this, &DuplicateWindow::Print);
+    platform::ui::On(close, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
 }
 

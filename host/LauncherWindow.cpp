@@ -5,6 +5,7 @@
 #include "host/HostFormat.h"
 #include "host/RemittanceWindow.h"
 #include "host/ReturnWindow.h"
+#include "platform/ui/EventRouting.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -43,8 +44,8 @@ LauncherWindow::LauncherWindow(HostConnection& connection, std::vector<std::uniq
     setCentralWidget(central);
     resize(640, 480);
 
-    connect(open, &QPushButton::clicked, this, [this] { Launch(tree_->currentItem()); });
-    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Launch(item); });
+    platform::ui::On(open, &QPushButton::clicked, [this] { Launch(tree_->currentItem()); });
+    platform::ui::On(tree_, &QTreeWidget::itemActivated, [this](QTreeWidgetItem* item, int) { Launch(item); });
     Populate();
 }
 

@@ -5,6 +5,7 @@
 #include "host/HostList.h"
 #include "host/RemittanceSql.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/EventRouting.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -145,8 +146,8 @@ RemittanceWindow::RemittanceWindow(HostConnection& connection, korva::host::Remi
     layout->addLayout(bottom);
     resize(760, 420);
 
-    connect(send, &QPushButton::clicked, this, &RemittanceWindow::Send);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    platform::ui::On(send, &QPushButton::clicked, this, &RemittanceWindow::Send);
+    platform::ui::On(close, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "host/ReturnWindow.h"
 
 #include "host/ReturnRows.h"
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 
 #include <QComboBox>
@@ -104,9 +105,9 @@ ReturnWindow::ReturnWindow(PGconn* connection, std::vector<Reader> readers, cons
     layout->addLayout(buttons);
     resize(1000, 600);
 
-    connect(browse, &QPushButton::clicked, this, &ReturnWindow::ChooseFile);
-    connect(read, &QPushButton::clicked, this, &ReturnWindow::ReadFile);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    platform::ui::On(browse, &QPushButton::clicked, this, &ReturnWindow::ChooseFile);
+    platform::ui::On(read, &QPushButton::clicked, this, &ReturnWindow::ReadFile);
+    platform::ui::On(close, &QPushButton::clicked, this, &QDialog::reject);
     DS_Retorno_.OnDataChange = [this](platform::db::DataSource&, platform::db::Field* field) {
         if (!field)
             ShowOccurrences();

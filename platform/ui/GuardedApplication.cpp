@@ -2,6 +2,8 @@
 
 #include "platform/ui/EventRouting.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -17,6 +19,13 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Esc on an open drop-down (a combo's list, a calendar, a menu) is the
+    // drop-down's alone. The combo's list hides itself while the key is still
+    // being offered to shortcuts, and the window's Esc shortcut (Sair) would
+    // then close the whole window under it.
+    if (event->type() == QEvent::ShortcutOverride && activePopupWidget()
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        event->accept();
     // A handler may free its window before it fails.
     QPointer<QObject> alive(receiver);
     try {

@@ -15,7 +15,8 @@ class QWidget;
 // boundary.
 namespace platform::ui {
 
-// The QApplication of the host and of test programs.
+// The QApplication of the host and of test programs. It also keeps Esc on an
+// open drop-down from reaching the window's Esc shortcut.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -44,6 +45,46 @@ QMessageBox::ButtonRole RoleOf(MsgDlgBtn button)
     case mbHelp: return QMessageBox::HelpRole;
     default: return QMessageBox::AcceptRole;
     }
+}
+
+// Ends a modal loop once its window is hidden (a minimised window stays visible).
+class LoopEndsOnHide : public QObject {
+public:
+    LoopEndsOnHide(QWidget& window, QEventLoop& loop) : window_(&window), loop_(loop)
+    {
+        window.installEventFilter(this);
+        connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    }
+    ~LoopEndsOnHide() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == window_ && !window_->isVisible())
+            loop_.exit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop& loop_;
+};
+
+// Shows a window and runs its modal loop until it is hidden. QDialog::exec
+// starts its loop only after show() returns, so a window closed while it was
+// being shown (its show handler waited on a message box, and a key or a
+// timer closed the window meanwhile) would leave a loop nobody could end.
+void RunModalLoop(QWidget& window)
+{
+    QEventLoop loop;
+    LoopEndsOnHide watch(window, loop);
+    QPointer<QWidget> alive(&window);
+    window.show();
+    if (alive && window.isVisible())
+        loop.exec(QEventLoop::DialogExec);
 }
 
 QString FileDialogFilter(const FileDialogRequest& request)
@@ -100,7 +141,7 @@ ModalResult QtDialogService::ShowModal(Form& form)
                 FocusDefaultButton(*alive);
         },
         Qt::QueuedConnection);
-    form.exec();
+    RunModalLoop(form);
     return alive ? form.EndModal() : mrCancel;
 }
 

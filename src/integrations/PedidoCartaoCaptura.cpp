@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/integrations/CheckoutCartao.h"
 
@@ -46,7 +47,7 @@ void CapturaPedidoCartao(qint64 sequencialPedido)
         return;
     }
     if (MessageDlg(QStringLiteral("Pré-autorização de R$ %1 válida até %2. Deseja capturar a transação?")
-                       .arg(historico.FieldByName("VALOR")->AsString().replace(u'.', u','),
+                       .arg(korva::FormatFloat(QStringLiteral(",0.00"), historico.FieldByName("VALOR")->AsDecimal()),
                             historico.FieldByName("VIGENCIA")->AsString()),
                    mtConfirmation, mbYesNo) != mrYes)
         return;

@@ -1,5 +1,6 @@
 #include "src/payables/LeitorCodigoBarra.h"
 
+#include "platform/ui/EventRouting.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::titulo_pagar {
@@ -71,7 +72,7 @@ LeitorCodigoBarra::LeitorCodigoBarra(QObject* parent) : QObject(parent)
     porta_.setDataBits(QSerialPort::Data8);
     porta_.setStopBits(QSerialPort::OneStop);
     porta_.setParity(QSerialPort::NoParity);
-    connect(&porta_, &QSerialPort::readyRead, this, &LeitorCodigoBarra::Le);
+    platform::ui::On(&porta_, &QSerialPort::readyRead, this, &LeitorCodigoBarra::Le);
 }
 
 bool LeitorCodigoBarra::Abre(const ParametroLeitor& parametro)

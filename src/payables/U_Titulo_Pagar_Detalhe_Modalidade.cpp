@@ -137,7 +137,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
                       int(std::size(kAcoesModalidade)));
     B_AtualizaCadForn = korva::BotaoDaBarra(*ToolBar1, "B_AtualizaCadForn");
     B_Leitor = korva::BotaoDaBarra(*ToolBar1, "B_Leitor");
-    connect(B_Leitor, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick);
+    platform::ui::On(B_Leitor, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick);
 
     MontaCorpo(*this, *ui_);
     PageControl1 = ui_->PageControl1;
@@ -161,10 +161,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaEscolhasBanco();
     LigaConsultas();
 
-    connect(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
+    platform::ui::On(&ComPortLeitor, &LeitorCodigoBarra::Pacote, this,
             &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket);
-    connect(&ComPortLeitor, &LeitorCodigoBarra::Conexao, this, &TF_Titulo_Pagar_Detalhe_Modalidade::MostraLedsLeitor);
-    connect(&ComPortLeitor, &LeitorCodigoBarra::LinhaRecusada, this,
+    platform::ui::On(&ComPortLeitor, &LeitorCodigoBarra::Conexao, this, &TF_Titulo_Pagar_Detalhe_Modalidade::MostraLedsLeitor);
+    platform::ui::On(&ComPortLeitor, &LeitorCodigoBarra::LinhaRecusada,
             [](const QString& motivo) { MostraRecusa(Advertencia(motivo)); });
     MostraLedsLeitor(false);
 }
@@ -247,7 +247,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFormasLancamento()
         if (QLatin1String(nome) == u"DBComboBox1" || QLatin1String(nome) == u"DBComboBox2")
             platform::ui::OnEvent(combo, QEvent::KeyPress, [](QEvent&) { return true; });
         const int bancoDoSeletor = banco;
-        connect(combo, &QComboBox::activated, this,
+        platform::ui::On(combo, &QComboBox::activated,
                 [this, bancoDoSeletor](int posicao) { EscolheFormaLancamento(bancoDoSeletor, posicao); });
     }
 }
@@ -448,7 +448,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEntradasCodigoBarra()
     for (const TabBanco& tab : kTabs) {
         auto* boleto = findChild<QLineEdit*>(QLatin1String(tab.codigoBarra));
         boleto->setMaxLength(47);
-        connect(boleto, &QLineEdit::returnPressed, this, [this, boleto] {
+        platform::ui::On(boleto, &QLineEdit::returnPressed, [this, boleto] {
             const QString texto = BancoPagador() == 745 ? boleto->text().trimmed() : boleto->text();
             if (!texto.isEmpty() && texto != u"!")
                 SetarCodBarraBoleto();
@@ -542,19 +542,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaGradesBoleto()
         grade->horizontalHeader()->setStretchLastSection(true);
         (new QVBoxLayout(grupo))->addWidget(grade);
         forma->addRow(grupo);
-        connect(grade, &QTableWidget::itemChanged, this, [this, grade](QTableWidgetItem* item) {
+        platform::ui::On(grade, &QTableWidget::itemChanged, [this, grade](QTableWidgetItem* item) {
             if (!carregandoGrade_ && item->column() == kValorCampo && Editando())
                 GravaLinhaDaGrade(*grade, item->row());
         });
         // Scrolling the grid writes back the row left and the row reached.
-        connect(grade, &QTableWidget::currentCellChanged, this, [this, grade](int linha, int, int anterior, int) {
+        platform::ui::On(grade, &QTableWidget::currentCellChanged, [this, grade](int linha, int, int anterior, int) {
             if (carregandoGrade_ || !Editando())
                 return;
             for (int l : {anterior, linha})
                 if (l >= 0 && l < grade->rowCount())
                     GravaLinhaDaGrade(*grade, l);
         });
-        connect(findChild<QComboBox*>(QLatin1String(tab.leiaute)), &QComboBox::currentIndexChanged, this,
+        platform::ui::On(findChild<QComboBox*>(QLatin1String(tab.leiaute)), &QComboBox::currentIndexChanged,
                 [this] { CarregaCamposCodigoBarra(); });
     }
 }
@@ -1068,7 +1068,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
                    !AceitaTeclaChavePix(tipoChave, texto[0]);
         });
         const auto tipoAtual = [tipo] { return TipoChavePixDoCodigo(tipo->Field() ? tipo->Field()->AsString() : QString()); };
-        connect(memo, &QPlainTextEdit::textChanged, this, [memo, tipoAtual] {
+        platform::ui::On(memo, &QPlainTextEdit::textChanged, [memo, tipoAtual] {
             const QString texto = memo->toPlainText();
             QString completo = CompletaChavePix(tipoAtual(), texto).left(TamanhoChavePix(tipoAtual()));
             if (completo != texto) {
@@ -1088,13 +1088,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
         };
         // Itaú: a key of another type starts again.
         if (tipo == ui_->cxTipoChave)
-            connect(tipo, &QComboBox::activated, this, [this, memo] {
+            platform::ui::On(tipo, &QComboBox::activated, [this, memo] {
                 memo->clear();
                 if (Editando())
                     Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->Clear();
             });
         if (banrisul)
-            connect(tipo, &QComboBox::activated, this, [this, tipo, tipoAtual] {
+            platform::ui::On(tipo, &QComboBox::activated, [this, tipo, tipoAtual] {
                 const bool bloqueada = ContaBanrisulBloqueadaPelaChave(tipoAtual(), tipo->isEnabled());
                 for (const char* edit : {"edtBanco_tabBanrisulContaCorrente", "edtAgencia_tabBanrisulContaCorrente",
                                          "edtDigAgencia_tabBanrisulContaCorrente", "edtConta_tabBanrisulContaCorrente",

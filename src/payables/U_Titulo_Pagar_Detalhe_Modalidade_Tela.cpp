@@ -348,7 +348,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEscolhasBanco()
         combo->SetValues(grupo.valores);
     }
     // A tab change configures the bank shown again.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    platform::ui::On(PageControl1, &QTabWidget::currentChanged, [this] {
         if (Linha().Active() && !aplicandoTela_)
             ConfiguraModalidade();
     });
@@ -651,7 +651,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBlocosLinhaDigitavel()
 {
     for (const EntradaConta& conta : kContas) {
         auto* grupo = findChild<QComboBox*>(QLatin1String(conta.grupo));
-        connect(grupo, &QComboBox::activated, this,
+        platform::ui::On(grupo, &QComboBox::activated,
                 [this](int item) { HabilitaCamposCodigoBarra(item != 0); });
         for (int i = 0; i < 4; ++i) {
             auto* bloco = findChild<DBEdit*>(QLatin1String(conta.blocos[i]));
@@ -705,7 +705,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeiautesCodigoBarra()
                                  QStringLiteral("rg_Linha_Barra")}) {
         auto* grupo = findChild<QComboBox*>(banco);
         // The entry's own label names what is typed; the grid follows the kind.
-        connect(grupo, &QComboBox::activated, this, [this, grupo] {
+        platform::ui::On(grupo, &QComboBox::activated, [this, grupo] {
             auto* forma = qobject_cast<QFormLayout*>(grupo->parentWidget()->layout());
             const int linha = forma ? [&] {
                 int r = -1;
@@ -741,7 +741,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGruposOpcoes()
         ui_->VarezuRadioGroup3->setVisible(!mesmaTitularidade);
         ui_->VarezuRadioGroup4->setVisible(mesmaTitularidade);
     };
-    connect(ui_->VarezuRadioGroup2, &QComboBox::activated, this, mostraFinalidades);
+    platform::ui::On(ui_->VarezuRadioGroup2, &QComboBox::activated, mostraFinalidades);
     AoSair(ui_->VarezuRadioGroup2, [this] {
         LinhaDoDataSet linha(Linha());
         if (Editando() && FinalidadePadraoDoc(linha))
@@ -755,7 +755,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGruposOpcoes()
             FinalidadePadraoHsbc(linha);
     });
     for (DBComboBox* grupo : {ui_->rgpBanrisulCamaraCompensacao, ui_->rgpSafraCamaraCompensacao})
-        connect(grupo, &QComboBox::activated, this, [this, estado] {
+        platform::ui::On(grupo, &QComboBox::activated, [this, estado] {
             LinhaDoDataSet linha(Linha());
             const CliqueCamaraCompensacao clique =
                 ClicaCamaraCompensacao(ui_->rgpBanrisulCamaraCompensacao->isEnabled(),
@@ -810,7 +810,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaTiposCodigoBarra()
     for (const TipoCodBar& tipo : kTiposCodBar) {
         auto* botao = findChild<QToolButton*>(QLatin1String(tipo.botao));
         auto* edit = findChild<DBEdit*>(QLatin1String(tipo.edit));
-        connect(botao, &QToolButton::clicked, this, [this, &tipo] {
+        platform::ui::On(botao, &QToolButton::clicked, [this, &tipo] {
             PesquisaTipoCodigoBarra(tipo.edit, tipo.bancoFornecedor, tipo.rotulo, tipo.mostraErro);
         });
         AoSair(edit, [this, &tipo] { SaidaTipoCodigoBarra(tipo.rotulo, tipo.mostraErro, tipo.bancoFornecedor); });
@@ -883,7 +883,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosInss()
     for (const auto& [botaoNome, editNome] : kCodigosInss) {
         auto* botao = findChild<QToolButton*>(QLatin1String(botaoNome));
         auto* edit = findChild<DBEdit*>(QLatin1String(editNome));
-        connect(botao, &QToolButton::clicked, this, [this, edit] {
+        platform::ui::On(botao, &QToolButton::clicked, [this, edit] {
             if (EscolheCodigoInss(edit))
                 SaidaCodigoInss();
         });

@@ -1,8 +1,10 @@
 // Every window the host opens, through its window plugin or through an entry
 // point of a library, and the windows a clerk opens from them, fit a
 // 1366×768 screen: neither the least size their layout allows nor the size
-// they open at goes beyond it.
+// they open at goes beyond it. Esc on an open drop-down of any of them
+// closes the drop-down only.
 #include "host/host_api.h"
+#include "tests/host/LinhasDemo.h"
 #include "tests/support/LoadedLibrary.h"
 #include "tests/support/TestDatabase.h"
 
@@ -10,12 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +72,8 @@ public:
 
     std::vector<JanelaVista> vistas;
     QStringList teimosas;
+    // "window:combo" where Esc on the open drop-down closed the window.
+    QStringList fechadasPeloEsc;
     // Window name -> buttons clicked in it, in order, before it is closed.
     std::map<QString, QStringList> seguir;
 
@@ -88,7 +92,9 @@ public:
         QPointer<QWidget> alvo(janela);
         QStringList botoes = seguir[nome];
         seguir.erase(nome);
-        QTimer::singleShot(0, janela, [alvo, botoes] {
+        QTimer::singleShot(0, janela, [this, alvo, botoes] {
+            if (alvo)
+                ExperimentaEscNasListas(*alvo);
             for (const QString& botao : botoes)
                 if (alvo)
                     if (auto* b = alvo->findChild<QAbstractButton*>(botao); b && b->isEnabled())
@@ -97,6 +103,28 @@ public:
                 Fecha(*alvo);
         });
         return false;
+    }
+
+    // Opens each drop-down of the window and presses Esc as a clerk does: the
+    // key goes where the system sends it (the open list), not to the combo.
+    void ExperimentaEscNasListas(QWidget& janela)
+    {
+        for (QComboBox* combo : janela.findChildren<QComboBox*>()) {
+            if (!janela.isVisible())
+                return;
+            if (!combo->isVisibleTo(&janela) || !combo->isEnabled() || combo->window() != &janela)
+                continue;
+            combo->showPopup();
+            QApplication::processEvents();
+            if (!QApplication::activePopupWidget())
+                continue;
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+            QApplication::processEvents();
+            if (!janela.isVisible())
+                fechadasPeloEsc << NomeDa(janela) + u':' + combo->objectName();
+            if (QWidget* aberta = QApplication::activePopupWidget())
+                aberta->close();
+        }
     }
 
     static void Fecha(QWidget& janela)
@@ -146,27 +174,12 @@ protected:
     void SetUp() override
     {
         conexao_ = korva::test::Connect();
-        Executa("DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM pg_tables"
-                " WHERE schemaname LIKE 'korva%' AND tablename NOT LIKE 'db\\_%' LOOP"
-                " EXECUTE format('TRUNCATE %I.%I CASCADE', t.schemaname, t.tablename); END LOOP; END $$");
-        const QDir demo(QStringLiteral(KORVA_FIXTURES_DIR "/../../db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(demo.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            Executa(arquivo.readAll().toStdString());
-        }
-        Executa("INSERT INTO korva.permissao_usuario_empresa VALUES ('postgres', 1) ON CONFLICT DO NOTHING");
+        korva::test::CarregaLinhasDemo(conexao_);
         Executa("CALL korva.set_nls_parameters()");
         Executa("CALL pkg_korva.set_empresa(1)");
     }
 
-    void Executa(const std::string& sql)
-    {
-        PGresult* resultado = PQexec(conexao_, sql.c_str());
-        EXPECT_TRUE(PQresultStatus(resultado) == PGRES_COMMAND_OK || PQresultStatus(resultado) == PGRES_TUPLES_OK)
-            << PQerrorMessage(conexao_);
-        PQclear(resultado);
-    }
+    void Executa(const std::string& sql) { korva::test::ExecutaNaConexao(conexao_, sql); }
     void TearDown() override { PQfinish(conexao_); }
 
     void* Carrega(const char* caminho)
@@ -242,10 +255,6 @@ TEST_F(JanelasNaTela, CadaJanelaDoHospedeiroEDasBibliotecasCabeEm1366x768)
     const korva::host::HostWindow* janelas = lista(&quantas);
     for (size_t i = 0; i < quantas; ++i) {
         const korva::host::HostWindow janela = janelas[i];
-        // Its list's modal loop does not end on a close request from outside
-        // (left to its own work); its layout is measured by its own tests.
-        if (QString::fromUtf8(janela.name) == QStringLiteral("F_Titulo_Receber_Novo"))
-            continue;
         abertas_ << QString::fromUtf8(janela.name);
         Protegido(QString::fromUtf8(janela.name), [janela] { janela.open(nullptr, false); });
     }
@@ -253,10 +262,12 @@ TEST_F(JanelasNaTela, CadaJanelaDoHospedeiroEDasBibliotecasCabeEm1366x768)
     // The invoice detail and the item form are measured shown in their own
     // tests, on an invoice of their own.
     const QStringList vistas = Vistas();
-    for (const char* esperada : {"F_Nota_Entrada_Novo", "F_Pagamento_Titulo_Novo", "F_Dados_XML_Novo"})
+    for (const char* esperada :
+         {"F_Nota_Entrada_Novo", "F_Pagamento_Titulo_Novo", "F_Dados_XML_Novo", "F_Titulo_Receber_Novo"})
         EXPECT_TRUE(vistas.contains(QString::fromLatin1(esperada))) << esperada << " in "
                                                                       << vistas.join(u' ').toStdString();
     EXPECT_TRUE(vigia_.teimosas.isEmpty()) << vigia_.teimosas.join(u' ').toStdString();
+    EXPECT_TRUE(vigia_.fechadasPeloEsc.isEmpty()) << vigia_.fechadasPeloEsc.join(u' ').toStdString();
     EsperaQueCaibam();
 }
 

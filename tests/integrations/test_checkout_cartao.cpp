@@ -314,7 +314,7 @@ TEST_F(CheckoutTest, PedidoDoEDocumentoCapturadoSoAutorizadoEConfirmado)
     dialogos->Answer(platform::ui::mrNo);
     CapturaPedidoCartao(20);
     EXPECT_EQ(dialogos->Texts().last(),
-              QString::fromUtf8("Pré-autorização de R$ 1500,00 válida até 16/01/2099 00:00. Deseja capturar a transação?"));
+              QString::fromUtf8("Pré-autorização de R$ 1.500,00 válida até 16/01/2099 00:00. Deseja capturar a transação?"));
     EXPECT_EQ(Historico(), "F:2:1500.00");
 
     dialogos->Answer(platform::ui::mrYes);

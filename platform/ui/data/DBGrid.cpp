@@ -39,7 +39,7 @@ public:
             grid_.editedIndex_ = index;
             DBGrid* grid = &grid_;
             const QPersistentModelIndex celula(index);
-            QObject::connect(escolha, &QComboBox::activated, escolha, [grid, escolha, celula](int) {
+            On(escolha, &QComboBox::activated, [grid, escolha, celula](int) {
                 if (celula.isValid())
                     grid->model()->setData(celula, escolha->currentData(), Qt::EditRole);
             });
@@ -51,7 +51,7 @@ public:
         // Typing again after a post edits the dataset again.
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             DBGrid* grid = &grid_;
-            QObject::connect(line, &QLineEdit::textEdited, line, [grid] {
+            On(line, &QLineEdit::textEdited, [grid] {
                 if (grid->editedIndex_.isValid())
                     grid->BeginCellEdit(grid->editedIndex_);
             });
@@ -218,11 +218,11 @@ DBGrid::DBGrid(QWidget* parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
 
-    connect(model_, &DataSetTableModel::CurrentRecordChanged, this, &DBGrid::FollowDataSet);
-    connect(model_, &DataSetTableModel::ColumnLayoutChanged, this, &DBGrid::ApplyColumnLayout);
+    On(model_, &DataSetTableModel::CurrentRecordChanged, this, &DBGrid::FollowDataSet);
+    On(model_, &DataSetTableModel::ColumnLayoutChanged, this, &DBGrid::ApplyColumnLayout);
     model_->OnUpdateData = [this] { WritePendingCell(); };
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) { ColumnResized(column, width); });
+    On(horizontalHeader(), &QHeaderView::sectionResized,
+       [this](int column, int, int width) { ColumnResized(column, width); });
     On(horizontalHeader(), &QHeaderView::sectionClicked, [this](int column) {
         if (OnTitleClick && column >= 0 && column < Columns().Count())
             OnTitleClick(*Columns()[column]);

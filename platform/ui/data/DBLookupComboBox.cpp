@@ -3,6 +3,7 @@
 #include "platform/db/Conversions.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DataSetTableModel.h"
 
 #include <QListView>
@@ -16,7 +17,7 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent) : DataComboBox(parent), list
     setModel(list_);
     if (auto* listView = qobject_cast<QListView*>(view()))
         listView->setUniformItemSizes(true);  // long lists open without measuring every entry
-    connect(list_, &DataSetTableModel::CurrentRecordChanged, this, &DBLookupComboBox::ListChanged);
+    On(list_, &DataSetTableModel::CurrentRecordChanged, this, &DBLookupComboBox::ListChanged);
 }
 
 db::DataSource* DBLookupComboBox::ListSource() const { return list_->DataSource(); }

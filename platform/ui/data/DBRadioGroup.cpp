@@ -15,7 +15,7 @@ DBRadioGroup::DBRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QBut
     new QVBoxLayout(this);
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnStateChange = [this] { ShowField(); };
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { Choose(id); });
+    On(group_, &QButtonGroup::idClicked, [this](int id) { Choose(id); });
 }
 
 void DBRadioGroup::SetItems(const QList<Item>& items)

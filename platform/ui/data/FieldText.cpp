@@ -18,6 +18,21 @@ QString WithDecimalComma(QString text)
     return text.replace(u'.', u',');
 }
 
+// A number with a fraction shown without a format of its own is an amount:
+// its thousands are grouped as the clerk reads them ("64.237,04"). Codes and
+// counts live in unscaled columns and stay as stored ("4521").
+QString ShownNumber(const QString& exact)
+{
+    const qsizetype point = exact.indexOf(u'.');
+    if (point < 0)
+        return exact;
+    const qsizetype firstDigit = exact.startsWith(u'-') ? 1 : 0;
+    QString shown = exact.left(point) + u',' + exact.mid(point + 1);
+    for (qsizetype at = point - 3; at > firstDigit; at -= 3)
+        shown.insert(at, u'.');
+    return shown;
+}
+
 }  // namespace
 
 QString EditText(const db::Field& field, const QVariant& stored)
@@ -39,6 +54,8 @@ QString DisplayText(const db::Field& field, const QVariant& stored)
 {
     if (stored.isValid() && !field.DisplayFormat.isEmpty() && Formatter())
         return Formatter()(field.DisplayFormat, db::convert::ToVariant(field.DataType(), stored));
+    if (stored.isValid() && field.DataType() == db::FieldType::BCD)
+        return ShownNumber(stored.toString());
     return EditText(field, stored);
 }
 

@@ -14,7 +14,8 @@ namespace platform::ui {
 // How controls and grids write a field's value: decimals with a comma, dates
 // as dd/mm/yyyy, whatever the machine's locale. A field's DisplayFormat is
 // applied by the formatter the library installs (the platform knows no
-// format language of its own); without one the plain text is shown.
+// format language of its own); without one the plain text is shown, an
+// exact number with a fraction with its thousands grouped ("64.237,04").
 //
 // `stored` is a value in the field's stored form (DataSet::RecordValue).
 QString DisplayText(const db::Field& field, const QVariant& stored);

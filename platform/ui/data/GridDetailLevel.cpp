@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DataSetTableModel.h"
 
@@ -51,17 +52,17 @@ GridDetailLevel::GridDetailLevel(DBGrid& grid) : QObject(&grid), grid_(grid), mo
 {
     model_->SetReadOnly(true);
     // The master's rows changed: what was expanded belongs to other rows now.
-    connect(grid_.Model(), &QAbstractItemModel::modelReset, this, [this] {
+    On(grid_.Model(), &QAbstractItemModel::modelReset, [this] {
         countsValid_ = false;
         FullCollapse();
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    On(model_, &QAbstractItemModel::modelReset, [this] {
         countsValid_ = false;
         Relayout();
     });
-    connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, &GridDetailLevel::Place);
-    connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridDetailLevel::Place);
-    connect(grid_.verticalHeader(), &QHeaderView::sectionResized, this, &GridDetailLevel::Place);
+    On(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, &GridDetailLevel::Place);
+    On(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridDetailLevel::Place);
+    On(grid_.verticalHeader(), &QHeaderView::sectionResized, this, &GridDetailLevel::Place);
 }
 
 GridDetailLevel::~GridDetailLevel() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/EventRouting.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 
@@ -29,7 +30,7 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(QObject* owner)
     layout->addWidget(Visualizador);
     B_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     layout->addWidget(B_Fechar, 0, Qt::AlignRight);
-    connect(B_Fechar, &QPushButton::clicked, this, [this] { SetModalResult(platform::ui::mrOk); });
+    platform::ui::On(B_Fechar, &QPushButton::clicked, [this] { SetModalResult(platform::ui::mrOk); });
     resize(900, 700);
 }
 

@@ -15,7 +15,7 @@ QMenu* CriaMenuPopup(platform::ui::Form& form, const QString& nome)
     auto* menu = new QMenu(&form);
     menu->setObjectName(nome);
     form.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&form, &QWidget::customContextMenuRequested, menu,
+    platform::ui::On(&form, &QWidget::customContextMenuRequested,
                      [menu, &form](const QPoint& pos) { menu->popup(form.mapToGlobal(pos)); });
     return menu;
 }

@@ -22,7 +22,7 @@ namespace {
 // An edit that turns what is typed into upper case.
 void Maiusculas(QLineEdit* edit)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
+    On(edit, &QLineEdit::textEdited, [edit](const QString& texto) {
         const int cursor = edit->cursorPosition();
         edit->setText(texto.toUpper());
         edit->setCursorPosition(cursor);

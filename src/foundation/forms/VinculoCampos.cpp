@@ -1,5 +1,6 @@
 #include "src/foundation/forms/VinculoCampos.h"
 
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBCheckBox.h"
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
@@ -61,7 +62,7 @@ void MontaGradeSomenteLeitura(platform::ui::DBGrid& grade, platform::db::DataSou
 
 void ForcaCaixa(QLineEdit& edit, bool maiuscula)
 {
-    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, maiuscula](const QString& texto) {
+    platform::ui::On(&edit, &QLineEdit::textEdited, [&edit, maiuscula](const QString& texto) {
         const QString convertido = maiuscula ? texto.toUpper() : texto.toLower();
         if (convertido == texto)
             return;

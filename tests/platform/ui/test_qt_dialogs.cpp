@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QMessageBox>
 #include <QCoreApplication>
@@ -129,6 +131,41 @@ TEST(QtDialogServiceTest, ShowModalRunsUntilTheResultIsAccepted)
     delete form;
 }
 
+// The receivables list searches as it is shown and may tell the clerk that
+// nothing was found: a window closed while that message is up (its own Esc,
+// a close from outside) ends its modal loop instead of leaving an invisible
+// window that holds the program.
+class TF_AvisaAoMostrar : public Form {
+protected:
+    void FormShow() override { ShowMessage(QStringLiteral("Nenhum registro encontrado.")); }
+};
+
+TEST(QtDialogServiceTest, AWindowClosedWhileItsShowHandlerWaitsEndsItsModalLoop)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = CreateForm<TF_AvisaAoMostrar>();
+    WhenModal([form](QWidget& modal) {
+        auto& aviso = dynamic_cast<QMessageBox&>(modal);
+        form->close();
+        aviso.button(QMessageBox::Ok) ? aviso.button(QMessageBox::Ok)->click() : aviso.buttons().constFirst()->click();
+    });
+    // Should the loop be left running, show and hide the window again so that the test ends.
+    bool preso = false;
+    QTimer resgate;
+    resgate.setSingleShot(true);
+    QObject::connect(&resgate, &QTimer::timeout, form, [form, &preso] {
+        preso = true;
+        form->setVisible(true);
+        form->setVisible(false);
+    });
+    resgate.start(5000);
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_FALSE(preso) << "the modal loop outlived its window";
+    EXPECT_FALSE(form->isVisible());
+    delete form;
+}
+
 // A message-like window (read-only texts and one OK button, as the
 // missing-tax-rules warning): over the middle of its parent, the keys on its
 // button, Enter for OK and Esc to leave.
@@ -167,6 +204,51 @@ TEST(QtDialogServiceTest, AModalWindowOpensOverItsParentAndAnswersEnterAndEsc)
         EXPECT_LE((centre - parentCentre).manhattanLength(), 2);
         EXPECT_EQ(focused, ok);
     }
+    delete form;
+}
+
+// Esc on an open drop-down closes the drop-down and leaves the window under
+// it alone, although the window's Esc shortcut (Sair) closes it otherwise:
+// the list hides itself while the key is being offered to shortcuts.
+TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = new Form();
+    form->resize(300, 120);
+    auto* combo = new QComboBox(form);
+    combo->addItems({QStringLiteral("Documento"), QStringLiteral("Chave de Acesso"), QStringLiteral("Nome Emitente")});
+    auto* sair = new QAction(form);
+    sair->setShortcut(QKeySequence(Qt::Key_Escape));
+    sair->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(sair);
+    int saidas = 0;
+    On(sair, &QAction::triggered, [&] {
+        ++saidas;
+        form->SetModalResult(mrCancel);
+    });
+    bool listaAberta = false, listaFechou = false, janelaFicou = false;
+    WhenModal([&](QWidget&) {
+        combo->setFocus();
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        listaAberta = QApplication::activePopupWidget() != nullptr;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // where the system sends it
+        QCoreApplication::processEvents();
+        listaFechou = QApplication::activePopupWidget() == nullptr;
+        janelaFicou = form->isVisible();
+        form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_TRUE(listaAberta);
+    EXPECT_TRUE(listaFechou);
+    EXPECT_TRUE(janelaFicou);
+    EXPECT_EQ(saidas, 0);
+
+    // With the list closed, Esc is the window's again.
+    WhenModal([&](QWidget&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(saidas, 1);
     delete form;
 }
 

@@ -1,6 +1,8 @@
 #include "DataControlsFixture.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/data/DataSetTableModel.h"
 #include "platform/ui/data/FieldText.h"
@@ -73,6 +75,32 @@ TEST_F(DataSetModelTest, ShowsValuesAsTheControlsWriteThem)
     EXPECT_EQ(Cell(0, "VALOR"), QStringLiteral("R$ 10.50"));
     EXPECT_EQ(Cell(0, "VALOR", Qt::EditRole), QStringLiteral("10,5")) << "editing sees the plain value";
     SetDisplayFormatter(nullptr);
+}
+
+// An amount a window gave no format shows its thousands point in the grid, as
+// the clerk reads amounts everywhere else; typing sees the plain number, and a
+// whole number in such a column (a code, a count) is shown as stored.
+TEST(FieldTextTest, AnExactNumberWithoutAFormatShowsItsThousandsPoint)
+{
+    platform::db::MemTable valores;
+    valores.AddField("VALOR", FieldType::BCD);
+    valores.CreateDataSet();
+    struct Caso {
+        const char* guardado;
+        const char* mostrado;
+        const char* digitado;
+    };
+    for (const Caso& caso : {Caso{"64237.04", "64.237,04", "64237,04"}, Caso{"4521", "4521", "4521"},
+                             Caso{"-1234567.5", "-1.234.567,5", "-1234567,5"}, Caso{"999.99", "999,99", "999,99"},
+                             Caso{"1000.00", "1.000,00", "1000,00"}, Caso{"-100.25", "-100,25", "-100,25"},
+                             Caso{"0.0001", "0,0001", "0,0001"}}) {
+        valores.Append();
+        valores.FieldByName("VALOR")->SetAsDecimal(platform::Decimal::Parse(QString::fromLatin1(caso.guardado)));
+        valores.Post();
+        const platform::db::Field& campo = *valores.FieldByName("VALOR");
+        EXPECT_EQ(DisplayText(campo), QLatin1String(caso.mostrado)) << caso.guardado;
+        EXPECT_EQ(EditText(campo), QLatin1String(caso.digitado)) << caso.guardado;
+    }
 }
 
 TEST_F(DataSetModelTest, AScrollMovesNoRowsButOpeningClosingAndFilteringDo)

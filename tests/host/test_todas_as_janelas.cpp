@@ -1,0 +1,332 @@
+// Every window class of the libraries and of the host's window plugin fits a
+// 1366×768 screen, also those a clerk reaches only from another window (the
+// title's payment modality, the item's sub-dialogs, the look-ups and filters).
+// Each class is created on the demo rows as its caller creates it, and the
+// least size its layout allows is measured before it is shown; the windows
+// the entry points open are measured shown in test_janelas_na_tela.
+#include "platform/ui/Form.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/frame/LibraryFrame.h"
+#include "tests/host/LinhasDemo.h"
+#include "tests/support/TestDatabase.h"
+
+#include "src/bankfiles/remessa/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "src/edocs/U_eDoc.h"
+#include "src/foundation/forms/C_Consult_Form5.h"
+#include "src/foundation/forms/C_DetailGrid2.h"
+#include "src/foundation/forms/C_DetailGrid5.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
+#include "src/foundation/forms/C_EntryGrid5.h"
+#include "src/foundation/forms/C_Filter.h"
+#include "src/foundation/forms/C_Filter5.h"
+#include "src/foundation/forms/C_FiltroGlobal.h"
+#include "src/foundation/forms/C_FiltroGlobal2.h"
+#include "src/foundation/forms/C_Global_Form.h"
+#include "src/foundation/forms/C_Global_Form5.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/foundation/forms/C_PesquisaGlobal5Report.h"
+#include "src/foundation/forms/C_Print_Form.h"
+#include "src/foundation/forms/C_Print_Form5.h"
+#include "src/foundation/forms/C_Single_Form.h"
+#include "src/foundation/forms/C_Single_Form5.h"
+#include "src/foundation/forms/U_Erro.h"
+#include "src/foundation/forms/U_Login_Confirmacao.h"
+#include "src/foundation/forms/U_Preview.h"
+#include "src/foundation/forms/U_ProcessarContabilizacaoInconsistencia.h"
+#include "src/foundation/forms/U_RelatorioExportar.h"
+#include "src/integrations/notificacoes/U_Notify.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Baixar.h"
+#include "src/invoice_entry/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "src/invoice_entry/U_HistoricoManifesto.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "src/invoice_entry/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_ExportarXml.h"
+#include "src/invoice_entry/U_Nota_Entrada_Frete_Novo.h"
+#include "src/invoice_entry/U_Nota_Entrada_Novo.h"
+#include "src/invoice_entry/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
+#include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "src/payables/U_Banco.h"
+#include "src/payables/U_Banco_Detalhe.h"
+#include "src/payables/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "src/payables/U_Config_Boleto.h"
+#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/payables/U_Copia_Config_Boleto.h"
+#include "src/payables/U_Detalhe_Banco_Cheque.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/payables/U_TipoCodBar.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "src/payments/U_Pagamento_Titulo_Novo.h"
+#include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/U_MensagemNossoNumero.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/xml_import/U_Dados_XML_Novo.h"
+#include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "src/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLayout>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using platform::ui::CreateForm;
+using platform::ui::Form;
+
+const QSize kTela(1366, 768);
+const QString kRaiz = QStringLiteral(KORVA_FIXTURES_DIR "/../..");
+
+// Classes that are no window of their own (reports, laid out on paper; bases
+// whose descendants are measured), and the item form, whose dataset and
+// header only the invoice detail gives (measured shown in test_formulario_item).
+const std::set<QString> kNaoMedidas = {
+    QStringLiteral("TF_Relatorio_Default"),
+    QStringLiteral("TF_Relatorio_Default5"),
+    QStringLiteral("TF_Listagem"),
+    QStringLiteral("TF_Listagem5"),
+    QStringLiteral("TF_PesquisaGlobalGrade"),          // base of the look-ups
+    QStringLiteral("TF_PesquisaGlobalCampo"),          // base of the look-ups
+    QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"),  // base of the two import windows
+    QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
+};
+
+QString ClasseDe(const QObject& objeto)
+{
+    int estado = 0;
+    const char* nome = typeid(objeto).name();
+    std::unique_ptr<char, decltype(&std::free)> legivel(abi::__cxa_demangle(nome, nullptr, nullptr, &estado),
+                                                         &std::free);
+    const QString completo = QString::fromLatin1(estado == 0 ? legivel.get() : nome);
+    return completo.section(QStringLiteral("::"), -1);
+}
+
+// Every window class declared in the libraries' sources.
+std::set<QString> ClassesDeJanela()
+{
+    static const QRegularExpression declaracao(QStringLiteral(R"(^class (?:\w+ )?(TF_\w+)(?: final)?\s*:\s*public)"),
+                                               QRegularExpression::MultilineOption);
+    std::set<QString> classes;
+    QDirIterator arquivos(kRaiz + QStringLiteral("/src"), {QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(arquivo.readAll());
+        for (auto achado = declaracao.globalMatch(texto); achado.hasNext();)
+            classes.insert(achado.next().captured(1));
+    }
+    return classes;
+}
+
+struct Medida {
+    QString classe;
+    QString nome;
+    QSize minima;
+    QSize aberta;  // the size it was given before showing, when any
+};
+
+class TodasAsJanelas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conexao_ = korva::test::Connect();
+        korva::test::CarregaLinhasDemo(conexao_);
+        frame::LibInit();
+        Data_Base().SetHandle(conexao_);
+        Data_Base().Execute(QStringLiteral("CALL korva.set_nls_parameters()"));
+        Data_Base().Execute(QStringLiteral("CALL pkg_korva.set_empresa(1)"));
+    }
+
+    void TearDown() override
+    {
+        for (auto janela = criadas_.rbegin(); janela != criadas_.rend(); ++janela)
+            delete janela->data();
+        criadas_.clear();
+        frame::LibExit();
+        PQfinish(conexao_);
+    }
+
+    template <class T, class... Args>
+    T* Cria(Args&&... args)
+    {
+        T* janela = nullptr;
+        try {
+            janela = CreateForm<T>(std::forward<Args>(args)...);
+        } catch (const std::exception& erro) {
+            ADD_FAILURE() << typeid(T).name() << " could not be created: " << erro.what();
+            return nullptr;
+        }
+        criadas_.emplace_back(janela);
+        return janela;
+    }
+
+    // Every top-level window alive now (those the created ones made too).
+    void MedeAbertas()
+    {
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+            const Qt::WindowType tipo = janela->windowType();
+            if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop || !qobject_cast<Form*>(janela))
+                continue;
+            janela->ensurePolished();
+            if (QLayout* leiaute = janela->layout())
+                leiaute->activate();
+            medidas_[janela] = {ClasseDe(*janela), janela->objectName(),
+                                janela->minimumSizeHint().expandedTo(janela->minimumSize()),
+                                janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize()};
+        }
+    }
+
+    PGconn* conexao_ = nullptr;
+    std::vector<QPointer<QWidget>> criadas_;
+    std::map<QWidget*, Medida> medidas_;
+};
+
+TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
+{
+    // The windows that need nothing but the session.
+    Cria<TF_Nota_Entrada_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_OC_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Ordem_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_ExportarXml>(nullptr);
+    Cria<TF_Nota_Entrada_Frete_Novo>(nullptr);
+    Cria<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>(nullptr);
+    Cria<TF_Notas_Destinadas_Mde>(nullptr);
+    Cria<TF_Consulta_Divergencia_Baixar>(nullptr);
+    Cria<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr);
+    Cria<TF_HistoricoManifesto>(nullptr);
+    Cria<TF_NotaEntradaDetalheItemAdicao_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr);
+    Cria<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+    Cria<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(nullptr);
+    Cria<TF_Dados_XML_Novo>(nullptr);
+    auto* bancos = Cria<TF_Banco>(nullptr);
+    Cria<TF_Config_Boleto>(nullptr);
+    Cria<TF_ConfiguraLeitor>(nullptr);
+    Cria<TF_GerarParcelasContasPagar>(nullptr);
+    Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
+    Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
+    Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
+    Cria<TF_Titulo_Pagar_Detalhe_Custo>(nullptr);
+    Cria<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr);
+    Cria<TF_Titulo_Pagar_Ocorrencia>(nullptr);
+    Cria<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo>(nullptr);
+    Cria<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(nullptr);
+    Cria<TF_Titulo_Receber_Novo>(nullptr);
+    Cria<TF_eDoc>(nullptr);
+    Cria<TF_eDocImpressaoBoleto>(nullptr);
+    Cria<TF_MensagemNossoNumero>(nullptr);
+    Cria<TF_Notify>(nullptr);
+    Cria<TF_Relatorio_Log_Remessa_Pagfor>(nullptr);
+    Cria<TF_Erro>(nullptr);
+    Cria<TF_Login_Confirmacao>(nullptr);
+    Cria<TF_Preview>(nullptr);
+    Cria<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
+    Cria<TF_RelatorioExportar>(nullptr);
+    Cria<korva::TF_FiltroGlobal>(nullptr);
+    Cria<TF_FiltroGlobal2>(nullptr);
+    Cria<TF_PesquisaGlobal>(nullptr);
+    Cria<TF_PesquisaGlobal2>(nullptr);
+    Cria<TF_PesquisaGlobal5>(nullptr);
+    Cria<TF_PesquisaGlobal5Report>(nullptr);
+    // The bases, as a descendant without controls of its own shows them.
+    Cria<TF_DetailGrid2>(nullptr);
+    Cria<TF_DetailGrid5>(nullptr);
+    Cria<TF_EntryGrid2>(nullptr);
+    Cria<TF_EntryGrid5>(nullptr);
+    Cria<TF_Global_Form>(nullptr);
+    Cria<TF_Global_Form5>(nullptr);
+    Cria<TF_Single_Form>(nullptr);
+    Cria<TF_Single_Form5>(nullptr);
+    Cria<TF_Consult_Form5>(nullptr);
+    Cria<TF_Print_Form>(nullptr);
+    Cria<TF_Print_Form5>(nullptr);
+    Cria<TFilter>(nullptr);
+    Cria<TFilter5>(nullptr);
+
+    // The windows opened from another one, with what their caller hands them.
+    if (auto* titulos = Cria<TF_Titulo_Pagar>(nullptr); titulos && titulos->Detalhe())
+        Cria<TF_Titulo_Pagar_Detalhe_Modalidade>(*titulos->Detalhe(), titulos);
+    if (bancos) {
+        Cria<TF_Banco_Detalhe>(bancos->DS_Banco, bancos);
+        Cria<TF_Detalhe_Banco_Cheque>(TF_Detalhe_Banco_Cheque::Posicao::Valor, bancos->DS_Banco, bancos);
+    }
+    Cria<TF_Copia_Config_Boleto>(Data_Base(), nullptr);
+    platform::db::Query item(&Data_Base());
+    Cria<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(nullptr, item);
+    Cria<TF_Nota_Entrada_Detalhe_Item_Processos>(nullptr, QVariant(1), QStringLiteral("P"), QVariant(1));
+    Cria<TF_MsgRegraNaoLocalizada>(TF_MsgRegraNaoLocalizada::Dados{}, nullptr);
+
+    MedeAbertas();
+
+    std::set<QString> medidas;
+    for (const auto& [janela, medida] : medidas_) {
+        medidas.insert(medida.classe);
+        const std::string quem = (medida.classe + u' ' + medida.nome).toStdString();
+        EXPECT_LE(medida.minima.width(), kTela.width()) << quem << " needs " << medida.minima.width() << " px";
+        EXPECT_LE(medida.minima.height(), kTela.height()) << quem << " needs " << medida.minima.height() << " px";
+        if (medida.aberta.isValid()) {
+            EXPECT_LE(medida.aberta.width(), kTela.width()) << quem << " opens " << medida.aberta.width() << " px";
+            EXPECT_LE(medida.aberta.height(), kTela.height()) << quem << " opens " << medida.aberta.height() << " px";
+        }
+    }
+    // A window class added to the sources is measured here too.
+    for (const QString& classe : ClassesDeJanela())
+        if (!kNaoMedidas.contains(classe))
+            EXPECT_TRUE(medidas.contains(classe)) << classe.toStdString() << " was not measured";
+}
+
+}  // namespace
