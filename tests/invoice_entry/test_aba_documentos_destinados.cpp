@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
@@ -196,6 +197,8 @@ TEST_F(AbaDocumentosDestinadosTest, ManifestOfAnNfeBatchOffersNoDisagreementAndR
             eventos << d.ComboBox1->itemText(i);
         EXPECT_EQ(d.edFuso->text(), QStringLiteral("-04:00"));
         EXPECT_EQ(d.Memo1->toPlainText(), Chave(2) + "\n" + Chave(1));
+        EXPECT_TRUE(d.Memo1->isReadOnly());
+        EXPECT_EQ(korva::CorDoControle(d.Memo1), korva::clMenu());
         d.ComboBox1->setCurrentIndex(1);
         return mrOk;
     });
