@@ -560,6 +560,14 @@ TEST_F(AbaDocumentosDestinadosTest, TheHistoryButtonIsOnlyOnRowsThatHaveAManifes
         if (nota != 43)
             esperaHistorico();
         EXPECT_EQ(ClicaBotaoCelula(*lista.grd_NotasEntrada, linha, QStringLiteral("ULTIMO_EVENTO")), nota != 43) << nota;
+        // The button's hint, where there is a button.
+        DBGrid& grade = *lista.grd_NotasEntrada;
+        grade.scrollTo(grade.currentIndex());
+        const QRect botao = grade.EditButtonRect(grade.currentIndex());
+        EXPECT_EQ(botao.isEmpty(), nota == 43) << nota;
+        EXPECT_EQ(lista.DicaNotas(botao.isEmpty() ? grade.visualRect(grade.currentIndex()).center() : botao.center()),
+                  nota == 43 ? QString() : QStringLiteral("Histórico de Manifesto"))
+            << nota;
     }
     abertas.sort();
     EXPECT_EQ(abertas, (QStringList{Chave(41), Chave(42)}));
