@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
 
@@ -271,6 +273,14 @@ void TF_Nota_Entrada_Novo::ConfiguraGrade()
                    || cell.FieldText(QStringLiteral("MDE")) == QLatin1String("Sim/Confirmado");
         };
         grd_NotasEntrada->OnEditButtonClick = [this](GridColumn&) { HistoricoManifestoClick(); };
+        OnEvent(grd_NotasEntrada->viewport(), QEvent::ToolTip, [this](QEvent& evento) {
+            const auto& ajuda = static_cast<QHelpEvent&>(evento);
+            const QString dica = DicaNotas(ajuda.pos());
+            if (dica.isEmpty())
+                return false;
+            QToolTip::showText(ajuda.globalPos(), dica, grd_NotasEntrada->viewport());
+            return true;
+        });
     }
     On(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, &TF_Nota_Entrada_Novo::view_NotasEntradaDblClick);
     cxGridBandTV = grd_NotasEntrada;
@@ -748,6 +758,15 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(const GridCell& Cell,
 }
 
 void TF_Nota_Entrada_Novo::view_NotasEntradaDblClick() { B_Altera->click(); }
+
+QString TF_Nota_Entrada_Novo::DicaNotas(const QPoint& Ponto) const
+{
+    const QModelIndex celula = grd_NotasEntrada->indexAt(Ponto);
+    // The history button is drawn on the current cell only.
+    if (celula != grd_NotasEntrada->currentIndex() || !grd_NotasEntrada->EditButtonRect(celula).contains(Ponto))
+        return {};
+    return QStringLiteral("Histórico de Manifesto");
+}
 
 // --- new, change, delete ------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "src/invoice_entry/CabecalhoNotaEntrada.h"
 #include "src/invoice_entry/PesquisaNotaEntrada.h"
 
+#include <QPoint>
 #include <QString>
 
 class QCheckBox;
@@ -61,6 +62,8 @@ public:
     void cxButton2Click();
     // The ellipsis of the "MDe" column: the manifest history of the invoice's key.
     void HistoricoManifestoClick();
+    // The hint at a point of the invoice grid (the history button's); empty: none.
+    QString DicaNotas(const QPoint& Ponto) const;
 
     // The list's number formats on a query of invoice headers.
     void AplicaFormatosNotas(platform::db::Query& Notas) const;

@@ -1,6 +1,7 @@
 #include "src/invoice_entry/U_Notas_Destinadas_Mde.h"
 
 #include "platform/core/Clock.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/invoice_entry/ManifestoDestinatario.h"
 
 #include "ui_U_Notas_Destinadas_Mde.h"
@@ -23,6 +24,8 @@ TF_Notas_Destinadas_Mde::TF_Notas_Destinadas_Mde(QObject* owner) : TFilter5(owne
     ui.setupUi(corpo);
     Layout()->addWidget(corpo);
     Memo1 = ui.Memo1;
+    // The keys are shown, not typed.
+    korva::DefineCor(Memo1, korva::clMenu());
     cxDataEvento = ui.cxDataEvento;
     edFuso = ui.edFuso;
     ComboBox1 = ui.ComboBox1;

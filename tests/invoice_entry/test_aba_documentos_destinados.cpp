@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/ClassesControles.h"
 #include "src/invoice_entry/AbaDocumentosDestinados.h"
 #include "src/invoice_entry/AbaMultiCte.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
@@ -196,6 +197,8 @@ TEST_F(AbaDocumentosDestinadosTest, ManifestOfAnNfeBatchOffersNoDisagreementAndR
             eventos << d.ComboBox1->itemText(i);
         EXPECT_EQ(d.edFuso->text(), QStringLiteral("-04:00"));
         EXPECT_EQ(d.Memo1->toPlainText(), Chave(2) + "\n" + Chave(1));
+        EXPECT_TRUE(d.Memo1->isReadOnly());
+        EXPECT_EQ(korva::CorDoControle(d.Memo1), korva::clMenu());
         d.ComboBox1->setCurrentIndex(1);
         return mrOk;
     });
@@ -557,6 +560,14 @@ TEST_F(AbaDocumentosDestinadosTest, TheHistoryButtonIsOnlyOnRowsThatHaveAManifes
         if (nota != 43)
             esperaHistorico();
         EXPECT_EQ(ClicaBotaoCelula(*lista.grd_NotasEntrada, linha, QStringLiteral("ULTIMO_EVENTO")), nota != 43) << nota;
+        // The button's hint, where there is a button.
+        DBGrid& grade = *lista.grd_NotasEntrada;
+        grade.scrollTo(grade.currentIndex());
+        const QRect botao = grade.EditButtonRect(grade.currentIndex());
+        EXPECT_EQ(botao.isEmpty(), nota == 43) << nota;
+        EXPECT_EQ(lista.DicaNotas(botao.isEmpty() ? grade.visualRect(grade.currentIndex()).center() : botao.center()),
+                  nota == 43 ? QString() : QStringLiteral("Histórico de Manifesto"))
+            << nota;
     }
     abertas.sort();
     EXPECT_EQ(abertas, (QStringList{Chave(41), Chave(42)}));
