@@ -24,8 +24,8 @@
 #include "src/records/invoice/RegistroTributacaoEntrada.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -380,6 +380,10 @@ void TAbasItensImpostos::Liga()
     });
     On(c_.grd_Itens, &QAbstractItemView::clicked, [this](const QModelIndex& celula) { grd_ItensClick(celula); });
     On(c_.cbCampoPesq, qOverload<int>(&QComboBox::activated), [this] { cbCampoPesqClick(); });
+    // The search field is chosen, never typed (a letter would pick another field).
+    OnEvent(c_.cbCampoPesq, QEvent::KeyPress, [](QEvent& evento) {
+        return !static_cast<QKeyEvent&>(evento).text().isEmpty();
+    });
     On(c_.edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
     On(c_.b_gera_tributacao, &QToolButton::clicked, [this] { b_gera_tributacaoClick(); });
     On(c_.b_adiciona_tributacao, &QToolButton::clicked, [this] { b_adiciona_tributacaoClick(); });
@@ -709,7 +713,8 @@ void TAbasItensImpostos::b_exclui_tributacaoClick()
     if (!c_.b_exclui_tributacao->isEnabled())
         return;
     if (Q_Grid_Tributacao.IsEmpty()) {
-        MessageDlg(QStringLiteral("Não existe Tributação gerada para ser removida!"), mtWarning, {mbOK});
+        MessageBox(QStringLiteral("Não existe Tributação gerada para ser removida!"), QStringLiteral(".:: Advertência ::."),
+                   MB_ICONWARNING);
         platform::Abort();
     }
     ExcluiLinha(Q_Grid_Tributacao);

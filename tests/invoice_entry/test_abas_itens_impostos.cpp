@@ -500,6 +500,13 @@ INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_orde
         itens.Next();
         EXPECT_FALSE(nivel.Expanded(0));
 
+        // The search combo takes no typed keys.
+        auto* campo = d.Controle<QComboBox>("cbCampoPesq");
+        campo->setCurrentIndex(0);
+        QKeyEvent letra(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("D"));
+        QApplication::sendEvent(campo, &letra);
+        EXPECT_EQ(campo->currentText(), "Código");
+
         // Modifying keeps the stored item's material.
         formulario_.aoAbrir = [](platform::db::DataSet& item) {
             EXPECT_TRUE(item.FieldByName("CODIGO_MATERIAL")->ReadOnly);
@@ -541,5 +548,23 @@ TEST_F(AbasItensImpostosTest, LinhaDeOutraNaturezaEscolhidaNaGradeSemVerificacao
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
         QApplication::sendEvent(natureza, &f3);
         EXPECT_TRUE(pesquisou);
+    });
+}
+
+TEST_F(AbasItensImpostosTest, ExcluirSemLinhasAvisaComOTituloDeAdvertencia)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        Executa("DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 70");
+        d.ItensImpostos->AtualizaTributacao();
+        ASSERT_TRUE(d.ItensImpostos->Q_Grid_Tributacao.IsEmpty());
+        dialogos->ClearShown();
+        // With the items tab hidden, an empty grid keeps the button on.
+        d.Controle<QToolButton>("b_exclui_tributacao")->setEnabled(true);
+        EXPECT_THROW(d.ItensImpostos->b_exclui_tributacaoClick(), platform::EAbort);
+        ASSERT_EQ(dialogos->Shown().size(), 1u);
+        EXPECT_EQ(dialogos->Shown()[0].text, "Não existe Tributação gerada para ser removida!");
+        EXPECT_EQ(dialogos->Shown()[0].caption, ".:: Advertência ::.");
     });
 }

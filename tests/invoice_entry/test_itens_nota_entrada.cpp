@@ -432,3 +432,34 @@ INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, permitir_ali
         EXPECT_EQ(texto, QString::fromUtf8(c.esperado));
     }
 }
+
+// A new item on the detail's own item dataset: every amount and switch the
+// form starts from, and a material that can be typed again after a
+// modification made it read-only.
+TEST_F(ItensTest, NovoItemComecaDosZerosEUnsDoFormulario)
+{
+    platform::db::Query itens(&Data_Base());
+    itens.SQL().SetText(SQLItensDaNota());
+    itens.ParamByName(QStringLiteral("sequencial_nota_entrada"))->SetAsInteger(60);
+    itens.SetCachedUpdates(true);
+    itens.Open();
+    itens.FieldByName("CODIGO_MATERIAL")->ReadOnly = true;
+    itens.Insert();
+    PadroesNovoItem(itens, contexto_, formulario_);
+    EXPECT_FALSE(itens.FieldByName("CODIGO_MATERIAL")->ReadOnly);
+    for (const char* campo : {"VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
+                              "VALOR_DEPRECIACAO_ACUMULADA", "CREDITA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS",
+                              "IMPORT_VALOR_ADICIONAL_RENOV", "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL",
+                              "LIBERA_BASE_DIF_ALIQUOTA", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
+                              "LIBERA_VALOR_DESONERACAO1", "ALIQUOTA_ESTADO_ORIGEM", "PREV_POSSUI_CONTRIBUICAO",
+                              "VALOR_UNITARIO_ITEM", "LIBERADO_VALOR_ISS1"}) {
+        SCOPED_TRACE(campo);
+        ASSERT_FALSE(itens.FieldByName(campo)->IsNull());
+        EXPECT_EQ(itens.FieldByName(campo)->AsInteger(), 0);
+    }
+    for (const char* campo : {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"}) {
+        SCOPED_TRACE(campo);
+        EXPECT_EQ(itens.FieldByName(campo)->AsInteger(), 1);
+    }
+    itens.Cancel();
+}
