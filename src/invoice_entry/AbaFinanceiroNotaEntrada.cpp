@@ -449,12 +449,19 @@ void TAbaFinanceiroNotaEntrada::b_exclui_vencimentoClick()
         if (TituloVisivel && !TituloVisivel(titulo)) {
             MessageDlg(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"), mtInformation, {mbOK});
         } else if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
-            platform::db::Transaction transacao(BancoCompartilhado());
-            Q_Titulo_Pagar.Delete();
-            Q_Titulo_Pagar.ApplyUpdates();
-            korva::registros::pagar::ExcluiCustos(transacao, titulo.toLongLong());
-            transacao.Commit();
-            Q_Titulo_Pagar.CommitUpdates();
+            try {
+                platform::db::Transaction transacao(BancoCompartilhado());
+                Q_Titulo_Pagar.Delete();
+                Q_Titulo_Pagar.ApplyUpdates();
+                korva::registros::pagar::ExcluiCustos(transacao, titulo.toLongLong());
+                transacao.Commit();
+                Q_Titulo_Pagar.CommitUpdates();
+            } catch (...) {
+                // Nothing was deleted: the list shows the title again.
+                Q_Titulo_Pagar.CancelUpdates();
+                AposRolarTitulos();
+                throw;
+            }
         }
         const QVariant empresa =
             Q_Titulo_Pagar.IsEmpty() ? QVariant() : Q_Titulo_Pagar.FieldByName("CODIGO_EMPRESA")->Value();

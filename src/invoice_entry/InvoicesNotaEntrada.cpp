@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
@@ -140,7 +141,7 @@ void AbaInvoicesNotaEntrada::AtualizaTotal()
         soma = platform::Decimal::Parse(total.toString());
     }
     valor_total_invoice = soma.ToString();
-    controles_.total->setText(soma.Round(2, platform::Rounding::HalfAwayFromZero).ToString());
+    controles_.total->setText(FormatFloat(QStringLiteral("0.00"), soma));
     const platform::Decimal valorNota = detalhe_.Cabecalho().FieldByName("VALOR_TOTAL")->AsDecimal();
     if (soma.Sign() > 0 && soma > valorNota) {
         platform::ui::MessageDlg(QStringLiteral("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "),

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBEdit.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
@@ -13,6 +14,7 @@
 
 #include "ui_U_Nota_Entrada_Detalhe_Custo_Novo.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QToolButton>
 
@@ -31,6 +33,10 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(QObject* 
     b_ObjetoCusto = ui_->b_ObjetoCusto;
     b_empenho = ui_->b_empenho;
     b_ContaContabil = ui_->b_ContaContabil;
+    DBEdit2->OnEnter = [this] {
+        if (MainTable)
+            old_conta = MainTable->FieldByName("CODIGO_EMPENHO")->AsString();
+    };
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     DBEdit3->OnExit = [this] { DBEdit3Exit(); };
@@ -61,6 +67,12 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::Vincula(platform::db::DataSource& DS, k
 void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow()
 {
     FirstTabField = DBEdit4;
+    new_conta = old_conta = MainTable ? MainTable->FieldByName("CODIGO_EMPENHO")->AsString() : QString();
+    // Whatever an earlier row locked is given back, unless the invoice is closed.
+    if (!NotaEncerrada())
+        for (QWidget* controle : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit4, b_empenho,
+                                                                 b_ObjetoCusto, b_ContaContabil})
+            controle->setEnabled(true);
     TF_DetailGrid2::FormShow();
     plano_contas_unificado = korva::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     const bool unificado = plano_contas_unificado == 1;
@@ -68,26 +80,54 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow()
     ui_->Panel1->setVisible(!unificado);
     if (unificado && MainTable && MainTable->State() == platform::db::DataSetState::Edit)
         verifica_conta_contabil();
+    const bool fechada = detalhe_ && Cabecalho().FieldByName("SITUACAO")->AsString() == u"F";
+    for (QWidget* painel : std::initializer_list<QWidget*>{ui_->grpDestino, ui_->Panel1, ui_->pnValor})
+        painel->setEnabled(!fechada);
+    for (QToolButton* botao : {B_Novo, B_Grava})
+        botao->setEnabled(!fechada);
+    for (QAction* item : {Novo1, Grava1})
+        item->setEnabled(!fechada);
+    if (detalhe_) {
+        const auto totais = korva::nota_entrada::LeTotaisDistribuicao(Cabecalho().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        ui_->lblDistribuidoValor->setText(korva::FormatFloat(QStringLiteral(",0.00"), totais.distribuido));
+        ui_->lblADistribuirValor->setText(korva::FormatFloat(QStringLiteral(",0.00"), totais.aDistribuir));
+    }
     vchecaFormShow = true;
+}
+
+bool TF_Nota_Entrada_Detalhe_Custo_Novo::NotaEncerrada() const
+{
+    if (!detalhe_)
+        return false;
+    const QString situacao = Cabecalho().FieldByName("SITUACAO")->AsString();
+    return situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R');
+}
+
+bool TF_Nota_Entrada_Detalhe_Custo_Novo::EmpenhoNovoOuAlterado() const
+{
+    return MainTable->State() == platform::db::DataSetState::Insert
+           || (MainTable->State() == platform::db::DataSetState::Edit && new_conta != old_conta);
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil()
 {
-    if (!MainTable || !detalhe_)
+    if (!MainTable || !detalhe_ || NotaEncerrada())
         return;
-    const QString situacao = Cabecalho().FieldByName("SITUACAO")->AsString();
-    if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'R'))
-        return;
-    const auto regra = korva::nota_entrada::RegraDaConta(MainTable->FieldByName("CODIGO_EMPENHO")->Value(),
-                                                         Cabecalho().FieldByName("CODIGO_EMPRESA")->Value());
+    const QVariant empenho = MainTable->FieldByName("CODIGO_EMPENHO")->Value();
+    const auto regra = korva::nota_entrada::RegraDaConta(empenho, Cabecalho().FieldByName("CODIGO_EMPRESA")->Value());
+    // A stored row keeps its object and account until its commitment changes.
+    const bool escreve = EmpenhoNovoOuAlterado();
+    if (escreve)
+        MainTable->FieldByName("CONTA")->SetValue(empenho);
     if (!regra.encontrada)
         return;
-    if (regra.objetoImposto) {
+    if (escreve && regra.objetoImposto) {
         MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(*regra.objetoImposto);
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(regra.objetoImposto->isNull() ? QVariant() : QVariant(regra.descricaoObjetoUnico));
     }
-    MainTable->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(regra.codigoContaContabil);
+    if (escreve)
+        MainTable->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(regra.codigoContaContabil);
     DBEdit1->setEnabled(!regra.objetoTravado);
     b_ObjetoCusto->setEnabled(!regra.objetoTravado);
 }
@@ -150,7 +190,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
 {
-    if (!vchecaFormShow || !MainTable || DBEdit2->text().isEmpty())
+    if (!vchecaFormShow || !MainTable)
+        return;
+    new_conta = MainTable->FieldByName("CODIGO_EMPENHO")->AsString();
+    if (DBEdit2->text().isEmpty())
         return;
     const bool unificado = plano_contas_unificado == 1;
     if (DBEdit1->isEnabled()) {

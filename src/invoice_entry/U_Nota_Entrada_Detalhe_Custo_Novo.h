@@ -43,6 +43,9 @@ public:
 
     int plano_contas_unificado = 0;
     bool vchecaFormShow = false;
+    // The row's commitment after and before the user's change (empty for none).
+    QString new_conta;
+    QString old_conta;
     platform::ui::DBEdit* DBEdit2 = nullptr;  // commitment
     platform::ui::DBEdit* DBEdit1 = nullptr;  // cost object
     platform::ui::DBEdit* DBEdit3 = nullptr;  // account
@@ -56,6 +59,10 @@ protected:
 
 private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_Custo_Novo> ui_;
+    // The row is new, or its commitment was changed since the dialog showed it.
+    bool EmpenhoNovoOuAlterado() const;
+    // Situation of the invoice begins with C, F or R: nothing of it may change.
+    bool NotaEncerrada() const;
     platform::db::Query& Cabecalho() const { return detalhe_->CabecalhoNota(); }
     korva::nota_entrada::DetalheDasAbas* detalhe_ = nullptr;
     // Separate chart: the account the commitment and object give the row, then its check.

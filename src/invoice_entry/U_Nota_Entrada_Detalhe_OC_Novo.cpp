@@ -2,14 +2,13 @@
 
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
-#include "src/foundation/core/Formatacao.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/invoice_entry/HistoricoOrdemCompra.h"
 
 #include "ui_U_Nota_Entrada_Detalhe_OC_Novo.h"
 
-#include <QLabel>
 #include <QToolButton>
 
 TF_Nota_Entrada_Detalhe_OC_Novo* F_Nota_Entrada_Detalhe_OC_Novo = nullptr;
@@ -24,7 +23,6 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(QObject* owner)
     MontaCorpo(*this, *ui_);
     edtMaterial = ui_->edtMaterial;
     grd_Notas = ui_->grd_Notas;
-    lblTotais = ui_->lblTotais;
     B_Novo->setVisible(false);
     B_Grava->setVisible(false);
     Q_Notas.SQL().SetText(korva::nota_entrada::SQLNotasDaOrdem());
@@ -35,6 +33,9 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(QObject* owner)
     };
     grd_Notas->SetDataSource(&DS_Notas);
     grd_Notas->SetReadOnly(true);
+    // Sums under their columns, in the fields' formats.
+    for (const char* campo : {"Quantidade", "Valor Total"})
+        grd_Notas->Footer().SetAggregate(QLatin1String(campo), platform::ui::GridFooter::Aggregate::Sum);
 }
 
 TF_Nota_Entrada_Detalhe_OC_Novo::~TF_Nota_Entrada_Detalhe_OC_Novo() = default;
@@ -56,14 +57,6 @@ void TF_Nota_Entrada_Detalhe_OC_Novo::Exibe(platform::db::DataSource& DS_ItensOr
     for (const char* parametro : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_MATERIAL"})
         Q_Notas.ParamByName(QLatin1String(parametro))->SetValue(itens.FieldByName(QLatin1String(parametro))->Value());
     Q_Notas.Open();
-    platform::Decimal quantidade, valor;
-    for (Q_Notas.First(); !Q_Notas.Eof(); Q_Notas.Next()) {
-        quantidade += Q_Notas.FieldByName(QStringLiteral("Quantidade"))->AsDecimal();
-        valor += Q_Notas.FieldByName(QStringLiteral("Valor Total"))->AsDecimal();
-    }
-    Q_Notas.First();
-    lblTotais->setText(QStringLiteral("Quantidade: ") + korva::FormatFloat(QStringLiteral(",0.0000"), quantidade)
-                       + QStringLiteral("    Valor Total: ") + korva::FormatFloat(QStringLiteral(",0.00"), valor));
 }
 
 namespace korva::nota_entrada {

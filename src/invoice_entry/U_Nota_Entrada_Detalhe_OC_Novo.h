@@ -35,7 +35,6 @@ public:
     platform::db::DataSource DS_Notas{&Q_Notas};
     QLineEdit* edtMaterial = nullptr;
     platform::ui::DBGrid* grd_Notas = nullptr;
-    QLabel* lblTotais = nullptr;
 
 private:
     std::unique_ptr<Ui::TF_Nota_Entrada_Detalhe_OC_Novo> ui_;

@@ -1,6 +1,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
@@ -45,7 +46,20 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
         auto* coluna = view_Titulo->Columns().Add();
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        // Only the mark is the user's to change.
+        if (QLatin1String(campo) == QLatin1String("SELECIONADO")) {
+            coluna->SetCheckBox(true);
+            coluna->SetCheckValues({QStringLiteral("1"), QStringLiteral("0")});
+        } else {
+            coluna->SetReadOnly(true);
+        }
     }
+    // A mark ticked in the grid is posted at once (the batch marks post their own).
+    DS_Titulo_Compensacao.OnDataChange = [this](platform::db::DataSource&, platform::db::Field* campo) {
+        if (campo && campo->FieldName().compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) == 0
+            && Q_Titulo_Compensacao.State() == platform::db::DataSetState::Edit)
+            Q_Titulo_Compensacao.Post();
+    };
     view_Titulo->Footer().SetAggregate(QStringLiteral("VALOR_ABERTO"), platform::ui::GridFooter::Aggregate::Sum);
     On(btnAdiciona, &QToolButton::clicked, [this] { btnAdicionaClick(); });
     On(b_MarcarTodos, &QToolButton::clicked, [this] { SelecionaTitulos(1); });

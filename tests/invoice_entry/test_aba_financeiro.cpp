@@ -286,6 +286,51 @@ TEST_F(AbaFinanceiroTest, TituloDeImpostoRetidoSeModificaMasNaoSeExclui)
     EXPECT_EQ(Titulos(780104), 1);
 }
 
+// A title whose cost rows cannot be deleted stays, with its cost rows, and
+// the list shows it again.
+TEST_F(AbaFinanceiroTest, ExclusaoDeTituloQueFalhaNosCustosNaoApagaNada)
+{
+    GravaNota(780116);
+    Executa("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local, "
+            "codigo_fornecedor, origem, valor, sequencial_nota_entrada, data_emissao, data_vencimento, "
+            "data_vencimento_original, sequencial_especie_titulo, codigo_indice, usuario_criacao, situacao_aprovacao, "
+            "tipo_desconto) VALUES (7880, 'M1', 1, 1, 100, 'M', 100, 780116, DATE '2026-03-01', DATE '2026-03-20', "
+            "DATE '2026-03-20', 1, 1, 'POSTGRES', 'N', 'P');"
+            "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, "
+            "valor) VALUES (78801, 7880, 1, 60), (78802, 7880, 2, 40);"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7816;"
+            "INSERT INTO korva_rh.funcionario (username, visualizar_titulo_pagar, codigo_funcionario) "
+            "VALUES ('POSTGRES', 1, 7816);"
+            "UPDATE korva_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE upper(username) = upper(session_user)");
+    const auto guardado = [this] {
+        return Valor("SELECT (SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 7880) || '/' || "
+                     "(SELECT count(*) FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 7880)");
+    };
+    ScriptedDialogs dialogos;
+    QString recusa;
+    int linhas = -1;
+    Altera(dialogos, 780116, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        ASSERT_TRUE(aba.b_exclui_vencimento->isEnabled());
+        {
+            korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.custo_titulo_pagar"));
+            recusa = falha.Mensagem();
+            dialogos->Answer(platform::ui::mrYes);
+            aba.b_exclui_vencimento->click();
+        }
+        linhas = aba.Q_Titulo_Pagar.RecordCount();
+        EXPECT_FALSE(aba.Q_Titulo_Pagar.UpdatesPending());
+        EXPECT_TRUE(aba.b_exclui_vencimento->isEnabled());
+    });
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(guardado(), QStringLiteral("1/2"));
+    bool mostrada = false;
+    for (const QString& texto : dialogos->Texts())
+        mostrada = mostrada || texto.contains(recusa);
+    EXPECT_TRUE(mostrada) << dialogos->Texts().join(u'|').toStdString();
+}
+
 TEST_F(AbaFinanceiroTest, AdiantamentoSoSeDesvinculaConfirmadoEContratoSemPergunta)
 {
     GravaNota(780111);
@@ -447,6 +492,149 @@ TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoSeparadaPreencheAContaPeloObjeto)
     EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Conta contábil não cadastrada ou inativa!")));
 }
 
+// The dialog of a closed invoice shows its row without letting it change;
+// the next invoice's dialog gets its controls and buttons back, and with
+// them whatever an earlier row's account locked.
+TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoFechadaSoMostraEAProximaVoltaAEditar)
+{
+    GravaNotaCom(780113, QStringLiteral("valor_total = 300, situacao = 'F'"));
+    GravaNotaCom(780114, QStringLiteral("valor_total = 200"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7813;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username, permite_excluir_distrib_fin) "
+            "VALUES (7813, upper(session_user), 1);"
+            "UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE upper(username) = upper(session_user);"
+            "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (7801, 7803);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo, ativa) VALUES (7801, 1, '7.8.1', 'Fretes', 1, 1), (7803, 1, '7.8.3', 'Tarifas', 0, 1);"
+            "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "codigo_conta_contabil, valor, origem) VALUES (9020, 780113, '7.8.1', 7801, 300, 'M'), "
+            "(9021, 780114, '7.8.3', 7803, 50, 'M')");
+    ScriptedDialogs dialogos;
+    struct Estado {
+        bool destino = false, valor = false, grava = false, novo = false, objeto = false;
+        QString distribuido, aDistribuir;
+    };
+    const auto le = [](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+        Estado e;
+        e.destino = dlg.findChild<QWidget*>(QStringLiteral("grpDestino"))->isEnabled();
+        e.valor = dlg.findChild<QWidget*>(QStringLiteral("pnValor"))->isEnabled();
+        e.grava = dlg.B_Grava->isEnabled();
+        e.novo = dlg.B_Novo->isEnabled();
+        e.objeto = dlg.DBEdit1->isEnabled();
+        e.distribuido = dlg.findChild<QLabel*>(QStringLiteral("lblDistribuidoValor"))->text();
+        e.aDistribuir = dlg.findChild<QLabel*>(QStringLiteral("lblADistribuirValor"))->text();
+        return e;
+    };
+    Estado fechada, aberta, nova;
+    Altera(dialogos, 780113, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            fechada = le(dlg);
+            return platform::ui::mrCancel;
+        });
+        ASSERT_TRUE(d.AbaFinanceiro->b_ModificaCusto->isEnabled());
+        d.AbaFinanceiro->b_ModificaCusto->click();
+    });
+    Altera(dialogos, 780114, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        // The account takes no cost object: the object is locked for this row...
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            aberta = le(dlg);
+            return platform::ui::mrCancel;
+        });
+        aba.b_ModificaCusto->click();
+        // ...and free again for a new one.
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            nova = le(dlg);
+            dialogos->Answer(platform::ui::mrNo);
+            return platform::ui::mrCancel;
+        });
+        aba.b_AdicionaCusto->click();
+    });
+    EXPECT_FALSE(fechada.destino);
+    EXPECT_FALSE(fechada.valor);
+    EXPECT_FALSE(fechada.grava);
+    EXPECT_FALSE(fechada.novo);
+    EXPECT_EQ(fechada.distribuido, QStringLiteral("300,00"));
+    EXPECT_EQ(fechada.aDistribuir, QStringLiteral("0,00"));
+    EXPECT_TRUE(aberta.destino);
+    EXPECT_TRUE(aberta.valor);
+    EXPECT_TRUE(aberta.grava);
+    EXPECT_FALSE(aberta.objeto);
+    EXPECT_EQ(aberta.aDistribuir, QStringLiteral("150,00"));
+    EXPECT_TRUE(nova.objeto);
+    EXPECT_TRUE(nova.grava);
+    EXPECT_EQ(Valor("SELECT valor FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 9020"),
+              QStringLiteral("300.00"));
+}
+
+// Unified chart: a stored row keeps the cost object it was saved with until
+// its account (the commitment) is changed; the new account then forces its
+// one object and the account number.
+TEST_F(AbaFinanceiroTest, ContaUnificadaSoImpoeOObjetoQuandoOEmpenhoMuda)
+{
+    GravaNotaCom(780115, QStringLiteral("valor_total = 200"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7815;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username, permite_excluir_distrib_fin) "
+            "VALUES (7815, upper(session_user), 1);"
+            "UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE upper(username) = upper(session_user);"
+            "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (7801, 7802);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo, ativa) VALUES (7801, 1, '7.8.1', 'Fretes', 1, 1), (7802, 1, '7.8.2', 'Insumos', 1, 1);"
+            "DELETE FROM korva_ger.objeto_custo WHERE codigo_objeto_custo IN (7801, 7802);"
+            "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) "
+            "VALUES (7801, 'Abate', 1), (7802, 'Desossa', 1);"
+            "DELETE FROM korva_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil IN (7801, 7802);"
+            "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (7801, 7801), (7802, 7801), (7802, 7802);"
+            "DELETE FROM korva_ger.grupo_empenho WHERE codigo_grupo_empenho = 78;"
+            "INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (78, 'Despesas', 'D');"
+            "DELETE FROM korva_ger.empenho WHERE codigo_empenho IN ('7.8.1', '7.8.2');"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+            "codigo_grupo_empenho) VALUES ('7.8.1', 'Fretes', 1, 1, 78), ('7.8.2', 'Insumos', 1, 1, 78);"
+            "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+            "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES "
+            "(9030, 780115, '7.8.1', 7802, 7801, 60, 'M'), (9031, 780115, '7.8.2', 7802, 7802, 40, 'M')");
+    ScriptedDialogs dialogos;
+    QVariant objetoGuardado, objetoTrocado, contaTrocada;
+    bool travadoGuardado = false, travadoTrocado = false;
+    Altera(dialogos, 780115, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        ASSERT_TRUE(aba.Q_DistribuicaoCusto.Locate("ID_NOTA_ENTRADA_CUSTO", 9030));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            objetoGuardado = dlg.MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+            travadoGuardado = !dlg.DBEdit1->isEnabled();
+            return platform::ui::mrCancel;
+        });
+        aba.b_ModificaCusto->click();
+        ASSERT_TRUE(aba.Q_DistribuicaoCusto.Locate("ID_NOTA_ENTRADA_CUSTO", 9031));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            auto& linha = *dlg.MainTable;
+            dlg.DBEdit2->OnEnter();
+            linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("7.8.1"));
+            dlg.DBEdit2Exit();
+            objetoTrocado = linha.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+            contaTrocada = linha.FieldByName("CONTA")->Value();
+            travadoTrocado = !dlg.DBEdit1->isEnabled();
+            dialogos->Answer(platform::ui::mrNo);
+            return platform::ui::mrCancel;
+        });
+        aba.b_ModificaCusto->click();
+    });
+    EXPECT_EQ(objetoGuardado.toInt(), 7802);
+    EXPECT_TRUE(travadoGuardado);
+    EXPECT_EQ(objetoTrocado.toInt(), 7801);
+    EXPECT_EQ(contaTrocada.toString(), QStringLiteral("7.8.1"));
+    EXPECT_TRUE(travadoTrocado);
+    // Nothing was saved: both rows are as stored.
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ':' || codigo_objeto_custo, ' ' ORDER BY id_nota_entrada_custo) "
+                    "FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780115"),
+              QStringLiteral("7.8.1:7802 7.8.2:7802"));
+}
+
 // --- pickers ------------------------------------------------------------------------------------------
 
 TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
@@ -497,6 +685,45 @@ TEST_F(AbaFinanceiroTest, SelecionarTodosMarcaSoOsTitulosMostrados)
         EXPECT_EQ(outro->Q_Titulo_Compensacao.RecordCount(), c.linhas) << c.nota << '/' << c.moeda;
         delete outro;
     }
+}
+
+// One receivable is ticked in its own check box, posted at once; the other
+// columns cannot be typed in. The row carries its species and collection company.
+TEST_F(AbaFinanceiroTest, TituloMarcadoNaGradeEOUnicoCompensado)
+{
+    GravaNota(780108);
+    Executa("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES ('9.1', 'Vendas', 1) "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie) VALUES (2, 'BOL');"
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+            "codigo_cliente, numero_titulo, valor, data_vencimento, codigo_empenho, sequencial_especie_titulo, "
+            "id_especie_cobranca) VALUES (81, 1, 3, 200, 'R1', 10, DATE '2026-04-01', '9.1', 2, 1), "
+            "(82, 1, 3, 200, 'R2', 20, DATE '2026-04-02', '9.1', 2, 1)");
+    auto* picker = platform::ui::CreateForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+    picker->Abre(780108, 200, 1, 0);
+    ASSERT_EQ(picker->Q_Titulo_Compensacao.RecordCount(), 2);
+    auto& q = picker->Q_Titulo_Compensacao;
+    EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE")->AsString(), QStringLiteral("BOL"));
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL")->AsInteger(), 3);
+    auto* modelo = picker->view_Titulo->model();
+    const auto celula = [&](int linha, const char* campo) {
+        return modelo->index(linha, picker->view_Titulo->Columns().ColumnByFieldName(QLatin1String(campo))->Index());
+    };
+    EXPECT_FALSE(modelo->flags(celula(0, "NUMERO_TITULO")) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo->flags(celula(0, "VALOR_ABERTO")) & Qt::ItemIsEditable);
+    ASSERT_TRUE(modelo->flags(celula(1, "SELECIONADO")) & Qt::ItemIsUserCheckable);
+    ASSERT_TRUE(modelo->setData(celula(1, "SELECIONADO"), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(q.State(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(), 82);
+    EXPECT_EQ(q.FieldByName("SELECIONADO")->AsInteger(), 1);
+    EXPECT_EQ(modelo->data(celula(1, "SELECIONADO"), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(modelo->data(celula(0, "SELECIONADO"), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    picker->btnAdicionaClick();
+    EXPECT_TRUE(picker->InseriuCompensacao);
+    delete picker;
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_mat.nota_entrada_compensacao "
+                    "WHERE sequencial_nota_entrada = 780108"),
+              QStringLiteral("82"));
 }
 
 TEST_F(AbaFinanceiroTest, AdiantamentoNaoLiquidadoERecusadoEOsAnterioresFicamVinculados)

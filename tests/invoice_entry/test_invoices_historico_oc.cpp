@@ -10,6 +10,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -103,6 +104,8 @@ TEST_F(InvoicesTest, SomaAcimaDoTotalAvisaMasGrava)
         Liga(dialogos, d, 2, 40);  // equal to the invoice's 100
         EXPECT_FALSE(dialogos->Texts().contains(kSoma));
         EXPECT_EQ(platform::Decimal::Parse(d.Invoices->valor_total_invoice.toString()), platform::Decimal(100));
+        // The footer reads in the Brazilian way.
+        EXPECT_EQ(d.Controle<QLabel>("lblTotalInvoice")->text(), QStringLiteral("100,00"));
         d.Invoices->Q_NotaEntradaInvoice.Edit();
         d.Invoices->Q_NotaEntradaInvoice.FieldByName("VALOR")->SetValue(41);
         d.Invoices->Q_NotaEntradaInvoice.Post();
@@ -172,7 +175,11 @@ TEST_F(InvoicesTest, OrdemEntregueEmTresNotasMostraTresLinhas)
             linhas << f.Q_Notas.FieldByName("Documento")->AsString() + u' '
                           + f.Q_Notas.FieldByName(QStringLiteral("Situação"))->AsString();
         EXPECT_EQ(linhas, (QStringList{"12 FECHADA", "11 CANCELADA", "10 ABERTA"}));
-        EXPECT_EQ(f.lblTotais->text(), QStringLiteral("Quantidade: 90,0000    Valor Total: 900,00"));
+        const auto soma = [&f](const char* campo) {
+            return f.grd_Notas->Footer().Text(f.grd_Notas->Columns().ColumnByFieldName(QString::fromUtf8(campo))->Index());
+        };
+        EXPECT_EQ(soma("Quantidade"), QStringLiteral("90,0000"));
+        EXPECT_EQ(soma("Valor Total"), QStringLiteral("900,00"));
         return platform::ui::mrCancel;
     });
     historico.b_Historico_OCClick(nullptr, 10, 1);
