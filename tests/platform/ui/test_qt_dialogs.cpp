@@ -229,6 +229,8 @@ TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     });
     bool listaAberta = false, listaFechou = false, janelaFicou = false;
     WhenModal([&](QWidget&) {
+        form->activateWindow();
+        QCoreApplication::processEvents();
         combo->setFocus();
         combo->showPopup();
         QCoreApplication::processEvents();
@@ -246,7 +248,11 @@ TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     EXPECT_EQ(saidas, 0);
 
     // With the list closed, Esc is the window's again.
-    WhenModal([&](QWidget&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); });
+    WhenModal([&](QWidget&) {
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(saidas, 1);
     delete form;
