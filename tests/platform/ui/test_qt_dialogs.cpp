@@ -258,4 +258,28 @@ TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     delete form;
 }
 
+// Without an active window (no window manager has activated the modal window
+// yet, or there is none), a message opens over the modal window being shown
+// instead of the screen's middle.
+TEST(QtDialogServiceTest, AMessageWithoutAnActiveWindowOpensOverTheModalWindow)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = new Form();
+    form->resize(300, 200);
+    QWidget* sobre = nullptr;
+    WhenModal([&](QWidget&) {
+        QApplication::setActiveWindow(nullptr);
+        WhenModal([&](QWidget& caixa) {
+            sobre = caixa.parentWidget();
+            dynamic_cast<QMessageBox&>(caixa).buttons().constFirst()->click();
+        });
+        ShowMessage(QStringLiteral("Arquivo gerado!"));
+        form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(sobre, form);
+    delete form;
+}
+
 }  // namespace
