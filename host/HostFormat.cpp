@@ -75,3 +75,16 @@ QString HostExportKindText(korva::host::ExportKind kind)
 }
 
 QString HostWindowKindText() { return QStringLiteral("Janela do ERP"); }
+
+void UseBrazilianDatesOfTheSystem()
+{
+    // LC_ALL would override LC_TIME: its value goes to each other category instead.
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty()) {
+        for (const char* categoria : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+                                      "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            qputenv(categoria, all);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "pt_BR.UTF-8");
+}

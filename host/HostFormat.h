@@ -27,3 +27,9 @@ QString HostWindowKindText();
 
 // Makes the host's grids write fields with a DisplayFormat as above.
 void InstallHostFormats();
+
+// Qt's file dialog writes the files' dates in the system locale, which the
+// default locale the libraries choose does not reach: dates follow pt_BR
+// whatever the machine's locale, every other category keeps its own. Called
+// before the application object exists, when Qt reads the environment.
+void UseBrazilianDatesOfTheSystem();

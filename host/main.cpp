@@ -43,6 +43,7 @@ void Attach(HostConnection& connection, LoadedLibrary& library)
 
 int main(int argc, char** argv)
 {
+    UseBrazilianDatesOfTheSystem();
     // An exception a window lets out of an event reaches its library's error window.
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-host"));

@@ -50,12 +50,20 @@ QPushButton* DefaultButtonOf(const QWidget& window)
     return usable == 1 ? only : nullptr;
 }
 
+QWidget* WindowForDialogs()
+{
+    for (QWidget* candidate : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+        if (candidate && candidate->isVisible())
+            return candidate;
+    return nullptr;
+}
+
 void CentreOnParent(QWidget& window)
 {
     QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (!parent || !parent->isVisible()) {
-        QWidget* active = QApplication::activeWindow();
-        parent = active && active != &window && active->isVisible() ? active : nullptr;
+        QWidget* active = WindowForDialogs();
+        parent = active && active != &window ? active : nullptr;
     }
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)

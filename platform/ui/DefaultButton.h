@@ -10,8 +10,13 @@ namespace platform::ui {
 // otherwise.
 QPushButton* DefaultButtonOf(const QWidget& window);
 
+// The window a message or a dialog opens over: the active window, else the
+// modal window being shown (a window manager may not have activated it yet,
+// or there is none), else none.
+QWidget* WindowForDialogs();
+
 // Places a window about to be shown over the middle of its parent window (or
-// of the active window, or of the screen), inside the screen.
+// of WindowForDialogs(), or of the screen), inside the screen.
 void CentreOnParent(QWidget& window);
 
 // Brings a shown window to the front with the keyboard focus; the focus goes

@@ -97,7 +97,7 @@ QString FileDialogFilter(const FileDialogRequest& request)
 ModalResult QtDialogService::Ask(const MessageRequest& request)
 {
     QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    WindowForDialogs());
     std::map<QAbstractButton*, MsgDlgBtn> buttons;
     for (auto b : request.buttons) {
         QPushButton* button = box.addButton(ButtonCaption(b), RoleOf(b));
@@ -116,7 +116,7 @@ ModalResult QtDialogService::Ask(const MessageRequest& request)
 
 bool QtDialogService::InputQuery(const QString& caption, const QString& prompt, QString& value)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(WindowForDialogs());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
@@ -147,7 +147,7 @@ ModalResult QtDialogService::ShowModal(Form& form)
 
 QString QtDialogService::OpenFileName(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, FileDialogFilter(request));
+    QFileDialog dialog(WindowForDialogs(), request.title, request.initialDir, FileDialogFilter(request));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultExt);
@@ -160,7 +160,7 @@ QString QtDialogService::OpenFileName(const FileDialogRequest& request)
 
 QString QtDialogService::SaveFileName(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, FileDialogFilter(request));
+    QFileDialog dialog(WindowForDialogs(), request.title, request.initialDir, FileDialogFilter(request));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The windows ask about an existing file themselves, with their own words.
@@ -175,7 +175,7 @@ QString QtDialogService::SaveFileName(const FileDialogRequest& request)
 
 QString QtDialogService::SelectDirectory(const QString& caption, const QString& initialDir)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, initialDir);
+    return QFileDialog::getExistingDirectory(WindowForDialogs(), caption, initialDir);
 }
 
 QString QtDialogService::ClipboardText() { return QGuiApplication::clipboard()->text(); }

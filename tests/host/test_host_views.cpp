@@ -102,3 +102,31 @@ TEST(HostLauncher, EntryPointsAreListedByWhatTheyAre)
     EXPECT_EQ(HostExportKindText(ExportKind::Form), QStringLiteral("Janela"));
     EXPECT_EQ(HostExportKindText(ExportKind::ReturnReader), QStringLiteral("Leitura de retorno bancário"));
 }
+
+// Qt's file dialog dates the files in the system locale: the host makes it
+// Brazilian for dates before Qt reads the environment, and keeps every other
+// category, LC_ALL's included, as the machine has it.
+TEST(HostLocale, DatesOfTheSystemAreBrazilianAndTheRestStays)
+{
+    struct Caso {
+        const char* all;
+        const char* numeric;
+        const char* numericDepois;  // what LC_NUMERIC is after
+    };
+    const QByteArray guardados[] = {qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LC_NUMERIC"), qgetenv("LC_MESSAGES")};
+    for (const Caso& caso : {Caso{"C", nullptr, "C"}, Caso{nullptr, "de_DE.UTF-8", "de_DE.UTF-8"},
+                             Caso{"en_US.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"}, Caso{nullptr, nullptr, ""}}) {
+        caso.all ? qputenv("LC_ALL", caso.all) : qunsetenv("LC_ALL");
+        caso.numeric ? qputenv("LC_NUMERIC", caso.numeric) : qunsetenv("LC_NUMERIC");
+        qunsetenv("LC_TIME");
+        UseBrazilianDatesOfTheSystem();
+        EXPECT_TRUE(qgetenv("LC_ALL").isEmpty()) << (caso.all ? caso.all : "-");
+        EXPECT_EQ(qgetenv("LC_TIME"), QByteArray("pt_BR.UTF-8"));
+        EXPECT_EQ(qgetenv("LC_NUMERIC"), QByteArray(caso.numericDepois)) << (caso.all ? caso.all : "-");
+        if (caso.all)
+            EXPECT_EQ(qgetenv("LC_MESSAGES"), QByteArray(caso.all));
+    }
+    const char* nomes[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"};
+    for (int i = 0; i < 4; ++i)
+        guardados[i].isEmpty() ? qunsetenv(nomes[i]) : qputenv(nomes[i], guardados[i]);
+}

@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ostream>
+
+// Readable failures of QString comparisons.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
 using namespace platform::ui;
 using platform::ui::testing::ScriptedDialogs;
 
@@ -29,15 +34,16 @@ protected:
     {
         conexao_ = korva::test::Connect();
         korva::test::CarregaLinhasDemo(conexao_);
-        // The invoice as its header save leaves it: open, cattle category, no item yet.
+        // The invoice as its header save leaves it: open, cattle category, a
+        // paper model (no access key), no item yet.
         korva::test::ExecutaNaConexao(conexao_, R"SQL(
 INSERT INTO korva_mat.nota_entrada
     (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, data_emissao,
      data_entrada, total_produtos, descontos, frete, despesas_acessorias, valor_ipi, substituicao_icms, valor_servico,
      valor_total, senha, origem, conferida, situacao, sequencial_categoria_entrada, codigo_indice,
      id_modelo_documento_efd, importada, tipo_frete, tipo_documentos_relacionados, rateio_manual)
-VALUES (500, 1, 101, 10300, '1', 'NFE', korva.agora()::date - 1, korva.agora()::date, 0, 0, 0, 0, 0, 0, 0,
-        0, 500, 'M', 'N', 'A', 1, 1, 1, 0, 'C', 'NE', 0))SQL");
+VALUES (500, 1, 101, 10300, '1', 'NF', korva.agora()::date - 1, korva.agora()::date, 0, 0, 0, 0, 0, 0, 0,
+        0, 500, 'M', 'N', 'A', 1, 1, 2, 0, 'C', 'NE', 0))SQL");
         frame::LibInit();
         Data_Base().SetHandle(conexao_);
         Data_Base().Execute(QStringLiteral("CALL korva.set_nls_parameters()"));
@@ -86,8 +92,9 @@ TEST_F(ItemGadoDemoTest, BoiGordoDigitadoNoFormularioDeItemGravaComCurralERegras
         dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
             Digita(item, "CODIGO_MATERIAL", QStringLiteral("9001"));
             EXPECT_EQ(item.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 9001) << "the receiving pens";
-            Digita(item, "QUANTIDADE_UND", QStringLiteral("120"));
-            Digita(item, "VALOR_UNITARIO_ITEM", QStringLiteral("1.536,00"));
+            // 120 head weighed at 18.000 kg, bought by the kilo.
+            Digita(item, "QUANTIDADE_CONVERSAO", QStringLiteral("18000"));
+            Digita(item, "VALOR_UNITARIO_ITEM", QStringLiteral("10,24"));
             item.B_GravaClick();
             gravou = !item.IsShowingModal();
             return gravou ? mrNone : mrCancel;
@@ -96,13 +103,13 @@ TEST_F(ItemGadoDemoTest, BoiGordoDigitadoNoFormularioDeItemGravaComCurralERegras
         return mrCancel;
     });
     lista_->B_AlteraClick();
-    ASSERT_TRUE(gravou) << dialogos->Texts().join(u' | ').toStdString();
+    ASSERT_TRUE(gravou) << dialogos->Texts().join(QStringLiteral(" | ")).toStdString();
 
     EXPECT_EQ(Gravado("SELECT string_agg(concat_ws(' ', codigo_material, codigo_almoxarifado, quantidade_und, "
                       "valor_unitario_item, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, "
                       "situacao_tributaria_ipi, situacao_tributaria_pis), '; ') "
                       "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 500"),
-              QStringLiteral("9001 9001 120.0000 1536.0000000 184320.00 1101 051 003 50"));
+              QStringLiteral("9001 9001 18000.0000 10.2400000 184320.00 1101 051 003 50"));
 }
 
 }  // namespace

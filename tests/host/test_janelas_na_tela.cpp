@@ -109,6 +109,8 @@ public:
     // key goes where the system sends it (the open list), not to the combo.
     void ExperimentaEscNasListas(QWidget& janela)
     {
+        janela.activateWindow();
+        QApplication::processEvents();
         for (QComboBox* combo : janela.findChildren<QComboBox*>()) {
             if (!janela.isVisible())
                 return;

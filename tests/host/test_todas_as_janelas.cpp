@@ -96,6 +96,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGridLayout>
 #include <QLayout>
 #include <QPointer>
 #include <QRegularExpression>
@@ -276,7 +277,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Preview>(nullptr);
     Cria<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
     Cria<TF_RelatorioExportar>(nullptr);
-    Cria<korva::TF_FiltroGlobal>(nullptr);
+    Cria<TF_FiltroGlobal>(nullptr);
     Cria<TF_FiltroGlobal2>(nullptr);
     Cria<TF_PesquisaGlobal>(nullptr);
     Cria<TF_PesquisaGlobal2>(nullptr);
@@ -327,6 +328,26 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     for (const QString& classe : ClassesDeJanela())
         if (!kNaoMedidas.contains(classe))
             EXPECT_TRUE(medidas.contains(classe)) << classe.toStdString() << " was not measured";
+}
+
+// The invoice header's rows (company, supplier, access key, kind, issue
+// date, number) sit together beside the tall stack of panels on the right,
+// instead of spreading over its whole height with gaps the clerk scrolls over.
+TEST_F(TodasAsJanelas, AsLinhasDoCabecalhoDaNotaFicamJuntas)
+{
+    auto* nota = Cria<TF_Nota_Entrada_Detalhe_Novo>(nullptr);
+    ASSERT_NE(nota, nullptr);
+    auto* esquerdo = nota->findChild<QWidget*>(QStringLiteral("pnTopoEsquerdo"));
+    auto* direito = nota->findChild<QWidget*>(QStringLiteral("pnTopoDireito"));
+    ASSERT_TRUE(esquerdo && direito);
+    auto* grade = qobject_cast<QGridLayout*>(esquerdo->layout());
+    ASSERT_NE(grade, nullptr);
+    const int altura = direito->sizeHint().height();
+    ASSERT_GT(altura, 2 * esquerdo->minimumSizeHint().height()) << "the panels beside are the taller";
+    grade->setGeometry(QRect(0, 0, esquerdo->sizeHint().width(), altura));
+    const int primeira = grade->cellRect(0, 0).top();
+    const int ultima = grade->cellRect(5, 0).bottom();
+    EXPECT_LE(ultima - primeira, esquerdo->minimumSizeHint().height()) << "rows spread over " << altura << " px";
 }
 
 }  // namespace

@@ -1044,4 +1044,28 @@ TEST_F(DetalheTituloTest, TituloFaturadoMostraODocumentoDeOrigem)
     }
 }
 
+// A stored title opened from the list shows its client's long name from its
+// start in the narrow name box, as the clerk reads it.
+TEST_F(DetalheTituloTest, NomeLongoDoClienteApareceDoComeco)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.cliente SET razao_social = 'Churrascaria e Distribuidora de Carnes Fogo Alto Ltda' "
+                           "WHERE codigo_cliente = 100"));
+    GravaTitulo(11, "DATE '2024-06-01'");
+    AbreNaChave(11);
+    ScriptedDialogs dialogos;
+    int cursor = -1;
+    QString nome;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* caixa = d.findChild<QLineEdit*>(QStringLiteral("edNomeCliente"));
+        QCoreApplication::processEvents();
+        nome = caixa->text();
+        cursor = caixa->cursorPosition();
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(nome, QStringLiteral("Churrascaria e Distribuidora de Carnes Fogo Alto Ltda"));
+    EXPECT_EQ(cursor, 0);
+}
+
 }  // namespace

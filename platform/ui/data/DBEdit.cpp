@@ -61,7 +61,13 @@ void DBEdit::UpdateLook()
     int maxLength = 32767;  // QLineEdit's own default
     if (field && field->DataType() == db::FieldType::String && field->Size() > 0)
         maxLength = field->Size();
-    setMaxLength(maxLength);
+    if (maxLength != this->maxLength()) {
+        // QLineEdit sets its text again for a new length, which puts the
+        // cursor at the end: a long value would then show only its end.
+        const int cursor = cursorPosition();
+        setMaxLength(maxLength);
+        setCursorPosition(cursor);
+    }
     setAlignment((field && db::IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 

@@ -229,6 +229,8 @@ TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     });
     bool listaAberta = false, listaFechou = false, janelaFicou = false;
     WhenModal([&](QWidget&) {
+        form->activateWindow();
+        QCoreApplication::processEvents();
         combo->setFocus();
         combo->showPopup();
         QCoreApplication::processEvents();
@@ -246,9 +248,37 @@ TEST(QtDialogServiceTest, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     EXPECT_EQ(saidas, 0);
 
     // With the list closed, Esc is the window's again.
-    WhenModal([&](QWidget&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); });
+    WhenModal([&](QWidget&) {
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(saidas, 1);
+    delete form;
+}
+
+// Without an active window (no window manager has activated the modal window
+// yet, or there is none), a message opens over the modal window being shown
+// instead of the screen's middle.
+TEST(QtDialogServiceTest, AMessageWithoutAnActiveWindowOpensOverTheModalWindow)
+{
+    QtDialogService service;
+    DialogServiceScope scope(service);
+    auto* form = new Form();
+    form->resize(300, 200);
+    QWidget* sobre = nullptr;
+    WhenModal([&](QWidget&) {
+        QApplication::setActiveWindow(nullptr);
+        WhenModal([&](QWidget& caixa) {
+            sobre = caixa.parentWidget();
+            dynamic_cast<QMessageBox&>(caixa).buttons().constFirst()->click();
+        });
+        ShowMessage(QStringLiteral("Arquivo gerado!"));
+        form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(sobre, form);
     delete form;
 }
 

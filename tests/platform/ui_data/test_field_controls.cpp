@@ -51,6 +51,19 @@ TEST_F(DBEditTest, AValueTooLongForTheBoxShowsItsStart)
     EXPECT_EQ(nome->cursorPosition(), 0) << "an unfocused box shows the beginning of the name";
 }
 
+// The record going into Edit (a detail opened to change it) redraws the
+// boxes' looks, and the long name still shows from its start.
+TEST_F(DBEditTest, ALongValueStillShowsItsStartWhenTheRecordGoesIntoEdit)
+{
+    DBEdit* nome = EditOf("NOME");
+    EditOf("VALOR")->setFocus();
+    table.Next();
+    table.Edit();
+    EXPECT_EQ(nome->cursorPosition(), 0);
+    table.Cancel();
+    EXPECT_EQ(nome->cursorPosition(), 0);
+}
+
 TEST_F(DBEditTest, TypingEditsTheDataSetAndLeavingWritesTheField)
 {
     DBEdit* valor = EditOf("VALOR");
