@@ -1175,9 +1175,11 @@ TEST_F(FormularioItemTest, SplitZeroedForAMissingEndingRateGivesBackTheInjunctio
     Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, liminar_excluir_icms_base_pis) "
                            "VALUES (7253, 'Liminar', 1)"));
     Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2102, valor_icms_destacado_nfe = 10, "
-                           "possui_excecao_base_pis_cofins = 1, deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0, "
                            "difal_valor_combate_pobreza = 20, difal_aliquota_interestadual = 12 "
                            "WHERE sequencial_item_entrada = 71011"));
+    // The item takes its base exceptions from its PIS/COFINS code.
+    Executa(QStringLiteral("UPDATE korva_fis.situacao_tributaria_pis_cofins SET possui_excecao_base_pis_cofins = 1, "
+                           "deduz_fecp_base_pis = 1, deduz_fecp_base_cofins = 0 WHERE codigo_situacao_tributaria = '50'"));
     itens_->Close();
     itens_->Open();
     AbreCabecalho(QStringLiteral("codigo_fornecedor = 7253"));
