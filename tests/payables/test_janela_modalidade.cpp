@@ -1014,7 +1014,10 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         // Leaving the paying bank's edit would propose a payee bank again.
         m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->setFocus();
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
-        EXPECT_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click(), platform::EAbort);
+        // The button's refusal is the silent abort: no look-up opens and nothing leaves the click.
+        const std::size_t mostradas = dialogos->Shown().size();
+        EXPECT_NO_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click());
+        EXPECT_EQ(dialogos->Shown().size(), mostradas);
         EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);
         // The type's name only when it belongs to the payee bank.
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));

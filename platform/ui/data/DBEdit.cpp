@@ -84,8 +84,14 @@ void DBEdit::UserEdited(const QString& text)
 void DBEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (IsControlExit(*event) && !link_.IsModified())
+    if (IsControlExit(*event) && !link_.IsModified()) {
         ShowField();
+        // Reached by the keyboard, the box offers its whole value to be typed
+        // over, also when showing it for typing changed its text ("1.234,50").
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            selectAll();
+    }
     EnterDataControl(this, *event, OnEnter);
 }
 

@@ -242,10 +242,39 @@ TEST_F(DBEditTest, OnExitRunsAfterTheFieldIsWritten)
     int enters = 0;
     nome->OnEnter = [&] { ++enters; };
     nome->OnExit = [&] { seenInExit = F("NOME")->AsString(); };
-    Type(nome, QStringLiteral("!"));
+    Enter(nome);
+    QTest::keyClick(nome, Qt::Key_End);
+    Keys(nome, QStringLiteral("!"));
     Leave(nome);
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(seenInExit, QStringLiteral("Frigorífico Sul!"));
+}
+
+// Tabbing into a box selects its whole value, as a box reached by the
+// keyboard does, so what is typed replaces it; a value shown in a display
+// format is selected in its typing form.
+TEST_F(DBEditTest, TabbingInSelectsTheValueToTypeOver)
+{
+    DBEdit* nome = EditOf("NOME");
+    Type(nome, QStringLiteral("Casa"));
+    Leave(nome);
+    EXPECT_EQ(F("NOME")->AsString(), QStringLiteral("Casa"));
+
+    SetDisplayFormatter([](const QString& format, const QVariant& value) {
+        return format + QLatin1Char(':') + QString::number(value.toDouble());
+    });
+    F("VALOR")->DisplayFormat = QStringLiteral("fmt");
+    DBEdit* valor = EditOf("VALOR");
+    table.Next();
+    table.Prior();
+    EXPECT_EQ(valor->text(), QStringLiteral("fmt:10.5"));
+    Enter(valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("10,5"));
+    EXPECT_EQ(valor->selectedText(), QStringLiteral("10,5"));
+    Keys(valor, QStringLiteral("7"));
+    Leave(valor);
+    EXPECT_EQ(F("VALOR")->AsFloat(), 7);
+    SetDisplayFormatter(nullptr);
 }
 
 TEST_F(DBEditTest, AnEditOutlivingItsDataSourceLetsItGo)
