@@ -96,7 +96,7 @@ TEST_F(ItemGadoDemoTest, BoiGordoDigitadoNoFormularioDeItemGravaComCurralERegras
         return mrCancel;
     });
     lista_->B_AlteraClick();
-    ASSERT_TRUE(gravou) << dialogos->Texts().join(u' | ').toStdString();
+    ASSERT_TRUE(gravou) << dialogos->Texts().join(u" | ").toStdString();
 
     EXPECT_EQ(Gravado("SELECT string_agg(concat_ws(' ', codigo_material, codigo_almoxarifado, quantidade_und, "
                       "valor_unitario_item, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, "

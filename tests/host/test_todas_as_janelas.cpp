@@ -276,7 +276,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Preview>(nullptr);
     Cria<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
     Cria<TF_RelatorioExportar>(nullptr);
-    Cria<korva::TF_FiltroGlobal>(nullptr);
+    Cria<TF_FiltroGlobal>(nullptr);
     Cria<TF_FiltroGlobal2>(nullptr);
     Cria<TF_PesquisaGlobal>(nullptr);
     Cria<TF_PesquisaGlobal2>(nullptr);
