@@ -77,7 +77,7 @@ constexpr const char* kSQLDadosMaterial = R"SQL(SELECT M.NOME, M.CODIGO_UNIDADE_
        (SELECT C.FATOR
           FROM KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL C
          WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-           AND C.CODIGO_UNIDADE_MEDIDA = :UNIDADE_FATOR) FATOR_DOCUMENTO,
+           AND C.CODIGO_UNIDADE_MEDIDA = :UNIDADE_DOCUMENTO) FATOR_DOCUMENTO,
        (SELECT C.FATOR
           FROM KORVA_MAT.CONVERSAO_UNIDADE_MATERIAL C
          WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL
@@ -276,12 +276,13 @@ void ResolucaoMaterialBanco::Completa(LinhaImportacao& linha)
     const qint64 codigo = linha.produtoPara.toLongLong(&numero);
     platform::db::Query q(&banco_);
     if (numero) {
-        // The newer window looks the factor of the document's unit up in upper case.
-        const QString unidadeFator = versao_ == VersaoImportacao::V3 ? linha.unidadeMedida.toUpper() : linha.unidadeMedida;
+        // The newer window looks the document's unit up in upper case, both the
+        // unit it is taken in and its factor, so "cx" is taken in as CX with
+        // CX's factor, never as the main unit with CX's factor.
+        const QString unidade = versao_ == VersaoImportacao::V3 ? linha.unidadeMedida.toUpper() : linha.unidadeMedida;
         q.SQL().SetText(QString::fromUtf8(kSQLDadosMaterial));
         q.ParamByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigo);
-        q.ParamByName(QStringLiteral("UNIDADE_DOCUMENTO"))->SetAsString(linha.unidadeMedida);
-        q.ParamByName(QStringLiteral("UNIDADE_FATOR"))->SetAsString(unidadeFator);
+        q.ParamByName(QStringLiteral("UNIDADE_DOCUMENTO"))->SetAsString(unidade);
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(codigoEmpresa_);
         if (boletim_ > 0)
             q.ParamByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsInteger(boletim_);

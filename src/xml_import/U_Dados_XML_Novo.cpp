@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QToolButton>
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/HttpCliente.h"
@@ -18,7 +20,6 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/MolduraToolBar.h"
-#include "src/foundation/forms/TeclaF3.h"
 #include "src/xml_import/AberturaImportacaoXml.h"
 #include "src/xml_import/CargaImportacao.h"
 #include "src/xml_import/ChecagensGravacaoImportacao.h"
@@ -38,6 +39,17 @@ const QString kErroImportar = QStringLiteral("Erro ao importar XML");
 constexpr int kTamanhoChave = 44;
 // A manager that does not answer must not hold the clerk for long.
 constexpr int kTempoLimiteGerenciadorMs = 30000;
+
+// F3 clicks a chooser only while it is shown: an NF-e key has no file to choose.
+void LigaF3AoSeletor(QWidget* campo, QToolButton* seletor)
+{
+    platform::ui::OnEvent(campo, QEvent::KeyPress, [seletor](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3 || seletor->isHidden() || !seletor->isEnabled())
+            return false;
+        seletor->click();
+        return true;
+    });
+}
 
 }  // namespace
 
@@ -79,9 +91,9 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(QObject* owner)
     platform::ui::On(b_arquivo, &QToolButton::clicked, [this] { b_arquivoClick(); });
     platform::ui::On(btnImportacaoPasta, &QToolButton::clicked, [this] { btnImportacaoPastaClick(); });
     platform::ui::On(btnCaminhoBackup, &QToolButton::clicked, [this] { btnCaminhoBackupClick(); });
-    korva::LigaF3(edt_ChaveAcesso, b_arquivo);
-    korva::LigaF3(edtChaveAcesso, b_arquivo);
-    korva::LigaF3(edtCaminhoBackup, btnCaminhoBackup);
+    LigaF3AoSeletor(edt_ChaveAcesso, b_arquivo);
+    LigaF3AoSeletor(edtChaveAcesso, b_arquivo);
+    LigaF3AoSeletor(edtCaminhoBackup, btnCaminhoBackup);
     edt_ChaveAcesso->installEventFilter(this);
     edtChaveAcesso->installEventFilter(this);
     edtCaminhoBackup->installEventFilter(this);
@@ -311,6 +323,8 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> TF_Dados_XML_Novo::ImportaNFe(
             return nullptr;
         }
         return janela;
+    } catch (const platform::EAbort&) {
+        throw;
     } catch (const std::exception& e) {
         ui::MessageBox(QString::fromUtf8(e.what()), kErroImportar, ui::MB_ICONERROR);
         throw;
@@ -348,13 +362,18 @@ bool TF_Dados_XML_Novo::ConfereNFe(TF_Nota_Entrada_DE_PARA_Produtos& janela)
 
 void TF_Dados_XML_Novo::ImportaCTeArquivo()
 {
+    // Only reading the file and binding it are this dialog's to report; the
+    // import window reports its own failures.
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela;
     try {
-        auto janela = inicializaDePara(korva::xml::LeArquivoXml(edt_ChaveAcesso->text().trimmed()), QStringLiteral("CTE"));
-        janela->ShowModal();
+        janela = inicializaDePara(korva::xml::LeArquivoXml(edt_ChaveAcesso->text().trimmed()), QStringLiteral("CTE"));
+    } catch (const platform::EAbort&) {
+        throw;
     } catch (const std::exception& e) {
         ui::MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro ao Recuperar XML do Cte! "), ui::MB_ICONERROR);
         throw;
     }
+    janela->ShowModal();
 }
 
 bool TF_Dados_XML_Novo::ImportaCTePasta()

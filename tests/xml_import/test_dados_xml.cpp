@@ -4,7 +4,9 @@
 #include <httplib.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/xml_import/OrigemDocumentoXml.h"
@@ -428,6 +431,73 @@ TEST_F(DadosXmlTest, TheOlderWindowIsHandedTheMoveOfItsFolderFile)
     QFile movido(QDir(backup).filePath(nome));
     ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
     EXPECT_EQ(movido.readAll(), cte);
+}
+
+TEST_F(DadosXmlTest, F3OpensAChooserOnlyWhereOneIsShown)
+{
+    auto f3 = [](QWidget* campo) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(campo, &tecla);
+    };
+    auto escolhas = [this](platform::ui::DialogKind tipo) {
+        int vezes = 0;
+        for (const auto& mostrado : dialogos_->Shown())
+            vezes += mostrado.kind == tipo ? 1 : 0;
+        return vezes;
+    };
+    Abre([&](TF_Dados_XML_Novo& d) {
+        f3(d.edt_ChaveAcesso);
+        EXPECT_EQ(escolhas(platform::ui::DialogKind::OpenFile), 0) << "an NF-e key is typed, never chosen";
+
+        d.rbCTe->click();
+        dialogos_->AnswerFile(QStringLiteral("/dados/ctes/frete"));
+        f3(d.edt_ChaveAcesso);
+        EXPECT_EQ(d.edt_ChaveAcesso->text(), QStringLiteral("/dados/ctes/frete.xml"));
+
+        d.rbPasta->click();
+        f3(d.edt_ChaveAcesso);
+        f3(d.edtChaveAcesso);
+        EXPECT_EQ(escolhas(platform::ui::DialogKind::OpenFile), 1) << "a folder's key has no file to choose";
+        dialogos_->AnswerFile(QStringLiteral("/dados/ctes/feitos"));
+        f3(d.edtCaminhoBackup);
+        EXPECT_EQ(d.edtCaminhoBackup->text(), QStringLiteral("/dados/ctes/feitos"));
+    });
+}
+
+TEST_F(DadosXmlTest, ACTeFileIsReportedOnlyForWhatTheDialogDoesItself)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("frete.xml"));
+    auto escreve = [&](const QByteArray& texto) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+    };
+    auto importa = [&](bool janelaFalha) {
+        Abre([&](TF_Dados_XML_Novo& d) {
+            d.rbCTe->click();
+            d.edt_ChaveAcesso->setText(arquivo);
+            if (janelaFalha)
+                dialogos_->AnswerModal([](platform::ui::Form&) -> platform::ui::ModalResult {
+                    throw platform::Exception(QStringLiteral("Falha da janela de importação"));
+                });
+            EXPECT_THROW(d.B_ImportaClick(), std::exception);
+        });
+    };
+
+    escreve("<cteProc versao=\"4.00\"><CTe><infCte><ide><nCT>1</nCT>");
+    importa(false);
+    ASSERT_EQ(dialogos_->Shown().size(), 2u);
+    EXPECT_EQ(dialogos_->Shown().back().caption, QStringLiteral("Erro ao Recuperar XML do Cte! "))
+        << "a file that is no document is the dialog's to report";
+
+    // The import window, once open, reports its own failures.
+    dialogos_->ClearShown();
+    escreve(CTe("<ide><nCT>1</nCT><serie>1</serie></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                "<vPrest><vTPrest>150.00</vTPrest></vPrest>"));
+    importa(true);
+    ASSERT_EQ(dialogos_->Shown().size(), 2u) << "the dialog and the import window, no box";
+    EXPECT_EQ(dialogos_->Shown().back().kind, platform::ui::DialogKind::ShowModal);
 }
 
 TEST_F(DadosXmlTest, FoldersAreRememberedAndDeveloperModeIsOffOnEveryShow)

@@ -418,6 +418,58 @@ TEST_F(GradeImportacaoTest, TheFactorGivesTheStockQuantity)
     EXPECT_EQ(Campo("QuantidadeConvertida")->AsDecimal(), Decimal::Parse(u"39.997"));
 }
 
+// Material 9403 is kept in KG and converts a box (CX) of 12.
+TEST_F(GradeImportacaoTest, TheDocumentsUnitInLowerCaseIsTakenInAsTheConversionUnitByEveryPath)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('KG', 'Quilo'), ('CX', 'Caixa') ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9403, 'CX', 12)"));
+    Abre(NFe(QByteArray(kNotaUmItem).replace("<uCom>KG</uCom>", "<uCom>cx</uCom>")));
+    Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
+    EXPECT_EQ(Campo("UnidadeMaterial")->AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("UnidadeEstoque")->AsString(), QStringLiteral("KG"));
+    EXPECT_EQ(Campo("FatorConversao")->AsDecimal(), Decimal(12));
+
+    // Reading every row again (an order added) takes the same unit, never
+    // the main unit beside the box's factor.
+    janela_->CarregaProdutoPara();
+    EXPECT_EQ(Campo("UnidadeMaterial")->AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("FatorConversao")->AsDecimal(), Decimal(12));
+}
+
+TEST_F(GradeImportacaoTest, TheUnitButtonOffersTheMaterialsConversionsAndTakesTheFactor)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('KG', 'Quilo'), ('CX', 'Caixa'), ('FD', 'Fardo') "
+                           "ON CONFLICT DO NOTHING"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (9403, 'CX', 12)"));
+    Abre(NFe(kNotaUmItem));
+    Campo("ProdutoPara")->SetAsString(QStringLiteral("9403"));
+    ASSERT_EQ(Campo("UnidadeMaterial")->AsString(), QStringLiteral("KG"));
+    EXPECT_EQ(Coluna("UnidadeMaterial")->GetButtonStyle(), platform::ui::GridColumn::ButtonStyle::Ellipsis);
+
+    platform::ui::DBGrid* grade = janela_->Tela().cxGrid1;
+    for (int i = 0; i < grade->Columns().Count(); ++i)
+        if (grade->Columns()[i]->FieldName() == QLatin1String("UnidadeMaterial"))
+            grade->SetSelectedIndex(i);
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5&) { return platform::ui::mrCancel; });
+    EXPECT_TRUE(grade->EditButtonClick());
+    EXPECT_EQ(Campo("UnidadeMaterial")->AsString(), QStringLiteral("KG")) << "a cancelled lookup changes nothing";
+
+    QStringList oferecidas;
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([&oferecidas](TF_PesquisaGlobal5& f) {
+        for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+            oferecidas << f.Query.Fields(0)->AsString();
+        f.Query.First();
+        return platform::ui::mrOk;
+    });
+    EXPECT_TRUE(grade->EditButtonClick());
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("CX")}) << "only the units the material converts";
+    EXPECT_EQ(Campo("UnidadeMaterial")->AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("FatorConversao")->AsDecimal(), Decimal(12));
+    EXPECT_EQ(Campo("QuantidadeConvertida")->AsDecimal(), Decimal::Parse(u"39.997"));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.State(), platform::db::DataSetState::Browse) << "the row is posted";
+}
+
 TEST_F(GradeImportacaoTest, TheRemittanceMustBeTheSuppliersAndCarryTheMaterial)
 {
     ExecutaScript(banco_, QStringLiteral(R"SQL(

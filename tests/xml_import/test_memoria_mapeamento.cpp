@@ -133,7 +133,7 @@ TEST_F(MemoriaMapeamentoBancoTest, UnitsMustBeRegistered)
     }
 }
 
-TEST_F(MemoriaMapeamentoBancoTest, FactorOfTheDocumentsUnitInTheNewerWindowIsLookedUpInUpperCase)
+TEST_F(MemoriaMapeamentoBancoTest, TheNewerWindowLooksTheDocumentsUnitUpInUpperCase)
 {
     Executa(QStringLiteral("INSERT INTO korva_mat.unidade_medida VALUES ('KG', 'Quilo'), ('CX', 'Caixa')"));
     Executa(QStringLiteral("INSERT INTO korva_mat.conversao_unidade_material VALUES (1, 'CX', 12), (1, 'KG', 1)"));
@@ -141,7 +141,7 @@ TEST_F(MemoriaMapeamentoBancoTest, FactorOfTheDocumentsUnitInTheNewerWindowIsLoo
     nova.produtoPara = QStringLiteral("1");
     nova.unidadeMedida = QStringLiteral("cx");
     ResolucaoMaterialBanco(banco_, 1, VersaoImportacao::V3).Completa(nova);
-    EXPECT_EQ(nova.unidadeMaterial, QStringLiteral("KG")) << "the unit taken in is compared as written";
+    EXPECT_EQ(nova.unidadeMaterial, QStringLiteral("CX")) << "the unit taken in is the document's, upper-cased";
     EXPECT_EQ(nova.fatorConversao, Decimal(12));
 
     LinhaImportacao antiga;
