@@ -442,11 +442,11 @@ void RegrasDocumentosRelacionados::ValidaValorRateio(const DataSet& Linha) const
     const platform::db::Field* total = cabecalho_.FieldByName(QStringLiteral("VALOR_TOTAL"));
     if (total->AsDecimal() >= soma)
         return;
-    const QString textoTotal = total->DisplayFormat.isEmpty() ? FloatToStr(total->AsFloat())
-                                                              : FormatFloat(total->DisplayFormat, total->AsDecimal());
+    // Amounts as the clerk reads them elsewhere: "64.237,04".
+    const QString formato = QStringLiteral(",0.00");
     Recusa(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ %1 ultrapassou o valor "
                           "da nota Fiscal R$ %2! Por Favor Verifique!")
-               .arg(FloatToStr(soma.ToDouble()), textoTotal),
+               .arg(FormatFloat(formato, soma), FormatFloat(formato, total->AsDecimal())),
            platform::ui::mtError);
 }
 

@@ -21,6 +21,7 @@
 #include "src/invoice_items/PosicaoFormularioItem.h"
 #include "src/invoice_items/RegraImpostoEntrada.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/ImportacaoItem.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Importacao.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
@@ -161,6 +162,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
 
 // --- opening ----------------------------------------------------------------
+
+// Imports on another's account or to order name their intermediary.
+bool TF_Nota_Entrada_Detalhe_Item_Novo::IntermediadorExigido() const
+{
+    return MainTable && MainTable->Active() && korva::itens_entrada::AplicaTipoIntermediador(*MainTable, false);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::NovoRegistro(platform::db::Query& itens)
 {

@@ -52,7 +52,7 @@ public:
     QString OperacaoControlePatrimonial() const override;
     int NotaComplemento() const override;
     int NotaTransferenciaIcms() const override;
-    bool IntermediadorExigido() const override { return false; }
+    bool IntermediadorExigido() const override;
     platform::Decimal TotalLote(const QVariant& SequencialItemEntrada) override;
     void HabilitaDescontoItem(bool Habilita) override;
     void TravaMaterial(bool Trava) override;
@@ -66,7 +66,7 @@ public:
     void ExcluirCiapItem(const QVariant& SequencialItemEntrada) override;
     void ConfigurarCampoDesconto(const QVariant& SequencialItemEntrada, const platform::Decimal& DescontoItem,
                                  const QString& GravarValor) override;
-    void NaturezaOperacaoAlterada() override {}
+    void NaturezaOperacaoAlterada() override { DBEdit18Exit(); }
     bool ValidaCFOPEntrada(const QVariant& Natureza) override;
     bool ValidaBaseCreditoCFOP(const QVariant& BaseCredito, const QVariant& Natureza) override;
     bool ValidaTipoCreditoCFOP(const QVariant& TipoCredito, const QVariant& Natureza) override;

@@ -187,7 +187,7 @@ TEST_F(RegrasDocumentosTest, RateioAteOTotalDaNotaENovaLinhaComecaComORestante)
     }));
     ASSERT_EQ(dialogos->Texts().size(), 1);
     EXPECT_EQ(dialogos->Texts().last(), "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 100,01 "
-                                        "ultrapassou o valor da nota Fiscal R$ 100! Por Favor Verifique!");
+                                        "ultrapassou o valor da nota Fiscal R$ 100,00! Por Favor Verifique!");
     EXPECT_EQ(dialogos->Shown().back().type, platform::ui::mtError);
     EXPECT_TRUE(Insere([this] {
         dialogo_.nota_entrada_relacionada = 3;

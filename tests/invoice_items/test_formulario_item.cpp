@@ -1974,4 +1974,36 @@ TEST_F(FormularioItemTest, PisCofinsCodeOfAnotherTypeIsRefusedSilently)
     EXPECT_EQ(dialogs->Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
 }
 
+// The register asks the form whether the item names an intermediary, by the
+// import type the form shows: on another's account or to order it must.
+TEST_F(FormularioItemTest, IntermediaryIsRequiredForAnImportOnAnothersAccountOrToOrder)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto& formulario = static_cast<korva::itens_entrada::FormularioItemEntrada&>(f);
+        for (const auto& [tipo, exigido] : {std::pair{1, false}, {2, true}, {3, true}}) {
+            f.MainTable->FieldByName("IMPORT_TIPO_INTERMEDIADOR")->SetAsInteger(tipo);
+            EXPECT_EQ(formulario.IntermediadorExigido(), exigido) << tipo;
+        }
+        f.MainTable->FieldByName("IMPORT_TIPO_INTERMEDIADOR")->Clear();
+        EXPECT_FALSE(formulario.IntermediadorExigido());
+    });
+}
+
+// The CFOP a new item takes from the invoice's last item is checked as the
+// form's own CFOP exit checks a typed one.
+TEST_F(FormularioItemTest, ACfopHandedByTheRegisterRunsTheFormsCfopExit)
+{
+    ScriptedDialogs dialogs;
+    Altera(dialogs, {mrNo}, [](Form& f) {
+        auto& formulario = static_cast<korva::itens_entrada::FormularioItemEntrada&>(f);
+        f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+        EXPECT_NO_THROW(formulario.NaturezaOperacaoAlterada());
+        f.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(9999);
+        EXPECT_THROW(formulario.NaturezaOperacaoAlterada(), platform::EAbort);
+    });
+    EXPECT_EQ(dialogs->Texts(), (QStringList{QStringLiteral("É necessário informar um CFOP válido! Por favor verifique!"),
+                                   QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+}
+
 }  // namespace
