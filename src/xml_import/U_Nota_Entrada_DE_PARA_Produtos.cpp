@@ -893,5 +893,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 {
     SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
     ColunaItens("NotaRemessa")->SetVisible(false);  // the older window returns no remittances
+    // The older window shows its PIS and COFINS rates with two places, as the others.
+    for (const char* campo : {"AliquotaPis", "AliquotaCofins"})
+        Tela().RxMemoryData.FieldByName(campo)->DisplayFormat = QStringLiteral(",00.00");
     SetCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
 }

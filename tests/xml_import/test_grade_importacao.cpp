@@ -276,6 +276,8 @@ TEST_F(GradeImportacaoTest, TheOlderWindowHasNoRetainedStColumns)
     for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                               "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         EXPECT_FALSE(Coluna(campo)->Visible()) << campo;
+    for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+        EXPECT_EQ(Campo(campo)->DisplayFormat, QStringLiteral(",00.00")) << campo << ": every rate with two places";
 }
 
 TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
