@@ -83,9 +83,20 @@ constexpr const char* kSQLSituacoesPisCofins = R"SQL(SELECT CODIGO_SITUACAO_TRIB
  ORDER BY 1)SQL";
 
 // The user's active cost objects; only those the account allows when it
-// allows two or more.
+// allows two or more. The row holds the commitment code: its account is the
+// ledger account of that number of the company, or of the company it is a
+// branch of.
 constexpr const char* kSQLObjetosCusto = R"SQL(SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
   FROM KORVA_GER.OBJETO_CUSTO O
+  LEFT JOIN (SELECT C.CODIGO_CONTA_CONTABIL
+               FROM KORVA_FIS.CONTA_CONTABIL C
+              WHERE C.CONTA = :CODIGO_EMPENHO
+                AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                     OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
+                                               FROM KORVA_FIS.FILIAL F
+                                              WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+              ORDER BY CASE WHEN C.CODIGO_EMPRESA = :CODIGO_EMPRESA THEN 0 ELSE 1 END
+              LIMIT 1) CONTA ON TRUE
  WHERE O.ATIVO = 1
    AND EXISTS (SELECT 1
                  FROM KORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF
@@ -94,10 +105,10 @@ constexpr const char* kSQLObjetosCusto = R"SQL(SELECT O.CODIGO_OBJETO_CUSTO "Có
                   AND UPPER(F.USERNAME) = KORVA.USUARIO())
    AND ((SELECT COUNT(*)
            FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
-          WHERE CAST(C.CODIGO_CONTA_CONTABIL AS TEXT) = :CODIGO_CONTA_CONTABIL) <= 1
+          WHERE C.CODIGO_CONTA_CONTABIL = CONTA.CODIGO_CONTA_CONTABIL) <= 1
         OR EXISTS (SELECT 1
                      FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
-                    WHERE CAST(C.CODIGO_CONTA_CONTABIL AS TEXT) = :CODIGO_CONTA_CONTABIL
+                    WHERE C.CODIGO_CONTA_CONTABIL = CONTA.CODIGO_CONTA_CONTABIL
                       AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
  ORDER BY 1)SQL";
 
@@ -212,7 +223,8 @@ std::optional<ConsultaPesquisa> MontaConsultaPesquisa(TipoPesquisa tipo, const E
     case TipoPesquisa::ContaContabil:
         return Consulta(kSQLContasContabeis, {{QStringLiteral("CODIGO_MATERIAL"), estado.codigoMaterial}});
     case TipoPesquisa::ObjetoCusto:
-        return Consulta(kSQLObjetosCusto, {{QStringLiteral("CODIGO_CONTA_CONTABIL"), estado.contaContabil}});
+        return Consulta(kSQLObjetosCusto, {{QStringLiteral("CODIGO_EMPENHO"), estado.contaContabil.trimmed()},
+                                           {QStringLiteral("CODIGO_EMPRESA"), estado.codigoEmpresa}});
     case TipoPesquisa::NotaRemessa:
         if (!estado.versaoNova)
             return std::nullopt;

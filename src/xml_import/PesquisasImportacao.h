@@ -50,7 +50,7 @@ struct EstadoPesquisa {
     // interstate freight within the recipient's state (ExcecaoInterestadual).
     QString ufOrigem, ufDestinatario;
     bool excecaoInterestadual = false;
-    QString contaContabil;    // of the current cost-split row
+    QString contaContabil;    // the commitment code of the current cost-split row
     qint64 codigoFornecedor = 0;
 };
 

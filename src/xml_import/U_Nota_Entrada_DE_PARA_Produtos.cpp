@@ -238,6 +238,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
     for (QWidget* painel : std::initializer_list<QWidget*>{GBBoletim, GBRegraFinanceira, GBContrato, GBOcAnimais, GBDistribuicao})
         painel->setVisible(false);
     LigaChecagensGrade();
+    LigaPesquisasItens();
     LigaDistribuicaoCusto();
     LigaTitulos();
     LigaDocumentosReferenciados();
@@ -770,36 +771,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::b_exclui_ordemClick()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::PesquisaColunaItens()
 {
-    static const std::pair<const char*, int> kColunas[] = {
-        {"ProdutoPara", 0}, {"CfopPara", 1},        {"IcmsPara", 2},        {"IpiPara", 3},
-        {"CofinsPara", 4},  {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7}, {"NotaRemessa", 10},
-    };
     const platform::db::Field* campo = cxGrid1->SelectedField();
-    // A CT-e's values and those of the automatic rules are not picked by key.
-    if (!campo || RxMemoryData.IsEmpty() || imp_.tipoDocumento != QLatin1String("NFe") || imp_.categoria.regrasAutomaticas)
+    // F3 is the focused column's button, for an NF-e whose taxes are typed.
+    if (!campo || imp_.tipoDocumento != QLatin1String("NFe") || imp_.categoria.regrasAutomaticas)
         return;
-    for (const auto& [nome, tipo] : kColunas) {
-        if (campo->FieldName().compare(QLatin1String(nome), Qt::CaseInsensitive) != 0)
-            continue;
-        const int coluna = cxGrid1->SelectedIndex();
-        if (coluna >= 0 && coluna < cxGrid1->Columns().Count() && cxGrid1->Columns()[coluna]->ReadOnly())
-            return;
-        const QString codigo = MontaSQLPesquisa(tipo);
-        if (codigo.isEmpty())
-            return;
-        if (RxMemoryData.State() == platform::db::DataSetState::Browse)
-            RxMemoryData.Edit();
-        RxMemoryData.FieldByName(nome)->SetAsString(codigo);
-        if (tipo == 0)
-            MaterialEscolhido();
-        // The unit taken in brings its factor.
-        if (tipo == 7 && !RxMemoryData.FieldByName("ProdutoPara")->AsString().isEmpty())
-            AtualizaFatorConversao(RxMemoryData.FieldByName("ProdutoPara")->AsString(), codigo);
-        // A tax code, unit or remittance taken in is kept; the warehouse stays in edit.
-        if (tipo != 0 && tipo != 5 && RxMemoryData.State() != platform::db::DataSetState::Browse)
-            RxMemoryData.Post();
-        return;
-    }
+    BotaoColunaItens(campo->FieldName());
 }
 
 platform::ui::GridColumn* TF_Nota_Entrada_DE_PARA_Produtos::ColunaItens(const char* campo) const
@@ -917,5 +893,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 {
     SetName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
     ColunaItens("NotaRemessa")->SetVisible(false);  // the older window returns no remittances
+    // The older window shows its PIS and COFINS rates with two places, as the others.
+    for (const char* campo : {"AliquotaPis", "AliquotaCofins"})
+        Tela().RxMemoryData.FieldByName(campo)->DisplayFormat = QStringLiteral(",00.00");
     SetCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
 }

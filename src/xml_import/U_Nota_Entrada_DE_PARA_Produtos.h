@@ -193,9 +193,13 @@ public:
     // The lookup of a grid column's kind (0 material ... 9 cost object): the
     // code chosen, empty when cancelled or for a kind the window has not.
     QString MontaSQLPesquisa(int Tipo);
-    // F3 on an item column with a lookup: the chosen code goes into the cell
-    // and through the column's own checks.
+    // F3 on an item column with a lookup (an NF-e whose taxes are not the
+    // automatic rules'): the column's button.
     void PesquisaColunaItens();
+    // The "..." of an item column: the chosen code goes into the cell and
+    // through the column's own checks. The tax columns' lookups stay shut
+    // while the automatic rules decide the taxes.
+    void BotaoColunaItens(const QString& campo);
 
 
     // Run unattended (the Multi CT-e import): a check that would show a box
@@ -385,6 +389,7 @@ private:
     void CompletaLinhaAtual();
     void PreencheMapeamento();
     void LigaChecagensGrade();
+    void LigaPesquisasItens();
     void LigaDistribuicaoCusto();
     void LigaTitulos();
     // The rows written into the titles grid, and whether the user may change them.

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -69,6 +70,63 @@ void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1UnidadeMaterialP
     if (!material.isEmpty())
         AtualizaFatorConversao(material, unidade);
     if (RxMemoryData.State() != platform::db::DataSetState::Browse)
+        RxMemoryData.Post();
+}
+
+namespace {
+
+// The item columns with a lookup button: the lookup's kind, whether the
+// automatic tax rules keep it shut, whether the row is posted after the pick.
+struct BotaoColuna {
+    const char* campo;
+    TipoPesquisa tipo;
+    bool imposto;
+    bool grava;
+};
+
+const BotaoColuna kBotoesItens[] = {
+    {"ProdutoPara", TipoPesquisa::Material, false, false},
+    {"CfopPara", TipoPesquisa::NaturezaOperacao, true, true},
+    {"IcmsPara", TipoPesquisa::SituacaoIcms, true, true},
+    {"IpiPara", TipoPesquisa::SituacaoIpi, true, true},
+    {"CofinsPara", TipoPesquisa::SituacaoPisCofins, true, true},
+    {"CodigoAlmoxarifado", TipoPesquisa::Almoxarifado, false, false},
+    {"UnidadeMaterial", TipoPesquisa::UnidadeMaterial, false, true},
+    {"NotaRemessa", TipoPesquisa::NotaRemessa, false, true},
+};
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaPesquisasItens()
+{
+    for (const BotaoColuna& botao : kBotoesItens)
+        ColunaItens(botao.campo)->SetButtonStyle(platform::ui::GridColumn::ButtonStyle::Ellipsis);
+    cxGrid1->OnEditButtonClick = [this](platform::ui::GridColumn& coluna) { BotaoColunaItens(coluna.FieldName()); };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::BotaoColunaItens(const QString& campo)
+{
+    const auto botao = std::find_if(std::begin(kBotoesItens), std::end(kBotoesItens), [&](const BotaoColuna& b) {
+        return campo.compare(QLatin1String(b.campo), Qt::CaseInsensitive) == 0;
+    });
+    if (botao == std::end(kBotoesItens) || RxMemoryData.IsEmpty())
+        return;
+    if (botao->imposto && imp_.categoria.regrasAutomaticas)
+        return;
+    const QString codigo = MontaSQLPesquisa(static_cast<int>(botao->tipo));
+    if (codigo.isEmpty())
+        return;
+    if (RxMemoryData.State() == platform::db::DataSetState::Browse)
+        RxMemoryData.Edit();
+    // The column's own checks run here; a refusal leaves the row in edit.
+    RxMemoryData.FieldByName(QLatin1String(botao->campo))->SetAsString(codigo);
+    if (botao->tipo == TipoPesquisa::Material)
+        MaterialEscolhido();
+    // The unit taken in brings its factor.
+    const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
+    if (botao->tipo == TipoPesquisa::UnidadeMaterial && !material.isEmpty())
+        AtualizaFatorConversao(material, codigo);
+    if (botao->grava && RxMemoryData.State() != platform::db::DataSetState::Browse)
         RxMemoryData.Post();
 }
 
@@ -286,8 +344,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MaterialEscolhido()
     auto* direta = RxMemoryData.FieldByName("AplicacaoDireta");
     if (direta->AsInteger() == 0 && SolicitacaoAplicacaoDireta(korva::BancoCompartilhado(), ordens, codigo, imp_.carga.fornecedor.codigoFornecedor))
         direta->SetAsInteger(1);
-    if (direta->AsInteger() == 1 && !ordens.isEmpty())
+    if (direta->AsInteger() == 1 && versao_ == VersaoImportacao::V2) {
+        // The older window's list becomes its order table, so that completing
+        // the rows later splits their costs too.
+        if (RxMemoryOrdemCompra.IsEmpty()) {
+            for (const QString& ordem : ordens) {
+                RxMemoryOrdemCompra.Append();
+                RxMemoryOrdemCompra.FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(ordem);
+                RxMemoryOrdemCompra.Post();
+            }
+        }
         RateiaCustoOrdemCompra(codigo);
+    } else if (direta->AsInteger() == 1 && !ordens.isEmpty()) {
+        RateiaCustoOrdemCompra(codigo);
+    }
     MostraDistribuicao();
 }
 

@@ -276,6 +276,8 @@ TEST_F(GradeImportacaoTest, TheOlderWindowHasNoRetainedStColumns)
     for (const char* campo : {"FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                               "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
         EXPECT_FALSE(Coluna(campo)->Visible()) << campo;
+    for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+        EXPECT_EQ(Campo(campo)->DisplayFormat, QStringLiteral(",00.00")) << campo << ": every rate with two places";
 }
 
 TEST_F(GradeImportacaoTest, TheOlderWindowShowsTheCfopRefusalAndStops)
@@ -645,6 +647,62 @@ TEST_F(GradeImportacaoTest, F3OnACTeOpensNoLookup)
     EXPECT_NO_THROW(janela_->PesquisaColunaItens());
     EXPECT_EQ(Campo("CfopPara")->AsString(), antes);
     EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+// The "..." of the PARA columns opens their lookups on any document (F3 only
+// on an NF-e); while the automatic rules decide the taxes, only the tax
+// columns' lookups stay shut.
+TEST_F(GradeImportacaoTest, TheColumnButtonsOpenTheirLookupsAndTheRulesShutOnlyTheTaxOnes)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (94, 'CENTRAL', 1)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (9403, 94, 1)"));
+    Abre(CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+             "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>250.00</vBC>"
+             "<pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>"),
+         "CTE");
+    janela_->Tela().RxMemoryData.Post();
+    auto* grade = janela_->Tela().cxGrid1;
+    const char* const comBotao[] = {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara",
+                                    "CodigoAlmoxarifado", "UnidadeMaterial", "NotaRemessa"};
+    for (const char* campo : comBotao)
+        EXPECT_EQ(Coluna(campo)->GetButtonStyle(), platform::ui::GridColumn::ButtonStyle::Ellipsis) << campo;
+    EXPECT_EQ(Coluna("ProdutoDe")->GetButtonStyle(), platform::ui::GridColumn::ButtonStyle::Auto);
+
+    platform::ui::testing::ScriptedDialogs dialogos;
+    // Picks the row whose first column is `codigo` from whatever the lookup lists.
+    auto escolhe = [&](const QString& codigo) {
+        dialogos->AnswerModal<TF_PesquisaGlobal5>([codigo](TF_PesquisaGlobal5& f) {
+            for (f.Query.First(); !f.Query.Eof(); f.Query.Next())
+                if (f.Query.Fields(0)->AsString() == codigo)
+                    return platform::ui::mrOk;
+            ADD_FAILURE() << codigo.toStdString() << " not listed";
+            return platform::ui::mrCancel;
+        });
+    };
+    auto clica = [&](const char* campo) {
+        grade->SetSelectedIndex(Coluna(campo)->Index());
+        return grade->EditButtonClick();
+    };
+
+    escolhe(QStringLiteral("040"));
+    ASSERT_TRUE(clica("IcmsPara"));
+    EXPECT_EQ(Campo("IcmsPara")->AsString(), QStringLiteral("040"));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.State(), platform::db::DataSetState::Browse) << "a tax code picked is kept";
+
+    escolhe(QStringLiteral("9403"));
+    ASSERT_TRUE(clica("ProdutoPara"));
+    EXPECT_EQ(Campo("ProdutoPara")->AsString(), QStringLiteral("9403"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara")->AsString(), QStringLiteral("QUINOA")) << "the material completes its row";
+
+    janela_->Importacao().categoria.regrasAutomaticas = true;
+    EXPECT_TRUE(clica("CfopPara"));
+    EXPECT_TRUE(clica("IpiPara"));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << "no tax lookup while the rules decide";
+    escolhe(QStringLiteral("94"));
+    ASSERT_TRUE(clica("CodigoAlmoxarifado"));
+    EXPECT_EQ(Campo("CodigoAlmoxarifado")->AsString(), QStringLiteral("94"));
+    EXPECT_EQ(janela_->Tela().RxMemoryData.State(), platform::db::DataSetState::Edit)
+        << "the warehouse picked stays in edit";
 }
 
 TEST_F(GradeImportacaoTest, TheRulesButtonShowsTheRowsThreeRules)

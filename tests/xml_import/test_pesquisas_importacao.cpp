@@ -1,8 +1,10 @@
 #include "platform/db/Query.h"
 #include "src/xml_import/PesquisasImportacao.h"
 #include "tests/foundation/BancoDeTeste.h"
+#include "tests/xml_import/ScriptSql.h"
 
 using namespace korva::xml;
+using korva::xml::teste::ExecutaScript;
 
 class PesquisasImportacaoTest : public BancoDeTeste {
 protected:
@@ -175,13 +177,30 @@ TEST_F(PesquisasImportacaoTest, CostObjectsOfTheUserAndTheAccount)
                            "(7044, 'INATIVO', 0), (7045, 'DE OUTRO', 1)"));
     Executa(QStringLiteral("INSERT INTO korva_ger.objeto_custo_funcionario VALUES (7030, 7041), (7030, 7042), (7030, 7043), "
                            "(7030, 7044), (7031, 7045)"));
-    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (7050, 7041), (7051, 7042), (7051, 7043)"));
+    // The row holds the commitment code; the account is the ledger account of
+    // that number kept by the company or by the company it is a branch of.
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta) VALUES
+  (7050, 1, '3101'), (7051, 9, '3102'), (7052, 2, '3103');
+INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (9, 1);
+INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (7050, 7041), (7051, 7042), (7051, 7043), (7052, 7042), (7052, 7043);
+)SQL"));
+    struct Caso {
+        const char* conta;
+        QStringList objetos;
+        const char* porque;
+    } const casos[] = {
+        {"3101", {"7041", "7042", "7043"}, "an account with one cost object lists all of the user's"},
+        {"3102", {"7042", "7043"}, "the head office's account allows two"},
+        {"3103", {"7041", "7042", "7043"}, "another company's account is not the row's"},
+        {"", {"7041", "7042", "7043"}, "no account yet"},
+    };
     EstadoPesquisa estado;
-    estado.contaContabil = QStringLiteral("7050");
-    EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::ObjetoCusto, estado)), (QStringList{"7041", "7042", "7043"}))
-        << "an account with one cost object lists all of the user's";
-    estado.contaContabil = QStringLiteral("7051");
-    EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::ObjetoCusto, estado)), (QStringList{"7042", "7043"}));
+    estado.codigoEmpresa = 1;
+    for (const Caso& c : casos) {
+        estado.contaContabil = QString::fromLatin1(c.conta);
+        EXPECT_EQ(Linhas(*MontaConsultaPesquisa(TipoPesquisa::ObjetoCusto, estado)), c.objetos) << c.porque;
+    }
 }
 
 TEST_F(PesquisasImportacaoTest, AccountsOfTheMaterialsGroup)

@@ -348,6 +348,39 @@ INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra,
     }
 }
 
+// The older window keeps its orders as a list of lines; a material of direct
+// application picked by its button makes that list its order table, so that
+// completing the rows later splits their costs too, and is split at once.
+TEST_F(JanelaRateioTest, TheOlderWindowsMaterialButtonTurnsItsOrderListIntoTheOrderTable)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES ('41001', 'FRETES');
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, valor_total) VALUES
+  (98001, 2024, 1, 98001, 70), (98002, 2024, 1, 98001, 30);
+INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_empenho, codigo_objeto_custo, tipo) VALUES
+  (98001, 98001, '41001', 9801, 2), (98002, 98002, '41001', NULL, 2);
+)SQL"));
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> antiga(
+        platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr));
+    antiga->Importacao().codigoEmpresa = 1;
+    AcrescentaItem(*antiga, 1, "98002", u"100.00", u"100.00");
+    antiga->Tela().Memo_OrdemCompra->setPlainText(QStringLiteral("2024/1"));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        EXPECT_TRUE(f.Query.Locate(QStringLiteral("Código"), 98001));
+        return platform::ui::mrOk;
+    });
+    antiga->BotaoColunaItens(QStringLiteral("ProdutoPara"));
+    MemTable& itens = antiga->Tela().RxMemoryData;
+    EXPECT_EQ(itens.FieldByName("ProdutoPara")->AsString(), QStringLiteral("98001"));
+    EXPECT_EQ(itens.FieldByName("AplicacaoDireta")->AsInteger(), 1) << "the order's request is of direct application";
+    MemTable& ordens = antiga->Tela().RxMemoryOrdemCompra;
+    ASSERT_EQ(ordens.RecordCount(), 1);
+    EXPECT_EQ(ordens.FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), QStringLiteral("2024/1"));
+    EXPECT_EQ(antiga->Tela().RxMDistribuicaoCusto.RecordCount(), 2) << "one row per account and cost object";
+    EXPECT_TRUE(antiga->Tela().GBDistribuicao->isVisibleTo(antiga.get()));
+}
+
 TEST_F(JanelaRateioTest, TheFooterSumsTheCostRowsOfTheCurrentItem)
 {
     platform::ui::SetDisplayFormatter([](const QString& formato, const QVariant& valor) {
