@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -264,6 +265,53 @@ TEST_F(JanelaModalidadeTest, TituloNovoGravadoAntesDaPrimeiraModalidade)
     lista_->B_NovoClick();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1'")),
               QStringLiteral("1"));
+}
+
+// The modality grid's keys win over the window's own (Insert is also "&Novo"):
+// Insert adds a row through the modality window, Enter changes the current
+// one only while its button is enabled, Ctrl+Del deletes it after the question.
+TEST_F(JanelaModalidadeTest, TeclasDaGradeDeModalidades)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+        "modalidade_pagamento, codigo_banco_modalidade, descricao_modalidade) VALUES "
+        "(1, 10, 400, '01', 237, 'Crédito em Conta Corrente')"));
+    ScriptedDialogs dialogos;
+    int janelas = 0;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* grade = d.findChild<QWidget*>(QStringLiteral("GridModalidade"));
+        const auto tecla = [grade](int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+            QKeyEvent sobrepoe(QEvent::ShortcutOverride, codigo, modificadores);
+            sobrepoe.ignore();
+            QCoreApplication::sendEvent(grade, &sobrepoe);
+            EXPECT_TRUE(sobrepoe.isAccepted()) << codigo;
+            QKeyEvent pressiona(QEvent::KeyPress, codigo, modificadores);
+            QCoreApplication::sendEvent(grade, &pressiona);
+        };
+        const auto abre = [&janelas](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+            ++janelas;
+            return Desiste();
+        };
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
+        tecla(Qt::Key_Insert);
+        EXPECT_EQ(janelas, 1);
+        auto* modifica = d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
+        modifica->setEnabled(false);
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(janelas, 1);
+        modifica->setEnabled(true);
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(janelas, 2);
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton3"))->setEnabled(true);
+        dialogos->Answer(mrYes);
+        tecla(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(d.Q_Titulo_Modalidade.IsEmpty());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Deseja excluir registro?")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
 }
 
 TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)
