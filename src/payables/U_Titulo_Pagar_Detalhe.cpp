@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
@@ -755,9 +756,10 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
 }
 
 // The grids' pop-up menus and their keys: the cost rows and the payment
-// modalities; Ctrl+P prints the payment history. The grid's own keys win
-// over the window's (Insert is also the window's "&Novo"). "&Vencimentos"
-// answers Alt+V as its button.
+// modalities; Ctrl+P prints the payment history. "&Vencimentos" answers
+// Alt+V as its button. A grid's key wins over the window's own: a key the
+// window also answers (Insert is its "&Novo") is taken by the grid before
+// the window's shortcut sees it.
 void TF_Titulo_Pagar_Detalhe::LigaMenus()
 {
     struct Item {
@@ -765,28 +767,43 @@ void TF_Titulo_Pagar_Detalhe::LigaMenus()
         QKeySequence tecla;
         std::function<void()> acao;
     };
-    auto menu = [](QWidget* dono, std::vector<Item> itens) {
-        dono->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const QList<QAction*> daJanela = actions();
+    const auto daJanelaTambem = [&daJanela](const QKeySequence& tecla) {
+        return std::any_of(daJanela.begin(), daJanela.end(),
+                           [&tecla](const QAction* acao) { return acao->shortcut() == tecla; });
+    };
+    auto menu = [&daJanelaTambem](QWidget* grade, const std::vector<Item>& itens) {
+        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+        std::vector<Item> tomadas;
         for (const Item& item : itens) {
-            auto* acao = new QAction(item.texto, dono);
-            dono->addAction(acao);
+            auto* acao = new QAction(item.texto, grade);
+            grade->addAction(acao);
             On(acao, &QAction::triggered, item.acao);
+            if (item.tecla.isEmpty())
+                continue;
+            if (daJanelaTambem(item.tecla)) {
+                tomadas.push_back(item);
+                continue;
+            }
+            acao->setShortcut(item.tecla);
+            acao->setShortcutContext(Qt::WidgetShortcut);
         }
-        auto teclaDe = [itens](QEvent& evento) -> const Item* {
-            const auto& tecla = static_cast<QKeyEvent&>(evento);
-            const QKeySequence pressionada(tecla.keyCombination());
-            for (const Item& item : itens)
-                if (!item.tecla.isEmpty() && item.tecla == pressionada)
+        if (tomadas.empty())
+            return;
+        auto tomada = [tomadas](QEvent& evento) -> const Item* {
+            const QKeySequence pressionada(static_cast<QKeyEvent&>(evento).keyCombination());
+            for (const Item& item : tomadas)
+                if (item.tecla == pressionada)
                     return &item;
             return nullptr;
         };
-        OnEvent(dono, QEvent::ShortcutOverride, [teclaDe](QEvent& evento) {
-            if (teclaDe(evento))
+        OnEvent(grade, QEvent::ShortcutOverride, [tomada](QEvent& evento) {
+            if (tomada(evento))
                 evento.accept();
             return false;
         });
-        OnEvent(dono, QEvent::KeyPress, [teclaDe](QEvent& evento) {
-            const Item* item = teclaDe(evento);
+        OnEvent(grade, QEvent::KeyPress, [tomada](QEvent& evento) {
+            const Item* item = tomada(evento);
             if (!item)
                 return false;
             item->acao();
@@ -803,10 +820,10 @@ void TF_Titulo_Pagar_Detalhe::LigaMenus()
                           {QStringLiteral("&Modifica"), {}, seHabilitado(ui_->b_modifica, [this] { b_modificaClick(); })},
                           {QStringLiteral("&Exclui"), {}, seHabilitado(ui_->b_exclui, [this] { b_excluiClick(); })}});
     menu(ui_->GridModalidade,
-         {{QStringLiteral("Ad&iciona\tInsert"), QKeySequence(Qt::Key_Insert), [this] { SpeedButton1Click(); }},
-          {QStringLiteral("&Modifica\tEnter"), QKeySequence(Qt::Key_Return),
+         {{QStringLiteral("Ad&iciona"), QKeySequence(Qt::Key_Insert), [this] { SpeedButton1Click(); }},
+          {QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return),
            seHabilitado(ui_->SpeedButton2, [this] { SpeedButton2Click(); })},
-          {QStringLiteral("Excl&ui\tCtrl+Del"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { SpeedButton3Click(); }}});
+          {QStringLiteral("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { SpeedButton3Click(); }}});
     auto* imprime = new QAction(QStringLiteral("Imprime"), ui_->TabSheet3);
     imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     imprime->setShortcutContext(Qt::WidgetWithChildrenShortcut);

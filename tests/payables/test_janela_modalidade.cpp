@@ -267,9 +267,9 @@ TEST_F(JanelaModalidadeTest, TituloNovoGravadoAntesDaPrimeiraModalidade)
               QStringLiteral("1"));
 }
 
-// The modality grid's keys win over the window's own (Insert is also "&Novo"):
-// Insert adds a row through the modality window, Enter changes the current
-// one only while its button is enabled, Ctrl+Del deletes it after the question.
+// The modality grid's keys: Insert (also the window's "&Novo") is taken by the
+// grid and adds a row through the modality window; Enter changes the current
+// row only while its button is enabled; Ctrl+Del deletes it after the question.
 TEST_F(JanelaModalidadeTest, TeclasDaGradeDeModalidades)
 {
     Executa(QStringLiteral(
@@ -280,32 +280,43 @@ TEST_F(JanelaModalidadeTest, TeclasDaGradeDeModalidades)
     int janelas = 0;
     dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
         auto* grade = d.findChild<QWidget*>(QStringLiteral("GridModalidade"));
-        const auto tecla = [grade](int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-            QKeyEvent sobrepoe(QEvent::ShortcutOverride, codigo, modificadores);
-            sobrepoe.ignore();
-            QCoreApplication::sendEvent(grade, &sobrepoe);
-            EXPECT_TRUE(sobrepoe.isAccepted()) << codigo;
-            QKeyEvent pressiona(QEvent::KeyPress, codigo, modificadores);
-            QCoreApplication::sendEvent(grade, &pressiona);
-        };
         const auto abre = [&janelas](TF_Titulo_Pagar_Detalhe_Modalidade&) {
             ++janelas;
             return Desiste();
         };
+        // The grid claims Insert before the window's shortcut, then acts on the press.
+        QKeyEvent sobrepoe(QEvent::ShortcutOverride, Qt::Key_Insert, Qt::NoModifier);
+        sobrepoe.ignore();
+        QCoreApplication::sendEvent(grade, &sobrepoe);
+        EXPECT_TRUE(sobrepoe.isAccepted());
         dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
-        tecla(Qt::Key_Insert);
+        QKeyEvent insere(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(grade, &insere);
         EXPECT_EQ(janelas, 1);
-        auto* modifica = d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
-        modifica->setEnabled(false);
-        tecla(Qt::Key_Return);
+
+        const auto tecla = [grade](const QKeySequence& sequencia) {
+            for (QAction* acao : grade->actions())
+                if (acao->shortcut() == sequencia && acao->shortcutContext() == Qt::WidgetShortcut)
+                    return acao;
+            return static_cast<QAction*>(nullptr);
+        };
+        QAction* modifica = tecla(QKeySequence(Qt::Key_Return));
+        QAction* exclui = tecla(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        if (!modifica || !exclui) {
+            ADD_FAILURE() << "Enter and Ctrl+Del are the grid's";
+            return mrCancel;
+        }
+        auto* botaoModifica = d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
+        botaoModifica->setEnabled(false);
+        modifica->trigger();
         EXPECT_EQ(janelas, 1);
-        modifica->setEnabled(true);
+        botaoModifica->setEnabled(true);
         dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
-        tecla(Qt::Key_Return);
+        modifica->trigger();
         EXPECT_EQ(janelas, 2);
         d.findChild<QPushButton*>(QStringLiteral("SpeedButton3"))->setEnabled(true);
         dialogos->Answer(mrYes);
-        tecla(Qt::Key_Delete, Qt::ControlModifier);
+        exclui->trigger();
         EXPECT_TRUE(d.Q_Titulo_Modalidade.IsEmpty());
         return mrCancel;
     });
