@@ -35,6 +35,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_korva', 'pkg_erro', 'pkg_inconsistencia_contabil',
                     'pkg_titulo_pagar', 'pkg_titulo_receber', 'pkg_nota_entrada',
                     'pkg_conta_contabil', 'pkg_tributacao_entrada', 'pkg_item_entrada', 'pkg_ordem_compra',
+                    'pkg_ordem_compra_entregue',
                     'pkg_conta_corrente_estoque', 'pkg_ocorrencia_pagar', 'pkg_mde', 'pkg_rpl',
                     'pkg_nota_entrada_custo', 'pkg_adiantamento_fornecedor', 'pkg_tabela_rateio_item',
                     'pkg_item_entrada_bem_ciap', 'pkg_lote_validade', 'pkg_conta_corrente_produto',

@@ -29,7 +29,7 @@ QString SQLCustoTituloPagar()
   LEFT JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
   LEFT JOIN korva_fis.historico h ON h.id_historico = c.id_historico
  WHERE c.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
- ORDER BY c.id_custo_titulo_pagar)SQL");
+ ORDER BY c.codigo_objeto_custo, c.id_custo_titulo_pagar)SQL");
 }
 
 QString SQLTituloModalidade()
@@ -125,12 +125,18 @@ QString SQLNotaEntrada()
 {
     // The creating invoice when it has no planned due dates, every invoice whose
     // due dates name the title, and for a cattle settlement's title the
-    // settlement's invoices instead.
+    // settlement's invoices instead (their orders are the settlement's cattle
+    // order and date; the advance the settlement deducted counts once per invoice).
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie,
-       n.serie, n.data_entrada, n.data_emissao, n.valor_total, n.valor_total AS valor_pago,
-       CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento
+       n.serie, n.data_entrada, n.data_emissao,
+       CASE WHEN n.sequencial_categoria_entrada IS NOT NULL
+            THEN n.sequencial_categoria_entrada || ' - ' || coalesce(cat.descricao, '') END AS categoria,
+       n.valor_total, n.valor_total AS valor_pago,
+       CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento,
+       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250) AS ordem_compra
   FROM korva_fin.titulo_pagar t
   JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada
  WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
    AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
                     WHERE v.sequencial_nota_entrada = n.sequencial_nota_entrada)
@@ -138,23 +144,33 @@ QString SQLNotaEntrada()
                     WHERE a.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
 UNION ALL
 SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       CASE WHEN n.sequencial_categoria_entrada IS NOT NULL
+            THEN n.sequencial_categoria_entrada || ' - ' || coalesce(cat.descricao, '') END,
        n.valor_total, v.valor_pago,
        coalesce((SELECT sum(va.valor_pago) FROM korva_mat.vencimentos_nota va
                    JOIN korva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar
-                  WHERE va.sequencial_nota_entrada = n.sequencial_nota_entrada AND ta.origem = 'A'), 0)
-           AS valor_adiantamento
+                  WHERE va.sequencial_nota_entrada = n.sequencial_nota_entrada AND ta.origem = 'A'), 0),
+       substr(pkg_ordem_compra_entregue.concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250)
   FROM korva_mat.vencimentos_nota v
   JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = v.sequencial_nota_entrada
+  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada
  WHERE v.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR
    AND NOT EXISTS (SELECT 1 FROM korva_pec.acerto_forma_pagamento a
                     WHERE a.sequencial_titulo_pagar = v.sequencial_titulo_pagar)
 UNION ALL
-SELECT DISTINCT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
-       n.valor_total, n.valor_total, 0
-  FROM korva_pec.acerto_forma_pagamento a
-  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+       CASE WHEN n.sequencial_categoria_entrada IS NOT NULL
+            THEN n.sequencial_categoria_entrada || ' - ' || coalesce(cat.descricao, '') END,
+       n.valor_total, n.valor_total, sum(coalesce(ac.valor_adiantamento, 0)),
+       min(ac.id_ordem_compra_gado || ' - ' || to_char(ac.data_acerto, 'DD/MM/YYYY'))
+  FROM (SELECT DISTINCT a.id_acerto FROM korva_pec.acerto_forma_pagamento a
+         WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR) pago
+  JOIN korva_pec.acerto_nota_fiscal anf ON anf.id_acerto = pago.id_acerto
+  LEFT JOIN korva_pec.acerto ac ON ac.id_acerto = pago.id_acerto
   JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = anf.sequencial_nota_entrada
- WHERE a.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR)SQL");
+  LEFT JOIN korva_mat.categoria_nota_entrada cat ON cat.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+ GROUP BY n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+          n.sequencial_categoria_entrada, cat.descricao, n.valor_total)SQL");
 }
 
 QString SQLTipoBaixa()

@@ -40,9 +40,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
@@ -142,6 +146,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& Lista, QObject
     LigaSaidas();
     LigaComplementos();
     LigaModalidades();
+    LigaMenus();
     lista_.Regras.SetDetalhe(this);
     MainTable = &lista_.Q_TituloPagar;
 }
@@ -185,6 +190,10 @@ void TF_Titulo_Pagar_Detalhe::PreparaDatasets()
         for (const char* nome : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
             d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
+    Q_NotaEntrada.AfterOpen = [](platform::db::DataSet& d) {
+        for (const char* nome : {"VALOR_TOTAL", "VALOR_PAGO", "VALOR_ADIANTAMENTO"})
+            d.FieldByName(QLatin1String(nome))->DisplayFormat = QStringLiteral(",0.00");
+    };
     Q_TitulosAdiantamento.SQL().SetText(korva::titulo_pagar::SQLTitulosAdiantamento());
     Q_HistoricoCancelamentoPagFor.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamentoPagFor());
     Q_HistoricoCancelamento.SQL().SetText(korva::titulo_pagar::SQLHistoricoCancelamento());
@@ -217,8 +226,9 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
             grupo->SetDataField(campo);
         }
     }
-    Colunas(ui_->GridCusto, &DS_Custo, {{"CODIGO_EMPENHO", "Empenho"}, {"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
-                                        {"CODIGO_CONTA_CONTABIL", "Empenho"}, {"VALOR", "Valor"}});
+    // The third column is titled by the chart of accounts at each show.
+    Colunas(ui_->GridCusto, &DS_Custo, {{"VALOR", "Valor"}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"},
+                                        {"DESCRICAO_EMPENHO", "Empenho"}});
     Colunas(ui_->GridModalidade, &DS_Modalidade,
             {{"CODIGO_BANCO", "Banco"}, {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"VALOR", "Valor"},
              {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
@@ -235,8 +245,9 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
     Colunas(ui_->GridAnexos, &DS_Anexos, {{"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}});
     Colunas(ui_->GridNotaEntrada, &DS_NotaEntrada,
             {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"},
-             {"DATA_ENTRADA", "Data Entrada"}, {"DATA_EMISSAO", "Data Emissão"}, {"VALOR_TOTAL", "Valor Total"},
-             {"VALOR_PAGO", "Valor Pago"}, {"VALOR_ADIANTAMENTO", "Valor Adiantamento"}});
+             {"DATA_ENTRADA", "Data Entrada"}, {"DATA_EMISSAO", "Data Emissão"}, {"CATEGORIA", "Categoria"},
+             {"VALOR_TOTAL", "Valor Total"}, {"VALOR_PAGO", "Valor Pago"}, {"VALOR_ADIANTAMENTO", "Valor Adiantamento"},
+             {"ORDEM_COMPRA", "Ordem Compra"}});
     Colunas(ui_->GridCompensacao, &DS_Total,
             {{"VALOR_ADIANTAMENTO", "Valor Título"}, {"T_COMPENSADO", "Compensado"}, {"T_RESARCIDO", "Ressarcido"},
              {"SALDO", "Saldo"}});
@@ -254,6 +265,19 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
                  {"CODIGO_ESPECIE", "Esp"}, {"NUMERO_TITULO", "Número Título"}, {"DATA_EMISSAO", "Emissão"},
                  {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}, {"SEQUENCIAL_CONVERSAO", "Conversão"},
                  {"DATA", "Data"}});
+    // The title on screen in navy bold among the conversion's titles.
+    for (DBGrid* grade : {ui_->GridConversaoOrigem, ui_->GridConversaoDestino})
+        grade->OnDrawColumnCell = [this](const GridCell& celula, CellStyle& estilo) {
+            if (celula.Selected && celula.GridFocused) {
+                estilo.Foreground = Qt::white;
+                return;
+            }
+            const bool doTitulo = Titulo().Active()
+                                  && celula.FieldText(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+                                         == Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString();
+            estilo.Foreground = doTitulo ? QColor(Qt::darkBlue) : QColor(Qt::black);
+            estilo.Font.setBold(doTitulo);
+        };
     Colunas(ui_->GridTitulosAdiantamento, &DS_TitulosAdiantamento,
             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"VALOR", "Valor"},
              {"DATA_BAIXA", "Data Baixa"}, {"RAZAO_SOCIAL", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}});
@@ -427,6 +451,8 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
             Calcula_Valor_Liquido();
     };
     DBEdit7->OnExit = [this, campo] {
+        // An invoice's title takes the invoice's distribution of its new value.
+        GeraCustoTituloPagar();
         AplicaPercentualMulta(Titulo());
         AplicaPercentualMora(Titulo());
         if (Titulo().State() != DataSetState::Insert)
@@ -653,64 +679,156 @@ void TF_Titulo_Pagar_Detalhe::FechamentoECotacao()
 // the assistant commits.
 void TF_Titulo_Pagar_Detalhe::LigaModalidades()
 {
-    auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
-    const auto reabre = [this] {
-        korva::ReabreQuery(Q_Titulo_Modalidade);
-        korva::ReabreQuery(Q_Total_Modalidade);
-    };
-    On(ui_->SpeedButton1, &QPushButton::clicked, [janela, reabre, this] {
-        Query& t = Titulo();
-        if (ui_->SpeedButton1->isEnabled() && Editado()) {
-            const bool pendente = t.State() == DataSetState::Insert || korva::RegistroAlterado(&t);
-            if (lista_.utiliza_devolucao == 1) {
-                if (pendente)
-                    Gravar(t);
-                Q_Titulo_Modalidade.Insert();
-                janela->ShowModal();
-            } else {
-                if (pendente) {
-                    Grava();
-                    if (t.State() == DataSetState::Browse)
-                        t.Edit();
-                }
-                janela->NovoRegistro(Q_Titulo_Modalidade);
-            }
-        }
-        if (!v_nota_entrada_fechado && t.State() == DataSetState::Browse)
-            t.Edit();
-        reabre();
+    modalidade_ = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, this);
+    On(ui_->SpeedButton1, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click);
+    On(ui_->SpeedButton2, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click);
+    On(ui_->SpeedButton3, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click);
+    On(ui_->GridModalidade, &QAbstractItemView::doubleClicked, [this] {
+        if (ui_->SpeedButton2->isEnabled())
+            SpeedButton2Click();
     });
-    On(ui_->SpeedButton2, &QPushButton::clicked, [janela, reabre, this] {
-        Query& t = Titulo();
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreModalidades()
+{
+    korva::ReabreQuery(Q_Titulo_Modalidade);
+    korva::ReabreQuery(Q_Total_Modalidade);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
+{
+    Query& t = Titulo();
+    if (ui_->SpeedButton1->isEnabled() && Editado()) {
+        const bool pendente = t.State() == DataSetState::Insert || korva::RegistroAlterado(&t);
         if (lista_.utiliza_devolucao == 1) {
-            if (t.State() == DataSetState::Insert)
+            if (pendente)
                 Gravar(t);
-            Q_Titulo_Modalidade.Edit();
-            janela->ShowModal();
+            Q_Titulo_Modalidade.Insert();
+            modalidade_->ShowModal();
         } else {
-            if (t.State() == DataSetState::Insert) {
+            if (pendente) {
                 Grava();
                 if (t.State() == DataSetState::Browse)
                     t.Edit();
             }
-            janela->AlteraRegistro(Q_Titulo_Modalidade);
+            modalidade_->NovoRegistro(Q_Titulo_Modalidade);
         }
-        reabre();
-    });
-    On(ui_->SpeedButton3, &QPushButton::clicked, [janela, this] {
-        if (!ui_->SpeedButton3->isEnabled())
+    }
+    // The menu item reaches here with the button disabled too.
+    if (!v_nota_entrada_fechado && t.State() == DataSetState::Browse)
+        t.Edit();
+    ReabreModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
+{
+    Query& t = Titulo();
+    if (lista_.utiliza_devolucao == 1) {
+        if (t.State() == DataSetState::Insert)
+            Gravar(t);
+        Q_Titulo_Modalidade.Edit();
+        modalidade_->ShowModal();
+    } else {
+        if (t.State() == DataSetState::Insert) {
+            Grava();
+            if (t.State() == DataSetState::Browse)
+                t.Edit();
+        }
+        modalidade_->AlteraRegistro(Q_Titulo_Modalidade);
+    }
+    ReabreModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
+{
+    if (!ui_->SpeedButton3->isEnabled())
+        return;
+    if (lista_.utiliza_devolucao == 1) {
+        // Without a question; stored at once, as the rows of this mode are.
+        Q_Titulo_Modalidade.Delete();
+        Q_Titulo_Modalidade.ApplyUpdates();
+        Q_Titulo_Modalidade.CommitUpdates();
+    } else {
+        modalidade_->ExcluiRegistro(Q_Titulo_Modalidade);
+        korva::ReabreQuery(Q_Titulo_Modalidade);
+    }
+    korva::ReabreQuery(Q_Total_Modalidade);
+}
+
+// The grids' pop-up menus and their keys: the cost rows and the payment
+// modalities; Ctrl+P prints the payment history. "&Vencimentos" answers
+// Alt+V as its button. A grid's key wins over the window's own: a key the
+// window also answers (Insert is its "&Novo") is taken by the grid before
+// the window's shortcut sees it.
+void TF_Titulo_Pagar_Detalhe::LigaMenus()
+{
+    struct Item {
+        QString texto;
+        QKeySequence tecla;
+        std::function<void()> acao;
+    };
+    const QList<QAction*> daJanela = actions();
+    const auto daJanelaTambem = [&daJanela](const QKeySequence& tecla) {
+        return std::any_of(daJanela.begin(), daJanela.end(),
+                           [&tecla](const QAction* acao) { return acao->shortcut() == tecla; });
+    };
+    auto menu = [&daJanelaTambem](QWidget* grade, const std::vector<Item>& itens) {
+        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+        std::vector<Item> tomadas;
+        for (const Item& item : itens) {
+            auto* acao = new QAction(item.texto, grade);
+            grade->addAction(acao);
+            On(acao, &QAction::triggered, item.acao);
+            if (item.tecla.isEmpty())
+                continue;
+            if (daJanelaTambem(item.tecla)) {
+                tomadas.push_back(item);
+                continue;
+            }
+            acao->setShortcut(item.tecla);
+            acao->setShortcutContext(Qt::WidgetShortcut);
+        }
+        if (tomadas.empty())
             return;
-        if (lista_.utiliza_devolucao == 1) {
-            // Without a question; stored at once, as the rows of this mode are.
-            Q_Titulo_Modalidade.Delete();
-            Q_Titulo_Modalidade.ApplyUpdates();
-            Q_Titulo_Modalidade.CommitUpdates();
-        } else {
-            janela->ExcluiRegistro(Q_Titulo_Modalidade);
-            korva::ReabreQuery(Q_Titulo_Modalidade);
-        }
-        korva::ReabreQuery(Q_Total_Modalidade);
-    });
+        auto tomada = [tomadas](QEvent& evento) -> const Item* {
+            const QKeySequence pressionada(static_cast<QKeyEvent&>(evento).keyCombination());
+            for (const Item& item : tomadas)
+                if (item.tecla == pressionada)
+                    return &item;
+            return nullptr;
+        };
+        OnEvent(grade, QEvent::ShortcutOverride, [tomada](QEvent& evento) {
+            if (tomada(evento))
+                evento.accept();
+            return false;
+        });
+        OnEvent(grade, QEvent::KeyPress, [tomada](QEvent& evento) {
+            const Item* item = tomada(evento);
+            if (!item)
+                return false;
+            item->acao();
+            return true;
+        });
+    };
+    auto seHabilitado = [](QAbstractButton* botao, std::function<void()> acao) {
+        return [botao, acao = std::move(acao)] {
+            if (botao->isEnabled())
+                acao();
+        };
+    };
+    menu(ui_->GridCusto, {{QStringLiteral("&Adiciona"), {}, seHabilitado(ui_->b_adiciona, [this] { b_adicionaClick(); })},
+                          {QStringLiteral("&Modifica"), {}, seHabilitado(ui_->b_modifica, [this] { b_modificaClick(); })},
+                          {QStringLiteral("&Exclui"), {}, seHabilitado(ui_->b_exclui, [this] { b_excluiClick(); })}});
+    menu(ui_->GridModalidade,
+         {{QStringLiteral("Ad&iciona"), QKeySequence(Qt::Key_Insert), [this] { SpeedButton1Click(); }},
+          {QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return),
+           seHabilitado(ui_->SpeedButton2, [this] { SpeedButton2Click(); })},
+          {QStringLiteral("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { SpeedButton3Click(); }}});
+    auto* imprime = new QAction(QStringLiteral("Imprime"), ui_->TabSheet3);
+    imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    imprime->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui_->TabSheet3->addAction(imprime);
+    On(imprime, &QAction::triggered, seHabilitado(ui_->b_imprime, [this] { b_imprimeClick(); }));
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
@@ -718,6 +836,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     QWidget* aba = PageControl1->currentWidget();
     if (aba == ui_->TabSheet4) {
         korva::ReabreQuery(Q_Titulo_Modalidade);
+    } else if (aba == ui_->TabSheet2) {
+        GeraCustoTituloPagar();
     } else if (aba == ui_->TabSheet3) {
         PaineisPorMoeda();
         if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
@@ -1083,6 +1203,26 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
         return;
     }
     TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick()
+{
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
+    Query& t = Titulo();
+    if (t.State() == DataSetState::Browse)
+        t.Edit();
+    TF_DetailGrid2::B_NovoClick();
+    b_parcela->setEnabled(true);
+    if (B_Novo->isEnabled() && RG_Origem->isEnabled())
+        RG_Origem->setFocus(Qt::OtherFocusReason);
+    DBEdit20->setEnabled(true);
+    DBEdit20->SetReadOnly(false);
+    Colore(QStringLiteral("DBEdit20"), true);
+    ui_->b_Empresa->setEnabled(true);
+    for (QWidget* controle : std::initializer_list<QWidget*>{VarezuDBCalcEdit4, DBDateEdit4, edmObservacao,
+                                                             edmObservacaoPagEletronico})
+        controle->setEnabled(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::Gravar(Query& Titulo)

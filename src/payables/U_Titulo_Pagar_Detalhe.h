@@ -20,6 +20,7 @@ class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 class TF_Titulo_Pagar;
 
 namespace Ui {
@@ -48,6 +49,9 @@ public:
     ~TF_Titulo_Pagar_Detalhe() override;
 
     void B_GravaClick() override;
+    // "&Novo": the title's distribution checked and the title saved, then a
+    // new row with the fields a new title may take enabled.
+    void B_NovoClick() override;
     // Stores the title without a transaction of its own (goods-return mode):
     // post, apply, commit the cache, back to edit; on an error back to edit.
     void Gravar(platform::db::Query& Titulo);
@@ -103,6 +107,10 @@ public:
     std::pair<QString, QString> ReabreTotalCusto();
     // "Aplicar": the distribution rebuilt from the apportionment table typed.
     void btnAplicaTabelaClick();
+    // The apportionment table's id: its description shown on leaving the
+    // edit; the lookup (or F3) puts a chosen id there.
+    void edtTabelaRateioExit();
+    void btnTabelaRateioClick();
     korva::titulo_pagar::TituloDoCusto TituloDoCustoAtual() const;
     // The list was opened by the goods-return assistant.
     bool EmDevolucao() const;
@@ -116,6 +124,11 @@ public:
     // "Nota Entrada": the invoice's files and its titles.
     void btnAnexosNotaClick();
     void btnVencimentosClick();
+    // "Modalidade Pagamento": a new modality row, the current one changed or
+    // deleted in the modality window (the title stored first when it is new).
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
 
     // Created at first use, released with this window.
     TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
@@ -236,6 +249,8 @@ private:
     // Instalments, cost-row checks (U_Titulo_Pagar_Detalhe_Complementos.cpp).
     void LigaComplementos();
     void LigaModalidades();
+    void ReabreModalidades();
+    void LigaMenus();
     korva::titulo_pagar::TituloDoCusto TituloDoCusto() const;
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();
@@ -244,6 +259,7 @@ private:
     platform::db::UpdateSQL Upd_HistoricoOcorrencia;
     platform::db::UpdateSQL Upd_TituloPagarAnexos;
 
+    TF_Titulo_Pagar_Detalhe_Modalidade* modalidade_ = nullptr;
     TF_Titulo_Pagar& lista_;
     std::unique_ptr<Ui::TF_Titulo_Pagar_Detalhe> ui_;
 };

@@ -15,6 +15,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
@@ -36,7 +37,9 @@
 
 #include "ui_U_Titulo_Pagar_Detalhe.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include <memory>
@@ -74,6 +77,9 @@ void TF_Titulo_Pagar_Detalhe::LigaComplementos()
     korva::registros::pagar::PreparaAtualizacaoCusto(Upd_Custo_Titulo_Pagar, QStringLiteral("PRG #4044"));
     Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
     Q_Custo_Titulo_Pagar.SetCachedUpdates(true);
+    Q_Custo_Titulo_Pagar.AfterOpen = [](platform::db::DataSet& custo) {
+        custo.FieldByName("VALOR")->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
     Q_Custo_Titulo_Pagar.AfterInsert = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarAfterInsert(); };
     Q_Custo_Titulo_Pagar.AfterPost = [this](platform::db::DataSet&) { GeraCustoTituloPagar(); };
     Q_Custo_Titulo_Pagar.BeforePost = [this](platform::db::DataSet&) { Q_Custo_Titulo_PagarBeforePost(); };
@@ -176,6 +182,17 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
     platform::ui::On(ui_->b_exclui, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_excluiClick);
     platform::ui::On(ui_->GridCusto, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
     platform::ui::On(ui_->btnAplicaTabela, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick);
+    platform::ui::OnEvent(ui_->edtTabelaRateio, QEvent::FocusOut, [this](QEvent&) {
+        edtTabelaRateioExit();
+        return false;
+    });
+    platform::ui::OnEvent(ui_->edtTabelaRateio, QEvent::KeyPress, [this](QEvent& evento) {
+        if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+            return false;
+        ui_->btnTabelaRateio->click();
+        return true;
+    });
+    platform::ui::On(ui_->btnTabelaRateio, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnTabelaRateioClick);
     Q_Custo_Titulo_Pagar.AfterScroll = [this](platform::db::DataSet&) { ReabreTotalCusto(); };
 
     platform::ui::On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
@@ -394,6 +411,28 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick()
         MessageDlg(QStringLiteral("Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!")
                        .arg(korva::FormatFloat(QStringLiteral("0.##"), *falta)),
                    mtWarning, {mbOK});
+}
+
+void TF_Titulo_Pagar_Detalhe::edtTabelaRateioExit()
+{
+    const QString id = ui_->edtTabelaRateio->text().trimmed();
+    ui_->lblTabelaRateio->setText(id.isEmpty() ? QString()
+                                               : korva::RetornaValorCampo(QStringLiteral("KORVA_GER.TABELA_RATEIO"),
+                                                                          QStringLiteral("DESCRICAO"),
+                                                                          QStringLiteral("ID_TABELA_RATEIO"), {}, id)
+                                                     .toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::btnTabelaRateioClick()
+{
+    const QVariant id = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" "
+                       "FROM korva_ger.tabela_rateio t"),
+        1, 2, 0, pgSingle, {});
+    if (!id.isValid() || id.isNull())
+        return;
+    ui_->edtTabelaRateio->setText(id.toString());
+    edtTabelaRateioExit();
 }
 
 void TF_Titulo_Pagar_Detalhe::btnAplicaTabelaClick()

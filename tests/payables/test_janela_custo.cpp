@@ -5,14 +5,19 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -239,6 +244,84 @@ $$;)SQL"));
     });
     EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 10")),
               QStringLiteral("55 2024-06-10 300.00"));
+
+    // Entering the cost tab of a title without rows asks the invoice too.
+    Executa(QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* abas = d.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        abas->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+        EXPECT_EQ(d.Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    });
+    // Leaving a changed value stores it and asks the invoice with it.
+    Executa(QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar"));
+    Custos(10, {QStringLiteral("300")});
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        F_Titulo_Pagar->Q_TituloPagar.FieldByName("VALOR")->SetAsInteger(450);
+        d.DBEdit7->OnExit();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("450.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT max(observacao) FROM korva_fin.custo_titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = 10 AND observacao LIKE '55 %'")),
+              QStringLiteral("55 2024-06-10 450"));
+}
+
+// The cost tab lists its rows by cost object with their descriptions and
+// amounts; its pop-up menu runs the tab's buttons.
+TEST_F(JanelaCustoTest, GradeDeCustosPorObjetoComMenu)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                           "codigo_empenho, codigo_objeto_custo, valor) VALUES (20, 10, 7, 4, 1234.5), (21, 10, 7, 3, 200)"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* grade = d.findChild<DBGrid*>(QStringLiteral("GridCusto"));
+        QStringList colunas;
+        for (int i = 0; i < grade->Columns().Count(); ++i)
+            colunas << grade->Columns().Items(i)->FieldName() + u'=' + grade->Columns().Items(i)->Title().Caption();
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("VALOR=Valor"),
+                                        QStringLiteral("DESCRICAO_OBJETO_CUSTO=Objeto Custo"),
+                                        QStringLiteral("DESCRICAO_EMPENHO=Empenho")}));
+        auto& custo = d.Q_Custo_Titulo_Pagar;
+        custo.First();
+        EXPECT_EQ(custo.FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString(), QStringLiteral("(3) Administrativo"));
+        custo.Last();
+        EXPECT_EQ(DisplayText(*custo.FieldByName("VALOR")), QStringLiteral("1.234,50"));
+
+        QAction* exclui = nullptr;
+        for (QAction* acao : grade->actions())
+            if (acao->text() == QLatin1String("&Exclui"))
+                exclui = acao;
+        ASSERT_NE(exclui, nullptr);
+        d.findChild<QPushButton*>(QStringLiteral("b_exclui"))->setEnabled(false);
+        exclui->trigger();
+        EXPECT_EQ(custo.RecordCount(), 2) << "a disabled button's item does nothing";
+        d.findChild<QPushButton*>(QStringLiteral("b_exclui"))->setEnabled(true);
+        dialogos_->Answer(mrYes);
+        exclui->trigger();
+    });
+    EXPECT_EQ(CustosDe(10), QStringLiteral("200"));
+}
+
+// The apportionment table's id names its table on leaving the edit; its
+// lookup puts the chosen id there.
+TEST_F(JanelaCustoTest, TabelaDeRateioPelaPesquisaMostraADescricao)
+{
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("100"));
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* id = d.findChild<QLineEdit*>(QStringLiteral("edtTabelaRateio"));
+        auto* descricao = d.findChild<QLabel*>(QStringLiteral("lblTabelaRateio"));
+        id->setText(QStringLiteral("9"));
+        d.edtTabelaRateioExit();
+        EXPECT_EQ(descricao->text(), QString());
+        id->clear();
+        dialogos_->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(p.Query.RecordCount(), 1);
+            return mrOk;
+        });
+        d.findChild<QToolButton*>(QStringLiteral("btnTabelaRateio"))->click();
+        EXPECT_EQ(id->text(), QStringLiteral("1"));
+        EXPECT_EQ(descricao->text(), QStringLiteral("Rateio administrativo"));
+    });
 }
 
 // A row made from an apportionment keeps its commitment and cost object; any

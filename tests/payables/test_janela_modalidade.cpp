@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -264,6 +265,64 @@ TEST_F(JanelaModalidadeTest, TituloNovoGravadoAntesDaPrimeiraModalidade)
     lista_->B_NovoClick();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1'")),
               QStringLiteral("1"));
+}
+
+// The modality grid's keys: Insert (also the window's "&Novo") is taken by the
+// grid and adds a row through the modality window; Enter changes the current
+// row only while its button is enabled; Ctrl+Del deletes it after the question.
+TEST_F(JanelaModalidadeTest, TeclasDaGradeDeModalidades)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+        "modalidade_pagamento, codigo_banco_modalidade, descricao_modalidade) VALUES "
+        "(1, 10, 400, '01', 237, 'Crédito em Conta Corrente')"));
+    ScriptedDialogs dialogos;
+    int janelas = 0;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* grade = d.findChild<QWidget*>(QStringLiteral("GridModalidade"));
+        const auto abre = [&janelas](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+            ++janelas;
+            return Desiste();
+        };
+        // The grid claims Insert before the window's shortcut, then acts on the press.
+        QKeyEvent sobrepoe(QEvent::ShortcutOverride, Qt::Key_Insert, Qt::NoModifier);
+        sobrepoe.ignore();
+        QCoreApplication::sendEvent(grade, &sobrepoe);
+        EXPECT_TRUE(sobrepoe.isAccepted());
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
+        QKeyEvent insere(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(grade, &insere);
+        EXPECT_EQ(janelas, 1);
+
+        const auto tecla = [grade](const QKeySequence& sequencia) {
+            for (QAction* acao : grade->actions())
+                if (acao->shortcut() == sequencia && acao->shortcutContext() == Qt::WidgetShortcut)
+                    return acao;
+            return static_cast<QAction*>(nullptr);
+        };
+        QAction* modifica = tecla(QKeySequence(Qt::Key_Return));
+        QAction* exclui = tecla(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        if (!modifica || !exclui) {
+            ADD_FAILURE() << "Enter and Ctrl+Del are the grid's";
+            return mrCancel;
+        }
+        auto* botaoModifica = d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
+        botaoModifica->setEnabled(false);
+        modifica->trigger();
+        EXPECT_EQ(janelas, 1);
+        botaoModifica->setEnabled(true);
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(abre);
+        modifica->trigger();
+        EXPECT_EQ(janelas, 2);
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton3"))->setEnabled(true);
+        dialogos->Answer(mrYes);
+        exclui->trigger();
+        EXPECT_TRUE(d.Q_Titulo_Modalidade.IsEmpty());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Deseja excluir registro?")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
 }
 
 TEST_F(JanelaModalidadeTest, AbaDoBradescoSegueOLeiaute)

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/data/DBRadioGroup.h"
 #include "platform/ui/data/FieldText.h"
@@ -297,6 +298,99 @@ TEST_F(JanelasTituloTest, NotasDoTituloVemDaCriacaoDosVencimentosEDoAcerto)
             "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (40, 902)");
     EXPECT_EQ(notas(), QStringList{QStringLiteral("4457=640")});
     Executa("TRUNCATE korva_mat.vencimentos_nota, korva_pec.acerto_forma_pagamento, korva_pec.acerto_nota_fiscal");
+}
+
+// Each invoice of the tab carries its category and the purchase orders it
+// delivered; a cattle settlement's invoice carries the settlement's cattle
+// order and date, and the advances of its settlements counted once each.
+TEST_F(JanelasTituloTest, NotasDoTituloComCategoriaOrdensEAdiantamentoDoAcerto)
+{
+    Executa("TRUNCATE korva_mat.nota_entrada, korva_mat.vencimentos_nota, korva_mat.ordem_compra_entregue, "
+            "  korva_mat.categoria_nota_entrada, korva_pec.acerto, korva_pec.acerto_forma_pagamento, "
+            "  korva_pec.acerto_nota_fiscal CASCADE;"
+            "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) "
+            "  VALUES (7, 'Compra de insumos');"
+            "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total, "
+            "  sequencial_categoria_entrada) VALUES (900, 1, 4455, 1000, 7), (902, 1, 4457, 640, NULL);"
+            "INSERT INTO korva_mat.ordem_compra_entregue (sequencial_ordem_compra, sequencial_nota_entrada, "
+            "  ano_ordem_compra, numero_ordem_compra) VALUES (1, 900, 2024, 12), (2, 900, 2024, 3)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'M', sequencial_nota_entrada = 900");
+    const auto nota = [this] {
+        QStringList linhas;
+        AbreNaChave(5);
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&linhas](TF_Titulo_Pagar_Detalhe& d) {
+            for (d.Q_NotaEntrada.First(); !d.Q_NotaEntrada.Eof(); d.Q_NotaEntrada.Next()) {
+                QStringList colunas;
+                for (const char* nome : {"NOTA_ENTRADA", "CATEGORIA", "ORDEM_COMPRA", "VALOR_ADIANTAMENTO"})
+                    colunas << DisplayText(*d.Q_NotaEntrada.FieldByName(QLatin1String(nome)));
+                linhas << colunas.join(u'|');
+            }
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+        return linhas;
+    };
+    EXPECT_EQ(nota(), QStringList{QStringLiteral("4455|7 - Compra de insumos|3/2024, 12/2024|0,00")});
+
+    // Two settlements of the title cover invoice 902: one row, both advances.
+    Executa("INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, data_acerto, valor_adiantamento) "
+            "  VALUES (40, 88, DATE '2024-05-02', 150), (41, 88, DATE '2024-05-02', 50);"
+            "INSERT INTO korva_pec.acerto_forma_pagamento (id_acerto, sequencial_titulo_pagar) VALUES (40, 5), (41, 5);"
+            "INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (40, 902), (41, 902)");
+    EXPECT_EQ(nota(), QStringList{QStringLiteral("4457||88 - 02/05/2024|200,00")});
+}
+
+// "&Novo" stores the title being changed and starts a new one with the
+// company, discount and observations free; a distribution that does not
+// add up stops it before anything is stored.
+TEST_F(JanelasTituloTest, NovoGravaOTituloELiberaOsCamposDoNovo)
+{
+    GravaTitulo(5, "DATE '2024-05-20'");
+    AbreNaChave(5);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([this, &dialogos](TF_Titulo_Pagar_Detalhe& d) {
+        d.DBEdit20->SetReadOnly(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit20, d.VarezuDBCalcEdit4, d.DBDateEdit4,
+                                                          d.edmObservacao, d.edmObservacaoPagEletronico})
+            w->setEnabled(false);
+        d.b_parcela->setEnabled(false);
+        Campo("NUMERO_TITULO")->SetAsString(QStringLiteral("5-A"));
+        d.B_NovoClick();
+        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Insert);
+        EXPECT_TRUE(d.b_parcela->isEnabled());
+        EXPECT_TRUE(d.DBEdit20->isEnabled());
+        EXPECT_FALSE(d.DBEdit20->ReadOnly());
+        EXPECT_TRUE(d.findChild<QToolButton*>(QStringLiteral("b_Empresa"))->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{d.VarezuDBCalcEdit4, d.DBDateEdit4, d.edmObservacao,
+                                                          d.edmObservacaoPagEletronico})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 5"),
+              QStringLiteral("5-A"));
+    EXPECT_EQ(Gravados(), 1);
+
+    // The species now needs a distribution the title does not have.
+    Executa("UPDATE korva_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1 WHERE codigo_especie = 'DUP'");
+    AbreNaChave(5);
+    ScriptedDialogs recusa;
+    recusa->AnswerModal<TF_Titulo_Pagar_Detalhe>([this](TF_Titulo_Pagar_Detalhe& d) {
+        Campo("NUMERO_TITULO")->SetAsString(QStringLiteral("5-B"));
+        EXPECT_THROW(d.B_NovoClick(), platform::EAbort);
+        EXPECT_EQ(lista_->Q_TituloPagar.State(), platform::db::DataSetState::Edit);
+        Campo("NUMERO_TITULO")->SetAsString(QStringLiteral("5-A"));
+        d.AtivaOuDesativa = false;  // closes without the distribution check
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(recusa->Texts().contains(
+        QStringLiteral("O total do rateio custo ( 0,00 ) não confere com o \nvalor do título ( 1.000,00 ) !")))
+        << recusa->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Valor("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 5"),
+              QStringLiteral("5-A"));
 }
 
 TEST_F(JanelasTituloTest, FavorecidoSemContaRegistrada)
@@ -809,6 +903,13 @@ TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
             EXPECT_TRUE(visivel("tbHistoricoCancelamentoBaixa"));
             // Title 6 is the conversion's origin: its destination list has title 5.
             EXPECT_TRUE(visivel("tbs_Conversao"));
+            // The title on screen stands out in navy bold among the conversion's titles.
+            const auto destaque = [&d](const char* grade) {
+                const CellStyle estilo = d.findChild<DBGrid*>(QLatin1String(grade))->CellStyleAt(0, 0);
+                return estilo.Foreground == QColor(Qt::darkBlue) && estilo.Font.bold();
+            };
+            EXPECT_EQ(destaque("GridConversaoOrigem"), chave == 6);
+            EXPECT_EQ(destaque("GridConversaoDestino"), chave == 5);
             EXPECT_EQ(d.Q_HistoricoCancelamento.RecordCount(), comLinhas ? 1 : 0);
             if (!comLinhas)
                 return mrCancel;

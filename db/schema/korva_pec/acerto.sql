@@ -2,5 +2,8 @@
 CREATE TABLE korva_pec.acerto (
     id_acerto  numeric PRIMARY KEY,
     -- The cattle purchase order it settles.
-    id_ordem_compra_gado  numeric
+    id_ordem_compra_gado  numeric,
+    data_acerto           date,
+    -- What the settlement deducted for advances paid to the farmer.
+    valor_adiantamento    numeric(15,2)
 );
