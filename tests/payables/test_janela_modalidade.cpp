@@ -1932,3 +1932,51 @@ TEST_F(JanelaModalidadeTest, NotaFechadaAbreAModalidadeSoParaVer)
     lista_->B_AlteraClick();
     EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
+
+// Banrisul's save: the PIX clearing house only for a PIX transfer, and a PIX
+// transfer needs its key type, and its key unless it pays to bank data.
+TEST_F(JanelaModalidadeTest, GravacaoDoBanrisulConfereAPixDaLinha)
+{
+    Executa(BancoPagador(41));
+    const QString soPix =
+        QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+    const QString semChave = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                            "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique");
+    const QString semTipo = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                           "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "41");
+        // Away from the bank edit, whose exit would configure the row again.
+        m.findChild<QWidget*>(QStringLiteral("edtValor_tabBanrisul"))->setFocus();
+        const struct {
+            const char* codigo;
+            const char* camara;
+            const char* tipo;
+            QString recusa;
+        } casos[] = {
+            {"03", "009", "", soPix},
+            {"45", "009", "", semTipo},
+            {"45", "009", "01", semChave},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.codigo) + "/" + caso.tipo);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            linha.FieldByName("CODIGO_COMPENSACAO")->SetAsString(QLatin1String(caso.camara));
+            linha.FieldByName("TIPO_CHAVE")->SetAsString(QLatin1String(caso.tipo));
+            linha.FieldByName("CHAVE_PIX")->Clear();
+            const qsizetype antes = dialogos->Texts().size();
+            EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts().mid(antes), QStringList{caso.recusa});
+            EXPECT_EQ(linha.State(), platform::db::DataSetState::Insert);
+        }
+        // Paid to bank data, a PIX transfer needs no key.
+        linha.FieldByName("TIPO_CHAVE")->SetAsString(QStringLiteral("05"));
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', modalidade_pagamento, codigo_compensacao, tipo_chave, "
+                                   "coalesce(chave_pix, '-')) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("45|009|05|-"));
+}
