@@ -1980,3 +1980,40 @@ TEST_F(JanelaModalidadeTest, GravacaoDoBanrisulConfereAPixDaLinha)
                                    "coalesce(chave_pix, '-')) FROM korva_fin.titulo_pagar_modalidade")),
               QStringLiteral("45|009|05|-"));
 }
+
+// Santander: the account credit needs a payee account at Santander, and a
+// title with an electronic-payment observation warns on a form that cannot
+// send it. Another form puts the supplier's own bank back.
+TEST_F(JanelaModalidadeTest, SantanderAvisaContaNoBancoEObservacaoDoTitulo)
+{
+    Executa(BancoPagador(33) + QStringLiteral("UPDATE korva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR ANTES'"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto banco = [&linha] { return linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString(); };
+        Banco(m, "33");
+        EXPECT_EQ(banco(), QStringLiteral("341"));
+        dialogos->ClearShown();
+        Escolhe(m, "dbFormaLancamentoSantander", 0);  // account credit
+        EXPECT_EQ(dialogos->Shown().size(), 1u);
+        const platform::ui::ShownDialog aviso = dialogos->Shown().empty() ? platform::ui::ShownDialog{}
+                                                                          : dialogos->Shown().front();
+        EXPECT_EQ(aviso.caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
+        EXPECT_EQ(aviso.text,
+                  QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
+                                 "para efetuar o pagamento!!"));
+        EXPECT_EQ(banco(), QStringLiteral("33"));
+        dialogos->ClearShown();
+        Escolhe(m, "dbFormaLancamentoSantander", 2);  // savings: the observation goes
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+        EXPECT_EQ(banco(), QStringLiteral("341"));
+        Escolhe(m, "dbFormaLancamentoSantander", 5);  // DARF: it cannot
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade "
+                                             "selecionada não permite o envio.\r\nPor Favor verificar.")});
+        EXPECT_EQ(linha.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("16"));
+        return Desiste();
+    });
+}
