@@ -721,8 +721,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     MainTable = &Linha();
     TF_DetailGrid2::FormShow();
     B_Novo->setEnabled(!ModoDevolucao());
+    // A closed invoice's title shown before left them off.
     for (QWidget* controle : std::initializer_list<QWidget*>{PageControl1, DBEdit2, ui_->btnPesquisaBanco,
-                                                              ui_->btnCadastraBanco, B_Leitor})
+                                                              ui_->btnCadastraBanco, B_Grava, B_Leitor})
         controle->setEnabled(true);
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();

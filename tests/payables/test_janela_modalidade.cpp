@@ -1922,13 +1922,30 @@ TEST_F(JanelaModalidadeTest, NotaFechadaAbreAModalidadeSoParaVer)
         d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
         return mrCancel;
     });
-    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>([](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
-        for (const char* nome : {"PageControl1", "DBEdit2", "btnPesquisaBanco", "btnCadastraBanco"})
-            EXPECT_FALSE(m.findChild<QWidget*>(QLatin1String(nome))->isEnabled()) << nome;
-        for (QWidget* botao : std::initializer_list<QWidget*>{m.B_Novo, m.B_Grava, m.B_AtualizaCadForn, m.B_Leitor})
-            EXPECT_FALSE(botao->isEnabled()) << botao->objectName().toStdString();
-        return Desiste();
+    const TF_Titulo_Pagar_Detalhe_Modalidade* primeira = nullptr;
+    const auto janela = [&primeira](bool fechada) {
+        return [fechada, &primeira](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+            if (fechada)
+                primeira = &m;
+            else
+                EXPECT_EQ(&m, primeira);
+            for (const char* nome : {"PageControl1", "DBEdit2", "btnPesquisaBanco", "btnCadastraBanco"})
+                EXPECT_EQ(m.findChild<QWidget*>(QLatin1String(nome))->isEnabled(), !fechada) << nome;
+            for (QWidget* botao :
+                 std::initializer_list<QWidget*>{m.B_Novo, m.B_Grava, m.B_AtualizaCadForn, m.B_Leitor})
+                EXPECT_EQ(botao->isEnabled(), !fechada) << botao->objectName().toStdString();
+            return Desiste();
+        };
+    };
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela(true));
+    lista_->B_AlteraClick();
+    // The same window shown again for an open invoice takes its controls back.
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
+        d.v_nota_entrada_fechado = false;
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
+        return mrCancel;
     });
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela(false));
     lista_->B_AlteraClick();
     EXPECT_EQ(dialogos->Texts(), QStringList{});
 }
