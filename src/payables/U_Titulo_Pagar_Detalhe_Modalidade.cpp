@@ -721,8 +721,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     MainTable = &Linha();
     TF_DetailGrid2::FormShow();
     B_Novo->setEnabled(!ModoDevolucao());
+    // A closed invoice's title shown before left them off.
     for (QWidget* controle : std::initializer_list<QWidget*>{PageControl1, DBEdit2, ui_->btnPesquisaBanco,
-                                                              ui_->btnCadastraBanco, B_Leitor})
+                                                              ui_->btnCadastraBanco, B_Grava, B_Leitor})
         controle->setEnabled(true);
     if (Linha().State() == DataSetState::Edit)
         leiaute_pagfor = Linha().FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
@@ -730,6 +731,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->hide();
     marcados_[QStringLiteral("pnlPagadorItau")] = false;
     MostraTabBanco();
+    // The older Bradesco credit page names the payee bank the configuration
+    // may have just given the row (a registered payee's); PIX rows carry none.
+    const QString modalidade = Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->AsString();
+    if (modalidade != u"45" && modalidade != u"47" &&
+        !Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsString().trimmed().isEmpty())
+        SaidaBancoFornecedorCredito(QStringLiteral("TabSheet_cc"));
     for (const TabBanco& tab : kTabs) {
         if (BancoDeLista(tab.banco))
             continue;
@@ -917,7 +924,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaRegrasDaLinha()
             ->SetAsString(TipoContaNovaModalidade(ColunaDoFornecedor(QStringLiteral("TIPO_CONTA"))));
     };
     q.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaAntesDeGravar(); };
-    q.AfterOpen = [this](platform::db::DataSet&) { AtualizaSaldoModalidades(); };
+    q.AfterOpen = [this](platform::db::DataSet& linhas) {
+        for (const char* valor :
+             {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
+            if (platform::db::Field* campo = linhas.FindField(QLatin1String(valor)))
+                campo->DisplayFormat = QStringLiteral("##,###,##0.00");
+        AtualizaSaldoModalidades();
+    };
 }
 
 // What the rows leave to launch decides whether another can be added; the
@@ -1020,6 +1033,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
                                      valorDoTitulo("VALOR_ATUALIZADO"), valorDoTitulo("VALOR_LIQUIDO")};
     if (const TalvezRecusa recusa = ConfereModalidadeAntesDeGravar(linha, valores, contexto)) {
         MostraRecusa(*recusa);
+        FocaControleDaRecusa(recusa->foco);
         platform::Abort();
     }
     // What the checks derived goes back into the row.
@@ -1038,6 +1052,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereLinhaAntesDeGravar()
     for (const auto& [coluna, valor] : derivadas)
         if (destino.Texto(QLatin1String(coluna)) != *valor)
             destino.Escreve(QLatin1String(coluna), *valor);
+}
+
+// The older Bradesco tab points at the amount or the launch form a refusal is
+// about; elsewhere (another tab, or the window not shown) nothing takes the focus.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaControleDaRecusa(RecusaModalidade::Foco foco)
+{
+    QWidget* controle = nullptr;
+    if (foco == RecusaModalidade::Foco::ValorBradesco)
+        controle = ui_->edtValor_TabBradesco;
+    else if (foco == RecusaModalidade::Foco::ModalidadeBradesco)
+        controle = ui_->DBComboBox1;
+    if (controle && controle->isVisible() && controle->isEnabled())
+        controle->setFocus(Qt::OtherFocusReason);
 }
 
 // --- PIX key editors -------------------------------------------------------------------
@@ -1100,6 +1127,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEditoresPix()
                                          "edtDigAgencia_tabBanrisulContaCorrente", "edtConta_tabBanrisulContaCorrente",
                                          "edtDigConta_tabBanrisulContaCorrente"})
                     findChild<DBEdit*>(QLatin1String(edit))->SetReadOnly(bloqueada);
+                // Nor looked up: the key, not an account, pays.
+                ui_->btnBanrisulBancoFornecedor->setEnabled(!bloqueada);
             });
     }
 }

@@ -180,6 +180,7 @@ private:
     void LigaRegrasDaLinha();
     // The rules of the title's rows before one is posted; a refusal aborts.
     void ConfereLinhaAntesDeGravar();
+    void FocaControleDaRecusa(korva::titulo_pagar::RecusaModalidade::Foco foco);
     void AtualizaSaldoModalidades();
     void GuardaValorCarteira(const std::optional<platform::Decimal>& valorCarteira);
     // The key check of the PIX page; a refusal aborts.

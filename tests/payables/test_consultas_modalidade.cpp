@@ -266,6 +266,48 @@ TEST_F(ConsultasModalidadeTest, FalhaAoAtualizarFornecedorSoMostraAFalha)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_mat.auditoria_conta_fornecedor")), QStringLiteral("0"));
 }
 
+// A PIX row refreshes the supplier's key instead of its account, silently;
+// a key its type refuses leaves the supplier as it was.
+TEST_F(ConsultasModalidadeTest, AtualizarFornecedorNoPixGravaAChave)
+{
+    const auto chave = [this] {
+        return Valor(QStringLiteral("SELECT concat_ws('|', coalesce(tipo_chave, '-'), coalesce(chave_pix, '-')) "
+                                    "FROM korva_mat.fornecedor WHERE codigo_fornecedor = 100"));
+    };
+    const QString conta = Fornecedor();
+    const struct {
+        const char* banco;
+        const char* codigo;
+        const char* chave;
+        QStringList textos;  // after the question
+        const char* fica;
+    } casos[] = {
+        {"341", "45", "52998224725", {}, "03|52998224725"},
+        {"341", "47", "123", {QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."),
+                              QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!")},
+         "03|52998224725"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        ScriptedDialogs dialogos;
+        NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+            Linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->SetAsString(QLatin1String(caso.banco));
+            Linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(QLatin1String(caso.codigo));
+            Linha().FieldByName(QStringLiteral("TIPO_CHAVE"))->SetAsString(QStringLiteral("03"));
+            Linha().FieldByName(QStringLiteral("CHAVE_PIX"))->SetAsString(QLatin1String(caso.chave));
+            Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->SetAsString(QStringLiteral("237"));
+            dialogos->Answer(mrYes);
+            if (caso.textos.isEmpty())
+                m.B_AtualizaCadFornClick();
+            else
+                EXPECT_THROW(m.B_AtualizaCadFornClick(), platform::EAbort);
+        });
+        EXPECT_EQ(dialogos->Texts().mid(1), caso.textos);
+        EXPECT_EQ(chave(), QLatin1String(caso.fica));
+        EXPECT_EQ(Fornecedor(), conta);
+    }
+}
+
 TEST_F(ConsultasModalidadeTest, BotoesDeLimparCodigoDeBarra)
 {
     ScriptedDialogs dialogos;

@@ -7,6 +7,7 @@
 #include "platform/ui/data/DBComboBox.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
+#include "platform/ui/data/FieldText.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -1073,10 +1074,12 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         // Leaving the paying bank's edit would propose a payee bank again.
         m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->setFocus();
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
-        // The button's refusal is the silent abort: no look-up opens and nothing leaves the click.
-        const std::size_t mostradas = dialogos->Shown().size();
+        // The click is a slot: its silent abort ends it before the lookup opens.
+        const std::size_t mostrados = dialogos->Shown().size();
         EXPECT_NO_THROW(m.findChild<QToolButton*>(QStringLiteral("psqTipoCodBarbradesco"))->click());
-        EXPECT_EQ(dialogos->Shown().size(), mostradas);
+        EXPECT_EQ(dialogos->Shown().size(), mostrados);
+        EXPECT_EQ(dialogos->Failures(), QStringList{});
+        EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->hasFocus());
         EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);
         // The type's name only when it belongs to the payee bank.
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
@@ -1855,4 +1858,238 @@ TEST_F(JanelaModalidadeTest, BoletosDoBrasilSemPagadorTomamAEmpresaNaAtualizacao
                   "ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade")),
               QStringLiteral("1:Frigorífico Teste Ltda/J/11222333000181 2:Outro Pagador/-/- 3:-/-/- 4:-/-/- 5:-/-/- "
                              "6:Frigorífico Teste Ltda/J/11222333000181 7:-/-/-"));
+}
+
+// The older Bradesco tab points at what a refused post is about: the amount
+// when the rows exceed the title, the launch form when the boleto's amount is
+// not the title's. On another tab the focus stays where it was.
+TEST_F(JanelaModalidadeTest, RecusaDaGravacaoApontaOValorOuAFormaDoBradescoAntigo)
+{
+    Executa(BancoPagador(237, "PAGFOR"));
+    const QString acima = QStringLiteral("O valor a pagar não pode ser maior que o valor do título!");
+    const QString boleto = QStringLiteral(
+        "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!");
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        auto* valor = m.findChild<QWidget*>(QStringLiteral("edtValor_TabBradesco"));
+        auto* forma = m.findChild<QWidget*>(QStringLiteral("DBComboBox1"));
+        Banco(m, "237");
+        Escolhe(m, "DBComboBox1", 0);  // account credit: the amount is typed
+        const struct {
+            const char* valor;
+            const char* documento;
+            QWidget* foco;
+            QString mensagem;
+        } casos[] = {{"1000.01", "0", valor, acima}, {"500", "12.34", forma, boleto}};
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.valor);
+            linha.FieldByName("VALOR")->SetAsString(QLatin1String(caso.valor));
+            linha.FieldByName("VALOR_DOCUMENTO")->SetAsString(QLatin1String(caso.documento));
+            m.DBEdit2->setFocus();
+            const qsizetype antes = dialogos->Texts().size();
+            EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts().mid(antes), QStringList{caso.mensagem});
+            EXPECT_TRUE(caso.foco->hasFocus());
+        }
+        Banco(m, "1");
+        linha.FieldByName("VALOR")->SetAsString(QStringLiteral("1000.01"));
+        linha.FieldByName("VALOR_DOCUMENTO")->Clear();
+        m.DBEdit2->setFocus();
+        EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+        EXPECT_TRUE(m.DBEdit2->hasFocus());
+        return Desiste();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+}
+
+// Amounts of the rows show in the money mask whichever page shows them.
+TEST_F(JanelaModalidadeTest, ValoresDaLinhaNaMascaraDeMoeda)
+{
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        linha.FieldByName("VALOR_DOCUMENTO")->SetAsString(QStringLiteral("1234.5"));
+        linha.FieldByName("VALOR_HONORARIO")->SetAsString(QStringLiteral("0.07"));
+        EXPECT_EQ(platform::ui::DisplayText(*linha.FieldByName("VALOR")), QStringLiteral("1.000,00"));
+        EXPECT_EQ(platform::ui::DisplayText(*linha.FieldByName("VALOR_DOCUMENTO")), QStringLiteral("1.234,50"));
+        EXPECT_EQ(platform::ui::DisplayText(*linha.FieldByName("VALOR_HONORARIO")), QStringLiteral("0,07"));
+        return Desiste();
+    });
+}
+
+// A new row of a title with a registered payee takes the payee's bank from
+// the configuration; the window names it as it opens.
+TEST_F(JanelaModalidadeTest, BancoDoFavorecidoCadastradoNomeadoAoAbrir)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                           "  id_entidade_favorecido, codigo_banco, agencia, conta) VALUES (70, 10, 14, 1, '55', '777');"
+                           "UPDATE korva_fin.titulo_pagar SET codigo_favorecido = 104, id_conta_corrente_entidade = 70"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        EXPECT_EQ(linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString(), QStringLiteral("1"));
+        EXPECT_EQ(linha.FieldByName("BANCO_CREDITO")->AsString(), QStringLiteral("Banco do Brasil"));
+        return Desiste();
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+// Banrisul's key types but "Dados Bancários" pay by the key: the payee's
+// account is neither typed nor looked up.
+TEST_F(JanelaModalidadeTest, ChaveDoBanrisulTravaContaEPesquisaDoBanco)
+{
+    Executa(BancoPagador(41));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "41");
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("45"));
+        m.ConfiguraModalidade();
+        auto* pesquisa = m.findChild<QWidget*>(QStringLiteral("btnBanrisulBancoFornecedor"));
+        auto* conta = m.findChild<DBEdit*>(QStringLiteral("edtConta_tabBanrisulContaCorrente"));
+        const struct {
+            int tipo;
+            bool travada;
+        } casos[] = {{0, true}, {4, false}, {3, true}};
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.tipo);
+            Escolhe(m, "ckb_Banrisul_tipo_chave_pix", caso.tipo);
+            EXPECT_EQ(pesquisa->isEnabled(), !caso.travada);
+            EXPECT_EQ(conta->ReadOnly(), caso.travada);
+        }
+        // Outside a PIX transfer the group is closed and the account open.
+        linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QStringLiteral("03"));
+        m.ConfiguraModalidade();
+        EXPECT_TRUE(pesquisa->isEnabled());
+        EXPECT_FALSE(conta->ReadOnly());
+        return Desiste();
+    });
+}
+
+// A row of a title whose invoice is closed opens only to be seen.
+TEST_F(JanelaModalidadeTest, NotaFechadaAbreAModalidadeSoParaVer)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "VALUES (1, 10, 600, '01', 1)"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
+        d.v_nota_entrada_fechado = true;
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
+        return mrCancel;
+    });
+    const TF_Titulo_Pagar_Detalhe_Modalidade* primeira = nullptr;
+    const auto janela = [&primeira](bool fechada) {
+        return [fechada, &primeira](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+            if (fechada)
+                primeira = &m;
+            else
+                EXPECT_EQ(&m, primeira);
+            for (const char* nome : {"PageControl1", "DBEdit2", "btnPesquisaBanco", "btnCadastraBanco"})
+                EXPECT_EQ(m.findChild<QWidget*>(QLatin1String(nome))->isEnabled(), !fechada) << nome;
+            for (QWidget* botao :
+                 std::initializer_list<QWidget*>{m.B_Novo, m.B_Grava, m.B_AtualizaCadForn, m.B_Leitor})
+                EXPECT_EQ(botao->isEnabled(), !fechada) << botao->objectName().toStdString();
+            return Desiste();
+        };
+    };
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela(true));
+    lista_->B_AlteraClick();
+    // The same window shown again for an open invoice takes its controls back.
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([](TF_Titulo_Pagar_Detalhe& d) {
+        d.v_nota_entrada_fechado = false;
+        d.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
+        return mrCancel;
+    });
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe_Modalidade>(janela(false));
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts(), QStringList{});
+}
+
+// Banrisul's save: the PIX clearing house only for a PIX transfer, and a PIX
+// transfer needs its key type, and its key unless it pays to bank data.
+TEST_F(JanelaModalidadeTest, GravacaoDoBanrisulConfereAPixDaLinha)
+{
+    Executa(BancoPagador(41));
+    const QString soPix =
+        QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+    const QString semChave = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                            "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique");
+    const QString semTipo = QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                           "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "41");
+        // Away from the bank edit, whose exit would configure the row again.
+        m.findChild<QWidget*>(QStringLiteral("edtValor_tabBanrisul"))->setFocus();
+        const struct {
+            const char* codigo;
+            const char* camara;
+            const char* tipo;
+            QString recusa;
+        } casos[] = {
+            {"03", "009", "", soPix},
+            {"45", "009", "", semTipo},
+            {"45", "009", "01", semChave},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.codigo) + "/" + caso.tipo);
+            linha.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(QLatin1String(caso.codigo));
+            linha.FieldByName("CODIGO_COMPENSACAO")->SetAsString(QLatin1String(caso.camara));
+            linha.FieldByName("TIPO_CHAVE")->SetAsString(QLatin1String(caso.tipo));
+            linha.FieldByName("CHAVE_PIX")->Clear();
+            const qsizetype antes = dialogos->Texts().size();
+            EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+            EXPECT_EQ(dialogos->Texts().mid(antes), QStringList{caso.recusa});
+            EXPECT_EQ(linha.State(), platform::db::DataSetState::Insert);
+        }
+        // Paid to bank data, a PIX transfer needs no key.
+        linha.FieldByName("TIPO_CHAVE")->SetAsString(QStringLiteral("05"));
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', modalidade_pagamento, codigo_compensacao, tipo_chave, "
+                                   "coalesce(chave_pix, '-')) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("45|009|05|-"));
+}
+
+// Santander: the account credit needs a payee account at Santander, and a
+// title with an electronic-payment observation warns on a form that cannot
+// send it. Another form puts the supplier's own bank back.
+TEST_F(JanelaModalidadeTest, SantanderAvisaContaNoBancoEObservacaoDoTitulo)
+{
+    Executa(BancoPagador(33) + QStringLiteral("UPDATE korva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR ANTES'"));
+    lista_->Q_TituloPagar.Close();
+    lista_->Q_TituloPagar.Open();
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [&dialogos](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        const auto banco = [&linha] { return linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString(); };
+        Banco(m, "33");
+        EXPECT_EQ(banco(), QStringLiteral("341"));
+        dialogos->ClearShown();
+        Escolhe(m, "dbFormaLancamentoSantander", 0);  // account credit
+        EXPECT_EQ(dialogos->Shown().size(), 1u);
+        const platform::ui::ShownDialog aviso = dialogos->Shown().empty() ? platform::ui::ShownDialog{}
+                                                                          : dialogos->Shown().front();
+        EXPECT_EQ(aviso.caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
+        EXPECT_EQ(aviso.text,
+                  QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander "
+                                 "para efetuar o pagamento!!"));
+        EXPECT_EQ(banco(), QStringLiteral("33"));
+        dialogos->ClearShown();
+        Escolhe(m, "dbFormaLancamentoSantander", 2);  // savings: the observation goes
+        EXPECT_EQ(dialogos->Texts(), QStringList{});
+        EXPECT_EQ(banco(), QStringLiteral("341"));
+        Escolhe(m, "dbFormaLancamentoSantander", 5);  // DARF: it cannot
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade "
+                                             "selecionada não permite o envio.\r\nPor Favor verificar.")});
+        EXPECT_EQ(linha.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), QStringLiteral("16"));
+        return Desiste();
+    });
 }
