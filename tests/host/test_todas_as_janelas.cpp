@@ -325,9 +325,11 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
         }
     }
     // A window class added to the sources is measured here too.
-    for (const QString& classe : ClassesDeJanela())
-        if (!kNaoMedidas.contains(classe))
+    for (const QString& classe : ClassesDeJanela()) {
+        if (!kNaoMedidas.contains(classe)) {
             EXPECT_TRUE(medidas.contains(classe)) << classe.toStdString() << " was not measured";
+        }
+    }
 }
 
 // The invoice header's rows (company, supplier, access key, kind, issue
