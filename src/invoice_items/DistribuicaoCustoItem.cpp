@@ -184,14 +184,25 @@ bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const DataSet& item, c
 bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, const QVariant& CodigoEmpresa)
 {
     const QVariant nota = Val(item, "SEQUENCIAL_NOTA_ENTRADA");
-    const bool valida = korva::sql::Existe(QStringLiteral(R"SQL(SELECT 1
+    const bool valida = korva::sql::Existe(SqlContasFinanceiras(),
+                                           {{"codigo_empenho", CodigoEmpenho},
+                                            {"codigo_empresa", CodigoEmpresa},
+                                            {"referenciada", NotaReferenciada(nota)},
+                                            {"nota", nota},
+                                            {"codigo_material", Val(item, "CODIGO_MATERIAL")}});
+    return valida;
+}
+
+QString SqlContasFinanceiras()
+{
+    return QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
   FROM korva_ger.empenho e
   JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
   JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
  WHERE e.ativo = 1
    AND e.tipo_empenho_financeiro = 1
    AND g.tipo IN ('D', 'I')
-   AND e.codigo_empenho = :codigo_empenho
+   AND (CAST(:codigo_empenho AS varchar) IS NULL OR e.codigo_empenho = CAST(:codigo_empenho AS varchar))
    AND (cc.codigo_empresa = :codigo_empresa
         OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
                                   WHERE f.codigo_empresa_filial = :codigo_empresa))
@@ -208,13 +219,7 @@ bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const DataSet& item, c
                                           FROM korva_mat.grupo_conta_contabil gc
                                           JOIN korva_mat.material m ON m.codigo_grupo = gc.codigo_grupo
                                          WHERE m.codigo_material = :codigo_material
-                                           AND gc.codigo_empresa = :codigo_empresa)))SQL"),
-                                           {{"codigo_empenho", CodigoEmpenho},
-                                            {"codigo_empresa", CodigoEmpresa},
-                                            {"referenciada", NotaReferenciada(nota)},
-                                            {"nota", nota},
-                                            {"codigo_material", Val(item, "CODIGO_MATERIAL")}});
-    return valida;
+                                           AND gc.codigo_empresa = :codigo_empresa)))SQL");
 }
 
 QString SqlContasAplicacaoDireta()

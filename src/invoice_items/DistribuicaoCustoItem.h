@@ -75,6 +75,9 @@ bool ValidaContaFinanceira(const QVariant& CodigoEmpenho, const platform::db::Da
 // The same test without a message.
 bool ContaFinanceiraValida(const QVariant& CodigoEmpenho, const platform::db::DataSet& item,
                            const QVariant& CodigoEmpresa);
+// The accounts of that test, for the lookup too. Parameters :codigo_empenho
+// (null: all), :codigo_empresa, :nota, :referenciada and :codigo_material.
+QString SqlContasFinanceiras();
 
 // The commitments a row may take outside the unified chart: active financial
 // commitments of a cost group budgeted (for the company) to a cost object of

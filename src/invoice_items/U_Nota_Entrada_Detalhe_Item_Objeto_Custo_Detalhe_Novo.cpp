@@ -244,31 +244,9 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
                                        {QStringLiteral("pesquisa"), 1}},
                                       2, 1, 1, pgWordSearch)
         : plano_contas_unificado == 1
-            ? F_PesquisaGlobal2->Open(QStringLiteral(R"SQL(SELECT e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
-  FROM korva_ger.empenho e
-  JOIN korva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
-  JOIN korva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
- WHERE e.ativo = 1
-   AND e.tipo_empenho_financeiro = 1
-   AND g.tipo IN ('D', 'I')
-   AND (cc.codigo_empresa = :codigo_empresa
-        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
-                                  WHERE f.codigo_empresa_filial = :codigo_empresa))
-   AND NOT EXISTS (SELECT 1 FROM korva_fis.conta_contabil filha
-                    WHERE filha.codigo_conta_pai = cc.codigo_conta_contabil)
-   AND (CAST(:referenciada AS integer) <> 1
-        OR cc.codigo_conta_contabil IN (SELECT c.codigo_conta_contabil
-                                          FROM korva_mat.nota_entrada_custo c
-                                          JOIN korva_mat.nota_entrada_documentos d
-                                            ON d.nota_entrada_relacionada = c.sequencial_nota_entrada
-                                         WHERE d.sequencial_nota_entrada = :nota))
-   AND (CAST(:referenciada AS integer) <> 2
-        OR cc.codigo_conta_contabil IN (SELECT gc.conta_despesa_estoque
-                                          FROM korva_mat.grupo_conta_contabil gc
-                                          JOIN korva_mat.material m ON m.codigo_grupo = gc.codigo_grupo
-                                         WHERE m.codigo_material = :codigo_material
-                                           AND gc.codigo_empresa = :codigo_empresa)))SQL"),
-                                      {{QStringLiteral("codigo_empresa"), empresa},
+            ? F_PesquisaGlobal2->Open(SqlContasFinanceiras(),
+                                      {{QStringLiteral("codigo_empenho"), QVariant()},
+                                       {QStringLiteral("codigo_empresa"), empresa},
                                        {QStringLiteral("referenciada"), NotaReferenciada(ValorItem("SEQUENCIAL_NOTA_ENTRADA"))},
                                        {QStringLiteral("nota"), ValorItem("SEQUENCIAL_NOTA_ENTRADA")},
                                        {QStringLiteral("codigo_material"), ValorItem("CODIGO_MATERIAL")}},
