@@ -426,7 +426,18 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
         if (Editado() && !campo("TAXA_BOLETO")->AsDecimal().IsZero())
             Calcula_Valor_Liquido();
     };
-    DBEdit7->OnExit = [this, campo] {
+    ui_->DBEdit18->OnExit = [this, campo] {
+        if (RG_Origem->Value() != QLatin1String("T") || Vazio(ui_->DBEdit18->text()))
+            return;
+        SaidaComFoco(ui_->DBEdit18, [campo] {
+            if (!ContratoDoFornecedor(campo("ID_CONTRATO")->Value(), campo("CODIGO_FORNECEDOR")->Value())) {
+                MessageDlg(kContratoDeOutroFornecedor, mtWarning, {mbOK});
+                platform::Abort();
+            }
+        });
+    };
+    // The value and the exchange-closing rate share their rule.
+    const auto saidaValor = [this, campo] {
         AplicaPercentualMulta(Titulo());
         AplicaPercentualMora(Titulo());
         if (Titulo().State() != DataSetState::Insert)
@@ -441,6 +452,8 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                                Q_Cotacao.FieldByName("VALOR_CAMBIO")->Value(),
                                Q_Cotacao.FieldByName("COTACAO_HOJE")->Value());
     };
+    DBEdit7->OnExit = saidaValor;
+    ui_->DBEdit3->OnExit = saidaValor;
     RG_Origem->OnClick = [this] { RG_OrigemClick(); };
     RG_Origem->OnChange = [this] { AbaNotaPorOrigem(); };
     OnEvent(RG_Origem, QEvent::FocusIn, [this](QEvent&) {

@@ -11,6 +11,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/platform/report/PdfText.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -137,6 +138,14 @@ TEST_F(HistoricoPagamentoTest, SemHistoricoTotalZeroENadaAImprimir)
     Titulo(21, QStringLiteral("H-2"), QStringLiteral("500"));
     NoDetalhe(21, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(d.TotalBaixasSemModalidade(), Decimal(0));
+        // Without rows the button is off, and so is the grid's "Imprime" (Ctrl+P).
+        QAction* imprime = nullptr;
+        for (QAction* acao : d.findChild<QWidget*>(QStringLiteral("GridBaixa"))->actions())
+            if (acao->text() == u"Imprime")
+                imprime = acao;
+        ASSERT_NE(imprime, nullptr);
+        EXPECT_EQ(imprime->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        imprime->trigger();
         d.b_imprimeClick();
     });
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Não há Dados para Imprimir! ")});

@@ -731,6 +731,48 @@ TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
               QStringLiteral("2024-05-20/2024-05-15"));
 }
 
+// Leaving the contract of a contract title checks that it is a supplier
+// contract of the title's supplier or of none; other origins are not checked.
+// The exchange-closing rate runs the value's rule.
+TEST_F(JanelasTituloTest, SaidaDoContratoEDaTaxaDeFechamento)
+{
+    Executa("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO'), (2, 'XX');"
+            "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+            "(31, 1, 100), (32, 1, 104), (33, 2, 100), (34, 1, NULL)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'T', id_contrato = 31, valor = 1500");
+    AbreNaChave(5);
+    const QString outroFornecedor = QStringLiteral("Este contrato não pertence a este fornecedor !");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) -> ModalResult {
+        auto* contrato = d.findChild<DBEdit*>(QStringLiteral("DBEdit18"));
+        const struct {
+            int id;
+            bool aceito;
+        } casos[] = {{32, false}, {33, false}, {34, true}, {31, true}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.id);
+            Campo("ID_CONTRATO")->SetAsInteger(c.id);
+            if (c.aceito)
+                EXPECT_NO_THROW(contrato->OnExit());
+            else
+                EXPECT_THROW(contrato->OnExit(), platform::EAbort);
+        }
+        Campo("ORIGEM")->SetAsString(QStringLiteral("D"));
+        EXPECT_EQ(d.RG_Origem->Value(), QStringLiteral("D"));
+        Campo("ID_CONTRATO")->SetAsInteger(32);
+        EXPECT_NO_THROW(contrato->OnExit());
+
+        Campo("JUROS_MULTA")->SetAsInteger(2);
+        Campo("MULTA")->SetAsInteger(0);
+        d.findChild<DBEdit*>(QStringLiteral("DBEdit3"))->OnExit();
+        EXPECT_EQ(Campo("MULTA")->AsDecimal(), platform::Decimal(30));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts().count(outroFornecedor), 2);
+}
+
 // Entering the payee tab names the tax number by the payee's person type and
 // shows it in the configured mask of that type.
 TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
