@@ -341,6 +341,7 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                 campo(nome)->DisplayFormat = campo("VALOR")->DisplayFormat;
         }
         FechamentoECotacao();
+        PaineisPorMoeda();
         if (ui_->DBText45->isVisible())
             campo("COTACAO_DIA")->SetValue(korva::sql::Valor(
                 QStringLiteral("SELECT /*PRG #4044*/ to_char(CAST(korva.agora() AS date), 'DD/MM/YYYY') || ' - ' || "
@@ -537,7 +538,8 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
  WHERE t.tipo IN ('FO', 'DP', 'CG')
    AND EXISTS (SELECT 1 FROM korva_mat.fornecedor f
                 WHERE f.codigo_fornecedor = coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit))
-   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor))SQL"),
+   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor)
+ ORDER BY c.id_contrato)SQL"),
                                         {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 2, 2, 0, pgSingle,
                                         QStringLiteral("Contrato")));
     });

@@ -510,7 +510,9 @@ void TF_Titulo_Pagar_Detalhe::PaineisPorMoeda()
 {
     Query& t = Titulo();
     const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
-    const PaineisHistorico paineis = MontaPaineisHistorico(LeMoedasDoHistorico(chave));
+    // The row's currency: a new title, or one whose currency was just changed, is not stored yet.
+    const PaineisHistorico paineis =
+        MontaPaineisHistorico(LeMoedasDoHistorico(chave, t.FieldByName("CODIGO_INDICE")->Value()));
     ui_->gbNacional->setTitle(paineis.tituloNacional);
     ui_->gbEstrangeira->setTitle(paineis.tituloEstrangeiro);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->gbCotacao, ui_->gbEstrangeira})

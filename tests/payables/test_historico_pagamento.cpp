@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/U_Preview.h"
@@ -228,6 +229,39 @@ TEST_F(HistoricoPagamentoTest, PaineisDoTituloPelaMoeda)
         EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
         EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("gbEstrangeira"))->title(), QStringLiteral("US$"));
     });
+}
+
+// The panels follow the currency of the row on screen: leaving the currency
+// edit shows them at once, and a new title, not stored yet, is in its own
+// currency.
+TEST_F(HistoricoPagamentoTest, PaineisSeguemAMoedaDaLinha)
+{
+    Titulo(20, QStringLiteral("H-1"), QStringLiteral("1000"));
+    const auto estrangeira = [](TF_Titulo_Pagar_Detalhe& d) { return d.findChild<QGroupBox*>(QStringLiteral("gbEstrangeira")); };
+    NoDetalhe(20, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& linha = lista_->Q_TituloPagar;
+        auto* moeda = d.findChild<platform::ui::DBEdit*>(QStringLiteral("DBEdit4"));
+        linha.FieldByName("CODIGO_INDICE")->SetAsInteger(2);
+        moeda->OnExit();
+        EXPECT_FALSE(estrangeira(d)->isHidden());
+        EXPECT_EQ(estrangeira(d)->title(), QStringLiteral("US$"));
+        linha.FieldByName("CODIGO_INDICE")->SetAsInteger(1);
+        moeda->OnExit();
+        EXPECT_TRUE(estrangeira(d)->isHidden());
+        linha.Cancel();
+    });
+    auto& q = lista_->Q_TituloPagar;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(1);
+    q.Open();
+    dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(q.State(), platform::db::DataSetState::Insert);
+        EXPECT_TRUE(estrangeira(d)->isHidden());
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
+        q.Cancel();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
 }
 
 }  // namespace
