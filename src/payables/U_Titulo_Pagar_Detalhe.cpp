@@ -602,8 +602,9 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     DBEdit20->setEnabled(!empresaTravada);
     if (origem == QLatin1String("M") && Editado())
         Titulo().FieldByName("ORIGEM")->SetAsString(origem);
+    // Only the company: the other locks of the show sequence (a currency held by payments) stay.
     if (Titulo().State() == DataSetState::Edit)
-        RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle();
+        RegrasEstadoTitulo(Situacao(), *this).EmpresaPorReplicacao();
     Colore(QStringLiteral("DBEdit20"), DBEdit20->isEnabled());
     Colore(QStringLiteral("DBEdit2"), DBEdit2->isEnabled());
     CarregaEmpresaLocal();

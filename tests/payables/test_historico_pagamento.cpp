@@ -231,6 +231,21 @@ TEST_F(HistoricoPagamentoTest, PaineisDoTituloPelaMoeda)
     });
 }
 
+// A title with payments keeps its currency locked; choosing an origin item
+// afterwards changes only the company's state.
+TEST_F(HistoricoPagamentoTest, MoedaTravadaPelosPagamentosFicaAoEscolherAOrigem)
+{
+    Titulo(20, QStringLiteral("H-1"), QStringLiteral("1000"));
+    NoDetalhe(20, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* moeda = d.findChild<QWidget*>(QStringLiteral("DBEdit4"));
+        EXPECT_FALSE(moeda->isEnabled());
+        d.RG_OrigemClick();
+        EXPECT_FALSE(moeda->isEnabled());
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("b_indice"))->isEnabled());
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("DBEdit20"))->isEnabled());
+    });
+}
+
 // The panels follow the currency of the row on screen: leaving the currency
 // edit shows them at once, and a new title, not stored yet, is in its own
 // currency.
