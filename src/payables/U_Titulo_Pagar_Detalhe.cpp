@@ -230,8 +230,9 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
              {"SITUACAO", "Situação"}, {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
              {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"}});
     Colunas(ui_->GridOcorrencia, &DS_Ocorrencia,
-            {{"DATA", "Data"}, {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"},
-             {"OBSERVACAO_MOSTRAR", "Observação"}, {"USUARIO", "Usuário"}});
+            {{"ID_HISTORICO_OCORRENCIA", "Id"}, {"DATA", "Data"}, {"USUARIO", "Usuário"},
+             {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"}, {"COMPLEMENTO", "Complemento"},
+             {"OBSERVACAO_MOSTRAR", "Observação"}});
     Colunas(ui_->GridAnexos, &DS_Anexos, {{"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}});
     Colunas(ui_->GridNotaEntrada, &DS_NotaEntrada,
             {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"},

@@ -13,6 +13,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 
@@ -260,6 +261,13 @@ TEST_F(OcorrenciasAnexosTest, MenusDasGradesSoAgemComOBotaoHabilitado)
                 porTexto.insert(acao->text(), acao);
             return porTexto;
         };
+        // The occurrence grid's columns, the complement among them.
+        QStringList titulos;
+        const auto& colunas = d.findChild<platform::ui::DBGrid*>(QStringLiteral("GridOcorrencia"))->Columns();
+        for (int i = 0; i < colunas.Count(); ++i)
+            titulos << colunas.Items(i)->Title().Caption();
+        EXPECT_EQ(titulos, (QStringList{"Id", "Data", "Usuário", "Ocorrência", "Descrição", "Complemento", "Observação"}));
+
         const auto ocorrencias = entradas("GridOcorrencia");
         ASSERT_EQ(ocorrencias.keys(), (QStringList{QStringLiteral("Adiciona"), QStringLiteral("Exclui")}));
         EXPECT_EQ(ocorrencias[QStringLiteral("Adiciona")]->shortcut(), QKeySequence(Qt::Key_Insert));
