@@ -1030,6 +1030,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();
+    Q_HistoricoCancelamento.FieldByName("VALOR")->DisplayFormat = QStringLiteral("##,###,##0.00");
 }
 
 // A title being added by an invoice window starts without the due dates the

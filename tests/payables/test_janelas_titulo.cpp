@@ -854,6 +854,8 @@ TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
             EXPECT_EQ(d.Q_HistoricoCancelamento.RecordCount(), comLinhas ? 1 : 0);
             if (!comLinhas)
                 return mrCancel;
+            EXPECT_EQ(platform::ui::DisplayText(*d.Q_HistoricoCancelamento.FieldByName("VALOR")),
+                      QStringLiteral("1.000,00"));
             auto& pagfor = d.Q_HistoricoCancelamentoPagFor;
             pagfor.First();
             EXPECT_EQ(pagfor.FieldByName("NUMERO_PAGAMENTO")->AsInteger(), 13);
