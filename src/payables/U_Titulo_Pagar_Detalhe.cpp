@@ -739,6 +739,12 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         PaineisPorMoeda();
         if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
             Titulo().FieldByName("COTACAO_HOJE")->SetAsInteger(0);
+    } else if (aba == ui_->tabAnexos) {
+        // A locked window still takes attachments; changing one needs a row.
+        const bool linhas = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty();
+        ui_->b_add_anexo->setEnabled(true);
+        ui_->b_mod_anexo->setEnabled(linhas);
+        ui_->b_del_anexo->setEnabled(linhas);
     } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
         const bool juridica = Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString() == QLatin1String("J");
         ui_->lblCNPJFavorecido->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));

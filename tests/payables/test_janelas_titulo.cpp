@@ -635,6 +635,12 @@ TEST_F(JanelasTituloTest, TituloDeImpostoRetidoSoObservacoesEOcorrencias)
             auto* memo = d.findChild<DBMemo*>(QLatin1String(nome));
             EXPECT_TRUE(memo->isEnabled() && !memo->ReadOnly()) << nome;
         }
+        // Showing the attachments tab gives "&Adiciona" back; modify and delete need a row.
+        EXPECT_FALSE(botao("b_add_anexo")->isEnabled());
+        d.PageControl1->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tabAnexos")));
+        EXPECT_TRUE(botao("b_add_anexo")->isEnabled());
+        EXPECT_FALSE(botao("b_mod_anexo")->isEnabled());
+        EXPECT_FALSE(botao("b_del_anexo")->isEnabled());
         return mrCancel;
     });
     lista_->B_AlteraClick();
