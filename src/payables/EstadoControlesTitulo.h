@@ -96,13 +96,14 @@ public:
     void ContratoNotaCoresCapitalEmissao();
     // Every rule above in order.
     void Todas();
+    // The company edit and its lookup by the replication of companies.
+    void EmpresaPorReplicacao();
 
     bool AlteraDistribuicao() const { return situacao_.alteraDistribuicao; }
 
 private:
     void Habilita(const QStringList& nomes, bool habilitado);
     void SomenteLeitura(const QStringList& nomes, bool somenteLeitura);
-    void EmpresaPorReplicacao();
     void AbaNotaPorOrigem();
 
     SituacaoTitulo situacao_;

@@ -45,20 +45,19 @@ PaineisHistorico MontaPaineisHistorico(const MoedasDoHistorico& m)
     return p;
 }
 
-MoedasDoHistorico LeMoedasDoHistorico(const QVariant& chave)
+MoedasDoHistorico LeMoedasDoHistorico(const QVariant& chave, const QVariant& indice)
 {
     const auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ coalesce(c.conta_moeda_internacional, 0),
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = c.moeda_nacional),
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = c.moeda_estrangeira1),
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = m.moeda_internacional1),
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = m.moeda_internacional2),
-       t.codigo_indice IS DISTINCT FROM c.moeda_nacional,
-       (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = t.codigo_indice)
+       CAST(:indice AS numeric) IS DISTINCT FROM c.moeda_nacional,
+       (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = CAST(:indice AS numeric))
   FROM korva.config_korva c
-  CROSS JOIN LATERAL (SELECT %1) m
-  LEFT JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = :sequencial)SQL")
+  CROSS JOIN LATERAL (SELECT %1) m)SQL")
                                  .arg(QString::fromUtf8(kMoedasPagamento)),
-                             {{"sequencial", chave}});
+                             {{"sequencial", chave}, {"indice", indice}});
     MoedasDoHistorico m;
     if (q->IsEmpty()) {
         m.temLinha = false;

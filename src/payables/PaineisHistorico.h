@@ -40,8 +40,9 @@ struct PaineisHistorico {
 
 PaineisHistorico MontaPaineisHistorico(const MoedasDoHistorico& moedas);
 
-// The symbols and the international-account flag for title `chave`.
-MoedasDoHistorico LeMoedasDoHistorico(const QVariant& chave);
+// The symbols and the international-account flag for title `chave`, whose
+// row (stored or not) is in currency `indice`.
+MoedasDoHistorico LeMoedasDoHistorico(const QVariant& chave, const QVariant& indice);
 
 // Q_ConfigKorva (parameter :sequencial) and Q_Resumo (:sequencial,
 // :moeda_internacional1, :moeda_internacional2).

@@ -270,6 +270,16 @@ bool MostraCotacaoDia(const QVariant& indice)
                         {{"indice", indice}});
 }
 
+bool ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor)
+{
+    return sql::Existe(QStringLiteral(R"SQL(SELECT /*PRG #4044*/ 1
+  FROM korva_fin.contrato c
+  JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato
+ WHERE c.id_contrato = :p_id_contrato AND t.tipo IN ('FO', 'DP', 'CG')
+   AND (c.codigo_fornecedor = :p_fornecedor OR c.codigo_fornecedor IS NULL))SQL"),
+                       {{"p_id_contrato", contrato}, {"p_fornecedor", fornecedor}});
+}
+
 void DesvinculaNotas(qint64 chave)
 {
     platform::db::Transaction transacao(BancoCompartilhado());

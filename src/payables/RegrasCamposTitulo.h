@@ -73,6 +73,11 @@ bool AtualizaFechamentoCambio(platform::db::DataSet& T);
 // nor the first foreign one.
 bool MostraCotacaoDia(const QVariant& indice);
 
+// A contract title's contract: one of a supplier kind ('FO', 'DP', 'CG') of
+// the title's supplier or of none.
+bool ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor);
+inline const QString kContratoDeOutroFornecedor = QStringLiteral("Este contrato não pertence a este fornecedor !");
+
 // Detaches the title from its invoices at once, outside any save.
 void DesvinculaNotas(qint64 chave);
 

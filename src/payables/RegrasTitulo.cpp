@@ -6,6 +6,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/VerificacoesFiscais.h"
+#include "src/payables/RegrasCamposTitulo.h"
 #include "src/records/payables/RegrasTituloPagar.h"
 #include "src/records/payables/TituloPagar.h"
 
@@ -265,16 +266,12 @@ void TRegrasTitulo::BeforePost(DataSet& T)
         && Campo(T, "ID_CONTRATO_CAMBIO")->AsLargeInt() == 0) {
         if (Campo(T, "ID_CONTRATO")->AsLargeInt() == 0)
             Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
-        if (!sql::Existe(QStringLiteral(R"SQL(SELECT 1
-  FROM korva_fin.contrato c
-  JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato
- WHERE c.id_contrato = :contrato AND t.tipo IN ('FO', 'DP', 'CG')
-   AND (c.codigo_fornecedor = :fornecedor OR c.codigo_fornecedor IS NULL))SQL"),
-                         {{"contrato", Campo(T, "ID_CONTRATO")->Value()}, {"fornecedor", fornecedor}}))
-            Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
+        if (!ContratoDoFornecedor(Campo(T, "ID_CONTRATO")->Value(), fornecedor))
+            Recusa(kContratoDeOutroFornecedor, mtWarning);
     }
 
-    Campo(T, "ABATIMENTO")->SetValue(sql::Valor(QStringLiteral(R"SQL(SELECT coalesce(sum(CAST(h.complemento AS numeric)), 0)
+    // A rebate is typed with the decimal comma as well as with the point.
+    Campo(T, "ABATIMENTO")->SetValue(sql::Valor(QStringLiteral(R"SQL(SELECT coalesce(sum(CAST(replace(trim(h.complemento), ',', '.') AS numeric)), 0)
   FROM korva_fin.historico_ocorrencia h
   JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
  WHERE h.sequencial_titulo_pagar = :chave AND o.tipo_complemento = 'N' AND o.campo_modificacao = 'A'

@@ -13,6 +13,7 @@
 #include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/payables/MenuGrade.h"
 #include "src/payables/RegrasBanco.h"
 #include "src/payables/SQLBanco.h"
 #include "src/payables/TiposCodigoBarra.h"
@@ -39,30 +40,6 @@ namespace {
 bool EmEdicao(const platform::db::DataSet& dados)
 {
     return dados.State() == DataSetState::Edit || dados.State() == DataSetState::Insert;
-}
-
-// The grid's pop-up entries click their buttons, only while enabled.
-void MenuDaGrade(platform::ui::DBGrid* grade, std::initializer_list<std::pair<QPushButton*, QKeySequence>> entradas)
-{
-    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const auto& entrada : entradas) {
-        QPushButton* const botao = entrada.first;
-        const QKeySequence& atalho = entrada.second;
-        if (!botao) {
-            auto* separador = new QAction(grade);
-            separador->setSeparator(true);
-            grade->addAction(separador);
-            continue;
-        }
-        auto* acao = new QAction(botao->text().remove(QLatin1Char('&')), grade);
-        acao->setShortcut(atalho);
-        acao->setShortcutContext(Qt::WidgetShortcut);
-        grade->addAction(acao);
-        platform::ui::On(acao, &QAction::triggered, [botao] {
-            if (botao->isEnabled())
-                botao->click();
-        });
-    }
 }
 
 }  // namespace
@@ -221,14 +198,14 @@ void TF_Banco_Detalhe::LigaBotoes()
     On(grExtrato, &QAbstractItemView::doubleClicked, [this] { B_ModificaExtrato->click(); });
     On(B_AdicionaProduto, &QPushButton::clicked, [this] { B_AdicionaProdutoClick(); });
     On(B_ExcluiProduto, &QPushButton::clicked, [this] { B_ExcluiProdutoClick(); });
-    MenuDaGrade(grTipoCodBar, {{bt_AdicionaTpCodBar, QKeySequence(Qt::Key_Insert)},
-                               {bt_ModificaTpCodBar, QKeySequence(Qt::ALT | Qt::Key_Return)},
-                               {bt_ExcluirTpCodBar, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-                               {nullptr, {}},
-                               {b_copiaTpCodBar, {}}});
-    MenuDaGrade(grExtrato, {{B_AdicionaExtrato, QKeySequence(Qt::Key_Insert)},
-                            {B_ModificaExtrato, QKeySequence(Qt::ALT | Qt::Key_Return)},
-                            {B_ExcluiExtrato, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    MenuDaGrade(*grTipoCodBar, {{bt_AdicionaTpCodBar, QKeySequence(Qt::Key_Insert)},
+                                {bt_ModificaTpCodBar, QKeySequence(Qt::ALT | Qt::Key_Return)},
+                                {bt_ExcluirTpCodBar, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                {},
+                                {b_copiaTpCodBar, {}, QStringLiteral("Cópia")}});
+    MenuDaGrade(*grExtrato, {{B_AdicionaExtrato, QKeySequence(Qt::Key_Insert)},
+                             {B_ModificaExtrato, QKeySequence(Qt::ALT | Qt::Key_Return)},
+                             {B_ExcluiExtrato, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
 
     const std::pair<QPushButton*, TF_Detalhe_Banco_Cheque::Posicao> cheques[] = {
         {ui_->b_valor, TF_Detalhe_Banco_Cheque::Posicao::Valor},

@@ -240,8 +240,9 @@ void TF_Titulo_Pagar_Detalhe::VinculaCampos()
              {"SITUACAO", "Situação"}, {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
              {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"}});
     Colunas(ui_->GridOcorrencia, &DS_Ocorrencia,
-            {{"DATA", "Data"}, {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"},
-             {"OBSERVACAO_MOSTRAR", "Observação"}, {"USUARIO", "Usuário"}});
+            {{"ID_HISTORICO_OCORRENCIA", "Id"}, {"DATA", "Data"}, {"USUARIO", "Usuário"},
+             {"CODIGO_OCORRENCIA", "Ocorrência"}, {"DESCRICAO", "Descrição"}, {"COMPLEMENTO", "Complemento"},
+             {"OBSERVACAO_MOSTRAR", "Observação"}});
     Colunas(ui_->GridAnexos, &DS_Anexos, {{"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}});
     Colunas(ui_->GridNotaEntrada, &DS_NotaEntrada,
             {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"},
@@ -365,6 +366,7 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                 campo(nome)->DisplayFormat = campo("VALOR")->DisplayFormat;
         }
         FechamentoECotacao();
+        PaineisPorMoeda();
         if (ui_->DBText45->isVisible())
             campo("COTACAO_DIA")->SetValue(korva::sql::Valor(
                 QStringLiteral("SELECT /*PRG #4044*/ to_char(CAST(korva.agora() AS date), 'DD/MM/YYYY') || ' - ' || "
@@ -450,9 +452,18 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
         if (Editado() && !campo("TAXA_BOLETO")->AsDecimal().IsZero())
             Calcula_Valor_Liquido();
     };
-    DBEdit7->OnExit = [this, campo] {
-        // An invoice's title takes the invoice's distribution of its new value.
-        GeraCustoTituloPagar();
+    ui_->DBEdit18->OnExit = [this, campo] {
+        if (RG_Origem->Value() != QLatin1String("T") || Vazio(ui_->DBEdit18->text()))
+            return;
+        SaidaComFoco(ui_->DBEdit18, [campo] {
+            if (!ContratoDoFornecedor(campo("ID_CONTRATO")->Value(), campo("CODIGO_FORNECEDOR")->Value())) {
+                MessageDlg(kContratoDeOutroFornecedor, mtWarning, {mbOK});
+                platform::Abort();
+            }
+        });
+    };
+    // The value and the exchange-closing rate share their rule.
+    const auto saidaValor = [this, campo] {
         AplicaPercentualMulta(Titulo());
         AplicaPercentualMora(Titulo());
         if (Titulo().State() != DataSetState::Insert)
@@ -467,6 +478,12 @@ void TF_Titulo_Pagar_Detalhe::LigaSaidas()
                                Q_Cotacao.FieldByName("VALOR_CAMBIO")->Value(),
                                Q_Cotacao.FieldByName("COTACAO_HOJE")->Value());
     };
+    DBEdit7->OnExit = [this, saidaValor] {
+        // An invoice's title takes the invoice's distribution of its new value.
+        GeraCustoTituloPagar();
+        saidaValor();
+    };
+    ui_->DBEdit3->OnExit = saidaValor;
     RG_Origem->OnClick = [this] { RG_OrigemClick(); };
     RG_Origem->OnChange = [this] { AbaNotaPorOrigem(); };
     OnEvent(RG_Origem, QEvent::FocusIn, [this](QEvent&) {
@@ -550,7 +567,8 @@ void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
  WHERE t.tipo IN ('FO', 'DP', 'CG')
    AND EXISTS (SELECT 1 FROM korva_mat.fornecedor f
                 WHERE f.codigo_fornecedor = coalesce(c.codigo_fornecedor, t.codigo_fornecedor_tit))
-   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor))SQL"),
+   AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :fornecedor)
+ ORDER BY c.id_contrato)SQL"),
                                         {{QStringLiteral("fornecedor"), campo("CODIGO_FORNECEDOR")}}, 2, 2, 0, pgSingle,
                                         QStringLiteral("Contrato")));
     });
@@ -613,8 +631,9 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     DBEdit20->setEnabled(!empresaTravada);
     if (origem == QLatin1String("M") && Editado())
         Titulo().FieldByName("ORIGEM")->SetAsString(origem);
+    // Only the company: the other locks of the show sequence (a currency held by payments) stay.
     if (Titulo().State() == DataSetState::Edit)
-        RegrasEstadoTitulo(Situacao(), *this).AtivaDesativaControle();
+        RegrasEstadoTitulo(Situacao(), *this).EmpresaPorReplicacao();
     Colore(QStringLiteral("DBEdit20"), DBEdit20->isEnabled());
     Colore(QStringLiteral("DBEdit2"), DBEdit2->isEnabled());
     CarregaEmpresaLocal();
@@ -842,6 +861,12 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         PaineisPorMoeda();
         if (Editado() && Titulo().FieldByName("VALOR_ABERTO")->AsDecimal().IsZero())
             Titulo().FieldByName("COTACAO_HOJE")->SetAsInteger(0);
+    } else if (aba == ui_->tabAnexos) {
+        // A locked window still takes attachments; changing one needs a row.
+        const bool linhas = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty();
+        ui_->b_add_anexo->setEnabled(true);
+        ui_->b_mod_anexo->setEnabled(linhas);
+        ui_->b_del_anexo->setEnabled(linhas);
     } else if (aba == ui_->tbFavorecido && Titulo().Active()) {
         const bool juridica = Titulo().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString() == QLatin1String("J");
         ui_->lblCNPJFavorecido->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
@@ -1133,6 +1158,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_HistoricoCancelamento.ParamByName(QStringLiteral("sequencial_titulo"))
         ->SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_HistoricoCancelamento.Open();
+    Q_HistoricoCancelamento.FieldByName("VALOR")->DisplayFormat = QStringLiteral("##,###,##0.00");
 }
 
 // A title being added by an invoice window starts without the due dates the

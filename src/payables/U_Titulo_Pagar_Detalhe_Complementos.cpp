@@ -20,6 +20,7 @@
 #include "src/payables/AnexosTitulo.h"
 #include "src/payables/HistoricoPagamentoTitulo.h"
 #include "src/payables/PaineisHistorico.h"
+#include "src/payables/MenuGrade.h"
 #include "src/payables/OcorrenciasTitulo.h"
 #include "src/payables/RateioTitulo.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
@@ -174,6 +175,15 @@ VALUES (:ID_TITULO_PAGAR_ANEXOS, :SEQUENCIAL_TITULO_PAGAR, :DESCRICAO, :NOME_ARQ
         ui_->b_mod_anexo->setEnabled(!a.IsEmpty());
         ui_->b_del_anexo->setEnabled(!a.IsEmpty());
     };
+    korva::titulo_pagar::MenuDaGrade(*ui_->GridOcorrencia, {{ui_->b_add_ocorrencia, QKeySequence(Qt::Key_Insert)},
+                                                            {ui_->b_del_ocorrencia, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    korva::titulo_pagar::MenuDaGrade(
+        *ui_->GridAnexos,
+        {{ui_->b_add_anexo, QKeySequence(Qt::Key_Insert), QStringLiteral("&Adiciona")},
+         {ui_->b_mod_anexo, QKeySequence(Qt::ALT | Qt::Key_Return), QStringLiteral("&Modifica")},
+         {ui_->b_del_anexo, QKeySequence(Qt::CTRL | Qt::Key_Delete), QStringLiteral("&Exclui")}});
+    korva::titulo_pagar::MenuDaGrade(*ui_->GridBaixa,
+                                     {{ui_->b_imprime, QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("Imprime")}});
     platform::ui::On(ui_->btnAnexosNota, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnAnexosNotaClick);
     platform::ui::On(ui_->btnVencimentos, &QPushButton::clicked, this, &TF_Titulo_Pagar_Detalhe::btnVencimentosClick);
 
@@ -539,7 +549,9 @@ void TF_Titulo_Pagar_Detalhe::PaineisPorMoeda()
 {
     Query& t = Titulo();
     const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
-    const PaineisHistorico paineis = MontaPaineisHistorico(LeMoedasDoHistorico(chave));
+    // The row's currency: a new title, or one whose currency was just changed, is not stored yet.
+    const PaineisHistorico paineis =
+        MontaPaineisHistorico(LeMoedasDoHistorico(chave, t.FieldByName("CODIGO_INDICE")->Value()));
     ui_->gbNacional->setTitle(paineis.tituloNacional);
     ui_->gbEstrangeira->setTitle(paineis.tituloEstrangeiro);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->gbCotacao, ui_->gbEstrangeira})
@@ -607,6 +619,22 @@ void TF_Titulo_Pagar_Detalhe::b_imprimeClick()
 
 // --- occurrences and attachments ------------------------------------------------------------
 
+// The title is stored first when it is new or an open title being changed,
+// so that what hangs on it refers to a stored title; then back to edit.
+static void GravaAntesDosComplementos(TF_Titulo_Pagar_Detalhe& d, Query& t, bool soSeNovo)
+{
+    const bool novo = t.State() == DataSetState::Insert;
+    const bool abertoEditado = t.State() == DataSetState::Edit && t.FieldByName("DATA_BAIXA")->IsNull();
+    if (!(novo || (!soSeNovo && abertoEditado)))
+        return;
+    if (d.EmDevolucao())
+        d.Gravar(t);
+    else
+        d.Grava();
+    if (t.State() == DataSetState::Browse)
+        t.Edit();
+}
+
 void TF_Titulo_Pagar_Detalhe::OcorrenciaEscolhida()
 {
     Query& o = Q_HistoricoOcorrencia;
@@ -633,40 +661,34 @@ void TF_Titulo_Pagar_Detalhe::ExcluiOcorrencia()
     if (!o.Active() || o.IsEmpty())
         return;
     VerificaDireitoExcluirOcorrencia(o.FieldByName("CODIGO_OCORRENCIA")->Value());
+    // An open title being changed is stored first; the list may then be read again.
+    const QVariant ocorrencia = o.FieldByName("ID_HISTORICO_OCORRENCIA")->Value();
+    GravaAntesDosComplementos(*this, Titulo(), false);
+    if (o.FieldByName("ID_HISTORICO_OCORRENCIA")->Value() != ocorrencia
+        && !o.Locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), ocorrencia))
+        return;
     if (o.FieldByName("ID_OCORRENCIA_LOGISTICA")->AsLargeInt() > 0)
         VerificaExclusaoOcorrencia({{}, {}, o.FieldByName("ID_OCORRENCIA_LOGISTICA")->Value()});
     if (lista_.utiliza_devolucao == 1) {
         o.Delete();
-        return;
+    } else {
+        if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+            return;
+        try {
+            platform::db::Transaction transacao(Data_Base());
+            o.Delete();
+            o.ApplyUpdates();
+            transacao.Commit();
+            o.CommitUpdates();
+        } catch (...) {
+            o.CancelUpdates();
+            throw;
+        }
     }
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
-        return;
-    try {
-        platform::db::Transaction transacao(Data_Base());
-        o.Delete();
-        o.ApplyUpdates();
-        transacao.Commit();
-        o.CommitUpdates();
-    } catch (...) {
-        o.CancelUpdates();
-        throw;
-    }
-}
-
-// The title is stored first when it is new or an open title being changed,
-// so that what hangs on it refers to a stored title; then back to edit.
-static void GravaAntesDosComplementos(TF_Titulo_Pagar_Detalhe& d, Query& t, bool soSeNovo)
-{
-    const bool novo = t.State() == DataSetState::Insert;
-    const bool abertoEditado = t.State() == DataSetState::Edit && t.FieldByName("DATA_BAIXA")->IsNull();
-    if (!(novo || (!soSeNovo && abertoEditado)))
-        return;
-    if (d.EmDevolucao())
-        d.Gravar(t);
-    else
-        d.Grava();
-    if (t.State() == DataSetState::Browse)
-        t.Edit();
+    // What the occurrence had changed of the title is read back.
+    RecarregaTitulo();
+    if (!Editado())
+        Titulo().Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick()

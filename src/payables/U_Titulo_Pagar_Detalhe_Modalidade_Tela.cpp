@@ -716,7 +716,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeiautesCodigoBarra()
             if (QLayoutItem* rotulo = forma && linha >= 0 ? forma->itemAt(linha, QFormLayout::LabelRole) : nullptr)
                 if (auto* texto = qobject_cast<QLabel*>(rotulo->widget()))
                     texto->setText(grupo->currentText());
-            CarregaCamposCodigoBarra();
+            // The older Bradesco page goes through its payee bank's exit, which
+            // names the bank and its type before it rebuilds the grid.
+            if (grupo->objectName() == u"rg_Linha_Barra"
+                && !Linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->AsString().trimmed().isEmpty())
+                SaidaBancoFornecedorBoleto(QStringLiteral("TabSheet_terceiro"));
+            else
+                CarregaCamposCodigoBarra();
         });
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/U_Preview.h"
@@ -11,6 +12,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/platform/report/PdfText.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -137,6 +139,14 @@ TEST_F(HistoricoPagamentoTest, SemHistoricoTotalZeroENadaAImprimir)
     Titulo(21, QStringLiteral("H-2"), QStringLiteral("500"));
     NoDetalhe(21, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(d.TotalBaixasSemModalidade(), Decimal(0));
+        // Without rows the button is off, and so is the grid's "Imprime" (Ctrl+P).
+        QAction* imprime = nullptr;
+        for (QAction* acao : d.findChild<QWidget*>(QStringLiteral("GridBaixa"))->actions())
+            if (acao->text() == u"Imprime")
+                imprime = acao;
+        ASSERT_NE(imprime, nullptr);
+        EXPECT_EQ(imprime->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        imprime->trigger();
         d.b_imprimeClick();
     });
     EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Não há Dados para Imprimir! ")});
@@ -219,6 +229,54 @@ TEST_F(HistoricoPagamentoTest, PaineisDoTituloPelaMoeda)
         EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
         EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("gbEstrangeira"))->title(), QStringLiteral("US$"));
     });
+}
+
+// A title with payments keeps its currency locked; choosing an origin item
+// afterwards changes only the company's state.
+TEST_F(HistoricoPagamentoTest, MoedaTravadaPelosPagamentosFicaAoEscolherAOrigem)
+{
+    Titulo(20, QStringLiteral("H-1"), QStringLiteral("1000"));
+    NoDetalhe(20, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto* moeda = d.findChild<QWidget*>(QStringLiteral("DBEdit4"));
+        EXPECT_FALSE(moeda->isEnabled());
+        d.RG_OrigemClick();
+        EXPECT_FALSE(moeda->isEnabled());
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("b_indice"))->isEnabled());
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("DBEdit20"))->isEnabled());
+    });
+}
+
+// The panels follow the currency of the row on screen: leaving the currency
+// edit shows them at once, and a new title, not stored yet, is in its own
+// currency.
+TEST_F(HistoricoPagamentoTest, PaineisSeguemAMoedaDaLinha)
+{
+    Titulo(20, QStringLiteral("H-1"), QStringLiteral("1000"));
+    const auto estrangeira = [](TF_Titulo_Pagar_Detalhe& d) { return d.findChild<QGroupBox*>(QStringLiteral("gbEstrangeira")); };
+    NoDetalhe(20, [&](TF_Titulo_Pagar_Detalhe& d) {
+        auto& linha = lista_->Q_TituloPagar;
+        auto* moeda = d.findChild<platform::ui::DBEdit*>(QStringLiteral("DBEdit4"));
+        linha.FieldByName("CODIGO_INDICE")->SetAsInteger(2);
+        moeda->OnExit();
+        EXPECT_FALSE(estrangeira(d)->isHidden());
+        EXPECT_EQ(estrangeira(d)->title(), QStringLiteral("US$"));
+        linha.FieldByName("CODIGO_INDICE")->SetAsInteger(1);
+        moeda->OnExit();
+        EXPECT_TRUE(estrangeira(d)->isHidden());
+        linha.Cancel();
+    });
+    auto& q = lista_->Q_TituloPagar;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(1);
+    q.Open();
+    dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(q.State(), platform::db::DataSetState::Insert);
+        EXPECT_TRUE(estrangeira(d)->isHidden());
+        EXPECT_TRUE(d.findChild<QWidget*>(QStringLiteral("gbCotacao"))->isHidden());
+        q.Cancel();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
 }
 
 }  // namespace

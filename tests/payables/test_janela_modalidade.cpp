@@ -1080,6 +1080,7 @@ TEST_F(JanelaModalidadeTest, TipoDeCodigoDeBarraSemBancoDoFavorecidoNaoAbreAPesq
         EXPECT_EQ(dialogos->Shown().size(), mostrados);
         EXPECT_EQ(dialogos->Failures(), QStringList{});
         EXPECT_TRUE(m.findChild<QWidget*>(QStringLiteral("dbtCodBancoFornBradesco"))->hasFocus());
+        EXPECT_TRUE(linha.FieldByName("ID_TIPO_CODBAR")->IsNull());
         EXPECT_THROW(m.SaidaTipoCodigoBarra("lblTipoCodBarBradesco", false), platform::EAbort);
         // The type's name only when it belongs to the payee bank.
         linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("237"));
@@ -1616,6 +1617,50 @@ TEST_F(JanelaModalidadeTest, MesmoBancoDoFavorecidoNomeiaOTipoGuardado)
         // The same payee bank keeps its type, and the type's exit names it again.
         codigo->OnExit();
         EXPECT_EQ(nome->text(), QStringLiteral("Bradesco boleto"));
+        return Desiste();
+    });
+}
+
+// The older Bradesco page's layout group goes through the payee bank's exit
+// when there is a payee bank (bank and type named, grid rebuilt), and only
+// rebuilds the grid without one; the other pages' groups retitle their own label.
+TEST_F(JanelaModalidadeTest, LeiauteDoBradescoAntigoPassaPelaSaidaDoBancoDoBoleto)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237;"
+        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Banco Itaú') "
+        "  ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome;"
+        "TRUNCATE korva_fin.tipo_codbar CASCADE;"
+        "INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+        "  VALUES (2, 341, 'Itaú boleto', 1)"));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "237");
+        auto* grupo = m.findChild<QComboBox*>(QStringLiteral("rg_Linha_Barra"));
+        auto* banco = m.findChild<QLabel*>(QStringLiteral("lbbanco"));
+        auto* tipo = m.findChild<QLabel*>(QStringLiteral("lblTipoCodBar"));
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->Clear();
+        grupo->setCurrentIndex(1);
+        emit grupo->activated(1);
+        EXPECT_EQ(tipo->text(), QString());
+        linha.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetAsString(QStringLiteral("341"));
+        linha.FieldByName("ID_TIPO_CODBAR")->SetAsInteger(2);
+        banco->clear();
+        emit grupo->activated(1);
+        EXPECT_EQ(banco->text(), QStringLiteral("Banco Itaú"));
+        EXPECT_EQ(tipo->text(), QStringLiteral("Itaú boleto"));
+
+        // Bradesco CNAB 240 and Itaú share the handler: each retitles its own label.
+        auto* bradesco = m.findChild<QComboBox*>(QStringLiteral("rgTipoLayoutBradesco"));
+        bradesco->setCurrentIndex(1);
+        emit bradesco->activated(1);
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblCodBar_TabDupBancariaBradesco"))->text(),
+                  QStringLiteral("Linha Digitável"));
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblCodBar_TabDupBancariaItau"))->text(),
+                  QStringLiteral("Código de Barras / Linha Digitável"));
+        EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("lblCodBar_TabSheet_terceiro"))->text(),
+                  QStringLiteral("Linha Digitável"));
         return Desiste();
     });
 }

@@ -729,6 +729,12 @@ TEST_F(JanelasTituloTest, TituloDeImpostoRetidoSoObservacoesEOcorrencias)
             auto* memo = d.findChild<DBMemo*>(QLatin1String(nome));
             EXPECT_TRUE(memo->isEnabled() && !memo->ReadOnly()) << nome;
         }
+        // Showing the attachments tab gives "&Adiciona" back; modify and delete need a row.
+        EXPECT_FALSE(botao("b_add_anexo")->isEnabled());
+        d.PageControl1->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tabAnexos")));
+        EXPECT_TRUE(botao("b_add_anexo")->isEnabled());
+        EXPECT_FALSE(botao("b_mod_anexo")->isEnabled());
+        EXPECT_FALSE(botao("b_del_anexo")->isEnabled());
         return mrCancel;
     });
     lista_->B_AlteraClick();
@@ -825,6 +831,48 @@ TEST_F(JanelasTituloTest, VencimentoVazioEDescontoAlemDoVencimento)
               QStringLiteral("2024-05-20/2024-05-15"));
 }
 
+// Leaving the contract of a contract title checks that it is a supplier
+// contract of the title's supplier or of none; other origins are not checked.
+// The exchange-closing rate runs the value's rule.
+TEST_F(JanelasTituloTest, SaidaDoContratoEDaTaxaDeFechamento)
+{
+    Executa("INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO'), (2, 'XX');"
+            "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+            "(31, 1, 100), (32, 1, 104), (33, 2, 100), (34, 1, NULL)");
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL", "origem = 'T', id_contrato = 31, valor = 1500");
+    AbreNaChave(5);
+    const QString outroFornecedor = QStringLiteral("Este contrato não pertence a este fornecedor !");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) -> ModalResult {
+        auto* contrato = d.findChild<DBEdit*>(QStringLiteral("DBEdit18"));
+        const struct {
+            int id;
+            bool aceito;
+        } casos[] = {{32, false}, {33, false}, {34, true}, {31, true}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.id);
+            Campo("ID_CONTRATO")->SetAsInteger(c.id);
+            if (c.aceito)
+                EXPECT_NO_THROW(contrato->OnExit());
+            else
+                EXPECT_THROW(contrato->OnExit(), platform::EAbort);
+        }
+        Campo("ORIGEM")->SetAsString(QStringLiteral("D"));
+        EXPECT_EQ(d.RG_Origem->Value(), QStringLiteral("D"));
+        Campo("ID_CONTRATO")->SetAsInteger(32);
+        EXPECT_NO_THROW(contrato->OnExit());
+
+        Campo("JUROS_MULTA")->SetAsInteger(2);
+        Campo("MULTA")->SetAsInteger(0);
+        d.findChild<DBEdit*>(QStringLiteral("DBEdit3"))->OnExit();
+        EXPECT_EQ(Campo("MULTA")->AsDecimal(), platform::Decimal(30));
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(dialogos->Texts().count(outroFornecedor), 2);
+}
+
 // Entering the payee tab names the tax number by the payee's person type and
 // shows it in the configured mask of that type.
 TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
@@ -913,6 +961,8 @@ TEST_F(JanelasTituloTest, AbasDeHistoricoSoComLinhas)
             EXPECT_EQ(d.Q_HistoricoCancelamento.RecordCount(), comLinhas ? 1 : 0);
             if (!comLinhas)
                 return mrCancel;
+            EXPECT_EQ(platform::ui::DisplayText(*d.Q_HistoricoCancelamento.FieldByName("VALOR")),
+                      QStringLiteral("1.000,00"));
             auto& pagfor = d.Q_HistoricoCancelamentoPagFor;
             pagfor.First();
             EXPECT_EQ(pagfor.FieldByName("NUMERO_PAGAMENTO")->AsInteger(), 13);

@@ -13,10 +13,13 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -201,6 +204,92 @@ TEST_F(OcorrenciasAnexosTest, OcorrenciaDeLogisticaNuncaSaiPorAqui)
     EXPECT_EQ(dialogos_->Texts(),
               QStringList{QStringLiteral("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (77). "
                                          "Por favor, efetue a exclusão pela tela de Ocorrência de Logística.")});
+}
+
+// Deleting an occurrence stores the title being changed first and reads the
+// title back afterwards, so what the delete changed in the table reaches the
+// row. A user who may delete occurrences is still refused a kind he may not
+// use, before anything is stored.
+TEST_F(OcorrenciasAnexosTest, ExclusaoGravaOTituloAntesERecarregaDepois)
+{
+    Ocorrencia(8, 3, "2024-05-01 10:00");
+    Ocorrencia(9, 4, "2024-05-01 11:00");
+    // Stands in for a rule of the server that changes the title when one of its occurrences goes.
+    Executa(QStringLiteral(R"SQL(
+CREATE FUNCTION korva_fin.teste_ocorrencia_excluida() RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+    UPDATE korva_fin.titulo_pagar SET numero_titulo_banco = 'SAIU-' || OLD.id_historico_ocorrencia
+     WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+    RETURN OLD;
+END $f$;
+CREATE TRIGGER teste_ocorrencia_excluida AFTER DELETE ON korva_fin.historico_ocorrencia
+    FOR EACH ROW EXECUTE FUNCTION korva_fin.teste_ocorrencia_excluida();)SQL"));
+    auto& titulo = lista_->Q_TituloPagar;
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        titulo.FieldByName("OBSERVACAO")->SetAsString(QStringLiteral("mudada na tela"));
+        ASSERT_TRUE(VaiPara(d.Q_HistoricoOcorrencia, 9));
+        EXPECT_THROW(d.ExcluiOcorrencia(), platform::EAbort);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(observacao, '-') FROM korva_fin.titulo_pagar")),
+                  QStringLiteral("-"));
+
+        ASSERT_TRUE(VaiPara(d.Q_HistoricoOcorrencia, 8));
+        dialogos_->Answer(mrYes);
+        d.ExcluiOcorrencia();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.titulo_pagar")),
+                  QStringLiteral("mudada na tela"));
+        EXPECT_EQ(titulo.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(titulo.FieldByName("NUMERO_TITULO_BANCO")->AsString(), QStringLiteral("SAIU-8"));
+    });
+    Executa(QStringLiteral("DROP TRIGGER teste_ocorrencia_excluida ON korva_fin.historico_ocorrencia;"
+                           "DROP FUNCTION korva_fin.teste_ocorrencia_excluida()"));
+    EXPECT_EQ(Restantes(), QStringLiteral("9"));
+    EXPECT_EQ(dialogos_->Texts(),
+              (QStringList{QStringLiteral("Operação não permitida! Usuário: \"POSTGRES\", não tem permissão na "
+                                          "Ocorrência à pagar.  Por favor, verifique!"),
+                           QStringLiteral("Deseja excluir registro?")}));
+}
+
+// The pop-up entries of the occurrence and attachment grids click their
+// buttons, and only while the button is enabled.
+TEST_F(OcorrenciasAnexosTest, MenusDasGradesSoAgemComOBotaoHabilitado)
+{
+    Ocorrencia(8, 3, "2024-05-01 10:00");
+    NoDetalhe([&](TF_Titulo_Pagar_Detalhe& d) {
+        const auto entradas = [&d](const char* grade) {
+            QMap<QString, QAction*> porTexto;
+            for (QAction* acao : d.findChild<QWidget*>(QLatin1String(grade))->actions())
+                porTexto.insert(acao->text(), acao);
+            return porTexto;
+        };
+        // The occurrence grid's columns, the complement among them.
+        QStringList titulos;
+        const auto& colunas = d.findChild<platform::ui::DBGrid*>(QStringLiteral("GridOcorrencia"))->Columns();
+        for (int i = 0; i < colunas.Count(); ++i)
+            titulos << colunas.Items(i)->Title().Caption();
+        EXPECT_EQ(titulos, (QStringList{"Id", "Data", "Usuário", "Ocorrência", "Descrição", "Complemento", "Observação"}));
+
+        const auto ocorrencias = entradas("GridOcorrencia");
+        ASSERT_EQ(ocorrencias.keys(), (QStringList{QStringLiteral("Adiciona"), QStringLiteral("Exclui")}));
+        EXPECT_EQ(ocorrencias[QStringLiteral("Adiciona")]->shortcut(), QKeySequence(Qt::Key_Insert));
+        EXPECT_EQ(ocorrencias[QStringLiteral("Exclui")]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        auto* exclui = d.findChild<QPushButton*>(QStringLiteral("b_del_ocorrencia"));
+        exclui->setEnabled(false);
+        ocorrencias[QStringLiteral("Exclui")]->trigger();
+        exclui->setEnabled(true);
+        dialogos_->Answer(mrNo);
+        ocorrencias[QStringLiteral("Exclui")]->trigger();
+
+        const auto anexos = entradas("GridAnexos");
+        ASSERT_EQ(anexos.keys(),
+                  (QStringList{QStringLiteral("&Adiciona"), QStringLiteral("&Exclui"), QStringLiteral("&Modifica")}));
+        EXPECT_EQ(anexos[QStringLiteral("&Modifica")]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
+        EXPECT_EQ(anexos[QStringLiteral("&Exclui")]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        // No attachment yet: "&Modifica" is off and its entry opens nothing.
+        EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("b_mod_anexo"))->isEnabled());
+        anexos[QStringLiteral("&Modifica")]->trigger();
+    });
+    EXPECT_EQ(Restantes(), QStringLiteral("8"));
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
 }
 
 // The complement a kind starts with, and what is stored.

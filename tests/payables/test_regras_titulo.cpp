@@ -157,7 +157,7 @@ TEST_F(RegrasTituloTest, AbatimentoESomaDasOcorrencias)
     NovoTitulo();
     Campo("ABATIMENTO")->SetAsInteger(999);
     Executa("INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
-            "codigo_ocorrencia, complemento) VALUES (1, 1001, 1, '10.5'), (2, 1001, 1, '4.5'), (3, 1001, 2, '100')");
+            "codigo_ocorrencia, complemento) VALUES (1, 1001, 1, '10,5'), (2, 1001, 1, ' 4.5'), (3, 1001, 2, '100')");
     Grava();
     EXPECT_EQ(Valor("SELECT abatimento FROM korva_fin.titulo_pagar"), QStringLiteral("15.00"));
 }
