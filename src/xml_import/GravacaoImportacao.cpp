@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/ICMSItemEntradaBanco.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/records/invoice/RegistroNotaEntrada.h"
 #include "src/records/invoice/VinculosNotaEntrada.h"
@@ -174,6 +175,11 @@ bool GravaItensImportacao(platform::db::Transaction& transacao, const Importacao
         auto situacoes = situacoesLidas.constFind(chaveSituacoes);
         if (situacoes == situacoesLidas.constEnd())
             situacoes = situacoesLidas.insert(chaveSituacoes, LeSituacoesItem(item.ipiPara, item.icmsPara, item.cofinsPara));
+        if (contexto.regrasAutomaticas) {
+            DadosICMSItemEntrada icms = IcmsDaRegraAutomatica(item, *situacoes, contexto);
+            korva::CalculaICMSItemEntrada(icms);
+            TomaIcmsCalculado(item, icms);
+        }
         if (importacao.versao == VersaoImportacao::V2)
             contexto.quantidadeUnidade = RetornaQtd(banco, importacao.categoria.calculaQuantidade, item.produtoPara,
                                                     item.produtoQtde, item.quantidadeConvertida, item.unidadeMaterial);

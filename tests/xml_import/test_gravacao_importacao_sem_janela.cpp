@@ -290,3 +290,34 @@ TEST_F(GravacaoSemJanelaTest, RefusalsComeTypedForEachWindowToShow)
         EXPECT_EQ(Tabelas(), antes);
     }
 }
+
+TEST_F(GravacaoSemJanelaTest, UnderTheAutomaticRulesTheItemsIcmsFollowsTheRulesRate)
+{
+    // The rule gives 7 % where the document charged 12 %: with the rules on,
+    // the value is the rate on the document's base; off, the document's value stays.
+    struct Caso {
+        bool regras;
+        const char* quinoa;   // three rows of one material, bases 50.60 + 101.20 + 50.60
+        const char* granola;  // base 65.89
+    };
+    const Caso casos[] = {{false, "202.40/7.00/24.28/1", "65.89/7.00/7.91/1"},
+                          {true, "202.40/7.00/14.17/0", "65.89/7.00/4.61/0"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.regras ? "rules on" : "rules off");
+        ImportacaoNota importacao = Monta();
+        importacao.categoria.regrasAutomaticas = caso.regras;
+        for (ItemGravacao& item : importacao.gravacao.itens)
+            item.aliquotaIcms = Decimal(7);
+        platform::db::Transaction transacao(banco_);
+        const QString nota = QString::number(GravaImportacao(transacao, importacao).sequencialNotaEntrada);
+        const auto icms = [&](int material) {
+            return Valor(QStringLiteral("SELECT concat_ws('/', base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, "
+                                        "liberado_valor_icms_nfe) FROM korva_mat.item_entrada "
+                                        "WHERE sequencial_nota_entrada = %1 AND codigo_material = %2")
+                             .arg(nota)
+                             .arg(material));
+        };
+        EXPECT_EQ(icms(9611), QString::fromLatin1(caso.quinoa));
+        EXPECT_EQ(icms(9612), QString::fromLatin1(caso.granola));
+    }
+}
