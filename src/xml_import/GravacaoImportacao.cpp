@@ -65,7 +65,12 @@ void GravaBoletins(platform::db::Transaction& transacao, const ImportacaoNota& i
         if (g.regraFinanceira && BoletimPedidoCartao(banco, sequencial))
             registros::MarcaRegraFinanceiraReembolso(transacao, sequencial);
     } catch (const platform::Exception& e) {
-        DesvinculaBoletimNotaImportada(banco, boletim);
+        // The rollback undoes the link in any case: a detach that fails too
+        // must not hide why the bulletin was refused.
+        try {
+            DesvinculaBoletimNotaImportada(banco, boletim);
+        } catch (const platform::Exception&) {
+        }
         throw platform::Exception(importacao.Numero()
                                   + QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!")
                                   + e.Message());
