@@ -415,7 +415,9 @@ korva::DadosICMSItemEntrada IcmsDaRegraAutomatica(const ItemGravacao& w, const S
     korva::DadosICMSItemEntrada d;
     d.Aliquota = w.aliquotaIcms.ToDouble();
     d.PercentualReducao = w.reducaoIcms.ToDouble();
-    d.BaseCalculo = (c.cte ? c.totalDocumento : w.baseCalculoIcms).ToDouble();
+    // Under the rules the mapping leaves the base to be computed; a base the
+    // row carries is kept.
+    d.BaseCalculo = w.baseCalculoIcms.ToDouble();
     // The item's discount is off its goods value once; the row is its own
     // invoice, so its expenses are wholly its share.
     const Decimal mercadoria = w.produtoValor - w.descontoItem;

@@ -115,9 +115,9 @@ struct ContextoItemEntrada {
 ColunasSql MontaItemEntrada(ItemGravacao& item, const SituacoesItem& situacoes, const ContextoItemEntrada& contexto);
 
 // With the automatic entry tax rules the item's ICMS follows the rule's rate
-// and reduction: what the ICMS routine is given for a working row (the goods
-// less their discount, the expenses and freight; a CT-e's base is the document
-// total), and what it gives back into the row before the item is written.
+// and reduction: what the ICMS routine is given for a working row (its base,
+// else the goods less their discount plus expenses and freight, reduced), and
+// what it gives back into the row before the item is written.
 korva::DadosICMSItemEntrada IcmsDaRegraAutomatica(const ItemGravacao& item, const SituacoesItem& situacoes,
                                                   const ContextoItemEntrada& contexto);
 void TomaIcmsCalculado(ItemGravacao& item, const korva::DadosICMSItemEntrada& icms);

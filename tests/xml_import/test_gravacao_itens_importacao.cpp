@@ -395,7 +395,8 @@ TEST(LinhaItemEntrada, UnderTheAutomaticRulesTheIcmsIsComputedAtTheRulesRate)
          D("80.00"), D("7"), D("5.60")},
         {"a situation not taxed gives no ICMS", "0", "20", SituacaoTributaria{2, false, false}, false, D("100.00"),
          Decimal(), Decimal()},
-        {"a CT-e's base is the document's total", "30.00", "0", std::nullopt, true, D("350.00"), D("7"), D("24.50")},
+        // The row keeps the document total as its base; the value is its component's.
+        {"a CT-e's component", "0", "0", std::nullopt, true, D("350.00"), D("7"), D("7.00")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
