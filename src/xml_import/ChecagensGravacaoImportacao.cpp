@@ -156,7 +156,7 @@ std::optional<QString> RecusaAplicacaoDireta(const QString& numero, const std::v
         for (const CustoMaterial& custo : custos)
             if (MaterialListado(custo.material) == material)
                 somaCustos += custo.valor;
-        // Both sums as numbers are written in general ("99,99 ... = 100").
+        // The sums are written in general form ("99,99 ... = 100").
         if (somaCustos != somaItens)
             return numero + QStringLiteral(" - Valor da Distribuição Financeira ")
                 + korva::FloatToStr(somaCustos.ToDouble()) + QStringLiteral(" não confere com os itens da nota. Item:")
