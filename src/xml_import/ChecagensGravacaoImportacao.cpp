@@ -156,11 +156,11 @@ std::optional<QString> RecusaAplicacaoDireta(const QString& numero, const std::v
         for (const CustoMaterial& custo : custos)
             if (MaterialListado(custo.material) == material)
                 somaCustos += custo.valor;
+        // The sums are written in general form ("99,99 ... = 100").
         if (somaCustos != somaItens)
             return numero + QStringLiteral(" - Valor da Distribuição Financeira ")
-                + korva::FormatFloat(QStringLiteral("#,##0.00"), somaCustos)
-                + QStringLiteral(" não confere com os itens da nota. Item:") + material + QStringLiteral(" = ")
-                + korva::FormatFloat(QStringLiteral("#,##0.00"), somaItens);
+                + korva::FloatToStr(somaCustos.ToDouble()) + QStringLiteral(" não confere com os itens da nota. Item:")
+                + material + QStringLiteral(" = ") + korva::FloatToStr(somaItens.ToDouble());
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/ICMSItemEntradaBanco.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/records/invoice/RegistroNotaEntrada.h"
 #include "src/records/invoice/VinculosNotaEntrada.h"
@@ -64,7 +65,12 @@ void GravaBoletins(platform::db::Transaction& transacao, const ImportacaoNota& i
         if (g.regraFinanceira && BoletimPedidoCartao(banco, sequencial))
             registros::MarcaRegraFinanceiraReembolso(transacao, sequencial);
     } catch (const platform::Exception& e) {
-        DesvinculaBoletimNotaImportada(banco, boletim);
+        // The rollback undoes the link in any case: a detach that fails too
+        // must not hide why the bulletin was refused.
+        try {
+            DesvinculaBoletimNotaImportada(banco, boletim);
+        } catch (const platform::Exception&) {
+        }
         throw platform::Exception(importacao.Numero()
                                   + QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!")
                                   + e.Message());
@@ -174,6 +180,11 @@ bool GravaItensImportacao(platform::db::Transaction& transacao, const Importacao
         auto situacoes = situacoesLidas.constFind(chaveSituacoes);
         if (situacoes == situacoesLidas.constEnd())
             situacoes = situacoesLidas.insert(chaveSituacoes, LeSituacoesItem(item.ipiPara, item.icmsPara, item.cofinsPara));
+        if (contexto.regrasAutomaticas) {
+            DadosICMSItemEntrada icms = IcmsDaRegraAutomatica(item, *situacoes, contexto);
+            korva::CalculaICMSItemEntrada(icms);
+            TomaIcmsCalculado(item, icms);
+        }
         if (importacao.versao == VersaoImportacao::V2)
             contexto.quantidadeUnidade = RetornaQtd(banco, importacao.categoria.calculaQuantidade, item.produtoPara,
                                                     item.produtoQtde, item.quantidadeConvertida, item.unidadeMaterial);

@@ -409,6 +409,38 @@ ColunasSql MontaItemEntrada(ItemGravacao& w, const SituacoesItem& situacoes, con
     return col;
 }
 
+korva::DadosICMSItemEntrada IcmsDaRegraAutomatica(const ItemGravacao& w, const SituacoesItem& situacoes,
+                                                  const ContextoItemEntrada& c)
+{
+    korva::DadosICMSItemEntrada d;
+    d.Aliquota = w.aliquotaIcms.ToDouble();
+    d.PercentualReducao = w.reducaoIcms.ToDouble();
+    // Under the rules the mapping leaves the base to be computed; a base the
+    // row carries is kept.
+    d.BaseCalculo = w.baseCalculoIcms.ToDouble();
+    // The item's discount is off its goods value once; the row is its own
+    // invoice, so its expenses are wholly its share.
+    const Decimal mercadoria = w.produtoValor - w.descontoItem;
+    d.ValorMercadoria = mercadoria.ToDouble();
+    d.TotalProdutosNota = mercadoria.ToDouble();
+    d.DespesasAcessoriasNota = w.despesasAcessorias.ToDouble();
+    d.ValorFrete = w.valorFrete.ToDouble();
+    // An unregistered situation is taxed, as the credit decision takes it.
+    d.TipoTributacao = situacoes.icms ? situacoes.icms->tipoTributacao : 1;
+    d.CalculaValor = 1;
+    d.SequencialNotaEntrada = static_cast<double>(c.sequencialNota);
+    d.SequencialItemEntrada = static_cast<double>(c.sequencialItem);
+    return d;
+}
+
+void TomaIcmsCalculado(ItemGravacao& w, const korva::DadosICMSItemEntrada& icms)
+{
+    w.aliquotaIcms = Decimal::FromDouble(icms.Aliquota);
+    w.reducaoIcms = Decimal::FromDouble(icms.PercentualReducao);
+    w.baseCalculoIcms = R2(Decimal::FromDouble(icms.BaseCalculo));
+    w.valorIcms = R2(Decimal::FromDouble(icms.ValorICMS));
+}
+
 bool ItemComCredito(const ColunasSql& colunas)
 {
     for (const char* nome : {"CREDITA_IPI", "CREDITA_ICMS", "CREDITA_ICMS_ST", "CREDITA_PIS", "CREDITA_COFINS"}) {

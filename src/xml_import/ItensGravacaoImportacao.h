@@ -11,6 +11,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/MemTable.h"
+#include "src/foundation/core/ICMSItemEntrada.h"
 #include "src/xml_import/CargaImportacao.h"
 
 namespace platform::db {
@@ -112,6 +113,14 @@ struct ContextoItemEntrada {
 // PIS/COFINS credit decisions and their bases. The working row's bases and
 // tax values are completed as the item is written.
 ColunasSql MontaItemEntrada(ItemGravacao& item, const SituacoesItem& situacoes, const ContextoItemEntrada& contexto);
+
+// With the automatic entry tax rules the item's ICMS follows the rule's rate
+// and reduction: what the ICMS routine is given for a working row (its base,
+// else the goods less their discount plus expenses and freight, reduced), and
+// what it gives back into the row before the item is written.
+korva::DadosICMSItemEntrada IcmsDaRegraAutomatica(const ItemGravacao& item, const SituacoesItem& situacoes,
+                                                  const ContextoItemEntrada& contexto);
+void TomaIcmsCalculado(ItemGravacao& item, const korva::DadosICMSItemEntrada& icms);
 
 // Whether the columns give the item any tax credit.
 bool ItemComCredito(const ColunasSql& colunas);

@@ -170,11 +170,11 @@ TEST(ChecagensGravacao, DirectApplicationItemsMustBeCoveredByTheirCostRows)
     };
     EXPECT_FALSE(RecusaAplicacaoDireta("4321", itens, {{"9503", D("70.00")}, {"9503", D("30.00")}}));
     EXPECT_EQ(RecusaAplicacaoDireta("4321", itens, {{"9503", D("70.00")}, {"9503", D("29.99")}}),
-              QStringLiteral("4321 - Valor da Distribuição Financeira 99,99 não confere com os itens da nota. Item:9503 = 100,00"));
+              QStringLiteral("4321 - Valor da Distribuição Financeira 99,99 não confere com os itens da nota. Item:9503 = 100"));
     EXPECT_EQ(RecusaAplicacaoDireta("5", {{"23002", true, D("18216.00"), D("0")}}, {{"23002", D("18215.5")}}),
-              QStringLiteral("5 - Valor da Distribuição Financeira 18.215,50 não confere com os itens da nota. "
-                             "Item:23002 = 18.216,00"))
-        << "amounts in the Brazilian form, thousands included";
+              QStringLiteral("5 - Valor da Distribuição Financeira 18215,5 não confere com os itens da nota. "
+                             "Item:23002 = 18216"))
+        << "the sums in general form, with the decimal comma";
     // The retained ICMS-ST is part of what the cost rows must cover.
     const std::vector<ItemAplicacaoDireta> comSt = {{"9503", true, D("60.00"), D("6.00")}};
     EXPECT_TRUE(RecusaAplicacaoDireta("1", comSt, {{"9503", D("60.00")}}).has_value());

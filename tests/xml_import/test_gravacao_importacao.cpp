@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/invoice_items/api/RecalculoCustoItem.h"
+#include "src/xml_import/ChecagensGravacaoImportacao.h"
 #include "src/xml_import/RegistroNotaImportada.h"
 #include "src/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "tests/foundation/BancoDeTeste.h"
@@ -333,6 +334,16 @@ TEST_F(GravacaoImportacaoTest, RefusalsWriteNothing)
          [this] { Executa(QStringLiteral("UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 9501")); },
          QStringLiteral("Erro ao importar nota 4321 - 4321 - Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                         "Verificar o Cadastro de Entidades!")},
+        {"a return whose issuer is only a supplier",
+         [this] {
+             Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET devolucao = 1 "
+                                    "WHERE sequencial_categoria_entrada = 9502"));
+         },
+         QStringLiteral("Erro ao importar nota 4321 - 4321 - Atenção! Para notas de devolução a entidade cadastrada "
+                        "deve ser um Cliente.")},
+        {"a returned item without its remittance",
+         [this] { janela_->Importacao().categoria.apontamentoRemessa = 1; },
+         QStringLiteral("Erro ao importar nota 4321 - 4321 - Existe campo Nota Remessa que deve ser informado.")},
         {"a key the company already carries",
          [this] {
              Executa(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
@@ -354,6 +365,46 @@ TEST_F(GravacaoImportacaoTest, RefusalsWriteNothing)
         EXPECT_TRUE(registro_.chamadas.isEmpty());
         EXPECT_TRUE(dialogos->Shown().empty());
         delete janela_.data();
+    }
+}
+
+TEST_F(GravacaoImportacaoTest, ATitleOfAnotherSupplierIsAskedAboutOnceAndNoWritesNothing)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj, nome, uf, ativa) VALUES "
+                           "(9599, '11222333000181', 'Matriz S.A.', 'SP', 1)"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, cgc, uf, id_entidade) VALUES "
+                           "(9599, '11222333000181', 'SP', 9599)"));
+    const QString pergunta = PerguntaFornecedorTitulo();
+    for (const platform::ui::ModalResult resposta : {platform::ui::mrNo, platform::ui::mrYes}) {
+        SCOPED_TRACE(resposta == platform::ui::mrNo ? "No" : "Yes");
+        Prepara();
+        // The current row is the other supplier's; the question is asked of it alone.
+        auto& titulos = janela_->Tela().RxMTitulos;
+        for (const qint64 fornecedor : {9599, 9501, 9599}) {
+            titulos.Append();
+            titulos.FieldByName("Fornecedor")->SetAsInteger(fornecedor);
+            titulos.FieldByName("Valor")->SetAsDecimal(platform::Decimal::Parse(u"33.34"));
+            titulos.FieldByName("DataVencimento")->SetValue(QDate(2024, 3, 30));
+            titulos.Post();
+        }
+        titulos.Edit();
+        titulos.FieldByName("Valor")->SetAsDecimal(platform::Decimal::Parse(u"33.32"));
+        titulos.Post();
+        const QString antes = Tabelas();
+        platform::ui::testing::ScriptedDialogs dialogos;
+        dialogos->Answer(resposta);
+        const QString falha = Importa();
+        EXPECT_EQ(dialogos->Texts().count(pergunta), 1);
+        if (resposta == platform::ui::mrNo) {
+            EXPECT_EQ(falha, QStringLiteral("4321 - Operação não realizada!"));
+            EXPECT_EQ(Tabelas(), antes);
+            delete janela_.data();
+        } else {
+            EXPECT_EQ(falha, QString());
+            EXPECT_EQ(Valor("SELECT string_agg(codigo_fornecedor::text, ',' ORDER BY codigo_fornecedor) "
+                            "FROM korva_fin.titulo_pagar"),
+                      QStringLiteral("9501,9599,9599"));
+        }
     }
 }
 
@@ -515,6 +566,40 @@ INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operaca
                                    "WHERE id_boletim_ocorrencia_dev IN (9506, 9507)")),
               QStringLiteral("9506:") + nota + QStringLiteral(":1 9507:-:0"))
         << "a bulletin of operation R is never linked";
+}
+
+TEST_F(GravacaoImportacaoTest, ABulletinThatCannotBeLinkedUndoesTheWholeInvoice)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, devolucao, solicitar_boletim_ocorrencia)
+  VALUES (9505, 'Devolução de venda', 1, 1);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (9531, 'Alimentos Ltda.', 9501);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operacao) VALUES (9506, 'I'), (9508, 'I');
+)SQL"));
+    Prepara(NFe(kNota, "NFe" + kChave.toLatin1()), QStringLiteral("9505"));
+    for (int boletim : {9506, 9508}) {
+        janela_->Tela().RxMemoryBO.Append();
+        janela_->Tela().RxMemoryBO.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->SetAsInteger(boletim);
+        janela_->Tela().RxMemoryBO.Post();
+    }
+    const auto boletins = [this] {
+        return Valor(QStringLiteral("SELECT string_agg(id_boletim_ocorrencia_dev || ':' || coalesce(sequencial_nota_entrada::text, "
+                                    "'-'), ' ' ORDER BY id_boletim_ocorrencia_dev) FROM korva_ven.boletim_ocorrencia_dev"));
+    };
+    const QString antes = Tabelas();
+    const QString boletinsAntes = boletins();
+    // The second bulletin's link is refused, after the first was linked.
+    korva::test::FalhaInjetada falha(banco_, QStringLiteral("korva_ven.boletim_ocorrencia_dev"),
+                                     korva::test::NaEnesimaLinha(2));
+    platform::ui::testing::ScriptedDialogs dialogos;
+    const QString texto = Importa();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao importar nota 4321 - 4321 - Operação não realizada! Problemas ao "
+                                                "adicionar o B.O.!")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(falha.Mensagem())) << texto.toStdString();
+    EXPECT_EQ(Tabelas(), antes);
+    EXPECT_EQ(boletins(), boletinsAntes);
+    EXPECT_TRUE(registro_.chamadas.isEmpty());
 }
 
 TEST_F(GravacaoImportacaoTest, CattleOrdersHangOnTheInvoiceOrTheSaveFailsWhole)

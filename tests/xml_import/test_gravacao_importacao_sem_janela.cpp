@@ -290,3 +290,89 @@ TEST_F(GravacaoSemJanelaTest, RefusalsComeTypedForEachWindowToShow)
         EXPECT_EQ(Tabelas(), antes);
     }
 }
+
+TEST_F(GravacaoSemJanelaTest, UnderTheAutomaticRulesTheItemsIcmsFollowsTheRulesRate)
+{
+    // The rule gives 7 % where the document charged 12 %: with the rules on,
+    // the value is the rate on the document's base; off, the document's value stays.
+    struct Caso {
+        bool regras;
+        const char* quinoa;   // three rows of one material, bases 50.60 + 101.20 + 50.60
+        const char* granola;  // base 65.89
+    };
+    const Caso casos[] = {{false, "202.40/7.00/24.28/1", "65.89/7.00/7.91/1"},
+                          {true, "202.40/7.00/14.17/0", "65.89/7.00/4.61/0"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.regras ? "rules on" : "rules off");
+        ImportacaoNota importacao = Monta();
+        importacao.categoria.regrasAutomaticas = caso.regras;
+        for (ItemGravacao& item : importacao.gravacao.itens)
+            item.aliquotaIcms = Decimal(7);
+        platform::db::Transaction transacao(banco_);
+        const QString nota = QString::number(GravaImportacao(transacao, importacao).sequencialNotaEntrada);
+        const auto icms = [&](int material) {
+            return Valor(QStringLiteral("SELECT concat_ws('/', base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, "
+                                        "liberado_valor_icms_nfe) FROM korva_mat.item_entrada "
+                                        "WHERE sequencial_nota_entrada = %1 AND codigo_material = %2")
+                             .arg(nota)
+                             .arg(material));
+        };
+        EXPECT_EQ(icms(9611), QString::fromLatin1(caso.quinoa));
+        EXPECT_EQ(icms(9612), QString::fromLatin1(caso.granola));
+    }
+}
+
+TEST_F(GravacaoSemJanelaTest, TheHeaderTakesWhatTheRegistersSayOfTheDocument)
+{
+    ExecutaScript(banco_, QStringLiteral(R"SQL(
+INSERT INTO korva_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (9671, 'CUIABÁ', 'MT', '5103403');
+INSERT INTO korva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) VALUES (1, '02', 'B1')
+  ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_tipo_ligacao = '02', codigo_grupo_tensao = 'B1';
+INSERT INTO korva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (9606, '06') ON CONFLICT DO NOTHING;
+)SQL"));
+    struct Caso {
+        const char* nome;
+        std::function<void(ImportacaoNota&)> altera;
+        const char* esperado;  // especie/modelo/ligação/tensão/origem/destino/modalidade/contrato/vencimento
+    };
+    const Caso casos[] = {
+        {"an NF-e as it comes", [](ImportacaoNota&) {}, "NFe/9555/-/-/-/-/-/-/-"},
+        {"an energy bill takes the company's connection and voltage",
+         [](ImportacaoNota& i) { i.carga.cabecalho.especie = QStringLiteral("06"); }, "NF/9606/02/B1/-/-/-/-/-"},
+        {"municipalities: the one registered is its city, the other stays empty",
+         [](ImportacaoNota& i) {
+             i.carga.cabecalho.municipioOrigem = QStringLiteral("5103403");
+             i.carga.cabecalho.municipioDestino = QStringLiteral("9999999");
+         },
+         "NFe/9555/-/-/9671/-/-/-/-"},
+        {"the category's transport modality and the expense contract's parcel",
+         [](ImportacaoNota& i) {
+             i.categoria.idModalidadeTransporte = 3;
+             i.categoria.contratoDespesa = 1;
+             i.gravacao.contrato = 9672;
+             i.gravacao.vencimentoContrato = QDate(2018, 9, 10);
+         },
+         "NFe/9555/-/-/-/-/3/9672/2018-09-10"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ImportacaoNota importacao = Monta();
+        caso.altera(importacao);
+        platform::db::Transaction transacao(banco_);
+        const QString nota = QString::number(GravaImportacao(transacao, importacao).sequencialNotaEntrada);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', especie, id_modelo_documento_efd, "
+                                       "coalesce(codigo_tipo_ligacao, '-'), coalesce(codigo_grupo_tensao, '-'), "
+                                       "coalesce(origem_frete::text, '-'), coalesce(destino_frete::text, '-'), "
+                                       "coalesce(id_modalidade_transporte::text, '-'), coalesce(id_contrato::text, '-'), "
+                                       "coalesce(vencimento_parcela::text, '-')) "
+                                       "FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = ")
+                        + nota),
+                  QString::fromLatin1(caso.esperado));
+        // What every imported header carries.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', situacao, conferida, origem, importada, codigo_indice, "
+                                       "data_livro = data_entrada, senha IS NOT NULL, usuario = korva.usuario()) "
+                                       "FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = ")
+                        + nota),
+                  QStringLiteral("A/N/M/1/1/t/t/t"));
+    }
+}

@@ -370,6 +370,60 @@ TEST(LinhaItemEntrada, RuleKeysAndReleaseFlagsFollowTheAutomaticRules)
     EXPECT_EQ(Dec(regras, "LIBERADO_VALOR_ICMS_NFE"), Decimal(0));
 }
 
+// The ICMS routine's database answers: no tax in the price, nothing to apportion.
+class FonteIcmsSemBanco : public korva::FonteICMSItemEntrada {
+public:
+    void AjustaRateio(double&, double&, double, double, double, double) override { ADD_FAILURE() << "apportioned"; }
+    bool ImpostoContidoNoPreco() override { return false; }
+    bool NotaEmMoedaNacional(double) override { return false; }
+};
+
+TEST(LinhaItemEntrada, UnderTheAutomaticRulesTheIcmsIsComputedAtTheRulesRate)
+{
+    struct Caso {
+        const char* nome;
+        const char* base;  // the document's, 0 when it gives none
+        const char* reducao;
+        std::optional<SituacaoTributaria> icms;
+        bool cte;
+        Decimal baseGravada, aliquota, valor;
+    };
+    const Caso casos[] = {
+        {"the document's base is kept", "100.00", "0", std::nullopt, false, D("100.00"), D("7"), D("7.00")},
+        // Goods 100 less 10 discount, 5 expenses, 5 freight: 100, less 20 %.
+        {"no base: goods, expenses and freight, reduced", "0", "20", SituacaoTributaria{1, false, false}, false,
+         D("80.00"), D("7"), D("5.60")},
+        {"a situation not taxed gives no ICMS", "0", "20", SituacaoTributaria{2, false, false}, false, D("100.00"),
+         Decimal(), Decimal()},
+        // The row keeps the document total as its base; the value is its component's.
+        {"a CT-e's component", "0", "0", std::nullopt, true, D("350.00"), D("7"), D("7.00")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ItemGravacao w = Item("100", "100", "1");
+        w.descontoItem = D("10");
+        w.despesasAcessorias = D("5");
+        w.valorFrete = D("5");
+        w.aliquotaIcms = D("7");  // the rule's; the document charged 12
+        w.valorIcms = D("12.00");
+        w.baseCalculoIcms = D(caso.base);
+        w.reducaoIcms = D(caso.reducao);
+        ContextoItemEntrada c;
+        c.regrasAutomaticas = true;
+        c.cte = caso.cte;
+        c.totalDocumento = D("350.00");
+        const SituacoesItem situacoes{std::nullopt, caso.icms, std::nullopt};
+        korva::DadosICMSItemEntrada icms = IcmsDaRegraAutomatica(w, situacoes, c);
+        FonteIcmsSemBanco fonte;
+        korva::CalculaICMSItemEntrada(fonte, icms);
+        TomaIcmsCalculado(w, icms);
+        const ColunasSql colunas = MontaItemEntrada(w, situacoes, c);
+        EXPECT_EQ(Dec(colunas, "BASE_CALCULO_ICMS"), caso.baseGravada);
+        EXPECT_EQ(Dec(colunas, "ALIQUOTA_ICMS_NFE"), caso.aliquota);
+        EXPECT_EQ(Dec(colunas, "VALOR_ICMS_NFE"), caso.valor);
+    }
+}
+
 class GravacaoItensBancoTest : public BancoDeTeste {
 protected:
     void SetUp() override

@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,6 +360,34 @@ INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, i
                        + janela_->Tela().RxMTitulos.FieldByName("DataVencimento")->AsString();
     EXPECT_EQ(titulos, (QStringList{"300.00|1|02/03/2024", "300.00|0|01/04/2024", "400.00|0|01/05/2024"}));
     EXPECT_FALSE(janela_->Tela().sbInserirTitulo->isEnabled()) << "the rule's titles are not edited by hand";
+}
+
+TEST_F(JanelaImportacaoTest, TheDocumentsKindDecidesItsPanelsAndAMissingIssueDateIsLeftToTheUser)
+{
+    struct Caso {
+        const char* especie;
+        QByteArray xml;
+        bool nfe;
+        const char* emissao;  // empty: the user types it
+    };
+    const Caso casos[] = {
+        {"NFE", Amostra(kNFeEmitenteCpf), true, "07/08/2018"},
+        {"CTE",
+         CTe("<ide><CFOP>6353</CFOP><nCT>88</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+             "<vPrest><vTPrest>100.00</vTPrest></vPrest>"),
+         false, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.especie);
+        Carrega(caso.xml, caso.especie);
+        const auto tela = janela_->Tela();
+        EXPECT_EQ(tela.btnPreview->isHidden(), !caso.nfe) << "the printed document of an NF-e";
+        EXPECT_EQ(tela.grpDocReferenciados->isHidden(), caso.nfe) << "the documents a CT-e refers to";
+        EXPECT_EQ(tela.pTituloPagar->isHidden(), caso.nfe) << "titles added and removed by hand";
+        // The date edit's mask leaves only its separators when empty.
+        EXPECT_EQ(tela.edt_DataEmi->text().remove(u'/'), QString::fromLatin1(caso.emissao).remove(u'/'));
+        EXPECT_EQ(tela.edt_DataEmi->isEnabled(), !caso.nfe) << "a date the document gives is not typed over";
+    }
 }
 
 TEST_F(JanelaImportacaoTest, RefusedDocumentLoadsNothing)
