@@ -180,6 +180,20 @@ TEST_F(LeiauteBradescoPagFor, CamposDoDetalhePorModalidade)
     EXPECT_EQ(Pos(linhas[1], 2, 47), QStringLiteral("1123456789000009JOSE ARAUJO") + QString(19, u' '));
 }
 
+// With the check asked for, the supplier's CNPJ is checked; every item, a
+// transfer too, needs its modality.
+TEST_F(LeiauteBradescoPagFor, CnpjDoFornecedorEModalidadeDeTodoItemConferidos)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53")};
+    InsereItemTitulo(1);
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}});
+    ResponderRelatorio();
+    GeraEsperandoAbort(&GeraPagamentoEletronicoBradesco);
+    EXPECT_EQ(Rejeicoes(), (QStringList{QStringLiteral("CNPJ 45.997.418/0001-53 está inválido!"),
+                                        QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")}));
+}
+
 // One broken item per message of the layout's checks; nothing is written.
 TEST_F(LeiauteBradescoPagFor, UmItemQuebradoPorMensagem)
 {

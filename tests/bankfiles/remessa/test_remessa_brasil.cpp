@@ -298,6 +298,19 @@ TEST_F(LeiauteBrasil, FgtsEscreveOEWEmSequencia)
     EXPECT_EQ(Pos(linhas[5], 18, 23), "000005");
 }
 
+// No CNPJ/CPF check even when asked for; every item, a transfer too, needs
+// its modality.
+TEST_F(LeiauteBrasil, SemConferenciaDeCnpjEModalidadeEmTodoItem)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53")};
+    Item(1);
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}, {"finalidade_doc", "'20'"}});
+    ResponderRelatorio();
+    EXPECT_THROW(Gera(), platform::EAbort);
+    EXPECT_EQ(Rejeicoes(), QStringList{QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")});
+}
+
 TEST_F(LeiauteBrasil, ChecagensDoLeiaute)
 {
     const QString kCartao = QStringLiteral(
