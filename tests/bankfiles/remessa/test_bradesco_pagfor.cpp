@@ -123,6 +123,77 @@ TEST_F(LeiauteBradescoPagFor, BoletoEDoc)
     EXPECT_EQ(Pos(doc, 479, 479), "0");
 }
 
+// The account, tracking number, complementary information and account kind
+// each modality writes, and a natural person as payee.
+TEST_F(LeiauteBradescoPagFor, CamposDoDetalhePorModalidade)
+{
+    const QString semConta = QStringLiteral("00000 0000000000000  ");
+    const Colunas dda{{"modalidade_pagamento", "'30'"}, {"codigo_rastreamento", "' DDA123456789 '"},
+                      {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
+                      {"moeda", "'9'"}, {"reconhecimento_divida", "'S'"}, {"codigo_motivo_alegacao", "'01'"}};
+    const struct {
+        const char* nome;
+        Colunas modalidade;
+        QString conta;         // 96-119
+        QString seuNumero;     // 120-135
+        QString tipoDocumento; // 250-251
+        QString consulta;      // 289-295
+        QString complemento;   // 374-413
+        QString tipoConta;     // 479
+    } casos[] = {
+        {"cheque",
+         {{"modalidade_pagamento", "'02'"}, {"instrucao", "'Pagar no caixa até às 16h'"}},
+         QStringLiteral("237044102") + QString(13, u'0') + QStringLiteral("  "), QStringLiteral("D8001"), "04",
+         "000    ", QStringLiteral("PAGAR NO CAIXA ATE AS 16H"), "0"},
+        {"crédito em tempo real numa poupança",
+         {{"modalidade_pagamento", "'05'"}, {"tipo_conta", "'PP'"}, {"hora_consulta_saldo", "TIME '14:30'"}},
+         QStringLiteral("237044102") + QStringLiteral("0000000998877") + QStringLiteral("3 "), QStringLiteral("D8001"),
+         "04", "0001430", QString(), "2"},
+        {"DDA de outro banco", Com(dda, {{"codigo_banco_fornecedor", "'341'"}}), QStringLiteral("341") + semConta,
+         QStringLiteral("DDA123456789"), "04", "500    ",
+         QStringLiteral("1091234567812345678901230") + QStringLiteral("79S 01"), "0"},
+        {"DDA do Bradesco", Com(dda, {{"codigo_banco_fornecedor", "'237'"}}), QStringLiteral("237") + semConta,
+         QStringLiteral("DDA123456789"), "04", "500    ", QString(), "0"},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        InsereItemTitulo(1, caso.modalidade);
+        const QStringList linhas = GeraComSucesso();
+        ASSERT_EQ(linhas.size(), 3) << caso.nome;
+        const QString& d = linhas[1];
+        EXPECT_EQ(Pos(d, 96, 119), caso.conta) << caso.nome;
+        EXPECT_EQ(Pos(d, 120, 135), caso.seuNumero.leftJustified(16)) << caso.nome;
+        EXPECT_EQ(Pos(d, 136, 150), QString(15, u'0')) << caso.nome;
+        EXPECT_EQ(Pos(d, 195, 219), QStringLiteral("0000125075000000000125075")) << caso.nome;
+        EXPECT_EQ(Pos(d, 250, 261), caso.tipoDocumento + QString(10, u'0')) << caso.nome;
+        EXPECT_EQ(Pos(d, 289, 295), caso.consulta) << caso.nome;
+        EXPECT_EQ(Pos(d, 374, 413), caso.complemento.leftJustified(40)) << caso.nome;
+        EXPECT_EQ(Pos(d, 479, 479), caso.tipoConta) << caso.nome;
+    }
+
+    // A natural person: kind "1" and the CPF in its 15-digit form.
+    Limpa();
+    InsereItemTitulo(1, {{"tipo_pessoa_favorecido", "'F'"}, {"cnpj_cpf_favorecido", "'123.456.789-09'"},
+                         {"razao_social_favorecido", "'José Araújo'"}});
+    const QStringList linhas = GeraComSucesso();
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(Pos(linhas[1], 2, 47), QStringLiteral("1123456789000009JOSE ARAUJO") + QString(19, u' '));
+}
+
+// With the check asked for, the supplier's CNPJ is checked; every item, a
+// transfer too, needs its modality.
+TEST_F(LeiauteBradescoPagFor, CnpjDoFornecedorEModalidadeDeTodoItemConferidos)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53")};
+    InsereItemTitulo(1);
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}});
+    ResponderRelatorio();
+    GeraEsperandoAbort(&GeraPagamentoEletronicoBradesco);
+    EXPECT_EQ(Rejeicoes(), (QStringList{QStringLiteral("CNPJ 45.997.418/0001-53 está inválido!"),
+                                        QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")}));
+}
+
 // One broken item per message of the layout's checks; nothing is written.
 TEST_F(LeiauteBradescoPagFor, UmItemQuebradoPorMensagem)
 {
@@ -149,6 +220,10 @@ TEST_F(LeiauteBradescoPagFor, UmItemQuebradoPorMensagem)
          "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
         {Com(boleto237, {{"fator_vencimento", "' '"}}), {},
          "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"},
+        {Com(boleto237, {{"digito_conta_fornecedor", "NULL"}}), {},
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {Com(boleto237, {{"codigo_banco_fornecedor", "'341'"}, {"campo_livre", "'1234'"}}), {},
+         "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
         {{{"tipo_documento", "'03'"}}, {{"numero_titulo", "'NF-A/1'"}},
          "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"},
         {{{"modalidade_pagamento", "'41'"}}, {},

@@ -94,6 +94,22 @@ TEST_F(ExecucaoRemessa, TituloLiquidadoRejeitaComRelatorioESemArquivo)
     EXPECT_EQ(Contador(10), "0");
 }
 
+// A listing that cannot be shown changes nothing of the refusal.
+TEST_F(ExecucaoRemessa, RelatorioQueFalhaAindaCancelaOEnvio)
+{
+    InsereItemTitulo(1, {}, {{"data_baixa", "DATE '2026-03-10'"}});
+    dialogos_->AnswerModal(std::function<ModalResult(TF_Relatorio_Log_Remessa_Pagfor&)>(
+        [](TF_Relatorio_Log_Remessa_Pagfor&) -> ModalResult {
+            throw std::runtime_error("impressora indisponível");
+        }));
+    GeraEsperandoAbort();
+
+    EXPECT_EQ(dialogos_->Texts(), QStringList{kCancelado});
+    EXPECT_EQ(Rejeicoes(), QStringList{QStringLiteral("Título já está liquidado!")});
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Situacao(), "A");
+}
+
 TEST_F(ExecucaoRemessa, CadaRecusaDeCadaItemVaiParaOLogEORelatorio)
 {
     InsereItemTitulo(1, {{"modalidade_pagamento", "NULL"}}, {{"data_baixa", "DATE '2026-03-10'"}});

@@ -120,6 +120,27 @@ TEST_F(LeiauteSafra, TrailerSomaAjustesSoDosBoletos)
     EXPECT_EQ(Pos(linhas[3], 395, 400), "000004");
 }
 
+// Only title items are checked: the supplier's CNPJ, when asked for, and the
+// modality; a transfer without a modality passes.
+TEST_F(LeiauteSafra, SoItensDeTituloSaoConferidos)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53")};
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa)"
+                           " VALUES (1002, 'Transportes Rio Claro Ltda', '04.252.011/0001-10', 'J')"));
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'CC'"}});
+    InsereItemTitulo(2, {{"modalidade_pagamento", "' '"}}, {{"codigo_fornecedor", "1002"}});
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}});
+    EXPECT_EQ(GeraRecusado(), (QStringList{QStringLiteral("CNPJ 45.997.418/0001-53 está inválido!"),
+                                           QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")}));
+
+    // Both titles mended: the transfer goes as it is.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar_modalidade SET modalidade_pagamento = 'CC'"));
+    senha_.Invalidos.clear();
+    dialogos_->ClearShown();
+    EXPECT_EQ(GeraComSucesso(kArquivo, 400).size(), 5);
+}
+
 TEST_F(LeiauteSafra, ArquivoComUmaContagemOuTotalAlteradoERecusado)
 {
     const QString referencia = QStringLiteral("safra_credito.rem");

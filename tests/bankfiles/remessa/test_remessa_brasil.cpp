@@ -63,6 +63,100 @@ TEST_F(LeiauteBrasil, UmItemDeModalidade01BateComOArquivoDeReferencia)
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "E");
 }
 
+// One item of each segment writer but A/B of a current account, in lots
+// 1 to 7: a payment order, a bill with its FGTS seal, the four tax forms
+// and two boletos, one with its surcharges and rebate, one with a
+// percentage and a daily discount.
+TEST_F(LeiauteBrasil, CadaFormaDeSegmentoBateComOArquivoDeReferencia)
+{
+    const Colunas tributo{{"finalidade_doc", "'98'"},
+                          {"nome_contribuinte", "'Frigorífico Serra Azul'"},
+                          {"codigo_receita_tributo", "'5952'"},
+                          {"tipo_contribuinte", "'1'"},
+                          {"id_contribuinte", "'11.222.333/0001-81'"}};
+    const Colunas atrasado{{"data_vencimento_original", "DATE '2026-03-15'"}, {"mora_diaria", "0.30"}};
+    Item(1, {{"modalidade_pagamento", "'10'"}, {"codigo_compensacao", "'700'"}});
+    Item(2, {{"modalidade_pagamento", "'11'"},
+             {"finalidade_doc", "'98'"},
+             {"valor", "100.00"},
+             {"codigo_barra_boleto", "'85800000001234500001111222233334444555566667'"},
+             {"nosso_numero", "'NN-FGTS'"},
+             {"pagamento_fgts", "1"},
+             {"codigo_receita_tributo", "'0181'"},
+             {"tipo_contribuinte", "'1'"},
+             {"id_contribuinte", "'11.222.333/0001-81'"},
+             {"id_fgts", "'FGTS123'"},
+             {"numero_lacre_conect_social", "'123456789'"},
+             {"digito_lacre_conect_social", "'7'"}});
+    Item(3,
+         Com(tributo, {{"modalidade_pagamento", "'16'"},
+                       {"valor", "1000.00"},
+                       {"exercicio", "'31032026'"},
+                       {"numero_referencia_tributo", "'12345678901234567'"},
+                       {"valor_outras_entidades", "5.00"}}),
+         Com(atrasado, {{"multa", "20.00"}}));
+    Item(4, Com(tributo, {{"modalidade_pagamento", "'17'"},
+                          {"valor", "500.00"},
+                          {"exercicio", "'032026'"},
+                          {"valor_outras_entidades", "12.34"}}));
+    Item(5,
+         Com(tributo, {{"modalidade_pagamento", "'21'"},
+                       {"valor", "300.00"},
+                       {"exercicio", "'2026'"},
+                       {"inscricao_estadual_tributo", "'12.345.678'"}}),
+         Com(atrasado, {{"multa", "6.00"}, {"numero_titulo", "'DARJ-2026/0001234567'"}}));
+    Item(6,
+         Com(tributo, {{"modalidade_pagamento", "'22'"},
+                       {"valor", "800.00"},
+                       {"exercicio", "'032026'"},
+                       {"inscricao_estadual_tributo", "'110.042.490.114'"},
+                       {"codigo_divida_ativa", "'1234567890123'"},
+                       {"numero_parcela_notificacao", "'42'"},
+                       {"valor_outras_entidades", "3.21"}}),
+         {{"multa", "16.00"}});
+    const Colunas boleto{{"modalidade_pagamento", "'31'"},
+                         {"finalidade_doc", "'98'"},
+                         {"codigo_indice", "9"},
+                         {"tipo_pessoa_pagador", "'J'"},
+                         {"cnpj_cpf_pagador", "'11.222.333/0001-81'"},
+                         {"razao_social_pagador", "'Frigorífico Serra Azul Ltda'"}};
+    Item(7,
+         Com(boleto, {{"codigo_banco_fornecedor", "'341'"},
+                      {"digito_codigo_barra", "'7'"},
+                      {"fator_vencimento", "'1124'"},
+                      {"valor_documento", "1250.75"},
+                      {"campo_livre", "'1091234567812345678901230'"},
+                      {"nosso_numero", "'12345678901234567890'"},
+                      {"tipo_pessoa_sacador", "'F'"},
+                      {"cnpj_cpf_sacador", "'123.456.789-09'"},
+                      {"razao_social_sacador", "'José da Silva Araújo'"}}),
+         Com(atrasado, {{"multa", "20.00"},
+                        {"taxa_boleto", "2.50"},
+                        {"despesas", "3.00"},
+                        {"abatimento", "5.50"},
+                        {"desconto", "10.00"},
+                        {"data_desconto", "DATE '2026-03-20'"}}));
+    Item(8,
+         Com(boleto, {{"codigo_banco_fornecedor", "'001'"},
+                      {"digito_codigo_barra", "'3'"},
+                      {"fator_vencimento", "'1391'"},
+                      {"valor", "350.00"},
+                      {"valor_documento", "350.00"},
+                      {"campo_livre", "'9876543210987654321098765'"}}),
+         {{"data_vencimento", "DATE '2026-03-25'"},
+          {"data_vencimento_original", "DATE '2026-03-25'"},
+          {"desconto", "2"},
+          {"tipo_desconto", "'P'"},
+          {"data_desconto", "DATE '2026-03-20'"},
+          {"desconto_diario", "0.10"}});
+    const QStringList linhas = GeraComSucesso();
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/brasil_lotes_segmentos.rem"));
+    EXPECT_EQ(Segmentos(linhas), "ABOWNNNNJJJJ");
+    EXPECT_EQ(senha_.QuantidadeRegistrosGerados(), 28);
+    EXPECT_EQ(senha_.QuantidadeRegistrosControle(), 16);
+    EXPECT_EQ(EstadoRemessa().QuantidadeTitulosGerados, 12);
+}
+
 TEST_F(LeiauteBrasil, DuasModalidadesDaoDoisLotes)
 {
     Item(1);
@@ -202,6 +296,19 @@ TEST_F(LeiauteBrasil, FgtsEscreveOEWEmSequencia)
     EXPECT_EQ(Pos(linhas[3], 177, 227), "010181  1 11222333000181FGTS123         12345678907");
     EXPECT_EQ(Pos(linhas[4], 9, 14), "00003O");
     EXPECT_EQ(Pos(linhas[5], 18, 23), "000005");
+}
+
+// No CNPJ/CPF check even when asked for; every item, a transfer too, needs
+// its modality.
+TEST_F(LeiauteBrasil, SemConferenciaDeCnpjEModalidadeEmTodoItem)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53")};
+    Item(1);
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}, {"finalidade_doc", "'20'"}});
+    ResponderRelatorio();
+    EXPECT_THROW(Gera(), platform::EAbort);
+    EXPECT_EQ(Rejeicoes(), QStringList{QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")});
 }
 
 TEST_F(LeiauteBrasil, ChecagensDoLeiaute)
