@@ -394,6 +394,60 @@ TEST_F(RetornoFixture, GenericReaderJudgesOnlyTheFirstCode)
               (QStringList{"15/06/2024", "15/06/2024", "", "", "15/06/2024"}));
 }
 
+TEST_F(RetornoFixture, ADetailBeforeAnyBatchHeaderHasNoFormOfEntry)
+{
+    const QString b = QStringLiteral("001");
+    LeBytes(ProcessarRetornoCNAB240,
+            ArquivoDeLinhas(QStringList{Header(b), DetalheA(b, QStringLiteral("1001"), QStringLiteral("00")), Lote(b),
+                                        DetalheA(b, QStringLiteral("1002"), QStringLiteral("00"))} +
+                            Trailers(b)));
+    EXPECT_EQ(Coluna(QStringLiteral("FORMA_PAGAMENTO")), (QStringList{"", "41"}));
+}
+
+// A boleto answered by its J record and a J-52 supplement: the readers that
+// look the supplement up use up a line number on it.
+TEST_F(RetornoFixture, WhoLooksTheJ52SupplementUp)
+{
+    auto j = [](const QString& banco, const QString& chave, bool j52) {
+        std::map<int, QString> campos = {{14, QStringLiteral("J")}, {183, chave}, {231, QStringLiteral("00")}};
+        if (j52) {
+            campos[18] = QStringLiteral("52");
+        } else {
+            campos[18] = QStringLiteral("34191000000000100001");
+            campos[62] = QStringLiteral("BOLETO");
+            campos[92] = QStringLiteral("10062024");
+            campos[100] = QStringLiteral("000000000010000");
+            campos[145] = QStringLiteral("15062024");
+            campos[153] = QStringLiteral("000000000010000");
+        }
+        return Cnab(banco, u'3', campos);
+    };
+    const struct {
+        const char* nome;
+        Processador processa;
+        const char* banco;
+        QStringList ids;
+    } casos[] = {
+        {"CNAB240", ProcessarRetornoCNAB240, "001", {"1", "2"}},
+        {"BradescoCNAB240", ProcessarRetornoBradescoCNAB240, "237", {"1", "2"}},
+        {"Santander", ProcessarRetornoSantander, "033", {"1", "2"}},
+        {"Real", ProcessarRetornoReal, "356", {"1", "3"}},
+        {"Itau", ProcessarRetornoItau, "341", {"1", "3"}},
+        {"HSBC", ProcessarRetornoHSBC, "399", {"1", "3"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString b = QString::fromLatin1(caso.banco);
+        LeBytes(caso.processa,
+                Arquivo240(b,
+                           {j(b, QStringLiteral("1001"), false), j(b, QStringLiteral("9999"), true),
+                            DetalheA(b, QStringLiteral("1002"), QStringLiteral("00"))},
+                           {{181, QStringLiteral("0")}}));
+        EXPECT_EQ(Coluna(QStringLiteral("ID")), caso.ids);
+        EXPECT_EQ(Coluna(QStringLiteral("NUMERO_TITULO")), (QStringList{"5001", "5002"}));
+    }
+}
+
 TEST_F(RetornoFixture, ItauSchedulingConfirmationNeedsProcessingOnlyForRefusals)
 {
     const QString b = QStringLiteral("341");
@@ -454,6 +508,21 @@ TEST_F(RetornoFixture, PagForPaymentConfirmationAcceptsOnlyPaymentCodes)
     EXPECT_EQ(janela_.legenda, QStringLiteral("Confirmação de Pagamentos"));
     EXPECT_EQ(janela_.confirmacaoAgendamento, 2);
     EXPECT_TRUE(janela_.processaHabilitado);
+}
+
+TEST_F(RetornoFixture, PagForTrackingCodeOfNoModalityGivesNoRow)
+{
+    LeBytes(ProcessarRetornoBradesco,
+            ArquivoDeLinhas({HeaderPagFor(QStringLiteral("2")),
+                             PagFor({{120, QStringLiteral("RASTRO000")}, {264, QStringLiteral("30")},
+                                     {279, QStringLiteral("BW")}}),
+                             PagFor({{120, QStringLiteral("RASTRO123")}, {264, QStringLiteral("30")},
+                                     {279, QStringLiteral("BW")}}),
+                             LinhaFixa(500, {{1, QStringLiteral("9")}})}));
+    EXPECT_EQ(Coluna(QStringLiteral("ID")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(Coluna(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")), QStringList{QStringLiteral("7030")});
+    // Its payment number comes from the window's own lookup of the modality.
+    EXPECT_EQ(Coluna(QStringLiteral("NUMERO_PAGAMENTO")), QStringList{QStringLiteral("1030")});
 }
 
 TEST_F(RetornoFixture, PagForSchedulingConfirmationAllScheduledNeedsNoProcessing)
