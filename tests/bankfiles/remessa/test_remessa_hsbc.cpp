@@ -153,6 +153,16 @@ TEST_F(LeiauteHSBC, PagamentoSemItensERecusadoPelaConferencia)
               "0");
 }
 
+// A company city longer than its field is cut to its first 20 characters.
+TEST_F(LeiauteHSBC, CidadeDaEmpresaCortadaNoHeaderDoLote)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.empresa SET cidade = 'São José dos Quatro Marcos'"));
+    Item(1);
+    const QStringList linhas = GeraComSucesso();
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_EQ(Pos(linhas[1], 193, 217), "SAO JOSE DOS QUATRO 78000");
+}
+
 TEST_F(LeiauteHSBC, BoletoComDeducoesNaoLevaOsAcrescimos)
 {
     Item(1, Boleto({{"finalidade_doc", "'01'"}}), {{"abatimento", "10.00"}, {"despesas", "3.00"}});
