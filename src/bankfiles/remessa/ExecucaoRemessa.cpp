@@ -335,11 +335,13 @@ void ExecucaoRemessa::ParaComLog()
 bool ExecucaoRemessa::DefineArquivo()
 {
     auto& parametro = envio_.Q_Parametro();
-    if (opcoes_.Variante == VarianteRemessa::A) {
+    const bool exigeItens = opcoes_.Variante == VarianteRemessa::A;
+    const auto semItens = [this] {
         Itens().First();
-        if (Itens().IsEmpty())
-            return false;
-    }
+        return Itens().IsEmpty();
+    };
+    if (exigeItens && !opcoes_.SemItensAposONome && semItens())
+        return false;
     // An account without its parameter row has nothing to write the file with.
     if (parametro.IsEmpty())
         ExigeDiretorio();
@@ -357,7 +359,7 @@ bool ExecucaoRemessa::DefineArquivo()
             NomeiaArquivo();
     }
     EscolheOutroNomeSeExiste();
-    return true;
+    return !(exigeItens && opcoes_.SemItensAposONome && semItens());
 }
 
 void ExecucaoRemessa::PerguntaOndeGravar()

@@ -48,6 +48,9 @@ struct OpcoesRemessa {
     // Whether a chosen name that exists as well is asked for again; unset,
     // by the variant (B asks again, A writes over the file the user chose).
     std::optional<bool> PerguntaAteNomeLivre;
+    // Variant A: a payment without items ends the run silently only once its
+    // name is built and an existing file was asked about, not before.
+    bool SemItensAposONome = false;
 };
 
 class ExecucaoRemessa;

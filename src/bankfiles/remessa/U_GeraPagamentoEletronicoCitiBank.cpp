@@ -29,9 +29,10 @@ QString AAMMDD(const QDate& data) { return FormatDateTime(QStringLiteral("yymmdd
 OpcoesRemessa LeiauteCitiBank::Opcoes() const
 {
     OpcoesRemessa opcoes;
-    // A payment without items writes no file; the folder is tested as
-    // stored, after the name is built.
+    // The folder is tested after the name is built; a payment without items
+    // writes no file, once its name and an existing file were dealt with.
     opcoes.Variante = VarianteRemessa::A;
+    opcoes.SemItensAposONome = true;
     // A chosen name that exists as well is asked for again.
     opcoes.PerguntaAteNomeLivre = true;
     opcoes.Programa = QStringLiteral("PRG GeraPagamentoEletronicoCitiBank");

@@ -1,8 +1,11 @@
 #include "tests/bankfiles/remessa/RemessaFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "src/bankfiles/remessa/U_GeraPagamentoEletronicoCitiBank.h"
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -102,12 +105,73 @@ TEST_F(LeiauteCitiBank, PagamentoSemItensNaoGravaArquivo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
 }
 
-TEST_F(LeiauteCitiBank, ChequeAdministrativoSemFilialERecusado)
+// The name is built and an existing file asked about before an empty
+// payment ends the run: nothing is written, whichever way the dialog ends.
+TEST_F(LeiauteCitiBank, PagamentoSemItensTerminaDepoisDoArquivoExistente)
 {
-    InsereItemTitulo(1, {{"modalidade_pagamento", "'073'"}});
-    InsereItemTitulo(2, {{"modalidade_pagamento", "'073'"}, {"codigo_filial", "'12'"}});
-    EXPECT_EQ(GeraRecusado(), QStringList{QStringLiteral(
-                                  "Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!")});
+    QFile existente(Caminho(kArquivo));
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.write("antigo");
+    existente.close();
+    const QString aviso =
+        QStringLiteral("O arquivo ") + Caminho(kArquivo) + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!");
+
+    dialogos_->AnswerFile(Caminho(QStringLiteral("NOVO.REM")));
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{aviso});
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{kArquivo});
+    EXPECT_EQ(Conteudo(kArquivo), "antigo");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+
+    dialogos_->ClearShown();
+    dialogos_->AnswerFile(QString());
+    EXPECT_THROW(Gera(), platform::EAbort);
+    EXPECT_EQ(dialogos_->Texts(), QStringList{aviso});
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{kArquivo});
+}
+
+// The layout's own check on title rows, the CNPJ/CPF check only when the
+// configuration asks for it, and the empty modality on every row.
+TEST_F(LeiauteCitiBank, ChecagensDoLeiaute)
+{
+    const QString kFilial =
+        QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
+    const QString kModalidade = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa)"
+                           " VALUES (1002, 'João Araújo', '111.111.111-11', 'F')"));
+    senha_.Invalidos = {QStringLiteral("111.111.111-11")};
+    const struct {
+        const char* caso;
+        int validarCnpjCpf;
+        std::function<void()> insere;
+        QStringList rejeicoes;
+    } casos[] = {
+        {"cheque administrativo sem filial", 0,
+         [this] {
+             InsereItemTitulo(1, {{"modalidade_pagamento", "'073'"}});
+             InsereItemTitulo(2, {{"modalidade_pagamento", "'073'"}, {"codigo_filial", "'12'"}});
+         },
+         {kFilial}},
+        {"CPF inválido, conferência pedida", 1, [this] { InsereItemTitulo(1, {}, {{"codigo_fornecedor", "1002"}}); },
+         {QStringLiteral("CPF 111.111.111-11 está inválido!")}},
+        {"CPF inválido, conferência não pedida", 0,
+         [this] { InsereItemTitulo(1, {}, {{"codigo_fornecedor", "1002"}}); }, {}},
+        {"título sem modalidade", 0, [this] { InsereItemTitulo(1, {{"modalidade_pagamento", "NULL"}}); },
+         {kModalidade}},
+        {"transferência sem modalidade", 1, [this] { InsereTransferencia(1, {{"modalidade_pagamento", "' '"}}); },
+         {kModalidade}},
+    };
+    for (const auto& caso : casos) {
+        Limpa();
+        Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = %1").arg(caso.validarCnpjCpf));
+        caso.insere();
+        if (caso.rejeicoes.isEmpty()) {
+            Gera();
+            EXPECT_EQ(ArquivosNaPasta(), QStringList{kArquivo}) << caso.caso;
+        } else {
+            EXPECT_EQ(GeraRecusado(), caso.rejeicoes) << caso.caso;
+        }
+    }
 }
 
 TEST_F(LeiauteCitiBank, ArquivoComUmaContagemOuTotalAlteradoERecusado)

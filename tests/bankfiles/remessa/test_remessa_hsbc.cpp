@@ -138,6 +138,31 @@ TEST_F(LeiauteHSBC, ArquivoEscolhidoQueJaExisteESobrescrito)
     EXPECT_EQ(Conteudo(kArquivo), "antigo");
 }
 
+// A payment without items still gets its file: header and trailer, which the
+// file check refuses for the lot header it lacks. Nothing is marked sent.
+TEST_F(LeiauteHSBC, PagamentoSemItensERecusadoPelaConferencia)
+{
+    Gera();
+    ASSERT_FALSE(dialogos_->Texts().isEmpty());
+    EXPECT_EQ(dialogos_->Texts().front(), QStringLiteral("Problemas com o Header do Lote, tente gerá-lo novamente!"));
+    EXPECT_FALSE(dialogos_->Texts().contains(QStringLiteral("Arquivo ") + Caminho(kArquivo) + QStringLiteral(" gerado !")));
+    EXPECT_EQ(EstadoRemessa().ErroRemessa, 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_paga_eletronico FROM korva_fin.parametro_pagamento_eletronico"
+                                   " WHERE sequencial_conta_corrente = 10")),
+              "0");
+}
+
+// A company city longer than its field is cut to its first 20 characters.
+TEST_F(LeiauteHSBC, CidadeDaEmpresaCortadaNoHeaderDoLote)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.empresa SET cidade = 'São José dos Quatro Marcos'"));
+    Item(1);
+    const QStringList linhas = GeraComSucesso();
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_EQ(Pos(linhas[1], 193, 217), "SAO JOSE DOS QUATRO 78000");
+}
+
 TEST_F(LeiauteHSBC, BoletoComDeducoesNaoLevaOsAcrescimos)
 {
     Item(1, Boleto({{"finalidade_doc", "'01'"}}), {{"abatimento", "10.00"}, {"despesas", "3.00"}});
