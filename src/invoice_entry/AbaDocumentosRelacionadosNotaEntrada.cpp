@@ -75,7 +75,8 @@ AbaDocumentosRelacionadosNotaEntrada::AbaDocumentosRelacionadosNotaEntrada(QWidg
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
     for (const char* soma : {"VALOR_RATEIO", "VALOR_TOTAL", "VALOR_FRETE"})
-        grade->Footer().SetAggregate(QLatin1String(soma), platform::ui::GridFooter::Aggregate::Sum);
+        grade->Footer().SetAggregate(QLatin1String(soma), platform::ui::GridFooter::Aggregate::Sum,
+                                     QStringLiteral(" ,0.00;- ,0.00"));
     platform::ui::On(grade, &QAbstractItemView::doubleClicked, [this](const QModelIndex&) { controles_.modifica->click(); });
     // "Modifica" of the menu starts a new document too, as the list's add does.
     grade->setContextMenuPolicy(Qt::ActionsContextMenu);

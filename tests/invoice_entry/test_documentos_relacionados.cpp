@@ -403,6 +403,8 @@ TEST_F(AbaDocumentosTest, GradeSomaRateioValorEFreteEOMenuSegueOsBotoes)
                                         "Cliente/Fornecedor", "Valor Documento", "Valor Frete", "Romaneio"}));
         EXPECT_EQ(grade->Footer().Sum("VALOR_RATEIO"), platform::Decimal::Parse(u"15.25"));
         EXPECT_EQ(grade->Footer().Sum("VALOR_TOTAL"), platform::Decimal::Parse(u"200"));
+        EXPECT_EQ(grade->Footer().Text(grade->Columns().ColumnByFieldName("VALOR_TOTAL")->Index()),
+                  QStringLiteral(" 200,00"));
         EXPECT_EQ(grade->Footer().AggregateOf("VALOR_FRETE"), platform::ui::GridFooter::Aggregate::Sum);
         EXPECT_EQ(grade->Footer().AggregateOf("ESPECIE"), platform::ui::GridFooter::Aggregate::None);
 

@@ -52,8 +52,13 @@ QString EditText(const db::Field& field, const QVariant& stored)
 
 QString DisplayText(const db::Field& field, const QVariant& stored)
 {
-    if (stored.isValid() && !field.DisplayFormat.isEmpty() && Formatter())
-        return Formatter()(field.DisplayFormat, db::convert::ToVariant(field.DataType(), stored));
+    return DisplayText(field, stored, field.DisplayFormat);
+}
+
+QString DisplayText(const db::Field& field, const QVariant& stored, const QString& displayFormat)
+{
+    if (stored.isValid() && !displayFormat.isEmpty() && Formatter())
+        return Formatter()(displayFormat, db::convert::ToVariant(field.DataType(), stored));
     if (stored.isValid() && field.DataType() == db::FieldType::BCD)
         return ShownNumber(stored.toString());
     return EditText(field, stored);

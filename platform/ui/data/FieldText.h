@@ -19,6 +19,8 @@ namespace platform::ui {
 //
 // `stored` is a value in the field's stored form (DataSet::RecordValue).
 QString DisplayText(const db::Field& field, const QVariant& stored);
+// The same with a format other than the field's own (empty: none).
+QString DisplayText(const db::Field& field, const QVariant& stored, const QString& displayFormat);
 QString EditText(const db::Field& field, const QVariant& stored);
 // The same on the dataset's current record.
 QString DisplayText(const db::Field& field);

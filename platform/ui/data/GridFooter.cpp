@@ -30,18 +30,18 @@ GridFooter::GridFooter(DBGrid& grid) : QWidget(&grid), grid_(grid)
     connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
 }
 
-void GridFooter::SetAggregate(const QString& fieldName, Aggregate aggregate)
+void GridFooter::SetAggregate(const QString& fieldName, Aggregate aggregate, const QString& displayFormat)
 {
     if (aggregate == Aggregate::None)
         aggregates_.remove(fieldName.toUpper());
     else
-        aggregates_.insert(fieldName.toUpper(), aggregate);
+        aggregates_.insert(fieldName.toUpper(), {aggregate, displayFormat});
     update();
 }
 
 GridFooter::Aggregate GridFooter::AggregateOf(const QString& fieldName) const
 {
-    return aggregates_.value(fieldName.toUpper(), Aggregate::None);
+    return aggregates_.value(fieldName.toUpper(), {Aggregate::None, {}}).aggregate;
 }
 
 Decimal GridFooter::Sum(const QString& fieldName) const
@@ -60,11 +60,14 @@ Decimal GridFooter::Sum(const QString& fieldName) const
 QString GridFooter::Text(int column) const
 {
     const db::Field* field = grid_.Model()->ColumnField(column);
-    if (!field || AggregateOf(field->FieldName()) != Aggregate::Sum)
+    if (!field)
+        return {};
+    const Summary summary = aggregates_.value(field->FieldName().toUpper(), {Aggregate::None, {}});
+    if (summary.aggregate != Aggregate::Sum)
         return {};
     const QVariant stored =
         db::convert::ToStored(field->DataType(), db::convert::FromDecimal(field->DataType(), Sum(field->FieldName())));
-    return DisplayText(*field, stored);
+    return DisplayText(*field, stored, summary.displayFormat.isEmpty() ? field->DisplayFormat : summary.displayFormat);
 }
 
 QSize GridFooter::sizeHint() const

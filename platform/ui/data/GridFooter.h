@@ -11,7 +11,8 @@ namespace platform::ui {
 class DBGrid;
 
 // A summary row under a grid's rows: per field an optional aggregate, shown
-// under the column of that field with the field's display format. Worked out
+// under the column of that field with the field's display format or one of
+// its own (a total may show its thousands where the rows do not). Worked out
 // from the grid's rows (a filtered dataset sums what it shows) whenever they
 // or their values change.
 class GridFooter : public QWidget {
@@ -22,7 +23,7 @@ public:
 
     explicit GridFooter(DBGrid& grid);
 
-    void SetAggregate(const QString& fieldName, Aggregate aggregate);
+    void SetAggregate(const QString& fieldName, Aggregate aggregate, const QString& displayFormat = {});
     Aggregate AggregateOf(const QString& fieldName) const;
 
     // The exact total of a field over the grid's rows (nulls count as 0).
@@ -39,7 +40,11 @@ protected:
 
 private:
     DBGrid& grid_;
-    QHash<QString, Aggregate> aggregates_;  // by upper-cased field name
+    struct Summary {
+        Aggregate aggregate;
+        QString displayFormat;  // empty: the field's
+    };
+    QHash<QString, Summary> aggregates_;  // by upper-cased field name
 };
 
 }  // namespace platform::ui

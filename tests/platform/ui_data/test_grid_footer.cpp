@@ -132,3 +132,18 @@ TEST_F(GridFooterTest, LiesUnderTheRowsWithoutHidingTheLastOne)
 }
 
 }  // namespace
+
+namespace {
+
+// A total may carry a format of its own, as an amount's thousands where the
+// rows show plain decimals; without one it takes the field's.
+TEST_F(GridFooterTest, ATotalWithAFormatOfItsOwnShowsInItInsteadOfTheFields)
+{
+    F("VALOR")->DisplayFormat = QStringLiteral("R$ ");
+    footer->SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum, QStringLiteral("total "));
+    EXPECT_EQ(Under("VALOR"), QStringLiteral("total 20.75"));
+    footer->SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum);
+    EXPECT_EQ(Under("VALOR"), QStringLiteral("R$ 20.75"));
+}
+
+}  // namespace
