@@ -91,8 +91,9 @@ TEST_F(LeiauteReal, SegmentosPorModalidade)
             EXPECT_EQ(Pos(linhas[3], 9, 13), "00002");
             EXPECT_EQ(Pos(linhas[3], 177, 227), "01" + QString(22, u' ') + "FG-1" + QString(12, u' ') + "12345678907");
         }
-        if (caso.nome == QStringLiteral("IPVA 26"))
+        if (caso.nome == QStringLiteral("IPVA 26")) {
             EXPECT_EQ(Pos(linhas[2], 155, 161), "0001234");
+        }
     }
 }
 
@@ -170,6 +171,94 @@ TEST_F(LeiauteReal, AbatimentoEDescontoNasReducoesDoSegmentoB)
         EXPECT_EQ(Pos(linhas[3], 166, 180), caso.reducoes) << caso.nome;
         EXPECT_EQ(Pos(linhas[2], 120, 134), caso.calculado) << caso.nome;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One payment of six batches: a transfer, an FGTS slip with its segment W,
+// three taxes without bar code and a boleto paid late with a rebate and an
+// early-payment discount. The batches follow their modalities, each with its
+// own header and trailer, under one file header and trailer.
+TEST_F(LeiauteReal, LotesDeTributosFgtsEBoletoBatemComOArquivoDeReferencia)
+{
+    const Colunas tributo{{"nome_contribuinte", "'Frigorífico Serra Azul'"}, {"tipo_contribuinte", "'01'"},
+                          {"id_contribuinte", "'11.222.333/0001-81'"}};
+    InsereItemTitulo(1,
+                     {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'341'"},
+                      {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
+                      {"fator_vencimento", "'1124'"}, {"valor_documento", "1250.75"}, {"nosso_numero", "'00012345'"}},
+                     {{"data_vencimento_original", "DATE '2026-03-15'"}, {"multa", "2.00"}, {"mora_diaria", "0.30"},
+                      {"abatimento", "5.00"}, {"desconto", "10.00"}, {"data_desconto", "DATE '2026-03-25'"}});
+    InsereItemTitulo(2, {{"modalidade_pagamento", "'11'"}, {"pagamento_fgts", "1"},
+                         {"codigo_barra_boleto", "'85890000012345678901234567890123456789012345'"},
+                         {"razao_social_favorecido", "'Caixa Econômica Federal'"}, {"nosso_numero", "'NN-11'"},
+                         {"codigo_receita_tributo", "'0115'"}, {"tipo_contribuinte", "'01'"},
+                         {"id_contribuinte", "'11.222.333/0001-81'"}, {"id_fgts", "'FG-2026-03'"},
+                         {"numero_lacre_conect_social", "'123456789'"}, {"digito_lacre_conect_social", "'07'"}});
+    InsereItemTitulo(3,
+                     Com(tributo, {{"modalidade_pagamento", "'16'"}, {"codigo_receita_tributo", "'5952'"},
+                                   {"exercicio", "'28022026'"}, {"numero_referencia_tributo", "'12345'"}}),
+                     {{"data_vencimento_original", "DATE '2026-03-18'"}, {"multa", "2.00"}, {"mora_diaria", "0.50"}});
+    // An active-debt code without a digit is written as zeros.
+    InsereItemTitulo(4, Com(tributo, {{"modalidade_pagamento", "'22'"}, {"codigo_receita_tributo", "'0462'"},
+                                      {"inscricao_estadual_tributo", "'123.456.789.012'"},
+                                      {"codigo_divida_ativa", "'ABC'"}, {"exercicio", "'2026'"},
+                                      {"numero_parcela_notificacao", "'7'"}}));
+    InsereItemTitulo(5, Com(tributo, {{"modalidade_pagamento", "'26'"}, {"exercicio", "'2026'"},
+                                      {"renavam", "'123456789'"}, {"unidade_federativa", "'MT'"},
+                                      {"codigo_municipio", "'9067'"}, {"placa", "'ABC1D23'"},
+                                      {"numero_parcela_notificacao", "'2'"}}));
+    InsereTransferencia(1);
+
+    const QStringList linhas = GeraComSucesso(kArquivo, 240);
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/real_lotes_tributos_boleto.rem"));
+    EXPECT_EQ(Segmentos(linhas), "ABOWNNNJ");
+}
+
+// A payment number of seven digits makes the file header 241 characters
+// long: the check refuses the file and the payment stays approved.
+TEST_F(LeiauteReal, NumeroDePagamentoLongoDemaisRecusaOArquivo)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET numero_pagamento = 1234567"));
+    InsereItemTitulo(1);
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(),
+              QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!")});
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico WHERE sequencial_pagamento = 9001")),
+              "A");
+}
+
+}  // namespace
+
+namespace {
+
+// Banco Real's run starts on a rejection log of its own: rows another run
+// wrote, refused or still running, neither stop it nor are deleted by it.
+TEST_F(LeiauteReal, LogDeOutraExecucaoFicaIntactoENaoImpedeOEnvio)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.log_remessa_pagfor (sequencial_titulo_pagar, codigo_fornecedor,"
+                           " observacao, id_execucao_remessa, sequencial_pagamento, usuario)"
+                           " VALUES (77, 1001, 'De outra execução', -1, 9001, 'OUTRO')"));
+    InsereItemTitulo(1);
+    GeraComSucesso(kArquivo, 240);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao FROM korva_fin.log_remessa_pagfor")), "De outra execução");
+}
+
+// A simple-tax DARF without the accumulated revenue has no rate to write: the
+// run names the item, leaves no file and the payment approved.
+TEST_F(LeiauteReal, DarfSimplesSemReceitaNaoEGerado)
+{
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'18'"}, {"valor_receita_bruta_acumulada", "0"}});
+    GeraEsperandoAbort();
+    ASSERT_FALSE(dialogos_->Texts().isEmpty());
+    EXPECT_EQ(dialogos_->Texts().front(), QStringLiteral("Erro na gravação do arquivo ") + Caminho(kArquivo)
+                                              + QStringLiteral(":\rO item 8001 não tem a receita bruta acumulada do DARF simples."));
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico WHERE sequencial_pagamento = 9001")),
+              "A");
 }
 
 }  // namespace
