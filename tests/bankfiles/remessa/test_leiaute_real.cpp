@@ -262,3 +262,42 @@ TEST_F(LeiauteReal, DarfSimplesSemReceitaNaoEGerado)
 }
 
 }  // namespace
+
+namespace {
+
+// The common checks of every item, with the CNPJ/CPF check asked for: a
+// natural person's number is checked as a CPF, any other type (none
+// included) as a CNPJ; one item may fail several checks; a transfer is
+// checked only for its modality and logged without a title, under the
+// destination account's company.
+TEST_F(LeiauteReal, RecusasComunsDeCadaItem)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 1"));
+    Executa(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa) VALUES"
+                           " (1002, 'João Araújo', '111.111.111-11', 'F'),"
+                           " (1003, 'Sem Tipo Ltda', '12.345.678/0001-00', NULL),"
+                           " (1004, 'Transportes Pantanal Ltda', '11.444.777/0001-61', 'J')"));
+    senha_.Invalidos = {QStringLiteral("45.997.418/0001-53"), QStringLiteral("111.111.111-11"),
+                        QStringLiteral("12.345.678/0001-00")};
+    InsereItemTitulo(1);
+    InsereItemTitulo(2, {}, {{"codigo_fornecedor", "1002"}});
+    InsereItemTitulo(3, {}, {{"codigo_fornecedor", "1003"}});
+    InsereItemTitulo(4, {{"modalidade_pagamento", "NULL"}},
+                     {{"codigo_fornecedor", "1004"}, {"data_baixa", "DATE '2026-03-10'"}});
+    InsereTransferencia(1, {{"modalidade_pagamento", "' '"}});
+
+    EXPECT_EQ(GeraRecusado(), (QStringList{QStringLiteral("CNPJ 45.997.418/0001-53 está inválido!"),
+                                           QStringLiteral("CPF 111.111.111-11 está inválido!"),
+                                           QStringLiteral("CNPJ 12.345.678/0001-00 está inválido!"),
+                                           QStringLiteral("Título já está liquidado!"),
+                                           QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"),
+                                           QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!")}));
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_pagar || '/' || codigo_fornecedor, ' ' ORDER BY ctid)"
+                                   "  FROM korva_fin.log_remessa_pagfor")),
+              "5001/1001 5002/1002 5003/1003 5004/1004 5004/1004 0/1");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico WHERE sequencial_pagamento = 9001")),
+              "A");
+}
+
+}  // namespace
