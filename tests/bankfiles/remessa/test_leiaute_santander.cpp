@@ -293,3 +293,17 @@ TEST_F(LeiauteSantander, LotesDeTributosBoletoEOctBatemComOArquivoDeReferencia)
 }
 
 }  // namespace
+
+namespace {
+
+// The common modality message is for titles only; a transfer without a
+// modality gets the layout's own message, once, without a title.
+TEST_F(LeiauteSantander, TransferenciaSemModalidadeTemSoAMensagemDoLeiaute)
+{
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}});
+    EXPECT_EQ(GeraRecusado(), QStringList{QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_pagar || '/' || codigo_fornecedor FROM korva_fin.log_remessa_pagfor")),
+              "0/1");
+}
+
+}  // namespace
