@@ -252,3 +252,58 @@ TEST_F(LeiauteSantander, DarfSimplesLevaReceitaEPercentual)
 }
 
 }  // namespace
+
+namespace {
+
+// One payment of six batches: a utility bill (O), a GPS and two vehicle
+// taxes (N and B), a boleto with its J-52 and an identified transfer (I).
+// Texts the layout writes as stored keep their case and accents.
+TEST_F(LeiauteSantander, LotesDeTributosBoletoEOctBatemComOArquivoDeReferencia)
+{
+    const Colunas tributo{{"nome_contribuinte", "'Frigorífico Serra Azul'"}, {"tipo_contribuinte", "'01'"},
+                          {"id_contribuinte", "'11.222.333/0001-81'"}};
+    const Colunas veiculo = Com(tributo, {{"exercicio", "'2026'"}, {"renavam", "'123456789'"},
+                                          {"unidade_federativa", "'MT'"}, {"codigo_municipio", "'9067'"},
+                                          {"placa", "'ABC1D23'"}, {"numero_parcela_notificacao", "'1'"},
+                                          {"novo_renavam", "'12345678901'"}});
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'11'"},
+                         {"codigo_barra_boleto", "'85890000012345678901234567890123456789012345'"},
+                         {"nome_contribuinte", "'Águas de Cuiabá S.A.'"}});
+    InsereItemTitulo(2,
+                     Com(tributo, {{"modalidade_pagamento", "'17'"}, {"codigo_receita_tributo", "'2100'"},
+                                   {"exercicio", "'032026'"}}),
+                     {{"data_vencimento_original", "DATE '2026-03-15'"}, {"multa", "2.00"}, {"mora_diaria", "0.30"}});
+    InsereItemTitulo(3, Com(veiculo, {{"modalidade_pagamento", "'25'"}}));
+    InsereItemTitulo(4, Com(veiculo, {{"modalidade_pagamento", "'27'"}}));
+    // A rebate and a daily discount up to the original due date, four days
+    // from today: reductions of 9.00 on the computed value.
+    InsereItemTitulo(5,
+                     {{"modalidade_pagamento", "'30'"},
+                      {"codigo_barra_boleto", "'03399123400000350009123456789012345678901201'"},
+                      {"razao_social_pagador", "'Frigorífico Serra Azul'"}, {"tipo_pessoa_pagador", "'J'"},
+                      {"cnpj_cpf_pagador", "'11.222.333/0001-81'"}, {"razao_social_sacador", "'João Araújo'"},
+                      {"tipo_pessoa_sacador", "'F'"}, {"cnpj_cpf_sacador", "'111.444.777-35'"}},
+                     {{"data_vencimento_original", "DATE '2026-03-22'"}, {"abatimento", "5.00"},
+                      {"desconto_diario", "1.00"}});
+    InsereItemTitulo(6, {{"modalidade_pagamento", "'35'"}});
+
+    const QStringList linhas = GeraComSucesso(kArquivo, 240);
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/santander_lotes_tributos_boleto.txt"));
+    EXPECT_EQ(Segmentos(linhas), "ONBNBNBJKI");
+}
+
+}  // namespace
+
+namespace {
+
+// The common modality message is for titles only; a transfer without a
+// modality gets the layout's own message, once, without a title.
+TEST_F(LeiauteSantander, TransferenciaSemModalidadeTemSoAMensagemDoLeiaute)
+{
+    InsereTransferencia(1, {{"modalidade_pagamento", "NULL"}});
+    EXPECT_EQ(GeraRecusado(), QStringList{QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_pagar || '/' || codigo_fornecedor FROM korva_fin.log_remessa_pagfor")),
+              "0/1");
+}
+
+}  // namespace
