@@ -366,6 +366,16 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
     }
 }
 
+// A payment without batches gives only the file trailer (no batch, one
+// record), which the file check refuses for want of a header.
+TEST_F(LeiauteBradescoCNAB240, PagamentoSemLotesNaoEEnviado)
+{
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")});
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
 // A failure while writing stops the run with its reason, and the payment
 // stays unsent.
 TEST_F(LeiauteBradescoCNAB240, FalhaNaGravacaoDizPorQueENaoEnvia)
