@@ -302,6 +302,21 @@ TEST_F(LeiauteUnibanco, ParticipacaoNaReceitaMaiorQueOCampoNaoECortada)
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
 }
 
+// A tax reference that is not a number gives no control number: the writing
+// stops naming the item, and the payment stays unsent.
+TEST_F(LeiauteUnibanco, ReferenciaQueNaoENumeroParaAGravacao)
+{
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'06'"}, {"codigo_compensacao", "'5'"},
+                         {"numero_referencia_tributo", "'12345-ABC'"}});
+    GeraEsperandoAbort();
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Erro na gravação do arquivo ") + Caminho(kArquivo)
+                  + QStringLiteral(":\rO número de controle do item 8001 não pôde ser calculado: "
+                                   "\"0000000012345-ABC0\", \"5\"."));
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
 // A chosen name that exists as well is asked for again.
 TEST_F(LeiauteUnibanco, NomeEscolhidoQueJaExisteEPerguntadoDeNovo)
 {
