@@ -322,7 +322,7 @@ QString LeiauteUnibanco::Detalhe(const QString& modalidade, const Valores& v) co
     } else if (modalidade == QStringLiteral("05")) {
         const Decimal receita = i.ValorReceitaBrutaAcumulada.Valor();
         const Decimal percentual = (v.faceExata * 10000).Divide(receita, 0, platform::Rounding::HalfEven);
-        r.X(20).N(Centavos(receita.ToCents()), 13).N(Copia(Centavos(percentual.ToCents(), 7), 1, 5), 5);
+        r.X(20).N(Centavos(receita.ToCents()), 13).N(QString::number(percentual.ToCents() / 100), 5);
         // The record carries no favoured data of its own.
         dadosFavorecido = QString(18, u'0');
     } else if (modalidade == QStringLiteral("06")) {

@@ -74,6 +74,44 @@ TEST_F(LeiauteBradescoCNAB240, UmItemDeModalidade01BateComOArquivoDeReferencia)
     EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "E");
 }
 
+// A PIX payment with one batch per modality: a cheque payment (A, B), a bill
+// with FGTS (O, W), a DARF and a GARE (N), a boleto of the bank itself (J,
+// J-52) and a PIX transfer by key (A, B, J, J-52). The taxpayer's id with
+// letters keeps them in W and loses them in N.
+TEST_F(LeiauteBradescoCNAB240, UmLotePorModalidadeBateComOArquivoDeReferencia)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET remessa_pix = 1"));
+    const Colunas contribuinte{{"id_contribuinte", "'CEI-1234.5678/90'"},
+                               {"nome_contribuinte", "'Frigorífico Serra Azul'"}};
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'02'"}});
+    InsereItemTitulo(2, Com(contribuinte, {{"modalidade_pagamento", "'11'"}, {"pagamento_fgts", "1"},
+                                           {"codigo_barra_boleto", "'85890000000123450001'"},
+                                           {"razao_social_favorecido", "'Caixa Econômica Federal'"},
+                                           {"data_vencimento_boleto", "DATE '2026-03-20'"},
+                                           {"data_pagamento_boleto", "DATE '2026-03-20'"}, {"nosso_numero", "'NN7'"},
+                                           {"codigo_receita_tributo", "'0181'"}, {"tipo_contribuinte", "'3'"},
+                                           {"id_fgts", "'FGTS-0001'"}, {"numero_lacre_conect_social", "'987654321'"},
+                                           {"digito_lacre_conect_social", "'12'"}}));
+    InsereItemTitulo(3, Com(contribuinte, {{"modalidade_pagamento", "'16'"}, {"codigo_receita_tributo", "'5952'"},
+                                           {"tipo_contribuinte", "'3'"}, {"exercicio", "'20260228'"},
+                                           {"numero_referencia_tributo", "'0123456789ABCDEFGH'"}}));
+    // Two days late: interest 0.80 and 0.20 to other entities, fine 1.00.
+    InsereItemTitulo(4,
+                     Com(contribuinte, {{"modalidade_pagamento", "'23'"}, {"codigo_receita_tributo", "'0630'"},
+                                        {"tipo_contribuinte", "'1'"}, {"inscricao_estadual_tributo", "'110.042.490.114'"},
+                                        {"codigo_divida_ativa", "'123.456'"}, {"exercicio", "'032026'"},
+                                        {"numero_parcela_notificacao", "'12/2026'"}, {"valor_outras_entidades", "0.20"}}),
+                     {{"data_vencimento_original", "DATE '2026-03-18'"}, {"multa", "1.00"}, {"mora_diaria", "0.40"}});
+    InsereItemTitulo(5, {{"modalidade_pagamento", "'30'"}, {"codigo_banco_fornecedor", "'237'"}, {"carteira", "'09'"},
+                         {"nosso_numero", "'12345678901'"}, {"campo_livre", "'1234091234567890123456700'"},
+                         {"digito_codigo_barra", "'3'"}, {"fator_vencimento", "'1391'"}, {"codigo_indice", "9"},
+                         {"valor_documento", "1250.75"}});
+    InsereItemTitulo(6, {{"modalidade_pagamento", "'45'"}, {"codigo_banco_fornecedor", "'341'"}, {"tipo_chave", "'03'"},
+                         {"chave_pix", "'45997418000153'"}, {"codigo_indice", "9"}});
+    GeraComSucesso();
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/bradesco_cnab240_lotes.rem"));
+}
+
 TEST_F(LeiauteBradescoCNAB240, PixPorQrCode)
 {
     Executa(QStringLiteral("UPDATE korva_fin.pagamento_eletronico SET remessa_pix = 1"));
@@ -326,6 +364,16 @@ TEST_F(LeiauteBradescoCNAB240, ItensRecusados)
         InsereItemTitulo(1, caso.modalidade, caso.titulo);
         EXPECT_EQ(GeraRecusado(), caso.rejeicoes) << caso.nome;
     }
+}
+
+// A payment without batches gives only the file trailer (no batch, one
+// record), which the file check refuses for want of a header.
+TEST_F(LeiauteBradescoCNAB240, PagamentoSemLotesNaoEEnviado)
+{
+    Gera();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")});
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
 }
 
 // A failure while writing stops the run with its reason, and the payment

@@ -31,6 +31,51 @@ TEST_F(LeiauteCNAB240, LoteDeModalidade01BateComOArquivoDeReferencia)
     EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/cnab240_modalidade01.rem"));
 }
 
+// One batch per modality: credit (A, B), bills with and without FGTS (O, W),
+// the three taxes (N), a boleto (J, J-52) and a TED, with the bank's version
+// and density stored without their leading zeros.
+TEST_F(LeiauteCNAB240, UmLotePorModalidadeBateComOArquivoDeReferencia)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.banco SET versao_leiaute_arquivo_pagfor = '89', densidade_gravacao_pagfor = '1600'"));
+    const Colunas contribuinte{{"codigo_receita_tributo", "'5952'"}, {"tipo_contribuinte", "'01'"},
+                               {"id_contribuinte", "'11.222.333/0001-81'"},
+                               {"nome_contribuinte", "'Frigorífico Serra Azul'"}};
+    // A rebate and seven days of daily discount; the early discount's date has passed.
+    InsereItemTitulo(1, {}, {{"abatimento", "10.00"}, {"desconto", "5.00"}, {"data_desconto", "DATE '2026-03-19'"},
+                             {"desconto_diario", "0.50"}, {"data_vencimento_original", "DATE '2026-03-25'"}});
+    InsereItemTitulo(2, {{"modalidade_pagamento", "'11'"}, {"pagamento_fgts", "1"},
+                         {"codigo_barra_boleto", "'858000000012345000011112222333344445555666677778888'"},
+                         {"razao_social_favorecido", "'Caixa Econômica Federal'"},
+                         {"data_vencimento_boleto", "DATE '2026-03-20'"}, {"data_pagamento_boleto", "DATE '2026-03-20'"},
+                         {"nosso_numero", "'NN-FGTS-1'"}, {"numero_lacre_conect_social", "'123456789'"},
+                         {"digito_lacre_conect_social", "'07'"}});
+    InsereItemTitulo(3, {{"modalidade_pagamento", "'11'"}, {"codigo_barra_boleto", "'8580000000'"},
+                         {"razao_social_favorecido", "'Prefeitura de Cuiabá'"},
+                         {"data_vencimento_boleto", "DATE '2026-03-25'"}, {"data_pagamento_boleto", "DATE '2026-03-20'"}});
+    // Five days late: fine 2.00, interest 1.50, and 0.25 to other entities.
+    InsereItemTitulo(4, Com(contribuinte, {{"modalidade_pagamento", "'16'"}, {"exercicio", "'032026'"},
+                                           {"numero_referencia_tributo", "'REF-2026/03'"},
+                                           {"valor_outras_entidades", "0.25"}}),
+                     {{"data_vencimento_original", "DATE '2026-03-15'"}, {"multa", "2.00"}, {"mora_diaria", "0.30"}});
+    InsereItemTitulo(5, Com(contribuinte, {{"modalidade_pagamento", "'17'"}, {"exercicio", "'032026'"},
+                                           {"valor_outras_entidades", "12.34"}}));
+    InsereItemTitulo(6, Com(contribuinte, {{"modalidade_pagamento", "'18'"}, {"exercicio", "'20260228'"},
+                                           {"valor", "450.00"}, {"valor_receita_bruta_acumulada", "10000.00"}}));
+    // Two days late: the fine and the interest are the additions.
+    InsereItemTitulo(7,
+                     {{"modalidade_pagamento", "'31'"}, {"codigo_banco_fornecedor", "'341'"},
+                      {"campo_livre", "'1091234567812345678901230'"}, {"digito_codigo_barra", "'7'"},
+                      {"fator_vencimento", "'1124'"}, {"codigo_indice", "9"}, {"valor_documento", "350.00"},
+                      {"tipo_pessoa_pagador", "'J'"}, {"cnpj_cpf_pagador", "'11.222.333/0001-81'"},
+                      {"razao_social_pagador", "'Frigorífico Serra Azul Ltda'"}, {"tipo_pessoa_sacador", "'F'"},
+                      {"cnpj_cpf_sacador", "'123.456.789-09'"}, {"razao_social_sacador", "'José da Silva'"}},
+                     {{"data_vencimento_original", "DATE '2026-03-18'"}, {"multa", "3.00"}, {"mora_diaria", "0.25"}});
+    InsereItemTitulo(8, {{"modalidade_pagamento", "'41'"}, {"codigo_banco_fornecedor", "'341'"},
+                         {"codigo_compensacao", "'018'"}, {"tipo_conta", "'02'"}});
+    GeraComSucesso();
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/cnab240_lotes.rem"));
+}
+
 TEST_F(LeiauteCNAB240, ChecagensDoLeiaute)
 {
     const QString kBanco = QStringLiteral("Código banco fornecedor incorreto!");
@@ -240,6 +285,20 @@ TEST_F(LeiauteCNAB240, SegmentoNDosTributos)
     EXPECT_EQ(Pos(simples, 158, 164), "0001250");
     EXPECT_EQ(Pos(gps, 135, 140), "000000");
     EXPECT_EQ(Pos(gps, 156, 170), "000000000001234");
+}
+
+// A DARF Simples without its gross revenue has no rate: the writing stops
+// with the reason, the partial file is not left and the payment stays unsent.
+TEST_F(LeiauteCNAB240, DarfSimplesSemReceitaBrutaParaAGravacao)
+{
+    InsereItemTitulo(1);
+    InsereItemTitulo(2, {{"modalidade_pagamento", "'18'"}});
+    GeraEsperandoAbort();
+    EXPECT_EQ(dialogos_->Texts().value(0), QStringLiteral("Erro na gravação do arquivo ") + Caminho(kArquivo)
+                                               + QStringLiteral(":\rO título 4711 não tem a receita bruta acumulada do DARF simples."));
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT nome_arquivo FROM korva_fin.pagamento_eletronico")), "");
 }
 
 TEST_F(LeiauteCNAB240, PixEDoisLotes)

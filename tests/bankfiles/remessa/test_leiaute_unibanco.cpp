@@ -239,6 +239,84 @@ TEST_F(LeiauteUnibanco, RegistroDeCadaModalidade)
     }
 }
 
+// One item of every modality with a record, and a transfer: each record at
+// every position, the amounts of late, rebated and discounted titles, the
+// control numbers and the trailer's count and total.
+TEST_F(LeiauteUnibanco, UmItemDeCadaModalidadeBateComOArquivoDeReferencia)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)"
+                           " VALUES (2, 756, '0101', '9')"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia,"
+                           " codigo_empresa, numero_conta, digito_conta) VALUES (30, 2, 1, '777', '0')"));
+    // Five days late with expenses: the fine is the late charge; a rebate and
+    // a percentage discount up to the payment date.
+    InsereItemTitulo(1, {{"codigo_compensacao", "'7'"}, {"finalidade_doc", "'3'"}},
+                     {{"data_vencimento_original", "DATE '2026-03-15'"}, {"despesas", "5.00"}, {"multa", "2.00"},
+                      {"mora_diaria", "0.30"}, {"abatimento", "10.00"}, {"desconto", "2.5"}, {"tipo_desconto", "'P'"},
+                      {"data_desconto", "DATE '2026-03-20'"}});
+    InsereItemTitulo(2, Com(kTed, {{"finalidade_doc", "'2'"}}));
+    InsereItemTitulo(3, {{"modalidade_pagamento", "'03'"}, {"codigo_banco_fornecedor", "'409'"},
+                         {"codigo_compensacao", "'5'"}},
+                     {{"numero_titulo_banco", "'OC-12.345'"}});
+    InsereItemTitulo(4, {{"modalidade_pagamento", "'04'"}, {"codigo_banco_fornecedor", "'409'"},
+                         {"codigo_compensacao", "'5'"}, {"finalidade_doc", "'4'"}});
+    InsereItemTitulo(5, {{"modalidade_pagamento", "'05'"}, {"codigo_compensacao", "'5'"}, {"finalidade_doc", "'1'"},
+                         {"valor_receita_bruta_acumulada", "40000.00"}, {"id_contribuinte", "'11.222.333/0001-81'"},
+                         {"nome_contribuinte", "'Frigorífico Serra Azul'"}, {"codigo_receita_tributo", "'6106'"},
+                         {"exercicio", "'20260228'"}},
+                     {{"multa", "3.00"}});
+    InsereItemTitulo(6, {{"modalidade_pagamento", "'06'"}, {"codigo_compensacao", "'5'"}, {"finalidade_doc", "'1'"},
+                         {"tipo_contribuinte", "'2'"}, {"numero_referencia_tributo", "'12345678901234567'"},
+                         {"id_contribuinte", "'123.456.789-09'"}, {"nome_contribuinte", "'José da Silva'"},
+                         {"codigo_receita_tributo", "'2100'"}, {"exercicio", "'2026'"}});
+    // Three days late without expenses: fine and interest are the additions.
+    InsereItemTitulo(7, {{"modalidade_pagamento", "'07'"}, {"codigo_compensacao", "'7'"}, {"finalidade_doc", "'1'"},
+                         {"tipo_documento", "'2'"}, {"id_contribuinte", "'11.222.333/0001-81'"},
+                         {"nome_contribuinte", "'Frigorífico Serra Azul'"}, {"codigo_receita_tributo", "'1705'"},
+                         {"exercicio", "'032026'"}},
+                     {{"data_vencimento_original", "DATE '2026-03-17'"}, {"multa", "4.00"}, {"mora_diaria", "0.50"}});
+    // A rebate and seven days of daily discount before the due date.
+    InsereItemTitulo(8, {{"modalidade_pagamento", "'30'"}, {"nosso_numero", "'12345678901'"},
+                         {"campo_livre", "'1091234567812345678901230'"}, {"valor_documento", "1250.75"}},
+                     {{"data_vencimento_original", "DATE '2026-03-25'"}, {"abatimento", "20.00"},
+                      {"desconto_diario", "1.00"}});
+    InsereItemTitulo(9, Com(kBoletoOutroBanco, {{"finalidade_doc", "'1'"}}));
+    // A transfer skips the bank checks: a credit order to another bank.
+    InsereTransferencia(1, {{"sequencial_conta_corrente", "30"}, {"modalidade_pagamento", "'03'"},
+                            {"finalidade_doc", "'1'"}});
+    const QStringList linhas = GeraComSucesso(kArquivo, 320);
+    EsperaIgualAReferencia(kArquivo, QStringLiteral("remessa/unibanco_modalidades.rem"));
+    EXPECT_EQ(linhas.size(), 12);
+}
+
+// A share of the gross revenue wider than its five digits is written whole,
+// never cut into another number: the file check refuses the record.
+TEST_F(LeiauteUnibanco, ParticipacaoNaReceitaMaiorQueOCampoNaoECortada)
+{
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'05'"}, {"codigo_compensacao", "'5'"},
+                         {"valor_receita_bruta_acumulada", "1.00"}});
+    Gera();
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!"));
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
+// A tax reference that is not a number gives no control number: the writing
+// stops naming the item, and the payment stays unsent.
+TEST_F(LeiauteUnibanco, ReferenciaQueNaoENumeroParaAGravacao)
+{
+    InsereItemTitulo(1, {{"modalidade_pagamento", "'06'"}, {"codigo_compensacao", "'5'"},
+                         {"numero_referencia_tributo", "'12345-ABC'"}});
+    GeraEsperandoAbort();
+    EXPECT_EQ(dialogos_->Texts().value(0),
+              QStringLiteral("Erro na gravação do arquivo ") + Caminho(kArquivo)
+                  + QStringLiteral(":\rO número de controle do item 8001 não pôde ser calculado: "
+                                   "\"0000000012345-ABC0\", \"5\"."));
+    EXPECT_TRUE(ArquivosNaPasta().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT situacao FROM korva_fin.pagamento_eletronico")), "A");
+}
+
 // A chosen name that exists as well is asked for again.
 TEST_F(LeiauteUnibanco, NomeEscolhidoQueJaExisteEPerguntadoDeNovo)
 {
