@@ -220,7 +220,6 @@ public:
     void RxMemoryDataFatorConversaoChange();
     void AtualizaFatorConversao(const QString& codigoMaterial, const QString& unidade);
     // The button of the unit column: a unit the material converts, with its factor.
-    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick();
     // False, with its message, when the material has no stock record there.
     bool VerificaAlmoxarifadoMaterial(const platform::Decimal& codigoMaterial,
                                       const platform::Decimal& codigoAlmoxarifado);

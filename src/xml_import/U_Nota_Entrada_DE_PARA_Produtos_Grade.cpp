@@ -48,29 +48,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaChecagensGrade()
         for (const char* campo : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
             tabela.FieldByName(QString::fromLatin1(campo))->SetAsDecimal(platform::Decimal());
     };
-    // The unit taken in is picked among the material's conversions.
-    ColunaItens("UnidadeMaterial")->SetButtonStyle(platform::ui::GridColumn::ButtonStyle::Ellipsis);
-    cxGrid1->OnEditButtonClick = [this](platform::ui::GridColumn& coluna) {
-        if (coluna.FieldName() == QLatin1String("UnidadeMaterial"))
-            cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick();
-    };
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick()
-{
-    if (RxMemoryData.IsEmpty())
-        return;
-    const QString unidade = MontaSQLPesquisa(static_cast<int>(TipoPesquisa::UnidadeMaterial));
-    if (unidade.isEmpty())
-        return;
-    if (RxMemoryData.State() == platform::db::DataSetState::Browse)
-        RxMemoryData.Edit();
-    RxMemoryData.FieldByName("UnidadeMaterial")->SetAsString(unidade);
-    const QString material = RxMemoryData.FieldByName("ProdutoPara")->AsString();
-    if (!material.isEmpty())
-        AtualizaFatorConversao(material, unidade);
-    if (RxMemoryData.State() != platform::db::DataSetState::Browse)
-        RxMemoryData.Post();
 }
 
 namespace {
