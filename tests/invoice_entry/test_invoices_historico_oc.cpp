@@ -31,6 +31,8 @@ INSERT INTO korva_ven.ordem_venda VALUES (1, 'Exportação Xangai', 1);
 INSERT INTO korva_ven.invoice VALUES (1, 'INV-001', 1), (2, 'INV-002', 1);
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (1, 'Sal mineral', 'KG'),
     (2, 'Arame', 'RL');
+INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (1, 'Central', 1)
+    ON CONFLICT DO NOTHING;
 INSERT INTO korva_mat.ordem_compra (sequencial_ordem_compra, codigo_empresa, ano_ordem_compra, numero_ordem_compra,
         numero_ordem, codigo_fornecedor) VALUES (1, 1, 2026, 1, 'OC-1', 100);
 INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,

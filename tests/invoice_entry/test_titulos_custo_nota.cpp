@@ -508,7 +508,9 @@ TEST_F(FinanceiroNotaTest, GeracaoDoFreteCopiaADistribuicaoDasNotasTransportadas
 {
     GravaNotaCom(780060, QStringLiteral("valor_total = 1000"));
     GravaNotaFrete(780061, "90");
-    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
+    Executa("DELETE FROM korva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = 1;"
+            "DELETE FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo IN (9001, 9002, 9003);"
+            "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
             "nota_entrada_relacionada) VALUES (1, 780061, 780060);"
             "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
             "valor, origem) VALUES (9001, 780060, '4.1', 333.33, 'M'), (9002, 780060, '4.2', 666.67, 'M'), "
