@@ -249,6 +249,32 @@ QString SqlDaOrigem(const QString& sqlDesenhado, const QString& origem)
     return sql;
 }
 
+QString SqlImpressaoLaser(const QString& sqlDesenhado)
+{
+    QString sql = AtivaBlocoTexto(sqlDesenhado, {QString::fromLatin1(kBlocoTitulos), QString::fromLatin1(kBlocoNotas)}, false);
+    sql = AtivaBlocoTexto(sql, {QString::fromLatin1(kBlocoNotas)}, true);
+    return sql + QStringLiteral("\n ORDER BY t.nota_saida ");
+}
+
+void LeParametrosFinanceiro(ParametrosBoleto& p, const QVariant& codigoEmpresa)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT imprime_comprovante_entrega, caminho_imagens_cobrebemx
+  FROM korva_fin.parametros
+ WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
+    q.Open();
+    p.temParametrosFinanceiro = !q.IsEmpty();
+    p.imprimeComprovanteEntrega = 0;
+    p.imprimeComprovanteEntregaTexto.clear();
+    p.caminhoImagensCobreBemX.clear();
+    if (p.temParametrosFinanceiro) {
+        p.imprimeComprovanteEntrega = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
+        p.imprimeComprovanteEntregaTexto = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsString();
+        p.caminhoImagensCobreBemX = q.FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+    }
+}
+
 ParametrosBoleto LeParametrosBoleto(const QVariant& codigoEmpresa, const QVariant& empresaLocal)
 {
     ParametrosBoleto p;
@@ -269,18 +295,12 @@ ParametrosBoleto LeParametrosBoleto(const QVariant& codigoEmpresa, const QVarian
  WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
     q.Open();
-    if (!q.IsEmpty())
+    if (!q.IsEmpty()) {
         p.descontoAbatimentoBoleto = q.FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger();
+        p.descontoAbatimentoBoletoTexto = q.FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsString();
+    }
 
-    q.Close();
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT imprime_comprovante_entrega, caminho_imagens_cobrebemx
-  FROM korva_fin.parametros
- WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
-    q.Open();
-    p.temParametrosFinanceiro = !q.IsEmpty();
-    if (p.temParametrosFinanceiro)
-        p.imprimeComprovanteEntrega = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
+    LeParametrosFinanceiro(p, codigoEmpresa);
 
     // With the E billing method companies 1 and 2 issue as 3 and 4.
     q.Close();
