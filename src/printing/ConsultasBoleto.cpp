@@ -44,7 +44,7 @@ SELECT t.*
                nf.nota_saida, nf.sequencial_nota_saida,
                coalesce(nullif(trim(coalesce(emp_ct.cep, '')), '') || ' ' || coalesce(emp_ct.cidade, '') || ' - ' || coalesce(emp_ct.uf, ''),
                         coalesce(emp.cep, '') || ' ' || coalesce(emp.cidade, '') || ' - ' || coalesce(emp.uf, '')) AS complemento_cedente,
-               tr.codigo_banco,
+               tr.codigo_banco, b.numero_documento_boleto,
                CASE WHEN tr.seq_conta_correspondente IS NOT NULL THEN bcor.local_pagamento ELSE b.local_pagamento END AS local_pagamento,
                e.codigo_carteira AS carteira, ctr.carteira_impressao, ctr.especie_boleto,
                coalesce(ctr.tipo_cobranca, 0) AS tipo_cobranca_carteira, ctr.dias_protesto,
