@@ -6,6 +6,7 @@
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/printing/plugboleto/BoletosNotasPlugBoleto.h"
 #include "src/printing/plugboleto/PlugBoleto.h"
 
 #include <memory>
@@ -77,6 +78,7 @@ public:
     {
         return impressao::plugboleto::ImprimirBoletosPlugBoleto(Titulos, Acao, Log, Pasta);
     }
+    void IncluirEImprimirBoletosNotas(QTextEdit* Log) override { impressao::plugboleto::IncluirEImprimirBoletosNotas(Log); }
 };
 
 ServicoWebDasRotinas servicoBoletosWeb;

@@ -366,16 +366,21 @@ AgenciaBoleto LeAgenciaBoleto(const QVariant& contaDefault, const QVariant& cont
     return a;
 }
 
-ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente)
+QString SqlObservacaoBanco()
 {
-    platform::db::Query q(&korva::BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
+    return QStringLiteral(R"SQL(SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
            AS observacao_boleto,
        CASE WHEN c.utiliza_observacao_boleto = 1 THEN coalesce(c.gerar_obs_padrao_variaveis, 0) ELSE 0 END
            AS gerar_obs_padrao_variaveis
   FROM korva_fin.banco b
   LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
- WHERE b.codigo_banco = :BANCO)SQL"));
+ WHERE b.codigo_banco = :BANCO)SQL");
+}
+
+ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(SqlObservacaoBanco());
     q.ParamByName(QStringLiteral("BANCO"))->SetValue(banco);
     q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->SetValue(contaCorrente);
     q.Open();

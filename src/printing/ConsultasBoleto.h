@@ -53,6 +53,8 @@ struct ObservacaoBanco {
     int gerarObsPadraoVariaveis = 0;
 };
 ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente);
+// Its text: parameters BANCO and SEQUENCIAL_CONTA_CORRENTE.
+QString SqlObservacaoBanco();
 
 // Q_Duplicata: the duplicates of the invoices in list 8.
 QString SqlDuplicata();

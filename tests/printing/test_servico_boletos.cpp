@@ -7,11 +7,14 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
 #include "src/printing/plugboleto/MapeamentoDadosPlugBoleto.h"
 #include "src/printing/plugboleto/PlugBoleto.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -399,4 +402,50 @@ TEST_F(ServicoBoletos, TheMapRendersColumnsByTheirKind)
     pb::PreencheObjeto(semValor, pb::MapaBoletoPlugBoleto(), texto);
     EXPECT_FALSE(semValor.contains("TituloValor"));
     EXPECT_EQ(semValor.size(), 57u);
+}
+
+TEST_F(ServicoBoletos, TheEDocumentRoadRegistersRendersStoresOnceAndPrintsTheBatch)
+{
+    // The account's own observation, bound to each title as it goes out.
+    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET utiliza_observacao_boleto = 1, tipo_impressao_plugboleto = 2, "
+                        "observacao_boleto = 'NF <numero nota>. Multa de <valor_multa>.'"));
+    ListaNota();
+    int n = 0;
+    const auto renderiza = [this] {
+        ServicoQueRenderiza();
+        return servico.responde;
+    }();
+    servico.responde = [&n, renderiza](const PedidoBoleto& p) {
+        if (p.caminho == "/api/v1/boletos/lote")
+            return ServicoBoletosFalso::Resposta{200, Registrado("id-" + std::to_string(++n))};
+        return renderiza(p);
+    };
+    QTextEdit log;
+    korva::impressao::ServicoBoletosWebRegistrado().IncluirEImprimirBoletosNotas(&log);
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || id_integracao_plugboleto || ':' || tipo_remessa, ',' "
+                                   "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber")),
+              QStringLiteral("501:id-1:PA,502:id-2:PA,503:id-3:PA"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || origem, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501:A,502:A,503:A"));
+    ASSERT_EQ(shell.impressos.size(), 1);
+    EXPECT_EQ(QFileInfo(shell.impressos.first()).fileName(), QStringLiteral("MARVESSAPlugBoleto.pdf"));
+    EXPECT_TRUE(log.toPlainText().endsWith(QStringLiteral("Boleto com título nosso número 125 foi incluído."))) << log.toPlainText().toStdString();
+
+    const auto pedidos = servico.Recebidos();
+    const Json primeiro = Corpo(pedidos.front().corpo)[0];
+    EXPECT_EQ(primeiro["TituloMensagem01"], "NF 5120.");
+    EXPECT_EQ(primeiro["TituloMensagem02"], "Multa de 24,69.");
+    EXPECT_EQ(primeiro["SacadoEnderecoPais"], "Brasil");
+    EXPECT_EQ(primeiro["TituloNumeroDocumento"], "5120/1");
+    EXPECT_EQ(primeiro["TituloValor"], "1.234,50");
+    // The batch request carries the account's print kind.
+    const auto lote = std::find_if(pedidos.rbegin(), pedidos.rend(), [](const PedidoBoleto& p) { return p.caminho == "/api/v1/boletos/impressao/lote"; });
+    ASSERT_NE(lote, pedidos.rend());
+    EXPECT_EQ(Corpo(lote->corpo), (Json{{"TipoImpressao", 2}, {"Boletos", {"id-1", "id-2", "id-3"}}}));
+
+    // Sent again: every title keeps its one stored rendering.
+    korva::impressao::ServicoBoletosWebRegistrado().IncluirEImprimirBoletosNotas(nullptr);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
 }

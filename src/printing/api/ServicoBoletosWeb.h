@@ -31,6 +31,10 @@ public:
     // temporary folder. Returns the batch file's path.
     virtual QString ImprimirBoletosPlugBoleto(platform::db::DataSet& Titulos, const QString& Acao, QTextEdit* Log,
                                               const QString& Pasta) = 0;
+    // The e-document form's road for the outgoing invoices of list 9: their
+    // titles registered (the outcome in Log), each rendered and stored once,
+    // all printed as one batch.
+    virtual void IncluirEImprimirBoletosNotas(QTextEdit* Log) = 0;
 };
 
 // The divergences of the session's last homologation check.
