@@ -8,6 +8,7 @@
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/boleto/CobreBemX.h"
 
+#include <QFileInfo>
 #include <QToolButton>
 
 using namespace korva::test;
@@ -272,4 +273,29 @@ TEST(DocumentoCobreBemX, BlankZeroOrNonNumericNossoNumeroIsRefused)
         // A person's number goes as CPF.
         EXPECT_EQ(componente.DocumentosCobranca.Documentos().front().CPFSacado, QStringLiteral("12345678909"));
     }
+}
+
+TEST_F(ImpressaoLaser, TheInstalledComponentPrintsOneJobPerDocument)
+{
+    const cbx::FabricaComponente fabrica = cbx::FabricaPadrao();
+    EXPECT_THROW(fabrica(QStringLiteral("CobreBemX.Outro"), {}), platform::Exception);
+    auto componente = fabrica(QStringLiteral("CobreBemX.ContaCorrente"), cbx::LicencaConta{QStringLiteral("341"), QStringLiteral("109")});
+    componente->CodigoAgencia = QStringLiteral("0057");
+    componente->NumeroContaCorrente = QStringLiteral("12345-7");
+    componente->CodigoCedente = QStringLiteral("12345");
+    for (const char* nossoNumero : {"101", "102"}) {
+        cbx::TDocumentoCobranca& d = componente->DocumentosCobranca.Add();
+        d.NossoNumero = QString::fromLatin1(nossoNumero);
+        d.NumeroDocumento = QStringLiteral("5120-1");
+        d.NomeSacado = QStringLiteral("Açougue São João Ltda");
+        d.CNPJSacado = QStringLiteral("01222333000181");
+        d.DataDocumento = d.DataProcessamento = QStringLiteral("20/02/2024");
+        d.DataVencimento = QStringLiteral("15/03/2024");
+        d.ValorDocumento = platform::Decimal::Parse(u"1234.50");
+    }
+    componente->ImprimeBoletosSemPreview();
+    ASSERT_EQ(shell.impressos.size(), 2);
+    EXPECT_TRUE(shell.impressos[0].endsWith(QStringLiteral("-101.pdf"))) << shell.impressos[0].toStdString();
+    // Nothing is left behind once printed.
+    EXPECT_FALSE(QFileInfo::exists(shell.impressos[0]));
 }
