@@ -87,7 +87,12 @@ TEST_F(ImpressaoLaser, TheButtonIsThereButHidden)
 
 TEST_F(ImpressaoLaser, EachTitleIsPreviewedAndNothingIsStored)
 {
-    ListaNota();
+    // Three invoices of one title each.
+    Exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, valor_total) "
+                        "VALUES (600, 5121, 1, 10, 1234.50), (700, 5122, 1, 10, 1234.50); "
+                        "UPDATE korva_fin.relacionamento_titulo_receber SET sequencial_nota_saida = 600 WHERE sequencial_titulo_receber = 502; "
+                        "UPDATE korva_fin.relacionamento_titulo_receber SET sequencial_nota_saida = 700 WHERE sequencial_titulo_receber = 503; "
+                        "DELETE FROM korva.clausula_in; INSERT INTO korva.clausula_in (chave, numero) VALUES (9, 700), (9, 500), (9, 600)"));
     auto f = Formulario();
     f->Imprimir = 0;
     Previas(3);
