@@ -9,6 +9,7 @@
 #include "src/printing/BoletosArmazenados.h"
 #include "src/printing/ConsultasBoleto.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/U_Rel_DivergenciaHomologacao.h"
 
 #include <QRegularExpression>
 
@@ -101,7 +102,19 @@ void AbreBoletoTituloReceber(void*, bool)
         }
         LimpaClausulaIn(impressao::kListaTitulosBoleto);
         InsereClausulaIn(impressao::kListaTitulosBoleto, titulo);
-        f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), QString(), false, false, false);
+        try {
+            f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), QString(), false, false, false);
+        } catch (const platform::Exception& erro) {
+            LimpaClausulaIn(impressao::kListaTitulosBoleto);
+            if (!f->VDivergenciaHomologacao)
+                throw;
+            // A homologated configuration that changed: the refusal, then what changed.
+            platform::ui::MessageDlg(QString::fromUtf8(erro.what()), platform::ui::mtError, {platform::ui::mbOK});
+            std::unique_ptr<TF_Rel_DivergenciaHomologacao> relatorio(
+                platform::ui::CreateForm<TF_Rel_DivergenciaHomologacao>(nullptr));
+            relatorio->Pr_ImprimeDivergenciaHomologacao();
+            return;
+        }
         LimpaClausulaIn(impressao::kListaTitulosBoleto);
     });
 }

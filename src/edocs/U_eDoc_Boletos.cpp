@@ -1,13 +1,16 @@
 // Boletos of the invoices just sent: generated and mailed through the
 // boleto printing when the account's remittance kind is the system's own,
-// after checking that every account and collection kind may print them.
+// after checking that every account and collection kind may print them, or
+// registered and printed through the boleto web service for kinds PM and PA.
 #include "src/edocs/U_eDoc.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/ui/WaitCursor.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/AvisosFiscais.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
 
 bool TF_eDoc::verificaHomologacaoBoletos()
 {
@@ -95,10 +98,28 @@ SELECT c.tipo_remessa
 
 void TF_eDoc::gerarBoletosPlugBoleto()
 {
-    // The boleto web-service route comes with its own work; until then it
-    // says so in the log and the titles keep no boleto.
-    exibirLog(QStringLiteral("\"Boletos pela API de boletos\" ainda não está disponível nesta versão do Gerenciador e-Doc."),
-              kVermelhoBoleto);
+    try {
+        const ListasDosBoletos limpa;
+        // The outgoing invoices of the NF-e selected for the road.
+        korva::LimpaClausulaIn(9);
+        platform::db::Query notas(&Data_Base());
+        notas.SQL() << QStringLiteral(R"SQL(
+SELECT s.sequencial_nota_saida
+  FROM korva.clausula_in ci
+  JOIN korva_mat.nota_saida s ON s.id_nota_fiscal = ci.numero
+ WHERE ci.chave = 1
+ ORDER BY s.sequencial_nota_saida)SQL");
+        notas.Open();
+        for (; !notas.Eof(); notas.Next())
+            korva::InsereClausulaIn(9, notas.FieldByName(QStringLiteral("sequencial_nota_saida"))->AsFloat());
+        auto& servico = korva::impressao::ServicoBoletosWebRegistrado();
+        exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), kPretoBoleto);
+        const platform::ui::WaitCursor ampulheta;
+        servico.IncluirEImprimirBoletosNotas(RichProgresso);
+    } catch (const platform::EAbort&) {
+    } catch (const std::exception& erro) {
+        exibirLog(korva::edoc::TextoDoErro(erro), kVermelhoBoleto);
+    }
 }
 
 void TF_eDoc::processarBoletos(platform::db::Query& Lista)

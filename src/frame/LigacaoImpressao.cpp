@@ -2,7 +2,12 @@
 // its declared interface: one boleto form per operation, released after it.
 #include "platform/ui/Form.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/printing/plugboleto/BoletosNotasPlugBoleto.h"
+#include "src/printing/plugboleto/PlugBoleto.h"
 
 #include <memory>
 
@@ -49,5 +54,54 @@ public:
 };
 
 ImpressaoDoFormulario impressaoBoletos;
+
+class ServicoWebDasRotinas : public impressao::ServicoBoletosWeb {
+public:
+    ServicoWebDasRotinas() { impressao::RegistraServicoBoletosWeb(this); }
+    ~ServicoWebDasRotinas() override
+    {
+        if (impressao::registro::servicoBoletosWeb == this)
+            impressao::RegistraServicoBoletosWeb(nullptr);
+    }
+
+    void IncluirBoletosPlugBoleto(platform::db::DataSet& Titulos, platform::db::DataSet* Observacao, QTextEdit* Log) override
+    {
+        impressao::plugboleto::IncluirBoletosPlugBoleto(Titulos, Observacao, Log);
+    }
+    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet& Titulos, const QString& Origem, const QString& Chamada,
+                                             const QString& Justificativa) override
+    {
+        impressao::plugboleto::SolicitarImpressaoBoletosPlugBoleto(Titulos, Origem, Chamada, Justificativa);
+    }
+    QString ImprimirBoletosPlugBoleto(platform::db::DataSet& Titulos, const QString& Acao, QTextEdit* Log,
+                                      const QString& Pasta) override
+    {
+        return impressao::plugboleto::ImprimirBoletosPlugBoleto(Titulos, Acao, Log, Pasta);
+    }
+    void IncluirEImprimirBoletosNotas(QTextEdit* Log) override { impressao::plugboleto::IncluirEImprimirBoletosNotas(Log); }
+};
+
+ServicoWebDasRotinas servicoBoletosWeb;
+
+// One report form per call, released after it.
+class DivergenciasDoRelatorio : public impressao::DivergenciasHomologacao {
+public:
+    DivergenciasDoRelatorio() { impressao::RegistraDivergenciasHomologacao(this); }
+    ~DivergenciasDoRelatorio() override
+    {
+        if (impressao::registro::divergenciasHomologacao == this)
+            impressao::RegistraDivergenciasHomologacao(nullptr);
+    }
+
+    bool ExisteDivergenciaHomologacao() override { return impressao::homologacao::ExisteDivergenciaHomologacao(); }
+    void Pr_ImprimeDivergenciaHomologacao() override
+    {
+        std::unique_ptr<TF_Rel_DivergenciaHomologacao> relatorio(
+            platform::ui::CreateForm<TF_Rel_DivergenciaHomologacao>(nullptr));
+        relatorio->Pr_ImprimeDivergenciaHomologacao();
+    }
+};
+
+DivergenciasDoRelatorio divergenciasHomologacao;
 
 }  // namespace

@@ -114,7 +114,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
 
     // 4: the payee.
     t.Cedente.Nome = l.Texto(QStringLiteral("NOME_CEDENTE")).isEmpty() ? p.cedente : l.Texto(QStringLiteral("NOME_CEDENTE"));
-    if (banco == QLatin1String("604"))
+    if (banco == QLatin1String("604") && !c.laser)
         t.Cedente.Nome = l.Texto(QStringLiteral("NOME_BENEFICIARIO"));
     if (l.Inteiro(QStringLiteral("IMPRIME_ENDERECO_CEDENTE")) == 1)
         t.Cedente.EnderecoCedente = l.Texto(QStringLiteral("ENDERECO_CEDENTE"));
@@ -123,7 +123,13 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
 
     // 5: the payee code by bank.
     const QString codigoCedente = l.Texto(QStringLiteral("CODIGO_CEDENTE"));
-    if (banco == QLatin1String("707")) {
+    if (c.laser) {
+        // The laser print sets the agreement only for bank 1 (and 246, 643 below).
+        t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE"), QStringLiteral("000000000"));
+        t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE"));
+        if (banco == QLatin1String("1"))
+            t.Cedente.CodigoConvenio = c.nossoNumero.left(c.nossoNumero.size() == 17 ? 7 : 6);
+    } else if (banco == QLatin1String("707")) {
         t.Cedente.CodigoCedente = CodigoFormatado(l, QStringLiteral("CODIGO_CEDENTE_DAYCOVAL"), QStringLiteral("000000000"));
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL"));
         t.Cedente.CodigoConvenio = l.Texto(QStringLiteral("OPERACAO_DAYCOVAL"));
@@ -138,7 +144,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         t.Cedente.DigitoCodigoCedente = l.Texto(QStringLiteral("DIGITO_CEDENTE"));
         t.Cedente.CodigoConvenio = l.Texto(QStringLiteral("CODIGO_EMPRESA_BANCO"));
     }
-    t.Cedente.Cedente7posicoes = banco == QLatin1String("104") && codigoCedente.size() == 7;
+    t.Cedente.Cedente7posicoes = !c.laser && banco == QLatin1String("104") && codigoCedente.size() == 7;
 
     // 6: the account.
     auto& conta = t.Cedente.Conta;
@@ -187,11 +193,13 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
     conta.NumeroContaCorrespondente = c.agencia.numeroContaCorrespondente;
     conta.DigitoContaCorrespondente = c.agencia.digitoContaCorrespondente;
     conta.PostoAgencia = c.agencia.postoAgencia;
-    r.V_PostoAgencia = c.agencia.postoAgencia;
-    r.V_DadosAgenciaBoleto = QStringList{c.agencia.codigoAgenciaDefault, c.agencia.digitoAgenciaDefault,
+    if (!c.laser)
+        r.V_DadosAgenciaBoleto = QStringList{c.agencia.codigoAgenciaDefault, c.agencia.digitoAgenciaDefault,
                                          c.agencia.codigoAgenciaCorrespondente, c.agencia.digitoAgenciaCorrespondente,
                                          c.agencia.numeroContaCorrespondente, c.agencia.digitoContaCorrespondente}
                                  .join(u'|');
+    if (!c.laser)
+        r.V_PostoAgencia = c.agencia.postoAgencia;
 
     // 10: document.
     t.DataDocumento = l.Data(QStringLiteral("DATA_EMISSAO"));
@@ -270,7 +278,8 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         r.observacaoValorAbatimento = s.observacaoValorAbatimento;
         r.observacaoDiasProtesto = s.observacaoDiasProtesto;
     }
-    r.V_ObservacaoBoleto = c.observacao.texto;
+    if (!c.laser)
+        r.V_ObservacaoBoleto = c.observacao.texto;
 
     // 14: kind of document.
     const QString especie = l.Texto(QStringLiteral("ESPECIE_BOLETO")).trimmed();
@@ -285,10 +294,13 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
     const QString multaTexto = FloatToStr(multa.ToDouble());
     bool pulaOpcao2 = false;
     if (metodo == QLatin1String("METODO_B") && l.Inteiro(QStringLiteral("EMPRESA_LOCAL")) == 1) {
-        t.Instrucoes << QStringLiteral("  ")
-                     << (valor > Decimal(300) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
-                                              : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
-                     << QStringLiteral("  ") << QStringLiteral("C.N.P.J./CEDENTE - ") + p.cgc << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("  ");
+        // The laser print leaves out the protest line and the blank after it.
+        if (!c.laser)
+            t.Instrucoes << (valor > Decimal(300) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                                  : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                         << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + p.cgc << QStringLiteral("  ");
         if (!r.temObservacao)
             t.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
         t.Instrucoes << QStringLiteral("(") + l.Texto(QStringLiteral("CODIGO_CLIENTE_REPRESENTANTE")) + QStringLiteral(") (NF: ")
@@ -300,6 +312,14 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
             if (!opcao2)
                 t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
             t.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+        } else if (c.laser && correspondente != QLatin1String("320")) {
+            // Every bank but 453, bank 1 included: the fine, the protest, the order line.
+            t.Especie = EspecieDocumento::Fatura;
+            if (!opcao2)
+                t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multaTexto + QStringLiteral("%");
+            if (r.observacaoDiasProtesto == 0)
+                t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+            t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
         } else if (correspondente != QLatin1String("320")) {
             t.Especie = EspecieDocumento::Fatura;
             if (banco != QLatin1String("1") && !opcao2)
@@ -317,7 +337,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
     }
 
     // 16: a boleto of the updated value.
-    if (opcao2 && !pulaOpcao2)
+    if (opcao2 && !pulaOpcao2 && !c.laser)
         t.Instrucoes << QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.")
                      << QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
 
@@ -353,7 +373,9 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
     if (p.temParametrosFinanceiro)
         t.ImprimeComprovanteEntrega = p.imprimeComprovanteEntrega == 1;
 
-    // 21-22: payment place and the eight stored lines.
+    // 21-22: payment place and the eight stored lines (a laser print stores nothing).
+    if (c.laser)
+        return r;
     r.localPagamento70 = t.LocalPagamento.left(kLarguraLinhaInstrucao);
     r.linhasInstrucao = LinhasInstrucaoBoleto(r.temObservacao, r.observacaoSubstituida, t.Instrucoes);
     return r;

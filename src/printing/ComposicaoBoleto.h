@@ -65,6 +65,9 @@ struct ContextoTitulo {
     QDateTime agora;
     AgenciaBoleto agencia;
     ObservacaoBanco observacao;
+    // The laser print's composition: its payee code and agreement, its fixed
+    // lines, no homologation texts and nothing to store.
+    bool laser = false;
 };
 
 struct BoletoComposto {

@@ -44,7 +44,7 @@ SELECT t.*
                nf.nota_saida, nf.sequencial_nota_saida,
                coalesce(nullif(trim(coalesce(emp_ct.cep, '')), '') || ' ' || coalesce(emp_ct.cidade, '') || ' - ' || coalesce(emp_ct.uf, ''),
                         coalesce(emp.cep, '') || ' ' || coalesce(emp.cidade, '') || ' - ' || coalesce(emp.uf, '')) AS complemento_cedente,
-               tr.codigo_banco,
+               tr.codigo_banco, b.numero_documento_boleto,
                CASE WHEN tr.seq_conta_correspondente IS NOT NULL THEN bcor.local_pagamento ELSE b.local_pagamento END AS local_pagamento,
                e.codigo_carteira AS carteira, ctr.carteira_impressao, ctr.especie_boleto,
                coalesce(ctr.tipo_cobranca, 0) AS tipo_cobranca_carteira, ctr.dias_protesto,
@@ -249,6 +249,32 @@ QString SqlDaOrigem(const QString& sqlDesenhado, const QString& origem)
     return sql;
 }
 
+QString SqlImpressaoLaser(const QString& sqlDesenhado)
+{
+    QString sql = AtivaBlocoTexto(sqlDesenhado, {QString::fromLatin1(kBlocoTitulos), QString::fromLatin1(kBlocoNotas)}, false);
+    sql = AtivaBlocoTexto(sql, {QString::fromLatin1(kBlocoNotas)}, true);
+    return sql + QStringLiteral("\n ORDER BY t.nota_saida ");
+}
+
+void LeParametrosFinanceiro(ParametrosBoleto& p, const QVariant& codigoEmpresa)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT imprime_comprovante_entrega, caminho_imagens_cobrebemx
+  FROM korva_fin.parametros
+ WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
+    q.Open();
+    p.temParametrosFinanceiro = !q.IsEmpty();
+    p.imprimeComprovanteEntrega = 0;
+    p.imprimeComprovanteEntregaTexto.clear();
+    p.caminhoImagensCobreBemX.clear();
+    if (p.temParametrosFinanceiro) {
+        p.imprimeComprovanteEntrega = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
+        p.imprimeComprovanteEntregaTexto = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsString();
+        p.caminhoImagensCobreBemX = q.FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+    }
+}
+
 ParametrosBoleto LeParametrosBoleto(const QVariant& codigoEmpresa, const QVariant& empresaLocal)
 {
     ParametrosBoleto p;
@@ -269,18 +295,12 @@ ParametrosBoleto LeParametrosBoleto(const QVariant& codigoEmpresa, const QVarian
  WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
     q.Open();
-    if (!q.IsEmpty())
+    if (!q.IsEmpty()) {
         p.descontoAbatimentoBoleto = q.FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger();
+        p.descontoAbatimentoBoletoTexto = q.FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsString();
+    }
 
-    q.Close();
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT imprime_comprovante_entrega, caminho_imagens_cobrebemx
-  FROM korva_fin.parametros
- WHERE codigo_empresa = :CODIGO_EMPRESA)SQL"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(codigoEmpresa);
-    q.Open();
-    p.temParametrosFinanceiro = !q.IsEmpty();
-    if (p.temParametrosFinanceiro)
-        p.imprimeComprovanteEntrega = q.FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
+    LeParametrosFinanceiro(p, codigoEmpresa);
 
     // With the E billing method companies 1 and 2 issue as 3 and 4.
     q.Close();
@@ -346,16 +366,21 @@ AgenciaBoleto LeAgenciaBoleto(const QVariant& contaDefault, const QVariant& cont
     return a;
 }
 
-ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente)
+QString SqlObservacaoBanco()
 {
-    platform::db::Query q(&korva::BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
+    return QStringLiteral(R"SQL(SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
            AS observacao_boleto,
        CASE WHEN c.utiliza_observacao_boleto = 1 THEN coalesce(c.gerar_obs_padrao_variaveis, 0) ELSE 0 END
            AS gerar_obs_padrao_variaveis
   FROM korva_fin.banco b
   LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
- WHERE b.codigo_banco = :BANCO)SQL"));
+ WHERE b.codigo_banco = :BANCO)SQL");
+}
+
+ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(SqlObservacaoBanco());
     q.ParamByName(QStringLiteral("BANCO"))->SetValue(banco);
     q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->SetValue(contaCorrente);
     q.Open();

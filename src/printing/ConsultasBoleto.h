@@ -21,16 +21,23 @@ QString SqlBoletoLaser();
 QString SqlBoletoAvulso();
 // The text of a run: both blocks off, then the origin's on, and its order line.
 QString SqlDaOrigem(const QString& sqlDesenhado, const QString& origem);
+// The laser print's text: the invoices of list 9, by invoice number.
+QString SqlImpressaoLaser(const QString& sqlDesenhado);
 
 // The run's parameter rows, read once for the first title.
 struct ParametrosBoleto {
     QString metodoFaturamento, calculoMora, calculoMulta;
     int descontoAbatimentoBoleto = 0;          // Q_Parametros
+    QString descontoAbatimentoBoletoTexto;     // as stored ("" when null)
     bool temParametrosFinanceiro = false;      // Q_ParametrosFinanceiro
     int imprimeComprovanteEntrega = 0;
+    QString imprimeComprovanteEntregaTexto;
+    QString caminhoImagensCobreBemX;           // empty when null
     QString cedente, cgc, endereco, cep, bairro, cidade, uf;  // Q_DadosCedente
 };
 ParametrosBoleto LeParametrosBoleto(const QVariant& codigoEmpresa, const QVariant& empresaLocal);
+// Q_ParametrosFinanceiro alone, read again for another company.
+void LeParametrosFinanceiro(ParametrosBoleto& parametros, const QVariant& codigoEmpresa);
 
 // Q_AgenciaBoleto: the default and the correspondent account's agency data.
 struct AgenciaBoleto {
@@ -46,6 +53,8 @@ struct ObservacaoBanco {
     int gerarObsPadraoVariaveis = 0;
 };
 ObservacaoBanco LeObservacaoBanco(const QVariant& banco, const QVariant& contaCorrente);
+// Its text: parameters BANCO and SEQUENCIAL_CONTA_CORRENTE.
+QString SqlObservacaoBanco();
 
 // Q_Duplicata: the duplicates of the invoices in list 8.
 QString SqlDuplicata();

@@ -17,7 +17,9 @@
 #include "src/printing/ArquivosBoleto.h"
 #include "src/printing/BoletosArmazenados.h"
 #include "src/printing/FaixaNossoNumero.h"
+#include "src/printing/DocumentoCobreBemX.h"
 #include "src/printing/U_MensagemNossoNumero.h"
+#include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/boleto/PaginaBoleto.h"
 #include "src/records/receivables/TituloReceber.h"
 
@@ -25,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 
 using namespace platform::ui;
 using namespace korva::impressao;
@@ -47,6 +50,20 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QObject* owner)
     MontaCorpo(*this, *ui_);
     b_Sair = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_Sair"), QStringLiteral("&Sair"));
     On(b_Sair, &QToolButton::clicked, this, &TF_eDocImpressaoBoleto::b_SairClick);
+    auto* divisor = new QFrame(ToolBar1);
+    divisor->setObjectName(QStringLiteral("Divisor_Laser"));
+    divisor->setFrameShape(QFrame::VLine);
+    divisor->setFrameShadow(QFrame::Sunken);
+    ToolBar1->AddControl(divisor);
+    B_ImpressaoLaser = CriaBotaoToolBar(*ToolBar1, QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"));
+    QFont negrito = B_ImpressaoLaser->font();
+    negrito.setBold(true);
+    B_ImpressaoLaser->setFont(negrito);
+    B_ImpressaoLaser->setStyleSheet(QStringLiteral("color: navy;"));
+    B_ImpressaoLaser->setAutoRaise(true);
+    B_ImpressaoLaser->setVisible(false);
+    On(B_ImpressaoLaser, &QToolButton::clicked, this, &TF_eDocImpressaoBoleto::B_ImpressaoLaserClick);
+    notificacaoAvisada_ = false;
 
     Q_Impressao_Boleto_Laser = laser_.get();
     Q_Impressao_Boleto_Laser->Name = QStringLiteral("Q_Impressao_Boleto_Laser");
@@ -61,6 +78,19 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QObject* owner)
     sql_boleto_avulso = SqlBoletoAvulso();
     Q_Impressao_Boleto_Laser->SQL().SetText(sql_boleto_laser);
     MostraMensagemFaixa = [](const QString& texto) { MostraMensagemNossoNumero(texto); };
+    FabricaCobreBemX = korva::boleto::cobrebemx::FabricaPadrao();
+    ValidaChaveHomologacaoBoleto = [](TF_eDocImpressaoBoleto& f) {
+        const platform::db::DataSet& boleto = *f.Q_Impressao_Boleto_Laser;
+        const ParametrosBoleto& p = f.ParametrosRun();
+        homologacao::FontesChave fontes;
+        fontes.boleto = [&boleto](const QString& coluna) { return homologacao::TextoDoCampoChave(boleto, coluna); };
+        fontes.financeiro = [&p](const QString&) { return p.imprimeComprovanteEntregaTexto; };
+        fontes.vendas = [&p](const QString&) { return p.descontoAbatimentoBoletoTexto; };
+        fontes.observacao = f.V_ObservacaoBoleto;
+        fontes.postoAgencia = f.V_PostoAgencia;
+        fontes.dadosAgencia = f.V_DadosAgenciaBoleto;
+        homologacao::ValidaChaveHomologacaoBoleto(boleto, fontes);
+    };
 }
 
 TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto() = default;
@@ -73,12 +103,30 @@ void TF_eDocImpressaoBoleto::FormShow()
 
 void TF_eDocImpressaoBoleto::b_SairClick() { Close(); }
 
-void TF_eDocImpressaoBoleto::Recusa(const QString& mensagem)
+void TF_eDocImpressaoBoleto::Recusa(const QString& mensagem) { Recusa(mensagem, mensagem); }
+
+void TF_eDocImpressaoBoleto::Recusa(const QString& excecao, const QString& caixa)
 {
     if (ImpressaoBoletoPelaTelaTituloReceber)
-        throw platform::Exception(mensagem);
-    MessageDlg(mensagem, mtError, {mbOK});
+        throw platform::Exception(excecao);
+    MessageDlg(caixa, mtError, {mbOK});
     platform::Abort();
+}
+
+ContextoTitulo TF_eDocImpressaoBoleto::ContextoDoTitulo(const AgenciaBoleto& agencia, int OpcaoValor)
+{
+    auto& q = *Q_Impressao_Boleto_Laser;
+    ContextoTitulo contexto;
+    contexto.nossoNumero = NumeroBoletoTitulo;
+    contexto.codigoBanco = Codigo_Banco;
+    contexto.bancoCorrespondente = Banco_Correspondente.isNull() ? QString() : q.FieldByName("BANCO_CORRESPONDENTE")->AsString();
+    contexto.opcaoValor = OpcaoValor;
+    contexto.agora = platform::Clock::Now();
+    contexto.agencia = agencia;
+    contexto.observacao = LeObservacaoBanco(contexto.bancoCorrespondente.isEmpty() ? q.FieldByName("CODIGO_BANCO")->Value()
+                                                                                   : Banco_Correspondente,
+                                            q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+    return contexto;
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
@@ -125,8 +173,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     }
 
     // 5: the run's parameter rows, for the first title's company.
-    const ParametrosBoleto parametros =
-        LeParametrosBoleto(q.FieldByName("CODIGO_EMPRESA")->Value(), q.FieldByName("EMPRESA_LOCAL")->Value());
+    parametros_ = LeParametrosBoleto(q.FieldByName("CODIGO_EMPRESA")->Value(), q.FieldByName("EMPRESA_LOCAL")->Value());
+    const ParametrosBoleto& parametros = parametros_;
 
     const LinhaDataSet linha(q);
     while (!q.Eof()) {
@@ -181,24 +229,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             else
                 VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
 
-            // 6.8: accounts of the COM component.
-            if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1)
-                Recusa(QStringLiteral("A conta corrente do título %1 imprime boletos pelo componente de boletos do Windows, "
-                                      "que não está disponível nesta instalação. Nenhum boleto foi gerado.")
-                           .arg(q.FieldByName("NUMERO_TITULO")->AsString()));
+            // 6.8: accounts of the COM component print this one title and end the run.
+            if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
+                if (Codigo_Banco == QLatin1String("104"))
+                    NumeroBoletoTitulo.remove(0, 1);
+                ImprimeBoletoCobreBemX(parametros);
+                platform::Abort();
+            }
 
             // 6.9: compose, render, store.
             try {
-                ContextoTitulo contexto;
-                contexto.nossoNumero = NumeroBoletoTitulo;
-                contexto.codigoBanco = Codigo_Banco;
-                contexto.bancoCorrespondente = Banco_Correspondente.isNull() ? QString() : q.FieldByName("BANCO_CORRESPONDENTE")->AsString();
-                contexto.opcaoValor = OpcaoValor;
-                contexto.agora = platform::Clock::Now();
-                contexto.agencia = agencia;
-                contexto.observacao = LeObservacaoBanco(contexto.bancoCorrespondente.isEmpty() ? q.FieldByName("CODIGO_BANCO")->Value()
-                                                                                               : Banco_Correspondente,
-                                                        q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+                const ContextoTitulo contexto = ContextoDoTitulo(agencia, OpcaoValor);
                 const BoletoComposto boleto = ComporBoleto(linha, parametros, contexto);
                 ObservacaoValorAbatimento = boleto.observacaoValorAbatimento;
                 ObservacaoDiasProtesto = boleto.observacaoDiasProtesto;
@@ -207,8 +248,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 V_PostoAgencia = boleto.V_PostoAgencia;
                 V_ObservacaoBoleto = boleto.V_ObservacaoBoleto;
                 VDivergenciaHomologacao = false;
-                if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto)
+                if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto) {
                     ValidaChaveHomologacaoBoleto(*this);
+                    // A diverging configuration gets no boleto, and the run stops.
+                    if (homologacao::ExisteDivergenciaHomologacao()) {
+                        VDivergenciaHomologacao = true;
+                        Recusa(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"));
+                    }
+                }
                 if (!VDivergenciaHomologacao) {
                     QStringList mensagem;
                     caminho = GerarPDF(boleto, codigo, mensagem);
@@ -393,22 +440,4 @@ bool TF_eDocImpressaoBoleto::VisualizaDuplicatas()
     std::unique_ptr<TF_Preview> previa(CreateForm<TF_Preview>(nullptr));
     previa->Execute(ppRpDuplicata->Relatorio());
     return true;
-}
-
-bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, const QString& Caminho, bool Enviar)
-{
-    Q_UNUSED(Caminho);
-    if (!Enviar)
-        return true;
-    platform::db::Query q(&korva::BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT 1
-  FROM korva_fin.titulo_receber t
-  JOIN korva_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1
- WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER)SQL"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->SetAsInteger(SequencialTitulo);
-    q.Open();
-    if (q.IsEmpty())
-        return true;
-    // Recording the e-mail belongs to the notifications, not built here yet.
-    throw platform::Exception(QStringLiteral("O envio de boletos por e-mail não está disponível nesta instalação."));
 }

@@ -5,6 +5,7 @@
 #include "src/printing/ComposicaoBoleto.h"
 #include "src/printing/RelatorioDuplicata.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/boleto/CobreBemX.h"
 #include "src/printing/boleto/CodigoBarraBoleto.h"
 
 #include <QDate>
@@ -25,7 +26,9 @@ class TF_eDocImpressaoBoleto;
 // list 10 (or of the invoices of list 9) into boletos: each gets its nosso
 // número, is composed, rendered to a PDF and stored with its typeable line,
 // unless a stored boleto serves; at the end the run's PDFs are merged and
-// opened or printed. It also carries the duplicate report of list 8.
+// opened or printed. It also carries the duplicate report of list 8, the
+// laser print of the invoices' boletos (its button hidden as designed), the
+// boleto e-mail and the print of the COM component's accounts.
 class TF_eDocImpressaoBoleto : public TFilter {
     Q_OBJECT
 
@@ -54,6 +57,13 @@ public:
     platform::db::Query* Q_Duplicata = nullptr;
     korva::impressao::RelatorioDuplicata* ppRpDuplicata = nullptr;
     QToolButton* b_Sair = nullptr;
+    // Hidden as designed: only a caller that shows the form may show it.
+    QToolButton* B_ImpressaoLaser = nullptr;
+
+    // The COM component of the accounts that use it, made anew for each print.
+    korva::boleto::cobrebemx::FabricaComponente FabricaCobreBemX;
+    std::unique_ptr<korva::boleto::cobrebemx::ContaCorrente> CobreBemX;
+    QString CaminhoExe;
 
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
     bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, const QDate& DataBase,
@@ -79,13 +89,19 @@ public:
         return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
     }
 
-    // The homologation check of a generated boleto (titles-receivable road):
-    // sets VDivergenciaHomologacao. No check is installed by default.
+    // The homologation check of a generated boleto (titles-receivable road);
+    // the account's homologation check by default.
     std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
     // How a range warning is shown (the window by default).
     std::function<void(const QString&)> MostraMensagemFaixa;
 
     void b_SairClick();
+    // The boletos of the invoices of list 9 printed (Imprimir not 0) or
+    // previewed one by one: nothing is stored or e-mailed.
+    void B_ImpressaoLaserClick();
+
+    // The run's parameter rows, for the homologation key.
+    const korva::impressao::ParametrosBoleto& ParametrosRun() const { return parametros_; }
 
 protected:
     void FormShow() override;
@@ -100,13 +116,26 @@ private:
                            const korva::impressao::BoletoComposto& boleto, const QString& LinhaDigitavel,
                            const QString& Justificativa, const platform::Decimal& Valor, qint64 SequencialTitulo);
     bool ModoEmissaoVisualiza();
+    // The COM component's road: configured, the title's document added, printed.
+    void ImprimeBoletoCobreBemX(const korva::impressao::ParametrosBoleto& parametros);
+    QString RetornaHTMLBoletoBanco(const QString& CodigoBanco);
+    // A refusal with the box's own text (some boxes end in a blank).
+    [[noreturn]] void Recusa(const QString& excecao, const QString& caixa);
+    // The boleto component's print and preview of one boleto.
+    void ImprimirBoleto(const korva::boleto::TituloBoleto& titulo, const korva::boleto::CodigoBarra& codigo);
+    void VisualizarBoleto(const korva::boleto::TituloBoleto& titulo, const korva::boleto::CodigoBarra& codigo);
+    korva::impressao::ContextoTitulo ContextoDoTitulo(const korva::impressao::AgenciaBoleto& agencia, int OpcaoValor);
 
+    // A missing sender or recipient was already told in the e-document log;
+    // cleared by each new form.
+    inline static bool notificacaoAvisada_ = false;
     int EnviaBoletoApenasSeNaoExistir_ = 0;
     int ObservacaoValorAbatimento = 0;
     int ObservacaoDiasProtesto = 0;
     QString NumeroBoletoTitulo;
     qint64 Seq_Titulo = 0;
     QString Codigo_Banco;
+    korva::impressao::ParametrosBoleto parametros_;
     std::unique_ptr<platform::db::Query> laser_, duplicata_;
     std::unique_ptr<korva::impressao::RelatorioDuplicata> relatorioDuplicata_;
     std::unique_ptr<Ui::TF_eDocImpressaoBoleto> ui_;

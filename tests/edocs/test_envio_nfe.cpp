@@ -948,6 +948,7 @@ TEST_F(JanelaEnvioTest, CodigoDePagamentoAntesDaNotaNaoEnviaNada)
 #include "src/edocs/CheckoutCartao.h"
 #include "src/integrations/api/CheckoutPedidos.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
 
 namespace {
 
@@ -1034,6 +1035,26 @@ public:
     QString lista7, lista9;
 };
 
+// The boleto web service's road, as the e-document form hands it the invoices.
+class ServicoWebDuplo : public korva::impressao::ServicoBoletosWeb {
+public:
+    void IncluirBoletosPlugBoleto(platform::db::DataSet&, platform::db::DataSet*, QTextEdit*) override {}
+    void SolicitarImpressaoBoletosPlugBoleto(platform::db::DataSet&, const QString&, const QString&, const QString&) override {}
+    QString ImprimirBoletosPlugBoleto(platform::db::DataSet&, const QString&, QTextEdit*, const QString&) override { return {}; }
+    void IncluirEImprimirBoletosNotas(QTextEdit* Log) override
+    {
+        ++chamadas;
+        log = Log;
+        lista9 = ValorDaSessao(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 9"));
+        if (falha)
+            throw platform::Exception(QStringLiteral("O serviço de boletos respondeu 500"));
+    }
+    int chamadas = 0;
+    QTextEdit* log = nullptr;
+    QString lista9;
+    bool falha = false;
+};
+
 class BoletosTest : public JanelaEnvioTest {
 protected:
     void SetUp() override
@@ -1058,15 +1079,18 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 601;
 )SQL"));
         korva::impressao::RegistraImpressaoBoletos(&boletos_);
+        korva::impressao::RegistraServicoBoletosWeb(&servicoWeb_);
     }
     void TearDown() override
     {
         korva::impressao::RegistraImpressaoBoletos(nullptr);
+        korva::impressao::RegistraServicoBoletosWeb(nullptr);
         JanelaEnvioTest::TearDown();
     }
     QString Log() const { return janela_->RichProgresso->toPlainText(); }
 
     BoletosDuplo boletos_;
+    ServicoWebDuplo servicoWeb_;
 };
 
 TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
@@ -1082,8 +1106,8 @@ TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
         {"SM", 3, nullptr, true, 1, "Geração dos Boletos Concluída..."},
         {"", 3, nullptr, false, 1, "Falha no Envio dos Boletos!"},
         {"SM", 3, "34191.09008 00000.000000 00000.000000 2 99990000250000", true, 1, "Geração dos Boletos Concluída..."},
-        {"PA", 3, nullptr, true, 0, "\"Boletos pela API de boletos\" ainda não está disponível nesta versão do "
-                                    "Gerenciador e-Doc."},
+        {"PA", 3, nullptr, true, 0, "Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."},
+        {"PM", 3, nullptr, true, 0, "Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."},
         {"XX", 3, nullptr, true, 0, ""},
         // Orders paid by a wallet kind make duplicates, no boleto.
         {"SM", 4, nullptr, true, 0, ""},
@@ -1099,11 +1123,20 @@ TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
                     .arg(QString::fromLatin1(c.linha ? c.linha : "")));
         boletos_ = BoletosDuplo();
         boletos_.resultado = c.resultado;
+        servicoWeb_.chamadas = 0;
         janela_->RichProgresso->clear();
         janela_->selecionarNFe();
         janela_->processarBoletos(janela_->Q_NFeSelecionada);
         EXPECT_EQ(boletos_.chamadas, c.chamadas);
         EXPECT_TRUE(Log().trimmed().endsWith(QString::fromUtf8(c.fimDoLog))) << Log().toStdString();
+        // Kinds PM and PA take the web service's road with the invoices of list 9 and the form's log.
+        const bool servico = std::string(c.remessa) == "PA" || std::string(c.remessa) == "PM";
+        EXPECT_EQ(servicoWeb_.chamadas, servico ? 1 : 0);
+        if (servico) {
+            EXPECT_EQ(servicoWeb_.lista9, QStringLiteral("961"));
+            EXPECT_EQ(servicoWeb_.log, janela_->RichProgresso);
+            EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave = 9")), QStringLiteral("0"));
+        }
         if (c.chamadas == 0)
             continue;
         EXPECT_EQ(boletos_.empresa, 1.0);
@@ -1118,6 +1151,22 @@ TEST_F(BoletosTest, GeradosPelaImpressaoConformeARemessaDaConta)
         EXPECT_EQ(ValorDaSessao(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)")), QStringLiteral("0"));
         EXPECT_TRUE(Log().contains(QStringLiteral("Iniciando geração e envio dos Boletos...")));
     }
+}
+
+TEST_F(BoletosTest, UmaFalhaDoServicoDeBoletosFicaNoLog)
+{
+    NaPagina(601);
+    Executa(QStringLiteral("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA'"));
+    servicoWeb_.falha = true;
+    janela_->selecionarNFe();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("O serviço de boletos respondeu 500"))) << Log().toStdString();
+    // Without the service in the installation the form says so.
+    korva::impressao::RegistraServicoBoletosWeb(nullptr);
+    janela_->RichProgresso->clear();
+    janela_->processarBoletos(janela_->Q_NFeSelecionada);
+    EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("O serviço de boletos não está disponível nesta instalação."))) << Log().toStdString();
+    EXPECT_EQ(servicoWeb_.chamadas, 1);
 }
 
 TEST_F(BoletosTest, NaoHomologadaOuSemImpressaoNadaEGerado)

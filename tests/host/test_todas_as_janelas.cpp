@@ -84,6 +84,7 @@
 #include "src/payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
+#include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
@@ -270,6 +271,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_eDoc>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);
+    Cria<TF_Rel_DivergenciaHomologacao>(nullptr);
     Cria<TF_Notify>(nullptr);
     Cria<TF_Relatorio_Log_Remessa_Pagfor>(nullptr);
     Cria<TF_Erro>(nullptr);

@@ -239,3 +239,24 @@ TEST(ComposicaoBoleto, FinePercentageIsWrittenAsTheUserReadsIt)
         EXPECT_EQ(Compor(l, Contexto("453"), p).titulo.Instrucoes.first(), QString::fromUtf8(caso.linha)) << caso.multa;
     }
 }
+
+TEST(ComposicaoBoleto, TheLaserPrintsAgreementOnlyForBank1)
+{
+    ContextoTitulo c = Contexto("1");
+    c.laser = true;
+    const struct {
+        const char* nossoNumero;
+        const char* convenio;
+    } casos[] = {{"12345678900000101", "1234567"}, {"12345600101", "123456"}};
+    for (const auto& caso : casos) {
+        c.nossoNumero = QString::fromLatin1(caso.nossoNumero);
+        EXPECT_EQ(Compor(Linha("1"), c).titulo.Cedente.CodigoConvenio, QString::fromLatin1(caso.convenio)) << caso.nossoNumero;
+    }
+    // Other banks get no agreement from the row, and the payee code is the formatted one.
+    ContextoTitulo itau = Contexto("341");
+    itau.laser = true;
+    const auto b = Compor(Linha("341"), itau);
+    EXPECT_TRUE(b.titulo.Cedente.CodigoConvenio.isEmpty());
+    EXPECT_EQ(b.titulo.Cedente.CodigoCedente, QStringLiteral("000012345"));
+    EXPECT_EQ(Compor(Linha("341"), Contexto("341")).titulo.Cedente.CodigoConvenio, QStringLiteral("998877"));
+}

@@ -336,23 +336,6 @@ TEST_F(GeracaoBoleto, DocumentsButtonChoosesTextAndLettersByTheEDocumentForm)
     korva::edoc::RegistraFormularioEDoc(nullptr);
 }
 
-TEST_F(GeracaoBoleto, EmailIsAskedOnlyOfCompaniesThatSendBoletos)
-{
-    ListaNota();
-    auto f = Formulario();
-    f->Faturamento = 1;
-    EXPECT_TRUE(f->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opEnviar, true, false));
-    Exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 1); "
-                        "DELETE FROM korva_fin.titulo_receber_boleto"));
-    auto g = Formulario();
-    g->Faturamento = 1;
-    EXPECT_FALSE(g->GerenciarGeracaoBoleto(TF_eDocImpressaoBoleto::TOperacaoBoleto::opEnviar, true, false));
-    ASSERT_EQ(dialogos->Texts().size(), 1);
-    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("e-mail")));
-    // The first title was stored before its e-mail failed.
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 1);
-}
-
 TEST_F(GeracaoBoleto, SupplierAuthorisationCodeKeepsTheStoredBoletoEvenOnRegeneration)
 {
     ListaTitulos({501, 502});
@@ -379,17 +362,6 @@ TEST_F(GeracaoBoleto, KindThatDoesNotBillBoletosStaysOutOfTheInvoiceMerge)
     // Generated and stored, but neither listed nor merged.
     EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
     EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
-}
-
-TEST_F(GeracaoBoleto, WindowsComponentAccountsAreRefusedBeforeAnythingIsStored)
-{
-    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1"));
-    ListaTitulos({501});
-    auto f = Formulario();
-    EXPECT_THROW(Gera(*f, QStringLiteral("M")), platform::EAbort);
-    ASSERT_EQ(dialogos->Texts().size(), 1);
-    EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("não está disponível nesta instalação")));
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
 }
 
 TEST_F(GeracaoBoleto, OtherSubsystemsReachTheRunThroughItsInterface)

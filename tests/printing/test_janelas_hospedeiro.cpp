@@ -45,3 +45,24 @@ TEST_F(BotoesDoHospedeiro, DuplicatesButtonShowsThePreview)
     dialogos->AnswerModal<TF_Preview>([](TF_Preview&) { return platform::ui::mrCancel; });
     korva::janelas_hospedeiro::AbreDuplicatasNotasSaida(nullptr, true);
 }
+
+TEST_F(BotoesDoHospedeiro, TitleButtonShowsTheDivergencesOfAChangedHomologatedAccount)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = 1; "
+                        "TRUNCATE korva_fin.homologacao_boleto, korva_fin.divergencia_homologacao_dados; "
+                        "INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente, "
+                        "homologado, versao_chave_boleto) VALUES (1, 1, 1, 1, 1)"));
+    dialogos->AnswerInput(QStringLiteral("501"));
+    int previas = 0;
+    dialogos->AnswerModal<TF_Preview>([&previas](TF_Preview&) {
+        ++previas;
+        return platform::ui::mrCancel;
+    });
+    korva::janelas_hospedeiro::AbreBoletoTituloReceber(nullptr, true);
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"),
+                           QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!")}));
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva.clausula_in")), 0);
+}

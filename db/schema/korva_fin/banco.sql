@@ -65,6 +65,8 @@ CREATE TABLE korva_fin.banco (
     pos_id_titulo_codigo_barra     numeric,
     tam_id_titulo_codigo_barra     numeric,
     observacao_boleto              varchar(400),
+    -- The personalised receipt of the COM boleto component (HTML); null: its carnet layout.
+    html_boleto_cobrebemx          text,
     numero_boleto                  numeric,
     remessa_cobranca_eletronica    varchar(30),
     retorno_cobranca_eletronica    varchar(30),

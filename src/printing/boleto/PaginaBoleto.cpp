@@ -113,9 +113,10 @@ QString NomeArquivoBoleto(const TituloBoleto& titulo, const QDateTime& momento)
     return nome;
 }
 
-int GravaPdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo, const QString& caminho)
+std::unique_ptr<rep::Report> RelatorioBoleto(const TituloBoleto& t, const CodigoBarra& codigo)
 {
-    rep::Report relatorio;
+    auto pagina = std::make_unique<rep::Report>();
+    rep::Report& relatorio = *pagina;
     relatorio.Page().SetMarginsMm(10);
     relatorio.SetFont(QFont(QStringLiteral("Arial"), 8));
     rep::Band& b = relatorio.Detail();
@@ -192,8 +193,13 @@ int GravaPdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo, const QStri
     auto& barras = b.Add<rep::ImageElement>(0, y, 103, 13);
     barras.SetImage(BarrasCodigo(codigo.Codigo));
     b.Add<rep::Label>(QStringLiteral("Autenticação Mecânica - FICHA DE COMPENSAÇÃO"), 120, y, 70, 3).SetFontSize(6);
+    return pagina;
+}
 
-    const int paginas = relatorio.ExportPdf(caminho);
+int GravaPdfBoleto(const TituloBoleto& t, const CodigoBarra& codigo, const QString& caminho)
+{
+    const auto relatorio = RelatorioBoleto(t, codigo);
+    const int paginas = relatorio->ExportPdf(caminho);
     if (paginas < 1)
         throw platform::Exception(QStringLiteral("Não foi possível gravar o boleto em \"%1\".").arg(caminho));
     return paginas;

@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace platform::report {
+class Report;
+}
+
 // The boleto's page: the payer's receipt and the compensation slip with its
 // bar code (Interleaved 2 of 5 drawn by zint), written as a one-page PDF.
 namespace korva::boleto {
@@ -17,6 +23,9 @@ QImage BarrasCodigo(const QString& codigo);
 // The instruction lines as the page lays them out (the boleto's own lines,
 // then the fixed ones the page adds for the payer).
 QStringList MensagemInstrucao(const TituloBoleto& titulo);
+
+// The page as a report, for the preview or the printer.
+std::unique_ptr<platform::report::Report> RelatorioBoleto(const TituloBoleto& titulo, const CodigoBarra& codigo);
 
 // Writes the page to `caminho` (replacing it) and returns how many pages were written.
 int GravaPdfBoleto(const TituloBoleto& titulo, const CodigoBarra& codigo, const QString& caminho);

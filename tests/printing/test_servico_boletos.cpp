@@ -1,0 +1,451 @@
+// The boleto web service against a fake service on 127.0.0.1: registering the
+// titles, rendering and storing each one, printing a batch, and the field map
+// rendered from real columns.
+#include "tests/printing/BoletoFixture.h"
+#include "tests/printing/ServicoBoletosFalso.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/printing/api/ServicoBoletosWeb.h"
+#include "src/printing/plugboleto/MapeamentoDadosPlugBoleto.h"
+#include "src/printing/plugboleto/PlugBoleto.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace korva::test;
+namespace pb = korva::impressao::plugboleto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char* const kPdf = "%PDF-1.4\n% boleto de teste\n%%EOF\n";
+
+class ServicoBoletos : public BoletoFixture {
+protected:
+    void SetUp() override
+    {
+        BoletoFixture::SetUp();
+        ASSERT_TRUE(preferencias.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());
+        pb::GravaConfiguracaoPlugBoleto({Url(), Url(), QStringLiteral("11222333000181"),
+                                         QStringLiteral("0123456789abcdef0123456789abcdef"), QString()});
+        pb::EsperaLotePlugBoleto() = {2000, 5};
+        Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA'; "
+                            "UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = 1, numero_titulo_banco = "
+                            "(sequencial_titulo_receber - 378)::text"));
+    }
+
+    // The register dataset of the titles, as the e-document form's query gives it.
+    std::unique_ptr<platform::db::Query> Titulos(const QString& filtro = QStringLiteral("true"))
+    {
+        auto q = std::make_unique<platform::db::Query>(&korva::BancoCompartilhado());
+        q->SQL().SetText(QStringLiteral(R"SQL(SELECT t.sequencial_titulo_receber, t.numero_titulo_banco, t.sequencial_conta_corrente AS seq_conta_corrente_default,
+       '12345' AS conta_corrente_default, '7' AS digito_conta_corrente_default, t.id_especie_cobranca, '341' AS codigo_banco,
+       '01.222.333/0001-81' AS cnpj_cliente, 'Ágata Açougue ágata' AS nome_cliente, t.data_vencimento, t.numero_titulo, t.valor,
+       0::numeric AS desconto_abatimento, t.multa AS valor_multa, 5 AS dias_protesto, 'Brasil' AS "SacadoEnderecoPais"
+  FROM korva_fin.titulo_receber t
+ WHERE )SQL") + filtro + QStringLiteral(" ORDER BY t.sequencial_titulo_receber"));
+        q->Open();
+        return q;
+    }
+    // The print dataset: number, value and integration id.
+    std::unique_ptr<platform::db::Query> Impressao(const QString& filtro = QStringLiteral("true"))
+    {
+        auto q = std::make_unique<platform::db::Query>(&korva::BancoCompartilhado());
+        q->SQL().SetText(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto FROM korva_fin.titulo_receber WHERE ")
+                         + filtro + QStringLiteral(" ORDER BY sequencial_titulo_receber"));
+        q->Open();
+        return q;
+    }
+    std::unique_ptr<platform::db::Query> Observacao(const QString& texto)
+    {
+        auto q = std::make_unique<platform::db::Query>(&korva::BancoCompartilhado());
+        q->SQL().SetText(QStringLiteral("SELECT '%1'::text AS observacao_boleto").arg(texto));
+        return q;
+    }
+
+    // A service that registers, consults as SALVO, renders under protocol P-<id> and delivers a PDF.
+    void ServicoQueRenderiza(int esperasAntesDoPdf = 0)
+    {
+        servico.responde = [this, esperasAntesDoPdf](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+            if (p.caminho.starts_with("/api/v1/boletos?")) {
+                const std::string ids = p.caminho.substr(p.caminho.find('=') + 1);
+                Json dados = Json::array();
+                std::string resto = ids;
+                while (!resto.empty()) {
+                    const auto virgula = resto.find(',');
+                    dados.push_back({{"idintegracao", resto.substr(0, virgula)}, {"situacao", "SALVO"}});
+                    resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
+                }
+                return {200, Json{{"_dados", dados}}.dump()};
+            }
+            if (p.caminho == "/api/v1/boletos/impressao/lote")
+                return {200, R"({"_status":"sucesso","_dados":{"protocolo":"P-1"}})"};
+            if (p.caminho == "/api/v1/boletos/impressao/lote/P-1") {
+                if (esperasAntesDoPdf > buscas_++)
+                    return {200, R"({"_dados":{"situacao":"PROCESSANDO"}})"};
+                return {200, kPdf, "application/pdf"};
+            }
+            return {404, "{}"};
+        };
+    }
+
+    QString Url() const { return QString::fromStdString(servico.Url()); }
+
+    QTemporaryDir preferencias;
+    ServicoBoletosFalso servico;
+    int buscas_ = 0;
+};
+
+// Bodies go in the workstations' ANSI code page.
+Json Corpo(const std::string& bytes, bool excecoes = true)
+{
+    return Json::parse(QString::fromLatin1(QByteArray::fromStdString(bytes)).toUtf8().toStdString(), nullptr, excecoes, false);
+}
+
+std::string Registrado(const std::string& id)
+{
+    return Json{{"_status", "sucesso"}, {"_dados", {{"_sucesso", {{{"idintegracao", id}}}}, {"_falha", Json::array()}}}}.dump();
+}
+
+}  // namespace
+
+TEST_F(ServicoBoletos, RegisteringStoresTheIdAndTheAccountsKindOnTheTitle)
+{
+    int n = 0;
+    servico.responde = [&n](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{200, Registrado("id-" + std::to_string(++n))}; };
+    QTextEdit log;
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber IN (501, 502)"));
+    auto observacao = Observacao(QStringLiteral("Pague até o vencimento. Multa de <valor_multa> após. sem ponto"));
+    pb::IncluirBoletosPlugBoleto(*titulos, observacao.get(), &log);
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(id_integracao_plugboleto || ':' || tipo_remessa, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber WHERE id_integracao_plugboleto IS NOT NULL")),
+              QStringLiteral("id-1:PA,id-2:PA"));
+    EXPECT_EQ(log.toPlainText(), QStringLiteral("Boleto com título nosso número 123 foi incluído.\n"
+                                                "Boleto com título nosso número 124 foi incluído."));
+
+    const auto pedidos = servico.Recebidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    for (const auto& p : pedidos) {
+        EXPECT_EQ(p.metodo, "POST");
+        EXPECT_EQ(p.caminho, "/api/v1/boletos/lote");
+        EXPECT_EQ(p.cabecalhos.at("Content-Type"), "application/json");
+        EXPECT_EQ(p.cabecalhos.at("cnpj-sh"), "11222333000181");
+        EXPECT_EQ(p.cabecalhos.at("token-sh"), "0123456789abcdef0123456789abcdef");
+        // The beneficiary's CNPJ defaults to the software house's.
+        EXPECT_EQ(p.cabecalhos.at("cnpj-cedente"), "11222333000181");
+        EXPECT_EQ(p.cabecalhos.at("Authorization"), "Basic Og==");
+    }
+    // One boleto per request, its keys in the map's order and then the instruction lines.
+    const Json corpo = Corpo(pedidos[0].corpo);
+    ASSERT_TRUE(corpo.is_array());
+    ASSERT_EQ(corpo.size(), 1u);
+    const Json& boleto = corpo[0];
+    ASSERT_EQ(boleto.size(), 60u);
+    const auto mapa = pb::MapaBoletoPlugBoleto();
+    auto chave = boleto.begin();
+    for (std::size_t i = 0; i < mapa.size(); ++i, ++chave)
+        ASSERT_EQ(chave.key(), mapa[i].NomeColunaAPI) << i;
+    EXPECT_EQ(chave.key(), "TituloMensagem01");
+    EXPECT_EQ(boleto["TituloMensagem01"], "Pague ate o vencimento.");
+    EXPECT_EQ(boleto["TituloMensagem02"], "Multa de 2,00 apos.");
+    EXPECT_EQ(boleto["TituloValor"], "1.234,50");
+    EXPECT_EQ(boleto["TituloNossoNumero"], "123");
+    EXPECT_EQ(boleto["SacadoNome"], "Agata Açougue ágata");
+    EXPECT_EQ(boleto["SacadoEnderecoPais"], "Brasil");
+    EXPECT_EQ(boleto["SacadoEnderecoNumero"], "");
+    EXPECT_EQ(boleto["TituloDataVencimento"], "15/03/2024");
+}
+
+TEST_F(ServicoBoletos, RefusedRegistrationsAreToldAndTheNextTitleGoesOn)
+{
+    // 501: 400; 502: 403; 503: accepted without success entries.
+    servico.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        const Json b = Corpo(p.corpo, false)[0];
+        const std::string nn = b["TituloNossoNumero"];
+        if (nn == "123")
+            return {400, R"({"_mensagem":"campos obrigatórios"})"};
+        if (nn == "124")
+            return {403, "{}"};
+        return {200, R"({"_dados":{"_sucesso":[],"_falha":[{"_erro":{"erros":{"CedenteContaNumero":"inv\u00e1lido"}}}]}})"};
+    };
+    QTextEdit log;
+    auto titulos = Titulos();
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, &log);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral(" Boleto 123 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
+                                         "Cedente Convenio Número. Campos Obrigatórios.")});
+    EXPECT_EQ(log.toPlainText(),
+              QStringLiteral("Boleto com o título nosso número 123 não foi incluído. \n"
+                             "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. \n"
+                             "Boleto com título nosso número 124 não foi incluído.\n"
+                             "Número do Banco, Conta e/ou Dígito Verificador Inválidos. \n"
+                             "Ocorreu um erro:\"CedenteContaNumero\":\"inválido\""));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE id_integracao_plugboleto IS NOT NULL")), 0);
+}
+
+TEST_F(ServicoBoletos, A400WithoutLogShowsTheReplyThenTheWarning)
+{
+    servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{400, R"({"erro":"CedenteContaNumero"})"}; };
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{QStringLiteral(R"({"erro":"CedenteContaNumero"})"),
+                           QStringLiteral(" Boleto 123 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou "
+                                          "Cedente Convenio Número. Campos Obrigatórios.")}));
+}
+
+TEST_F(ServicoBoletos, AnAccountWithoutKindLeavesTheTitlesKindEmpty)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET tipo_remessa = NULL"));
+    servico.responde = [](const PedidoBoleto&) { return ServicoBoletosFalso::Resposta{200, Registrado("77")}; };
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT id_integracao_plugboleto || ':' || coalesce(tipo_remessa, '') FROM korva_fin.titulo_receber "
+                                   "WHERE sequencial_titulo_receber = 501")),
+              QStringLiteral("77:"));
+}
+
+TEST_F(ServicoBoletos, RenderingStoresOnceForTheEDocumentAndEachTimeForTheTitlesScreen)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-' || sequencial_titulo_receber "
+                        "WHERE sequencial_titulo_receber IN (501, 502)"));
+    ServicoQueRenderiza(2);
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber IN (501, 502, 503)"));
+    pb::SolicitarImpressaoBoletosPlugBoleto(*titulos, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+    pb::SolicitarImpressaoBoletosPlugBoleto(*titulos, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || origem || ':' || nome_arquivo || ':' || valor_boleto, ',' "
+                                   "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501:A:pb_20-02-2024_id-501.pdf:1234.50,502:A:pb_20-02-2024_id-502.pdf:1234.50"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT convert_from(boleto_impresso, 'LATIN1') FROM korva_fin.titulo_receber_boleto LIMIT 1")),
+              QString::fromLatin1(kPdf));
+
+    auto um = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    for (int i = 0; i < 2; ++i)
+        pb::SolicitarImpressaoBoletosPlugBoleto(*um, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QStringLiteral("2ª via"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || ':' || string_agg(DISTINCT justificativa, ',') FROM korva_fin.titulo_receber_boleto "
+                                   "WHERE origem = 'M'")),
+              QStringLiteral("2:2ª via"));
+    EXPECT_TRUE(dialogos->Shown().empty());
+}
+
+TEST_F(ServicoBoletos, AFailedBoletoShowsItsReasonAndStopsTheRoad)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    servico.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        if (p.caminho.starts_with("/api/v1/boletos?idIntegracao="))
+            return {200, R"({"_dados":[{"situacao":"FALHA","motivo":"CEP do sacado inválido"}]})"};
+        if (p.caminho.starts_with("/api/v1/boletos?"))
+            return {200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"id-501"}]})"};
+        return {200, R"({"_dados":{"situacao":"FALHA"}})"};
+    };
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    EXPECT_THROW(pb::SolicitarImpressaoBoletosPlugBoleto(*titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString()),
+                 platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título."),
+                                              QStringLiteral("CEP do sacado inválido")}));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 0);
+}
+
+TEST_F(ServicoBoletos, AFailedStoreIsShownAndTheNextTitleIsStored)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-' || sequencial_titulo_receber"));
+    ServicoQueRenderiza();
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber IN (501, 502)"));
+    {
+        FalhaInjetada falha(banco, QStringLiteral("korva_fin.titulo_receber_boleto"), QStringLiteral("NEW.sequencial_titulo_receber = 501"));
+        pb::SolicitarImpressaoBoletosPlugBoleto(*titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString());
+        ASSERT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_TRUE(dialogos->Texts().first().contains(falha.Mensagem())) << dialogos->Texts().first().toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("502"));
+}
+
+TEST_F(ServicoBoletos, ABatchIsPrintedFromTheFolderGiven)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-' || sequencial_titulo_receber, "
+                        "tipo_remessa = 'PA' WHERE sequencial_titulo_receber <> 503"));
+    ServicoQueRenderiza(1);
+    QTemporaryDir pasta;
+    auto titulos = Impressao();
+    const QString caminho = pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Print"), nullptr, pasta.path() + u'/');
+    EXPECT_EQ(caminho, pasta.path() + QStringLiteral("/MARVESSAPlugBoleto.pdf"));
+    EXPECT_EQ(shell.impressos, QStringList{caminho});
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray(kPdf));
+
+    const auto pedidos = servico.Recebidos();
+    ASSERT_GE(pedidos.size(), 3u);
+    EXPECT_EQ(pedidos[0].caminho, "/api/v1/boletos?IdIntegracao=id-501,id-502");
+    EXPECT_EQ(pedidos[1].caminho, "/api/v1/boletos/impressao/lote");
+    // No print kind column: 0.
+    EXPECT_EQ(Corpo(pedidos[1].corpo), (Json{{"TipoImpressao", 0}, {"Boletos", {"id-501", "id-502"}}}));
+    EXPECT_EQ(pedidos.back().caminho, "/api/v1/boletos/impressao/lote/P-1");
+}
+
+TEST_F(ServicoBoletos, NoIdsAskForAnEmptyBatchAndNumericIdsGoAsNumbers)
+{
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    const QString vazio = pb::MontaJSONImpressaoPlugBoleto(*titulos, pb::MapaImpressaoPlugBoleto(), {});
+    EXPECT_EQ(vazio, QStringLiteral(R"({"TipoImpressao":0,"Boletos":[]})"));
+    const QString misto = pb::MontaJSONImpressaoPlugBoleto(*titulos, pb::MapaImpressaoPlugBoleto(),
+                                                           {QStringLiteral("\"42\""), QStringLiteral("abc")});
+    EXPECT_EQ(misto, QStringLiteral(R"({"TipoImpressao":0,"Boletos":[42,"abc"]})"));
+
+    ServicoQueRenderiza();
+    QTextEdit log;
+    pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Salvar"), &log, QString());
+    EXPECT_EQ(servico.Recebidos().front().caminho, "/api/v1/boletos?IdIntegracao=");
+    EXPECT_EQ(log.toPlainText(), QStringLiteral("Não foi possível solicitar os Boletos"));
+    // Any other action only keeps the file.
+    EXPECT_TRUE(shell.impressos.isEmpty() && shell.abertos.isEmpty());
+}
+
+TEST_F(ServicoBoletos, PrintRefusalsAndFailuresAreWarned)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-501' WHERE sequencial_titulo_receber = 501"));
+    const QString aviso = QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ");
+    const struct {
+        int status;
+        const char* corpo;
+    } casos[] = {{404, "{}"}, {403, "{}"}, {200, "<html>manutenção</html>"}};
+    for (const auto& caso : casos) {
+        dialogos->ClearShown();
+        servico.responde = [&caso](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+            if (p.caminho.starts_with("/api/v1/boletos?"))
+                return {200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"id-501"}]})"};
+            return {caso.status, caso.corpo, "text/html"};
+        };
+        auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+        EXPECT_THROW(pb::ImprimirBoletosPlugBoleto(*titulos, QStringLiteral("Open"), nullptr, QString()), platform::EAbort);
+        ASSERT_EQ(dialogos->Texts().size(), 1) << caso.status;
+        EXPECT_TRUE(dialogos->Texts().first().startsWith(aviso)) << dialogos->Texts().first().toStdString();
+        if (caso.status == 200)
+            EXPECT_TRUE(dialogos->Texts().first().contains(QStringLiteral("não é JSON")));
+        else
+            EXPECT_EQ(dialogos->Texts().first(), aviso);
+    }
+    EXPECT_TRUE(shell.abertos.isEmpty());
+}
+
+TEST_F(ServicoBoletos, ServiceIdsBecomePlainFileNamesAndEncodedQueries)
+{
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = '../../x&y=1' WHERE sequencial_titulo_receber = 501"));
+    ServicoQueRenderiza();
+    servico.responde = [inner = servico.responde](const PedidoBoleto& p) {
+        if (p.caminho.starts_with("/api/v1/boletos?"))
+            return ServicoBoletosFalso::Resposta{200, R"({"_dados":[{"situacao":"SALVO"}]})"};
+        return inner(p);
+    };
+    auto titulos = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    pb::SolicitarImpressaoBoletosPlugBoleto(*titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString());
+    EXPECT_EQ(servico.Recebidos().front().caminho, "/api/v1/boletos?IdIntegracao=..%2F..%2Fx%26y%3D1");
+    const QString nome = Valor(QStringLiteral("SELECT nome_arquivo FROM korva_fin.titulo_receber_boleto"));
+    EXPECT_FALSE(nome.contains(u'/')) << nome.toStdString();
+    EXPECT_TRUE(nome.startsWith(QStringLiteral("pb_20-02-2024_"))) << nome.toStdString();
+}
+
+TEST_F(ServicoBoletos, MissingSettingsAreNamed)
+{
+    pb::GravaConfiguracaoPlugBoleto({Url(), QString(), QString(), QStringLiteral("abc"), QString()});
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    try {
+        pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+        FAIL() << "accepted";
+    } catch (const platform::Exception& e) {
+        const QString texto = QString::fromUtf8(e.what());
+        EXPECT_TRUE(texto.contains(QStringLiteral("EnderecoImpressaoPlugBoleto, CnpjSoftwareHousePlugBoleto, CnpjCedentePlugBoleto")))
+            << e.what();
+    }
+    EXPECT_TRUE(servico.Recebidos().empty());
+    // The token makes the file its owner's only.
+    const QString arquivo = QSettings(QStringLiteral("Marvessa"), QStringLiteral("preferencias")).fileName();
+    EXPECT_EQ(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFileDevice::Permissions());
+}
+
+TEST_F(ServicoBoletos, TheMapRendersColumnsByTheirKind)
+{
+    platform::db::Query q(&korva::BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral("SELECT 1234.5::numeric AS valor, 'Ágata ágata Ação' AS nome_cliente, DATE '2024-12-25' AS data_emissao, "
+                                   "7::integer AS tipo_impressao_plugboleto"));
+    q.Open();
+    Json objeto = Json::object();
+    pb::PreencheObjeto(objeto, pb::MapaBoletoPlugBoleto(), q);
+    EXPECT_EQ(objeto["TituloValor"], "1.234,50");
+    EXPECT_EQ(objeto["SacadoNome"], "Agata ágata Ação");
+    EXPECT_EQ(objeto["TituloDataEmissao"], "25/12/2024");
+    EXPECT_EQ(objeto["TituloCodDesconto"], "");
+    Json impressao = Json::object();
+    pb::PreencheObjeto(impressao, pb::MapaImpressaoPlugBoleto(), q);
+    EXPECT_EQ(impressao, (Json{{"TipoImpressao", 7}}));
+
+    // A value held as text leaves the money key out.
+    platform::db::Query texto(&korva::BancoCompartilhado());
+    texto.SQL().SetText(QStringLiteral("SELECT '1234.5'::text AS valor"));
+    texto.Open();
+    Json semValor = Json::object();
+    pb::PreencheObjeto(semValor, pb::MapaBoletoPlugBoleto(), texto);
+    EXPECT_FALSE(semValor.contains("TituloValor"));
+    EXPECT_EQ(semValor.size(), 57u);
+}
+
+TEST_F(ServicoBoletos, TheEDocumentRoadRegistersRendersStoresOnceAndPrintsTheBatch)
+{
+    // The account's own observation, bound to each title as it goes out.
+    Exec(QStringLiteral("UPDATE korva_fin.conta_corrente SET utiliza_observacao_boleto = 1, tipo_impressao_plugboleto = 2, "
+                        "observacao_boleto = 'NF <numero nota>. Multa de <valor_multa>.'"));
+    ListaNota();
+    int n = 0;
+    const auto renderiza = [this] {
+        ServicoQueRenderiza();
+        return servico.responde;
+    }();
+    servico.responde = [&n, renderiza](const PedidoBoleto& p) {
+        if (p.caminho == "/api/v1/boletos/lote")
+            return ServicoBoletosFalso::Resposta{200, Registrado("id-" + std::to_string(++n))};
+        return renderiza(p);
+    };
+    QTextEdit log;
+    korva::impressao::ServicoBoletosWebRegistrado().IncluirEImprimirBoletosNotas(&log);
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || id_integracao_plugboleto || ':' || tipo_remessa, ',' "
+                                   "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber")),
+              QStringLiteral("501:id-1:PA,502:id-2:PA,503:id-3:PA"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber || ':' || origem, ',' ORDER BY sequencial_titulo_receber) "
+                                   "FROM korva_fin.titulo_receber_boleto")),
+              QStringLiteral("501:A,502:A,503:A"));
+    ASSERT_EQ(shell.impressos.size(), 1);
+    EXPECT_EQ(QFileInfo(shell.impressos.first()).fileName(), QStringLiteral("MARVESSAPlugBoleto.pdf"));
+    EXPECT_TRUE(log.toPlainText().endsWith(QStringLiteral("Boleto com título nosso número 125 foi incluído."))) << log.toPlainText().toStdString();
+
+    const auto pedidos = servico.Recebidos();
+    const Json primeiro = Corpo(pedidos.front().corpo)[0];
+    EXPECT_EQ(primeiro["TituloMensagem01"], "NF 5120.");
+    EXPECT_EQ(primeiro["TituloMensagem02"], "Multa de 24,69.");
+    EXPECT_EQ(primeiro["SacadoEnderecoPais"], "Brasil");
+    EXPECT_EQ(primeiro["TituloNumeroDocumento"], "5120/1");
+    EXPECT_EQ(primeiro["TituloValor"], "1.234,50");
+    // The batch request carries the account's print kind.
+    const auto lote = std::find_if(pedidos.rbegin(), pedidos.rend(), [](const PedidoBoleto& p) { return p.caminho == "/api/v1/boletos/impressao/lote"; });
+    ASSERT_NE(lote, pedidos.rend());
+    EXPECT_EQ(Corpo(lote->corpo), (Json{{"TipoImpressao", 2}, {"Boletos", {"id-1", "id-2", "id-3"}}}));
+
+    // Sent again: every title keeps its one stored rendering.
+    korva::impressao::ServicoBoletosWebRegistrado().IncluirEImprimirBoletosNotas(nullptr);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto")), 3);
+}
