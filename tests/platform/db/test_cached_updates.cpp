@@ -104,7 +104,8 @@ TEST_F(CachedUpdatesTest, StatementThatTouchesNoRowFailsAndStops)
         q.ApplyUpdates();
         FAIL() << "apply succeeded";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Update failed");
+        EXPECT_EQ(e.Message(), QStringLiteral("O registro não foi encontrado para gravar: outro usuário pode tê-lo "
+                                              "excluído. Feche e abra novamente."));
     }
     // The edited row comes first: nothing after it was sent.
     EXPECT_EQ(Value("SELECT count(*) FROM t_cu WHERE id = 4"), "0");
@@ -212,7 +213,8 @@ TEST_F(CachedUpdatesTest, WithoutCacheOrUpdateObjectTheQueryIsReadOnly)
         q.Post();
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Q_Lista: Cannot modify a read-only dataset");
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Q_Lista: Esta consulta é somente leitura: seus registros não podem ser alterados."));
     }
     EXPECT_EQ(q.State(), DataSetState::Edit);
     q.Cancel();
