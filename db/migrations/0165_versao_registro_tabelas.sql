@@ -71,6 +71,6 @@ ALTER TABLE korva_ven.romaneio ADD COLUMN base_versao_sessao bigint;
 ALTER TABLE korva_ven.romaneio ADD COLUMN usuario_versao varchar(60);
 
 -- The two tables versioned first had a trigger function each; their triggers
--- now name the shared one (their files create them again).
+-- now name the shared one (created again with it, in korva.versiona_registro's file).
 DROP FUNCTION korva_mat.nota_entrada_versao() CASCADE;
 DROP FUNCTION korva_fin.titulo_pagar_versao() CASCADE;

@@ -1,4 +1,0 @@
--- A real change of a row of korva_fin.custo_titulo_pagar moves its version (korva.versiona_registro).
-CREATE OR REPLACE TRIGGER custo_titulo_pagar_versao
-    BEFORE UPDATE ON korva_fin.custo_titulo_pagar
-    FOR EACH ROW EXECUTE FUNCTION korva.versiona_registro();
