@@ -1,6 +1,7 @@
 #include "host/HostConnection.h"
 
 #include "host/host_api.h"
+#include "platform/db/MensagensServidor.h"
 
 #include <QByteArray>
 
@@ -51,10 +52,10 @@ void HostConnection::Open()
                               + " password=" + Quoted(settings_.password) + " application_name=korva-host";
     conn_ = PQconnectdb(conninfo.constData());
     if (PQstatus(conn_) != CONNECTION_OK) {
-        const std::string error = PQerrorMessage(conn_);
+        const QString error = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         PQfinish(conn_);
         conn_ = nullptr;
-        throw std::runtime_error(error);
+        throw platform::db::EConexaoRecusada(error);
     }
     PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     Exec(QStringLiteral("CALL korva.set_nls_parameters()"));

@@ -132,8 +132,11 @@ bool LauncherWindow::OfferReconnect()
 {
     if (QMessageBox::question(this, QStringLiteral("Korva"),
                               QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?"))
-        != QMessageBox::Yes)
+        != QMessageBox::Yes) {
+        // Nothing more can be done on the dead session.
+        close();
         return false;
+    }
     try {
         connection_.Reconnect([this] {
             for (auto& library : libraries_) {

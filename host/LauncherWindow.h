@@ -25,7 +25,8 @@ private:
     void Populate();
     void Launch(QTreeWidgetItem* item);
     // Asks whether to connect again after the session was lost and, when so,
-    // hands the new session to every library; whether it is connected.
+    // hands the new session to every library; whether it is connected. A
+    // "No" closes the launcher, which ends the host.
     bool OfferReconnect();
 
     HostConnection& connection_;

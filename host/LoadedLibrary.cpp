@@ -9,7 +9,9 @@ LoadedLibrary::LoadedLibrary(QString path, std::span<const korva::host::ExportIn
 {
     handle_ = dlopen(path_.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_)
-        throw std::runtime_error(dlerror());
+        throw std::runtime_error(QStringLiteral("Não foi possível carregar %1 (%2).")
+                                     .arg(path_, QString::fromLocal8Bit(dlerror()))
+                                     .toStdString());
 }
 
 LoadedLibrary::~LoadedLibrary()
@@ -46,6 +48,6 @@ void LoadedLibrary::DBSync(PGconn* conn)
 {
     auto dbSync = reinterpret_cast<korva::host::DBSyncFn>(Symbol("DBSync"));
     if (!dbSync)
-        throw std::runtime_error("DBSync not exported by " + path_.toStdString());
+        throw std::runtime_error(QStringLiteral("%1 não exporta DBSync.").arg(path_).toStdString());
     dbSync(nullptr, conn, nullptr);
 }

@@ -5,7 +5,7 @@ namespace platform {
 Exception::Exception(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message) {}
 
-EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+EAbort::EAbort() : Exception(QStringLiteral("Operação interrompida.")) {}
 
 void Abort() { throw EAbort(); }
 

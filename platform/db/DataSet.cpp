@@ -74,7 +74,7 @@ void DataSet::Error(const QString& message) const
 Field* DataSet::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount())
-        Error(QStringLiteral("List index out of bounds (%1)").arg(index));
+        Error(QStringLiteral("Índice fora dos limites da lista (%1).").arg(index));
     return fields_[index].get();
 }
 
@@ -87,16 +87,16 @@ Field* DataSet::FieldByName(const QString& name) const
 {
     Field* field = FindField(name);
     if (!field)
-        Error(QStringLiteral("Field '%1' not found").arg(name));
+        Error(QStringLiteral("Campo '%1' não encontrado.").arg(name));
     return field;
 }
 
 Field* DataSet::AddField(const QString& name, FieldType type, int size)
 {
     if (Active())
-        Error(QStringLiteral("Cannot add field '%1' to an open dataset").arg(name));
+        Error(QStringLiteral("O campo '%1' não pode ser incluído com a consulta aberta.").arg(name));
     if (FindField(name))
-        Error(QStringLiteral("Duplicate field name '%1'").arg(name));
+        Error(QStringLiteral("Campo '%1' repetido.").arg(name));
     auto field = std::make_unique<Field>(this, name, type, size, FieldKind::Data);
     field->persistent_ = true;
     Field* raw = field.get();
@@ -111,9 +111,9 @@ Field* DataSet::AddField(const QString& name, FieldType type, int size)
 Field* DataSet::AddCalcField(const QString& name, FieldType type, int size)
 {
     if (Active())
-        Error(QStringLiteral("Cannot add field '%1' to an open dataset").arg(name));
+        Error(QStringLiteral("O campo '%1' não pode ser incluído com a consulta aberta.").arg(name));
     if (FindField(name))
-        Error(QStringLiteral("Duplicate field name '%1'").arg(name));
+        Error(QStringLiteral("Campo '%1' repetido.").arg(name));
     fields_.push_back(std::make_unique<Field>(this, name, type, size, FieldKind::Calculated));
     Field* raw = fields_.back().get();
     raw->persistent_ = true;
@@ -127,9 +127,9 @@ Field* DataSet::AddLookupField(const QString& name, FieldType type, int size, Da
                                const QString& lookupResultField)
 {
     if (Active())
-        Error(QStringLiteral("Cannot add field '%1' to an open dataset").arg(name));
+        Error(QStringLiteral("O campo '%1' não pode ser incluído com a consulta aberta.").arg(name));
     if (FindField(name))
-        Error(QStringLiteral("Duplicate field name '%1'").arg(name));
+        Error(QStringLiteral("Campo '%1' repetido.").arg(name));
     fields_.push_back(std::make_unique<Field>(this, name, type, size, FieldKind::Lookup));
     Field* raw = fields_.back().get();
     raw->persistent_ = true;
@@ -144,7 +144,7 @@ Field* DataSet::AddLookupField(const QString& name, FieldType type, int size, Da
 void DataSet::RemoveFields()
 {
     if (Active())
-        Error(QStringLiteral("Cannot remove the fields of an open dataset"));
+        Error(QStringLiteral("Os campos não podem ser retirados com a consulta aberta."));
     fields_.clear();
     fieldIndex_.clear();
     dataFieldCount_ = 0;
@@ -169,7 +169,7 @@ void DataSet::BindFields(const std::vector<ColumnDef>& columns)
             return c.name.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
         });
         if (!found)
-            Error(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
+            Error(QStringLiteral("Campo '%1' não encontrado.").arg(f->FieldName()));
     }
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
@@ -339,7 +339,7 @@ void DataSet::SetFieldStored(Field& field, const QVariant& value)
 {
     CheckActive();
     if (field.Kind() == FieldKind::Lookup)
-        Error(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
+        Error(QStringLiteral("O campo '%1' não pode ser alterado.").arg(field.FieldName()));
     if (field.Kind() == FieldKind::Calculated) {
         Values& calc = ActiveCalc();
         if (field.slot_ >= int(calc.size()))
@@ -350,9 +350,9 @@ void DataSet::SetFieldStored(Field& field, const QVariant& value)
         return;
     }
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        Error(QStringLiteral("Dataset not in edit or insert mode"));
+        Error(QStringLiteral("O registro não está em alteração nem em inclusão."));
     if (field.ReadOnly)
-        Error(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
+        Error(QStringLiteral("O campo '%1' não pode ser alterado.").arg(field.FieldName()));
     QVariant stored = convert::ToStored(field.DataType(), value);
     if (field.OnValidate) {
         validating_ = &field;
@@ -384,7 +384,7 @@ QVariant DataSet::LookupValue(const Field& field) const
         values.append(key->AsVariant());
     const std::vector<Field*> otherKeys = other->FieldList(field.LookupKeyFields);
     if (otherKeys.size() != keys.size())
-        Error(QStringLiteral("Lookup field '%1' has key lists of different lengths").arg(field.FieldName()));
+        Error(QStringLiteral("O campo de consulta '%1' tem listas de chaves de tamanhos diferentes.").arg(field.FieldName()));
     const int row = other->FindRow(otherKeys, values, {});
     if (row < 0)
         return {};
@@ -446,7 +446,7 @@ void DataSet::Scrolled()
 void DataSet::CheckActive() const
 {
     if (!Active())
-        Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        Error(QStringLiteral("Operação não permitida com a consulta fechada."));
 }
 
 void DataSet::SetState(DataSetState state)
@@ -839,7 +839,7 @@ void DataSet::SetRecNo(int recNo)
 int DataSet::FindRow(const std::vector<Field*>& keys, const QVariantList& values, LocateOptions options) const
 {
     if (int(values.size()) != int(keys.size()))
-        Error(QStringLiteral("Wrong number of key values"));
+        Error(QStringLiteral("Número de valores de chave incorreto."));
     std::vector<QVariant> wanted;
     for (size_t i = 0; i < keys.size(); ++i) {
         const FieldType type = keys[i]->DataType();
@@ -936,7 +936,7 @@ void DataSet::GotoBookmark(const Bookmark& bookmark)
     CheckActive();
     CheckBrowseMode();
     if (!BookmarkValid(bookmark))
-        Error(QStringLiteral("Record not found"));
+        Error(QStringLiteral("Registro não encontrado."));
     if (BeforeScroll)
         BeforeScroll(*this);
     cursor_ = int(std::find(view_.begin(), view_.end(), bookmark.row) - view_.begin());
@@ -1046,7 +1046,7 @@ void DataSet::AppendRecords(std::vector<Values> records)
 {
     CheckActive();
     if (!CanAppendRecords())
-        Error(QStringLiteral("Records cannot be appended at once to this dataset"));
+        Error(QStringLiteral("Esta consulta não aceita a inclusão de vários registros de uma vez."));
     CheckBrowseMode();
     const int fieldCount = FieldCount();
     bool slotsInOrder = true;
@@ -1069,7 +1069,7 @@ void DataSet::AppendRecords(std::vector<Values> records)
             else if (!slotsInOrder)
                 slot = std::move(value);
             if (f.Required && !slot.isValid())
-                Error(QStringLiteral("Field '%1' must have a value").arg(f.DisplayLabel()));
+                Error(QStringLiteral("O campo '%1' precisa ser preenchido.").arg(f.DisplayLabel()));
         }
         if (!slotsInOrder)
             values = std::move(reordered);
@@ -1125,13 +1125,13 @@ void DataSet::Post()
 {
     CheckActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        Error(QStringLiteral("Dataset not in edit or insert mode"));
+        Error(QStringLiteral("O registro não está em alteração nem em inclusão."));
     UpdateRecord();
     if (BeforePost)
         BeforePost(*this);
     for (const auto& f : fields_)
         if (f->Kind() == FieldKind::Data && f->Required && f->IsNull())
-            Error(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel()));
+            Error(QStringLiteral("O campo '%1' precisa ser preenchido.").arg(f->DisplayLabel()));
     const int row = CurrentRow();
     const bool inserting = state_ == DataSetState::Insert;
     Row& r = store_[row];
@@ -1187,7 +1187,7 @@ void DataSet::Delete()
         return;
     }
     if (view_.empty())
-        Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        Error(QStringLiteral("Operação não permitida: não há registro."));
     CheckBrowseMode();
     if (BeforeDelete)
         BeforeDelete(*this);

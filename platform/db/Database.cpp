@@ -191,7 +191,7 @@ void Database::Open()
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
-        throw EDatabaseError(message, QStringLiteral("08001"));
+        throw EConexaoRecusada(message);
     }
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     handle_ = conn;
@@ -234,7 +234,7 @@ void Database::SetHandle(PGconn* handle)
 void Database::CheckConnected() const
 {
     if (!handle_)
-        throw EDatabaseError(QStringLiteral("Database %1 is not connected").arg(name_));
+        throw EDatabaseError(QStringLiteral("O banco de dados %1 não está conectado.").arg(name_));
     if (SessaoPerdida(*this))
         throw EConexaoPerdida();
 }
@@ -281,7 +281,7 @@ void Database::StartTransaction()
 {
     CheckConnected();
     if (inTransaction_)
-        throw EDatabaseError(QStringLiteral("A transaction is already active"));
+        throw EDatabaseError(QStringLiteral("Já há uma transação em andamento."));
     // A transaction the host left open on an adopted session is joined, not nested.
     if (PQtransactionStatus(handle_) == PQTRANS_IDLE)
         RunPlain("BEGIN");

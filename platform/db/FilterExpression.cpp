@@ -30,7 +30,7 @@ struct Token {
 
 [[noreturn]] void SyntaxError(const QString& filter)
 {
-    throw EDatabaseError(QStringLiteral("Invalid filter expression: %1").arg(filter));
+    throw EDatabaseError(QStringLiteral("Expressão de filtro inválida: %1").arg(filter));
 }
 
 std::vector<Token> Tokenize(const QString& s)

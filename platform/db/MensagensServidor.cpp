@@ -130,4 +130,31 @@ void RecusaTextoComNul(const std::vector<BoundValue>& values)
     }
 }
 
+namespace {
+
+QString MensagemDeConexao(const QString& detalhe)
+{
+    const auto tem = [&](const char* trecho) { return detalhe.contains(QLatin1String(trecho), Qt::CaseInsensitive); };
+    if (tem("password authentication failed") || tem("no password supplied") || tem("authentication failed"))
+        return QStringLiteral("Não foi possível conectar ao banco de dados: usuário ou senha inválidos.");
+    if (tem("role \"") && tem("does not exist"))
+        return QStringLiteral("Não foi possível conectar ao banco de dados: o usuário não está cadastrado.");
+    if (tem("database \"") && tem("does not exist"))
+        return QStringLiteral("Não foi possível conectar: o banco de dados informado não existe.");
+    if (tem("too many clients") || tem("connection slots"))
+        return QStringLiteral("O servidor de banco de dados não aceita mais conexões neste momento. Tente novamente "
+                              "em instantes.");
+    if (tem("not permitted to log in") || tem("no pg_hba.conf entry"))
+        return QStringLiteral("Não foi possível conectar ao banco de dados: o acesso deste usuário não é permitido.");
+    return QStringLiteral("Não foi possível conectar ao banco de dados: o servidor não respondeu. Verifique a rede e "
+                          "o endereço do servidor.");
+}
+
+}  // namespace
+
+EConexaoRecusada::EConexaoRecusada(const QString& detalhe)
+    : EDatabaseError(MensagemDeConexao(detalhe), QStringLiteral("08001")), detalhe_(detalhe)
+{
+}
+
 }  // namespace platform::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -37,5 +38,18 @@ QString MensagemDoServidor(const QString& sqlState, const QString& message, cons
 // A text holding a NUL character cannot reach the server whole (it would be
 // cut there): refused, naming its field, before anything is sent.
 void RecusaTextoComNul(const std::vector<BoundValue>& values);
+
+// A connection that could not be opened: the user's sentence in Portuguese
+// (wrong login, no such database, a server that does not answer or takes no
+// more sessions), with what the client library said kept for the technical
+// details.
+class EConexaoRecusada : public EDatabaseError {
+public:
+    explicit EConexaoRecusada(const QString& detalhe);
+    const QString& Detalhe() const { return detalhe_; }
+
+private:
+    QString detalhe_;
+};
 
 }  // namespace platform::db

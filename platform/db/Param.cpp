@@ -83,7 +83,7 @@ Param* ParamList::ParamByName(const QString& name) const
 {
     Param* p = FindParam(name);
     if (!p)
-        throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+        throw EDatabaseError(QStringLiteral("Parâmetro '%1' não encontrado.").arg(name));
     return p;
 }
 

@@ -76,7 +76,7 @@ void Query::SqlChanged()
 Database& Query::RequireDatabase() const
 {
     if (!GetDatabase())
-        Error(QStringLiteral("No database"));
+        Error(QStringLiteral("Nenhum banco de dados foi indicado."));
     return *GetDatabase();
 }
 
@@ -104,7 +104,7 @@ void Query::InternalOpen()
 {
     const server::ResultPtr result = Run();
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        Error(QStringLiteral("The statement returns no rows: use ExecSQL"));
+        Error(QStringLiteral("A instrução não devolve registros: use ExecSQL."));
     std::vector<ColumnDef> columns;
     const int count = PQnfields(result.get());
     columns.reserve(count);
@@ -129,7 +129,7 @@ void Query::ApplyRow(UpdateKind kind, int row)
     if (!UpdateObject) {
         if (CachedUpdates())
             return;  // without an update object changes stay in the cache
-        Error(QStringLiteral("Cannot modify a read-only dataset"));
+        Error(QStringLiteral("Esta consulta é somente leitura: seus registros não podem ser alterados."));
     }
     UpdateObject->Apply(RequireDatabase(), kind, [&](const QString& name, bool old) {
         const Field* field = FieldByName(name);

@@ -48,18 +48,18 @@ bool StoredProc::IsProcedure(Database& database, const QString& name) const
                        "LIMIT 1"),
         {Text(routine), Text(schema.isEmpty() ? QStringLiteral("") : schema)});
     if (PQntuples(result.get()) == 0)
-        throw EDatabaseError(QStringLiteral("Stored procedure '%1' not found").arg(name));
+        throw EDatabaseError(QStringLiteral("A rotina '%1' não existe no banco de dados.").arg(name));
     return PQgetvalue(result.get(), 0, 0)[0] == 'p';
 }
 
 void StoredProc::ExecProc()
 {
     if (!database_)
-        throw EDatabaseError(QStringLiteral("%1: No database").arg(StoredProcName));
+        throw EDatabaseError(QStringLiteral("%1: nenhum banco de dados foi indicado.").arg(StoredProcName));
     // The name is written into the statement: only a plain (schema.)name may pass.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     if (!plainName.match(StoredProcName).hasMatch())
-        throw EDatabaseError(QStringLiteral("Invalid stored procedure name '%1'").arg(StoredProcName));
+        throw EDatabaseError(QStringLiteral("Nome de rotina inválido: '%1'.").arg(StoredProcName));
 
     const bool procedure = IsProcedure(*database_, StoredProcName);
     QStringList arguments;

@@ -22,7 +22,7 @@ void UpdateSQL::Apply(Database& database, UpdateKind kind, const Resolver& resol
 {
     const QString text = SQL(kind).Text();
     if (text.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("No SQL statement available"));
+        throw EDatabaseError(QStringLiteral("Não há instrução para gravar esta alteração do registro."));
     const ParsedSql parsed = ParseSqlParameters(text);
     std::vector<BoundValue> values;
     QStringList fields;
@@ -43,8 +43,13 @@ void UpdateSQL::Apply(Database& database, UpdateKind kind, const Resolver& resol
     }
     const NomesDosValores names(fields);
     const server::ResultPtr result = database.Execute(parsed.text, values);
-    if (QByteArray(PQcmdTuples(result.get())) != "1")
-        throw EDatabaseError(QStringLiteral("Update failed"));
+    const int rows = QByteArray(PQcmdTuples(result.get())).toInt();
+    if (rows == 0)
+        throw EDatabaseError(QStringLiteral("O registro não foi encontrado para gravar: outro usuário pode tê-lo "
+                                            "excluído. Feche e abra novamente."));
+    if (rows != 1)
+        throw EDatabaseError(
+            QStringLiteral("A gravação alcançou %1 registros em vez de um. Feche e abra novamente.").arg(rows));
 }
 
 }  // namespace platform::db

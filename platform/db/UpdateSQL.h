@@ -32,7 +32,7 @@ public:
     using Resolver = std::function<Value(const QString& fieldName, bool old)>;
 
     // Runs the statement of `kind`; it must change exactly one row, else
-    // EDatabaseError("Update failed").
+    // EDatabaseError (a row no longer stored, or more than one row).
     void Apply(Database& database, UpdateKind kind, const Resolver& resolve);
 };
 

@@ -63,7 +63,7 @@ void LayoutRun::BindFields()
             continue;
         const int field = source ? source->FieldIndex(name) : -1;
         if (field < 0)
-            throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+            throw Exception(QStringLiteral("Campo '%1' não encontrado.").arg(name));
         slots_.insert(key, static_cast<int>(sourceFields_.size()));
         sourceFields_.push_back(field);
     }

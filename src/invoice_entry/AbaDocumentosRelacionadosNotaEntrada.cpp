@@ -244,7 +244,8 @@ void AbaDocumentosRelacionadosNotaEntrada::Exclui()
     platform::db::Transaction transacao(BancoCompartilhado());
     registros::ExcluiDocumentoReferenciado(
         transacao, registros::InteiroDe(q_DocumentosRelacionados.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"))->Value())
-                       .value_or(0));
+                       .value_or(0),
+        q_DocumentosRelacionados.FieldByName(QStringLiteral("VERSAO_REGISTRO"))->AsLargeInt());
     transacao.Commit();
     AposAlteracao();
 }

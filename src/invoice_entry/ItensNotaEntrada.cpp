@@ -392,6 +392,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
         QVariant chave;
         QVariant material;
         platform::Decimal descontoItem;
+        qint64 versao;  // as read: an item another clerk changed since is not removed
     };
     std::vector<Marcado> marcados;
     const int registro = itens.RecNo();
@@ -399,7 +400,8 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
         if (itens.FieldByName("SELECIONADO")->AsInteger() == 1)
             marcados.push_back({itens.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
                                 itens.FieldByName("CODIGO_MATERIAL")->Value(),
-                                itens.FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal()});
+                                itens.FieldByName("VALOR_DESCONTO_ITEM")->AsDecimal(),
+                                itens.FieldByName("VERSAO_REGISTRO")->AsLargeInt()});
     itens.SetRecNo(registro);
 
     if (c.importada == 1 && static_cast<int>(marcados.size()) != itens.RecordCount()) {
@@ -449,7 +451,7 @@ bool ExcluiItensSelecionados(DataSet& itens, const ContextoItens& c, itens_entra
         formulario.ExcluirCiapItem(m.chave);
         if (c.descontoCabecalhoTravado)
             formulario.ConfigurarCampoDesconto(0, -m.descontoItem, QStringLiteral("S"));
-        registros::ExcluiItemEntrada(transacao, registros::InteiroDe(m.chave).value_or(0));
+        registros::ExcluiItemEntrada(transacao, registros::InteiroDe(m.chave).value_or(0), m.versao);
     }
     if (static_cast<int>(marcados.size()) == itens.RecordCount())
         ExcluiTitulosDifal(c.codigoEmpresa, c.sequencialNotaEntrada);

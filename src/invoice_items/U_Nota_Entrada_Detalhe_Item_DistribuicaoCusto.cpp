@@ -52,7 +52,7 @@ TAbaDistribuicaoCustoItem::TAbaDistribuicaoCustoItem(platform::db::DataSource& D
     Q_Objeto_Custo_Empenho.SQL().SetText(QStringLiteral(R"SQL(SELECT /*PRG #1757*/ o.id_objeto_custo_item_entrada,
        o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado, o.codigo_empenho, o.codigo_objeto_custo,
        o.valor, o.id_bem, o.quantidade_combustivel, o.km_atual, o.num_os_manutencao_industrial,
-       o.quantidade_os_manutencao, o.num_os_frotas, b.descricao descricao_bem, b.codigo_bem,
+       o.quantidade_os_manutencao, o.num_os_frotas, o.versao_registro, b.descricao descricao_bem, b.codigo_bem,
        e.descricao descricao_empenho, oc.descricao descricao_objeto_custo,
        CAST(CASE WHEN o.num_os_frotas IS NOT NULL
                  THEN (SELECT to_char(f.data_abertura, 'DD/MM/YYYY') FROM korva_fro.ordem_servico f

@@ -20,7 +20,7 @@ QString SQLCustoTituloPagar()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar,
        c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil, c.valor, c.origem, c.observacao,
-       c.id_historico, h.codigo_historico, h.descricao AS descricao_historico,
+       c.id_historico, c.versao_registro, h.codigo_historico, h.descricao AS descricao_historico,
        '(' || trim(e.codigo_empenho) || ') ' || trim(e.descricao) AS descricao_empenho,
        CASE WHEN o.codigo_objeto_custo IS NOT NULL
             THEN '(' || trim(o.codigo_objeto_custo::text) || ') ' || trim(o.descricao) END AS descricao_objeto_custo
@@ -51,7 +51,7 @@ QString SQLTituloModalidade()
        m.valor_honorario, m.instrucao, m.hora_consulta_saldo, m.moeda, m.reconhecimento_divida,
        m.codigo_motivo_alegacao, m.observacao_pagfor, m.novo_renavam, m.codigo_filial,
        m.codigo_banco_modalidade, m.descricao_modalidade, m.codigo_empresa_local,
-       m.id_parametro_pagamento_inss, m.inscricao_estadual, m.id_tipo_codbar, m.finalidade_ted,
+       m.id_parametro_pagamento_inss, m.inscricao_estadual, m.id_tipo_codbar, m.finalidade_ted, m.versao_registro,
        coalesce(m.codigo_banco_fornecedor, CAST(f.codigo_banco AS varchar), CAST(ce.codigo_banco AS varchar)) AS codigo_banco_fornecedor,
        coalesce(m.codigo_agencia_fornecedor, f.codigo_agencia, ce.agencia) AS codigo_agencia_fornecedor,
        coalesce(m.digito_agencia_fornecedor, f.digito_agencia, ce.digito_agencia) AS digito_agencia_fornecedor,
@@ -105,7 +105,7 @@ QString SQLHistoricoOcorrencia()
     return QStringLiteral(R"SQL(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.sequencial_titulo_pagar, h.data,
        h.codigo_ocorrencia, o.descricao, o.campo_modificacao, h.complemento, h.observacao,
        substr(h.observacao, 1, 250) AS observacao_mostrar, h.usuario, h.data_criacao, h.sequencial_nota_entrada,
-       h.origem, l.id_ocorrencia_logistica
+       h.origem, h.versao_registro, l.id_ocorrencia_logistica
   FROM korva_fin.historico_ocorrencia h
   JOIN korva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
   LEFT JOIN korva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia

@@ -1222,13 +1222,39 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
         t.Edit();
     if (lista_.utiliza_devolucao == 1) {
         // The cost rows the post rebuilds go with the title, or not at all.
-        platform::db::Transaction transacao(Data_Base());
-        Gravar(t);
-        transacao.Commit();
+        GravaDevolvendoCustos([&] {
+            platform::db::Transaction transacao(Data_Base());
+            Gravar(t);
+            transacao.Commit();
+        });
         Close();
         return;
     }
     TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava()
+{
+    GravaDevolvendoCustos([this] { TF_DetailGrid2::Grava(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::GravaDevolvendoCustos(const std::function<void()>& gravacao)
+{
+    custosDeGravacaoPendente_ = false;
+    try {
+        gravacao();
+    } catch (...) {
+        // The rollback took the rebuilt rows away: the grid shows what is stored.
+        if (custosDeGravacaoPendente_) {
+            custosDeGravacaoPendente_ = false;
+            try {
+                korva::ReabreQuery(Q_Custo_Titulo_Pagar);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    custosDeGravacaoPendente_ = false;
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()

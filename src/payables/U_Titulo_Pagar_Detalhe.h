@@ -49,6 +49,9 @@ public:
     ~TF_Titulo_Pagar_Detalhe() override;
 
     void B_GravaClick() override;
+    // The base's save; a save that fails after its cost rows were rebuilt
+    // shows the stored rows again, as they were before the attempt.
+    void Grava() override;
     // "&Novo": the title's distribution checked and the title saved, then a
     // new row with the fields a new title may take enabled.
     void B_NovoClick() override;
@@ -255,6 +258,10 @@ private:
     void Q_Custo_Titulo_PagarAfterInsert();
     void Q_Custo_Titulo_PagarBeforePost();
     bool gerandoCusto_ = false;
+    // The cost grid shows rows rebuilt inside a save not yet committed.
+    bool custosDeGravacaoPendente_ = false;
+    // Runs a save; on its failure the cost grid gets the stored rows back.
+    void GravaDevolvendoCustos(const std::function<void()>& gravacao);
     platform::db::UpdateSQL Upd_Custo_Titulo_Pagar;
     platform::db::UpdateSQL Upd_HistoricoOcorrencia;
     platform::db::UpdateSQL Upd_TituloPagarAnexos;

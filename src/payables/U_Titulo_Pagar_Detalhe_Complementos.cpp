@@ -294,6 +294,8 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
         else
             gera.ParamByName(QStringLiteral("VALOR"))->Clear();
         gera.ExecSQL();
+        // Inside a save the rows stand or fall with it (GravaDevolvendoCustos).
+        custosDeGravacaoPendente_ = custosDeGravacaoPendente_ || transacao.Joined();
         transacao.Commit();
         Q_Custo_Titulo_Pagar.Close();
         Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetValue(chave);

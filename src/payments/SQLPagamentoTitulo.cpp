@@ -498,7 +498,7 @@ QString SQLMovimentoBancario()
 {
     return QStringLiteral(R"SQL(SELECT /*PRG# 3739*/ M.sequencial_movimento_bancario, M.sequencial_conta_corrente, M.data,
        M.codigo_historico, M.codigo_especie_movimento, M.complemento, M.nominal, M.valor, M.origem, M.documento,
-       M.codigo_empresa, M.data_vencimento
+       M.codigo_empresa, M.data_vencimento, M.versao_registro
   FROM korva_fin.movimento_bancario M
  WHERE M.sequencial_movimento_bancario = :SEQUENCIAL_MOVIMENTO_BANCARIO)SQL");
 }

@@ -455,6 +455,31 @@ TEST_F(AbasItensImpostosTest, UmItemMarcadoNaGradeEOUnicoExcluido)
     EXPECT_EQ(formulario_.chamadas, QStringList{"ExcluirCiapItem 2"});
 }
 
+// Another clerk changed the ticked item after the grid read it: the removal
+// is refused naming who, both items stay and so does the other clerk's value.
+TEST_F(AbasItensImpostosTest, ItemMarcadoQueOutroUsuarioAlterouNaoEExcluido)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto* grade = d.Controle<DBGrid>("grd_Itens");
+        int selecao = -1;
+        for (int i = 0; i < grade->Columns().Count(); ++i)
+            if (grade->Columns()[i]->FieldName() == u"SELECIONADO")
+                selecao = i;
+        ASSERT_GE(selecao, 0);
+        emit grade->clicked(grade->model()->index(1, selecao));
+        Executa("UPDATE korva_mat.item_entrada SET valor_frete = 3 WHERE sequencial_item_entrada = 2");
+        dialogos->Answer(mrYes);  // "Deseja excluir todos os registros selecionados?"
+        Clica(d, "b_exclui_item");
+        EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral(
+            "O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: POSTGRES.")))
+            << dialogos->Texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_item_entrada || ':' || coalesce(valor_frete, 0), ',' "
+                    "ORDER BY sequencial_item_entrada) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"),
+              "1:0,2:3.00");
+}
+
 TEST_F(AbasItensImpostosTest, GradeEmBandasComAsOrdensDoItemEOCodigoDoFornecedorNoFormulario)
 {
     Executa(R"SQL(

@@ -389,6 +389,26 @@ TEST_F(AbaDocumentosTest, TrocarDeAbaLimpaOQueFoiDigitadoEExcluirAUltimaLinhaDes
     });
 }
 
+// Another clerk changed the related document after the tab read it: the
+// delete is refused naming who, and the row stays as that clerk left it.
+TEST_F(AbaDocumentosTest, DocumentoAlteradoPorOutroUsuarioNaoEExcluido)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "nota_entrada_relacionada, valor_rateio) VALUES (903, 1, 'E', 2, 10)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.AbaDocumentos->q_DocumentosRelacionados.Locate("ID_NOTA_ENTRADA_DOCUMENTOS", 903));
+        Executa("UPDATE korva_mat.nota_entrada_documentos SET valor_rateio = 5 WHERE id_nota_entrada_documentos = 903");
+        dialogos->Answer(platform::ui::mrYes);  // "Confirma exclusão do registro?"
+        d.Controle<QToolButton>("b_exclui_documento")->click();
+        EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral(
+            "O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: POSTGRES.")))
+            << dialogos->Texts().join('|').toStdString();
+    });
+    EXPECT_EQ(Valor("SELECT valor_rateio FROM korva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = 903"),
+              "5.00");
+}
+
 TEST_F(AbaDocumentosTest, GradeSomaRateioValorEFreteEOMenuSegueOsBotoes)
 {
     Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "

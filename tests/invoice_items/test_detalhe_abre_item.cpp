@@ -269,9 +269,13 @@ TEST_F(DetalheAbreItemTest, EveryColumnTheFormEditsIsStoredByItsSave)
         if (numero ? lido.isEmpty() || lido.toDouble() != valor.toDouble() : lido.left(10) != valor)
             diferentes << coluna;
     }
+    // The row's version and its stamps are the server's: they move at every save.
+    const QStringList versao{"versao_registro", "sessao_versao", "base_versao_sessao", "usuario_versao"};
     for (auto c = antes.cbegin(); c != antes.cend(); ++c)
-        if (digitado.count(c.key()) == 0 && !codigos.contains(c.key().toUpper()) && depois.value(c.key()) != c.value())
+        if (digitado.count(c.key()) == 0 && !codigos.contains(c.key().toUpper()) && !versao.contains(c.key())
+            && depois.value(c.key()) != c.value())
             mudadas << c.key();
+    EXPECT_GT(depois.value("versao_registro").toLongLong(), antes.value("versao_registro").toLongLong());
     diferentes.sort();
     mudadas.sort();
     // Typed, then worked out again by the save from the item's codes and values:

@@ -7,6 +7,9 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace platform::ui;
@@ -143,6 +146,44 @@ TEST_F(GravacaoTituloTest, LinhasDeCustoSaemDoValorGravadoNaMesmaTransacao)
         d.B_GravaClick();
     });
     EXPECT_EQ(Gravado(10, "valor"), "1200.00");
+    EXPECT_EQ(CustosDe(10), "720.00 480.00");
+}
+
+// A save that fails when it commits, after the cost rows were rebuilt from
+// 1200 inside it: the grid shows the stored rows again (500 + 500), not the
+// rolled-back 720 + 480, and a retry saves once.
+TEST_F(GravacaoTituloTest, FalhaAoConfirmarDevolveAGradeDeCustoComoEstava)
+{
+    Executa(QStringLiteral("DELETE FROM korva_mat.nota_entrada_custo"));
+    Executa(QString::fromUtf8(kNotaComRateio));
+    Titulo(10, QStringLiteral("T-1"), QStringLiteral("1000"), QStringLiteral("sequencial_nota_entrada = 800"));
+    Custos(10, {QStringLiteral("500"), QStringLiteral("500")});
+    auto grade = [](TF_Titulo_Pagar_Detalhe& d) {
+        std::vector<Decimal> valores;
+        auto& custos = d.Q_Custo_Titulo_Pagar;
+        for (custos.First(); !custos.Eof(); custos.Next())
+            valores.push_back(custos.FieldByName("VALOR")->AsDecimal());
+        std::sort(valores.begin(), valores.end());
+        return valores;
+    };
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.custo_titulo_pagar"),
+                                         QStringLiteral("TG_OP = 'INSERT'"),
+                                         korva::test::FalhaInjetada::Momento::NoCommit);
+        NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+            Altera("VALOR", QStringLiteral("1200"));
+            EXPECT_TRUE(Recusa(d).contains(falha.Mensagem()));
+            EXPECT_EQ(grade(d), (std::vector<Decimal>{Decimal(500), Decimal(500)}));
+            dialogos_->Answer(mrNo);
+        });
+    }
+    EXPECT_EQ(Gravado(10, "valor"), "1000.00");
+    EXPECT_EQ(CustosDe(10), "500 500");
+
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        Altera("VALOR", QStringLiteral("1200"));
+        d.B_GravaClick();
+    });
     EXPECT_EQ(CustosDe(10), "720.00 480.00");
 }
 

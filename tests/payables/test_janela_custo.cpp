@@ -350,4 +350,40 @@ TEST_F(JanelaCustoTest, LinhaDeRateioTravaEmpenhoEObjeto)
     }
 }
 
+// Another clerk changed the cost row while this window had the title open:
+// the change made in the cost window and the delete are each refused naming
+// who; the other clerk's row stays as that clerk left it.
+TEST_F(JanelaCustoTest, LinhaAlteradaPorOutroUsuarioNaoEGravadaNemExcluida)
+{
+    const QString alterado =
+        QStringLiteral("O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: POSTGRES.");
+    Titulo(10, QStringLiteral("C-1"), QStringLiteral("300"));
+    Custos(10, {QStringLiteral("300")});
+    NoDetalhe(10, [&](TF_Titulo_Pagar_Detalhe& d) {
+        Executa(QStringLiteral("UPDATE korva_fin.custo_titulo_pagar SET observacao = 'de B' "
+                               "WHERE sequencial_titulo_pagar = 10"));
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            Digita(c.DBEdit1, QStringLiteral("250"));
+            QString recusa;
+            try {
+                c.B_GravaClick();
+            } catch (const std::exception& erro) {
+                recusa = QString::fromUtf8(erro.what());
+            }
+            EXPECT_EQ(recusa, alterado);
+            EXPECT_EQ(c.DBEdit1->Field()->AsString(), QStringLiteral("250"));
+            d.Q_Custo_Titulo_Pagar.Cancel();
+            return mrCancel;
+        });
+        d.findChild<QPushButton*>(QStringLiteral("b_modifica"))->click();
+
+        dialogos_->Answer(mrYes);  // "Deseja excluir registro?"
+        d.findChild<QPushButton*>(QStringLiteral("b_exclui"))->click();
+        EXPECT_TRUE(dialogos_->Texts().contains(alterado)) << dialogos_->Texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(valor || '/' || observacao, ' ') FROM korva_fin.custo_titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = 10")),
+              QStringLiteral("300/de B"));
+}
+
 }  // namespace

@@ -670,6 +670,48 @@ TEST_F(DetalheTituloTest, FalhaNaGravacaoNadaGravadoJanelaAberta)
     EXPECT_EQ(Gravados(), 0);
 }
 
+// Another clerk changed the title while this one had it open: the save is
+// refused naming who, the other clerk's values stay, nothing of this one's
+// is written and the window keeps the value typed; deleting the stale title
+// from the list is refused the same way.
+TEST_F(DetalheTituloTest, TituloAlteradoPorOutroUsuarioNaoEGravadoNemExcluido)
+{
+    const QString alterado =
+        QStringLiteral("O registro foi alterado por outro usuário. Feche e abra novamente. Alterado por: POSTGRES.");
+    GravaTitulo(40, "DATE '2024-06-01'");
+    AbreNaChave(40);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Executa("UPDATE korva_fin.titulo_receber SET desconto = 7, observacao = 'de B' WHERE sequencial_titulo_receber = 40");
+        Digita(d.Edit("VALOR"), QStringLiteral("1500"));
+        d.B_Grava->click();
+        EXPECT_TRUE(d.IsShowingModal());
+        EXPECT_EQ(Campo("VALOR")->AsDecimal(), Decimal(1500));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().contains(alterado)) << dialogos->Texts().join(u'|').toStdString();
+    const QString gravado = QStringLiteral("SELECT concat_ws('|', valor, desconto, observacao) FROM korva_fin.titulo_receber "
+                                           "WHERE sequencial_titulo_receber = 40");
+    const QString doOutro = Valor(gravado);
+    EXPECT_TRUE(doOutro.endsWith(QStringLiteral("|7.00|de B"))) << doOutro.toStdString();
+    EXPECT_FALSE(doOutro.startsWith(QStringLiteral("1500"))) << doOutro.toStdString();
+
+    // The list still holds the title as first read.
+    Executa("UPDATE korva_fin.titulo_receber SET observacao = 'de B de novo' WHERE sequencial_titulo_receber = 40");
+    ScriptedDialogs exclusao;
+    exclusao->Answer(mrYes);
+    QString recusa;
+    try {
+        lista_->B_ExcluiClick();
+    } catch (const platform::Exception& e) {
+        recusa = e.Message();
+    }
+    EXPECT_EQ(recusa, alterado);
+    EXPECT_EQ(Gravados(), 1);
+}
+
 TEST_F(DetalheTituloTest, ExcluirPerguntaEApaga)
 {
     GravaTitulo(17, "DATE '2024-06-01'");

@@ -263,27 +263,39 @@ struct Caso {
     QString onde;     // the row's key
     QString colunas;  // a text of some of its columns
     QString inserido, alterado;
+    QString doOutroUsuario;  // what another clerk changes in the row (a SET list)
     std::function<void(Transaction&)> insere, atualiza, exclui;
     std::function<bool()> releInserido, releAlterado;
+    std::function<qint64()> versao;  // of the row as stored now
 };
 
 template <class Gateway, class Linha, class Altera, class Le>
 Caso Monta(Database& banco, const char* tabela, QString onde, QString colunas, QString inserido, QString alterado,
-           Linha linha, Altera altera, Le le)
+           QString doOutroUsuario, Linha linha, Altera altera, Le le)
 {
     auto gateway = std::make_shared<Gateway>(banco);
     Linha nova = linha;
     altera(nova);
+    // The version is the server's: it moves at every change.
     auto relido = [gateway, le](const Linha& esperada) {
         const std::optional<Linha> lida = le(*gateway);
-        return lida && ComoGravada(esperada, *lida) == *lida;
+        if (!lida)
+            return false;
+        Linha gravada = ComoGravada(esperada, *lida);
+        gravada.versaoRegistro = lida->versaoRegistro;
+        return gravada == *lida;
     };
-    Caso caso{tabela, std::move(onde), std::move(colunas), std::move(inserido), std::move(alterado), {}, {}, {}, {}, {}};
+    Caso caso{tabela, std::move(onde), std::move(colunas), std::move(inserido), std::move(alterado),
+              std::move(doOutroUsuario), {}, {}, {}, {}, {}, {}};
     caso.insere = [gateway, linha](Transaction& t) { gateway->Insere(t, linha); };
     caso.atualiza = [gateway, linha, nova](Transaction& t) { gateway->Atualiza(t, linha, nova); };
     caso.exclui = [gateway, nova](Transaction& t) { gateway->Exclui(t, nova); };
     caso.releInserido = [relido, linha] { return relido(linha); };
     caso.releAlterado = [relido, nova] { return relido(nova); };
+    caso.versao = [gateway, le] {
+        const std::optional<Linha> lida = le(*gateway);
+        return lida ? lida->versaoRegistro : -1;
+    };
     return caso;
 }
 
@@ -336,6 +348,7 @@ protected:
                     .arg(momento),
                 QStringLiteral("1234.57 0.0330 1.50 2024-06-11 00:00:00 2024-06-12 14:35:20 t 2024-03-05 10:20:30"),
                 QStringLiteral("0.10 0.0330 1.50 2024-07-01 00:00:00 2024-06-12 14:35:20 t 2024-03-05 10:20:30"),
+                QStringLiteral("observacao = 'de B'"),
                 Titulo(),
                 [](TituloReceber& t) {
                     t.valor = D("0.10");
@@ -347,14 +360,16 @@ protected:
                 banco, "korva_fin.instrucao_titulo", QStringLiteral("sequencial_instrucao_receber = 9201"),
                 QStringLiteral("concat_ws(' ', to_char(data, %1), usuario_criacao = korva.usuario(), observacao)").arg(momento),
                 QStringLiteral("2024-05-12 09:30:00 t Prorrogar a pedido do cliente"),
-                QStringLiteral("2024-05-12 09:30:00 t Cliente pediu de novo"), Instrucao(),
+                QStringLiteral("2024-05-12 09:30:00 t Cliente pediu de novo"),
+                QStringLiteral("complemento = 'de B'"), Instrucao(),
                 [](InstrucaoTitulo& i) { i.observacao = QStringLiteral("Cliente pediu de novo"); },
                 [](InstrucoesTitulo& g) { return g.Le(9201); }),
             Monta<MovimentosBancarios>(
                 banco, "korva_fin.movimento_bancario", QStringLiteral("sequencial_movimento_bancario = 9301"),
                 QStringLiteral("concat_ws(' ', valor, data, documento, nominal)"),
                 QStringLiteral("98765.43 2024-05-13 - Frigorífico São João"),
-                QStringLiteral("98765.44 2024-05-13 000123 Frigorífico São João"), Movimento(),
+                QStringLiteral("98765.44 2024-05-13 000123 Frigorífico São João"),
+                QStringLiteral("complemento = 'de B'"), Movimento(),
                 [](MovimentoBancario& m) {
                     m.valor = D("98765.44");
                     m.documento = QStringLiteral("000123");
@@ -363,7 +378,8 @@ protected:
             Monta<SaldosConta>(
                 banco, "korva_fin.saldo_conta", QStringLiteral("sequencial_conta_corrente = 10 AND data = DATE '2024-05-13'"),
                 QStringLiteral("concat_ws(' ', valor_debito, valor_credito)"), QStringLiteral("150.05 2000.99"),
-                QStringLiteral("150.05 2001.00"), Saldo(), [](SaldoConta& s) { s.valorCredito = D("2001"); },
+                QStringLiteral("150.05 2001.00"),
+                QStringLiteral("valor_debito = 7"), Saldo(), [](SaldoConta& s) { s.valorCredito = D("2001"); },
                 [](SaldosConta& g) { return g.Le(10, QDate(2024, 5, 13)); }),
             Monta<CaixaFinanceira>(
                 banco, "korva_fin.caixa_financeira", QStringLiteral("id_caixa_financeira = 9401"),
@@ -371,7 +387,8 @@ protected:
                                " usuario = korva.usuario(), to_char(data, %1))")
                     .arg(momento),
                 QStringLiteral("1234.50 + 42 64 27 t 2024-03-05 10:20:30"),
-                QStringLiteral("1234.50 * 42 64 27 t 2024-03-05 10:20:30"), LinhaCaixa(),
+                QStringLiteral("1234.50 * 42 64 27 t 2024-03-05 10:20:30"),
+                QStringLiteral("valor = 9"), LinhaCaixa(),
                 [](LinhaCaixaFinanceira& l) { l.tipo = QStringLiteral("*"); },
                 [](CaixaFinanceira& g) { return g.Le(9401); }),
             Monta<Pedidos>(
@@ -379,7 +396,8 @@ protected:
                 QStringLiteral("concat_ws(' ', valor_frete, comissao, pedido_cliente, mercado, to_char(data_emissao, %1))")
                     .arg(momento),
                 QStringLiteral("350.75 3.2500 PC-77 E 2024-05-10 08:15:00"),
-                QStringLiteral("350.80 3.2500 PC-77 E 2024-05-10 08:15:00"), PedidoVenda(),
+                QStringLiteral("350.80 3.2500 PC-77 E 2024-05-10 08:15:00"),
+                QStringLiteral("observacao = 'de B'"), PedidoVenda(),
                 [](Pedido& p) {
                     p.valorFrete = D("350.80");
                     p.situacao = QStringLiteral("F");
@@ -388,12 +406,14 @@ protected:
             Monta<ItensPedido>(
                 banco, "korva_ven.item_pedido", QStringLiteral("sequencial_item_pedido = 9601"),
                 QStringLiteral("concat_ws(' ', quantidade, valor_unitario, desconto, data_validade)"),
-                QStringLiteral("12.5000 19.9900 4.20 2024-08-01"), QStringLiteral("12.5000 19.9900 2024-08-01"), Item(),
+                QStringLiteral("12.5000 19.9900 4.20 2024-08-01"), QStringLiteral("12.5000 19.9900 2024-08-01"),
+                QStringLiteral("preco_custo = 1"), Item(),
                 [](ItemPedido& i) { i.desconto.reset(); }, [](ItensPedido& g) { return g.Le(9601); }),
             Monta<LotesItemPedido>(
                 banco, "korva_ven.item_pedido_lote", QStringLiteral("id_item_pedido_lote = 9651"),
                 QStringLiteral("concat_ws(' ', sequencial_item_pedido, peso, usuario_criacao = korva.usuario())"),
-                QStringLiteral("9601 23.4560 t"), QStringLiteral("9602 23.4560 t"), Lote(),
+                QStringLiteral("9601 23.4560 t"), QStringLiteral("9602 23.4560 t"),
+                QStringLiteral("numero_caixa = 77"), Lote(),
                 [](LoteItemPedido& l) { l.sequencialItemPedido = 9602; },
                 [](LotesItemPedido& g) { return g.Le(9651); }),
             Monta<Romaneios>(
@@ -401,7 +421,8 @@ protected:
                 QStringLiteral("concat_ws(' ', km_final, valor_pedagio, to_char(data_saida, %1), xml_envio_monitoramento)")
                     .arg(momento),
                 QStringLiteral("123.456 45.60 2024-05-11 06:30:00 <viagem id=\"1\"/>"),
-                QStringLiteral("123.456 45.60 2024-05-11 06:30:00 <viagem id=\"2\"/>"), Carga(),
+                QStringLiteral("123.456 45.60 2024-05-11 06:30:00 <viagem id=\"2\"/>"),
+                QStringLiteral("observacoes = 'de B'"), Carga(),
                 [](Romaneio& r) { r.xmlEnvioMonitoramento = QStringLiteral("<viagem id=\"2\"/>"); },
                 [](Romaneios& g) { return g.Le(9701); }),
         };
@@ -417,11 +438,41 @@ TEST_F(RegistrosFinanceirosTest, EachGatewayStoresReadsUpdatesAndDeletesItsRow)
         Grava(caso.insere);
         EXPECT_EQ(Colunas(caso), caso.inserido);
         EXPECT_TRUE(caso.releInserido());
+        EXPECT_EQ(caso.versao(), 0);
         Grava(caso.atualiza);
         EXPECT_EQ(Colunas(caso), caso.alterado);
         EXPECT_TRUE(caso.releAlterado());
+        EXPECT_EQ(caso.versao(), 1);
         Grava(caso.exclui);
         EXPECT_EQ(Linhas(caso), 0);
+    }
+}
+
+// Another clerk (a session of its own) changes the row after this one read
+// it: this one's update and its delete are each refused with the message
+// naming who changed it, and nothing of this one's is written.
+TEST_F(RegistrosFinanceirosTest, AStaleUpdateOrDeleteIsRefusedAndWritesNothing)
+{
+    for (const Caso& caso : Casos()) {
+        SCOPED_TRACE(caso.tabela);
+        Grava(caso.insere);
+        korva::test::ExecSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                 .arg(QLatin1String(caso.tabela), caso.doOutroUsuario, caso.onde)
+                                 .toStdString());
+        const QString doOutro = Colunas(caso);
+        for (const auto& escrita : {caso.atualiza, caso.exclui}) {
+            Transaction transacao(banco);
+            try {
+                escrita(transacao);
+                ADD_FAILURE() << "a stale write was accepted";
+            } catch (const platform::EDatabaseError& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("O registro foi alterado por outro usuário. Feche e abra "
+                                                      "novamente. Alterado por: POSTGRES."));
+            }
+        }
+        EXPECT_EQ(Linhas(caso), 1);
+        EXPECT_EQ(Colunas(caso), doOutro);
+        EXPECT_EQ(caso.versao(), 1);
     }
 }
 
@@ -697,8 +748,8 @@ TEST_F(RegistrosFinanceirosTest, WindowUpdateObjectsApplyTheirRules)
          QStringLiteral("SELECT concat_ws('|', complemento, observacao) FROM korva_fin.instrucao_titulo"),
          QStringLiteral("15/06/2024|Nova observação")},
         {"manual export: what is invoiced is what was shipped", &ItensPedido::PreparaExportacaoManual,
-         QStringLiteral("SELECT sequencial_item_pedido, quantidade_expedido, quantidade_peso, quantidade_faturar"
-                        "  FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9601"),
+         QStringLiteral("SELECT sequencial_item_pedido, quantidade_expedido, quantidade_peso, quantidade_faturar,"
+                        " versao_registro FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9601"),
          [](Query& q) {
              q.Edit();
              q.FieldByName("QUANTIDADE_EXPEDIDO")->SetAsDecimal(D("7"));

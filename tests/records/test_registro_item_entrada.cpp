@@ -263,7 +263,7 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
     // The value stored first (1, 'o', 1 January) and the one the form types
     // (another per column, within the column's size).
     auto antigo = [](const ColunaTabela& c) -> QString {
-        if (c.tipo == u"numeric")
+        if (c.tipo == u"numeric" || c.tipo == u"bigint")
             return QStringLiteral("1");
         if (c.tipo == u"date" || c.tipo.startsWith(u"timestamp"))
             return QStringLiteral("2026-01-01");
@@ -292,11 +292,16 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
     itens_.Open();
     ASSERT_TRUE(itens_.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 9922));
 
+    // The row's version and its stamps are the server's: never typed.
+    auto doServidor = [](const QString& nome) {
+        return nome == u"versao_registro" || nome == u"sessao_versao" || nome == u"base_versao_sessao"
+               || nome == u"usuario_versao";
+    };
     QMap<QString, QString> digitado;
     itens_.Edit();
     for (std::size_t i = 0; i < colunas.size(); ++i) {
         const ColunaTabela& c = colunas[i];
-        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada")
+        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada" || doServidor(c.nome))
             continue;
         const QString valor = novo(c, int(i));
         digitado.insert(c.nome, valor);
@@ -329,7 +334,7 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
     };
     const auto gravado = Linha(QStringLiteral("SELECT * FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 9922"));
     for (const ColunaTabela& c : colunas) {
-        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada")
+        if (c.nome == u"sequencial_item_entrada" || c.nome == u"sequencial_nota_entrada" || doServidor(c.nome))
             continue;
         const QString esperado = intocadas.contains(c.nome)       ? antigo(c)
                                  : deOutroCampo.contains(c.nome) ? deOutroCampo.value(c.nome)
@@ -341,6 +346,7 @@ TEST_F(ComandosItemEntradaTest, EveryColumnTheFormEditsIsStoredAndNoOtherIsTouch
         else
             EXPECT_EQ(lido.left(10), esperado) << c.nome.toStdString();
     }
+    EXPECT_EQ(gravado.value(QStringLiteral("versao_registro")), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 // row another session changed since is refused, named, and nothing is
 // written. The other clerk is a session of its own (its name and user set on
 // the test's connection), so the whole test rolls back.
+#include "src/records/invoice/RegistroCustosNotaEntrada.h"
+#include "src/records/invoice/RegistroItemEntrada.h"
 #include "src/records/invoice/RegistroNotaEntrada.h"
+#include "src/records/invoice/RegistroTributacaoEntrada.h"
+#include "src/records/invoice/VinculosNotaEntrada.h"
+#include "src/records/payables/CustoTituloPagar.h"
+#include "src/records/payables/ModalidadeTituloPagar.h"
+#include "src/records/payables/OcorrenciaTituloPagar.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
 #include "platform/core/Exceptions.h"
@@ -10,6 +17,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "tests/records/RegistroFixture.h"
+
+#include <functional>
 
 using namespace korva::registros;
 
@@ -173,6 +182,122 @@ TEST_F(VersaoRegistroTest, UpdateThatChangesNothingKeepsTheVersion)
     Altera("PLACA_VEICULO", QStringLiteral("EEE5555"));
     Grava();
     EXPECT_EQ(Gravada("placa_veiculo, versao_registro, usuario_versao"), "EEE5555|1|POSTGRES");
+}
+
+// The windows' update objects over the invoice's and the title's child rows:
+// another clerk changed the row after this window read it, so the window's
+// save of its edit and its delete of the row are each refused, naming the
+// other clerk; nothing of this window's is written and its edit stays.
+TEST_F(VersaoRegistroTest, StaleChildRowsOfEveryWindowAreRefused)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, valor) VALUES (7001, 'T-7001', 98, 100)
+)SQL"));
+    const struct {
+        const char* tabela;
+        std::function<void(platform::db::UpdateSQL&)> prepara;
+        const char* linha;    // the row, inserted
+        const char* leitura;  // the window's dataset
+        const char* campo;    // what this window edits
+        const char* outro;    // what the other clerk changed
+        // How the window deletes the row, when not through its update object.
+        std::function<void(platform::db::Transaction&, platform::db::Query&)> exclui = nullptr;
+    } casos[] = {
+        {"korva_mat.item_entrada", &PreparaAtualizacaoItemEntrada,
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_mercadoria) "
+         "VALUES (7101, 700, 10)",
+         "SELECT I.*, 0 LIBERADO_VALOR_ICMS_NFE1, 0 LIBERADO_VALOR_IPI_NFE1, 0 LIBERADO_VALOR_PIS_NFE1, "
+         "0 LIBERADO_VALOR_COFINS_NFE1, 0 LIBERADO_VALOR_ISS1 FROM korva_mat.item_entrada I "
+         "WHERE sequencial_item_entrada = 7101",
+         "VALOR_MERCADORIA", "valor_frete = 3"},
+        {"korva_mat.tributacao_entrada", &PreparaAtualizacaoTributacaoManual,
+         "INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+         "codigo_tipo_imposto, base_calculo) VALUES (7201, 700, 1, 10)",
+         "SELECT * FROM korva_mat.v_tributacao_entrada WHERE sequencial_tributacao_entrada = 7201", "BASE_CALCULO",
+         "aliquota = 12"},
+        {"korva_mat.nota_entrada_custo", &PreparaAtualizacaoCustoNota,
+         "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor) "
+         "VALUES (7301, 700, 10)",
+         "SELECT * FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 7301", "VALOR",
+         "codigo_conta_contabil = 5"},
+        {"korva_mat.objeto_custo_item_entrada", &PreparaAtualizacaoCustoItem,
+         "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+         "codigo_material, codigo_almoxarifado, valor) VALUES (7401, 700, 1, 1, 10)",
+         "SELECT * FROM korva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 7401", "VALOR",
+         "km_atual = 5"},
+        {"korva_mat.nota_entrada_documentos", &PreparaAtualizacaoDocumentosNota,
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+         "valor_rateio) VALUES (7501, 700, 'E', 10)",
+         "SELECT d.*, CAST(NULL AS varchar) ESPECIE FROM korva_mat.nota_entrada_documentos d "
+         "WHERE id_nota_entrada_documentos = 7501",
+         "VALOR_RATEIO", "modelo = '55'",
+         [](platform::db::Transaction& transacao, platform::db::Query& linhas) {
+             ExcluiDocumentoReferenciado(transacao, 7501, linhas.FieldByName(QStringLiteral("VERSAO_REGISTRO"))->AsLargeInt());
+         }},
+        {"korva_fin.custo_titulo_pagar",
+         [](platform::db::UpdateSQL& u) { pagar::PreparaAtualizacaoCusto(u, QStringLiteral("PRG #4044")); },
+         "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor) "
+         "VALUES (7601, 7001, 10)",
+         "SELECT * FROM korva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 7601", "VALOR",
+         "observacao = 'de B'"},
+        {"korva_fin.titulo_pagar_modalidade",
+         [](platform::db::UpdateSQL& u) { pagar::PreparaAtualizacaoModalidade(u, QStringLiteral("PRG #4044")); },
+         "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor) "
+         "VALUES (7701, 7001, 10)",
+         "SELECT * FROM korva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 7701", "VALOR",
+         "nosso_numero = '99'"},
+        {"korva_fin.historico_ocorrencia",
+         [](platform::db::UpdateSQL& u) { pagar::PreparaAtualizacaoOcorrencia(u, QStringLiteral("PRG #4044")); },
+         "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+         "codigo_ocorrencia, observacao) VALUES (7801, 7001, 1, 'primeira')",
+         "SELECT * FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 7801", "OBSERVACAO",
+         "complemento = 'de B'"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tabela);
+        Executa(QString::fromLatin1(caso.linha));
+        platform::db::Query linhas(&banco_);
+        platform::db::UpdateSQL atualizacao;
+        caso.prepara(atualizacao);
+        linhas.UpdateObject = &atualizacao;
+        linhas.SetCachedUpdates(true);
+        linhas.SQL().SetText(QString::fromLatin1(caso.leitura));
+        linhas.Open();
+        const QString leitura = QString::fromLatin1(caso.leitura);
+        const QString onde = leitura.mid(leitura.lastIndexOf(QStringLiteral(" WHERE ")));
+        const QString gravado = QStringLiteral("SELECT CAST(%1 AS text) FROM %2%3")
+                                    .arg(QLatin1String(caso.campo), QLatin1String(caso.tabela), onde);
+        const QString antes = Valor(gravado);
+
+        OutroUsuario(QStringLiteral("UPDATE %1 SET %2%3").arg(QLatin1String(caso.tabela), QLatin1String(caso.outro), onde));
+        linhas.Edit();
+        linhas.FieldByName(QLatin1String(caso.campo))->SetAsString(QStringLiteral("77"));
+        linhas.Post();
+        const auto aplica = [&](bool exclusaoDaJanela = false) {
+            try {
+                platform::db::Transaction transacao(banco_);
+                if (exclusaoDaJanela)
+                    caso.exclui(transacao, linhas);
+                else
+                    linhas.ApplyUpdates();
+                transacao.Commit();
+            } catch (const platform::Exception& e) {
+                return e.Message();
+            }
+            return QString();
+        };
+        EXPECT_EQ(aplica(), kAlterado + QStringLiteral(" Alterado por: TESTE_VERSAO_JOANA."));
+        EXPECT_EQ(Valor(gravado), antes);
+        EXPECT_TRUE(linhas.UpdatesPending());
+        EXPECT_EQ(linhas.FieldByName(QLatin1String(caso.campo))->AsString(), QStringLiteral("77"));
+        linhas.CancelUpdates();
+
+        if (!caso.exclui)
+            linhas.Delete();
+        EXPECT_EQ(aplica(static_cast<bool>(caso.exclui)), kAlterado + QStringLiteral(" Alterado por: TESTE_VERSAO_JOANA."));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM %1%2").arg(QLatin1String(caso.tabela), onde)), "1");
+        linhas.CancelUpdates();
+    }
 }
 
 // The machinery: every update of a versioned table carries the check, the

@@ -10,7 +10,8 @@ int contador = 0;
 
 }  // namespace
 
-FalhaInjetada::FalhaInjetada(platform::db::Database& banco, const QString& tabela, const QString& condicao)
+FalhaInjetada::FalhaInjetada(platform::db::Database& banco, const QString& tabela, const QString& condicao,
+                             Momento momento)
     : banco_(banco), tabela_(tabela), nome_(QStringLiteral("korva_falha_injetada_%1").arg(++contador))
 {
     banco_.Execute(QStringLiteral(R"SQL(CREATE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -21,9 +22,14 @@ BEGIN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$)SQL")
                        .arg(nome_, condicao));
-    banco_.Execute(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW "
-                                  "EXECUTE FUNCTION public.%1()")
-                       .arg(nome_, tabela_));
+    if (momento == Momento::NoCommit)
+        banco_.Execute(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE ON %2 "
+                                      "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%1()")
+                           .arg(nome_, tabela_));
+    else
+        banco_.Execute(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW "
+                                      "EXECUTE FUNCTION public.%1()")
+                           .arg(nome_, tabela_));
 }
 
 FalhaInjetada::~FalhaInjetada()

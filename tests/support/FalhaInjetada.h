@@ -11,12 +11,17 @@ class Database;
 // "gravação recusada em <tabela>" for every inserted, changed or deleted row
 // matching `condicao` (PL/pgSQL over NEW, OLD and TG_OP; "true" refuses every
 // row). It is created and dropped through `banco`, so a test that runs in a
-// transaction of its own keeps it inside that transaction.
+// transaction of its own keeps it inside that transaction. `NoCommit` refuses
+// when the transaction commits instead (a deferred trigger), after every step
+// of the save has run.
 namespace korva::test {
 
 class FalhaInjetada {
 public:
-    FalhaInjetada(platform::db::Database& banco, const QString& tabela, const QString& condicao = QStringLiteral("true"));
+    enum class Momento { NaEscrita, NoCommit };
+
+    FalhaInjetada(platform::db::Database& banco, const QString& tabela, const QString& condicao = QStringLiteral("true"),
+                  Momento momento = Momento::NaEscrita);
     ~FalhaInjetada();
     FalhaInjetada(const FalhaInjetada&) = delete;
     FalhaInjetada& operator=(const FalhaInjetada&) = delete;

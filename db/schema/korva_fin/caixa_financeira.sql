@@ -12,7 +12,14 @@ CREATE TABLE korva_fin.caixa_financeira (
     sequencial                 numeric,
     -- Who wrote the row, and when.
     usuario                    varchar(60),
-    data                       timestamp(0)
+    data                       timestamp(0),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX caixa_financeira_conta ON korva_fin.caixa_financeira (sequencial_conta_corrente, id_caixa_financeira);

@@ -11,7 +11,14 @@ CREATE TABLE korva_fin.custo_titulo_pagar (
     -- 'A': the row keeps its commitment and cost object.
     origem                   varchar(1),
     observacao               varchar(500),
-    id_historico             numeric
+    id_historico             numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_fin.sq_custo_titulo_pagar;

@@ -11,7 +11,14 @@ CREATE TABLE korva_fin.historico_ocorrencia (
     data_criacao             timestamp(0),
     -- Set by the invoices' fixed-day due-date rule ('A', observation "(CVF)...").
     sequencial_nota_entrada  numeric,
-    origem                   varchar(1)
+    origem                   varchar(1),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);

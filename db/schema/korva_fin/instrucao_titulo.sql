@@ -16,7 +16,14 @@ CREATE TABLE korva_fin.instrucao_titulo (
     -- The remittance that sent it and the bank return that answered it.
     sequencial_remessa            numeric,
     sequencial_retorno            numeric,
-    seq_conta_corrente            numeric
+    seq_conta_corrente            numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX instrucao_titulo_titulo ON korva_fin.instrucao_titulo (sequencial_titulo_receber);

@@ -25,7 +25,14 @@ CREATE TABLE korva_fin.movimento_bancario (
     usuario_estorno                varchar(60),
     justificativa_estorno          varchar(500),
     data_estorno                   date,
-    imprime_recibo                 numeric(1)
+    imprime_recibo                 numeric(1),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX movimento_bancario_conta ON korva_fin.movimento_bancario (sequencial_conta_corrente, data);

@@ -5,5 +5,12 @@ CREATE TABLE korva_fin.saldo_conta (
     data                       date NOT NULL,
     valor_debito               numeric(15,2),
     valor_credito              numeric(15,2),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60),
     PRIMARY KEY (sequencial_conta_corrente, data)
 );

@@ -88,7 +88,14 @@ CREATE TABLE korva_fin.titulo_pagar_modalidade (
     inscricao_estadual             varchar(20),
     -- The bar-code layout that cut the boleto.
     id_tipo_codbar                 numeric,
-    finalidade_ted                 varchar(5)
+    finalidade_ted                 varchar(5),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_fin.sq_titulo_pagar_modalidade;

@@ -84,7 +84,14 @@ CREATE TABLE korva_fin.titulo_receber (
     tipo_remessa               varchar(2),
     supplier_codigo_autorizacao varchar(30),
     usuario_criacao            varchar(60),
-    data_criacao               timestamp(0)
+    data_criacao               timestamp(0),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_fin.sq_titulo_receber;

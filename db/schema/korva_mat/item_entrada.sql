@@ -224,7 +224,14 @@ CREATE TABLE korva_mat.item_entrada (
     valor_acrescimo                numeric(15,2),
     situacao_tributaria_icms       varchar(3),
     aliquota_icms_nfe              numeric(7,2),
-    aliquota_ipi_nfe               numeric(7,2)
+    aliquota_ipi_nfe               numeric(7,2),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada);

@@ -9,7 +9,14 @@ CREATE TABLE korva_mat.nota_entrada_custo (
     codigo_objeto_custo      numeric,
     codigo_conta_contabil    numeric,
     valor                    numeric(15,2),
-    origem                   varchar(1) DEFAULT 'M'
+    origem                   varchar(1) DEFAULT 'M',
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_mat.sq_nota_entrada_custo;

@@ -25,7 +25,14 @@ CREATE TABLE korva_mat.nota_entrada_documentos (
     numero_documento                varchar(20),
     serie                           varchar(5),
     data_emissao                    date,
-    chave_acesso                    varchar(44)
+    chave_acesso                    varchar(44),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 CREATE INDEX nota_entrada_documentos_nota ON korva_mat.nota_entrada_documentos (sequencial_nota_entrada);
 CREATE INDEX nota_entrada_documentos_saida ON korva_mat.nota_entrada_documentos (nota_saida_relacionada);

@@ -12,7 +12,14 @@ CREATE TABLE korva_mat.objeto_custo_item_entrada (
     quantidade_combustivel         numeric(15,2),
     km_atual                       numeric(15),
     num_os_manutencao_industrial   numeric,
-    num_os_frotas                  numeric
+    num_os_frotas                  numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX objeto_custo_item_entrada_nota

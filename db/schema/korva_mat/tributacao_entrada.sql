@@ -22,7 +22,14 @@ CREATE TABLE korva_mat.tributacao_entrada (
     -- 1: shown on the document; 0: withheld at source.
     destacado                      numeric(1),
     id_tipo_retencao_irrf          numeric,
-    liberado_imposto_creditado     numeric(1)
+    liberado_imposto_creditado     numeric(1),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX tributacao_entrada_nota ON korva_mat.tributacao_entrada (sequencial_nota_entrada);

@@ -31,7 +31,14 @@ CREATE TABLE korva_ven.item_pedido (
     -- The stock movement that took the item in (its product before reclassification).
     seq_conta_corrente_entrada     numeric,
     -- The product invoiced for it, when not the one ordered.
-    sequencial_produto_faturamento numeric
+    sequencial_produto_faturamento numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);

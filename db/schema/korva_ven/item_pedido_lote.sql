@@ -20,7 +20,14 @@ CREATE TABLE korva_ven.item_pedido_lote (
     conta_corrente_cancelada   numeric,
     id_item_recepcao_produto   numeric,
     id_item_saida_produto      numeric,
-    usuario_criacao            varchar(60)
+    usuario_criacao            varchar(60),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);

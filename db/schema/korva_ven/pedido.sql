@@ -53,7 +53,14 @@ CREATE TABLE korva_ven.pedido (
     -- The margin of the card pre-authorisation, taken from the parameters.
     perc_pre_autorizacao           numeric(7,2),
     -- 1: the order delivers again goods of an earlier load list.
-    reentrega                      numeric(1)
+    reentrega                      numeric(1),
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);

@@ -55,7 +55,14 @@ CREATE TABLE korva_ven.romaneio (
     data_cancelamento_moni      timestamp(0),
     usuario_cancelamento_moni   varchar(60),
     id_viagem_trafegus          varchar(60),
-    id_viagem_monitoramento     numeric
+    id_viagem_monitoramento     numeric,
+    -- The row's version: one more at every change (trigger <table>_versao),
+    -- with the session and user that made it; a save checks it against the
+    -- version it read (korva.confere_versao).
+    versao_registro               bigint NOT NULL DEFAULT 0,
+    sessao_versao                 varchar(40),
+    base_versao_sessao            bigint,
+    usuario_versao                varchar(60)
 );
 
 CREATE SEQUENCE korva_ven.sq_romaneio;

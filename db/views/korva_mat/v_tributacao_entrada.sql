@@ -22,7 +22,8 @@ SELECT t.sequencial_tributacao_entrada,
        n.nome AS descricao_natureza_operacao,
        tt.descricao AS tributacao,
        r.codigo_retencao,
-       r.descricao AS descricao_codigo_retencao
+       r.descricao AS descricao_codigo_retencao,
+       t.versao_registro
   FROM korva_mat.tributacao_entrada t
   LEFT JOIN korva_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao
   LEFT JOIN korva_fis.tipo_tributacao tt ON tt.codigo_tipo_tributacao = t.codigo_tipo_tributacao

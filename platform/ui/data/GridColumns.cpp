@@ -197,7 +197,7 @@ const PickItem* FindPickItem(const std::vector<PickItem>& items, const QString& 
 GridColumn* GridColumns::Items(int index) const
 {
     if (index < 0 || index >= Count())
-        throw platform::Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw platform::Exception(QStringLiteral("Índice fora dos limites da lista (%1).").arg(index));
     return items_[index].get();
 }
 

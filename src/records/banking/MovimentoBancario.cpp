@@ -34,6 +34,7 @@ const Tabela<M>& Movimentos()
         C{"JUSTIFICATIVA_ESTORNO", &M::justificativaEstorno},
         C{"DATA_ESTORNO", &M::dataEstorno},
         C{"IMPRIME_RECIBO", &M::imprimeRecibo},
+        C{"VERSAO_REGISTRO", &M::versaoRegistro}.Versao(),
     });
     return tabela;
 }

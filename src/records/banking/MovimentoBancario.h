@@ -33,6 +33,9 @@ struct MovimentoBancario {
     QString usuarioEstorno, justificativaEstorno;
     QDate dataEstorno;
     std::optional<qint64> imprimeRecibo;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const MovimentoBancario&) const = default;
 };

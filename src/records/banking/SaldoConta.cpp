@@ -16,6 +16,7 @@ const Tabela<S>& Saldos()
         C{"DATA", &S::data}.Chave(),
         C{"VALOR_DEBITO", &S::valorDebito}.Zero(),
         C{"VALOR_CREDITO", &S::valorCredito}.Zero(),
+        C{"VERSAO_REGISTRO", &S::versaoRegistro}.Versao(),
     });
     return tabela;
 }

@@ -17,6 +17,9 @@ struct SaldoConta {
     qint64 sequencialContaCorrente = 0;
     QDate data;
     platform::Decimal valorDebito, valorCredito;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const SaldoConta&) const = default;
 };

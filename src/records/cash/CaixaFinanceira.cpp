@@ -20,6 +20,7 @@ const Tabela<L>& Linhas()
         C{"SEQUENCIAL", &L::sequencial}.Zero(),
         C{"USUARIO", &L::usuario}.DoServidor("korva.usuario()"),
         C{"DATA", &L::data}.DoServidor("korva.agora()"),
+        C{"VERSAO_REGISTRO", &L::versaoRegistro}.Versao(),
     });
     return tabela;
 }

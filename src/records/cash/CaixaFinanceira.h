@@ -27,6 +27,9 @@ struct LinhaCaixaFinanceira {
     // Written by the server when the row is inserted: who and when.
     QString usuario;
     QDateTime data;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const LinhaCaixaFinanceira&) const = default;
 };

@@ -11,8 +11,10 @@ void PreparaAtualizacaoCustoNota(platform::db::UpdateSQL& atualizacao)
     PerfilAtualizacao perfil;
     perfil.alteracao = Nomes({"CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "CODIGO_CONTA_CONTABIL", "VALOR"});
     perfil.insercao = Nomes({"SEQUENCIAL_NOTA_ENTRADA", "ORIGEM"}) + perfil.alteracao;
-    static const EsquemaTabela custos(QStringLiteral("KORVA_MAT.NOTA_ENTRADA_CUSTO"),
-                                      QStringLiteral("ID_NOTA_ENTRADA_CUSTO"), perfil.insercao);
+    static const EsquemaTabela custos =
+        EsquemaTabela(QStringLiteral("KORVA_MAT.NOTA_ENTRADA_CUSTO"), QStringLiteral("ID_NOTA_ENTRADA_CUSTO"),
+                      perfil.insercao)
+            .ComVersao();
     custos.Prepara(atualizacao, perfil);
 }
 
@@ -22,8 +24,10 @@ void PreparaAtualizacaoCustoItem(platform::db::UpdateSQL& atualizacao)
     perfil.alteracao = Nomes({"codigo_empenho", "codigo_objeto_custo", "valor", "id_bem", "quantidade_combustivel",
                               "km_atual", "num_os_manutencao_industrial", "quantidade_os_manutencao", "num_os_frotas"});
     perfil.insercao = Nomes({"sequencial_nota_entrada", "codigo_material", "codigo_almoxarifado"}) + perfil.alteracao;
-    static const EsquemaTabela custos(QStringLiteral("korva_mat.objeto_custo_item_entrada"),
-                                      QStringLiteral("id_objeto_custo_item_entrada"), perfil.insercao);
+    static const EsquemaTabela custos =
+        EsquemaTabela(QStringLiteral("korva_mat.objeto_custo_item_entrada"),
+                      QStringLiteral("id_objeto_custo_item_entrada"), perfil.insercao)
+            .ComVersao();
     custos.Prepara(atualizacao, perfil);
 }
 

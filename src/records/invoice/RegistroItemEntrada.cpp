@@ -243,6 +243,7 @@ const Tabela<LinhaItemEntrada>& Itens()
         std::vector<Coluna<LinhaItemEntrada>> colunas;
         for (const ColunaItem& c : kColunas)
             colunas.push_back({c.nome, c.campo, c.escrita == Escrita::SoInsercao});
+        colunas.push_back(Coluna<LinhaItemEntrada>{"versao_registro", &LinhaItemEntrada::versaoRegistro}.Versao());
         return colunas;
     }());
     return tabela;
@@ -281,12 +282,12 @@ void InsereItemEntrada(platform::db::Transaction& transacao, const LinhaItemEntr
     Itens().InserePreenchidas(BancoCompartilhado(), transacao, linha, DoCadastro(doCadastro));
 }
 
-void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada)
+void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada, qint64 versaoLida)
 {
-    LinhaItemEntrada chave;
-    chave.sequencialItemEntrada = sequencialItemEntrada;
-    Comando comando(BancoCompartilhado(), Itens().Esquema().TextoExclusao());
-    comando.Inteiro(QStringLiteral("OLD_sequencial_item_entrada"), sequencialItemEntrada).Executa(transacao);
+    LinhaItemEntrada lida;
+    lida.sequencialItemEntrada = sequencialItemEntrada;
+    lida.versaoRegistro = versaoLida;
+    Itens().Exclui(BancoCompartilhado(), transacao, lida);
 }
 
 void PreparaAtualizacaoItemEntrada(platform::db::UpdateSQL& atualizacao)

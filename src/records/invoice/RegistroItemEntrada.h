@@ -103,6 +103,9 @@ struct LinhaItemEntrada {
     QString numeroAcdraw;
     Inteiro tpviaTransporteIntermediario, importTipoIntermediador, importIdEntidadeInter;
     Numero importValorAdicionalRenov;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 };
 
 // Sets the column named `coluna` (any case) of the row, converting the value
@@ -124,7 +127,9 @@ struct ColunasDoCadastro {
 void InsereItemEntrada(platform::db::Transaction& transacao, const LinhaItemEntrada& linha,
                        ColunasDoCadastro doCadastro = {});
 
-void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada);
+// Deletes the item as the window read it: one another session changed since
+// (`versaoLida`, its VERSAO_REGISTRO then) is refused.
+void ExcluiItemEntrada(platform::db::Transaction& transacao, qint64 sequencialItemEntrada, qint64 versaoLida);
 
 // The detail's Upd_Item_Entrada, edited by the item form, keyed by the old
 // SEQUENCIAL_ITEM_ENTRADA. Quantities, values, ICMS, IPI, their credit flags,

@@ -8,12 +8,13 @@ namespace {
 
 const EsquemaTabela& Tributacoes()
 {
-    static const EsquemaTabela esquema(
+    static const EsquemaTabela esquema = EsquemaTabela(
         QStringLiteral("korva_mat.tributacao_entrada"), QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"),
         Nomes({"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_NATUREZA_OPERACAO",
                "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO", "IMPOSTO_CALCULADO", "OBSERVACOES", "REDUCAO_BASE_ICMS",
                "ID_TRIBUTACAO_BASE", "ALIQUOTA_ICMS_CORRESP", "DESTACADO", "ID_TIPO_RETENCAO_IRRF",
-               "LIBERADO_IMPOSTO_CREDITADO", "ORIGEM"}));
+               "LIBERADO_IMPOSTO_CREDITADO", "ORIGEM"}))
+        .ComVersao();
     return esquema;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/UpdateSQL.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros {
 
@@ -83,7 +84,8 @@ VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, NULLIF(CAST(:NOTA
                                       ELSE NP_ID_PROPRIEDADE_RURAL END,
        NP_ID_ENTIDADE = CASE WHEN TIPO = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) ELSE NP_ID_ENTIDADE END,
        NP_DATA_EMISSAO = CASE WHEN TIPO = 'P' THEN CAST(:DATA_EMISSAO AS date) ELSE NP_DATA_EMISSAO END
- WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)SQL"));
+ WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS
+   AND )SQL") + CondicaoVersao());
 }
 
 void PreparaAtualizacaoOrdensGadoNota(platform::db::UpdateSQL& atualizacao)
@@ -146,11 +148,14 @@ void ApagaDocumentosSemNotaSaida(platform::db::Transaction& transacao, qint64 se
                      {{"nota", sequencialNotaEntrada}});
 }
 
-void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos)
+void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos,
+                                 qint64 versaoLida)
 {
     ExecutaPorChaves(BancoCompartilhado(), transacao,
-                     QStringLiteral("DELETE FROM korva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = :id"),
-                     {{"id", idNotaEntradaDocumentos}});
+                     QStringLiteral("DELETE FROM korva_mat.nota_entrada_documentos "
+                                    "WHERE id_nota_entrada_documentos = :OLD_ID AND ")
+                         + CondicaoVersao(),
+                     {{"OLD_ID", idNotaEntradaDocumentos}, {"OLD_VERSAO_REGISTRO", versaoLida}});
 }
 
 }  // namespace korva::registros

@@ -59,6 +59,9 @@ void InsereNotaSaidaDoRomaneio(platform::db::Transaction& transacao, qint64 sequ
 // unknown documents) once the exit invoices were typed.
 void ApagaDocumentosSemNotaSaida(platform::db::Transaction& transacao, qint64 sequencialNotaEntrada);
 
-void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos);
+// The related document as the window read it (`versaoLida`, its
+// VERSAO_REGISTRO then): one another session changed since is not removed.
+void ExcluiDocumentoReferenciado(platform::db::Transaction& transacao, qint64 idNotaEntradaDocumentos,
+                                 qint64 versaoLida);
 
 }  // namespace korva::registros

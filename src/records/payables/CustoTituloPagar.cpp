@@ -13,8 +13,10 @@ void PreparaAtualizacaoCusto(platform::db::UpdateSQL& atualizacao, const QString
     perfil.alteracao = Nomes(
         {"sequencial_titulo_pagar", "codigo_empenho", "codigo_objeto_custo", "valor", "observacao", "id_historico"});
     perfil.insercao = perfil.alteracao;
-    static const EsquemaTabela custos(QStringLiteral("korva_fin.custo_titulo_pagar"),
-                                      QStringLiteral("id_custo_titulo_pagar"), perfil.insercao);
+    static const EsquemaTabela custos =
+        EsquemaTabela(QStringLiteral("korva_fin.custo_titulo_pagar"), QStringLiteral("id_custo_titulo_pagar"),
+                      perfil.insercao)
+            .ComVersao();
     perfil.expressoes = {{QStringLiteral("valor"), ZeroSeVazio(QStringLiteral("VALOR"))}};
     custos.Prepara(atualizacao, perfil);
 }

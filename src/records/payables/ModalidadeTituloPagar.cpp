@@ -29,8 +29,10 @@ const QStringList kColunas = Nomes({
 
 void PreparaAtualizacaoModalidade(platform::db::UpdateSQL& atualizacao, const QString& marcador)
 {
-    static const EsquemaTabela modalidades(QStringLiteral("korva_fin.titulo_pagar_modalidade"),
-                                           QStringLiteral("id_titulo_pagar_modalidade"), kColunas);
+    static const EsquemaTabela modalidades =
+        EsquemaTabela(QStringLiteral("korva_fin.titulo_pagar_modalidade"), QStringLiteral("id_titulo_pagar_modalidade"),
+                      kColunas)
+            .ComVersao();
     PerfilAtualizacao perfil;
     perfil.marcador = marcador;
     perfil.insercao = kColunas;

@@ -11,8 +11,10 @@ void PreparaAtualizacaoOcorrencia(platform::db::UpdateSQL& atualizacao, const QS
     perfil.alteracao =
         Nomes({"codigo_ocorrencia", "sequencial_titulo_pagar", "data", "usuario", "complemento", "observacao"});
     perfil.insercao = perfil.alteracao + Nomes({"data_criacao"});
-    static const EsquemaTabela ocorrencias(QStringLiteral("korva_fin.historico_ocorrencia"),
-                                           QStringLiteral("id_historico_ocorrencia"), perfil.insercao);
+    static const EsquemaTabela ocorrencias =
+        EsquemaTabela(QStringLiteral("korva_fin.historico_ocorrencia"), QStringLiteral("id_historico_ocorrencia"),
+                      perfil.insercao)
+            .ComVersao();
     ocorrencias.Prepara(atualizacao, perfil);
 }
 

@@ -26,6 +26,7 @@ const Tabela<I>& Instrucoes()
         C{"SEQUENCIAL_RETORNO", &I::sequencialRetorno},
         C{"SEQ_CONTA_CORRENTE", &I::seqContaCorrente},
         C{"USUARIO_CRIACAO", &I::usuarioCriacao}.DoServidor("korva.usuario()"),
+        C{"VERSAO_REGISTRO", &I::versaoRegistro}.Versao(),
     });
     return tabela;
 }

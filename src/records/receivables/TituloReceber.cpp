@@ -90,6 +90,7 @@ const Tabela<T>& Titulos()
         C{"SUPPLIER_CODIGO_AUTORIZACAO", &T::supplierCodigoAutorizacao},
         C{"USUARIO_CRIACAO", &T::usuarioCriacao}.DoServidor("korva.usuario()"),
         C{"DATA_CRIACAO", &T::dataCriacao}.DoServidor("korva.agora()"),
+        C{"VERSAO_REGISTRO", &T::versaoRegistro}.Versao(),
     });
     return tabela;
 }

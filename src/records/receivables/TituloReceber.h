@@ -54,6 +54,9 @@ struct TituloReceber {
     // Written by the server when the row is inserted.
     QString usuarioCriacao;
     QDateTime dataCriacao;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const TituloReceber&) const = default;
 };

@@ -39,6 +39,7 @@ const Tabela<I>& TabelaItens()
         C{"QUANTIDADE_DEVOLVIDA", &I::quantidadeDevolvida},
         C{"CODIGO_MOTIVO_DEVOLUCAO", &I::codigoMotivoDevolucao},
         C{"TIPO_DEVOLUCAO", &I::tipoDevolucao},
+        C{"VERSAO_REGISTRO", &I::versaoRegistro}.Versao(),
     });
     return tabela;
 }

@@ -29,6 +29,9 @@ struct ItemPedido {
     std::optional<platform::Decimal> quantidadeDevolvida;
     std::optional<qint64> codigoMotivoDevolucao;
     QString tipoDevolucao;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const ItemPedido&) const = default;
 };

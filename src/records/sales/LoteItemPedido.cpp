@@ -33,6 +33,7 @@ const Tabela<L>& TabelaLotes()
         C{"ID_ITEM_RECEPCAO_PRODUTO", &L::idItemRecepcaoProduto},
         C{"ID_ITEM_SAIDA_PRODUTO", &L::idItemSaidaProduto},
         C{"USUARIO_CRIACAO", &L::usuarioCriacao}.DoServidor("korva.usuario()"),
+        C{"VERSAO_REGISTRO", &L::versaoRegistro}.Versao(),
     });
     return tabela;
 }

@@ -25,6 +25,9 @@ struct LoteItemPedido {
     std::optional<qint64> sequencialContaCorrente, contaCorrenteCancelada, idItemRecepcaoProduto, idItemSaidaProduto;
     // Written by the server when the row is inserted.
     QString usuarioCriacao;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const LoteItemPedido&) const = default;
 };

@@ -60,6 +60,7 @@ const Tabela<P>& TabelaPedidos()
         C{"CARTAO_SITUACAO", &P::cartaoSituacao},
         C{"ORDER_NUMBER_LINK", &P::orderNumberLink},
         C{"DATA_ALTERACAO", &P::dataAlteracao},
+        C{"VERSAO_REGISTRO", &P::versaoRegistro}.Versao(),
     });
     return tabela;
 }

@@ -37,6 +37,9 @@ struct Pedido {
     // The card checkout's payment link.
     QString idLink, urlLink, cartaoSituacao, orderNumberLink;
     QDateTime dataAlteracao;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const Pedido&) const = default;
 };

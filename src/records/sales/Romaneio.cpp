@@ -66,6 +66,7 @@ const Tabela<R>& TabelaRomaneios()
         C{"USUARIO_CANCELAMENTO_MONI", &R::usuarioCancelamentoMoni},
         C{"ID_VIAGEM_TRAFEGUS", &R::idViagemTrafegus},
         C{"ID_VIAGEM_MONITORAMENTO", &R::idViagemMonitoramento},
+        C{"VERSAO_REGISTRO", &R::versaoRegistro}.Versao(),
     });
     return tabela;
 }

@@ -38,6 +38,9 @@ struct Romaneio {
     std::optional<qint64> protocoloEnvioMoni;
     QString idViagemTrafegus;
     std::optional<qint64> idViagemMonitoramento;
+    // The version of the row as read (korva.confere_versao); only the server
+    // moves it.
+    qint64 versaoRegistro = 0;
 
     bool operator==(const Romaneio&) const = default;
 };

@@ -222,7 +222,7 @@ QString EsquemaTabela::Alteracao(const QStringList& colunas, const QString& camp
 
 QString EsquemaTabela::Exclusao(const QString& campoChave, const QString& marcador) const
 {
-    return QStringLiteral("%1 FROM %2\n WHERE %3").arg(Verbo("DELETE", marcador), nome_, Onde(campoChave));
+    return QStringLiteral("%1 FROM %2\n WHERE %3%4").arg(Verbo("DELETE", marcador), nome_, Onde(campoChave), ConfereVersao());
 }
 
 QString EsquemaTabela::Onde(const QString& campoChave) const
@@ -235,17 +235,22 @@ QString EsquemaTabela::Onde(const QString& campoChave) const
     return condicoes.join(QStringLiteral(" AND "));
 }
 
-// The check runs after the key found the row (its cost puts it last), and
-// raises the refusal itself, so both a window's cached update and a typed
-// update stop with the same message.
 QString EsquemaTabela::ConfereVersao() const
 {
     for (const DefinicaoColuna& coluna : colunas_)
         if (coluna.versao)
-            return QStringLiteral("\n   AND korva.confere_versao(%1, sessao_versao, base_versao_sessao, usuario_versao, "
-                                  "CAST(:OLD_%1 AS bigint))")
-                .arg(coluna.nome);
+            return QStringLiteral("\n   AND ") + CondicaoVersao(coluna.nome);
     return {};
+}
+
+// The check runs after the key found the row (its cost puts it last), and
+// raises the refusal itself, so both a window's cached update and a typed
+// update or delete stop with the same message.
+QString CondicaoVersao(const QString& coluna)
+{
+    return QStringLiteral("korva.confere_versao(%1, sessao_versao, base_versao_sessao, usuario_versao, "
+                          "CAST(:OLD_%1 AS bigint))")
+        .arg(coluna);
 }
 
 namespace detalhe {

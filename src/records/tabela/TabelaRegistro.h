@@ -41,6 +41,11 @@ struct DefinicaoColuna {
 // The column of the row version the server keeps (korva.nova_versao).
 inline constexpr const char* kColunaVersao = "VERSAO_REGISTRO";
 
+// The condition a statement written by hand over a versioned table ends its
+// WHERE with (see EsquemaTabela::ComVersao): the refusal of a row another
+// session changed since it was read; `:OLD_<coluna>` is the version as read.
+QString CondicaoVersao(const QString& coluna = QLatin1String(kColunaVersao));
+
 // Column names as a statement's lists take them.
 QStringList Nomes(std::initializer_list<const char*> nomes);
 
@@ -81,11 +86,11 @@ public:
     // columns, written as their fields come.
     EsquemaTabela(QString nome, const QString& chave, const QStringList& colunas);
 
-    // The table keeps a row version (korva.nova_versao): every update
-    // then refuses a row another session changed since it was read, with the
-    // message "O registro foi alterado por outro usuário. Feche e abra
-    // novamente." and who changed it; `:OLD_<coluna>` is the version as read
-    // (empty for a row the saving window inserted).
+    // The table keeps a row version (korva.nova_versao): every update and
+    // delete then refuses a row another session changed since it was read,
+    // with the message "O registro foi alterado por outro usuário. Feche e
+    // abra novamente." and who changed it; `:OLD_<coluna>` is the version as
+    // read (empty for a row the saving window inserted).
     EsquemaTabela& ComVersao(const QString& coluna = QLatin1String(kColunaVersao));
     bool Versionada() const;
 
@@ -261,6 +266,8 @@ public:
         esquema_.ExigeUmaLinha(comando.Executa(transacao), seAusente);
     }
 
+    // Deletes the row the key as read names; on a versioned table, a row
+    // another session changed since `comoLida` was read is refused.
     void Exclui(platform::db::Database& banco, platform::db::Transaction& transacao, const Linha& comoLida) const
     {
         esquema_.ExigeTransacao(transacao);

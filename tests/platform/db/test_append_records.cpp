@@ -85,7 +85,7 @@ TEST(AppendRecords, AValueThatDoesNotFitAppendsNothing)
     const std::vector<Case> cases = {
         {"text in a number field", [](MemTable&) {}, {QStringLiteral("x1")}, "não é um número inteiro válido"},
         {"required field left null", [](MemTable& t) { t.FieldByName("NOME")->Required = true; },
-         {qlonglong(9), QString()}, "Field 'NOME' must have a value"},
+         {qlonglong(9), QString()}, QStringLiteral("O campo 'NOME' precisa ser preenchido.")},
     };
     for (const Case& c : cases) {
         MemTable t;

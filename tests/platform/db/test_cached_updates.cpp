@@ -95,6 +95,28 @@ TEST_F(CachedUpdatesTest, ApplyInsideATransactionIsRolledBackAsAWhole)
     EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Unmodified);
 }
 
+// A statement whose condition reaches more rows than the one edited (a key
+// left out) is refused saying how many; inside the transaction nothing stays.
+TEST_F(CachedUpdatesTest, StatementThatTouchesSeveralRowsIsRefused)
+{
+    upd.ModifySQL.Clear();
+    upd.ModifySQL << "UPDATE t_cu SET nome = :nome WHERE id >= :old_id";
+    q.Locate("ID", 2);
+    q.Edit();
+    q.FieldByName("NOME")->SetAsString("outro");
+    q.Post();
+    db.StartTransaction();
+    try {
+        q.ApplyUpdates();
+        FAIL() << "apply succeeded";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A gravação alcançou 2 registros em vez de um. Feche e abra novamente."));
+    }
+    db.Rollback();
+    EXPECT_EQ(Table(), original);
+    EXPECT_TRUE(q.UpdatesPending());
+}
+
 TEST_F(CachedUpdatesTest, StatementThatTouchesNoRowFailsAndStops)
 {
     ChangeThreeRows();
@@ -104,7 +126,8 @@ TEST_F(CachedUpdatesTest, StatementThatTouchesNoRowFailsAndStops)
         q.ApplyUpdates();
         FAIL() << "apply succeeded";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Update failed");
+        EXPECT_EQ(e.Message(), QStringLiteral("O registro não foi encontrado para gravar: outro usuário pode tê-lo "
+                                              "excluído. Feche e abra novamente."));
     }
     // The edited row comes first: nothing after it was sent.
     EXPECT_EQ(Value("SELECT count(*) FROM t_cu WHERE id = 4"), "0");
@@ -212,7 +235,8 @@ TEST_F(CachedUpdatesTest, WithoutCacheOrUpdateObjectTheQueryIsReadOnly)
         q.Post();
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Q_Lista: Cannot modify a read-only dataset");
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Q_Lista: Esta consulta é somente leitura: seus registros não podem ser alterados."));
     }
     EXPECT_EQ(q.State(), DataSetState::Edit);
     q.Cancel();

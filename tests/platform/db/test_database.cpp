@@ -1,6 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/MensagensServidor.h"
 #include "platform/db/Query.h"
 
 using platform::EDatabaseError;
@@ -239,13 +240,38 @@ TEST_F(DatabaseTest, OwnConnectStartsTheSessionWithTheScratchCleanUp)
     Exec("DROP TABLE t_db_calls");
 }
 
-TEST_F(DatabaseTest, ConnectFailureRaisesDatabaseError)
+// A connection refused is told in Portuguese by its cause; what the client
+// library said (English) is kept only as the technical detail.
+TEST_F(DatabaseTest, ConnectFailureRaisesDatabaseErrorInPortuguese)
 {
-    Database own(QStringLiteral("Own"));
-    own.Params() << ("SERVER NAME=" + QString::fromStdString(korva::test::ConnInfo())) << "USER NAME=nobody_here"
-                 << "PASSWORD=wrong";
-    EXPECT_THROW(own.Open(), EDatabaseError);
-    EXPECT_FALSE(own.Connected());
+    const QString servidor = QString::fromStdString(korva::test::ConnInfo());
+    const struct {
+        const char* nome;
+        QStringList parametros;
+        QString mensagem;
+    } casos[] = {
+        {"wrong login", {"SERVER NAME=" + servidor, "USER NAME=nobody_here", "PASSWORD=wrong"},
+         QStringLiteral("Não foi possível conectar ao banco de dados: usuário ou senha inválidos.")},
+        {"no such database", {"SERVER NAME=" + servidor + " dbname=korva_banco_que_nao_existe"},
+         QStringLiteral("Não foi possível conectar: o banco de dados informado não existe.")},
+        {"no server", {QStringLiteral("SERVER NAME=host=/caminho/que/nao/existe port=1")},
+         QStringLiteral("Não foi possível conectar ao banco de dados: o servidor não respondeu. Verifique a rede e o "
+                        "endereço do servidor.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Database own(QStringLiteral("Own"));
+        own.Params() << caso.parametros;
+        try {
+            own.Open();
+            ADD_FAILURE() << "connected";
+        } catch (const platform::db::EConexaoRecusada& recusa) {
+            EXPECT_EQ(recusa.Message(), caso.mensagem);
+            EXPECT_EQ(recusa.SqlState(), "08001");
+            EXPECT_FALSE(recusa.Detalhe().isEmpty());
+        }
+        EXPECT_FALSE(own.Connected());
+    }
 }
 
 TEST_F(DatabaseTest, FindsDatabaseByNameIgnoringCase)

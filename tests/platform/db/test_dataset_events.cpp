@@ -232,7 +232,7 @@ TEST_F(EventsTest, RequiredFieldStopsThePost)
         t.Post();
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Field 'CODIGO' must have a value");
+        EXPECT_EQ(e.Message(), QStringLiteral("O campo 'CODIGO' precisa ser preenchido."));
     }
     EXPECT_EQ(t.State(), DataSetState::Insert);
 }

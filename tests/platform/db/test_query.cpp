@@ -92,7 +92,7 @@ TEST_F(QueryTest, FieldLookupIgnoresCaseAndNamesAMissingField)
         q.FieldByName("NADA");
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Q_Teste: Field 'NADA' not found");
+        EXPECT_EQ(e.Message(), QStringLiteral("Q_Teste: Campo 'NADA' não encontrado."));
     }
 }
 

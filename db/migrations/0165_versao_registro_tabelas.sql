@@ -1,0 +1,76 @@
+-- The row version a save or delete checks against the one it read, on every
+-- shared table a window reads, edits and saves (see korva.confere_versao).
+-- One trigger function serves every versioned table.
+ALTER TABLE korva_mat.item_entrada ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_mat.item_entrada ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_mat.item_entrada ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_mat.item_entrada ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_mat.tributacao_entrada ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_mat.tributacao_entrada ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_mat.tributacao_entrada ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_mat.tributacao_entrada ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_mat.nota_entrada_custo ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_mat.nota_entrada_custo ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_mat.nota_entrada_custo ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_mat.nota_entrada_custo ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_mat.objeto_custo_item_entrada ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_mat.nota_entrada_documentos ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_mat.nota_entrada_documentos ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_mat.nota_entrada_documentos ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_mat.nota_entrada_documentos ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.custo_titulo_pagar ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.custo_titulo_pagar ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.custo_titulo_pagar ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.custo_titulo_pagar ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.titulo_pagar_modalidade ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.historico_ocorrencia ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.historico_ocorrencia ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.historico_ocorrencia ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.historico_ocorrencia ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.titulo_receber ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.titulo_receber ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.titulo_receber ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.titulo_receber ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.instrucao_titulo ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.instrucao_titulo ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.instrucao_titulo ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.instrucao_titulo ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.movimento_bancario ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.movimento_bancario ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.movimento_bancario ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.movimento_bancario ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.saldo_conta ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.saldo_conta ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.saldo_conta ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.saldo_conta ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_fin.caixa_financeira ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_fin.caixa_financeira ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_fin.caixa_financeira ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_fin.caixa_financeira ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_ven.pedido ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_ven.pedido ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_ven.pedido ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_ven.pedido ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_ven.item_pedido ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_ven.item_pedido ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_ven.item_pedido ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_ven.item_pedido ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_ven.item_pedido_lote ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_ven.item_pedido_lote ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_ven.item_pedido_lote ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_ven.item_pedido_lote ADD COLUMN usuario_versao varchar(60);
+ALTER TABLE korva_ven.romaneio ADD COLUMN versao_registro bigint NOT NULL DEFAULT 0;
+ALTER TABLE korva_ven.romaneio ADD COLUMN sessao_versao varchar(40);
+ALTER TABLE korva_ven.romaneio ADD COLUMN base_versao_sessao bigint;
+ALTER TABLE korva_ven.romaneio ADD COLUMN usuario_versao varchar(60);
+
+-- The two tables versioned first had a trigger function each; their triggers
+-- now name the shared one (created again with it, in korva.versiona_registro's file).
+DROP FUNCTION korva_mat.nota_entrada_versao() CASCADE;
+DROP FUNCTION korva_fin.titulo_pagar_versao() CASCADE;
