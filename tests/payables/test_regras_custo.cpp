@@ -198,4 +198,50 @@ TEST_F(RegrasCustoTest, PlanoUnificado)
     EXPECT_EQ(Verifica(proprio, plano), QString());
 }
 
+// Under the unified chart the user's right to the account and the account's
+// right to the cost object refuse a row only when the account has more than
+// one cost object; with one (or none) the row goes on to the account checks.
+// Accounts: 70 is commitment 7's, 80 commitment 10's, 90 names no commitment.
+TEST_F(RegrasCustoTest, PlanoUnificadoContaDoUsuarioEDoObjeto)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) "
+        "VALUES (70, 1, '7', 'Fretes', 1), (80, 1, '10', 'Tarifas', 0), (90, 1, '55', 'Sem empenho', 1)"));
+    const QString doUsuario = QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!");
+    const QString doObjeto = QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!");
+    struct Caso {
+        const char* nome;
+        const char* ligacoes;  // account/cost-object links
+        const char* metodo;
+        QVariant objeto;
+        QString mensagem;
+        QVariant objetoDepois;  // the row's cost object after a row that passes
+    };
+    const Caso casos[] = {
+        // The user's active object 3 is only on commitment 10's account; 5, on 7's, is inactive.
+        {"objeto do usuario so em outra conta", "(70, 4), (70, 5), (80, 3)", "", QVariant(), doUsuario, {}},
+        {"conta com um objeto so", "(70, 4), (80, 3)", "", QVariant(), QString(), 4},
+        // Not asked under METODO_C: the object's check is the one that refuses.
+        {"objeto em outra conta sem direitos", "(70, 4), (70, 5), (80, 3)", "METODO_C", 3, doObjeto, {}},
+        // Object 3 on an account of no commitment counts for the user, not for the account.
+        {"objeto fora da conta", "(70, 4), (70, 5), (90, 3)", "", 3, doObjeto, {}},
+        {"linha sem objeto", "(70, 4), (70, 5), (90, 3)", "", QVariant(), doObjeto, {}},
+        {"objeto fora da conta de um objeto so", "(70, 4), (90, 3)", "", 3, QString(), 4},
+        {"objeto da conta", "(70, 3), (70, 4)", "", 3, QString(), 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("TRUNCATE korva_fis.conta_contabil_objeto_custo;"
+                               "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES %1;"
+                               "UPDATE korva.config_korva SET calculo_faturamento = '%2'")
+                    .arg(QLatin1String(caso.ligacoes), QLatin1String(caso.metodo)));
+        FatosConta fatos = LeFatosConta(QStringLiteral("7"), 1);
+        const PlanoContas plano{true, true, &fatos};
+        auto linha = Linha("7", caso.objeto);
+        EXPECT_EQ(Verifica(linha, plano), caso.mensagem);
+        if (caso.mensagem.isEmpty())
+            EXPECT_EQ(linha.objetoCusto.toInt(), caso.objetoDepois.toInt());
+    }
+}
+
 }  // namespace
