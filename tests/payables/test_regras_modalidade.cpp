@@ -118,6 +118,8 @@ TEST(GravacaoModalidade, RegrasPorBancoPagador)
     const QString unibanco =
         QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.");
     const QString cpf = QStringLiteral("CPF do Favorecido inválido !");
+    const QString pixItau = QStringLiteral(
+        "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor Verificar!");
     auto favorecidoF = [](LinhaModalidade& l) {
         l.razaoSocialFavorecido = QStringLiteral("Fulano");
         l.tipoPessoaFavorecido = QStringLiteral("F");
@@ -153,6 +155,18 @@ TEST(GravacaoModalidade, RegrasPorBancoPagador)
         {"Itaú PIX chave sem tipo de conta",
          Com(Linha(341, "45"), [](LinhaModalidade& l) { l.tipoChave = "01"; l.chavePix = "11999999999"; l.finalidadeDoc = "01"; }),
          false, {}},
+        {"Itaú PIX chave sem tipo de serviço",
+         Com(Linha(341, "45"), [](LinhaModalidade& l) { l.tipoChave = "01"; l.chavePix = "11999999999"; }), false,
+         pixItau},
+        {"Itaú PIX chave sem tipo de chave",
+         Com(Linha(341, "45"), [](LinhaModalidade& l) { l.chavePix = "11999999999"; l.finalidadeDoc = "01"; }), false,
+         pixItau},
+        {"Itaú PIX sem chave nem tipo", Com(Linha(341, "45"), [](LinhaModalidade& l) { l.finalidadeDoc = "01"; }), false,
+         pixItau},
+        // The payee's document is checked before the key.
+        {"Itaú PIX sem serviço a CPF inválido",
+         Com(Com(Linha(341, "45"), favorecidoF), [](LinhaModalidade& l) { l.tipoChave = "01"; l.chavePix = "11999999999"; }),
+         true, cpf},
         {"PIX tipo marcado sem chave", Com(Linha(341, "45"), [](LinhaModalidade& l) { l.tipoChave = "01"; }), false,
          QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix.")},
         {"PIX e-mail sem arroba",
@@ -189,6 +203,28 @@ TEST(GravacaoModalidade, RegrasPorBancoPagador)
         contexto.validarCnpjCpf = caso.validarCnpjCpf;
         EXPECT_EQ(Mensagem(ConfereModalidadeAntesDeGravar(linha, kTitulo, contexto)), caso.esperado) << caso.nome;
     }
+}
+
+// Itaú's PIX by key asks the key type, the key and the service, not the
+// account type; the refusal is a warning.
+TEST(GravacaoModalidade, PixPorChaveDoItauSemServicoEAdvertencia)
+{
+    LinhaModalidade linha = Linha(341, "45");
+    linha.tipoChave = QStringLiteral("03");
+    linha.chavePix = QStringLiteral("52998224725");
+    linha.tipoConta = QStringLiteral("1");
+    const TalvezRecusa recusa = ConfereModalidadeAntesDeGravar(linha, kTitulo, ContextoGravacaoModalidade{});
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->mensagem, QStringLiteral("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios "
+                                               "para a modalidade 45.\r\nFavor Verificar!"));
+    EXPECT_EQ(recusa->caixa, RecusaModalidade::Caixa::Advertencia);
+
+    linha.finalidadeDoc = QStringLiteral("20");
+    linha.tipoConta.clear();
+    EXPECT_FALSE(ConfereModalidadeAntesDeGravar(linha, kTitulo, ContextoGravacaoModalidade{}));
+    linha.tipoConta = QStringLiteral("1");
+    EXPECT_FALSE(ConfereModalidadeAntesDeGravar(linha, kTitulo, ContextoGravacaoModalidade{}));
+    EXPECT_EQ(linha.tipoConta, QStringLiteral("01"));
 }
 
 TEST(GravacaoModalidade, ColunasQueAGravacaoAjusta)
