@@ -873,6 +873,74 @@ TEST_F(JanelasTituloTest, SaidaDoContratoEDaTaxaDeFechamento)
     EXPECT_EQ(dialogos->Texts().count(outroFornecedor), 2);
 }
 
+// Leaving the currency empty warns and puts the focus back, but the rest of
+// the rule runs with no currency: the money fields take the value's format,
+// the day's quotation is hidden and the exchange-closing panel is shown
+// (no currency is not the national one). A currency typed names itself.
+TEST_F(JanelasTituloTest, MoedaVaziaAvisaEORestoDaRegraSegue)
+{
+    GravaTitulo(5, "DATE '2024-05-20'", "NULL",
+                "codigo_indice = 2, data_fechamento_cambio = DATE '2024-05-02', valor_fechamento_cambio = 5.1");
+    AbreNaChave(5);
+    const QString invalida = QStringLiteral("Moeda Inválida");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) -> ModalResult {
+        auto* moeda = d.findChild<DBEdit*>(QStringLiteral("DBEdit4"));
+        auto* fechamento = d.findChild<QWidget*>(QStringLiteral("pnFechamentoCambio"));
+        auto* cotacao = d.findChild<QWidget*>(QStringLiteral("DBText45"));
+        if (!moeda || !fechamento || !cotacao) {
+            ADD_FAILURE() << "currency controls";
+            return mrCancel;
+        }
+        EXPECT_FALSE(cotacao->isHidden());
+        EXPECT_FALSE(fechamento->isHidden());
+        const auto vazia = [&] {
+            Campo("MULTA")->DisplayFormat = QStringLiteral("0");
+            Campo("ABATIMENTO")->DisplayFormat = QStringLiteral("0");
+            Campo("CODIGO_INDICE")->Clear();
+            EXPECT_EQ(moeda->text(), QString());
+            d.DBEdit7->setFocus();
+            EXPECT_NO_THROW(moeda->OnExit());
+            EXPECT_TRUE(moeda->hasFocus());
+            EXPECT_EQ(Campo("MULTA")->DisplayFormat, Campo("VALOR")->DisplayFormat);
+            EXPECT_EQ(Campo("ABATIMENTO")->DisplayFormat, Campo("VALOR")->DisplayFormat);
+            EXPECT_TRUE(cotacao->isHidden());
+            EXPECT_FALSE(fechamento->isHidden());
+        };
+        vazia();
+        // The closing fields stay: the panel is still shown.
+        EXPECT_EQ(Campo("VALOR_FECHAMENTO_CAMBIO")->AsDecimal(), platform::Decimal::Parse(QStringLiteral("5.1")));
+        EXPECT_EQ(Campo("DATA_FECHAMENTO_CAMBIO")->AsDateTime().date(), QDate(2024, 5, 2));
+        EXPECT_EQ(dialogos->Texts(), QStringList{invalida});
+
+        // The national currency: named, no warning, the panel hidden and its fields cleared.
+        Campo("CODIGO_INDICE")->SetAsInteger(1);
+        EXPECT_NO_THROW(moeda->OnExit());
+        EXPECT_EQ(Campo("DESCRICAO_INDICE")->AsString(), QStringLiteral("Real"));
+        EXPECT_TRUE(fechamento->isHidden());
+        EXPECT_TRUE(Campo("DATA_FECHAMENTO_CAMBIO")->IsNull());
+        EXPECT_TRUE(Campo("VALOR_FECHAMENTO_CAMBIO")->AsDecimal().IsZero());
+        EXPECT_EQ(dialogos->Texts(), QStringList{invalida});
+
+        // Empty again: the panel comes back.
+        vazia();
+        dialogos->Answer(mrNo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    std::vector<ShownDialog> mostrados;
+    for (const ShownDialog& d : dialogos->Shown())
+        if (d.kind != DialogKind::ShowModal)
+            mostrados.push_back(d);
+    ASSERT_GE(mostrados.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(mostrados[i].text, invalida);
+        EXPECT_EQ(mostrados[i].type, mtWarning);
+    }
+    EXPECT_EQ(Valor("SELECT codigo_indice || '/' || valor_fechamento_cambio FROM korva_fin.titulo_pagar"),
+              QStringLiteral("2/5.100000"));
+}
+
 // Entering the payee tab names the tax number by the payee's person type and
 // shows it in the configured mask of that type.
 TEST_F(JanelasTituloTest, AbaDoFavorecidoMostraODocumentoNaMascaraDoTipo)
