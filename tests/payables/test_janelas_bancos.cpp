@@ -387,6 +387,70 @@ TEST_F(JanelasBancosTest, MenuDaGradeDeTiposSoAgeComOBotaoHabilitado)
     EXPECT_EQ(TipoECampos(), QStringLiteral("1|6"));
 }
 
+// "Exclui" and "&Copia" with no current type warn and stop: no question, no
+// copy dialog, nothing changed. Bank 237 has no type; after its only type is
+// deleted the same holds.
+TEST_F(JanelasBancosTest, ExcluirECopiarSemTipoAtualAvisamENadaMuda)
+{
+    const QString excluir = QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!");
+    const QString copiar = QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!");
+    const auto tipos = [this] {
+        return Valor(QStringLiteral("SELECT coalesce(string_agg(codigo_banco || ':' || id_tipo_codbar, ',' "
+                                    "ORDER BY id_tipo_codbar), '-') FROM korva_fin.tipo_codbar"));
+    };
+    // The boxes shown, without the windows.
+    const auto Caixas = [](const ScriptedDialogService& servico) {
+        std::vector<ShownDialog> caixas;
+        for (const ShownDialog& d : servico.Shown())
+            if (d.kind != DialogKind::ShowModal)
+                caixas.push_back(d);
+        return caixas;
+    };
+    const auto confere = [](const ShownDialog& aviso, const QString& texto) {
+        EXPECT_EQ(aviso.kind, DialogKind::MessageBox);
+        EXPECT_EQ(aviso.text, texto);
+        EXPECT_EQ(aviso.caption, QStringLiteral(".:: Advertência ::."));
+        EXPECT_EQ(aviso.type, mtWarning);
+    };
+    {
+        ScriptedDialogs dialogos;
+        AbreBanco(dialogos, 237, [&](TF_Banco_Detalhe& d) {
+            EXPECT_TRUE(d.Q_TipoCodBar.IsEmpty());
+            d.bt_ExcluirTpCodBar->click();
+            d.b_copiaTpCodBar->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        const auto avisos = Caixas(*dialogos);
+        ASSERT_EQ(avisos.size(), 2u);
+        confere(avisos[0], excluir);
+        confere(avisos[1], copiar);
+    }
+    EXPECT_EQ(tipos(), QStringLiteral("341:10,341:11"));
+
+    Executa(QStringLiteral("UPDATE korva_fin.tipo_codbar SET codigo_banco = 237 WHERE id_tipo_codbar = 11"));
+    {
+        ScriptedDialogs dialogos;
+        AbreBanco(dialogos, 237, [&](TF_Banco_Detalhe& d) {
+            EXPECT_EQ(d.Q_TipoCodBar.RecordCount(), 1);
+            dialogos->Answer(mrYes);
+            d.bt_ExcluirTpCodBar->click();
+            EXPECT_TRUE(d.Q_TipoCodBar.IsEmpty());
+            d.bt_ExcluirTpCodBar->click();
+            d.b_copiaTpCodBar->click();
+            d.Cancela();
+            return mrCancel;
+        });
+        const auto avisos = Caixas(*dialogos);
+        ASSERT_EQ(avisos.size(), 3u);
+        EXPECT_EQ(avisos[0].text, QStringLiteral("Deseja excluir registro?"));
+        confere(avisos[1], excluir);
+        confere(avisos[2], copiar);
+    }
+    EXPECT_EQ(tipos(), QStringLiteral("341:10"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.config_boleto")), QStringLiteral("6"));
+}
+
 // The warning names the typed bank; a copy that fails half way leaves the
 // destination bank without the type or any of its fields.
 TEST_F(JanelasBancosTest, CopiaRecusadaOuInterrompidaAvisaENadaFica)
