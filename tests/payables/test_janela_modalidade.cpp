@@ -1344,6 +1344,33 @@ TEST_F(JanelaModalidadeTest, PaginaPixDoItau)
               QStringList{QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")});
 }
 
+// Itaú's PIX by key stores nothing without its key; with it the row is
+// stored.
+TEST_F(JanelaModalidadeTest, PixDoItauSemChaveNaoGrava)
+{
+    Executa(BancoPagador(341));
+    ScriptedDialogs dialogos;
+    NovaModalidade(dialogos, [this](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+        auto& linha = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+        Banco(m, "341");
+        Escolhe(m, "dbFormaLancamentoItau", 21);
+        linha.FieldByName("TIPO_CHAVE")->Clear();
+        linha.FieldByName("CHAVE_PIX")->Clear();
+        EXPECT_THROW(m.B_GravaClick(), platform::EAbort);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+        linha.FieldByName("TIPO_CHAVE")->SetAsString(QStringLiteral("02"));
+        linha.FieldByName("CHAVE_PIX")->SetAsString(QStringLiteral("PAGAR@FAZENDA.COM.BR"));
+        m.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
+                                         "modalidade 45.\r\nFavor Verificar!")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, tipo_chave, "
+                                   "chave_pix, finalidade_doc) FROM korva_fin.titulo_pagar_modalidade")),
+              QStringLiteral("341|45|02|PAGAR@FAZENDA.COM.BR|20"));
+}
+
 TEST_F(JanelaModalidadeTest, FavorecidoComNomeEPessoaJuridica)
 {
     ScriptedDialogs dialogos;
