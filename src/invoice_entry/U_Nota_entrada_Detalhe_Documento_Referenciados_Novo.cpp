@@ -250,6 +250,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
                                                            edt_numero_nota_ne, ui_->b_numero_nota_ne};
     const std::initializer_list<QWidget*> camposSaida = {edt_romaneio_ns, ui_->b_romaneio_ns, edt_numero_nota_ns,
                                                          ui_->b_numero_nota_ns};
+    // One dialog serves every add and modify of the tab: each show starts from
+    // everything enabled, as a dialog just created does, so that what an earlier
+    // row locked (an exit note's "&Grava") stays with that row.
+    habilita({B_Grava, B_Novo}, true);
+    habilita(camposEntrada, true);
+    habilita(camposSaida, true);
     if (Editando()) {
         auto liga = [this](const char* nome) {
             const platform::db::Field* f = Campo(nome);
@@ -277,9 +283,6 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
         for (QWidget* aba : {ts_nota_entrada, ts_nota_saida, TabNFP})
             pc_Notas->setTabVisible(pc_Notas->indexOf(aba), true);
         pc_Notas->setCurrentWidget(ts_nota_entrada);
-        habilita({B_Grava, B_Novo}, true);
-        habilita(camposEntrada, true);
-        habilita(camposSaida, true);
         for (const char* nome : {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
                                  "SERIE", "CHAVE_ACESSO", "ESPECIE"})
             Campo(nome)->Clear();

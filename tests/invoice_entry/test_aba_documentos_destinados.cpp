@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -251,6 +252,47 @@ TEST_F(AbaDocumentosDestinadosTest, EdocWithoutNfeAndEmptyExportsOpenNothing)
     lista.BtneDoc->click();
     EXPECT_EQ(dialogos->Texts(),
               QStringList{"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"});
+}
+
+// A grid with rows goes to the spreadsheet export: the file dialog, then the
+// workbook; a cancelled file dialog writes nothing.
+TEST_F(AbaDocumentosDestinadosTest, BothExportsWithRowsAskForTheFileAndWriteTheWorkbook)
+{
+    GravaDocumento(1, Chave(1), QStringLiteral("NFE"));
+    GravaNota(1);
+    QTemporaryDir pasta;
+    ScriptedDialogs dialogos;
+    auto& lista = AbreAba();
+    ASSERT_EQ(lista.tsImportacaoXML->Q_ImportaXML.RecordCount(), 1);
+    const QString destinados = pasta.filePath(QStringLiteral("destinados.xlsx"));
+    dialogos->AnswerFile(destinados);
+    lista.tsImportacaoXML->btnExportaExcel->click();
+    ASSERT_EQ(dialogos->Shown().size(), 2u);
+    EXPECT_EQ(dialogos->Shown()[0].caption, "Exportar dados do grid");
+    EXPECT_EQ(dialogos->Texts().last(), "Exportação do grid concluída.");
+    auto planilha = [](const QString& caminho) {
+        QFile arquivo(caminho);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.read(2) : QByteArray();
+    };
+    EXPECT_EQ(planilha(destinados), "PK");
+
+    lista.pgPrincipal->setCurrentWidget(lista.tsNotasEntrada);
+    for (QCheckBox* caixa : {lista.CkbFechadas, lista.CkbCanceladas, lista.CkbDenegadas})
+        caixa->setChecked(true);
+    lista.DataInicialEd->setText("01/01/2026");
+    lista.btnLocalizaClick();
+    ASSERT_EQ(lista.Q_Nota_Entrada.RecordCount(), 1);
+    const QString notas = pasta.filePath(QStringLiteral("notas.xls"));
+    dialogos->ClearShown();
+    dialogos->AnswerFile(QString());
+    lista.btn_ExportaExcelNotaEntrada->click();
+    ASSERT_EQ(dialogos->Shown().size(), 1u);
+    EXPECT_EQ(dialogos->Shown()[0].caption, "Exportar dados do grid");
+    EXPECT_FALSE(QFile::exists(notas));
+    dialogos->AnswerFile(notas);
+    lista.btn_ExportaExcelNotaEntrada->click();
+    EXPECT_EQ(dialogos->Texts().last(), "Exportação do grid concluída.");
+    EXPECT_EQ(planilha(notas), "PK");
 }
 
 TEST_F(AbaDocumentosDestinadosTest, MultiCteJumpShowsTheKeyOnTheRecipientTabAndRestoresTheSearchBox)

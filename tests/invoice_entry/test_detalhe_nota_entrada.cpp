@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace teste_nota_entrada;
@@ -238,6 +239,108 @@ TEST_F(DetalheNotaEntradaTest, OrigemEscolhidaTrazOFornecedorDaNotaDeOrigem)
         Lista().Q_Nota_Entrada.CancelUpdates();
         return mrCancel;
     });
+}
+
+namespace {
+
+// The keys ("Chave NF") the origin lookup offers, in ascending order.
+QStringList ChavesDaOrigem(TF_PesquisaGlobal5& pesquisa)
+{
+    QList<qint64> chaves;
+    for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+        chaves << pesquisa.Query.FieldByName("Chave NF")->AsLargeInt();
+    std::sort(chaves.begin(), chaves.end());
+    QStringList textos;
+    for (qint64 chave : chaves)
+        textos << QString::number(chave);
+    return textos;
+}
+
+}  // namespace
+
+// A complement of a sales return: the partner is a client, the list names
+// clients (a supplier's invoice by its supplier), the chosen invoice's client
+// becomes the partner, and once one is set only its invoices are offered.
+TEST_F(DetalheNotaEntradaTest, OrigemDeDevolucaoListaClientesETrazOClienteDaNotaDeOrigem)
+{
+    ScriptedDialogs dialogos;
+    GravaNota(1);
+    Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 5, codigo_fornecedor = NULL "
+            "WHERE sequencial_nota_entrada = 1");
+    GravaNota(2);
+    Executa("UPDATE korva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 200, nota_entrada = 4321, "
+            "serie = '7' WHERE sequencial_nota_entrada = 2");
+    GravaNota(3);
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Controle("dbNFOrigem")->isVisibleTo(&d));
+        dialogos->AnswerModal([](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
+            EXPECT_EQ(ChavesDaOrigem(pesquisa), (QStringList{"1", "2", "3"}));
+            EXPECT_EQ(pesquisa.Query.FindField("CGC"), nullptr);
+            EXPECT_EQ(pesquisa.Query.FindField("Fornecedor"), nullptr);
+            EXPECT_TRUE(pesquisa.Query.Locate("Chave NF", 3));
+            EXPECT_EQ(pesquisa.Query.FieldByName("Cliente")->AsInteger(), 100);
+            EXPECT_EQ(pesquisa.Query.FieldByName("Razão Social")->AsString(), "Fazenda Boa Vista");
+            EXPECT_TRUE(pesquisa.Query.Locate("Chave NF", 2));
+            EXPECT_EQ(pesquisa.Query.FieldByName("Cliente")->AsInteger(), 200);
+            EXPECT_EQ(pesquisa.Query.FieldByName("Razão Social")->AsString(), "Supermercado Central");
+            return mrOk;
+        });
+        d.b_NF_OrigemClick();
+        auto origemDoCliente = [&] {
+            EXPECT_EQ(Campo("NOTA_COMPLEMENTO")->AsInteger(), 4321);
+            EXPECT_EQ(Campo("SERIE_COMPLEMENTO")->AsString(), "7");
+            EXPECT_EQ(Campo("CODIGO_CLIENTE")->AsInteger(), 200);
+            EXPECT_TRUE(Campo("CODIGO_FORNECEDOR")->IsNull());
+        };
+        origemDoCliente();
+        // With the client set: its invoices only; closing the list changes nothing.
+        dialogos->AnswerModal([](Form& f) {
+            EXPECT_EQ(ChavesDaOrigem(dynamic_cast<TF_PesquisaGlobal5&>(f)), QStringList{"2"});
+            return mrCancel;
+        });
+        d.b_NF_OrigemClick();
+        origemDoCliente();
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+}
+
+// With a supplier on the header only the invoices of that supplier (or of a
+// client of that code) are offered; a closed lookup keeps the origin typed.
+TEST_F(DetalheNotaEntradaTest, OrigemComFornecedorListaSoAsNotasDeleEFecharNaoMudaNada)
+{
+    ScriptedDialogs dialogos;
+    GravaNota(1, "nota_complemento, serie_complemento", "77, '1'");
+    Executa("UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 10 WHERE sequencial_nota_entrada = 1");
+    GravaNota(2);
+    Executa("UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 103 WHERE sequencial_nota_entrada = 2");
+    GravaNota(3);
+    Executa("UPDATE korva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 200 WHERE sequencial_nota_entrada = 3");
+    GravaNota(4);
+    Executa("UPDATE korva_mat.nota_entrada SET nota_entrada = 55, serie = '3' WHERE sequencial_nota_entrada = 4");
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogos->AnswerModal([](Form& f) {
+            EXPECT_EQ(ChavesDaOrigem(dynamic_cast<TF_PesquisaGlobal5&>(f)), (QStringList{"1", "4"}));
+            return mrCancel;
+        });
+        d.b_NF_OrigemClick();
+        EXPECT_EQ(Campo("NOTA_COMPLEMENTO")->AsInteger(), 77);
+        EXPECT_EQ(Campo("SERIE_COMPLEMENTO")->AsString(), "1");
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 100);
+        dialogos->AnswerModal([](Form& f) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(f);
+            EXPECT_TRUE(pesquisa.Query.Locate("Chave NF", 4));
+            return mrOk;
+        });
+        d.b_NF_OrigemClick();
+        EXPECT_EQ(Campo("NOTA_COMPLEMENTO")->AsInteger(), 55);
+        EXPECT_EQ(Campo("SERIE_COMPLEMENTO")->AsString(), "3");
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsInteger(), 100);
+        Lista().Q_Nota_Entrada.CancelUpdates();
+        return mrCancel;
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
 }
 
 TEST_F(DetalheNotaEntradaTest, ModeloDeCTeParaNFeEscondeTransporte)

@@ -9,6 +9,7 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/invoice/VinculosNotaEntrada.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace teste_nota_entrada;
@@ -285,6 +286,122 @@ TEST_F(RegrasDocumentosTest, NotaDoProdutorNFeRecusaCNPJDivergenteAntesDaChave)
     EXPECT_FALSE(textos[2].contains("diverge do CNPJ"));
     EXPECT_FALSE(textos[2].isEmpty());
     EXPECT_EQ(Linhas(1), QString());
+}
+
+// An exit note is resolved by its number, narrowed by the romaneio, series and
+// species the row holds (each dropped when empty); an entry note by number,
+// series, species and the counterpart's tax number.
+TEST_F(RegrasDocumentosTest, NotaDigitadaSemLocalizarOuAmbiguaERecusada)
+{
+    Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, especie, "
+            "data_saida, codigo_cliente, sequencial_romaneio, valor_total, situacao) VALUES "
+            "(505, 9005, 1, '1', 'NFe', '2026-02-22', 200, 70, 10, 'A'), "
+            "(506, 9005, 1, '2', 'NFe', '2026-02-22', 200, 70, 10, 'A')");
+    GravaNota(20);
+    GravaNota(21);
+    Executa("UPDATE korva_mat.nota_entrada SET nota_entrada = 777 WHERE sequencial_nota_entrada IN (20, 21)");
+    Abre(1);
+    auto saida = [this](const char* romaneio, const char* numero, const char* serie) {
+        return [this, romaneio, numero, serie] {
+            dialogo_.aba = AbaDocumento::NotaSaida;
+            dialogo_.romaneio = QString::fromUtf8(romaneio);
+            dialogo_.numero = QString::fromUtf8(numero);
+            Campo("NUMERO_DOCUMENTO")->SetAsString(QString::fromUtf8(numero));
+            Campo("SERIE")->SetAsString(QString::fromUtf8(serie));
+        };
+    };
+    const QString maisDeUma = QStringLiteral("\nPor favor, localize a nota desejada pelo botão de pesquisa!");
+    struct Caso {
+        const char* nome;
+        std::function<void()> preenche;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"nem romaneio nem número", saida("  ", "", ""),
+         "Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"},
+        {"saída inexistente", saida("", "9999", ""),
+         "A nota de saída informada não foi localizada. Por favor, verifique os dados!"},
+        {"saída de outra série", saida("", "9005", "3"),
+         "A nota de saída informada não foi localizada. Por favor, verifique os dados!"},
+        {"duas saídas com o número", saida("", "9005", ""),
+         QStringLiteral("Existe mais de uma nota de saída cadastrada com os parametros informados. ") + maisDeUma},
+        {"duas entradas iguais",
+         [this] {
+             dialogo_.numero = "777";
+             Campo("NUMERO_DOCUMENTO")->SetAsString("777");
+             Campo("SERIE")->SetAsString("1");
+             Campo("ESPECIE")->SetAsString("NF");
+             Campo("CODIGO_FORNECEDOR")->SetAsString("22333444000190");
+         },
+         QStringLiteral("Existe mais de uma nota de entrada cadastrada com os parametros informados. ") + maisDeUma},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Insere(c.preenche));
+        EXPECT_EQ(dialogos->Texts(), QStringList{c.mensagem});
+    }
+    EXPECT_EQ(Linhas(1), QString());
+    // The series tells the two apart: the exit note is found and referenced.
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Insere(saida("", "9005", "2")));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Linhas(1), "S::506:");
+}
+
+// A producer invoice typed by hand needs each of its fields, in order; species
+// "NFe" needs the access key; a complete one is stored.
+TEST_F(RegrasDocumentosTest, NotaDoProdutorExigeCadaCampoNaOrdem)
+{
+    Executa("UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 1");
+    Abre(1);
+    auto produtor = [this](std::function<void()> ajusta) {
+        return [this, ajusta] {
+            dialogo_.aba = AbaDocumento::NotaProdutor;
+            Campo("CODIGO_ENTIDADE")->SetAsInteger(300);
+            Campo("NP_ID_ENTIDADE")->SetAsInteger(30);
+            Campo("NP_ID_PROPRIEDADE_RURAL")->SetAsInteger(40);
+            Campo("NUMERO_DOCUMENTO")->SetAsString("1234");
+            Campo("SERIE")->SetAsString("1");
+            ajusta();
+        };
+    };
+    auto limpa = [this](const char* nome) { return [this, nome] { Campo(nome)->Clear(); }; };
+    struct Caso {
+        const char* nome;
+        std::function<void()> ajusta;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"modelo", limpa("NP_MODELO_DOCUMENTO_FISCAL"), "O modelo do documento fiscal deve ser informado ! "},
+        {"espécie", limpa("ESPECIE"), "A Espécie deve ser informada ! "},
+        {"número", limpa("NUMERO_DOCUMENTO"), "O número do documento fiscal deve ser informado ! "},
+        {"série", limpa("SERIE"), "A Série deve ser informada ! "},
+        {"emissão", limpa("DATA_EMISSAO"), "A Data de Emissão deve ser informada ! "},
+        {"modelo antes da espécie", [&] { limpa("NP_MODELO_DOCUMENTO_FISCAL")(); limpa("ESPECIE")(); },
+         "O modelo do documento fiscal deve ser informado ! "},
+        {"chave da NFe",
+         [this] {
+             Campo("NP_MODELO_DOCUMENTO_FISCAL")->SetAsInteger(5);
+             Campo("ESPECIE")->SetAsString("NFe");
+             Campo("CHAVE_ACESSO")->Clear();
+         },
+         "A chave de acesso deve ser informada quando espécie for NFe! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedDialogs dialogos;
+        EXPECT_FALSE(Insere(produtor(c.ajusta)));
+        EXPECT_EQ(dialogos->Texts(), QStringList{c.mensagem});
+    }
+    EXPECT_EQ(Linhas(1), QString());
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(Insere(produtor([] {})));
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT tipo || ':' || np_especie || ':' || np_modelo_documento_fiscal || ':' || "
+                    "np_numero_nota_fiscal_produtor || ':' || np_id_propriedade_rural FROM korva_mat.nota_entrada_documentos "
+                    "WHERE sequencial_nota_entrada = 1"),
+              "P:NFP:4:1234:40");
 }
 
 // --- the tab and its dialog -------------------------------------------------------------
@@ -692,4 +809,238 @@ TEST_F(DialogoDocumentosTest, RecusaDepoisDoRomaneioInteiroFechaODialogoSemDeixa
     ASSERT_FALSE(dialogos->Texts().isEmpty());
     EXPECT_TRUE(dialogos->Texts().first().startsWith("Atenção! Quando a opção Rateio Manual")) << dialogos->Texts().join('|').toStdString();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 11"), "0");
+}
+
+namespace {
+
+// The lookup's first column, sorted: the lists carry no order of their own.
+QStringList PrimeiraColunaOrdenada(TF_PesquisaGlobal2& f)
+{
+    QStringList valores = PrimeiraColuna(f);
+    std::sort(valores.begin(), valores.end());
+    return valores;
+}
+
+}  // namespace
+
+TEST_F(DialogoDocumentosTest, NotaEntradaDaPesquisaTrocaAChavePeloNumeroEDigitadaSemCNPJNaoPreencheNada)
+{
+    GravaNota(12, "tipo_documentos_relacionados", "'NE'");
+    GravaNota(13);
+    Executa("UPDATE korva_mat.nota_entrada SET nota_entrada = 4321, serie = '4', especie = 'NFe' "
+            "WHERE sequencial_nota_entrada = 13");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 12, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.ts_nota_entrada);
+        // The tax number names the counterpart and empties what was typed of the document.
+        linha->FieldByName("SERIE")->SetAsString("9");
+        Digita(dlg.edt_fornecedor_cliente_ne, "22333444000190");
+        EXPECT_EQ(linha->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "Fazenda Boa Vista");
+        EXPECT_TRUE(linha->FieldByName("SERIE")->IsNull());
+        // The lookup writes the chosen invoice's key; the field then shows its real number.
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_EQ(PrimeiraColunaOrdenada(f), (QStringList{"1", "2", "4321", "6"}));
+            EXPECT_TRUE(f.Query.Locate(f.Query.Fields(0)->FieldName(), 4321));
+            return platform::ui::mrOk;
+        });
+        dlg.findChild<QToolButton*>("b_numero_nota_ne")->click();
+        EXPECT_EQ(dlg.nota_entrada_relacionada.toLongLong(), 13);
+        EXPECT_EQ(linha->FieldByName("NUMERO_DOCUMENTO")->AsString(), "4321");
+        EXPECT_EQ(dlg.edt_numero_nota_ne->text(), "4321");
+        EXPECT_EQ(linha->FieldByName("SERIE")->AsString(), "4");
+        EXPECT_EQ(linha->FieldByName("ESPECIE")->AsString(), "NFe");
+        EXPECT_EQ(linha->FieldByName("CODIGO_FORNECEDOR")->AsString(), "22333444000190");
+        EXPECT_EQ(linha->FieldByName("DATA_ENTRADA")->AsDateTime().date(), QDate(2026, 3, 1));
+        dlg.B_GravaClick();
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Valor("SELECT tipo || ':' || nota_entrada_relacionada FROM korva_mat.nota_entrada_documentos "
+                    "WHERE sequencial_nota_entrada = 12"),
+              "E:13");
+
+    NoDialogo(dialogos, 12, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        linha->FieldByName("SERIE")->SetAsString("9");
+        linha->FieldByName("ESPECIE")->SetAsString("NF");
+        Digita(dlg.edt_numero_nota_ne, "2");
+        EXPECT_FALSE(dlg.nota_entrada_relacionada.isValid() && !dlg.nota_entrada_relacionada.isNull());
+        for (const char* campo : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA", "CLIENTE_FORNECEDOR"})
+            EXPECT_TRUE(linha->FieldByName(campo)->IsNull()) << campo;
+        EXPECT_THROW(dlg.B_GravaClick(), platform::EAbort);
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{"A nota de entrada informada não foi localizada. Por favor, verifique os dados!"});
+        dialogos->Answer(platform::ui::mrNo);  // leaving unsaved
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 12"), "1");
+}
+
+TEST_F(DialogoDocumentosTest, RomaneioSemTransportadoraNemNotaDoParceiroERecusadoENotaDeSaidaPelaPesquisaOuDigitada)
+{
+    GravaNota(14, "tipo_documentos_relacionados", "'NS'");
+    Executa("INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, transbordo_carga) "
+            "VALUES (72, NULL, 0)");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 14, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.ts_nota_saida);
+        Digita(dlg.edt_romaneio_ns, "72");
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{"O Romaneio informado não foi transportado pela transportadora informada na nota \n"
+                              "ou não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!"});
+        EXPECT_EQ(dialogos->Shown().back().type, platform::ui::mtError);
+        EXPECT_TRUE(linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull());
+        // Romaneio 70 was carried by the supplier's carrier; its notes and those
+        // of romaneio 71, whose master it is, are offered, the cancelled one not.
+        Digita(dlg.edt_romaneio_ns, "70");
+        EXPECT_EQ(dialogos->Texts().size(), 1);
+        EXPECT_EQ(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 70);
+        dialogos->AnswerModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& f) {
+            EXPECT_EQ(PrimeiraColunaOrdenada(f), (QStringList{"9001", "9002", "9003"}));
+            EXPECT_TRUE(f.Query.Locate(f.Query.Fields(0)->FieldName(), 9002));
+            return platform::ui::mrOk;
+        });
+        dlg.findChild<QToolButton*>("b_numero_nota_ns")->click();
+        EXPECT_EQ(dlg.nota_saida_relacionada.toLongLong(), 502);
+        EXPECT_EQ(linha->FieldByName("NUMERO_DOCUMENTO")->AsString(), "9002");
+        EXPECT_EQ(linha->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "Supermercado Central");
+        EXPECT_EQ(linha->FieldByName("SERIE")->AsString(), "1");
+        EXPECT_EQ(linha->FieldByName("ESPECIE")->AsString(), "NFe");
+        dlg.B_GravaClick();
+    });
+    EXPECT_EQ(dialogos->Texts().size(), 1) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Linhas(14), "S:502");
+
+    NoDialogo(dialogos, 14, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        // With no romaneio a typed number is looked for on the partner's
+        // romaneios: 9003 travels on 71, which the supplier's carrier did not carry.
+        Digita(dlg.edt_numero_nota_ns, "9003");
+        EXPECT_FALSE(dlg.nota_saida_relacionada.isValid() && !dlg.nota_saida_relacionada.isNull());
+        EXPECT_TRUE(linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull());
+        EXPECT_TRUE(linha->FieldByName("CLIENTE_FORNECEDOR")->IsNull());
+        Digita(dlg.edt_numero_nota_ns, "9001");
+        EXPECT_EQ(dlg.nota_saida_relacionada.toLongLong(), 501);
+        EXPECT_EQ(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 70);
+        EXPECT_EQ(linha->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "Supermercado Central");
+        dlg.B_GravaClick();
+    });
+    EXPECT_EQ(dialogos->Texts().size(), 1) << dialogos->Texts().join('|').toStdString();
+    EXPECT_EQ(Linhas(14), "S:501 S:502");
+}
+
+TEST_F(DialogoDocumentosTest, PecuaristaInvalidoOuSemPropriedadeAvisaEEsvaziaOsCampos)
+{
+    GravaNota(8, "tipo_documentos_relacionados", "'NP'");
+    // A breeder without a rural property.
+    Executa("INSERT INTO korva_ven.entidade (id_entidade, ativa, codigo_entidade, tipo_entidade, cpf_cnpj, nome) VALUES "
+            "(31, 1, 301, 'F', '987.654.321-00', 'Maria Sem Terra');"
+            "INSERT INTO korva_ven.relacionamento_entidade VALUES (31, 1)");
+    ScriptedDialogs dialogos;
+    NoDialogo(dialogos, 8, [&](Documento& dlg) {
+        auto* linha = dlg.MainTable;
+        const QString invalido = QStringLiteral("O Código selecionado não é um pecuarista válido! ");
+        const QString semPropriedade = QStringLiteral("Não existe Propriedade Rural cadastrada para o Pecuarista! ");
+        const struct {
+            const char* codigo;
+            QString mensagem;  // empty: none
+            bool propriedadeLimpa;
+        } casos[] = {
+            {"999", invalido, false},          // no such entity
+            {"100", invalido, false},          // an entity that is no breeder
+            {"301", semPropriedade, true},     // a breeder without a property
+            {"0", QString(), false},           // none
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            dialogos->ClearShown();
+            linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("anterior");
+            linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")->SetAsInteger(40);
+            linha->FieldByName("DESC_PROPRIEDADE_RURAL")->SetAsString("Fazenda Três Rios");
+            Digita(dlg.DBEdit2, QString::fromUtf8(c.codigo));
+            EXPECT_EQ(dialogos->Texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+            EXPECT_TRUE(linha->FieldByName("CLIENTE_FORNECEDOR")->AsString().isEmpty());
+            EXPECT_EQ(linha->FieldByName("NP_ID_PROPRIEDADE_RURAL")->IsNull(), c.propriedadeLimpa);
+            EXPECT_EQ(linha->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString().isEmpty(), c.propriedadeLimpa);
+        }
+        // Leaving unsaved: the row, then the invoice the dialog put in edit.
+        dialogos->Answer(platform::ui::mrNo);
+        dialogos->Answer(platform::ui::mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8"), "0");
+}
+
+// An edited row opens on the tab of its own document only, with that
+// document's fields locked.
+TEST_F(DialogoDocumentosTest, LinhaAlteradaMostraSoAAbaDoSeuDocumentoComOsCamposTravados)
+{
+    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "nota_entrada_relacionada, id_nota_fiscal_produtor, id_recebimento_gado) VALUES "
+            "(930, 1, 'E', 2, NULL, NULL), (931, 1, 'R', NULL, 61, 62)");
+    Executa("INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+            "nota_saida_relacionada) VALUES (932, 1, 'S', 501)");
+    auto visiveis = [](Documento& dlg) {
+        QList<QWidget*> abas;
+        for (int i = 0; i < dlg.pc_Notas->count(); ++i)
+            if (dlg.pc_Notas->isTabVisible(i))
+                abas << dlg.pc_Notas->widget(i);
+        return abas;
+    };
+    const struct {
+        int linha;
+        QWidget* Documento::*aba;
+        bool novo, grava;
+        std::vector<const char*> travados, livres;
+    } casos[] = {
+        // The same dialog shows one row after another: what one row locked is
+        // not left locked for the next.
+        {932, &Documento::ts_nota_saida, false, false,
+         {"edt_romaneio_ns", "b_romaneio_ns", "edt_numero_nota_ns", "b_numero_nota_ns"}, {}},
+        {930, &Documento::ts_nota_entrada, false, true,
+         {"edt_fornecedor_cliente_ne", "b_fornecedor_cliente_ne", "edt_numero_nota_ne", "b_numero_nota_ne"}, {}},
+        {931, &Documento::TabNFP, true, true, {}, {"edtforn", "B_FORN", "EDTnfp", "BT_NFP"}},
+    };
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.linha);
+            ASSERT_TRUE(d.AbaDocumentos->q_DocumentosRelacionados.Locate("ID_NOTA_ENTRADA_DOCUMENTOS", c.linha));
+            bool aberto = false;
+            dialogos->AnswerModal<Documento>([&](Documento& dlg) {
+                aberto = true;
+                EXPECT_EQ(dlg.MainTable->State(), platform::db::DataSetState::Edit);
+                EXPECT_EQ(visiveis(dlg), QList<QWidget*>{dlg.*c.aba});
+                EXPECT_EQ(dlg.pc_Notas->currentWidget(), dlg.*c.aba);
+                EXPECT_EQ(dlg.B_Novo->isEnabled(), c.novo);
+                EXPECT_EQ(dlg.B_Grava->isEnabled(), c.grava);
+                for (const char* nome : c.travados)
+                    EXPECT_FALSE(dlg.findChild<QWidget*>(nome)->isEnabled()) << nome;
+                for (const char* nome : c.livres)
+                    EXPECT_TRUE(dlg.findChild<QWidget*>(nome)->isEnabled()) << nome;
+                return platform::ui::mrCancel;
+            });
+            d.Controle<QToolButton>("b_modifica_documento")->click();
+            EXPECT_TRUE(aberto);
+        }
+    });
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join('|').toStdString();
+}
+
+// A row the XML import did not find is not changed: it is to be deleted and entered again.
+TEST_F(DialogoDocumentosTest, LinhaDeInconsistenciaNaoAbreODialogoAoModificar)
+{
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 6, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto& linhas = d.AbaDocumentos->q_DocumentosRelacionados;
+        ASSERT_TRUE(linhas.Locate("ID_NOTA_ENTRADA_DOCUMENTOS", 902));
+        EXPECT_EQ(linhas.FieldByName("TIPO")->AsString(), "Inconsistência");
+        d.Controle<QToolButton>("b_modifica_documento")->click();
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{"Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no "
+                              "sistema após a importação!Por favor, exclua e lance-o novamente!"});
+        EXPECT_EQ(dialogos->Shown().back().type, platform::ui::mtWarning);
+    });
+    EXPECT_EQ(Valor("SELECT tipo || ':' || numero_documento FROM korva_mat.nota_entrada_documentos "
+                    "WHERE id_nota_entrada_documentos = 902"),
+              "I:123");
 }
