@@ -1507,6 +1507,10 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
             const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
             if (achado.encontrou) {
                 HabilitaPropriedadeRural(achado.possuiPropriedadeRural);
+                // A Brazilian supplier's vehicles carry Brazilian plates.
+                const bool brasileiro = !achado.codigoPais.isNull() && achado.codigoPais.isValid()
+                                        && achado.codigoPais.toLongLong() == 55;
+                Campo("PLACA_VEICULO")->EditMask = brasileiro ? QString::fromLatin1(kMascaraPlaca) : QString();
                 AplicaMascaraNumero(achado.tipoEntidade);
             }
         }
