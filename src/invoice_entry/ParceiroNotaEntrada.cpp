@@ -92,16 +92,18 @@ FornecedorEncontrado TParceiroNotaEntrada::BuscaFornecedor(const QString& Codigo
 
     resultado.encontrou = true;
     auto entidade = korva::sql::Abre(
-        QStringLiteral(R"SQL(SELECT E.TIPO_ENTIDADE,
+        QStringLiteral(R"SQL(SELECT P.CODIGO_PAIS, E.TIPO_ENTIDADE,
        (SELECT MAX(PR.ID_PROPRIEDADE_RURAL) FROM KORVA_VEN.V_PROPRIEDADE_RURAL PR
          WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADE
   FROM KORVA_MAT.FORNECEDOR F
   LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN KORVA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS
  WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)SQL"),
         {{"CODIGO_FORNECEDOR", codigo->Value()}});
     if (!entidade->IsEmpty()) {
         resultado.tipoEntidade = entidade->FieldByName("TIPO_ENTIDADE")->AsString();
         resultado.possuiPropriedadeRural = !entidade->FieldByName("PROPRIEDADE")->IsNull();
+        resultado.codigoPais = entidade->FieldByName("CODIGO_PAIS")->Value();
     }
     return resultado;
 }

@@ -28,6 +28,9 @@ struct FornecedorEncontrado {
     bool encontrou = false;
     bool possuiPropriedadeRural = false;
     QString tipoEntidade;
+    // The country code of the supplier's entity (KORVA_FIS.PAIS); Null when
+    // the entity names no country.
+    QVariant codigoPais;
 };
 
 class TParceiroNotaEntrada {

@@ -1507,6 +1507,10 @@ void TF_Nota_Entrada_Detalhe_Novo::SaiDoParceiro(bool PeloCNPJ)
             const FornecedorEncontrado achado = parceiro.BuscaFornecedor(vCGCFornecedorold, PeloCNPJ);
             if (achado.encontrou) {
                 HabilitaPropriedadeRural(achado.possuiPropriedadeRural);
+                // A Brazilian supplier's vehicles carry Brazilian plates.
+                const bool brasileiro = !achado.codigoPais.isNull() && achado.codigoPais.isValid()
+                                        && achado.codigoPais.toLongLong() == 55;
+                Campo("PLACA_VEICULO")->EditMask = brasileiro ? QString::fromLatin1(kMascaraPlaca) : QString();
                 AplicaMascaraNumero(achado.tipoEntidade);
             }
         }
@@ -2056,10 +2060,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
  WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE LIMIT 1)SQL"),
                                              {{"CHAVE", chave}})
                                    .isValid();
-        // A read-only invoice (closed, cancelled, denied, under analysis)
-        // gets no items made: they would change a booked document.
-        if (semItens && GERAR_ITEM_ENTRADA == 1 && !SituacaoSomenteLeitura(Situacao())) {
-            salva();
+        if (semItens && GERAR_ITEM_ENTRADA == 1) {
+            // A closed invoice's header is left as stored.
+            if (Situacao() != u'F')
+                salva();
             if (Ganchos.GeraItensOrdemCompra)
                 Ganchos.GeraItensOrdemCompra();
         }

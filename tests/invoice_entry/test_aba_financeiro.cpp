@@ -17,6 +17,7 @@
 #include "src/invoice_entry/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -946,6 +947,40 @@ TEST_F(AbaFinanceiroTest, EntrarNoFinanceiroGeraADistribuicaoDoRateioDosItensSoC
                         "FROM korva_mat.nota_entrada_custo"),
                   emUso ? QStringLiteral("4.1 7 100.00 A") : QString())
             << data;
+    }
+}
+
+TEST_F(AbaFinanceiroTest, NotaNovaComADataDoCustoMostraADistribuicaoSemComandosDeTitulos)
+{
+    struct Caso {
+        const char* data;  // Data_Sistema_Custo_NE
+        bool distribuicao;
+    };
+    // A new invoice follows the date alone: one far after any entry date still shows it.
+    const Caso casos[] = {{"NULL", false}, {"DATE '2026-01-01'", true}, {"DATE '2099-12-31'", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data);
+        Executa(QStringLiteral("UPDATE korva.config_korva SET data_sistema_custo_ne = %1").arg(QLatin1String(c.data)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        auto& lista = Lista();
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            auto& aba = *d.AbaFinanceiro;
+            EXPECT_EQ(aba.GrCusto->isVisibleTo(&aba), c.distribuicao);
+            for (QToolButton* b : {aba.b_add_vencimento, aba.b_modifica_vencimento, aba.b_exclui_vencimento})
+                EXPECT_EQ(b->isEnabled(), !c.distribuicao) << b->objectName().toStdString();
+            EXPECT_TRUE(aba.grd_Titulos->isEnabled());
+            if (c.distribuicao) {
+                // The grid's menu items act only through their buttons: nothing opens.
+                for (QAction* item : aba.grd_Titulos->actions())
+                    item->trigger();
+                EXPECT_TRUE(dialogos->Texts().isEmpty());
+            }
+            dialogos->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+            return platform::ui::mrCancel;
+        });
+        lista.B_NovoClick();
     }
 }
 

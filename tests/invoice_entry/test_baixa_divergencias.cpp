@@ -113,6 +113,15 @@ TEST_F(BaixaDivergenciasTest, BaixaRecusada)
          "quantidade, unidade_entrada, valor_unitario_item) VALUES (nextval('korva_mat.sq_item_entrada'), 700, 1, 5, "
          "'KG', 11)",
          [](ScriptedDialogs&) {}, QStringList{"É necessário resolver todas as divergências do tipo \"Obrigatório!\""}},
+        // Through the workflow nothing is asked of the approver while one stays.
+        {"divergência obrigatória pelo workflow",
+         "UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 1;"
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+         "quantidade, unidade_entrada, valor_unitario_item) VALUES (nextval('korva_mat.sq_item_entrada'), 700, 1, 5, "
+         "'KG', 11)",
+         [](ScriptedDialogs&) {},
+         QStringList{"Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo "
+                     "\"Obrigatório!\""}},
         {"login não confirmado", "INSERT INTO korva_mat.parametro_materiais (codigo_empresa, permite_baixar_divergencia_ne) VALUES (1, 1)",
          [](ScriptedDialogs& dialogos) {
              dialogos->AnswerModal<TF_Login_Confirmacao>([](TF_Login_Confirmacao&) { return mrCancel; });
@@ -133,6 +142,8 @@ TEST_F(BaixaDivergenciasTest, BaixaRecusada)
         SCOPED_TRACE(caso.nome);
         Executa("DELETE FROM korva_mat.nota_entrada_divergencia WHERE id_nota_entrada_divergencia = 99;"
                 "UPDATE korva.config_korva SET versao_controle_estoque = NULL;"
+                "UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 0;"
+                "DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 700 AND quantidade = 5;"
                 "DELETE FROM korva_mat.parametro_materiais");
         Executa(caso.preparo);
         delete lista_;
@@ -144,7 +155,9 @@ TEST_F(BaixaDivergenciasTest, BaixaRecusada)
             d.Controle<QToolButton>("b_baixar")->click();
             EXPECT_EQ(dialogos->Texts(), caso.mensagens);
         });
-        EXPECT_EQ(Valor("SELECT situacao FROM korva_mat.nota_entrada"), "V");
+        EXPECT_EQ(Valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM korva_mat.nota_entrada"),
+                  "V-");
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.aprovacao_divergencia_workflow"), "0");
     }
     EXPECT_TRUE(envios_.isEmpty());
 }

@@ -529,6 +529,25 @@ TEST_F(DetalheNotaEntradaTest, EntrarEmItensGeraOsItensSoQuandoConfigurado)
     EXPECT_EQ(geracoes, 1);
 }
 
+TEST_F(DetalheNotaEntradaTest, NotaFechadaSemItensGeraOsItensSemGravarOCabecalho)
+{
+    GravaNota(1);
+    Executa("UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 1;"
+            "UPDATE korva.config_korva SET gerar_item_entrada = 1");
+    int geracoes = 0;
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 1, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.Ganchos.GeraItensOrdemCompra = [&] { ++geracoes; };
+        Campo("OBSERVACOES")->SetAsString("não gravada");
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
+        dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        return mrCancel;
+    });
+    EXPECT_EQ(geracoes, 1);
+    EXPECT_EQ(Valor("SELECT observacoes FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 1"), "");
+}
+
 TEST_F(DetalheNotaEntradaTest, NovoComNotaQueFicaDivergenteMantemAEdicao)
 {
     GravaNota(1);

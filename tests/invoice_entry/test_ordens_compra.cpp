@@ -383,19 +383,15 @@ TEST_F(GrupoOrdemCompraTest, OrdemDaFilialVinculadaGeraItensELevaServicoAoCabeca
               QStringLiteral("80.00"));
 }
 
-TEST_F(GrupoOrdemCompraTest, EntrarEmItensGeraSoEmNotaAlteravel)
+TEST_F(GrupoOrdemCompraTest, EntrarEmItensGeraOsItensDasOrdensEmQualquerSituacao)
 {
     Executa("UPDATE korva.config_korva SET gerar_item_entrada = 1;"
             "INSERT INTO korva_mat.ordem_compra_entregue VALUES (1, 10, 2026, 1)");
-    struct Caso {
-        const char* situacao;
-        int itens;
-    };
-    const Caso casos[] = {{"F", 0}, {"C", 0}, {"R", 0}, {"O", 0}, {"A", 2}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.situacao);
+    // Every situation gets its items; only a closed invoice's header is left unsaved.
+    for (const char* situacao : {"F", "C", "R", "O", "A"}) {
+        SCOPED_TRACE(situacao);
         Executa(QStringLiteral("DELETE FROM korva_mat.item_entrada; UPDATE korva_mat.nota_entrada SET situacao = '%1'")
-                    .arg(QLatin1String(c.situacao)));
+                    .arg(QLatin1String(situacao)));
         delete lista_;
         lista_ = nullptr;
         ScriptedDialogs dialogos;
@@ -404,7 +400,7 @@ TEST_F(GrupoOrdemCompraTest, EntrarEmItensGeraSoEmNotaAlteravel)
             d.PageControl1->setCurrentWidget(d.Controle("TabSheetItens"));
             d.PageControl1Change();
         });
-        EXPECT_EQ(Itens(), c.itens);
+        EXPECT_EQ(Itens(), 2);
     }
 }
 

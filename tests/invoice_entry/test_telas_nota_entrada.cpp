@@ -664,6 +664,59 @@ TEST_F(TelasNotaEntradaTest, PlacaComMascaraSoComAAbaTransporte)
     });
 }
 
+TEST_F(TelasNotaEntradaTest, PlacaComMascaraPeloPaisDoFornecedorEncontrado)
+{
+    // Category 20 shows the transport tab, so the plate starts masked; category 1 starts unmasked.
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET registro_88_grf = 1 WHERE sequencial_categoria_entrada = 20;"
+            "INSERT INTO korva_fis.pais (codigo_pais, nome, id_pais) VALUES (55, 'Brasil (DDI)', 7055);"
+            "UPDATE korva_fis.pais SET id_pais = 7598 WHERE codigo_pais = 598;"
+            "UPDATE korva_fis.pais SET id_pais = 71058 WHERE codigo_pais = 1058");
+    struct Caso {
+        const char* nome;
+        int categoria;
+        const char* paisDaEntidade;  // ID_PAIS of entity 13, behind suppliers 102 and 103
+        const char* campo;
+        const char* coluna;
+        const char* valor;
+        const char* mascara;
+    };
+    const Caso casos[] = {
+        {"país 55 pelo código", 1, "7055", "DBEdit1", "CODIGO_FORNECEDOR", "103", "LLL 0A00"},
+        {"país 55 pelo CNPJ", 1, "7055", "DBEdtCNPJPessoa", "CGC_FORNECEDOR", "66777888000103", "LLL 0A00"},
+        {"outro país limpa a máscara da aba de transporte", 20, "7598", "DBEdit1", "CODIGO_FORNECEDOR", "103", ""},
+        {"código de país 1058 não é o 55", 20, "71058", "DBEdit1", "CODIGO_FORNECEDOR", "103", ""},
+        {"entidade sem país limpa a máscara", 20, "NULL", "DBEdtCNPJPessoa", "CGC_FORNECEDOR", "66777888000103", ""},
+        // No supplier found: the plate keeps what the category gave it.
+        {"fornecedor não encontrado com a aba", 20, "7598", "DBEdit1", "CODIGO_FORNECEDOR", "999", "LLL 0A00"},
+        {"fornecedor não encontrado sem a aba", 1, "7055", "DBEdit1", "CODIGO_FORNECEDOR", "999", ""},
+    };
+    qint64 chave = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaNota(chave);
+        // Without a supplier yet, either box searches what is typed.
+        Atualiza(chave, QStringLiteral("sequencial_categoria_entrada = %1, codigo_fornecedor = NULL").arg(c.categoria));
+        Executa(QStringLiteral("UPDATE korva_ven.entidade SET id_pais = %1 WHERE id_entidade = 13")
+                    .arg(QLatin1String(c.paisDaEntidade)));
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        Altera(dialogos, chave, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(Campo("PLACA_VEICULO")->EditMask, c.categoria == 20 ? "LLL 0A00" : "");
+            auto* campo = d.Controle<DBEdit>(c.campo);
+            campo->OnEnter();
+            Campo(c.coluna)->SetAsString(QString::fromLatin1(c.valor));
+            campo->OnExit();
+            const bool encontrado = QByteArray(c.valor) != "999";
+            EXPECT_EQ(Campo("CODIGO_FORNECEDOR")->AsString(), encontrado ? "103" : "");
+            EXPECT_EQ(Campo("PLACA_VEICULO")->EditMask, QString::fromLatin1(c.mascara));
+            if (encontrado)
+                dialogos->Answer(mrNo);  // "Dados alterados. Deseja gravar o registro?"
+        });
+        ++chave;
+    }
+}
+
 TEST_F(TelasNotaEntradaTest, PlanoDeContasUnificadoChamaOEmpenhoDeContaContabil)
 {
     GravaNota(1);

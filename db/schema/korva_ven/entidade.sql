@@ -9,5 +9,6 @@ CREATE TABLE korva_ven.entidade (
     consumidor_final  numeric(1),
     nome              varchar(150),
     uf                varchar(2),
-    nome_fantasia     varchar(100)
+    nome_fantasia     varchar(100),
+    id_pais           numeric
 );
