@@ -574,6 +574,48 @@ TEST_F(JanelaImportacaoTest, TheOlderWindowKeepsTheRulesItTookAtShowTheNewerTake
     }
 }
 
+// A date typed before the window is shown puts the rules in force in both
+// windows; moving it before the rules' start afterwards turns them off in the
+// newer window only, and each maps by what it holds at the category exit.
+TEST_F(JanelaImportacaoTest, AnEarlierDateTurnsTheRulesOffInTheNewerWindowOnly)
+{
+    RegrasCompletas regras;
+    const struct {
+        const char* janela;
+        bool regras;
+        const char* cfopPara;
+    } casos[] = {{"newer", false, "2101"}, {"older", true, "2102"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        const bool antiga = caso.janela == std::string("older");
+        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
+            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
+                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
+                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+        janela->Servicos().titulos = &titulos_;
+        janela->Servicos().regras = &regras;
+        janela->Importacao().codigoEmpresa = 1;
+        janela->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela->Importacao().especie = QStringLiteral("NFE");
+        janela->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
+        janela->ExecutaWS(QStringLiteral("NFE"));
+        janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela->Show();
+        ASSERT_TRUE(janela->Importacao().categoria.regrasAutomaticas) << "at show";
+
+        janela->Tela().edt_Data->setText(QStringLiteral("31/12/2023"));
+        SaiDoCampo(janela->Tela().edt_Data);
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the earlier date";
+        janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+        janela->edt_CategoriaEntradaExit();
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the category";
+        const auto& linhas = janela->Importacao().mapeamento.linhas;
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].cfopPara, QString::fromLatin1(caso.cfopPara)) << "the rule's 2102 or the learned 2101";
+        EXPECT_EQ(janela->Tela().btnVisualizaRegrasImpostos->isVisibleTo(janela.get()), caso.regras);
+    }
+}
+
 // A CT-e without a parameter has no IPI group: the newer window shows no IPI
 // DE and takes the IPI learned for the empty situation; the older one shows
 // 053 and takes what was learned for it.
