@@ -365,9 +365,14 @@ private:
             l.produtoPara.clear();
             l.descricaoProdutoPara.clear();
             l.aplicacaoDireta.reset();
-            // A CT-e has no IPI: its situation is 053, and so it is looked up.
-            l.ipiDe = QStringLiteral("053");
-            const auto ipiMemoria = memoria_.SituacaoIpi(l.ipiDe, c_.categoria.codigo);
+            // A CT-e has no IPI. The older window gives it the situation 053
+            // and looks that up; the newer one leaves its IPI DE empty and
+            // looks up the empty situation, three zeros.
+            if (Antiga())
+                l.ipiDe = QStringLiteral("053");
+            else
+                l.ipiDe.clear();
+            const auto ipiMemoria = memoria_.SituacaoIpi(IpiTresDigitos(l.ipiDe), c_.categoria.codigo);
             if (c_.regrasAutomaticas) {
                 RegrasCTe(l);
                 l.baseCalculoCofins = l.valorCofins = l.baseCalculoPis = l.valorPis = Zero();

@@ -259,7 +259,10 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(VersaoImporta
         return true;
     });
     platform::ui::OnEvent(edt_Data, QEvent::FocusOut, [this](QEvent&) {
-        HabilitaDesabilitaImpostoEntradaAutomatico();
+        // The older window takes its rules once, at show: a date typed
+        // later only refreshes the fill-in hint.
+        if (versao_ != VersaoImportacao::V2)
+            HabilitaDesabilitaImpostoEntradaAutomatico();
         MostraPreenchimento();
         return false;
     });
@@ -472,16 +475,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
             RecusaValor({}, imp_.carga.cabecalho.numeroNota + QStringLiteral(" - Categoria de entrada não cadastrada"),
                         QStringLiteral(".:: Informação ::."));
         }
+        // The rules switch taken at show decides the mapping; the exit only
+        // sets the tax columns after it.
         if (mapeia) {
             imp_.categoria.codigo = categoria;
-            HabilitaDesabilitaImpostoEntradaAutomatico();
             buscaDeParaCategoria();
             ConsolidaOrdensCompra();
         }
         if (categoria > 0 && configuracao)
             geraTitulosAutomaticos();
         MostraPreenchimento();
-        HabilitaDesabilitaImpostoEntradaAutomatico();
+        HabilitaDesabilitaColunasImpostoAuto();
         return;
     }
     if (categoria > 0) {

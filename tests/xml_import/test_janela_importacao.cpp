@@ -1,3 +1,8 @@
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -483,6 +488,174 @@ TEST_F(JanelaImportacaoTest, TheOlderWindowWarnsOfEachMissingRuleMapsOnAndCloses
     EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ")));
     EXPECT_EQ(textos[1], QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \rOperação abortada."));
     EXPECT_FALSE(antiga->isVisible()) << "the window closes";
+}
+
+namespace {
+
+// Rules in force from 2024 that decide every tax of any item.
+class RegrasCompletas : public RegrasImpostoEntrada {
+public:
+    bool Ativas() override { return true; }
+    QDate Inicio() override { return QDate(2024, 1, 1); }
+    RegraICMS ICMS(qint64, const QString&, const QString&, int, int, qint64, const QDate&) override
+    {
+        return {9311, QStringLiteral("2102"), QStringLiteral("000"), Decimal(7), std::nullopt, std::nullopt};
+    }
+    RegraIPI IPI(qint64, qint64, qint64, const QDate&) override { return {9312, QStringLiteral("03"), Decimal(0)}; }
+    RegraPISCOFINS PISCOFINS(qint64, qint64, int, qint64, const QDate&) override
+    {
+        return {9313, QStringLiteral("50"), Decimal::Parse(u"1.65"), Decimal::Parse(u"7.6")};
+    }
+};
+
+void SaiDoCampo(QWidget* campo)
+{
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(campo, &saida);
+}
+
+}  // namespace
+
+// The newer window takes its rules again when the entry date is left and at
+// the category exit; the older one takes them once, at show, so a window shown
+// before the date was typed maps by the learned DE-PARA and keeps its tax
+// columns open, however the date and category are typed afterwards.
+TEST_F(JanelaImportacaoTest, TheOlderWindowKeepsTheRulesItTookAtShowTheNewerTakesThemAtTheDate)
+{
+    RegrasCompletas regras;
+    const struct {
+        const char* janela;
+        bool regras;
+        const char* cfopPara;
+    } casos[] = {{"newer", true, "2102"}, {"older", false, "2101"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        const bool antiga = caso.janela == std::string("older");
+        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
+            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
+                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
+                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+        janela->Servicos().titulos = &titulos_;
+        janela->Servicos().regras = &regras;
+        janela->Importacao().codigoEmpresa = 1;
+        janela->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela->Importacao().especie = QStringLiteral("NFE");
+        janela->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
+        janela->ExecutaWS(QStringLiteral("NFE"));
+        janela->Show();  // no entry date yet: the rules are off
+        ASSERT_FALSE(janela->Importacao().categoria.regrasAutomaticas);
+        auto coluna = [&](const char* campo) {
+            for (int i = 0; i < janela->Tela().cxGrid1->Columns().Count(); ++i)
+                if (janela->Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+                    return janela->Tela().cxGrid1->Columns()[i];
+            return static_cast<platform::ui::GridColumn*>(nullptr);
+        };
+        ASSERT_NE(coluna("IcmsPara"), nullptr);
+        EXPECT_FALSE(coluna("IcmsPara")->ReadOnly());
+
+        janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        SaiDoCampo(janela->Tela().edt_Data);
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the date";
+        EXPECT_EQ(janela->Tela().btnVisualizaRegrasImpostos->isVisibleTo(janela.get()), caso.regras);
+        EXPECT_EQ(coluna("IcmsPara")->ReadOnly(), caso.regras);
+        EXPECT_FALSE(janela->Tela().lbPreenchimento->isHidden()) << "the category is still missing";
+
+        janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+        janela->edt_CategoriaEntradaExit();
+        EXPECT_TRUE(janela->Tela().lbPreenchimento->isHidden());
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the category";
+        const auto& linhas = janela->Importacao().mapeamento.linhas;
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].cfopPara, QString::fromLatin1(caso.cfopPara)) << "the rule's 2102 or the learned 2101";
+        EXPECT_EQ(linhas[0].idRegraIcms.has_value(), caso.regras);
+        for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+            EXPECT_EQ(coluna(campo)->ReadOnly(), caso.regras) << campo;
+        EXPECT_EQ(janela->Tela().btnVisualizaRegrasImpostos->isVisibleTo(janela.get()), caso.regras);
+    }
+}
+
+// A date typed before the window is shown puts the rules in force in both
+// windows; moving it before the rules' start afterwards turns them off in the
+// newer window only, and each maps by what it holds at the category exit.
+TEST_F(JanelaImportacaoTest, AnEarlierDateTurnsTheRulesOffInTheNewerWindowOnly)
+{
+    RegrasCompletas regras;
+    const struct {
+        const char* janela;
+        bool regras;
+        const char* cfopPara;
+    } casos[] = {{"newer", false, "2101"}, {"older", true, "2102"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        const bool antiga = caso.janela == std::string("older");
+        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
+            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
+                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
+                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+        janela->Servicos().titulos = &titulos_;
+        janela->Servicos().regras = &regras;
+        janela->Importacao().codigoEmpresa = 1;
+        janela->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela->Importacao().especie = QStringLiteral("NFE");
+        janela->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
+        janela->ExecutaWS(QStringLiteral("NFE"));
+        janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela->Show();
+        ASSERT_TRUE(janela->Importacao().categoria.regrasAutomaticas) << "at show";
+
+        janela->Tela().edt_Data->setText(QStringLiteral("31/12/2023"));
+        SaiDoCampo(janela->Tela().edt_Data);
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the earlier date";
+        janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+        janela->edt_CategoriaEntradaExit();
+        EXPECT_EQ(janela->Importacao().categoria.regrasAutomaticas, caso.regras) << "after the category";
+        const auto& linhas = janela->Importacao().mapeamento.linhas;
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].cfopPara, QString::fromLatin1(caso.cfopPara)) << "the rule's 2102 or the learned 2101";
+        EXPECT_EQ(janela->Tela().btnVisualizaRegrasImpostos->isVisibleTo(janela.get()), caso.regras);
+    }
+}
+
+// A CT-e without a parameter has no IPI group: the newer window shows no IPI
+// DE and takes the IPI learned for the empty situation; the older one shows
+// 053 and takes what was learned for it.
+TEST_F(JanelaImportacaoTest, ACTeWithoutParameterTakesTheIpiLearnedForItsWindowsSituation)
+{
+    Executa(QStringLiteral("INSERT INTO korva_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, "
+                           "codigo_situacao_ipi_de, codigo_situacao_ipi_para) VALUES (9302, '000', '002'), (9302, '053', '050')"));
+    const QByteArray cte = CTe("<ide><CFOP>6353</CFOP><nCT>7</nCT></ide><emit><CNPJ>34128745000152</CNPJ></emit>"
+                               "<vPrest><vTPrest>250.00</vTPrest></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+                               "<vBC>250.00</vBC><pICMS>12.00</pICMS><vICMS>30.00</vICMS></ICMS00></ICMS></imp>");
+    const struct {
+        const char* janela;
+        const char* ipiDe;
+        const char* ipiPara;
+    } casos[] = {{"newer", "", "002"}, {"older", "053", "050"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        const bool antiga = caso.janela == std::string("older");
+        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
+            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
+                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
+                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+        janela->Servicos().titulos = &titulos_;
+        janela->Servicos().regras = &regras_;
+        janela->Importacao().codigoEmpresa = 1;
+        janela->Importacao().ufEmpresa = QStringLiteral("MT");
+        janela->Importacao().especie = QStringLiteral("CTE");
+        janela->Importacao().xml = cte;
+        janela->ExecutaWS(QStringLiteral("CTE"));
+        janela->Show();
+        janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
+        janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
+        janela->edt_CategoriaEntradaExit();
+        auto& itens = janela->Tela().RxMemoryData;
+        ASSERT_EQ(itens.RecordCount(), 1);
+        itens.First();
+        EXPECT_EQ(itens.FieldByName("IpiDe")->AsString(), QString::fromLatin1(caso.ipiDe));
+        EXPECT_EQ(itens.FieldByName("IpiPara")->AsString(), QString::fromLatin1(caso.ipiPara));
+        EXPECT_EQ(itens.FieldByName("AliquotaIPI")->AsDecimal(), Decimal(0));
+    }
 }
 
 TEST_F(JanelaImportacaoTest, AnUnknownIssuerIsBoxedByTheOlderWindowAndRaisedByTheNewer)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "platform/core/Exceptions.h"
 #include "src/xml_import/MapeamentoItens.h"
@@ -271,8 +272,8 @@ TEST(MapeiaItens, CTeWithoutParameterAndWithoutRules)
     Mapeamento m;
     m.memoria.icms[QStringLiteral("00")] = QStringLiteral("090");
     const LinhaImportacao l = m.Mapeia(CTe(kCTe), "CTE").at(0);
-    EXPECT_EQ(l.ipiDe, QStringLiteral("053"));
-    EXPECT_EQ(m.memoria.ipiPedidos, QStringList{QStringLiteral("053")});
+    EXPECT_EQ(l.ipiDe, QString()) << "a CT-e has no IPI group";
+    EXPECT_EQ(m.memoria.ipiPedidos, QStringList{QStringLiteral("000")});
     EXPECT_EQ(l.aliquotaIpi, Decimal(0));
     EXPECT_EQ(l.cofinsDe + l.cofinsPara, QString());
     EXPECT_EQ(l.aliquotaPis, Decimal(0));
@@ -281,6 +282,42 @@ TEST(MapeiaItens, CTeWithoutParameterAndWithoutRules)
     EXPECT_EQ(l.aliquotaIcms, Decimal(12));
     EXPECT_EQ(l.produtoPara, QString());
     EXPECT_FALSE(l.valorIcmsStRetido);
+}
+
+// A CT-e without a parameter has no IPI: the newer window leaves its IPI DE
+// empty and takes the IPI learned for the empty situation ("000"); the older
+// one gives it 053 and takes what was learned for 053. With the rules in
+// force the IPI DE is the same, the rule deciding the PARA.
+TEST(MapeiaItens, CTeWithoutParameterLooksItsIpiUpByWindow)
+{
+    const struct {
+        VersaoImportacao versao;
+        bool regras;
+        const char* ipiDe;
+        const char* pedido;
+        const char* ipiPara;
+    } casos[] = {
+        {VersaoImportacao::V3, false, "", "000", "002"},
+        {VersaoImportacao::V2, false, "053", "053", "050"},
+        {VersaoImportacao::V3, true, "", "000", "049"},
+        {VersaoImportacao::V2, true, "053", "053", "049"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.versao == VersaoImportacao::V3 ? "newer" : "older")
+                     + (caso.regras ? " window, rules on" : " window, rules off"));
+        Mapeamento m;
+        m.contexto.versao = caso.versao;
+        m.contexto.regrasAutomaticas = caso.regras;
+        m.memoria.ipi[QStringLiteral("000")] = QStringLiteral("002");
+        m.memoria.ipi[QStringLiteral("053")] = QStringLiteral("050");
+        const LinhaImportacao l = m.Mapeia(CTe(kCTe), "CTE").at(0);
+        EXPECT_EQ(l.ipiDe, QString::fromLatin1(caso.ipiDe));
+        ASSERT_FALSE(m.memoria.ipiPedidos.isEmpty());
+        for (const QString& pedido : m.memoria.ipiPedidos)
+            EXPECT_EQ(pedido, QString::fromLatin1(caso.pedido)) << "the older window asks once per component";
+        EXPECT_EQ(l.ipiPara, QString::fromLatin1(caso.ipiPara));
+        EXPECT_EQ(l.aliquotaIpi, Decimal(0));
+    }
 }
 
 TEST(MapeiaItens, CTeParameterGivesMaterialAndTaxesButIcmsMemoryWins)
