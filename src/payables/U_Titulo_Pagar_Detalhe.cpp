@@ -3,6 +3,7 @@
 #include "src/payables/PrazoMinimoTitulo.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/SessaoPerdida.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
@@ -1294,6 +1295,14 @@ void TF_Titulo_Pagar_Detalhe::Gravar(Query& Titulo)
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
 {
     Query& t = Titulo();
+    // A dead session can save nothing: the edits are dropped without asking
+    // and nothing more is read, so the window closes.
+    if (t.GetDatabase() && platform::db::SessaoPerdida(*t.GetDatabase())) {
+        TF_DetailGrid2::FormClose(action);
+        ui_->Label3->setText(QStringLiteral("Emissão"));
+        HabilitaCamposAoFechar();
+        return;
+    }
     const bool alterado = t.CachedUpdates() && (t.UpdatesPending() || korva::RegistroAlterado(&t));
     if (lista_.utiliza_devolucao == 1) {
         if (alterado && MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo)

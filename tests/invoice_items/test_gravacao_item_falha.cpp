@@ -99,6 +99,68 @@ TEST_F(GravacaoItemFalhaTest, LinhasDeImpostoQueFalhamEORetornoGravaUmaVez)
     EXPECT_EQ(Gravado("SELECT frete FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"), "5.00");
 }
 
+// A new item (goods 20, freight 3) whose save fails at each of its writes: nothing of it is stored, the header shown is the stored
+// one and the item stays in the form as typed; the retry stores it once, so
+// the invoice has 3 items and the new freight counted once.
+TEST_F(GravacaoItemFalhaTest, NovoItemQueFalhaEORetornoGravaUmaVez)
+{
+    using korva::test::FalhaInjetada;
+    const struct {
+        const char* nome;
+        const char* tabela;
+        QString condicao;
+        FalhaInjetada::Momento momento;
+    } casos[] = {
+        {"tax lines", "korva_mat.tributacao_entrada", korva::test::NaEnesimaLinha(2), FalhaInjetada::Momento::NaEscrita},
+        {"the item itself", "korva_mat.item_entrada", QStringLiteral("TG_OP = 'INSERT'"), FalhaInjetada::Momento::NaEscrita},
+        {"header totals", "korva_mat.nota_entrada", QStringLiteral("TG_OP = 'UPDATE'"), FalhaInjetada::Momento::NaEscrita},
+    };
+    // The CFOP a new item takes from the last one has its credit base and kind.
+    Executa("INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (9903, 'Crédito de teste');"
+            "INSERT INTO korva_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (9904, 'Base de teste');"
+            "INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1101, 9903);"
+            "INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (1101, 9904)");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa("DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70 AND sequencial_item_entrada > 2");
+        Executa("UPDATE korva_mat.nota_entrada SET frete = 2 WHERE sequencial_nota_entrada = 70");
+        delete lista_;
+        lista_ = nullptr;
+        ScriptedDialogs dialogos;
+        int itensNaGrade = 0;
+        NoFormulario(dialogos, "b_add_item", [&](TF_Nota_Entrada_Detalhe_Novo& d, TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            auto falha = std::make_unique<FalhaInjetada>(Data_Base(), QString::fromLatin1(caso.tabela), caso.condicao,
+                                                         caso.momento);
+            for (auto [campo, valor] : {std::pair{"CODIGO_MATERIAL", "9"}, {"CODIGO_ALMOXARIFADO", "1"},
+                                        {"QUANTIDADE_UND", "10"}, {"QUANTIDADE_CONVERSAO", "10"},
+                                        {"VALOR_UNITARIO_ITEM", "2"}, {"VALOR_MERCADORIA", "20"}, {"VALOR_FRETE", "3"}})
+                item.MainTable->FieldByName(campo)->SetAsString(QString::fromLatin1(valor));
+            EXPECT_TRUE(Tenta(item).contains(falha->Mensagem()));
+            EXPECT_TRUE(item.IsShowingModal());
+            EXPECT_EQ(item.MainTable->FieldByName("VALOR_FRETE")->AsString(), QStringLiteral("3"));
+            EXPECT_EQ(item.MainTable->FieldByName("CODIGO_MATERIAL")->AsInteger(), 9);
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("FRETE")->AsDecimal(), platform::Decimal(2));
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("VALOR_TOTAL")->AsDecimal(),
+                      platform::Decimal::Parse(Gravado("SELECT coalesce(valor_total, 0) FROM korva_mat.nota_entrada "
+                                                       "WHERE sequencial_nota_entrada = 70")));
+            EXPECT_EQ(Gravado("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"), "2");
+            EXPECT_EQ(Gravado("SELECT frete FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"), "2.00");
+
+            falha.reset();
+            EXPECT_EQ(Tenta(item), QString());
+            EXPECT_FALSE(item.IsShowingModal());
+            EXPECT_EQ(d.CabecalhoNota().FieldByName("FRETE")->AsDecimal(), platform::Decimal(5));
+            itensNaGrade = d.ItensImpostos->Q_Item_Entrada.RecordCount();
+        });
+        EXPECT_EQ(itensNaGrade, 3);
+        EXPECT_EQ(Gravado("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70"), "3");
+        EXPECT_EQ(Gravado("SELECT count(*) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 70 "
+                          "AND valor_frete = 3 AND valor_mercadoria = 20"),
+                  "1");
+        EXPECT_EQ(Gravado("SELECT frete FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 70"), "5.00");
+    }
+}
+
 // A 20-digit unit value is refused; corrected, the same item saves, and a
 // later item of the window saves too.
 TEST_F(GravacaoItemFalhaTest, ValorRecusadoNaoTravaAsGravacoesSeguintes)

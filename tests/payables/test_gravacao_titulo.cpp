@@ -2,10 +2,18 @@
 // rows: nothing lost, nothing half written.
 #include "tests/payables/ComplementosFixture.h"
 
+#include "platform/core/ConexaoPerdida.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/U_Erro.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/support/FalhaInjetada.h"
+#include "tests/support/SessaoEncerrada.h"
+
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <vector>
@@ -185,6 +193,82 @@ TEST_F(GravacaoTituloTest, FalhaAoConfirmarDevolveAGradeDeCustoComoEstava)
         d.B_GravaClick();
     });
     EXPECT_EQ(CustosDe(10), "720.00 480.00");
+}
+
+// The server ends the session under the open title window, its value typed
+// over: the clerk is told once, in Portuguese, and "Sair" closes the window
+// with nothing written. After a save that failed for the loss it asks
+// nothing more; left at once (the loss not yet seen), its one question is
+// answered Yes and the save that fails closes the window too.
+TEST_F(GravacaoTituloTest, SessaoEncerradaUmaMensagemEAJanelaFechaSemGravar)
+{
+    // As the library's DBSync routes them.
+    Application::Instance().OnException = [](QObject* sender, const std::exception& erro) {
+        F_Erro->Translate(sender, erro);
+    };
+    const struct {
+        const char* nome;
+        bool tentaGravar;
+    } casos[] = {
+        {"save tried, then Sair", true},
+        {"Sair at once", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("TRUNCATE korva_fin.titulo_pagar CASCADE"));
+        Titulo(10, QStringLiteral("T-1"), QStringLiteral("1000"));
+        QStringList mensagens;
+        QStringList tecnicas;
+        bool fechou = false;
+        const int textosAntes = dialogos_->Texts().size();
+        auto& q = lista_->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(10);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
+        q.Open();
+        dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+            Altera("VALOR", QStringLiteral("1200"));
+            korva::test::EncerraSessao(Data_Base());
+            if (!caso.tentaGravar)
+                dialogos_->Answer(mrYes);  // "Dados alterados. Deseja gravar o registro?"
+            dialogos_->AnswerModal<TF_Erro>([&](TF_Erro& erro) {
+                mensagens << erro.Memo1->toPlainText();
+                tecnicas << erro.sMensagemTecnica;
+                return mrOk;
+            });
+            if (caso.tentaGravar) {
+                d.B_Grava->click();
+                EXPECT_TRUE(d.IsShowingModal());
+            }
+            d.B_Sair->click();
+            fechou = !d.IsShowingModal();
+            return mrCancel;
+        });
+        // The list's own refresh after the window fails for the same reason, unseen.
+        RunGuarded(lista_, [&] { lista_->B_AlteraClick(); });
+
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(mensagens, QStringList{platform::EConexaoPerdida::Mensagem()});
+        ASSERT_EQ(tecnicas.size(), 1);
+        // What the server said stays for "Copiar informações técnicas".
+        EXPECT_FALSE(tecnicas[0].isEmpty());
+        EXPECT_EQ(dialogos_->Texts().mid(textosAntes).count(QStringLiteral("Dados alterados. Deseja gravar o registro?")),
+                  caso.tentaGravar ? 0 : 1);
+        EXPECT_EQ(Gravado(10, "valor"), "1000.00");
+
+        // The next case works on a session of its own, as after reconnecting.
+        delete lista_;
+        PQfinish(conexao_);
+        conexao_ = korva::test::Connect();
+        Data_Base().SetHandle(conexao_);
+        NaSessao(QStringLiteral("CALL korva.set_nls_parameters()"));
+        NaSessao(QStringLiteral("SELECT set_config('korva.agora', '2024-05-10 10:00:00', false)"));
+        lista_ = CreateForm<TF_Titulo_Pagar>(nullptr);
+    }
+    Application::Instance().OnException = nullptr;
 }
 
 }  // namespace
