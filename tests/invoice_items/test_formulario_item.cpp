@@ -10,7 +10,11 @@
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -435,6 +439,62 @@ TEST_F(FormularioItemTest, GravaItemStoresTheItemAndGoesBackToEdit)
         EXPECT_EQ(detalhe_->completados, 1);
         EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
     });
+}
+
+// The cost tab's buttons and the social-security "Detalhes" labels store the
+// item through the detail and the base save before their work. On an invoice
+// without stock the unit value is zero, which the asset tab's CIAP check
+// would refuse: it must not stop these.
+TEST_F(FormularioItemTest, CostAndSocialSecurityTabsStoreAnItemOfAnInvoiceWithoutStock)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Form&)> acao;
+        const char* dialogo;  // the window the action opens after the save, if any
+    };
+    const Caso casos[] = {
+        {"Modifica", [](Form& f) { f.AbaCusto->b_modify_obj_custo_empenhoClick(); }, nullptr},
+        {"Despesa", [](Form& f) { f.AbaCusto->btnDespesaClick(); }, "TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"},
+        {"Detalhes principal", [](Form& f) { f.AbaPrevidencia->AbreProcessosPrevidencia(true); },
+         "TF_Nota_Entrada_Detalhe_Item_Processos"},
+        {"Detalhes adicional", [](Form& f) { f.AbaPrevidencia->AbreProcessosPrevidencia(false); },
+         "TF_Nota_Entrada_Detalhe_Item_Processos"},
+    };
+    detalhe_->situacao.estoque = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET detalhes = NULL WHERE sequencial_item_entrada = 71011"));
+        itens_->Close();
+        itens_->Open();
+        detalhe_->completados = 0;
+        QString mostrado;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([&](Form& f) {
+            EXPECT_EQ(f.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->AsInteger(), 0);
+            f.MainTable->FieldByName("DETALHES")->SetAsString(QStringLiteral("Guardado antes"));
+            caso.acao(f);
+            EXPECT_EQ(detalhe_->completados, 1);
+            EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+            // Posted and applied: the value typed is the row's stored one.
+            EXPECT_EQ(f.MainTable->FieldByName("DETALHES")->OldValue().toString(), QStringLiteral("Guardado antes"));
+            EXPECT_FALSE(f.MainTable->UpdatesPending());
+            if (f.IsShowingModal())
+                f.B_SairClick();
+            return mrNone;
+        });
+        if (caso.dialogo)
+            dialogs->AnswerModal([&](platform::ui::Form& d) {
+                mostrado = QString::fromLatin1(d.metaObject()->className());
+                return mrCancel;
+            });
+        dialogs->Answer(mrNo);
+        form_->AlteraRegistro(*itens_);
+        for (const QString& texto : dialogs->Texts())
+            EXPECT_FALSE(texto.startsWith(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP"))) << texto.toStdString();
+        if (caso.dialogo) {
+            EXPECT_TRUE(mostrado.endsWith(QLatin1String(caso.dialogo))) << mostrado.toStdString();
+        }
+    }
 }
 
 TEST_F(FormularioItemTest, RetentionWithoutTaxAndServiceTypesIsRefusedAndTheItemStaysInEdit)
