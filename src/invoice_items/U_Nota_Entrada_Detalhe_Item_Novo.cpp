@@ -343,11 +343,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     TF_DetailGrid2::FormShow();
     MostraMaterialDoItem();
     AjustaForm();
-    // The books' observation starts off on a new item and follows its box on a stored one.
-    // (Only the controls: showing an item changes none of its columns.)
+    // The books' observation starts off on a new item and follows its box on a
+    // stored one: unticked, its columns are zeroed and its code cleared, as a
+    // click on the box does (no book reads them while the box is unticked).
     const bool insercao = MainTable->State() == DataSetState::Insert;
     const bool observacao = !insercao && Marcada(dbCheckImprimeObsLivros);
-    HabilitaObservacaoLivros(observacao, insercao);
+    HabilitaObservacaoLivros(observacao, true);
     if (MainTable->State() == DataSetState::Insert)
         dbCheckImprimeObsLivros->setEnabled(false);
 }

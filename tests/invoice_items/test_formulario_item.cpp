@@ -703,6 +703,36 @@ TEST_F(FormularioItemTest, SaveTakesAValueTypedWithoutLeavingItsEditIntoTheTotal
     EXPECT_EQ(itens_->FieldByName("VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(u"157.50"));
 }
 
+// A stored item shown with its books' observation box unticked loses the
+// observation's values and code, as a click on the box does; ticked, it keeps
+// them and its fields are open. Nothing is stored unless the item is saved.
+TEST_F(FormularioItemTest, AStoredItemShownWithTheBooksObservationUntickedClearsIt)
+{
+    for (const int marcada : {0, 1}) {
+        SCOPED_TRACE(marcada ? "ticked" : "unticked");
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET imprime_obs_livros = %1, imprime_obs_aliquota_icms = 1, "
+                               "imprime_obs_valor_icms = 1, imprime_obs_base_calculo_icms = 1, "
+                               "imprime_obs_aliquota_reducao = 1, imprime_obs_cst_icms_nota = '020' "
+                               "WHERE sequencial_item_entrada = 71011")
+                    .arg(marcada));
+        itens_->Close();
+        itens_->Open();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            for (const char* campo : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                      "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+                EXPECT_EQ(f.MainTable->FieldByName(QLatin1String(campo))->AsInteger(), marcada) << campo;
+            EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->AsString(),
+                      marcada ? QStringLiteral("020") : QString());
+            EXPECT_EQ(f.DBEditCSTOBS->isEnabled(), marcada == 1);
+            EXPECT_TRUE(f.dbCheckImprimeObsLivros->isEnabled());
+        });
+        EXPECT_EQ(Valor(QStringLiteral("SELECT imprime_obs_valor_icms || '/' || imprime_obs_cst_icms_nota "
+                                       "FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 71011")),
+                  QStringLiteral("1.00/020"));
+    }
+}
+
 TEST_F(FormularioItemTest, ANewItemStartsWithTheBooksObservationCleared)
 {
     itens_->OnNewRecord = [](platform::db::DataSet& item) {
