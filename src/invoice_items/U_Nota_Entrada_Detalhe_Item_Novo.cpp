@@ -606,7 +606,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
     if (descartando_ || !MainTable || NO_Update)
         return;
     if (!ValidaSomaParcelaCIAPBem()
-        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1))
+        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1)) && AbaPatrimonio->AbaObjetoCustoVisivel()
             && !AbaPatrimonio->ConfereLocalizacoesNoFechamento())) {
         action = caNone;
         return;

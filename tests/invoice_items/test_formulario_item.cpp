@@ -1468,6 +1468,91 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
     });
 }
 
+
+// The asset controls by the category's operation: bought ("A"), transferred
+// ("T") or back from repair ("R"), and the depreciation of the item's asset
+// category; only an operation with locations asks about them on closing.
+TEST_F(FormularioItemTest, AssetTabFollowsTheOperationAndTheDepreciationOfTheCategory)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao) VALUES
+    (8995, 'Veículos', 1, 20), (8996, 'Ferramentas', 1, 0), (8997, 'Terrenos', 0, 0);
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, controle_patrimonial,
+    operacao_controle_patrimonial) VALUES (8991, 'Imobilizado', 1, 'A')
+)SQL"));
+    struct Caso {
+        const char* nome;
+        const char* operacao;
+        const char* bemInicial;  // the item's codes, "NULL" when not given
+        const char* bem;
+        int categoria;
+        bool inicialHabilitado;
+        bool bemHabilitado;
+        bool depreciacao;   // the "Depreciação" tab
+        bool vidaTaxaLivres;
+        bool perguntaLocalizacoes;
+    };
+    const Caso casos[] = {
+        {"bought, no code yet, category with a rate", "A", "NULL", "NULL", 8995, true, true, true, false, true},
+        {"bought, code given, category without a rate", "A", "5001", "NULL", 8996, false, true, true, true, true},
+        {"transferred, category that does not depreciate", "T", "NULL", "NULL", 8997, true, true, false, false, true},
+        {"back from repair, no asset yet", "R", "NULL", "NULL", 8995, true, true, false, false, false},
+        {"back from repair, asset given", "R", "NULL", "896", 8995, true, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '%1' "
+                               "WHERE sequencial_categoria_entrada = 8991")
+                    .arg(QLatin1String(c.operacao)));
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_bem_inicial = %1, codigo_bem = %2, "
+                               "id_categoria_bem = %3 WHERE sequencial_item_entrada = 71011")
+                    .arg(QLatin1String(c.bemInicial), QLatin1String(c.bem))
+                    .arg(c.categoria));
+        itens_->Close();
+        itens_->Open();
+        AbreCabecalho(QStringLiteral("sequencial_categoria_entrada = 8991"));
+        const bool retorno = QLatin1String(c.operacao) == QLatin1String("R");
+        ScriptedDialogs dialogs;
+        const std::initializer_list<ModalResult> respostas = {mrYes, mrNo};
+        const std::initializer_list<ModalResult> semLocalizacao = {mrNo};
+        Altera(dialogs, c.perguntaLocalizacoes ? respostas : semLocalizacao, [&](Form& f) {
+            ASSERT_TRUE(AbaVisivel(f.PageControl1, "TabSheet1"));
+            QWidget* aba = f.AbaPatrimonio;
+            const auto controle = [aba](const char* nome) {
+                QWidget* w = aba->findChild<QWidget*>(QLatin1String(nome));
+                EXPECT_NE(w, nullptr) << nome;
+                return w;
+            };
+            auto* abas = aba->findChild<QTabWidget*>(QStringLiteral("pcPatrimonio"));
+            const auto abaVisivel = [abas](const char* nome) {
+                return abas->isTabVisible(abas->indexOf(abas->findChild<QWidget*>(QLatin1String(nome))));
+            };
+            EXPECT_EQ(!controle("DBEdit34")->isHidden(), !retorno);
+            EXPECT_EQ(!controle("DBEdit29")->isHidden(), retorno);
+            EXPECT_EQ(!controle("btnBem")->isHidden(), retorno);
+            if (!retorno) {
+                EXPECT_EQ(controle("DBEdit34")->isEnabled(), c.inicialHabilitado);
+            } else {
+                EXPECT_EQ(controle("DBEdit29")->isEnabled(), c.bemHabilitado);
+            }
+            EXPECT_EQ(static_cast<DBEdit*>(controle("DBEdit21"))->ReadOnly(), retorno);
+            EXPECT_EQ(!controle("DBEdit30")->isHidden(), QLatin1String(c.operacao) != QLatin1String("A"));
+            EXPECT_EQ(!controle("lbl_DBEdit30")->isHidden(), QLatin1String(c.operacao) != QLatin1String("A"));
+            for (const char* nome : {"tsSeriePlaca", "tsCiap", "tsLocalizacao"})
+                EXPECT_EQ(abaVisivel(nome), !retorno) << nome;
+            EXPECT_EQ(abaVisivel("tsDepreciacao"), c.depreciacao);
+            if (c.depreciacao) {
+                for (const char* nome : {"DBEdit27", "DBEdit31"})
+                    EXPECT_EQ(controle(nome)->isEnabled(), c.vidaTaxaLivres) << nome;
+            }
+            EXPECT_EQ(abas->currentWidget()->objectName(), QStringLiteral("tsDados"));
+        });
+        const QString pergunta = QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto "
+                                                "Custo deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?");
+        EXPECT_EQ(dialogs->Texts().contains(pergunta), c.perguntaLocalizacoes);
+    }
+}
+
 }  // namespace
 
 namespace {
