@@ -122,7 +122,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     AbaImportacao = new TAbaImportacaoItem(DS_Item_Entrada, [this] { Grava(); MainTable->Edit(); }, ui_->TS_Importacao);
     (new QVBoxLayout(ui_->TS_Importacao))->addWidget(AbaImportacao);
     AbaPrevidencia = new TAbaPrevidenciaItem(
-        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaItem(); }});
+        DS_Item_Entrada, {[this](const char* campo) { return Cabecalho(campo); }, [this] { GravaPeloDetalhe(); }});
     PageControl1->addTab(AbaPrevidencia, QStringLiteral("Previdência"));
     AbaLotes = new TAbaLoteValidadeItem(DS_Item_Entrada,
                                         {[this](const char* campo) { return Cabecalho(campo); },
@@ -131,7 +131,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(DetalheDoIt
     (new QVBoxLayout(ui_->TabLoteValidade))->addWidget(AbaLotes);
     AbaCusto = new TAbaDistribuicaoCustoItem(DS_Item_Entrada,
                                              {[this](const char* campo) { return Cabecalho(campo); },
-                                              [this] { GravaItem(); }, [this](bool trava) { TravaMaterial(trava); },
+                                              [this] { GravaPeloDetalhe(); }, [this](bool trava) { TravaMaterial(trava); },
                                               [this] {
                                                   if (!detalhe_
                                                            .ValidaAlmoxarifado(
@@ -343,11 +343,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     TF_DetailGrid2::FormShow();
     MostraMaterialDoItem();
     AjustaForm();
-    // The books' observation starts off on a new item and follows its box on a stored one.
-    // (Only the controls: showing an item changes none of its columns.)
+    // The books' observation starts off on a new item and follows its box on a
+    // stored one: unticked, its columns are zeroed and its code cleared, as a
+    // click on the box does (no book reads them while the box is unticked).
     const bool insercao = MainTable->State() == DataSetState::Insert;
     const bool observacao = !insercao && Marcada(dbCheckImprimeObsLivros);
-    HabilitaObservacaoLivros(observacao, insercao);
+    HabilitaObservacaoLivros(observacao, true);
     if (MainTable->State() == DataSetState::Insert)
         dbCheckImprimeObsLivros->setEnabled(false);
 }
@@ -605,7 +606,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
     if (descartando_ || !MainTable || NO_Update)
         return;
     if (!ValidaSomaParcelaCIAPBem()
-        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1))
+        || (PageControl1->isTabVisible(PageControl1->indexOf(ui_->TabSheet1)) && AbaPatrimonio->AbaObjetoCustoVisivel()
             && !AbaPatrimonio->ConfereLocalizacoesNoFechamento())) {
         action = caNone;
         return;
@@ -676,6 +677,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItem()
         ExcluiCustosPendentes();
         transacao.Commit();
         MainTable->CommitUpdates();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaPeloDetalhe()
+{
+    // Only the item's own checks are set aside: the detail runs the ones
+    // that complete the row.
+    auto antes = std::move(MainTable->BeforePost);
+    MainTable->BeforePost = {};
+    const auto devolve = [&] {
+        MainTable->BeforePost = std::move(antes);
+        if (!EmEdicao(MainTable))
+            MainTable->Edit();
+    };
+    try {
+        detalhe_.BeforePostItem(*MainTable);
+        Grava();
     } catch (...) {
         devolve();
         throw;

@@ -84,6 +84,11 @@ public:
     // rows a cleared "Aplicação Direta" leaves) in one transaction, and it goes
     // back to edit whatever happens.
     void GravaItem();
+    // The save of the cost and social-security tabs: the detail completes and
+    // checks the item, then the base save stores it; the CIAP check is the
+    // asset tab's and does not apply here (an invoice without stock has a zero
+    // unit value).
+    void GravaPeloDetalhe();
     void btnVisualizaRegrasImpostosClick();
     // A lower tab works on a stored item: a new one is saved first and put
     // back in edit.

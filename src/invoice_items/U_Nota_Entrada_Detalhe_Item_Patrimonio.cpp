@@ -287,8 +287,10 @@ void TAbaPatrimonioItem::Abre()
     const bool gera = controle.GeraBens();
     for (QWidget* w : {static_cast<QWidget*>(DBEdit34), static_cast<QWidget*>(ui_->lbl_DBEdit34)})
         w->setVisible(gera);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit29), static_cast<QWidget*>(ui_->lbl_DBEdit29)})
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit29), static_cast<QWidget*>(ui_->lbl_DBEdit29),
+                       static_cast<QWidget*>(ui_->btnBem)})
         w->setVisible(Operacao == u"R");
+    MostraPorOperacao();
     ui_->grdCiap->Columns()[3]->SetReadOnly(Operacao != u"T" || formulario_.Cabecalho("SITUACAO").toString() == u"F");
     MostraCiap(cbGerarCIAP->isChecked() && gera);
     for (auto* lista : {&Q_SeriePlaca, &Q_Localizacao_Bem, &Q_CiapBem})
@@ -303,6 +305,57 @@ void TAbaPatrimonioItem::Abre()
     ui_->DBEdit35->setText(agregado->IsEmpty() ? QString() : agregado->FieldByName(QStringLiteral("CODIGO_BEM"))->AsString());
     ui_->lblDescAgregado->setText(agregado->IsEmpty() ? QString() : agregado->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
     MostraAgregado();
+}
+
+void TAbaPatrimonioItem::MostraPorOperacao()
+{
+    const bool retorno = Operacao == u"R";
+    if (Operacao != u"A" && Operacao != u"T" && !retorno)
+        return;
+    const auto nulo = [this](const char* campo) {
+        return !Item() || Item()->FieldByName(QLatin1String(campo))->IsNull();
+    };
+    // A code already given is kept.
+    DBEdit34->setEnabled(nulo("CODIGO_BEM_INICIAL"));
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit29), static_cast<QWidget*>(ui_->btnBem)})
+        w->setEnabled(nulo("CODIGO_BEM"));
+    // An asset back from repair keeps the register's description.
+    ui_->DBEdit21->SetReadOnly(retorno);
+    korva::DefineCor(ui_->DBEdit21, retorno ? korva::clMenu() : korva::clWhite());
+    for (QWidget* w : {static_cast<QWidget*>(ui_->DBEdit30), static_cast<QWidget*>(ui_->lbl_DBEdit30)})
+        w->setVisible(Operacao != u"A");
+    auto* abas = ui_->pcPatrimonio;
+    for (QWidget* aba : {static_cast<QWidget*>(tsDepreciacao), static_cast<QWidget*>(ui_->tsSeriePlaca),
+                         static_cast<QWidget*>(ui_->tsCiap), static_cast<QWidget*>(ui_->tsLocalizacao)})
+        abas->setTabVisible(abas->indexOf(aba), !retorno);
+    abas->setCurrentWidget(ui_->tsDados);
+    if (retorno)
+        return;
+    // Depreciation of the item's asset category (the flag the item holds when
+    // its dataset carries it): a category with a rate gives life and rate.
+    const auto categoria = korva::sql::Abre(QStringLiteral("SELECT nvl(calcular_depreciacao, 0) calcular_depreciacao, "
+                                                           "nvl(taxa_depreciacao, 0) taxa_depreciacao "
+                                                           "FROM korva_fis.categoria WHERE id_categoria = :id"),
+                                            {{"id", Item() ? Item()->FieldByName(QStringLiteral("ID_CATEGORIA_BEM"))->Value()
+                                                           : QVariant()}});
+    const auto* calcula = Item() ? Item()->FindField(QStringLiteral("CALCULAR_DEPRECIACAO")) : nullptr;
+    const bool deprecia = calcula ? calcula->AsInteger() == 1
+                                  : !categoria->IsEmpty()
+                                        && categoria->FieldByName(QStringLiteral("CALCULAR_DEPRECIACAO"))->AsInteger() == 1;
+    abas->setTabVisible(abas->indexOf(tsDepreciacao), deprecia);
+    if (!deprecia)
+        return;
+    const bool trava = !categoria->IsEmpty()
+                       && categoria->FieldByName(QStringLiteral("TAXA_DEPRECIACAO"))->AsDecimal() != platform::Decimal();
+    for (DBEdit* edit : {DBEdit27, DBEdit31}) {
+        edit->setEnabled(!trava);
+        korva::DefineCor(edit, trava ? korva::clMenu() : korva::clWhite());
+    }
+}
+
+bool TAbaPatrimonioItem::AbaObjetoCustoVisivel() const
+{
+    return ui_->pcPatrimonio->isTabVisible(ui_->pcPatrimonio->indexOf(ui_->tsLocalizacao));
 }
 
 void TAbaPatrimonioItem::MostraAgregado()

@@ -82,6 +82,11 @@ public:
     void btnAgregadoClick();
     // "Agregado" is offered for one unit bought as new ("A").
     void MostraAgregado();
+    // The controls each asset operation ("A", "T", "R") gives, and the
+    // depreciation the item holds; any other operation changes nothing.
+    void MostraPorOperacao();
+    // The locations' cost objects are distributed only while their tab shows.
+    bool AbaObjetoCustoVisivel() const;
     void cbGerarCIAPClick();
     void DBValorCreditoExit();
     void cbNumeroParcelaChange();

@@ -183,6 +183,82 @@ INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (8960, 896, 'Ca
     EXPECT_EQ(Linhas(), QStringLiteral("E-89=50.00"));
 }
 
+// On a category that asks for the asset, a row needs an asset that is not
+// written off, and its cost object must not belong to a written-off asset.
+TEST_F(AbaCustoTest, RowOfACategoryAskingForTheAssetNeedsAnAssetInUse)
+{
+    Sql(QStringLiteral(R"SQL(INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao,
+    informar_equipamento_item) VALUES (8916, 'Manutenção', 1);
+UPDATE korva_mat.nota_entrada SET sequencial_categoria_entrada = 8916 WHERE sequencial_nota_entrada = 8910;
+INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, codigo_objeto_custo, data_baixa) VALUES
+    (8960, 896, 'Caminhão', 8980, NULL), (8961, 897, 'Trator', NULL, '2026-01-31'),
+    (8962, 898, 'Empilhadeira', 8970, '2025-12-01'), (8963, 899, 'Esteira', 8970, NULL)
+)SQL"));
+    aba_->Abre();
+    struct Caso {
+        const char* caso;
+        const char* bem;
+        const char* objeto;
+        QVariant idBem;        // what the row keeps of the asset
+        const char* mensagem;  // nullptr: the row is stored
+        platform::ui::MsgDlgType tipo;
+    };
+    const Caso casos[] = {
+        {"no asset", "", nullptr, QVariant(), "É obrigatório a escolha um patrimônio.!", platform::ui::mtWarning},
+        {"unknown asset", "555", nullptr, QVariant(), "É obrigatório a escolha um patrimônio.!", platform::ui::mtWarning},
+        {"written-off asset", "897", nullptr, 8961,
+         "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique.", platform::ui::mtError},
+        {"cost object of a written-off asset", "896", "8970", 8960,
+         "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor "
+         "verifique.",
+         platform::ui::mtError},
+        {"asset in use, its own cost object", "896", "8980", 8960, nullptr, platform::ui::mtCustom},
+        {"asset in use, no cost object", "896", nullptr, 8960, nullptr, platform::ui::mtCustom},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Executa(QStringLiteral("DELETE FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 8910"));
+        QVariant idBem = QStringLiteral("not read");
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<DialogoCusto>([&](DialogoCusto& f) {
+            EXPECT_TRUE(f.InformaEquipamento());
+            auto* linha = f.MainTable;
+            linha->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsString(QStringLiteral("E-89"));
+            linha->FieldByName(QStringLiteral("CODIGO_BEM"))->SetAsString(QString::fromUtf8(c.bem));
+            if (c.objeto)
+                linha->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetAsString(QString::fromUtf8(c.objeto));
+            linha->FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("50.00"));
+            if (c.mensagem) {
+                EXPECT_THROW(f.Grava(), platform::EAbort);
+                idBem = linha->FieldByName(QStringLiteral("ID_BEM"))->Value();
+                f.Cancela();
+            } else {
+                f.Grava();
+                idBem = linha->FieldByName(QStringLiteral("ID_BEM"))->Value();
+            }
+            f.Close();
+            return mrOk;
+        });
+        aba_->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(idBem.isNull(), c.idBem.isNull());
+        if (!c.idBem.isNull()) {
+            EXPECT_EQ(idBem.toLongLong(), c.idBem.toLongLong());
+        }
+        if (c.mensagem) {
+            EXPECT_EQ(dialogs->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+            ASSERT_FALSE(dialogs->Shown().empty());
+            EXPECT_EQ(dialogs->Shown().back().type, c.tipo);
+            EXPECT_EQ(Linhas(), QString());
+        } else {
+            EXPECT_EQ(dialogs->Texts(), QStringList());
+            EXPECT_EQ(Linhas(), QStringLiteral("E-89=50.00"));
+            EXPECT_EQ(Valor(QStringLiteral("SELECT id_bem FROM korva_mat.objeto_custo_item_entrada "
+                                           "WHERE sequencial_nota_entrada = 8910")),
+                      QStringLiteral("8960"));
+        }
+    }
+}
+
 // A direct application goes to the consumption account of its material's
 // group (or any, when the group allows all).
 TEST_F(AbaCustoTest, DirectApplicationTakesTheAccountsOfTheMaterialsGroup)

@@ -10,7 +10,11 @@
 #include "platform/ui/data/DBLookupComboBox.h"
 #include "src/foundation/forms/C_PesquisaGlobal2.h"
 #include "src/invoice_items/U_MsgRegraNaoLocalizada.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_DistribuicaoCusto.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Patrimonio.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Previdencia.h"
+#include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "src/invoice_items/U_Nota_Entrada_Detalhe_Item_LoteValidade.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/invoice_items/ItemFixture.h"
@@ -437,6 +441,62 @@ TEST_F(FormularioItemTest, GravaItemStoresTheItemAndGoesBackToEdit)
     });
 }
 
+// The cost tab's buttons and the social-security "Detalhes" labels store the
+// item through the detail and the base save before their work. On an invoice
+// without stock the unit value is zero, which the asset tab's CIAP check
+// would refuse: it must not stop these.
+TEST_F(FormularioItemTest, CostAndSocialSecurityTabsStoreAnItemOfAnInvoiceWithoutStock)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Form&)> acao;
+        const char* dialogo;  // the window the action opens after the save, if any
+    };
+    const Caso casos[] = {
+        {"Modifica", [](Form& f) { f.AbaCusto->b_modify_obj_custo_empenhoClick(); }, nullptr},
+        {"Despesa", [](Form& f) { f.AbaCusto->btnDespesaClick(); }, "TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"},
+        {"Detalhes principal", [](Form& f) { f.AbaPrevidencia->AbreProcessosPrevidencia(true); },
+         "TF_Nota_Entrada_Detalhe_Item_Processos"},
+        {"Detalhes adicional", [](Form& f) { f.AbaPrevidencia->AbreProcessosPrevidencia(false); },
+         "TF_Nota_Entrada_Detalhe_Item_Processos"},
+    };
+    detalhe_->situacao.estoque = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET detalhes = NULL WHERE sequencial_item_entrada = 71011"));
+        itens_->Close();
+        itens_->Open();
+        detalhe_->completados = 0;
+        QString mostrado;
+        ScriptedDialogs dialogs;
+        dialogs->AnswerModal<Form>([&](Form& f) {
+            EXPECT_EQ(f.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->AsInteger(), 0);
+            f.MainTable->FieldByName("DETALHES")->SetAsString(QStringLiteral("Guardado antes"));
+            caso.acao(f);
+            EXPECT_EQ(detalhe_->completados, 1);
+            EXPECT_EQ(f.MainTable->State(), platform::db::DataSetState::Edit);
+            // Posted and applied: the value typed is the row's stored one.
+            EXPECT_EQ(f.MainTable->FieldByName("DETALHES")->OldValue().toString(), QStringLiteral("Guardado antes"));
+            EXPECT_FALSE(f.MainTable->UpdatesPending());
+            if (f.IsShowingModal())
+                f.B_SairClick();
+            return mrNone;
+        });
+        if (caso.dialogo)
+            dialogs->AnswerModal([&](platform::ui::Form& d) {
+                mostrado = QString::fromLatin1(d.metaObject()->className());
+                return mrCancel;
+            });
+        dialogs->Answer(mrNo);
+        form_->AlteraRegistro(*itens_);
+        for (const QString& texto : dialogs->Texts())
+            EXPECT_FALSE(texto.startsWith(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP"))) << texto.toStdString();
+        if (caso.dialogo) {
+            EXPECT_TRUE(mostrado.endsWith(QLatin1String(caso.dialogo))) << mostrado.toStdString();
+        }
+    }
+}
+
 TEST_F(FormularioItemTest, RetentionWithoutTaxAndServiceTypesIsRefusedAndTheItemStaysInEdit)
 {
     ScriptedDialogs dialogs;
@@ -641,6 +701,36 @@ TEST_F(FormularioItemTest, SaveTakesAValueTypedWithoutLeavingItsEditIntoTheTotal
         f.B_GravaClick();
     });
     EXPECT_EQ(itens_->FieldByName("VALOR_TOTAL")->AsDecimal(), platform::Decimal::Parse(u"157.50"));
+}
+
+// A stored item shown with its books' observation box unticked loses the
+// observation's values and code, as a click on the box does; ticked, it keeps
+// them and its fields are open. Nothing is stored unless the item is saved.
+TEST_F(FormularioItemTest, AStoredItemShownWithTheBooksObservationUntickedClearsIt)
+{
+    for (const int marcada : {0, 1}) {
+        SCOPED_TRACE(marcada ? "ticked" : "unticked");
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET imprime_obs_livros = %1, imprime_obs_aliquota_icms = 1, "
+                               "imprime_obs_valor_icms = 1, imprime_obs_base_calculo_icms = 1, "
+                               "imprime_obs_aliquota_reducao = 1, imprime_obs_cst_icms_nota = '020' "
+                               "WHERE sequencial_item_entrada = 71011")
+                    .arg(marcada));
+        itens_->Close();
+        itens_->Open();
+        ScriptedDialogs dialogs;
+        Altera(dialogs, {mrNo}, [&](Form& f) {
+            for (const char* campo : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                      "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+                EXPECT_EQ(f.MainTable->FieldByName(QLatin1String(campo))->AsInteger(), marcada) << campo;
+            EXPECT_EQ(f.MainTable->FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->AsString(),
+                      marcada ? QStringLiteral("020") : QString());
+            EXPECT_EQ(f.DBEditCSTOBS->isEnabled(), marcada == 1);
+            EXPECT_TRUE(f.dbCheckImprimeObsLivros->isEnabled());
+        });
+        EXPECT_EQ(Valor(QStringLiteral("SELECT imprime_obs_valor_icms || '/' || imprime_obs_cst_icms_nota "
+                                       "FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 71011")),
+                  QStringLiteral("1.00/020"));
+    }
 }
 
 TEST_F(FormularioItemTest, ANewItemStartsWithTheBooksObservationCleared)
@@ -1376,6 +1466,91 @@ INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, ut
             EXPECT_TRUE(AbaVisivel(f.PageControl1, aba)) << aba;
         EXPECT_EQ(f.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
     });
+}
+
+
+// The asset controls by the category's operation: bought ("A"), transferred
+// ("T") or back from repair ("R"), and the depreciation of the item's asset
+// category; only an operation with locations asks about them on closing.
+TEST_F(FormularioItemTest, AssetTabFollowsTheOperationAndTheDepreciationOfTheCategory)
+{
+    Sql(QStringLiteral(R"SQL(
+INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao) VALUES
+    (8995, 'Veículos', 1, 20), (8996, 'Ferramentas', 1, 0), (8997, 'Terrenos', 0, 0);
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, controle_patrimonial,
+    operacao_controle_patrimonial) VALUES (8991, 'Imobilizado', 1, 'A')
+)SQL"));
+    struct Caso {
+        const char* nome;
+        const char* operacao;
+        const char* bemInicial;  // the item's codes, "NULL" when not given
+        const char* bem;
+        int categoria;
+        bool inicialHabilitado;
+        bool bemHabilitado;
+        bool depreciacao;   // the "Depreciação" tab
+        bool vidaTaxaLivres;
+        bool perguntaLocalizacoes;
+    };
+    const Caso casos[] = {
+        {"bought, no code yet, category with a rate", "A", "NULL", "NULL", 8995, true, true, true, false, true},
+        {"bought, code given, category without a rate", "A", "5001", "NULL", 8996, false, true, true, true, true},
+        {"transferred, category that does not depreciate", "T", "NULL", "NULL", 8997, true, true, false, false, true},
+        {"back from repair, no asset yet", "R", "NULL", "NULL", 8995, true, true, false, false, false},
+        {"back from repair, asset given", "R", "NULL", "896", 8995, true, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '%1' "
+                               "WHERE sequencial_categoria_entrada = 8991")
+                    .arg(QLatin1String(c.operacao)));
+        Executa(QStringLiteral("UPDATE korva_mat.item_entrada SET codigo_bem_inicial = %1, codigo_bem = %2, "
+                               "id_categoria_bem = %3 WHERE sequencial_item_entrada = 71011")
+                    .arg(QLatin1String(c.bemInicial), QLatin1String(c.bem))
+                    .arg(c.categoria));
+        itens_->Close();
+        itens_->Open();
+        AbreCabecalho(QStringLiteral("sequencial_categoria_entrada = 8991"));
+        const bool retorno = QLatin1String(c.operacao) == QLatin1String("R");
+        ScriptedDialogs dialogs;
+        const std::initializer_list<ModalResult> respostas = {mrYes, mrNo};
+        const std::initializer_list<ModalResult> semLocalizacao = {mrNo};
+        Altera(dialogs, c.perguntaLocalizacoes ? respostas : semLocalizacao, [&](Form& f) {
+            ASSERT_TRUE(AbaVisivel(f.PageControl1, "TabSheet1"));
+            QWidget* aba = f.AbaPatrimonio;
+            const auto controle = [aba](const char* nome) {
+                QWidget* w = aba->findChild<QWidget*>(QLatin1String(nome));
+                EXPECT_NE(w, nullptr) << nome;
+                return w;
+            };
+            auto* abas = aba->findChild<QTabWidget*>(QStringLiteral("pcPatrimonio"));
+            const auto abaVisivel = [abas](const char* nome) {
+                return abas->isTabVisible(abas->indexOf(abas->findChild<QWidget*>(QLatin1String(nome))));
+            };
+            EXPECT_EQ(!controle("DBEdit34")->isHidden(), !retorno);
+            EXPECT_EQ(!controle("DBEdit29")->isHidden(), retorno);
+            EXPECT_EQ(!controle("btnBem")->isHidden(), retorno);
+            if (!retorno) {
+                EXPECT_EQ(controle("DBEdit34")->isEnabled(), c.inicialHabilitado);
+            } else {
+                EXPECT_EQ(controle("DBEdit29")->isEnabled(), c.bemHabilitado);
+            }
+            EXPECT_EQ(static_cast<DBEdit*>(controle("DBEdit21"))->ReadOnly(), retorno);
+            EXPECT_EQ(!controle("DBEdit30")->isHidden(), QLatin1String(c.operacao) != QLatin1String("A"));
+            EXPECT_EQ(!controle("lbl_DBEdit30")->isHidden(), QLatin1String(c.operacao) != QLatin1String("A"));
+            for (const char* nome : {"tsSeriePlaca", "tsCiap", "tsLocalizacao"})
+                EXPECT_EQ(abaVisivel(nome), !retorno) << nome;
+            EXPECT_EQ(abaVisivel("tsDepreciacao"), c.depreciacao);
+            if (c.depreciacao) {
+                for (const char* nome : {"DBEdit27", "DBEdit31"})
+                    EXPECT_EQ(controle(nome)->isEnabled(), c.vidaTaxaLivres) << nome;
+            }
+            EXPECT_EQ(abas->currentWidget()->objectName(), QStringLiteral("tsDados"));
+        });
+        const QString pergunta = QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto "
+                                                "Custo deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?");
+        EXPECT_EQ(dialogs->Texts().contains(pergunta), c.perguntaLocalizacoes);
+    }
 }
 
 }  // namespace
