@@ -169,6 +169,80 @@ TEST_F(ServicoBoletos, RegisteringStoresTheIdAndTheAccountsKindOnTheTitle)
     EXPECT_EQ(boleto["TituloDataVencimento"], "15/03/2024");
 }
 
+TEST_F(ServicoBoletos, EveryKindOfRequestCarriesTheContentTypeTheAuthenticationAndTheThreeHeaders)
+{
+    // Rendered batches come from their own service, and the beneficiary has a CNPJ of its own,
+    // so that a header taken from the wrong setting or a request sent to the wrong service shows.
+    ServicoBoletosFalso entrega;
+    pb::GravaConfiguracaoPlugBoleto({Url(), QString::fromStdString(entrega.Url()), QStringLiteral("11222333000181"),
+                                     QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("44555666000172")});
+    servico.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        if (p.caminho == "/api/v1/boletos/lote")
+            return {200, Registrado("id-1")};
+        if (p.caminho.starts_with("/api/v1/boletos?idIntegracao="))
+            return {200, R"({"_dados":[{"situacao":"FALHA","motivo":"CEP do sacado inválido"}]})"};
+        if (p.caminho.starts_with("/api/v1/boletos?"))
+            return {200, R"({"_dados":[{"situacao":"SALVO","idintegracao":"id-1"}]})"};
+        if (p.caminho == "/api/v1/boletos/impressao/lote") {
+            if (p.corpo.find("id-falha") != std::string::npos)
+                return {200, R"({"_dados":{"situacao":"FALHA"}})"};
+            return {200, R"({"_status":"sucesso","_dados":{"protocolo":"P-1"}})"};
+        }
+        return {404, "{}"};
+    };
+    entrega.responde = [](const PedidoBoleto& p) -> ServicoBoletosFalso::Resposta {
+        if (p.caminho == "/api/v1/boletos/impressao/lote/P-1")
+            return {200, kPdf, "application/pdf"};
+        return {404, "{}"};
+    };
+
+    // Register, render and store, print; then a title whose rendering fails, for the failure consult.
+    auto titulos = Titulos(QStringLiteral("t.sequencial_titulo_receber = 501"));
+    pb::IncluirBoletosPlugBoleto(*titulos, nullptr, nullptr);
+    auto impressao = Impressao(QStringLiteral("sequencial_titulo_receber = 501"));
+    pb::SolicitarImpressaoBoletosPlugBoleto(*impressao, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString());
+    pb::ImprimirBoletosPlugBoleto(*impressao, QStringLiteral("Salvar"), nullptr, QString());
+    Exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_integracao_plugboleto = 'id-falha' WHERE sequencial_titulo_receber = 502"));
+    auto falha = Impressao(QStringLiteral("sequencial_titulo_receber = 502"));
+    EXPECT_THROW(pb::SolicitarImpressaoBoletosPlugBoleto(*falha, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString()),
+                 platform::EAbort);
+
+    const std::vector<PedidoBoleto> api = servico.Recebidos();
+    const std::vector<PedidoBoleto> lotes = entrega.Recebidos();
+    const struct {
+        const char* tipo;
+        const std::vector<PedidoBoleto>* recebidos;
+        const char* metodo;
+        const char* caminho;
+        std::size_t vezes;
+    } casos[] = {
+        {"register", &api, "POST", "/api/v1/boletos/lote", 1},
+        {"consult", &api, "GET", "/api/v1/boletos?IdIntegracao=id-1", 2},
+        {"consult of the failing title", &api, "GET", "/api/v1/boletos?IdIntegracao=id-falha", 1},
+        {"request rendering", &api, "POST", "/api/v1/boletos/impressao/lote", 3},
+        {"failure consult", &api, "GET", "/api/v1/boletos?idIntegracao=id-falha", 1},
+        {"fetch a rendered batch", &lotes, "GET", "/api/v1/boletos/impressao/lote/P-1", 2},
+    };
+    std::size_t conferidos = 0;
+    for (const auto& caso : casos) {
+        std::size_t vezes = 0;
+        for (const auto& p : *caso.recebidos) {
+            if (p.metodo != caso.metodo || p.caminho != caso.caminho)
+                continue;
+            ++vezes;
+            EXPECT_EQ(p.cabecalhos.at("Content-Type"), "application/json") << caso.tipo;
+            EXPECT_EQ(p.cabecalhos.at("Authorization"), "Basic Og==") << caso.tipo;
+            EXPECT_EQ(p.cabecalhos.at("cnpj-sh"), "11222333000181") << caso.tipo;
+            EXPECT_EQ(p.cabecalhos.at("token-sh"), "0123456789abcdef0123456789abcdef") << caso.tipo;
+            EXPECT_EQ(p.cabecalhos.at("cnpj-cedente"), "44555666000172") << caso.tipo;
+        }
+        EXPECT_EQ(vezes, caso.vezes) << caso.tipo;
+        conferidos += vezes;
+    }
+    // Nothing else reached either service.
+    EXPECT_EQ(conferidos, api.size() + lotes.size());
+}
+
 TEST_F(ServicoBoletos, RefusedRegistrationsAreToldAndTheNextTitleGoesOn)
 {
     // 501: 400; 502: 403; 503: accepted without success entries.
