@@ -100,12 +100,16 @@ PesquisaDistribuicao PesquisaEmpenhoDistribuicao(const ContextoPesquisaDistribui
 
 bool EmpenhoDistribuicaoPermitido(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho)
 {
-    return sql::Existe(QStringLiteral("SELECT 1 FROM korva_ger.empenho e WHERE e.codigo_empenho = :empenho AND %1")
-                           .arg(CondicaoEmpenho(Contexto.unificado)),
-                       {{"empenho", Empenho.toString().trimmed()},
-                        {"empresa", Contexto.empresa},
-                        {"nota", Contexto.nota},
-                        {"referenciada", Contexto.referenciada}});
+    const QString sql = QStringLiteral("SELECT 1 FROM korva_ger.empenho e WHERE e.codigo_empenho = :empenho AND %1")
+                            .arg(CondicaoEmpenho(Contexto.unificado));
+    // The separate chart's condition names neither the invoice nor its
+    // referenced documents.
+    if (!Contexto.unificado)
+        return sql::Existe(sql, {{"empenho", Empenho.toString().trimmed()}, {"empresa", Contexto.empresa}});
+    return sql::Existe(sql, {{"empenho", Empenho.toString().trimmed()},
+                             {"empresa", Contexto.empresa},
+                             {"nota", Contexto.nota},
+                             {"referenciada", Contexto.referenciada}});
 }
 
 PesquisaDistribuicao PesquisaObjetoDistribuicao(const ContextoPesquisaDistribuicao& Contexto, const QVariant& Empenho,

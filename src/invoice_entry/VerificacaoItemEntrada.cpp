@@ -187,6 +187,26 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
                mtWarning);
     BeforePostItemEntrada(item, c, f);
 
+    // The material must come back in one of the invoice's bulletins; its
+    // return reason tells whether the loss is of weight only.
+    const QVariant nota = F(item, "SEQUENCIAL_NOTA_ENTRADA")->Value();
+    int quebraPeso = 0;
+    if (c.solicitaBoletimOcorrencia == 1) {
+        const QVariant motivo = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(M.QUEBRA_PESO, 0)
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+  LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND P.CODIGO_MATERIAL = :MATERIAL
+ ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM
+ LIMIT 1)SQL"),
+                                                  {{"NOTA", nota}, {"MATERIAL", F(item, "CODIGO_MATERIAL")->Value()}});
+        if (!motivo.isValid() || motivo.isNull())
+            Recusa(c, true, QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "));
+        quebraPeso = motivo.toInt();
+    }
+
     if (Num(item, "GERAR_CIAP_BEM") != 1) {
         F(item, "VALOR_ORIGINAL_CIAP_BEM")->SetAsInteger(0);
     } else if (f.ControlePatrimonial() == 1) {
@@ -212,26 +232,6 @@ void VerificaItemEntrada(DataSet& item, const ContextoItemEntrada& c, Formulario
         Recusa(c, false,
                QStringLiteral("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
                               "referente ao ICMS da nota do fornecedor!"));
-
-    // The material must come back in one of the invoice's bulletins; its
-    // return reason tells whether the loss is of weight only.
-    const QVariant nota = F(item, "SEQUENCIAL_NOTA_ENTRADA")->Value();
-    int quebraPeso = 0;
-    if (c.solicitaBoletimOcorrencia == 1) {
-        const QVariant motivo = korva::sql::Valor(QStringLiteral(R"SQL(SELECT NVL(M.QUEBRA_PESO, 0)
-  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
-  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
-  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
-  LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA
-   AND P.CODIGO_MATERIAL = :MATERIAL
- ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM
- LIMIT 1)SQL"),
-                                                  {{"NOTA", nota}, {"MATERIAL", F(item, "CODIGO_MATERIAL")->Value()}});
-        if (!motivo.isValid() || motivo.isNull())
-            Recusa(c, true, QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "));
-        quebraPeso = motivo.toInt();
-    }
 
     // Boxes or pieces, unless the loss is of weight; with the auxiliary
     // quantity asked for, only when a bulletin returns an order item shipped loose.

@@ -176,6 +176,45 @@ TEST_F(AbaFinanceiroTest, TabelaDeRateioDigitadaQueNaoEInteiraEDitaEmPortugues)
               QStringLiteral("0"));
 }
 
+// An apportionment table is applied only when the clerk confirms the
+// question naming it; the undistributed amount is then spread over the
+// table's shares and the grid shows the new rows.
+TEST_F(AbaFinanceiroTest, TabelaDeRateioConfirmadaIncluiADistribuicaoEReabreAGrade)
+{
+    GravaNotaCom(780106, QStringLiteral("codigo_fornecedor = 103, valor_total = 1000"));
+    Executa("DELETE FROM korva_ger.tabela_rateio_item WHERE id_tabela_rateio = 781;"
+            "DELETE FROM korva_ger.tabela_rateio WHERE id_tabela_rateio = 781;"
+            "INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (781, 'Rateio administrativo');"
+            "INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, "
+            "percentual) VALUES (7811, 781, 41, 60), (7812, 781, 42, 40)");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780106, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        auto& aba = *d.AbaFinanceiro;
+        aba.Edit2->setText(QStringLiteral("781"));
+        aba.Edit2Exit();
+        EXPECT_EQ(aba.Label39->text(), QStringLiteral("Rateio administrativo"));
+        const int antes = aba.Q_DistribuicaoCusto.Active() ? aba.Q_DistribuicaoCusto.RecordCount() : 0;
+
+        dialogos->ClearShown();
+        dialogos->Answer(platform::ui::mrNo);
+        aba.SpeedButton3Click();
+        EXPECT_EQ(dialogos->Texts(),
+                  QStringList{"Deseja incluir a Distribuição Financeira com base na Tabela Rateio administrativo?"});
+        EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780106"),
+                  QStringLiteral("0"));
+        EXPECT_EQ(aba.Q_DistribuicaoCusto.Active() ? aba.Q_DistribuicaoCusto.RecordCount() : 0, antes);
+
+        dialogos->Answer(platform::ui::mrYes);
+        aba.SpeedButton3Click();
+        ASSERT_TRUE(aba.Q_DistribuicaoCusto.Active());
+        EXPECT_EQ(aba.Q_DistribuicaoCusto.RecordCount(), 2);
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || valor || ' ' || origem, '; ' ORDER BY codigo_empenho) "
+                    "FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780106"),
+              QStringLiteral("41 600.00 M; 42 400.00 M"));
+}
+
 TEST_F(AbaFinanceiroTest, ParcelasDaTransportadoraPeloBotaoEExclusaoDeUmaApagaTodas)
 {
     GravaNotaCom(780102, QStringLiteral("sequencial_categoria_entrada = 20, codigo_fornecedor = 103, valor_total = 1000.01, "
@@ -491,6 +530,79 @@ TEST_F(AbaFinanceiroTest, DialogoDaDistribuicaoSeparadaPreencheAContaPeloObjeto)
     EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!")))
         << dialogos->Texts().join(u'|').toStdString();
     EXPECT_TRUE(dialogos->Texts().contains(QStringLiteral("Conta contábil não cadastrada ou inativa!")));
+}
+
+// Separate chart: leaving the commitment refuses one that is unknown,
+// inactive, not financial, of a group other than expenses or non-operating,
+// or not posted for the user's objects; the save refuses a row whose
+// commitment is outside those groups, and writes one within them.
+TEST_F(AbaFinanceiroTest, EmpenhoDaDistribuicaoSeparadaRecusadoNaSaidaENaGravacao)
+{
+    GravaNotaCom(780114, QStringLiteral("valor_total = 50"));
+    Executa("UPDATE korva.config_korva SET plano_contas_unificado = 0;"
+            "DELETE FROM korva_ger.grupo_empenho WHERE codigo_grupo_empenho IN (791, 792, 793);"
+            "INSERT INTO korva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES "
+            "(791, 'Despesas', 'D'), (792, 'Não operacionais', 'I'), (793, 'Receitas', 'R');"
+            "DELETE FROM korva_ger.empenho WHERE codigo_empenho IN ('G1', 'G2', 'G3', 'G4', 'G5', 'G6');"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+            "codigo_grupo_empenho) VALUES ('G1', 'Manutenção', 1, 1, 791), ('G2', 'Multas', 1, 1, 792), "
+            "('G3', 'Vendas', 1, 1, 793), ('G4', 'Desativado', 0, 1, 791), ('G5', 'Não financeiro', 1, 0, 791), "
+            "('G6', 'Sem conta do usuário', 1, 1, 791);"
+            "DELETE FROM korva_ger.objeto_custo WHERE codigo_objeto_custo = 7910;"
+            "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (7910, 'Abate', 1);"
+            "DELETE FROM korva_rh.funcionario WHERE codigo_funcionario = 7910;"
+            "INSERT INTO korva_rh.funcionario (codigo_funcionario, username) VALUES (7910, upper(session_user));"
+            "DELETE FROM korva_ger.objeto_custo_funcionario WHERE codigo_funcionario = 7910;"
+            "INSERT INTO korva_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo) VALUES (7910, 7910);"
+            "DELETE FROM korva_ger.empenho_conta WHERE codigo_empenho IN ('G1', 'G2', 'G3', 'G4', 'G5', 'G6');"
+            "INSERT INTO korva_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo) VALUES "
+            "(1, 'G1', 7910), (1, 'G2', 7910), (1, 'G3', 7910), (1, 'G4', 7910), (1, 'G5', 7910)");
+    const QString naoCadastrado = QStringLiteral(
+        "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser "
+        "um empenho financeiro! Verifique no cadastro de empenho!");
+    const QString grupo =
+        QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
+    ScriptedDialogs dialogos;
+    Altera(dialogos, 780114, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EntraNaAba(d, "TabSheetCusto");
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& dlg) {
+            auto& linha = *dlg.MainTable;
+            for (const char* empenho : {"ZZ", "G3", "G4", "G5", "G6"}) {
+                SCOPED_TRACE(empenho);
+                linha.FieldByName("CODIGO_EMPENHO")->SetValue(QString::fromLatin1(empenho));
+                dialogos->ClearShown();
+                EXPECT_THROW(dlg.DBEdit2Exit(), platform::EAbort);
+                EXPECT_EQ(dialogos->Texts(), QStringList{naoCadastrado});
+            }
+            for (const char* empenho : {"G1", "G2"}) {
+                SCOPED_TRACE(empenho);
+                linha.FieldByName("CODIGO_EMPENHO")->SetValue(QString::fromLatin1(empenho));
+                dialogos->ClearShown();
+                dlg.DBEdit2Exit();
+                EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'|').toStdString();
+            }
+            EXPECT_EQ(linha.FieldByName("DESCRICAO_EMPENHO")->AsString(), QStringLiteral("Multas"));
+
+            // A commitment of the revenue group reaching the row's post
+            // without its exit is refused there.
+            linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("G3"));
+            dialogos->ClearShown();
+            EXPECT_ANY_THROW(linha.Post());
+            EXPECT_TRUE(dialogos->Texts().contains(grupo)) << dialogos->Texts().join(u'|').toStdString();
+            EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 780114"),
+                      QStringLiteral("0"));
+
+            linha.FieldByName("CODIGO_EMPENHO")->SetValue(QStringLiteral("G1"));
+            dialogos->ClearShown();
+            dlg.B_GravaClick();
+            EXPECT_FALSE(dialogos->Texts().contains(grupo)) << dialogos->Texts().join(u'|').toStdString();
+            return platform::ui::mrNone;
+        });
+        d.AbaFinanceiro->b_AdicionaCusto->click();
+    });
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_empenho || ' ' || valor, '; ') FROM korva_mat.nota_entrada_custo "
+                    "WHERE sequencial_nota_entrada = 780114"),
+              QStringLiteral("G1 50.00"));
 }
 
 // The dialog of a closed invoice shows its row without letting it change;

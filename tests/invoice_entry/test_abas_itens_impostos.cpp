@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -214,6 +215,59 @@ TEST_F(AbasItensImpostosTest, LinhaManualPelaJanelaSobreviveAoProcessar)
               "2/2 40.00 IPI isento na entrada");
 }
 
+// Without a nature in the box no manual line is started: the clerk is told
+// and neither the window opens nor a line is written.
+TEST_F(AbasItensImpostosTest, LinhaManualSemNaturezaERecusadaSemAbrirAJanela)
+{
+    // The window opening would be a modal without a scripted answer, which
+    // fails the test.
+    ScriptedDialogs dialogos;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        const int linhas = d.ItensImpostos->Q_Grid_Tributacao.RecordCount();
+        for (const char* texto : {"", "   "}) {
+            SCOPED_TRACE(std::string("natureza '") + texto + "'");
+            d.Controle<QComboBox>("Edit1")->setEditText(QString::fromLatin1(texto));
+            dialogos->ClearShown();
+            Clica(d, "b_adiciona_tributacao");
+            EXPECT_EQ(dialogos->Texts(), QStringList{"Informe a Natureza de Operação!"});
+            EXPECT_EQ(d.ItensImpostos->Q_Grid_Tributacao.RecordCount(), linhas);
+        }
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE origem = 'M'"), "0");
+}
+
+// On a freight invoice the manual-line window only shows the line: type,
+// taxation, base, rate, value and corresponding rate are locked, the
+// observation stays open.
+TEST_F(AbasItensImpostosTest, LinhaManualNaNotaDeFreteNaoSeEdita)
+{
+    Executa("UPDATE korva_mat.categoria_nota_entrada SET frete = 1 WHERE sequencial_categoria_entrada = 1");
+    ScriptedDialogs dialogos;
+    bool abriu = false;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        ASSERT_EQ(d.CabecalhoNota().FieldByName("EH_FRETE")->AsInteger(), 1);
+        d.Controle<QComboBox>("Edit1")->setEditText(QStringLiteral("1101"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& j) {
+            abriu = true;
+            EXPECT_EQ(j.EhFrete, 1);
+            EXPECT_EQ(j.MainTable->State(), platform::db::DataSetState::Insert);
+            for (QWidget* w : std::initializer_list<QWidget*>{j.DBEdit1, j.rtipoimposto, j.cx, j.DBEdit2, j.DBEdit3,
+                                                               j.DBEdit4})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(j.DBEdit5->isEnabled());
+            // The taxation is not turned to "Isentas" as on an ordinary invoice.
+            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsInteger(), 1);
+            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
+            dialogos->Answer(mrNo);
+            return mrCancel;
+        });
+        Clica(d, "b_adiciona_tributacao");
+    });
+    EXPECT_TRUE(abriu);
+}
+
 TEST_F(AbasItensImpostosTest, OutroImpostoGravadoComOrigemManualERefazAsLinhasAposGravar)
 {
     Executa(R"SQL(
@@ -278,6 +332,128 @@ INSERT INTO korva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
             EXPECT_EQ(d.Controle("b_modifica_tributacao")->isEnabled(), manual);
         });
     }
+}
+
+// The other-tax window's exits, on a new line: the tax type checks the
+// category, brings a fixed rate and asks for a withholding code only when it
+// goes to the DIRF; the withholding code must be given and permitted; the
+// release tick opens the value and, cleared, computes it again.
+TEST_F(AbasItensImpostosTest, SaidasDaJanelaDeOutroImposto)
+{
+    Executa(R"SQL(
+UPDATE korva_fis.pais SET id_pais = codigo_pais;
+DELETE FROM korva_fis.tipo_imposto WHERE codigo_tipo_imposto IN (31, 32, 33);
+DELETE FROM korva_fis.tipo_imposto_categoria_entrada WHERE codigo_tipo_imposto IN (31, 32, 33);
+DELETE FROM korva_fis.tipo_imposto_ret_permitido WHERE codigo_tipo_imposto IN (31, 32, 33);
+DELETE FROM korva_fis.tipo_retencao_irrf WHERE id_tipo_retencao_irrf IN (301, 302);
+INSERT INTO korva_fis.tipo_imposto (codigo_tipo_imposto, descricao, entrada, retencao_fonte, base_calculo_cumulativa,
+                                    incluir_dirf, permitir_todas_categorias, tipo_aliquota_imp_retencao,
+                                    aliquota_fixa_imp_retencao) VALUES
+    (31, 'ISS retido', 1, 1, 0, 0, 1, 'V', NULL),
+    (32, 'INSS retido', 1, 1, 0, 0, 0, 'V', NULL),
+    (33, 'CSRF', 1, 1, 0, 1, 1, 'F', 4.65);
+INSERT INTO korva_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao) VALUES
+    (301, 5952, 'Retenção de contribuições sobre pagamentos'), (302, 1708, 'Serviços profissionais');
+INSERT INTO korva_fis.tipo_imposto_ret_permitido (codigo_tipo_imposto, id_tipo_retencao_irrf) VALUES (33, 301);
+)SQL");
+    ScriptedDialogs dialogos;
+    bool abriu = false;
+    Altera(dialogos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->setCurrentWidget(d.Controle("TabSheetImpostos"));
+        dialogos->AnswerModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& j) {
+                abriu = true;
+                auto& linha = *j.MainTable;
+                auto tipo = [&](int codigo) {
+                    linha.FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(codigo);
+                    j.DBEdit4Exit();
+                };
+
+                // A type kept to other categories is refused until the
+                // invoice's category is listed for it.
+                dialogos->ClearShown();
+                linha.FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(32);
+                EXPECT_THROW(j.DBEdit4Exit(), platform::EAbort);
+                EXPECT_EQ(dialogos->Texts(),
+                          QStringList{"Atenção! Este tipo de imposto não é permitido para esta operação de entrada! "
+                                      "Verifique o cadastro de Tipo Imposto!"});
+                Executa("INSERT INTO korva_fis.tipo_imposto_categoria_entrada (sequencial_categoria_entrada, "
+                        "codigo_tipo_imposto) VALUES (1, 32)");
+                dialogos->ClearShown();
+                tipo(32);
+                EXPECT_TRUE(dialogos->Texts().isEmpty());
+                EXPECT_EQ(j.DBText3->text(), "INSS retido");
+                EXPECT_TRUE(j.DBEdit2->isEnabled());
+                EXPECT_TRUE(j.PanelCodigoRetencao->isHidden());
+
+                // A fixed rate comes from the registry and cannot be typed;
+                // the DIRF type shows the withholding panel.
+                tipo(33);
+                EXPECT_EQ(linha.FieldByName("ALIQUOTA")->AsDecimal(), Dec("4.65"));
+                EXPECT_FALSE(j.DBEdit2->isEnabled());
+                EXPECT_FALSE(j.PanelCodigoRetencao->isHidden());
+
+                // The withholding code: missing or zero, not permitted for
+                // the tax, then permitted.
+                for (const QVariant& codigo : {QVariant(), QVariant(0)}) {
+                    SCOPED_TRACE(codigo.isNull() ? "sem código" : "código zero");
+                    linha.FieldByName("CODIGO_RETENCAO")->SetValue(codigo);
+                    dialogos->ClearShown();
+                    EXPECT_THROW(j.DBEdit5Exit(), platform::EAbort);
+                    EXPECT_EQ(dialogos->Texts(),
+                              QStringList{"Atenção! Código Retenção não localizado. Por favor verifique."});
+                }
+                linha.FieldByName("CODIGO_RETENCAO")->SetAsInteger(1708);
+                dialogos->ClearShown();
+                EXPECT_THROW(j.DBEdit5Exit(), platform::EAbort);
+                EXPECT_EQ(dialogos->Texts(),
+                          QStringList{"Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o "
+                                      "cadastro de Tipo Imposto!"});
+                linha.FieldByName("CODIGO_RETENCAO")->SetAsInteger(5952);
+                dialogos->ClearShown();
+                j.DBEdit5Exit();
+                EXPECT_TRUE(dialogos->Texts().isEmpty());
+                EXPECT_EQ(j.DBText1->text(), "Retenção de contribuições sobre pagamentos");
+
+                // Another type without DIRF hides the panel and drops the code.
+                tipo(31);
+                EXPECT_TRUE(j.PanelCodigoRetencao->isHidden());
+                EXPECT_TRUE(linha.FieldByName("CODIGO_RETENCAO")->IsNull());
+                EXPECT_TRUE(j.DBEdit2->isEnabled());
+
+                // The release tick: the value is typed while ticked, a new base
+                // clears the tick and the value follows base and rate again.
+                linha.FieldByName("BASE_CALCULO")->SetAsString("80");
+                j.DBEdit1Exit();
+                linha.FieldByName("ALIQUOTA")->SetAsString("2");
+                j.DBEdit2Exit();
+                EXPECT_EQ(linha.FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.6"));
+                EXPECT_TRUE(j.DBEdit3->ReadOnly());
+                j.chkLiberadoImposto->click();
+                EXPECT_EQ(linha.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->AsInteger(), 1);
+                EXPECT_FALSE(j.DBEdit3->ReadOnly());
+                linha.FieldByName("IMPOSTO_CREDITADO")->SetAsString("1.75");
+                j.DBEdit2Exit();
+                EXPECT_EQ(linha.FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.75")) << "the rate did not change";
+                j.chkLiberadoImposto->click();
+                EXPECT_EQ(linha.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->AsInteger(), 0);
+                EXPECT_TRUE(j.DBEdit3->ReadOnly());
+                EXPECT_EQ(linha.FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.6"));
+
+                j.chkLiberadoImposto->click();
+                linha.FieldByName("IMPOSTO_CREDITADO")->SetAsString("1.75");
+                linha.FieldByName("BASE_CALCULO")->SetAsString("90");
+                j.DBEdit1Exit();
+                EXPECT_FALSE(j.chkLiberadoImposto->isChecked());
+                EXPECT_EQ(linha.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->AsInteger(), 0);
+                EXPECT_EQ(linha.FieldByName("IMPOSTO_CREDITADO")->AsDecimal(), Dec("1.8"));
+                dialogos->Answer(mrNo);
+                return mrCancel;
+            });
+        Clica(d, "b_add_tributacao");
+    });
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE codigo_tipo_imposto IN (31, 32, 33)"), "0");
 }
 
 TEST_F(AbasItensImpostosTest, CustoUnitarioDaNotaImportadaSalvaCadaItemEDevolveOBoletim)
