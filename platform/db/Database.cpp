@@ -3,6 +3,7 @@
 #include "platform/core/ConexaoPerdida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/DesfazerPendente.h"
 #include "platform/db/MensagensServidor.h"
 #include "platform/db/SessaoPerdida.h"
 
@@ -119,6 +120,7 @@ Database::Database(const QString& databaseName) : name_(databaseName)
 
 Database::~Database()
 {
+    DescartaDevolucoes(*this);
     try {
         Close();
     } catch (...) {
@@ -320,6 +322,7 @@ void Database::CommitWork()
     if (!inTransaction_)
         return;  // outside a transaction every statement has committed already
     RunPlain("COMMIT");
+    DescartaDevolucoes(*this);
     RunPlain("BEGIN");
     // The joined guards go on framing what follows.
     for (std::uint64_t savepoint : savepoints_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform::db {
 
@@ -25,6 +26,14 @@ public:
 
     void Commit();
     void Rollback();
+
+    // What puts a window's rows back as they were should the work this guard
+    // framed be undone: run when the guard rolls back, or later, when a guard
+    // it joined (up to the owner) rolls back or the owner's commit fails.
+    // Dropped once the work is committed for good (the owner's commit, or a
+    // routine that commits the connection). Its own failures are dropped: the
+    // error that undid the work goes on.
+    void AoDesfazer(std::function<void()> devolve);
 
     // Whether the guard still frames work: not yet ended, and its transaction
     // or savepoint is still open (a statement may have ended it).

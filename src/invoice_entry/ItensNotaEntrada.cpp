@@ -307,6 +307,36 @@ void DevolveLinha(DataSet& linha, const std::vector<QVariant>& valores)
     }
 }
 
+// A new item the save wrote and marked stored, whose save was then undone by
+// the transaction it ran in: the row goes back to being typed, not stored,
+// so the retry inserts it once.
+void DevolveItemNovo(DataSet& itens, const QVariant& chave, const std::vector<QVariant>& valores)
+{
+    try {
+        if (!itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chave))
+            return;
+        // The row is stored nowhere: leaving the cache sends nothing.
+        itens.Delete();
+        itens.CommitUpdates();
+        auto antes = std::move(itens.BeforeInsert);
+        auto depois = std::move(itens.AfterInsert);
+        itens.BeforeInsert = {};
+        itens.AfterInsert = {};
+        try {
+            itens.Append();
+        } catch (...) {
+            itens.BeforeInsert = std::move(antes);
+            itens.AfterInsert = std::move(depois);
+            throw;
+        }
+        itens.BeforeInsert = std::move(antes);
+        itens.AfterInsert = std::move(depois);
+    } catch (...) {
+        return;  // the save's own error is what the clerk must see
+    }
+    DevolveLinha(itens, valores);
+}
+
 }  // namespace
 
 bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
@@ -332,6 +362,19 @@ bool AposGravarItem(DataSet& itens, DataSet& cabecalho, const ContextoItens& c,
         if (acoes.GravaCabecalho)
             acoes.GravaCabecalho(cabecalho);
         GeraTributacao(c.sequencialNotaEntrada);
+        // Inside a save of its own (the item form's), the rows are marked
+        // stored here but the work stands only once that save commits: should
+        // it be undone, the header and a new item are put back as they were.
+        if (transacao.Joined()) {
+            const bool novo = itens.GetUpdateStatus() == platform::db::UpdateStatus::Inserted;
+            transacao.AoDesfazer([&itens, &cabecalho, cabecalhoAntes, novo,
+                                  chave = itens.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(),
+                                  item = ValoresDaLinha(itens)] {
+                DevolveLinha(cabecalho, cabecalhoAntes);
+                if (novo)
+                    DevolveItemNovo(itens, chave, item);
+            });
+        }
         transacao.Commit();
     } catch (...) {
         DevolveLinha(cabecalho, cabecalhoAntes);

@@ -114,6 +114,7 @@ TEST_F(GravacaoItemFalhaTest, NovoItemQueFalhaEORetornoGravaUmaVez)
         {"tax lines", "korva_mat.tributacao_entrada", korva::test::NaEnesimaLinha(2), FalhaInjetada::Momento::NaEscrita},
         {"the item itself", "korva_mat.item_entrada", QStringLiteral("TG_OP = 'INSERT'"), FalhaInjetada::Momento::NaEscrita},
         {"header totals", "korva_mat.nota_entrada", QStringLiteral("TG_OP = 'UPDATE'"), FalhaInjetada::Momento::NaEscrita},
+        {"at commit", "korva_mat.tributacao_entrada", QStringLiteral("TG_OP = 'INSERT'"), FalhaInjetada::Momento::NoCommit},
     };
     // The CFOP a new item takes from the last one has its credit base and kind.
     Executa("INSERT INTO korva_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (9903, 'Crédito de teste');"

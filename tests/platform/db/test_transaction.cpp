@@ -5,6 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/db/Transaction.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -187,6 +188,91 @@ TEST_F(TransactionTest, OutsideATransactionTheFlaggedStatementJustRuns)
     rotina.ExecProc();
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(PQtransactionStatus(conn_), PQTRANS_IDLE);
+}
+
+// What a joined guard takes to put rows back runs exactly when the work it
+// framed is undone: by its own rollback, an enclosing guard's, the owner's,
+// or a failed commit of the owner; never once the work is committed.
+TEST_F(TransactionTest, DevolucaoRunsOnlyWhenTheWorkIsUndone)
+{
+    Exec("DROP TABLE IF EXISTS t_tx_adiado");
+    Exec("CREATE TABLE t_tx_adiado (id integer UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+    using Passo = std::function<void(Transaction& dono, Transaction& meio, const std::function<void()>& interno)>;
+    const auto tomaDentro = [](Transaction& guarda, int& vezes) { guarda.AoDesfazer([&vezes] { ++vezes; }); };
+    const struct {
+        const char* nome;
+        Passo passos;
+        int vezes;
+        const char* gravado;
+    } casos[] = {
+        {"committed by the owner",
+         [](Transaction& dono, Transaction& meio, const auto& interno) { interno(); meio.Commit(); dono.Commit(); }, 0, "1"},
+        {"owner rolls back",
+         [](Transaction& dono, Transaction& meio, const auto& interno) { interno(); meio.Commit(); dono.Rollback(); }, 1, ""},
+        {"enclosing guard rolls back",
+         [](Transaction& dono, Transaction& meio, const auto& interno) { interno(); meio.Rollback(); dono.Commit(); }, 1, ""},
+        {"a later guard rolls back",
+         [this](Transaction& dono, Transaction& meio, const auto& interno) {
+             interno();
+             Transaction depois(db);
+             Insert(2);
+             depois.Rollback();
+             meio.Commit();
+             dono.Commit();
+         },
+         0, "1"},
+        {"owner's commit fails",
+         [this](Transaction& dono, Transaction& meio, const auto& interno) {
+             interno();
+             Exec("INSERT INTO t_tx_adiado VALUES (1), (1)");
+             meio.Commit();
+             EXPECT_THROW(dono.Commit(), EDatabaseError);
+         },
+         1, ""},
+        {"committed by a routine, then rolled back",
+         [this](Transaction& dono, Transaction& meio, const auto& interno) {
+             interno();
+             db.CommitWork();
+             meio.Rollback();
+             dono.Rollback();
+         },
+         0, "1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Exec("TRUNCATE t_tx, t_tx_adiado");
+        int vezes = 0;
+        {
+            Transaction dono(db);
+            Transaction meio(db);
+            caso.passos(dono, meio, [&] {
+                Transaction interno(db);
+                Insert(1);
+                tomaDentro(interno, vezes);
+                interno.Commit();
+            });
+        }
+        EXPECT_EQ(vezes, caso.vezes);
+        EXPECT_EQ(Committed(), caso.gravado);
+        EXPECT_FALSE(db.InTransaction());
+    }
+}
+
+// Its own rollback puts its rows back at once; the owner goes on.
+TEST_F(TransactionTest, DevolucaoRunsOnItsOwnRollback)
+{
+    int vezes = 0;
+    Transaction dono(db);
+    {
+        Transaction interno(db);
+        Insert(1);
+        interno.AoDesfazer([&vezes] { ++vezes; });
+    }
+    EXPECT_EQ(vezes, 1);
+    Insert(2);
+    dono.Commit();
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(Committed(), "2");
 }
 
 }  // namespace
