@@ -87,6 +87,25 @@ QString CodigoFormatado(const LinhaBoleto& l, const QString& coluna, const QStri
 
 }  // namespace
 
+ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& l, int gerarObsPadraoVariaveis, int opcaoValor)
+{
+    ValoresObservacao v;
+    v.sequencialTitulo = l.Numero(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).ToCents() / 100;
+    v.gerarObsPadraoVariaveis = gerarObsPadraoVariaveis;
+    v.opcaoValor = opcaoValor;
+    v.descontoAbatimento = l.Numero(QStringLiteral("DESCONTO_ABATIMENTO"));
+    v.valorMulta = l.Numero(QStringLiteral("VALOR_MULTA"));
+    v.multa = l.Numero(QStringLiteral("MULTA"));
+    v.moraDiaria = l.Numero(QStringLiteral("MORA_DIARIA"));
+    v.percentualMoraDiaria = l.Numero(QStringLiteral("PERCENTUAL_MORA_DIARIA"));
+    v.valorDesconto = l.Numero(QStringLiteral("VALOR_DESCONTO"));
+    v.desconto = l.Numero(QStringLiteral("DESCONTO"));
+    v.diasProtesto = l.Inteiro(QStringLiteral("DIAS_PROTESTO"));
+    v.dataDesconto = l.Texto(QStringLiteral("DATA_DESCONTO"));
+    v.dataProtesto = l.Texto(QStringLiteral("DATA_PROTESTO"));
+    return v;
+}
+
 BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, const ContextoTitulo& c, FonteObservacao& fonte)
 {
     BoletoComposto r;
@@ -257,20 +276,7 @@ BoletoComposto ComporBoleto(const LinhaBoleto& l, const ParametrosBoleto& p, con
         if (correspondente != QLatin1String("320"))
             t.Instrucoes << QStringLiteral("  ");
         t.GeraObsevacaoPadraoVariaveis = c.observacao.gerarObsPadraoVariaveis;
-        ValoresObservacao v;
-        v.sequencialTitulo = l.Numero(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).ToCents() / 100;
-        v.gerarObsPadraoVariaveis = c.observacao.gerarObsPadraoVariaveis;
-        v.opcaoValor = c.opcaoValor;
-        v.descontoAbatimento = l.Numero(QStringLiteral("DESCONTO_ABATIMENTO"));
-        v.valorMulta = l.Numero(QStringLiteral("VALOR_MULTA"));
-        v.multa = l.Numero(QStringLiteral("MULTA"));
-        v.moraDiaria = l.Numero(QStringLiteral("MORA_DIARIA"));
-        v.percentualMoraDiaria = l.Numero(QStringLiteral("PERCENTUAL_MORA_DIARIA"));
-        v.valorDesconto = l.Numero(QStringLiteral("VALOR_DESCONTO"));
-        v.desconto = l.Numero(QStringLiteral("DESCONTO"));
-        v.diasProtesto = l.Inteiro(QStringLiteral("DIAS_PROTESTO"));
-        v.dataDesconto = l.Texto(QStringLiteral("DATA_DESCONTO"));
-        v.dataProtesto = l.Texto(QStringLiteral("DATA_PROTESTO"));
+        const ValoresObservacao v = ValoresObservacaoDaLinha(l, c.observacao.gerarObsPadraoVariaveis, c.opcaoValor);
         const ObservacaoSubstituida s = SubstituiObservacao(c.observacao.texto, v, fonte);
         t.Instrucoes << s.texto;
         r.temObservacao = true;

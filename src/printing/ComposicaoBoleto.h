@@ -80,6 +80,9 @@ struct BoletoComposto {
     QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
 };
 
+// The title row's values the observation's placeholders take.
+ValoresObservacao ValoresObservacaoDaLinha(const LinhaBoleto& linha, int gerarObsPadraoVariaveis, int opcaoValor);
+
 BoletoComposto ComporBoleto(const LinhaBoleto& linha, const ParametrosBoleto& parametros, const ContextoTitulo& contexto,
                             FonteObservacao& fonte = FonteObservacaoBanco());
 

@@ -82,20 +82,7 @@ QString AdicionaDocumentoCobreBemX(ContaCorrente& c, const LinhaBoleto& l, const
     QString observacao;
     int observacaoValorAbatimento = 0;
     if (!contexto.observacao.nula) {
-        ValoresObservacao v;
-        v.sequencialTitulo = l.Numero(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).ToCents() / 100;
-        v.gerarObsPadraoVariaveis = contexto.observacao.gerarObsPadraoVariaveis;
-        v.opcaoValor = 0;
-        v.descontoAbatimento = l.Numero(QStringLiteral("DESCONTO_ABATIMENTO"));
-        v.valorMulta = l.Numero(QStringLiteral("VALOR_MULTA"));
-        v.multa = l.Numero(QStringLiteral("MULTA"));
-        v.moraDiaria = l.Numero(QStringLiteral("MORA_DIARIA"));
-        v.percentualMoraDiaria = l.Numero(QStringLiteral("PERCENTUAL_MORA_DIARIA"));
-        v.valorDesconto = l.Numero(QStringLiteral("VALOR_DESCONTO"));
-        v.desconto = l.Numero(QStringLiteral("DESCONTO"));
-        v.diasProtesto = l.Inteiro(QStringLiteral("DIAS_PROTESTO"));
-        v.dataDesconto = l.Texto(QStringLiteral("DATA_DESCONTO"));
-        v.dataProtesto = l.Texto(QStringLiteral("DATA_PROTESTO"));
+        const ValoresObservacao v = ValoresObservacaoDaLinha(l, contexto.observacao.gerarObsPadraoVariaveis, 0);
         const ObservacaoSubstituida s = SubstituiObservacao(contexto.observacao.texto, v, fonte);
         observacao = s.texto;
         observacaoValorAbatimento = s.observacaoValorAbatimento;

@@ -215,27 +215,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 resultado = true;
             }
         } else {
-            // 6.6: numbering.
-            Seq_Titulo = seqTitulo;
-            Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsString();
-            Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
-            conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
-            const AgenciaBoleto agencia = LeAgenciaBoleto(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
-            NumeroBoletoTitulo = GeraNossoNumeroTitulo(seqTitulo);
-
-            // 6.7: the range warning never stops the boleto.
-            if (Banco_Correspondente.isValid() && !Banco_Correspondente.isNull())
-                VerificaFaixaNossoNumero(Banco_Correspondente, conta_correspondente);
-            else
-                VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-
-            // 6.8: accounts of the COM component print this one title and end the run.
-            if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
-                if (Codigo_Banco == QLatin1String("104"))
-                    NumeroBoletoTitulo.remove(0, 1);
-                ImprimeBoletoCobreBemX(parametros);
-                platform::Abort();
-            }
+            // 6.6-6.8: numbering, the range warning, the COM component's accounts.
+            const AgenciaBoleto agencia = NumeraTitulo(q, seqTitulo, parametros);
 
             // 6.9: compose, render, store.
             try {
@@ -292,6 +273,32 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     if (imprimeAoFinal && Faturamento == 0)
         resultado = ImprimeBoletosGerados(Boletos);
     return resultado;
+}
+
+AgenciaBoleto TF_eDocImpressaoBoleto::NumeraTitulo(platform::db::Query& q, qint64 seqTitulo,
+                                                  const ParametrosBoleto& parametros)
+{
+    Seq_Titulo = seqTitulo;
+    Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsString();
+    Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
+    conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
+    const AgenciaBoleto agencia = LeAgenciaBoleto(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo(seqTitulo);
+
+    // The range warning never stops the boleto.
+    if (Banco_Correspondente.isValid() && !Banco_Correspondente.isNull())
+        VerificaFaixaNossoNumero(Banco_Correspondente, conta_correspondente);
+    else
+        VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+
+    // Accounts of the COM component print this one title and end the run.
+    if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
+        if (Codigo_Banco == QLatin1String("104"))
+            NumeroBoletoTitulo.remove(0, 1);
+        ImprimeBoletoCobreBemX(parametros);
+        platform::Abort();
+    }
+    return agencia;
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(qint64 SequencialTitulo)

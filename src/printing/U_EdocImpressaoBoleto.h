@@ -116,6 +116,10 @@ private:
                            const korva::impressao::BoletoComposto& boleto, const QString& LinhaDigitavel,
                            const QString& Justificativa, const platform::Decimal& Valor, qint64 SequencialTitulo);
     bool ModoEmissaoVisualiza();
+    // The current title's nosso número and range warning; an account of the COM
+    // component prints the title there and ends the run.
+    korva::impressao::AgenciaBoleto NumeraTitulo(platform::db::Query& q, qint64 seqTitulo,
+                                                 const korva::impressao::ParametrosBoleto& parametros);
     // The COM component's road: configured, the title's document added, printed.
     void ImprimeBoletoCobreBemX(const korva::impressao::ParametrosBoleto& parametros);
     QString RetornaHTMLBoletoBanco(const QString& CodigoBanco);

@@ -63,22 +63,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
     const LinhaDataSet linha(q);
     for (; !q.Eof(); q.Next()) {
         // 4: numbering, the range warning and the COM component's accounts.
-        Seq_Titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt();
-        Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsString();
-        Banco_Correspondente = q.FieldByName("BANCO_CORRESPONDENTE")->Value();
-        conta_correspondente = q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value();
-        const AgenciaBoleto agencia = LeAgenciaBoleto(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value(), conta_correspondente);
-        NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
-        if (Banco_Correspondente.isValid() && !Banco_Correspondente.isNull())
-            VerificaFaixaNossoNumero(Banco_Correspondente, conta_correspondente);
-        else
-            VerificaFaixaNossoNumero(q.FieldByName("CODIGO_BANCO")->Value(), q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-        if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
-            if (Codigo_Banco == QLatin1String("104"))
-                NumeroBoletoTitulo.remove(0, 1);
-            ImprimeBoletoCobreBemX(parametros_);
-            platform::Abort();
-        }
+        const AgenciaBoleto agencia = NumeraTitulo(q, q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), parametros_);
 
         // 5: composed as the laser print composes; the delivery receipt of the title's own company.
         LeParametrosFinanceiro(parametros_, q.FieldByName("CODIGO_EMPRESA")->Value());
