@@ -514,6 +514,33 @@ void SaiDoCampo(QWidget* campo)
     QCoreApplication::sendEvent(campo, &saida);
 }
 
+// The older (NF-e 3.10) or the newer window over one document of company 1, not shown yet.
+std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> JanelaDoDocumento(bool antiga, korva::xml::FonteTitulosCarga& titulos,
+                                                                     RegrasImpostoEntrada& regras, const QString& especie,
+                                                                     const QByteArray& xml)
+{
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
+        antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
+                     platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
+               : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
+    janela->Servicos().titulos = &titulos;
+    janela->Servicos().regras = &regras;
+    janela->Importacao().codigoEmpresa = 1;
+    janela->Importacao().ufEmpresa = QStringLiteral("MT");
+    janela->Importacao().especie = especie;
+    janela->Importacao().xml = xml;
+    janela->ExecutaWS(especie);
+    return janela;
+}
+
+platform::ui::GridColumn* ColunaDoCampo(TF_Nota_Entrada_DE_PARA_Produtos& janela, const char* campo)
+{
+    for (int i = 0; i < janela.Tela().cxGrid1->Columns().Count(); ++i)
+        if (janela.Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
+            return janela.Tela().cxGrid1->Columns()[i];
+    return nullptr;
+}
+
 }  // namespace
 
 // The newer window takes its rules again when the entry date is left and at
@@ -531,25 +558,11 @@ TEST_F(JanelaImportacaoTest, TheOlderWindowKeepsTheRulesItTookAtShowTheNewerTake
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.janela);
         const bool antiga = caso.janela == std::string("older");
-        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
-            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
-                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
-                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-        janela->Servicos().titulos = &titulos_;
-        janela->Servicos().regras = &regras;
-        janela->Importacao().codigoEmpresa = 1;
-        janela->Importacao().ufEmpresa = QStringLiteral("MT");
-        janela->Importacao().especie = QStringLiteral("NFE");
-        janela->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
-        janela->ExecutaWS(QStringLiteral("NFE"));
+        const auto janela = JanelaDoDocumento(antiga, titulos_, regras, QStringLiteral("NFE"),
+                                              NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1()));
         janela->Show();  // no entry date yet: the rules are off
         ASSERT_FALSE(janela->Importacao().categoria.regrasAutomaticas);
-        auto coluna = [&](const char* campo) {
-            for (int i = 0; i < janela->Tela().cxGrid1->Columns().Count(); ++i)
-                if (janela->Tela().cxGrid1->Columns()[i]->FieldName() == QLatin1String(campo))
-                    return janela->Tela().cxGrid1->Columns()[i];
-            return static_cast<platform::ui::GridColumn*>(nullptr);
-        };
+        auto coluna = [&](const char* campo) { return ColunaDoCampo(*janela, campo); };
         ASSERT_NE(coluna("IcmsPara"), nullptr);
         EXPECT_FALSE(coluna("IcmsPara")->ReadOnly());
 
@@ -588,17 +601,8 @@ TEST_F(JanelaImportacaoTest, AnEarlierDateTurnsTheRulesOffInTheNewerWindowOnly)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.janela);
         const bool antiga = caso.janela == std::string("older");
-        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
-            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
-                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
-                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-        janela->Servicos().titulos = &titulos_;
-        janela->Servicos().regras = &regras;
-        janela->Importacao().codigoEmpresa = 1;
-        janela->Importacao().ufEmpresa = QStringLiteral("MT");
-        janela->Importacao().especie = QStringLiteral("NFE");
-        janela->Importacao().xml = NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1());
-        janela->ExecutaWS(QStringLiteral("NFE"));
+        const auto janela = JanelaDoDocumento(antiga, titulos_, regras, QStringLiteral("NFE"),
+                                              NFe(QString::fromLatin1(kUmItem).arg(QStringLiteral("34128745000152")).toLatin1()));
         janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
         janela->Show();
         ASSERT_TRUE(janela->Importacao().categoria.regrasAutomaticas) << "at show";
@@ -634,17 +638,7 @@ TEST_F(JanelaImportacaoTest, ACTeWithoutParameterTakesTheIpiLearnedForItsWindows
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.janela);
         const bool antiga = caso.janela == std::string("older");
-        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos> janela(
-            antiga ? static_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(
-                         platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr))
-                   : platform::ui::CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr));
-        janela->Servicos().titulos = &titulos_;
-        janela->Servicos().regras = &regras_;
-        janela->Importacao().codigoEmpresa = 1;
-        janela->Importacao().ufEmpresa = QStringLiteral("MT");
-        janela->Importacao().especie = QStringLiteral("CTE");
-        janela->Importacao().xml = cte;
-        janela->ExecutaWS(QStringLiteral("CTE"));
+        const auto janela = JanelaDoDocumento(antiga, titulos_, regras_, QStringLiteral("CTE"), cte);
         janela->Show();
         janela->Tela().edt_Data->setText(QStringLiteral("01/03/2024"));
         janela->Tela().edt_CategoriaEntrada->setText(QStringLiteral("9302"));
