@@ -49,7 +49,8 @@ protected:
         ComplementosFixture::TearDown();
     }
 
-    void NoDetalhe(qint64 chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& corpo)
+    // The list on the one title `chave`, in any situation.
+    void ListaNoTitulo(qint64 chave)
     {
         auto& q = lista_->Q_TituloPagar;
         q.Close();
@@ -59,6 +60,11 @@ protected:
             q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
         q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
         q.Open();
+    }
+
+    void NoDetalhe(qint64 chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& corpo)
+    {
+        ListaNoTitulo(chave);
         dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
             corpo(d);
             return mrCancel;
@@ -221,14 +227,7 @@ TEST_F(GravacaoTituloTest, SessaoEncerradaUmaMensagemEAJanelaFechaSemGravar)
         QStringList tecnicas;
         bool fechou = false;
         const int textosAntes = dialogos_->Texts().size();
-        auto& q = lista_->Q_TituloPagar;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(10);
-        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
-        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
-        q.ParamByName(QStringLiteral("RETORNO_PAGFOR"))->SetAsInteger(0);
-        q.Open();
+        ListaNoTitulo(10);
         dialogos_->AnswerModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
             Altera("VALOR", QStringLiteral("1200"));
             korva::test::EncerraSessao(Data_Base());
