@@ -388,3 +388,22 @@ TEST_F(DialogoReciboTest, ImpressoraCanceladaNaoImprime)
 }
 
 }  // namespace
+
+namespace {
+
+// A database error while reading the receipts is shown as an error and no
+// preview opens; the dialog stays usable.
+TEST_F(DialogoReciboTest, ErroDoBancoNaoMostraRecibo)
+{
+    Executa(QStringLiteral("ALTER FUNCTION korva_fin.f_titulos_pagos_cheque(numeric) RENAME TO f_titulos_fora"));
+    impressao_->AnswerSetup(true);
+    NoDialogo([](TF_Relatorio_Recibo& f) {
+        f.B_Visualiza->click();
+        EXPECT_TRUE(f.B_Visualiza->isEnabled());
+    });
+    EXPECT_EQ(impressao_->SetupCount(), 1);
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(dialogos_->Texts().first().contains(QStringLiteral("f_titulos_pagos_cheque"))) << dialogos_->Texts().first().toStdString();
+}
+
+}  // namespace
