@@ -307,9 +307,10 @@ TEST_F(RelatoriosChequesTest, ReciboSemSelecaoAvisa)
 // set-up prints nothing.
 class DialogoReciboTest : public RelatoriosChequesTest {
 protected:
-    // Opens the dialog on cheques 10 and 11 and runs `corpo` in it;
-    // `seguintes` scripts the windows the dialog then opens.
-    void NoDialogo(const std::function<void(TF_Relatorio_Recibo&)>& corpo, const std::function<void()>& seguintes = {})
+    // Opens the dialog on the cheques (10 and 11 unless given) and runs
+    // `corpo` in it; `seguintes` scripts the windows the dialog then opens.
+    void NoDialogo(const std::function<void(TF_Relatorio_Recibo&)>& corpo, const std::function<void()>& seguintes = {},
+                   const QList<qint64>& cheques = {10, 11})
     {
         dialogos_->AnswerModal<TF_Relatorio_Recibo>([&](TF_Relatorio_Recibo& f) {
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Impressão de Recibos"));
@@ -319,7 +320,7 @@ protected:
         });
         if (seguintes)
             seguintes();
-        EmiteRecibosCheques(Data_Base(), {10, 11}, 1, nullptr);
+        EmiteRecibosCheques(Data_Base(), cheques, 1, nullptr);
     }
 
     std::shared_ptr<ScriptedPrintDialogs> impressao_ = std::make_shared<ScriptedPrintDialogs>();
@@ -368,6 +369,19 @@ TEST_F(DialogoReciboTest, ImprimePedeAImpressoraDuasVezes)
     const QString texto = korva::test::PdfToText(arquivo).simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("000100"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("000101"))) << texto.toStdString();
+}
+
+// Selected cheques that give no receipt (a "REC" title of origin "D"): nothing goes to the printer.
+TEST_F(DialogoReciboTest, SemReciboNadaVaiParaAImpressora)
+{
+    const QString arquivo = pasta_.filePath(QStringLiteral("recibos.pdf"));
+    platform::dotmatrix::PrintOptions destino;
+    destino.destino = {platform::dotmatrix::Destino::Tipo::Arquivo, arquivo};
+    impressao_->AnswerSetup(true);
+    impressao_->AnswerSetup(true, destino);
+    NoDialogo([](TF_Relatorio_Recibo& f) { f.B_Imprime->click(); }, {}, {13});
+    EXPECT_EQ(impressao_->SetupCount(), 2);
+    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 TEST_F(DialogoReciboTest, ImpressoraCanceladaNaoImprime)
