@@ -77,10 +77,12 @@ TF_Recibo_Cheque::TF_Recibo_Cheque(platform::db::Database& conexao) : Q_Recibo(&
     QRLabel1 = &b.Add<Label>(QString(), 6.9, 63.8);
     b.Add<Label>(QStringLiteral("A Importância de :"), 6.9, 69.8);
     QRRichText1 = &b.Add<Label>(QString(), 48.9, 69.8, 161.1, 14.3);
+    QRRichText1->SetAutoSize(false);
     QRRichText1->SetWordWrap(true);
     b.Add<Label>(QStringLiteral("Referente a:"), 6.9, 86.5);
     b.Add<DataText>(QStringLiteral("RELACAO_TITULOS"), 35.5, 86.5);
     QRLabel4 = &b.Add<Label>(QString(), 93.4, 92.6, 106.1, 4.5);
+    QRLabel4->SetAutoSize(false);
     QRLabel4->SetWordWrap(true);
     QRLabel4->SetStretch(true);
     b.Add<ShapeElement>(ShapeKind::HorizontalLine, 93.9, 104.8, 111.7, 1);

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <variant>
 #include <memory>
 #include <set>
 
@@ -293,6 +294,33 @@ TEST_F(RelatoriosChequesTest, ReciboPorFavorecidoEEspecie)
     Executa(QStringLiteral("UPDATE korva.config_korva SET obrigatorio_banco_pagar = 1"));
     EXPECT_EQ(documentos({15, 11}), (QStringList{QStringLiteral("000101:Posto Estrela"),
                                                  QStringLiteral("000105:Sítio Bela Vista")}));
+}
+
+// A long value in words wraps inside its box (161.1 mm wide from 48.9 mm),
+// on the receipt's own band: the second receipt starts 133.6 mm below the first.
+TEST_F(RelatoriosChequesTest, ImportanciaLongaQuebraDentroDaCaixa)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.movimento_bancario SET valor = 987654321.99 WHERE sequencial_movimento_bancario = 11"));
+    TF_Recibo_Cheque recibo(Data_Base());
+    recibo.AbreRecibos({10, 11}, 1, 1);
+    ASSERT_EQ(recibo.PageCount(), 1);
+    std::vector<QRectF> extensos;
+    for (const auto& item : recibo.LaidOut(0).items)
+        if (const auto* texto = std::get_if<platform::report::TextItem>(&item.content))
+            if (texto->text.endsWith(QStringLiteral("REAIS E NOVENTA E NOVE CENTAVOS"))
+                || texto->text == QStringLiteral("DOIS MIL NOVECENTOS E CINQUENTA REAIS"))
+                extensos.push_back(item.rect);
+    ASSERT_EQ(extensos.size(), 2u);
+    const QRectF& curto = extensos[0];
+    const QRectF& longo = extensos[1];
+    EXPECT_NEAR(longo.top() - curto.top(), 13360, 1);
+    EXPECT_NEAR(longo.left(), 4890, 1);
+    EXPECT_NEAR(longo.width(), 16110, 1);
+    EXPECT_LE(longo.height(), 1430 + 1);
+    for (const auto& item : recibo.LaidOut(0).items)
+        if (const auto* texto = std::get_if<platform::report::TextItem>(&item.content))
+            if (texto->text.endsWith(QStringLiteral("REAIS E NOVENTA E NOVE CENTAVOS")))
+                EXPECT_TRUE(texto->wordWrap);
 }
 
 // "Reci&bo" with no cheque selected says so and opens nothing.
