@@ -22,5 +22,7 @@ CREATE TABLE korva_fin.cliente (
     nome_fantazia          varchar(100),
     -- The client's own daily interest, used on boletos when UTILIZA_MORA_DIARIA = 1.
     utiliza_mora_diaria            numeric(1),
-    percentual_mora_diaria         numeric(15,4)
+    percentual_mora_diaria         numeric(15,4),
+    -- The customer's ledger account, printed on the issued-cheque list.
+    codigo_conta_contabil          numeric
 );

@@ -42,5 +42,7 @@ CREATE TABLE korva_mat.fornecedor (
     -- The supplier's default commitment.
     codigo_empenho                 varchar(30),
     -- 1: contributes to social security on gross revenue.
-    previdencia_sobre_receita_bru  numeric(1)
+    previdencia_sobre_receita_bru  numeric(1),
+    -- The supplier's ledger account, printed on the issued-cheque list.
+    codigo_conta_contabil          numeric
 );
