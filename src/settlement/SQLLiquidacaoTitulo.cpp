@@ -239,4 +239,24 @@ SELECT T.sequencial_titulo_receber, T.numero_titulo, 0 selecionado,
     return blocosAtivos.isEmpty() ? texto : AtivaBlocoTexto(texto, blocosAtivos, true);
 }
 
+QString TextoPesquisaTitulo()
+{
+    return QStringLiteral(R"SQL(SELECT 0 checado, T.codigo_empresa, T.sequencial_titulo_receber, E.codigo_especie,
+       T.numero_titulo, T.data_emissao, left(korva_fin.descricao_titulo_receber(T.sequencial_titulo_receber), 40) descricao,
+       T.data_vencimento, T.valor,
+       pkg_titulo_receber.valor_atualizado(T.sequencial_titulo_receber, :data_base::timestamp) valor_atualizado,
+       pkg_titulo_receber.valor_aberto(T.sequencial_titulo_receber) valor_aberto
+  FROM korva_fin.titulo_receber T
+  LEFT JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+ WHERE T.data_baixa IS NULL
+   AND coalesce(T.situacao_aprovacao, 'A') = 'A'
+   AND T.codigo_empresa = CASE WHEN :codigo_empresa = 0 THEN T.codigo_empresa ELSE :codigo_empresa END
+   AND T.codigo_empresa_local = :local
+   AND starts_with(T.numero_titulo, :numero_titulo)
+   AND T.sequencial_titulo_receber NOT IN (SELECT C.numero FROM korva.clausula_in C
+                                            WHERE C.chave = 1 AND C.numero IS NOT NULL)
+   AND T.codigo_empresa IN (SELECT P.codigo_empresa FROM korva.empresas_permitidas P)
+ ORDER BY T.numero_titulo, T.sequencial_titulo_receber)SQL");
+}
+
 }  // namespace korva::liquidacao::sql

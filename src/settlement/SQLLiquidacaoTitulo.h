@@ -60,4 +60,9 @@ int ParametrosPdv(qint64 empresa);
 // :data_base, and the blocks' :codigo, :mes, :inicial, :final.
 QString TextoListaTitulos(const QStringList& blocosAtivos, bool auxiliar);
 
+// The selection dialog's titles: open, approved, of the company (0 = any)
+// and local company, beginning with :numero_titulo, not yet in list 1, of a
+// permitted company; values at :data_base and the check column CHECADO.
+QString TextoPesquisaTitulo();
+
 }  // namespace korva::liquidacao::sql
