@@ -238,8 +238,8 @@ TEST_F(SelecaoTitulosTeste, ListaPorChaveMostraOUltimoIncluidoPrimeiroComValores
 
 TEST_F(SelecaoTitulosTeste, ListaPorClienteMesEPeriodo)
 {
-    Aprovado(5001);                                                              // due 01/06/2024
-    Aprovado(5002, QStringLiteral("data_vencimento = DATE '2024-03-10'"));
+    Aprovado(5001, QStringLiteral("codigo_representante = 200"));                // due 01/06/2024
+    Aprovado(5002, QStringLiteral("data_vencimento = DATE '2024-03-10', codigo_representante = 200, id_convenio = 7"));
     Aprovado(5003, QStringLiteral("data_vencimento = DATE '2024-03-09', codigo_cliente = 102"));
     Aprovado(5004, QStringLiteral("codigo_empresa_local = 2"));
     GravaTitulo(5005, QStringLiteral("DATE '2024-03-10'"));                      // unapproved
@@ -254,6 +254,11 @@ TEST_F(SelecaoTitulosTeste, ListaPorClienteMesEPeriodo)
         {{{QStringLiteral("VENCIMENTO")}, 0, 1, base, 0, 0, QDate(2024, 3, 10), QDate(2024, 3, 10)}, {"5002"}},
         {{{QStringLiteral("VENCIMENTO")}, 2, 1, base, 0, 0, QDate(2024, 3, 1), QDate(2024, 3, 31)}, {}},
         {{{QStringLiteral("VENCIMENTO")}, 1, 1, base, 0, 0, QDate(2024, 3, 1), QDate(2024, 3, 31)}, {"5002", "5003"}},
+        {{{QStringLiteral("REPRESENTANTE")}, 0, 1, base, 200}, {"5001", "5002"}},
+        {{{QStringLiteral("REPRESENTANTE")}, 0, 1, base, 200, 6}, {"5001"}},
+        {{{QStringLiteral("CONVENIO"), QStringLiteral("VENCIMENTO")}, 0, 1, base, 200, 0, QDate(2024, 1, 1),
+          QDate(2024, 12, 31)},
+         {"5002"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.filtro.blocos.join(',').toStdString() + " " + std::to_string(c.filtro.mes));
