@@ -239,6 +239,45 @@ SELECT T.sequencial_titulo_receber, T.numero_titulo, 0 selecionado,
     return blocosAtivos.isEmpty() ? texto : AtivaBlocoTexto(texto, blocosAtivos, true);
 }
 
+std::vector<std::pair<qint64, QString>> Empresas(bool todas)
+{
+    std::vector<std::pair<qint64, QString>> empresas;
+    if (todas)
+        empresas.emplace_back(0, QStringLiteral("(0) <Todas> "));
+    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT E.codigo_empresa,
+       '(' || to_char(E.codigo_empresa, 'FM00') || ') ' || coalesce(E.razao_social, '') razao_social
+  FROM korva_fis.empresa E
+ WHERE korva.permissao_empresa(E.codigo_empresa) = 1
+ ORDER BY 2)SQL"));
+    for (; !q->Eof(); q->Next())
+        empresas.emplace_back(q->Fields(0)->AsLargeInt(), q->Fields(1)->AsString());
+    return empresas;
+}
+
+bool DataBaseAlteravel()
+{
+    return ks::Valor(QStringLiteral("SELECT alterar_data_base_liquidacao FROM korva_rh.funcionario "
+                                    "WHERE username = trim(korva.usuario()) LIMIT 1"))
+               .toInt() != 0;
+}
+
+bool UtilizaCaixaFinanceira()
+{
+    return ks::Valor(QStringLiteral("SELECT utiliza_caixa_financeira FROM korva.config_korva LIMIT 1")).toInt() == 1;
+}
+
+CifrasMoedas Cifras()
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT N.cifra, E1.cifra, E2.cifra
+  FROM (SELECT * FROM korva.config_korva LIMIT 1) C
+  LEFT JOIN korva_fin.indice N ON N.codigo_indice = C.moeda_nacional
+  LEFT JOIN korva_fin.indice E1 ON E1.codigo_indice = C.moeda_estrangeira1
+  LEFT JOIN korva_fin.indice E2 ON E2.codigo_indice = C.moeda_estrangeira2)SQL"));
+    if (q->Eof())
+        return {};
+    return {q->Fields(0)->AsString(), q->Fields(1)->AsString(), q->Fields(2)->AsString()};
+}
+
 QString TextoPesquisaTitulo()
 {
     return QStringLiteral(R"SQL(SELECT 0 checado, T.codigo_empresa, T.sequencial_titulo_receber, E.codigo_especie,

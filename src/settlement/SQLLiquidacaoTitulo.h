@@ -65,4 +65,21 @@ QString TextoListaTitulos(const QStringList& blocosAtivos, bool auxiliar);
 // permitted company; values at :data_base and the check column CHECADO.
 QString TextoPesquisaTitulo();
 
+// The companies the user may work with, as the "&Local" lookup lists them:
+// "(01) Name", ordered by that text; with `todas`, first "(0) <Todas> " (0).
+std::vector<std::pair<qint64, QString>> Empresas(bool todas);
+
+// Whether the employee of the login may move the base date (no row: no).
+bool DataBaseAlteravel();
+
+// UTILIZA_CAIXA_FINANCEIRA of the configuration is 1.
+bool UtilizaCaixaFinanceira();
+
+// The cifras of the national and of the two foreign currencies of the
+// configuration; empty when unset (or without a configuration row).
+struct CifrasMoedas {
+    QString nacional, estrangeira1, estrangeira2;
+};
+CifrasMoedas Cifras();
+
 }  // namespace korva::liquidacao::sql

@@ -1,4 +1,5 @@
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/SelecaoTitulos.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
@@ -267,4 +268,34 @@ TEST_F(SelecaoTitulosTeste, ListaPorClienteMesEPeriodo)
         chaves.sort();
         EXPECT_EQ(chaves, c.chaves);
     }
+}
+
+TEST_F(SelecaoTitulosTeste, EmpresasDataBaseCaixaECifrasDaAbertura)
+{
+    using korva::liquidacao::sql::Empresas;
+    const std::vector<std::pair<qint64, QString>> locais{{1, QStringLiteral("(01) Frigorífico Teste Ltda")},
+                                                         {2, QStringLiteral("(02) Frigorífico Oriental SA")}};
+    EXPECT_EQ(Empresas(false), locais);
+    auto todas = Empresas(true);
+    ASSERT_EQ(todas.size(), 3u);
+    EXPECT_EQ(todas.front(), std::make_pair(qint64(0), QStringLiteral("(0) <Todas> ")));
+    Executa(QStringLiteral("INSERT INTO korva.permissao_usuario_empresa (login, codigo_empresa) VALUES ('postgres', 2)"));
+    EXPECT_EQ(Empresas(false), (std::vector<std::pair<qint64, QString>>{locais[1]}));
+
+    EXPECT_FALSE(korva::liquidacao::sql::DataBaseAlteravel());
+    Executa(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_data_base_liquidacao = 1"));
+    EXPECT_TRUE(korva::liquidacao::sql::DataBaseAlteravel());
+    Executa(QStringLiteral("DELETE FROM korva_rh.funcionario"));
+    EXPECT_FALSE(korva::liquidacao::sql::DataBaseAlteravel()) << "no employee row counts as 0";
+
+    EXPECT_FALSE(korva::liquidacao::sql::UtilizaCaixaFinanceira());
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1"));
+    EXPECT_TRUE(korva::liquidacao::sql::UtilizaCaixaFinanceira());
+
+    const auto cifras = korva::liquidacao::sql::Cifras();
+    EXPECT_EQ(cifras.nacional, QStringLiteral("R$"));
+    EXPECT_EQ(cifras.estrangeira1, QStringLiteral("US$"));
+    EXPECT_EQ(cifras.estrangeira2, QString());
+    Executa(QStringLiteral("DELETE FROM korva.config_korva"));
+    EXPECT_EQ(korva::liquidacao::sql::Cifras().estrangeira1, QString());
 }
