@@ -1,3 +1,4 @@
+#include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/RegrasLiquidacaoTitulo.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,12 @@ TEST(RegrasLiquidacao, MensagensNasPalavrasDaJanela)
     EXPECT_EQ(MensagemViagemAberta(QStringLiteral("777"), QStringLiteral("55")),
               QStringLiteral("Atenção! Não é permitido liquidar o título 777, pois o Fechamento da Viagem do "
                              "Romaneio 55 não foi FECHADO!"));
+}
+
+TEST(RegrasLiquidacao, ImpressoraPadraoAlinhadaADireitaECortadaEmOito)
+{
+    EXPECT_EQ(ImpressoraPadrao(QStringLiteral("bematech")), QStringLiteral("bematech"));
+    EXPECT_EQ(ImpressoraPadrao(QStringLiteral("bematech_mp4200")), QStringLiteral("bematech"));
+    EXPECT_EQ(ImpressoraPadrao(QStringLiteral("HP")), QStringLiteral("      HP"));
+    EXPECT_EQ(ImpressoraPadrao(QString()), QString());
 }
