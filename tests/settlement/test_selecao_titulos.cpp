@@ -299,3 +299,20 @@ TEST_F(SelecaoTitulosTeste, EmpresasDataBaseCaixaECifrasDaAbertura)
     Executa(QStringLiteral("DELETE FROM korva.config_korva"));
     EXPECT_EQ(korva::liquidacao::sql::Cifras().estrangeira1, QString());
 }
+
+TEST_F(SelecaoTitulosTeste, SaldoAnteriorSomaOsDiasAntesDaData)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.saldo_conta;
+INSERT INTO korva_fin.saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito) VALUES
+    (10, DATE '2024-05-08', 100.00, 1000.00), (10, DATE '2024-05-09', NULL, 50.25),
+    (10, DATE '2024-05-10', 999.00, 0), (13, DATE '2024-05-01', 0, 77.00);
+)SQL"));
+    const auto saldo = [this](const char* conta, const char* data) {
+        return Valor(QStringLiteral("SELECT korva_fin.saldo_anterior(%1, TIMESTAMP '%2 15:00:00')")
+                         .arg(QLatin1String(conta), QLatin1String(data)));
+    };
+    EXPECT_EQ(saldo("10", "2024-05-10"), QStringLiteral("950.25")) << "the day itself is not before it";
+    EXPECT_EQ(saldo("10", "2024-05-08"), QStringLiteral("0"));
+    EXPECT_EQ(saldo("14", "2024-05-10"), QStringLiteral("0"));
+}
