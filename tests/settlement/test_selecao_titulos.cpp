@@ -316,3 +316,11 @@ INSERT INTO korva_fin.saldo_conta (sequencial_conta_corrente, data, valor_debito
     EXPECT_EQ(saldo("10", "2024-05-08"), QStringLiteral("0"));
     EXPECT_EQ(saldo("14", "2024-05-10"), QStringLiteral("0"));
 }
+
+TEST_F(SelecaoTitulosTeste, ConvenioSoComParametrosDePdvDaEmpresa)
+{
+    Executa(QStringLiteral("TRUNCATE korva_pdv.parametro_empresa; INSERT INTO korva_pdv.parametro_empresa VALUES (2)"));
+    EXPECT_EQ(korva::liquidacao::sql::ParametrosPdv(1), 0);
+    EXPECT_EQ(korva::liquidacao::sql::ParametrosPdv(2), 1);
+    EXPECT_EQ(korva::liquidacao::sql::ParametrosPdv(0), 1) << "0: every company";
+}
