@@ -80,5 +80,9 @@ CREATE TABLE korva.config_korva (
     imprime_duplicata              varchar(20),
     -- Edit masks of a legal person's and of a natural person's tax number.
     mascara_cnpj                   varchar(30),
-    mascara_cpf                    varchar(30)
+    mascara_cpf                    varchar(30),
+    -- 1: a title of a load is settled only once the load's trip is closed.
+    utiliza_fechamento_viagem      numeric(1),
+    -- 1: settling titles works through the cashier register.
+    utiliza_caixa_financeira       numeric(1)
 );

@@ -72,6 +72,11 @@ CREATE TABLE korva_fin.titulo_receber (
     retornado_carteira_cobranca numeric(1),
     origem                     varchar(1),
     situacao_aprovacao         varchar(1),
+    -- Surcharge and discount agreed at settlement.
+    acrescimo1                 numeric(15,2),
+    desconto1                  numeric(15,2),
+    -- The point-of-sale agreement the title was sold under.
+    id_convenio                numeric,
     usuario_aprovacao          varchar(60),
     data_aprovacao             timestamp(0),
     justificativa              varchar(500),

@@ -20,7 +20,9 @@ CREATE TABLE korva_rh.funcionario (
     -- '1': may change the value, dates, customer and index of a manual title receivable.
     alterar_titulo                varchar(1),
     -- 'V': documents of the e-document screens are shown instead of printed.
-    modo_emissao_documento_edoc    varchar(1)
+    modo_emissao_documento_edoc    varchar(1),
+    -- Non-zero: the employee may move the base date of a settlement.
+    alterar_data_base_liquidacao   numeric(1)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);
