@@ -4,6 +4,11 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/payments/cheques/ListaChequesCliente.h"
 #include "src/payments/cheques/SQLChequeCliente.h"
+#include "src/payments/cheques/ExecucaoChequeCliente.h"
+#include "platform/dotmatrix/MemorySink.h"
+#include "platform/dotmatrix/ScriptedPrintDialogs.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "tests/platform/dotmatrix/PrinterFixture.h"
 
 #include <map>
 
@@ -217,6 +222,89 @@ UPDATE korva_fin.movimento_bancario SET codigo_empenho = 'E1' WHERE sequencial_m
     EXPECT_EQ(empenho->linhas[0].valorLiquido, platform::Decimal::FromCents(20000));
 
     EXPECT_FALSE(CopiaDoMovimento(703, 341, QString(), 1, platform::Decimal()).has_value());
+}
+
+class ExecucaoChequeClienteTest : public ListaChequesClienteTest {
+protected:
+    void SetUp() override
+    {
+        ListaChequesClienteTest::SetUp();
+        Executa(QStringLiteral(R"SQL(
+UPDATE korva_fin.banco SET quantidade_linhas = 22, largura = 80, quantidade_cheques = 3, linha_valor = 2,
+       coluna_valor = 60, linha_extenso1 = 4, coluna_extenso1 = 10, linha_extenso2 = 5, coluna_extenso2 = 3,
+       linha_nominal = 7, coluna_nominal = 6, linha_data = 9, coluna_data = 30, linha_ano = 9, coluna_ano = 70
+ WHERE codigo_banco = 341;
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, sequencial_especie_titulo, codigo_fornecedor)
+VALUES (1, '20', 1, 100);
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+    valor_pago) VALUES (1, 1, 702, 200.00);
+)SQL"));
+    }
+    PedidoImpressao Pedido(qint64 inicial, qint64 final)
+    {
+        return {7, 341, inicial, final, QStringLiteral("Campo Grande"), QStringLiteral("0070")};
+    }
+    platform::ui::testing::ScriptedDialogs perguntas;
+    std::shared_ptr<platform::dotmatrix::ScriptedPrintDialogs> configuracao =
+        std::make_shared<platform::dotmatrix::ScriptedPrintDialogs>();
+    platform::dotmatrix::MemorySink impressos, copias;
+    platform::dotmatrix::TRDprint impressora{configuracao, [this](const platform::dotmatrix::Destino&) {
+                                                 return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
+                                             }};
+};
+
+TEST_F(ExecucaoChequeClienteTest, FaixaInvalidaRecusaAntesDeNumerar)
+{
+    EXPECT_FALSE(ExecutaImpressao(lista, Pedido(0, 5), impressora, copias, {}).recusa.isEmpty());
+    ExecutaImpressao(lista, Pedido(6, 5), impressora, copias, {});
+    EXPECT_EQ(perguntas->Texts(), (QStringList{"Número inicial e/ou final não pode ser ZERO !",
+                                               "Número inicial não pode ser maior que o final !"}));
+    EXPECT_EQ(Documento(702), QStringLiteral("-"));
+    EXPECT_TRUE(impressos.Jobs().empty());
+}
+
+TEST_F(ExecucaoChequeClienteTest, ExecucaoCompletaImprimeFacesVersosCopiasETiraDaLista)
+{
+    for (int i = 0; i < 4; ++i)
+        perguntas->Answer(platform::ui::mrYes);
+    configuracao->AnswerSetup(true);
+    configuracao->AnswerSetup(true);
+    std::vector<qint64> naRelacao;
+    AcoesImpressao acoes{[] { return std::optional<int>(5); },
+                         [&](const std::vector<qint64>& chaves) { naRelacao = chaves; }};
+    const auto r = ExecutaImpressao(lista, Pedido(100, 101), impressora, copias, acoes);
+    ASSERT_EQ(r.numerados.size(), 2u);
+    EXPECT_EQ(Documento(702), QStringLiteral("100"));
+    EXPECT_EQ(Documento(703), QStringLiteral("101"));
+    EXPECT_EQ(impressos.Jobs().size(), 2u);  // faces and backs
+    // Copies of the listed cheques with titles: only 702 pays one, number 5.
+    ASSERT_EQ(copias.Jobs().size(), 1u);
+    EXPECT_EQ(copias.Jobs()[0].data.count("Copia: "), 1);
+    EXPECT_TRUE(copias.Jobs()[0].data.contains("Copia: 5/1"));
+    EXPECT_EQ(naRelacao, (std::vector<qint64>{702, 703}));
+    EXPECT_EQ(Nominais(7), (std::vector<QString>{"Carlos", "Dora"}));
+}
+
+TEST_F(ExecucaoChequeClienteTest, ConfiguracaoRecusadaNaoNumeraNada)
+{
+    perguntas->Answer(platform::ui::mrYes);
+    configuracao->AnswerSetup(false);
+    const auto r = ExecutaImpressao(lista, Pedido(100, 101), impressora, copias, {});
+    EXPECT_TRUE(r.numerados.empty());
+    EXPECT_EQ(Documento(702), QStringLiteral("-"));
+    EXPECT_EQ(lista.Lista(7).size(), 4u);
+    EXPECT_TRUE(impressos.Jobs().empty());
+}
+
+TEST_F(ExecucaoChequeClienteTest, NaoAsFacesNumeraALinhaETiraDaListaSemTocarOsMovimentos)
+{
+    for (int i = 0; i < 4; ++i)
+        perguntas->Answer(platform::ui::mrNo);
+    const auto r = ExecutaImpressao(lista, Pedido(100, 101), impressora, copias, {});
+    EXPECT_EQ(r.numerados.size(), 2u);
+    EXPECT_EQ(Documento(702), QStringLiteral("-"));
+    EXPECT_EQ(Nominais(7), (std::vector<QString>{"Carlos", "Dora"}));
+    EXPECT_TRUE(impressos.Jobs().empty());
 }
 
 }  // namespace
