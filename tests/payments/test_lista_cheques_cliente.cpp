@@ -224,6 +224,27 @@ UPDATE korva_fin.movimento_bancario SET codigo_empenho = 'E1' WHERE sequencial_m
     EXPECT_FALSE(CopiaDoMovimento(703, 341, QString(), 1, platform::Decimal()).has_value());
 }
 
+TEST_F(ListaChequesClienteTest, BancoAgenciaEContaDaJanela)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.banco SET sequencial_conta_corrente = 7 WHERE codigo_banco = 341"));
+    const auto banco = BancoDoCodigo(341);
+    ASSERT_TRUE(banco.has_value());
+    EXPECT_EQ(banco->nome, QStringLiteral("Banco Pampa"));
+    EXPECT_EQ(banco->codigoAgencia, QStringLiteral("0070"));
+    EXPECT_EQ(banco->numeroConta, QStringLiteral("700"));
+    EXPECT_FALSE(BancoDoCodigo(1).has_value());
+
+    EXPECT_EQ(AgenciaDoBanco(341, QStringLiteral("0070")), std::optional<qint64>(70));
+    EXPECT_FALSE(AgenciaDoBanco(341, QStringLiteral("70")).has_value());
+    EXPECT_FALSE(AgenciaDoBanco(1, QStringLiteral("0070")).has_value());
+
+    const auto conta = ContaDaAgencia(70, QStringLiteral("700"));
+    ASSERT_TRUE(conta.has_value());
+    EXPECT_EQ(conta->sequencial, 7);
+    EXPECT_FALSE(ContaDaAgencia(70, QStringLiteral("800")).has_value());  // company 2: not permitted
+    EXPECT_FALSE(ContaDaAgencia(70, QStringLiteral("701")).has_value());
+}
+
 class ExecucaoChequeClienteTest : public ListaChequesClienteTest {
 protected:
     void SetUp() override

@@ -97,6 +97,45 @@ SELECT m.data, ' -        ', rpad(coalesce(g.descricao, ' '), 38), m.nominal, m.
     return copia;
 }
 
+std::optional<BancoCheque> BancoDoCodigo(qint64 codigoBanco)
+{
+    auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG# 4150*/ b.nome, a.codigo_agencia, c.numero_conta
+  FROM korva_fin.banco b
+  LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = b.sequencial_conta_corrente
+  LEFT JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+ WHERE b.codigo_banco = :banco)SQL"),
+                       {{"banco", codigoBanco}});
+    if (q->Eof())
+        return std::nullopt;
+    return BancoCheque{q->FieldByName("NOME")->AsString(), q->FieldByName("CODIGO_AGENCIA")->AsString(),
+                       q->FieldByName("NUMERO_CONTA")->AsString()};
+}
+
+std::optional<qint64> AgenciaDoBanco(qint64 codigoBanco, const QString& codigoAgencia)
+{
+    const QVariant chave = sql::Valor(QStringLiteral(R"SQL(SELECT /*PRG# 4150*/ sequencial_agencia FROM korva_fin.agencia
+ WHERE codigo_banco = :bank AND codigo_agencia = :ag)SQL"),
+                                      {{"bank", codigoBanco}, {"ag", codigoAgencia}});
+    if (chave.isNull())
+        return std::nullopt;
+    return chave.toString().toLongLong();
+}
+
+std::optional<ContaCheque> ContaDaAgencia(qint64 sequencialAgencia, const QString& numeroConta)
+{
+    // Account numbers are compared as numbers: "0700" is account 700.
+    auto q = sql::Abre(QStringLiteral(R"SQL(SELECT /*PRG# 4150*/ sequencial_conta_corrente, nome
+  FROM korva_fin.conta_corrente
+ WHERE sequencial_agencia = :agencia
+   AND numero_conta ~ '^[0-9]{1,18}$' AND CAST(numero_conta AS numeric) = CAST(:conta AS numeric)
+   AND korva.permissao_empresa(codigo_empresa) = 1
+ ORDER BY sequencial_conta_corrente)SQL"),
+                       {{"agencia", sequencialAgencia}, {"conta", numeroConta.trimmed().toLongLong()}});
+    if (q->Eof())
+        return std::nullopt;
+    return ContaCheque{q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt(), q->FieldByName("NOME")->AsString()};
+}
+
 QString CidadeDaEmpresa(qint64 codigoEmpresa)
 {
     return sql::Valor(QStringLiteral("SELECT /*PRG# 4151*/ cidade FROM korva_fis.empresa WHERE codigo_empresa = :empresa"),

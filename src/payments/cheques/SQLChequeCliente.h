@@ -24,6 +24,23 @@ std::vector<TituloVerso> TitulosDoCheque(qint64 sequencialMovimento);
 std::optional<CopiaCheque> CopiaDoMovimento(qint64 sequencialMovimento, qint64 codigoBanco, const QString& agencia,
                                             int numeroCopia, const platform::Decimal& valor);
 
+// A bank of the cheque window and the branch and number of its own account
+// (empty when it has none).
+struct BancoCheque {
+    QString nome, codigoAgencia, numeroConta;
+};
+std::optional<BancoCheque> BancoDoCodigo(qint64 codigoBanco);
+
+// The branch key of a bank's branch code.
+std::optional<qint64> AgenciaDoBanco(qint64 codigoBanco, const QString& codigoAgencia);
+
+// An account of the branch of a company the user may use.
+struct ContaCheque {
+    qint64 sequencial = 0;
+    QString nome;
+};
+std::optional<ContaCheque> ContaDaAgencia(qint64 sequencialAgencia, const QString& numeroConta);
+
 // The company's city; empty when there is no company.
 QString CidadeDaEmpresa(qint64 codigoEmpresa);
 
