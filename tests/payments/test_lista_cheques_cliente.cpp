@@ -5,6 +5,7 @@
 #include "src/payments/cheques/ListaChequesCliente.h"
 #include "src/payments/cheques/SQLChequeCliente.h"
 #include "src/payments/cheques/ExecucaoChequeCliente.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
 #include "platform/dotmatrix/MemorySink.h"
 #include "platform/dotmatrix/ScriptedPrintDialogs.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -243,6 +244,25 @@ TEST_F(ListaChequesClienteTest, BancoAgenciaEContaDaJanela)
     EXPECT_EQ(conta->sequencial, 7);
     EXPECT_FALSE(ContaDaAgencia(70, QStringLiteral("800")).has_value());  // company 2: not permitted
     EXPECT_FALSE(ContaDaAgencia(70, QStringLiteral("701")).has_value());
+}
+
+TEST(NumeroCopiaCheque, OKDevolveONumeroECancelaNada)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Impressao_Cheque_Travisol_Numero>([](TF_Impressao_Cheque_Travisol_Numero& janela) {
+        EXPECT_EQ(janela.Caption(), QStringLiteral("Informe o número da cópia cheque..."));
+        EXPECT_EQ(janela.VarezuSpinEdit1->value(), 0);
+        janela.VarezuSpinEdit1->setValue(-3);  // no bounds
+        janela.B_OKClick();
+        return janela.GetModalResult();
+    });
+    EXPECT_EQ(PerguntaNumeroCopia(), std::optional<int>(-3));
+    dialogos->AnswerModal<TF_Impressao_Cheque_Travisol_Numero>([](TF_Impressao_Cheque_Travisol_Numero& janela) {
+        janela.VarezuSpinEdit1->setValue(9);
+        janela.B_CancelaClick();
+        return janela.GetModalResult();
+    });
+    EXPECT_EQ(PerguntaNumeroCopia(), std::nullopt);
 }
 
 class ExecucaoChequeClienteTest : public ListaChequesClienteTest {
