@@ -68,5 +68,7 @@ CREATE TABLE korva_fin.parametros (
     agrupar_fornecedor_liquidacao   numeric(1) DEFAULT 0,
     emite_aviso_saldo_adiantamento  numeric(1) DEFAULT 0,
     -- 1: a cancellation write-off waits for approval instead of posting.
-    aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0
+    aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0,
+    -- 1: the customer cheques print the value in figures before the words.
+    imprimir_valor_extenso          numeric(1) DEFAULT 0
 );
