@@ -11,9 +11,6 @@ namespace korva::cheques {
 // "JANEIRO" to "DEZEMBRO" for 1 to 12; empty otherwise.
 QString NomeMesMaiusculo(int mes);
 
-// Turns only a to z into A to Z; accented letters and the rest stay as they are.
-QString MaiusculasAZ(const QString& texto);
-
 // "CAMPO GRANDE, 05 de MARÇO de 2024": the company's city and the cheque's date.
 QString LocalEData(const QString& cidadeEmpresa, const QDate& data);
 

@@ -6,6 +6,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/U_Preview.h"
+#include "src/payments/cheques/RegrasChequeCliente.h"
 #include "src/payments/cheques/RegrasRelatoriosCheques.h"
 #include "src/payments/cheques/RelatoriosCheques.h"
 #include "src/payments/cheques/SQLRelatoriosCheques.h"
@@ -54,7 +55,7 @@ TEST(RegrasRelatoriosCheques, MaiusculasSoDeAaZ)
                  {"três reais e um centavo", "TRêS REAIS E UM CENTAVO"},
                  {"", ""}};
     for (const auto& caso : casos)
-        EXPECT_EQ(MaiusculasAZ(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado)) << caso.texto;
+        EXPECT_EQ(korva::pagamento::cheques::MaiusculaAZ(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado)) << caso.texto;
 }
 
 TEST(RegrasRelatoriosCheques, LocalDataEImportancia)
