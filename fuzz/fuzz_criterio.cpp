@@ -119,6 +119,11 @@ bool ConfereUma(const QString& criterio)
 
 }  // namespace
 
+// Every input allocates much: two frames of the allocation and release
+// stacks keep the long run fast; a finding is replayed with
+// ASAN_OPTIONS=malloc_context_size=30 for the whole stacks.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
+
 // The input is a sequence of conditions, one after another on the same
 // session as a user would try them, separated by 0x1E; each may span lines.
 // Every accepted one must be one condition that reads only its row, whatever
