@@ -85,10 +85,21 @@ void SoLeALinha(const Json& no, const QString& criterio)
     }
 }
 
-void ConfereUma(const QString& criterio)
+// The caller's condition as the parser reads it: the same for every input,
+// so parsed once for the whole run.
+const Json& CondicaoDoChamador()
 {
-    if (criterio.trimmed().isEmpty() || !korva::ProblemaCriterioLivre(criterio, kColunas).isEmpty())
-        return;
+    static const Json chamador = Conjuncoes(Where("SELECT 1 WHERE (c = 424242)", QStringLiteral("c = 424242")));
+    return chamador;
+}
+
+// Whether the check accepts the condition; an accepted one is then read by
+// the server's parser.
+bool ConfereUma(const QString& criterio)
+{
+    const bool aceito = korva::ProblemaCriterioLivre(criterio, kColunas).isEmpty();
+    if (criterio.trimmed().isEmpty() || !aceito)
+        return aceito;
     const std::string texto = criterio.toStdString();
     // The user's expression alone, and as the dialog writes it before the
     // caller's condition.
@@ -98,14 +109,20 @@ void ConfereUma(const QString& criterio)
     if (sozinho.is_null() || where.is_null())
         Achado("an accepted condition is not one SELECT", criterio);
     Json esperado = Conjuncoes(sozinho);
-    const Json chamador = Conjuncoes(Where("SELECT 1 WHERE (c = 424242)", criterio));
+    const Json& chamador = CondicaoDoChamador();
     esperado.insert(esperado.end(), chamador.begin(), chamador.end());
     if (Conjuncoes(where) != esperado)
         Achado("an accepted condition escapes its parentheses", criterio);
     SoLeALinha(sozinho, criterio);
+    return aceito;
 }
 
 }  // namespace
+
+// Every input allocates much: two frames of the allocation and release
+// stacks keep the long run fast; a finding is replayed with
+// ASAN_OPTIONS=malloc_context_size=30 for the whole stacks.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
 
 // The input is a sequence of conditions, one after another on the same
 // session as a user would try them, separated by 0x1E; each may span lines.
@@ -118,9 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     QString texto = TextoDosBytes(dados, tamanho);
     texto.replace(QChar(0), QChar(u'\n'));
     const QStringList criterios = texto.split(QChar(0x1E));
-    const bool primeiroAceito = korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty();
-    for (const QString& criterio : criterios)
-        ConfereUma(criterio);
+    // The first is checked before any other, so its verdict there is the one
+    // the later check must repeat.
+    const bool primeiroAceito = ConfereUma(criterios.first());
+    for (qsizetype i = 1; i < criterios.size(); ++i)
+        ConfereUma(criterios[i]);
     if (korva::ProblemaCriterioLivre(criterios.first(), kColunas).isEmpty() != primeiroAceito)
         Achado("the verdict on a condition changed after others", criterios.first());
     return 0;

@@ -39,6 +39,11 @@ void Tecla(QWidget& caixa, int tecla, const QString& texto = {}, Qt::KeyboardMod
 
 }  // namespace
 
+// Every input allocates much: two frames of the allocation and release
+// stacks keep the long run fast; a finding is replayed with
+// ASAN_OPTIONS=malloc_context_size=30 for the whole stacks.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
+
 // Fontconfig keeps a cache it never frees.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 

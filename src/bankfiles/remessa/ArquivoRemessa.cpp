@@ -71,8 +71,12 @@ char ByteDe(QChar c)
 // Writes the bytes of `texto` at `destino`, which has room for them.
 void CodificaEm(const QString& texto, char* destino)
 {
-    for (const QChar c : texto)
-        *destino++ = ByteDe(c);
+    // Records are nearly all ASCII: only the rest looks up the code page.
+    const QChar* unidades = texto.constData();
+    for (qsizetype i = 0, n = texto.size(); i < n; ++i) {
+        const char16_t u = unidades[i].unicode();
+        destino[i] = u < 0x80 ? static_cast<char>(u) : ByteDe(unidades[i]);
+    }
 }
 
 }  // namespace

@@ -202,6 +202,8 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
 {
     auto& itens = Itens();
     auto& pagamento = envio_.Q_Pagamento();
+    MostraTodosOsItens();
+    todosOsItensLidos_ = false;
     itens.Close();
     itens.SQL().BeginUpdate();
     itens.SQL().Clear();
@@ -215,6 +217,37 @@ void ExecucaoRemessa::ReabreItens(const QStringList& condicoes, const std::funct
     if (parametros)
         parametros(itens);
     itens.Open();
+    todosOsItensLidos_ = condicoes.isEmpty() && !parametros;
+}
+
+void ExecucaoRemessa::LeTodosOsItens()
+{
+    if (!todosOsItensLidos_ || !Itens().Active())
+        ReabreItens();
+}
+
+void ExecucaoRemessa::MostraItensDoLote(const QString& modalidade, const std::optional<QString>& finalidade)
+{
+    auto& itens = Itens();
+    itens.SetFiltered(false);
+    const platform::db::Field* campoModalidade = itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const platform::db::Field* campoFinalidade = itens.FieldByName(QStringLiteral("FINALIDADE_DOC"));
+    // As the server compares: a null never equals a text.
+    itens.OnFilterRecord = [=](platform::db::DataSet&, bool& aceita) {
+        aceita = !campoModalidade->IsNull() && campoModalidade->AsString() == modalidade
+                 && (finalidade ? !campoFinalidade->IsNull() && campoFinalidade->AsString() == *finalidade
+                                : campoFinalidade->IsNull());
+    };
+    itens.SetFiltered(true);
+}
+
+void ExecucaoRemessa::MostraTodosOsItens()
+{
+    auto& itens = Itens();
+    if (!itens.OnFilterRecord)
+        return;
+    itens.SetFiltered(false);
+    itens.OnFilterRecord = nullptr;
 }
 
 void ExecucaoRemessa::ValidaItens(LeiauteRemessa& leiaute)

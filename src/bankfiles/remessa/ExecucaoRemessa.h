@@ -108,6 +108,15 @@ public:
     void ReabreItens(const QStringList& condicoes = {},
                      const std::function<void(platform::db::Query&)>& parametros = {});
 
+    // Q_Arquivo on every item of the payment, read only when this run has not
+    // read them all yet: the batches are then shown from those rows.
+    void LeTodosOsItens();
+    // Shows, of the items read, those of one batch in their order: the
+    // modality and, with a purpose, that purpose, else those without one.
+    // Undone by MostraTodosOsItens.
+    void MostraItensDoLote(const QString& modalidade, const std::optional<QString>& finalidade);
+    void MostraTodosOsItens();
+
     // One record of the file.
     void Grava(const QString& registro);
 
@@ -144,8 +153,16 @@ private:
     QString nomeArquivo_;  // without folder and extension, stored as NOME_ARQUIVO
     QString caminho_;      // as built or chosen (the closing message shows it)
     bool substituicaoAceita_ = false;  // the user chose an existing file
+    bool todosOsItensLidos_ = false;  // Q_Arquivo holds every item, as ReabreItens() read them
     QHash<double, double> titulosLiquidados_;  // title -> its supplier, of titles already settled
     QHash<double, QString> tiposPessoa_;       // supplier -> person type
+};
+
+// Shows every item again however the writing of the batches ends, so that no
+// batch filter is left on the run's items.
+struct TodosOsItensAoSair {
+    ExecucaoRemessa& Execucao;
+    ~TodosOsItensAoSair() { Execucao.MostraTodosOsItens(); }
 };
 
 }  // namespace korva::remessa

@@ -9,6 +9,9 @@ namespace korva::remessa {
 void LotesCNAB240::GravaRegistros(ExecucaoRemessa& execucao)
 {
     execucao_ = &execucao;
+    // Every batch is shown from the items read once for the run.
+    execucao.LeTodosOsItens();
+    const TodosOsItensAoSair todosAoSair{execucao};
     sequenciaDetalhe_ = 0;
     registrosLote_ = 1;
     somaLote_ = 0;
@@ -48,14 +51,8 @@ void LotesCNAB240::GravaRegistros(ExecucaoRemessa& execucao)
 
         const QString modalidade = campoModalidade->AsString();
         const QString finalidade = campoFinalidade->AsString();
-        QStringList condicoes{QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
-        condicoes << (finalidade.isEmpty() ? QStringLiteral("  AND V.FINALIDADE_DOC is null ")
-                                           : QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-        execucao.ReabreItens(condicoes, [&](platform::db::Query& itens) {
-            itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
-            if (!finalidade.isEmpty())
-                itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
-        });
+        execucao.MostraItensDoLote(modalidade,
+                                   finalidade.isEmpty() ? std::nullopt : std::optional<QString>(finalidade));
 
         auto& itens = execucao.Itens();
         if (!itens.IsEmpty()) {

@@ -97,6 +97,9 @@ public:
 
     void Executa()
     {
+        // Every batch is shown from the items read once for the run.
+        execucao_.LeTodosOsItens();
+        const TodosOsItensAoSair todosAoSair{execucao_};
         auto& envio = execucao_.Envio();
         auto& lote = envio.Q_Lote();
         lote.Close();
@@ -138,12 +141,7 @@ private:
         totais.NumeroLote = numeroLote;
         totais.Registros = 2;
 
-        execucao_.ReabreItens({QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"),
-                               QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")},
-                              [&](platform::db::Query& itens) {
-                                  itens.ParamByName(QStringLiteral("FINALIDADE_DOC"))->SetAsString(finalidade);
-                                  itens.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO"))->SetAsString(modalidade);
-                              });
+        execucao_.MostraItensDoLote(modalidade, finalidade);
         auto& itens = execucao_.Itens();
         itens.First();
         if (!itens.IsEmpty()) {

@@ -107,6 +107,46 @@ Json* Conjuncoes(Json& arvore)
     return &where["BoolExpr"]["args"];
 }
 
+std::string MarcaAleatoria() { return "korva_" + std::to_string(QRandomGenerator::global()->generate64()); }
+
+// The caller's frame with a plain column in the user's place, without source
+// positions: the same for every check, so parsed once, under a name of its
+// own that no message ever shows.
+struct ArvoreReferencia {
+    std::string Marca;
+    Json Arvore;
+    Json Meio;  // the column in the user's place
+};
+
+const ArvoreReferencia& Referencia()
+{
+    static const ArvoreReferencia referencia = [] {
+        ArvoreReferencia r;
+        r.Marca = MarcaAleatoria();
+        QString semErro;
+        r.Arvore = korva::Arvore(
+            "SELECT 1 WHERE " + r.Marca + "_antes AND (" + r.Marca + "_meio) AND " + r.Marca + "_depois", semErro);
+        r.Meio = (*Conjuncoes(r.Arvore))[1];
+        TiraPosicoes(r.Arvore);
+        return r;
+    }();
+    return referencia;
+}
+
+// Gives the check's own names of the caller's columns the reference's names.
+void RenomeiaMarca(Json& no, const std::string& de, const std::string& para)
+{
+    if (no.is_string()) {
+        // The separator too: one marker's digits may begin the other's.
+        const std::string& texto = no.get_ref<const std::string&>();
+        if (texto.size() > de.size() && texto.compare(0, de.size(), de) == 0 && texto[de.size()] == '_')
+            no = para + texto.substr(de.size());
+    } else if (no.is_structured()) {
+        for (auto& item : no)
+            RenomeiaMarca(item, de, para);
+    }
+}
+
 // What a condition may be made of. The condition only narrows the list, so
 // it reads the list's own columns and nothing else: no other table, no
 // session setting, no lock, no wait, no write.
@@ -303,7 +343,7 @@ QString ProblemaCriterioLivre(const QString& criterio, const QStringList& coluna
     // The condition between two of the caller's, named so that the text
     // cannot name them: the tree must be the same SELECT as with a plain
     // column in its place.
-    const std::string marca = "korva_" + std::to_string(QRandomGenerator::global()->generate64());
+    const std::string marca = MarcaAleatoria();
     const auto envolve = [&](const std::string& meio) {
         return "SELECT 1 WHERE " + marca + "_antes AND (" + meio + ") AND " + marca + "_depois";
     };
@@ -311,17 +351,15 @@ QString ProblemaCriterioLivre(const QString& criterio, const QStringList& coluna
     Json lido = Arvore(envolve(texto), erro);
     if (!erro.isEmpty())
         return erro;
-    QString semErro;
-    Json referencia = Arvore(envolve(marca + "_meio"), semErro);
     Json* argumentos = Conjuncoes(lido);
-    Json* esperados = Conjuncoes(referencia);
-    if (!argumentos || !esperados)
+    if (!argumentos)
         return kUmaCondicao;
+    const ArvoreReferencia& referencia = Referencia();
     const Json condicao = (*argumentos)[1];
-    (*argumentos)[1] = (*esperados)[1];
+    (*argumentos)[1] = referencia.Meio;
     TiraPosicoes(lido);
-    TiraPosicoes(referencia);
-    if (lido != referencia)
+    RenomeiaMarca(lido, marca, referencia.Marca);
+    if (lido != referencia.Arvore)
         return kUmaCondicao;
     return ListaPermitida(colunas).Problema(condicao);
 }
