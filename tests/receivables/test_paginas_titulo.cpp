@@ -1,0 +1,169 @@
+// The database side of the detail window's further pages: the NF-e guard of
+// boletos, the follow-up comments and the routines the pages call.
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/receivables/SQLPaginasTitulo.h"
+#include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/FalhaInjetada.h"
+
+using namespace korva::titulo_receber;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class PaginasTituloTest : public teste_titulo_receber::TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        Executa(R"SQL(
+TRUNCATE korva_fin.relacionamento_titulo_receber, korva_mat.nota_saida, korva_nfe.nota_fiscal,
+         korva_fin.comentario_titulo_receber, korva_ven.parametros_usuario_cobranca, korva_ven.parametros,
+         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira CASCADE;
+)SQL");
+        GravaTitulo(21, "DATE '2024-06-01'");
+    }
+
+    // Title 21 linked to an outgoing invoice whose NF-e 1234 is in `situacao`.
+    void LigaNota(const char* situacao)
+    {
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (70, '%1', 1234);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (60, 70);
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida) VALUES (1, 21, 60);
+)SQL")
+                    .arg(QString::fromLatin1(situacao)));
+    }
+
+    // A comment of `usuario` written on day `dia` of May 2024 (keys far
+    // above the sequence's).
+    void ComentarioDe(int dia, const char* usuario)
+    {
+        Executa(QStringLiteral("INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, "
+                               "sequencial_titulo_receber, comentario, data_ocorrencia, usuario) VALUES "
+                               "(%1, 21, 'Cliente promete pagar', TIMESTAMP '2024-05-0%2 09:00', '%3')")
+                    .arg(9000 + dia)
+                    .arg(dia)
+                    .arg(QString::fromLatin1(usuario)));
+    }
+};
+
+TEST_F(PaginasTituloTest, NotaNaoAutorizadaRecusaOBoletoComONumero)
+{
+    LigaNota("P");
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(VerificaSituacaoNota(21, false), platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral(
+                  "Só é possível visualizar o boleto se a Nota Fiscal 1234 estiver Autorizada! Por favor, verifique!")});
+    try {
+        VerificaSituacaoNota(21, true);
+        ADD_FAILURE() << "sem tela, a recusa é um erro";
+    } catch (const platform::EAbort&) {
+        ADD_FAILURE() << "sem tela não há caixa";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1234 estiver Autorizada!"));
+    }
+    EXPECT_EQ(dialogos->Texts().size(), 1);
+}
+
+TEST_F(PaginasTituloTest, NotaAutorizadaOuSemNotaDeixaPassar)
+{
+    ScriptedDialogs dialogos;
+    EXPECT_NO_THROW(VerificaSituacaoNota(21, false));
+    LigaNota("A");
+    EXPECT_NO_THROW(VerificaSituacaoNota(21, false));
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
+TEST_F(PaginasTituloTest, ComentarioNovoGravaOsOitoCamposENovoPrimeiro)
+{
+    ComentarioDe(1, "OUTRO");
+    Comentario c = NovoComentario(21);
+    EXPECT_EQ(c.usuario, QStringLiteral("POSTGRES"));
+    EXPECT_EQ(c.dataOcorrencia, QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    c.comentario = QString(250, QLatin1Char('c'));
+    c.dataProxOcorrencia = QDate(2024, 5, 20);
+    const Comentario gravado = GravaComentario(c);
+    EXPECT_TRUE(gravado.id.isValid());
+    const auto lista = ComentariosDoTitulo(21);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].id.toLongLong(), gravado.id.toLongLong());
+    EXPECT_EQ(lista[0].comentario.size(), 250);  // whole text stored, the grid cuts it
+    EXPECT_EQ(lista[0].dataProxOcorrencia, QDate(2024, 5, 20));
+    EXPECT_EQ(lista[1].usuario, QStringLiteral("OUTRO"));
+
+    // Changing keeps the key and clears the next date when unset.
+    Comentario alterado = lista[0];
+    alterado.comentario = QStringLiteral("Pagou parte");
+    alterado.dataProxOcorrencia = QDate();
+    GravaComentario(alterado);
+    EXPECT_EQ(Valor("SELECT comentario || '|' || coalesce(data_prox_ocorrencia::text, '-') FROM "
+                    "korva_fin.comentario_titulo_receber WHERE id_comentario_titulo_receber = " +
+                    gravado.id.toString()),
+              QStringLiteral("Pagou parte|-"));
+}
+
+TEST_F(PaginasTituloTest, FalhaAoGravarComentarioNaoGravaNada)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.comentario_titulo_receber"));
+    Comentario c = NovoComentario(21);
+    c.comentario = QStringLiteral("Ligar amanhã");
+    EXPECT_THROW(GravaComentario(c), platform::Exception);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.comentario_titulo_receber"), QStringLiteral("0"));
+}
+
+TEST_F(PaginasTituloTest, SoOCriadorModificaOComentario)
+{
+    ComentarioDe(1, "OUTRO");
+    ComentarioDe(2, "POSTGRES");
+    const auto lista = ComentariosDoTitulo(21);
+    ScriptedDialogs dialogos;
+    EXPECT_TRUE(ConfereAlteracaoComentario(lista[0]));
+    EXPECT_FALSE(ConfereAlteracaoComentario(lista[1]));
+    ASSERT_EQ(dialogos->Shown().size(), 1u);
+    EXPECT_EQ(dialogos->Shown()[0].caption, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_EQ(dialogos->Shown()[0].text,
+              QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"));
+}
+
+TEST_F(PaginasTituloTest, ExclusaoSegueOsParametrosDeVenda)
+{
+    ComentarioDe(1, "OUTRO");
+    ComentarioDe(2, "POSTGRES");
+    Executa("INSERT INTO korva_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir) "
+            "VALUES (1, 1, 0); INSERT INTO korva_ven.parametros_usuario_cobranca VALUES (1, 'POSTGRES')");
+    const auto lista = ComentariosDoTitulo(21);
+    ScriptedDialogs dialogos;
+    EXPECT_FALSE(ConfereExclusaoComentario(lista[1], 1));  // another's stays
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros de "
+                                         "\"Crédito e Cobrança\" nos Parâmetros de Vendas!")});
+    ASSERT_TRUE(ConfereExclusaoComentario(lista[0], 1));
+    ExcluiComentario(lista[0].id);
+    EXPECT_EQ(Valor("SELECT string_agg(usuario, ',') FROM korva_fin.comentario_titulo_receber"), QStringLiteral("OUTRO"));
+
+    // A collection user may delete others' once the company allows it.
+    Executa("UPDATE korva_ven.parametros SET bo_permite_outros_excluir = 1");
+    EXPECT_TRUE(ConfereExclusaoComentario(lista[1], 1));
+    // Without parameters of the company nothing may be deleted.
+    EXPECT_FALSE(ConfereExclusaoComentario(lista[1], 2));
+}
+
+TEST_F(PaginasTituloTest, TransacaoECarteiraAtualDoTitulo)
+{
+    EXPECT_EQ(Valor("SELECT coalesce(pkg_titulo_receber.codigo_transacao(21, 'CD')::text, '-')"), QStringLiteral("-"));
+    Executa(R"SQL(
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao) VALUES (300), (301);
+INSERT INTO korva_fin.transacao_titulo_receber VALUES (1, 300, 21), (2, 301, 21), (3, 301, 99);
+INSERT INTO korva_fin.carteira (codigo_carteira, descricao) VALUES (9, 'Simples');
+UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9 WHERE id_especie_cobranca = 1;
+)SQL");
+    EXPECT_EQ(Valor("SELECT pkg_titulo_receber.codigo_transacao(21, 'CD')"), QStringLiteral("301"));
+    EXPECT_EQ(Valor("SELECT coalesce(korva_fin.carteira_atual(21)::text, '-')"), QStringLiteral("-"));
+    Executa("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1 WHERE sequencial_titulo_receber = 21");
+    EXPECT_EQ(Valor("SELECT korva_fin.carteira_atual(21)"), QStringLiteral("9"));
+}
+
+}  // namespace
