@@ -18,6 +18,8 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
+#include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/records/receivables/TituloReceber.h"
 
@@ -227,6 +229,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     MainTable = &lista_.Q_Titulo_Receber;
     On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick);
     On(B_EnviarAprovacao, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick);
+    paginaComentarios = std::make_unique<PaginaComentarios>(
+        *ui_->tsComentarios, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
+        [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
+    On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
@@ -525,6 +531,18 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (t.FieldByName("MANUAL")->AsInteger() == 1 && origem == QLatin1String("D") &&
         t.FieldByName("SITUACAO_APROVACAO")->AsString() != QLatin1String("P"))
         HabilitaCamposTitulo(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
+{
+    if (PageControl1->currentWidget() == ui_->tsComentarios)
+        paginaComentarios->Abre();
+    AplicaCamposDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double chave)
+{
+    korva::titulo_receber::VerificaSituacaoNota(chave, ImpressaoBoletoPelaTelaTituloReceber);
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::Mostrando() const { return isVisible(); }

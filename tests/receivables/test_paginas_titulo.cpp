@@ -2,12 +2,29 @@
 // boletos, the follow-up comments and the routines the pages call.
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/SQLPaginasTitulo.h"
+#include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "platform/ui/data/DBDateEdit.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+#include <QCheckBox>
+
+#include <functional>
+
 using namespace korva::titulo_receber;
 using platform::ui::testing::ScriptedDialogs;
+using platform::ui::mrCancel;
+using platform::ui::mrNone;
+using platform::ui::mrYes;
+using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+using Acompanhamento = TF_Acompanhamento_Titulo_Receber;
 
 namespace {
 
@@ -164,6 +181,127 @@ UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9 WHERE id_especie_cobra
     EXPECT_EQ(Valor("SELECT coalesce(korva_fin.carteira_atual(21)::text, '-')"), QStringLiteral("-"));
     Executa("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 1 WHERE sequencial_titulo_receber = 21");
     EXPECT_EQ(Valor("SELECT korva_fin.carteira_atual(21)"), QStringLiteral("9"));
+}
+
+// The comments page of the real detail window, over title 21.
+class PaginaComentariosTest : public PaginasTituloTest {
+protected:
+    void SetUp() override
+    {
+        PaginasTituloTest::SetUp();
+        lista_ = platform::ui::CreateForm<TF_Titulo_Receber_Novo>(nullptr);
+        auto& q = lista_->Q_Titulo_Receber;
+        q.Close();
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(21);
+        for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+        q.Open();
+    }
+
+    void TearDown() override
+    {
+        delete lista_;
+        PaginasTituloTest::TearDown();
+    }
+
+    // Runs `passo` on the detail window's comments page, entered by the user.
+    void NaPagina(ScriptedDialogs& dialogos, const std::function<void(Detalhe&, PaginaComentarios&)>& passo)
+    {
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComentarios")));
+            passo(d, *d.paginaComentarios);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+
+    TF_Titulo_Receber_Novo* lista_ = nullptr;
+};
+
+TEST_F(PaginaComentariosTest, EntrarNaPaginaLeOsComentariosMaisNovosPrimeiro)
+{
+    ComentarioDe(1, "OUTRO");
+    Executa("INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, "
+            "comentario, data_ocorrencia, usuario) VALUES (9005, 21, repeat('x', 230), TIMESTAMP '2024-05-05 08:00', "
+            "'POSTGRES'), (9006, 22, 'de outro título', TIMESTAMP '2024-05-06 08:00', 'POSTGRES')");
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](Detalhe&, PaginaComentarios& p) {
+        ASSERT_EQ(p.Q_Comentario.RecordCount(), 2);
+        EXPECT_EQ(p.Q_Comentario.FieldByName("USUARIO")->AsString(), QStringLiteral("POSTGRES"));
+        EXPECT_EQ(p.Q_Comentario.FieldByName("COMENTARIO_GRADE")->AsString().size(), 200);
+        EXPECT_EQ(p.Q_Comentario.FieldByName("COMENTARIO")->AsString().size(), 230);
+        EXPECT_EQ(p.b_Mod_Comentario->toolTip(),
+                  QStringLiteral("O comentário só poderá ser alterado pelo mesmo usuário que criou."));
+    });
+}
+
+TEST_F(PaginaComentariosTest, ModificaDeOutroUsuarioRecusadoSemAbrirODialogo)
+{
+    ComentarioDe(1, "OUTRO");
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](Detalhe&, PaginaComentarios& p) { p.b_Mod_Comentario->click(); });
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral(
+                  "Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!")});
+    EXPECT_EQ(Valor("SELECT comentario FROM korva_fin.comentario_titulo_receber"), QStringLiteral("Cliente promete pagar"));
+}
+
+TEST_F(PaginaComentariosTest, AdicionaPeloDialogoGravaDoUsuarioComAData)
+{
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](Detalhe&, PaginaComentarios& p) {
+        dialogos->AnswerModal<Acompanhamento>([&](Acompanhamento& a) {
+            EXPECT_EQ(a.windowTitle(), QStringLiteral("Acompanhamento de Cobrança"));
+            EXPECT_FALSE(a.cbProximoAcompanhamento->isChecked());
+            EXPECT_FALSE(a.edProximoAcompanhamento->isEnabled());
+            a.cbProximoAcompanhamento->click();
+            EXPECT_TRUE(a.edProximoAcompanhamento->isEnabled());
+            a.MainTable->FieldByName("COMENTARIO")->SetAsString(QStringLiteral("Boleto reenviado"));
+            a.MainTable->FieldByName("DATA_PROX_OCORRENCIA")->SetAsDateTime(QDateTime(QDate(2024, 5, 20), QTime()));
+            a.B_Grava->click();
+            return mrNone;
+        });
+        p.b_add_adiciona->click();
+        EXPECT_EQ(p.Q_Comentario.RecordCount(), 1);
+    });
+    EXPECT_EQ(Valor("SELECT usuario || '|' || comentario || '|' || data_ocorrencia || '|' || data_prox_ocorrencia || '|' "
+                    "|| sequencial_titulo_receber FROM korva_fin.comentario_titulo_receber"),
+              QStringLiteral("POSTGRES|Boleto reenviado|2024-05-10 10:00:00|2024-05-20|21"));
+}
+
+TEST_F(PaginaComentariosTest, FalhaAoGravarNoDialogoNaoGravaNada)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.comentario_titulo_receber"));
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](Detalhe&, PaginaComentarios& p) {
+        dialogos->AnswerModal<Acompanhamento>([&](Acompanhamento& a) {
+            a.MainTable->FieldByName("COMENTARIO")->SetAsString(QStringLiteral("Boleto reenviado"));
+            try {
+                a.B_Grava->click();
+            } catch (const platform::Exception&) {
+            }
+            a.Cancela();
+            return mrCancel;
+        });
+        p.b_add_adiciona->click();
+    });
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.comentario_titulo_receber"), QStringLiteral("0"));
+}
+
+TEST_F(PaginaComentariosTest, ExcluiOProprioComConfirmacao)
+{
+    ComentarioDe(1, "POSTGRES");
+    Executa("INSERT INTO korva_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir) "
+            "VALUES (1, 1, 0)");
+    ScriptedDialogs dialogos;
+    NaPagina(dialogos, [&](Detalhe&, PaginaComentarios& p) {
+        dialogos->Answer(mrYes);
+        p.b_Del_comentario->click();
+        EXPECT_TRUE(p.Q_Comentario.IsEmpty());
+    });
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.comentario_titulo_receber"), QStringLiteral("0"));
 }
 
 }  // namespace
