@@ -22,6 +22,53 @@ const QString kMensagemDoSistema = QStringLiteral("Mensagem do Sistema");
 
 }  // namespace
 
+FontesHistorico FontesDoHistorico(const QVariant& chave)
+{
+    FontesHistorico f;
+    const auto t = korva::sql::Abre(QStringLiteral(R"SQL(
+SELECT r.numero_titulo, r.data_baixa, coalesce(r.valor, 0), coalesce(r.valor_recebido, 0), i.cifra, r.usuario_baixa,
+       pkg_titulo_receber.codigo_transacao(r.sequencial_titulo_receber, b.tipo),
+       r.codigo_indice::text, c.moeda_estrangeira1::text, c.moeda_estrangeira2::text, c.moeda_nacional::text, n.cifra
+  FROM korva_fin.titulo_receber r
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = r.codigo_indice
+  LEFT JOIN korva.config_korva c ON true
+  LEFT JOIN korva_fin.indice n ON n.codigo_indice = c.moeda_nacional
+  LEFT JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = r.codigo_tipo_baixa
+ WHERE r.sequencial_titulo_receber = :t)SQL"),
+                                    {{"t", chave}});
+    if (t->IsEmpty())
+        return f;
+    f.titulo.numeroTitulo = Valor(t->Fields(0));
+    if (!t->Fields(1)->IsNull())
+        f.titulo.dataBaixa = t->Fields(1)->AsDateTime().date();
+    f.titulo.valor = t->Fields(2)->AsDecimal();
+    f.titulo.valorRecebido = t->Fields(3)->AsDecimal();
+    f.titulo.cifra = t->Fields(4)->AsString();
+    f.titulo.usuarioBaixa = t->Fields(5)->AsString();
+    f.titulo.codigoTransacao = Valor(t->Fields(6));
+    const QString indiceTitulo = t->Fields(7)->AsString();
+    const QString cifraFatura =
+        CifraDaFatura(indiceTitulo, t->Fields(8)->AsString(), t->Fields(9)->AsString(), t->Fields(10)->AsString()) ==
+                indiceTitulo
+            ? f.titulo.cifra
+            : t->Fields(11)->AsString();
+    const auto r = korva::sql::Abre(QStringLiteral(
+        "SELECT coalesce(valor_liquido, 0) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = :t "
+        "ORDER BY id_recebimento_fatura"),
+                                    {{"t", chave}});
+    for (r->First(); !r->Eof(); r->Next()) {
+        LinhaHistorico l;
+        l.documento = f.titulo.numeroTitulo;
+        l.banco = 0;
+        l.conta = 0;
+        l.valor = l.valorLiquido = r->Fields(0)->AsDecimal();
+        l.cifra = cifraFatura;
+        l.idTransacaoLiquidacao = f.titulo.codigoTransacao;
+        f.faturas.push_back(std::move(l));
+    }
+    return f;
+}
+
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave)
 {
     const auto q = korva::sql::Abre(QStringLiteral(R"SQL(

@@ -14,6 +14,10 @@
 // the boleto operations and the title's follow-up comments.
 namespace korva::titulo_receber {
 
+// The sources of the title's receipt history found in this database: the
+// title itself and its invoice receipts (RECEBIMENTO_FATURA).
+FontesHistorico FontesDoHistorico(const QVariant& chave);
+
 // The NF-e of the outgoing invoice linked to the title; only the first row
 // counts. Empty when the title has none.
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave);

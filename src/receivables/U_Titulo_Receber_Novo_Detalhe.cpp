@@ -19,6 +19,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/records/receivables/TituloReceber.h"
@@ -232,6 +233,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaComentarios = std::make_unique<PaginaComentarios>(
         *ui_->tsComentarios, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
+    paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
     On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 }
 
@@ -448,6 +450,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsLucrosPerdas),
                                 korva::RetornaConfig(QStringLiteral("controla_lucro_perda")).toInt() == 1);
     PageControl1->setCurrentIndex(0);
+    paginaHistorico->Abre(Valor(t.FieldByName("CHAVE")));
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))
             SaidaEmpenho();

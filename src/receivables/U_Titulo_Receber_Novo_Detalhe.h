@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class PaginaComentarios;
+class PaginaHistorico;
 class TF_Titulo_Receber_Novo;
 
 namespace Ui {
@@ -140,6 +141,7 @@ public:
     QLabel* lbValorCNPJ = nullptr;
     QLabel* lbEmpenho = nullptr;
     std::unique_ptr<PaginaComentarios> paginaComentarios;
+    std::unique_ptr<PaginaHistorico> paginaHistorico;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -302,6 +303,43 @@ TEST_F(PaginaComentariosTest, ExcluiOProprioComConfirmacao)
     });
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.comentario_titulo_receber"), QStringLiteral("0"));
+}
+
+TEST_F(PaginaComentariosTest, HistoricoDoTituloBaixadoSemRecebimentoTemUmaLinhaBAI)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-08 00:00', valor_recebido = 990, "
+            "usuario_baixa = 'ANA' WHERE sequencial_titulo_receber = 21");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto& h = d.paginaHistorico->Q_Baixa;
+        EXPECT_EQ(h.RecordCount(), 1);
+        EXPECT_EQ(h.FieldByName("ESPECIE")->AsString(), QStringLiteral("BAI"));
+        EXPECT_EQ(h.FieldByName("DOCUMENTO")->AsString(), QStringLiteral("T21"));
+        EXPECT_EQ(h.FieldByName("VALOR")->AsDecimal(), platform::Decimal(1000));
+        EXPECT_EQ(h.FieldByName("VALOR_LIQUIDO")->AsDecimal(), platform::Decimal(990));
+        EXPECT_EQ(h.FieldByName("USUARIO")->AsString(), QStringLiteral("ANA"));
+        EXPECT_EQ(h.FieldByName("CIFRA")->AsString(), QStringLiteral("R$"));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(PaginaComentariosTest, HistoricoComRecebimentoDeFaturaNaoRepeteOTitulo)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-08 00:00', valor_recebido = 1000 "
+            "WHERE sequencial_titulo_receber = 21; INSERT INTO korva_fin.recebimento_fatura VALUES (1, 21, 600), "
+            "(2, 21, 400), (3, 22, 5)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto& h = d.paginaHistorico->Q_Baixa;
+        EXPECT_EQ(h.RecordCount(), 2);
+        for (h.First(); !h.Eof(); h.Next()) {
+            EXPECT_EQ(h.FieldByName("ESPECIE")->AsString(), QStringLiteral("FAT"));
+            EXPECT_EQ(h.FieldByName("SITUACAO")->AsString(), QStringLiteral("Aprovação"));
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
 }
 
 }  // namespace
