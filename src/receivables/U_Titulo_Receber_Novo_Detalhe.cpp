@@ -20,6 +20,7 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
+#include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/records/receivables/TituloReceber.h"
@@ -234,6 +235,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         *ui_->tsComentarios, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
     paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
+    paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 }
 
@@ -441,10 +443,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     Panel8->setVisible(!Vazio(t.FieldByName("SEQ_CONTA_CORRESPONDENTE")));
     lbValorCNPJ->setText(NomeDe("KORVA_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", Valor(t.FieldByName("CODIGO_CLIENTE"))).toString());
     // Pages shown by the installation and the title.
-    PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsNegociacao),
-                                !Vazio(t.FieldByName("SEQUENCIAL_BORDERO")) &&
-                                    korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.bordero WHERE sequencial_bordero = :b"),
-                                                       {{"b", Valor(t.FieldByName("SEQUENCIAL_BORDERO"))}}));
+    PageControl1->setTabVisible(
+        PageControl1->indexOf(ui_->tsNegociacao),
+        paginaNegociacao->Abre(Valor(t.FieldByName("CHAVE")), Valor(t.FieldByName("SEQUENCIAL_BORDERO"))));
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsObservacoes),
                                 korva::RetornaConfig(QStringLiteral("codigo_cooperativa")).toInt() > 0);
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsLucrosPerdas),
@@ -540,6 +541,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
 {
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
+    if (PageControl1->currentWidget() == ui_->tsNegociacao)
+        paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
     AplicaCamposDaInstrucao();
 }
 

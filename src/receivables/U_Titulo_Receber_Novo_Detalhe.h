@@ -19,6 +19,7 @@ class QToolButton;
 class QWidget;
 class PaginaComentarios;
 class PaginaHistorico;
+class PaginaNegociacao;
 class TF_Titulo_Receber_Novo;
 
 namespace Ui {
@@ -142,6 +143,7 @@ public:
     QLabel* lbEmpenho = nullptr;
     std::unique_ptr<PaginaComentarios> paginaComentarios;
     std::unique_ptr<PaginaHistorico> paginaHistorico;
+    std::unique_ptr<PaginaNegociacao> paginaNegociacao;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;

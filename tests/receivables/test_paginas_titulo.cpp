@@ -4,6 +4,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
+#include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QCheckBox>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -337,6 +339,46 @@ TEST_F(PaginaComentariosTest, HistoricoComRecebimentoDeFaturaNaoRepeteOTitulo)
             EXPECT_EQ(h.FieldByName("ESPECIE")->AsString(), QStringLiteral("FAT"));
             EXPECT_EQ(h.FieldByName("SITUACAO")->AsString(), QStringLiteral("Aprovação"));
         }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(PaginaComentariosTest, NegociacaoMostraOBorderoDoTituloComOBancoEACarteiraAtual)
+{
+    Executa(R"SQL(
+INSERT INTO korva_fin.bordero (sequencial_bordero, codigo_banco, data_bordero) VALUES (5, 341, TIMESTAMP '2024-05-02 00:00');
+INSERT INTO korva_fin.carteira (codigo_carteira, descricao) VALUES (9, 'Simples');
+UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9 WHERE id_especie_cobranca = 1;
+UPDATE korva_fin.titulo_receber SET sequencial_bordero = 5, id_especie_cobranca = 1, retornado_carteira_cobranca = 1
+ WHERE sequencial_titulo_receber = 21;
+)SQL");
+    lista_->Q_Titulo_Receber.Close();
+    lista_->Q_Titulo_Receber.Open();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* pagina = d.PageControl1->findChild<QWidget*>(QStringLiteral("tsNegociacao"));
+        EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(pagina)));
+        PaginaNegociacao& n = *d.paginaNegociacao;
+        EXPECT_EQ(n.Q_Bordero.FieldByName("CARTEIRA")->AsString(), QStringLiteral("9 - Simples"));
+        EXPECT_EQ(n.Q_Bordero.FieldByName("NOME_BANCO")->AsString(), QStringLiteral("341 - Itaú"));
+        EXPECT_EQ(n.Q_Bordero.FieldByName("QTD_TITULOS")->AsInteger(), 1);
+        EXPECT_TRUE(n.rbBanco->isChecked());
+        EXPECT_FALSE(n.rbFactoring->isChecked());
+        EXPECT_FALSE(n.cbRetornadoCarteira->isChecked());
+        d.PageControl1->setCurrentWidget(pagina);
+        EXPECT_TRUE(n.cbRetornadoCarteira->isChecked());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        auto* pagina = d.PageControl1->findChild<QWidget*>(QStringLiteral("tsNegociacao"));
+        EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(pagina)));
         return mrCancel;
     });
     lista_->B_AlteraClick();
