@@ -21,6 +21,7 @@
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
+#include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/records/receivables/TituloReceber.h"
@@ -236,6 +237,14 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
     paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
+    paginaObservacoes = std::make_unique<PaginaObservacoes>(
+        *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
+        [this] { return titulo_devolucao; });
+    // The invoice lines go with the title's save.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao)
+            paginaObservacoes->Aplica();
+    };
     On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 }
 
@@ -452,6 +461,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
                                 korva::RetornaConfig(QStringLiteral("controla_lucro_perda")).toInt() == 1);
     PageControl1->setCurrentIndex(0);
     paginaHistorico->Abre(Valor(t.FieldByName("CHAVE")));
+    paginaObservacoes->Abre();
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))
             SaidaEmpenho();
@@ -1205,6 +1215,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
     if (!titulo_devolucao) {
         TF_DetailGrid2::B_GravaClick();
+        paginaObservacoes->Confirma();
         AplicaCamposDaInstrucao();
         return;
     }
@@ -1217,6 +1228,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
         if (Editado())
             t.Post();
         t.ApplyUpdates();
+        paginaObservacoes->Aplica();
         transacao.Commit();
     } catch (...) {
         if (!Editado())
@@ -1224,6 +1236,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
         throw;
     }
     t.CommitUpdates();
+    paginaObservacoes->Confirma();
     Close();
 }
 

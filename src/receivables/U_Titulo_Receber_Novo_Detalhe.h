@@ -20,6 +20,7 @@ class QWidget;
 class PaginaComentarios;
 class PaginaHistorico;
 class PaginaNegociacao;
+class PaginaObservacoes;
 class TF_Titulo_Receber_Novo;
 
 namespace Ui {
@@ -144,6 +145,7 @@ public:
     std::unique_ptr<PaginaComentarios> paginaComentarios;
     std::unique_ptr<PaginaHistorico> paginaHistorico;
     std::unique_ptr<PaginaNegociacao> paginaNegociacao;
+    std::unique_ptr<PaginaObservacoes> paginaObservacoes;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;

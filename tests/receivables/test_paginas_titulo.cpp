@@ -5,6 +5,7 @@
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
+#include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -219,6 +220,8 @@ protected:
         lista_->B_AlteraClick();
     }
 
+    platform::db::Field* Campo21(const char* nome) { return lista_->Q_Titulo_Receber.FieldByName(QLatin1String(nome)); }
+
     TF_Titulo_Receber_Novo* lista_ = nullptr;
 };
 
@@ -382,6 +385,92 @@ TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
         return mrCancel;
     });
     lista_->B_AlteraClick();
+}
+
+// Lines typed on page "Observações", then the title saved (or not).
+class PaginaObservacoesTest : public PaginaComentariosTest {
+protected:
+    void SetUp() override
+    {
+        PaginaComentariosTest::SetUp();
+        Executa("TRUNCATE korva_fin.titulo_receber_observacao");
+    }
+
+    static void Linha(PaginaObservacoes& p, const char* dia, const char* valor)
+    {
+        p.b_add_pagar->click();
+        if (dia)
+            p.Q_Observacao.FieldByName("OBSERVACAO1")->SetAsString(QLatin1String(dia));
+        p.Q_Observacao.FieldByName("OBSERVACAO2")->SetAsString(QStringLiteral("7001"));
+        if (valor)
+            p.Q_Observacao.FieldByName("OBSERVACAO4")->SetAsString(QLatin1String(valor));
+        p.Q_Observacao.Post();
+    }
+
+    QString Linhas()
+    {
+        return Valor("SELECT coalesce(string_agg(observacao1 || ':' || observacao4, ',' ORDER BY observacao1), '-') "
+                     "FROM korva_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = 21");
+    }
+};
+
+TEST_F(PaginaObservacoesTest, LinhasGravadasComOTituloSemDiaOuValorDescartadas)
+{
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaObservacoes& p = *d.paginaObservacoes;
+        Linha(p, "05", "150.25");
+        Linha(p, nullptr, "10");
+        Linha(p, "06", nullptr);
+        EXPECT_EQ(p.Q_Observacao.RecordCount(), 1);
+        // Cached until the title is saved.
+        EXPECT_EQ(Linhas(), QStringLiteral("-"));
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Linhas(), QStringLiteral("05:150.25"));
+}
+
+TEST_F(PaginaObservacoesTest, FalhaAoGravarOTituloNaoGravaAsLinhas)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber_observacao"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Linha(*d.paginaObservacoes, "05", "150.25");
+        Campo21("VALOR")->SetAsString(QStringLiteral("1200"));
+        try {
+            d.B_Grava->click();
+        } catch (const platform::Exception&) {
+        }
+        EXPECT_TRUE(d.IsShowingModal());
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    ASSERT_FALSE(dialogos->Texts().isEmpty());
+    EXPECT_TRUE(dialogos->Texts().last().contains(falha.Mensagem()));
+    EXPECT_EQ(Linhas(), QStringLiteral("-"));
+    EXPECT_EQ(Valor("SELECT valor FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 21"),
+              QStringLiteral("1000.00"));
+}
+
+TEST_F(PaginaObservacoesTest, ExcluiGravaNaHoraSemPergunta)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber_observacao VALUES (900, 21, '05', '7001', '1', 10), "
+            "(901, 21, '06', '7002', '1', 20)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaObservacoes& p = *d.paginaObservacoes;
+        EXPECT_EQ(p.Q_Observacao.RecordCount(), 2);
+        p.Q_Observacao.First();
+        p.b_exclui_pagar->click();
+        EXPECT_EQ(Linhas(), QStringLiteral("06:20.00"));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    EXPECT_EQ(Linhas(), QStringLiteral("06:20.00"));
 }
 
 }  // namespace
