@@ -18,6 +18,11 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
+#include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/PaginaHistorico.h"
+#include "src/receivables/PaginaNegociacao.h"
+#include "src/receivables/PaginaObservacoes.h"
+#include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/records/receivables/TituloReceber.h"
 
@@ -227,6 +232,20 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     MainTable = &lista_.Q_Titulo_Receber;
     On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick);
     On(B_EnviarAprovacao, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick);
+    paginaComentarios = std::make_unique<PaginaComentarios>(
+        *ui_->tsComentarios, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
+        [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
+    paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
+    paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
+    paginaObservacoes = std::make_unique<PaginaObservacoes>(
+        *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
+        [this] { return titulo_devolucao; });
+    // The invoice lines go with the title's save.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao)
+            paginaObservacoes->Aplica();
+    };
+    On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
@@ -433,15 +452,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     Panel8->setVisible(!Vazio(t.FieldByName("SEQ_CONTA_CORRESPONDENTE")));
     lbValorCNPJ->setText(NomeDe("KORVA_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", Valor(t.FieldByName("CODIGO_CLIENTE"))).toString());
     // Pages shown by the installation and the title.
-    PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsNegociacao),
-                                !Vazio(t.FieldByName("SEQUENCIAL_BORDERO")) &&
-                                    korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.bordero WHERE sequencial_bordero = :b"),
-                                                       {{"b", Valor(t.FieldByName("SEQUENCIAL_BORDERO"))}}));
+    PageControl1->setTabVisible(
+        PageControl1->indexOf(ui_->tsNegociacao),
+        paginaNegociacao->Abre(Valor(t.FieldByName("CHAVE")), Valor(t.FieldByName("SEQUENCIAL_BORDERO"))));
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsObservacoes),
                                 korva::RetornaConfig(QStringLiteral("codigo_cooperativa")).toInt() > 0);
     PageControl1->setTabVisible(PageControl1->indexOf(ui_->tsLucrosPerdas),
                                 korva::RetornaConfig(QStringLiteral("controla_lucro_perda")).toInt() == 1);
     PageControl1->setCurrentIndex(0);
+    paginaHistorico->Abre(Valor(t.FieldByName("CHAVE")));
+    paginaObservacoes->Abre();
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))
             SaidaEmpenho();
@@ -525,6 +545,20 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (t.FieldByName("MANUAL")->AsInteger() == 1 && origem == QLatin1String("D") &&
         t.FieldByName("SITUACAO_APROVACAO")->AsString() != QLatin1String("P"))
         HabilitaCamposTitulo(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
+{
+    if (PageControl1->currentWidget() == ui_->tsComentarios)
+        paginaComentarios->Abre();
+    if (PageControl1->currentWidget() == ui_->tsNegociacao)
+        paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
+    AplicaCamposDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double chave)
+{
+    korva::titulo_receber::VerificaSituacaoNota(chave, ImpressaoBoletoPelaTelaTituloReceber);
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::Mostrando() const { return isVisible(); }
@@ -1181,6 +1215,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
     if (!titulo_devolucao) {
         TF_DetailGrid2::B_GravaClick();
+        paginaObservacoes->Confirma();
         AplicaCamposDaInstrucao();
         return;
     }
@@ -1193,6 +1228,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
         if (Editado())
             t.Post();
         t.ApplyUpdates();
+        paginaObservacoes->Aplica();
         transacao.Commit();
     } catch (...) {
         if (!Editado())
@@ -1200,6 +1236,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
         throw;
     }
     t.CommitUpdates();
+    paginaObservacoes->Confirma();
     Close();
 }
 

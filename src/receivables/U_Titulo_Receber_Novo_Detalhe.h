@@ -17,6 +17,10 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class PaginaComentarios;
+class PaginaHistorico;
+class PaginaNegociacao;
+class PaginaObservacoes;
 class TF_Titulo_Receber_Novo;
 
 namespace Ui {
@@ -96,6 +100,10 @@ public:
     void AtualizaTituloReceber();
     void RecarregaTituloReceber(bool ignorado) { (void)ignorado; AtualizaTituloReceber(); }
     void HabilitaCamposTitulo(bool Habilita);
+    // On every page change: the entered page read again, the instruction locks re-applied.
+    void PageControl1Change();
+    // Guard of the boleto operations: the title's NF-e must be authorised.
+    void VerificaSituacaoNota(double chave);
 
     // What the list's rules ask of the window.
     bool Mostrando() const override;
@@ -134,6 +142,10 @@ public:
     QFrame* PanelAprovacao = nullptr;
     QLabel* lbValorCNPJ = nullptr;
     QLabel* lbEmpenho = nullptr;
+    std::unique_ptr<PaginaComentarios> paginaComentarios;
+    std::unique_ptr<PaginaHistorico> paginaHistorico;
+    std::unique_ptr<PaginaNegociacao> paginaNegociacao;
+    std::unique_ptr<PaginaObservacoes> paginaObservacoes;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;

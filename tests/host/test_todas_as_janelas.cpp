@@ -85,6 +85,7 @@
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_MensagemNossoNumero.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/xml_import/U_Dados_XML_Novo.h"
@@ -268,6 +269,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Pagamento_Titulo_Novo>(nullptr);
     Cria<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(nullptr);
     Cria<TF_Titulo_Receber_Novo>(nullptr);
+    Cria<TF_Acompanhamento_Titulo_Receber>(nullptr);
     Cria<TF_eDoc>(nullptr);
     Cria<TF_eDocImpressaoBoleto>(nullptr);
     Cria<TF_MensagemNossoNumero>(nullptr);

@@ -10,3 +10,4 @@ CREATE TABLE korva_fin.titulo_receber_observacao (
 
 CREATE INDEX titulo_receber_observacao_titulo
     ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
+CREATE SEQUENCE korva_fin.sq_titulo_receber_observacao;

@@ -42,5 +42,9 @@ CREATE TABLE korva_ven.parametros (
     desconto_abatimento_boleto     numeric(1) DEFAULT 0,
     -- 'F': the company issues as an individual (series 920 to 969).
     tipo_pessoa varchar(1),
-    nao_enviar_transp_op_intermun numeric(1)
+    nao_enviar_transp_op_intermun numeric(1),
+    -- Follow-up comments: 1 lets a user delete own comments; 1 lets the
+    -- collection users delete anyone's.
+    bo_permite_usuario_excluir numeric(1),
+    bo_permite_outros_excluir numeric(1)
 );

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "src/receivables/RegrasPaginasTitulo.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+// The database side of the detail window's further pages: the NF-e guard of
+// the boleto operations and the title's follow-up comments.
+namespace korva::titulo_receber {
+
+// The sources of the title's receipt history found in this database: the
+// title itself and its invoice receipts (RECEBIMENTO_FATURA).
+FontesHistorico FontesDoHistorico(const QVariant& chave);
+
+// The NF-e of the outgoing invoice linked to the title; only the first row
+// counts. Empty when the title has none.
+std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave);
+
+// Guard of the boleto operations: passes when the title's NF-e is absent or
+// authorised. Otherwise, without a screen (batch boleto run), raises the
+// refusal as an error; with one, shows it in an error box and aborts.
+void VerificaSituacaoNota(double chave, bool semTela);
+
+struct Comentario {
+    QVariant id;  // Null: not stored yet
+    QVariant titulo;
+    QString comentario;
+    QDateTime dataOcorrencia;
+    QDate dataProxOcorrencia;  // null: no next follow-up
+    QString usuario;
+    QVariant idOcorrencia;
+    QVariant sequencialChequePre;
+};
+
+// The title's comments, newest first.
+std::vector<Comentario> ComentariosDoTitulo(const QVariant& chave);
+// A new comment of the connected user, dated now (workstation clock).
+Comentario NovoComentario(const QVariant& chave);
+// Stores the comment (a new one gets its key from the sequence) in one
+// transaction; returns it as stored.
+Comentario GravaComentario(Comentario c);
+
+// The sales parameters of the company for deleting comments.
+ParametrosExclusaoComentario ParametrosDeExclusao(const QVariant& empresa, const QString& usuario);
+
+// "Modifica": false, after the refusal box, when the user did not write it.
+bool ConfereAlteracaoComentario(const Comentario& c);
+// "Exclui": false, after the refusal box, when the parameters forbid it.
+bool ConfereExclusaoComentario(const Comentario& c, const QVariant& empresa);
+// Deletes the comment in one transaction.
+void ExcluiComentario(const QVariant& id);
+
+}  // namespace korva::titulo_receber
