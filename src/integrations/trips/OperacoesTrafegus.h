@@ -20,6 +20,14 @@ struct RomaneioTrafegus {
     QString nomeMotorista;
     QString idEntidadeMotorista;
     QString idViagem;  // the service's trip code, "0" when none
+    QString placa;
+    QString tipoRodado;
+    QString codigoVeiculo;
+    QString cpfAjudante;
+    QString nomeAjudante;
+    QString idEntidadeAjudante;
+    QString documentoTransportador;
+    QString razaoSocial;
 };
 
 // Where the calls find their resources and keep what the service returned.
@@ -29,6 +37,9 @@ public:
     virtual std::optional<RecursoIntegracao> Recurso(const QString& nome) = 0;
     virtual void GravaCodigoMotorista(const QString& idEntidade, const QString& codigo) = 0;
     virtual void GravaStatusRomaneio(int status) = 0;
+    virtual void GravaCodigoVeiculo(const QString& codigoVeiculo, const QString& codigo) = 0;
+    // Status 1 with the service's trip code.
+    virtual void GravaViagemInserida(const QString& codigoViagem) = 0;
     virtual void GravaLog(const RegistroLogViagem& registro) = 0;
 };
 
@@ -43,6 +54,14 @@ public:
     // failed calls fill its failure fields and raise.
     bool BuscarMotorista(const RomaneioTrafegus& romaneio);
     bool EnviarMotorista(const RomaneioTrafegus& romaneio);
+    bool BuscarVeiculo(const RomaneioTrafegus& romaneio);
+    bool EnviarVeiculo(const RomaneioTrafegus& romaneio);
+    bool BuscarAjudante(const RomaneioTrafegus& romaneio);
+    bool EnviarAjudante(const RomaneioTrafegus& romaneio);
+    bool BuscarTransportador(const RomaneioTrafegus& romaneio);
+    bool EnviarTransportador(const RomaneioTrafegus& romaneio);
+    // Sends the trip document; a refusal sets the session's error.
+    bool InserirViagem(const QString& documento);
     bool AtualizarViagem(const RomaneioTrafegus& romaneio);
     bool CancelarViagem(const RomaneioTrafegus& romaneio);
 
@@ -52,6 +71,8 @@ private:
         QString corpo;
     };
     RecursoIntegracao RecursoOuAborta(const QString& nome, const QString& nomeLog);
+    // A GET that raises the communication text for a 4xx reply.
+    Resposta Busca(const QString& url);
     Resposta Envia(const QByteArray& metodo, const QString& url, const QByteArray& corpo);
     void Loga(const QString& recurso, int operacao, const QString& identificador, const QString& retorno,
               const QString& envio, const QString& chave, int status);

@@ -27,6 +27,8 @@ struct SessaoMonitoramento {
     QString identificador;
     bool erro = false;
     QString msgRetorno;
+    // The layout-T trip was inserted (read by the e-document window).
+    bool viagemFaturada = false;
 
     // Credentials for the calls that follow: Basic ("T") or bearer ("X", "P").
     QString usuarioBasic;

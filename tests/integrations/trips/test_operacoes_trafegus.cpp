@@ -33,6 +33,11 @@ public:
         gravados << idEntidade + "=" + codigo;
     }
     void GravaStatusRomaneio(int status) override { gravados << "status=" + QString::number(status); }
+    void GravaCodigoVeiculo(const QString& codigoVeiculo, const QString& codigo) override
+    {
+        gravados << "veiculo " + codigoVeiculo + "=" + codigo;
+    }
+    void GravaViagemInserida(const QString& codigo) override { gravados << "viagem=" + codigo; }
     void GravaLog(const RegistroLogViagem& r) override
     {
         logs << r.nomeRecurso + "|" + QString::number(r.operacao) + "|" + r.identificador + "|" + r.chave + "|"
@@ -55,7 +60,8 @@ protected:
         sessao.exibirLog = [this](const QString& texto, CorLinha cor) {
             linhas << QString(cor == CorLinha::Vermelho ? "R:" : cor == CorLinha::Verde ? "G:" : "") + texto;
         };
-        romaneio = {"123.456.789-09", "JOSÉ", "88", "4455"};
+        romaneio = {"123.456.789-09", "JOSÉ", "88", "4455", "ABC-1D23", "3", "12", "98765432100", "PEDRO", "89",
+                    "11222333000181", "TRANSPORTES SUL LTDA"};
     }
     void Responde(std::vector<ServidorFalso::Resposta> respostas)
     {
@@ -182,4 +188,90 @@ TEST_F(Trafegus, DocumentoNaUrlVaiCodificado)
     Responde({{200, R"({"codigo":"1"})"}});
     operacoes.BuscarMotorista(romaneio);
     EXPECT_EQ(servidor.Recebidos()[0].caminho, "/BuscarMotorista/12%2F3%204%3Fx");
+}
+
+TEST_F(Trafegus, VeiculoDesconhecidoIncluidoPelaPlaca)
+{
+    Responde({{200, R"({"dados":{"lista":[]}})"}, {200, R"({"resultado":[{"codigo_veiculo":"55"}]})"}});
+    EXPECT_TRUE(operacoes.BuscarVeiculo(romaneio));
+    const auto recebidos = servidor.Recebidos();
+    ASSERT_EQ(recebidos.size(), 2u);
+    EXPECT_EQ(recebidos[0].caminho, "/BuscarVeiculo/ABC-1D23");
+    EXPECT_EQ(recebidos[1].corpo, R"({"veiculo":[{"placa":"ABC-1D23","tipo_veiculo":"3"}]})");
+    EXPECT_EQ(base.gravados, QStringList({"veiculo 12=55"}));
+    EXPECT_EQ(base.logs, QStringList({"EnviarVeiculo|0|EnviarVeiculo Placa: ABC-1D23|501|200|Sucesso"}));
+}
+
+TEST_F(Trafegus, VeiculoRecusadoParaASequencia)
+{
+    Responde({{200, "{}"}, {200, R"({"error":["placa"]})"}});
+    EXPECT_FALSE(operacoes.BuscarVeiculo(romaneio));
+    EXPECT_TRUE(sessao.erro);
+    EXPECT_EQ(base.logs, QStringList({"EnviarVeiculo|0|EnviarVeiculo Placa: ABC-1D23|Romaneio: 501|999|Falha"}));
+}
+
+TEST_F(Trafegus, AjudanteRecusadoNaoParaAViagem)
+{
+    Responde({{200, "{}"}, {200, R"({"error":"cpf duplicado"})"}});
+    EXPECT_TRUE(operacoes.BuscarAjudante(romaneio));
+    EXPECT_FALSE(sessao.erro);
+    EXPECT_EQ(linhas.last(), "R:Falha! cpf duplicado");
+    EXPECT_EQ(servidor.Recebidos()[1].corpo, R"({"ajudante":[{"cpf_ajudante":"98765432100","nome":"PEDRO"}]})");
+    EXPECT_EQ(base.logs, QStringList({"BuscarAjudante|2|BuscarAjudante Romaneio:501|89|200|",
+                                      "EnviarAjudante|0|EnviarAjudante Romaneio: 501|89|200|",
+                                      "EnviarAjudante|0|EnviarAjudante Romaneio: 501|89|999|"}));
+}
+
+TEST_F(Trafegus, AjudanteEncontradoGuardaOCodigo)
+{
+    Responde({{200, R"({"codigo":"31"})"}});
+    EXPECT_TRUE(operacoes.BuscarAjudante(romaneio));
+    EXPECT_EQ(base.gravados, QStringList({"89=31"}));
+    EXPECT_EQ(servidor.Recebidos().size(), 1u);
+}
+
+TEST_F(Trafegus, TransportadorRecusadoMarcaErro)
+{
+    Responde({{200, "{}"}, {200, R"({"error":"cnpj"})"}});
+    EXPECT_TRUE(operacoes.BuscarTransportador(romaneio));
+    EXPECT_TRUE(sessao.erro);
+    EXPECT_EQ(servidor.Recebidos()[1].corpo,
+              R"({"transportador":[{"documento_transportador":"11222333000181","tipo_pessoa":"pjur","nome":"TRANSPORTES SUL LTDA","razao_social":"TRANSPORTES SUL LTDA"}]})");
+    EXPECT_EQ(base.logs, QStringList({"EnviarTransportador|0|EnviarTransportador Romaneio: 501|11222333000181|999|Falha"}));
+}
+
+TEST_F(Trafegus, ViagemAceitaGuardaCodigoEMarcaFaturada)
+{
+    Responde({{200, R"({"retorno":[{"cod_viagem":"7001"}]})"}});
+    EXPECT_TRUE(operacoes.InserirViagem(R"({"viagem":[{}]})"));
+    EXPECT_TRUE(sessao.viagemFaturada);
+    EXPECT_FALSE(sessao.erro);
+    EXPECT_EQ(servidor.Recebidos()[0].corpo, R"({"viagem":[{}]})");
+    EXPECT_EQ(base.gravados, QStringList({"viagem=7001"}));
+    EXPECT_EQ(base.logs, QStringList({"InserirViagem|0|InserirViagem Romaneio: 501|501|200|Sucesso"}));
+}
+
+TEST_F(Trafegus, ViagemRecusadaOuRespostaNaoJson)
+{
+    for (const char* resposta : {R"({"mensagem":["placa sem rastreador"]})", "<html>erro</html>"}) {
+        sessao.erro = false;
+        base.gravados.clear();
+        Responde({{200, resposta}});
+        EXPECT_TRUE(operacoes.InserirViagem("{}")) << resposta;
+        EXPECT_TRUE(sessao.erro);
+        EXPECT_FALSE(sessao.viagemFaturada);
+        EXPECT_TRUE(base.gravados.isEmpty());
+        EXPECT_EQ(base.logs.last(), "InserirViagem|0|InserirViagem Romaneio: 501|501|999|Falha");
+    }
+    EXPECT_EQ(linhas[linhas.size() - 3], R"(R:["placa sem rastreador"])");
+}
+
+TEST_F(Trafegus, ViagemComRespostaDeErroHttpLevanta)
+{
+    Responde({{401, R"({"mensagem":["x"]})"}});
+    EXPECT_THROW(operacoes.InserirViagem("{}"), platform::Exception);
+    EXPECT_EQ(linhas.last(), "R:Atenção! Falha no Envio de Viagem - ");
+    EXPECT_EQ(sessao.statusCode, 401);
+    EXPECT_EQ(sessao.recurso, "enviarViagem");
+    EXPECT_FALSE(sessao.viagemFaturada);
 }
