@@ -33,6 +33,8 @@ QString SegmentoUrl(const QString& valor)
 RecursoIntegracao OperacoesTrafegus::RecursoOuAborta(const QString& nome, const QString& nomeLog)
 {
     const std::optional<RecursoIntegracao> r = base_.Recurso(nome);
+    if (r)
+        ultimoRecurso_ = r->nomeRecurso.isEmpty() ? nome : r->nomeRecurso;
     if (!r || r->usuario.isEmpty() || r->senha.isEmpty()) {
         s_.statusCode = 999;
         s_.recurso = nomeLog;

@@ -65,6 +65,11 @@ public:
     bool AtualizarViagem(const RomaneioTrafegus& romaneio);
     bool CancelarViagem(const RomaneioTrafegus& romaneio);
 
+    // Status of the last reply (0 when none) and name of the last resource
+    // looked up: what the button handler logs a failure with.
+    int UltimoStatus() const { return ultima_.status; }
+    const QString& UltimoRecurso() const { return ultimoRecurso_; }
+
 private:
     struct Resposta {
         int status = 0;
@@ -81,6 +86,7 @@ private:
     BaseTrafegus& base_;
     QByteArray codigoAplicacao_;
     Resposta ultima_;
+    QString ultimoRecurso_;
 };
 
 // Percent-encodes a plate, tax number or id before it goes into a URL.

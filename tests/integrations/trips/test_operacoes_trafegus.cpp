@@ -25,7 +25,7 @@ public:
         RecursoIntegracao r;
         r.usuario = "usu";
         r.senha = "senha";
-        r.url = QString::fromStdString(url_) + "/" + nome + (nome.endsWith("Viagem") ? "/:id_viagem" : "/");
+        r.url = QString::fromStdString(url_) + "/" + nome + (nome == "AtualizarViagem" || nome == "cancelarViagem" ? "/:id_viagem" : "/");
         return r;
     }
     void GravaCodigoMotorista(const QString& idEntidade, const QString& codigo) override
