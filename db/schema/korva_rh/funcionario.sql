@@ -20,7 +20,9 @@ CREATE TABLE korva_rh.funcionario (
     -- '1': may change the value, dates, customer and index of a manual title receivable.
     alterar_titulo                varchar(1),
     -- 'V': documents of the e-document screens are shown instead of printed.
-    modo_emissao_documento_edoc    varchar(1)
+    modo_emissao_documento_edoc    varchar(1),
+    -- the driver's or delivery assistant's code at the second trip-monitoring service
+    id_motorista_trafegus          varchar(60)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);
