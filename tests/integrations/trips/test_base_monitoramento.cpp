@@ -1,6 +1,6 @@
 // "Envia" on layout T against a fake service with the real database: the
 // codes and the trip's state are kept, and a refused write keeps nothing.
-#include "src/integrations/trips/BaseTrafegusBanco.h"
+#include "src/integrations/trips/BaseMonitoramentoBanco.h"
 #include "src/integrations/trips/DespachoTrafegus.h"
 #include "tests/integrations/IntegracoesFixture.h"
 #include "tests/integrations/ServidorFalso.h"
@@ -11,9 +11,9 @@ using namespace teste_integracoes;
 
 namespace {
 
-class BaseTrafegusReal : public IntegracoesFixture {
+class BaseMonitoramentoReal : public IntegracoesFixture {
 protected:
-    BaseTrafegusReal() : base(sessao), operacoes(sessao, base, "123") {}
+    BaseMonitoramentoReal() : base(sessao), operacoes(sessao, base, "123") {}
 
     void SetUp() override
     {
@@ -71,7 +71,7 @@ protected:
 
     ServidorFalso servidor;
     SessaoMonitoramento sessao;
-    BaseTrafegusBanco base;
+    BaseMonitoramentoBanco base;
     OperacoesTrafegus operacoes;
     AcaoTrafegus acao;
     QStringList linhas;
@@ -79,7 +79,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BaseTrafegusReal, EnviaGuardaCodigosEEstadoDaViagem)
+TEST_F(BaseMonitoramentoReal, EnviaGuardaCodigosEEstadoDaViagem)
 {
     ExecutaAcaoTrafegus(sessao, operacoes, base, acao);
     EXPECT_EQ(Romaneio().toStdString(), "2|7001");
@@ -90,7 +90,7 @@ TEST_F(BaseTrafegusReal, EnviaGuardaCodigosEEstadoDaViagem)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log").toStdString(), "5");
 }
 
-TEST_F(BaseTrafegusReal, GravacaoRecusadaDaViagemNaoGuardaNada)
+TEST_F(BaseMonitoramentoReal, GravacaoRecusadaDaViagemNaoGuardaNada)
 {
     korva::test::FalhaInjetada falha(Data_Base(), "korva_ven.romaneio");
     ExecutaAcaoTrafegus(sessao, operacoes, base, acao);
@@ -98,4 +98,17 @@ TEST_F(BaseTrafegusReal, GravacaoRecusadaDaViagemNaoGuardaNada)
     EXPECT_FALSE(sessao.viagemFaturada);
     EXPECT_TRUE(linhas.contains("Atenção! Falha no Envio de Viagem - "));
     EXPECT_EQ(servidor.Recebidos().back().metodo, "POST") << "the trip is not put in effect";
+}
+
+TEST_F(BaseMonitoramentoReal, ConfirmacaoDoRoteirizadorGravaStatus)
+{
+    sessao.layout = "P";
+    Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+            "stored_procedure) VALUES (90, 7, 'confirmarCarregamento', '/confirmar')");
+    OperacoesRoteirizador roteirizador(sessao, base);
+    servidor.responde = [](const PedidoRecebido&) { return ServidorFalso::Resposta{200, "{}"}; };
+    EXPECT_TRUE(roteirizador.ConfirmarCarregamento("confirmarCarregamento", "R1", {"P1"}));
+    EXPECT_EQ(Romaneio().toStdString(), "1|-");
+    EXPECT_EQ(Valor("SELECT identificador FROM korva_mat.integracao_log").toStdString(),
+              "Confirmação de Careregamento Concluído INCLUSÃO");
 }

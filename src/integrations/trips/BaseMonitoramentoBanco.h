@@ -1,14 +1,15 @@
 #pragma once
 
+#include "src/integrations/trips/OperacoesRoteirizador.h"
 #include "src/integrations/trips/OperacoesTrafegus.h"
 
-// The layout-T calls' resources and writes on the shared connection; each
+// The monitoring calls' resources and writes on the shared connection; each
 // write is one transaction of its own, as the calls go one by one.
 namespace korva::integracoes::viagens {
 
-class BaseTrafegusBanco : public BaseTrafegus {
+class BaseMonitoramentoBanco : public BaseTrafegus, public BaseRoteirizador {
 public:
-    explicit BaseTrafegusBanco(const SessaoMonitoramento& sessao) : s_(sessao) {}
+    explicit BaseMonitoramentoBanco(const SessaoMonitoramento& sessao) : s_(sessao) {}
 
     std::optional<RecursoIntegracao> Recurso(const QString& nome) override;
     void GravaCodigoMotorista(const QString& idEntidade, const QString& codigo) override;

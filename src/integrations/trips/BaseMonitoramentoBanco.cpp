@@ -1,4 +1,4 @@
-#include "src/integrations/trips/BaseTrafegusBanco.h"
+#include "src/integrations/trips/BaseMonitoramentoBanco.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -22,26 +22,26 @@ void Atualiza(const QString& sql, const QString& codigo, const QString& chave)
 
 }  // namespace
 
-std::optional<RecursoIntegracao> BaseTrafegusBanco::Recurso(const QString& nome)
+std::optional<RecursoIntegracao> BaseMonitoramentoBanco::Recurso(const QString& nome)
 {
     return BuscaRecurso(nome, s_.idApi);
 }
 
-void BaseTrafegusBanco::GravaCodigoMotorista(const QString& idEntidade, const QString& codigo)
+void BaseMonitoramentoBanco::GravaCodigoMotorista(const QString& idEntidade, const QString& codigo)
 {
     Atualiza(QStringLiteral("UPDATE KORVA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :CODIGO "
                             "WHERE ID_ENTIDADE = CAST(NULLIF(:CHAVE, '') AS numeric)"),
              codigo, idEntidade);
 }
 
-void BaseTrafegusBanco::GravaCodigoVeiculo(const QString& codigoVeiculo, const QString& codigo)
+void BaseMonitoramentoBanco::GravaCodigoVeiculo(const QString& codigoVeiculo, const QString& codigo)
 {
     Atualiza(QStringLiteral("UPDATE KORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :CODIGO "
                             "WHERE ID_EQUIPAMENTO = CAST(NULLIF(:CHAVE, '') AS numeric)"),
              codigo, codigoVeiculo);
 }
 
-void BaseTrafegusBanco::GravaStatusRomaneio(int status)
+void BaseMonitoramentoBanco::GravaStatusRomaneio(int status)
 {
     platform::db::Transaction transacao(BancoCompartilhado());
     registros::Romaneios(BancoCompartilhado())
@@ -49,7 +49,7 @@ void BaseTrafegusBanco::GravaStatusRomaneio(int status)
     transacao.Commit();
 }
 
-void BaseTrafegusBanco::GravaViagemInserida(const QString& codigoViagem)
+void BaseMonitoramentoBanco::GravaViagemInserida(const QString& codigoViagem)
 {
     platform::db::Transaction transacao(BancoCompartilhado());
     registros::Romaneios(BancoCompartilhado())
@@ -57,7 +57,7 @@ void BaseTrafegusBanco::GravaViagemInserida(const QString& codigoViagem)
     transacao.Commit();
 }
 
-void BaseTrafegusBanco::GravaLog(const RegistroLogViagem& registro)
+void BaseMonitoramentoBanco::GravaLog(const RegistroLogViagem& registro)
 {
     GravaLogIntegracao(registro);
 }
