@@ -14,6 +14,7 @@ namespace teste_integracoes {
 // What the fake service received.
 struct PedidoRecebido {
     std::string metodo, caminho, corpo, autorizacao;
+    httplib::Headers cabecalhos;
 };
 
 // An outside service on 127.0.0.1 that answers every request with the
@@ -26,7 +27,8 @@ public:
     ServidorFalso()
     {
         auto trata = [this](const httplib::Request& pedido, httplib::Response& resposta) {
-            PedidoRecebido recebido{pedido.method, pedido.target, pedido.body, pedido.get_header_value("Authorization")};
+            PedidoRecebido recebido{pedido.method, pedido.target, pedido.body, pedido.get_header_value("Authorization"),
+                                    pedido.headers};
             Resposta r;
             {
                 std::lock_guard trava(mutex_);

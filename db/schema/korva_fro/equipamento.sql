@@ -4,7 +4,9 @@ CREATE TABLE korva_fro.equipamento (
     id_equipamento  numeric PRIMARY KEY,
     id_bem          numeric NOT NULL,
     placa           varchar(10),
-    ativo_inativo   varchar(1) DEFAULT 'A'
+    ativo_inativo   varchar(1) DEFAULT 'A',
+    -- the vehicle's code at the second trip-monitoring service
+    id_integracao_trafegus  varchar(60)
 );
 
 CREATE INDEX equipamento_bem ON korva_fro.equipamento (id_bem);

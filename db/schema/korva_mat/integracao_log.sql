@@ -5,7 +5,7 @@ CREATE TABLE korva_mat.integracao_log (
     id_integracao_log      numeric PRIMARY KEY,
     id_integracao_recurso  numeric,
     timestamp_log          varchar(20),
-    identificador          varchar(30),
+    identificador          varchar(200),
     chave                  varchar(100),
     situacao               varchar(100),
     json_envio             text,

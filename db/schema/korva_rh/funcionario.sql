@@ -22,7 +22,9 @@ CREATE TABLE korva_rh.funcionario (
     -- 'V': documents of the e-document screens are shown instead of printed.
     modo_emissao_documento_edoc    varchar(1),
     -- Non-zero: the employee may move the base date of a settlement.
-    alterar_data_base_liquidacao   numeric(1)
+    alterar_data_base_liquidacao   numeric(1),
+    -- the driver's or delivery assistant's code at the second trip-monitoring service
+    id_motorista_trafegus          varchar(60)
 );
 
 CREATE UNIQUE INDEX funcionario_codigo ON korva_rh.funcionario (codigo_funcionario);

@@ -128,4 +128,22 @@ void Romaneios::RegistraCancelamentoMonitoramento(platform::db::Transaction& tra
         true);
 }
 
+void Romaneios::RegistraStatusViagem(platform::db::Transaction& transacao, qint64 sequencialRomaneio, int status,
+                                     const std::optional<QString>& idViagem)
+{
+    TabelaRomaneios().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral(R"SQL(UPDATE korva_ven.romaneio
+   SET status_monitoramento = CAST(:status AS varchar),
+       id_viagem_trafegus = CASE WHEN :com_viagem = 1 THEN CAST(:viagem AS varchar) ELSE id_viagem_trafegus END
+ WHERE sequencial_romaneio = :romaneio)SQL"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("status"))->SetAsString(QString::number(status));
+            q.ParamByName(QStringLiteral("com_viagem"))->SetAsInteger(idViagem ? 1 : 0);
+            q.ParamByName(QStringLiteral("viagem"))->SetAsString(idViagem.value_or(QString()));
+            q.ParamByName(QStringLiteral("romaneio"))->SetAsInteger(sequencialRomaneio);
+        },
+        true);
+}
+
 }  // namespace korva::registros

@@ -62,6 +62,10 @@ public:
                                     const QString& xmlEnvio, const QString& xmlRetorno, qint64 idRetorno);
     // The trip cancelled at the service: 'C' with the server's time and user.
     void RegistraCancelamentoMonitoramento(platform::db::Transaction& transacao, qint64 sequencialRomaneio);
+    // The trip's state on the second monitoring service (1 inserted, 2 in
+    // effect, 3 cancelled) and, when given, the service's trip code.
+    void RegistraStatusViagem(platform::db::Transaction& transacao, qint64 sequencialRomaneio, int status,
+                              const std::optional<QString>& idViagem = std::nullopt);
 
 private:
     platform::db::Database& banco_;
