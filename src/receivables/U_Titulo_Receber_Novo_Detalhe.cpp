@@ -19,6 +19,7 @@
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/PaginaInstrucoesTitulo.h"
 #include "src/records/receivables/TituloReceber.h"
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe.h"
@@ -227,6 +228,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     MainTable = &lista_.Q_Titulo_Receber;
     On(b_parcela, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick);
     On(B_EnviarAprovacao, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick);
+    PaginaInstrucoes = new PaginaInstrucoesTitulo(*this, *ui_->tsInstrucoes);
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
@@ -450,6 +452,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     SaidaEmpresa();
 
+    PaginaInstrucoes->Abre();
     TravaDescontoPorInstrucao();
     AtualizaDataDesconto();
     AplicaPerfil(tr_::PerfilDoTitulo(Situacao()));

@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TF_Titulo_Receber_Novo;
+class PaginaInstrucoesTitulo;
 
 namespace Ui {
 class TF_Titulo_Receber_Novo_Detalhe;
@@ -123,6 +124,8 @@ public:
     int gerou_abatimento_integral = 0;
 
     platform::db::DataSource& DS_Titulo_Receber;
+    // The "Instruções" page.
+    PaginaInstrucoesTitulo* PaginaInstrucoes = nullptr;
 
     QToolButton* b_parcela = nullptr;
     QToolButton* B_EnviarAprovacao = nullptr;
