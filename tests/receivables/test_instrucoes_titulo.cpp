@@ -4,6 +4,7 @@
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -462,6 +463,70 @@ TEST_F(InstrucoesTituloTest, ObservacaoLongaNoDialogo)
             d.PaginaInstrucoes->MostraObservacao();
         });
     }
+}
+
+// A stored line changes only its observation; an approved line of a kind
+// that needs approval stays as it is while approvals are on.
+TEST_F(InstrucoesTituloTest, ModificaSoAObservacao)
+{
+    Instrucao(1, 1, QStringLiteral("5%"), QStringLiteral("2024-05-02 08:00:00"));
+    NoDetalhe([&](Detalhe& d) {
+        dialogos_->AnswerModal<Linha>([&](Linha& l) {
+            EXPECT_FALSE(l.DBEdit1->isEnabled());
+            EXPECT_FALSE(l.DBEdit2->isEnabled());
+            EXPECT_FALSE(l.DBDateEdit1->isEnabled());
+            EXPECT_FALSE(l.b_instrucao->isEnabled());
+            EXPECT_TRUE(l.DBMemo1->isEnabled());
+            l.DBMemo1->Field()->SetAsString(QStringLiteral("Cliente pediu por telefone."));
+            l.B_GravaClick();
+            return mrNone;
+        });
+        d.PaginaInstrucoes->b_mod_Instrucao->click();
+    });
+    EXPECT_EQ(Valor("SELECT codigo_instrucao_cobranca || ':' || complemento || ':' || observacao "
+                    "FROM korva_fin.instrucao_titulo"),
+              QStringLiteral("1:5%:Cliente pediu por telefone."))
+        << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+
+    Executa("UPDATE korva_fin.instrucao_titulo SET situacao_aprovacao = 'A'");
+    struct Caso {
+        int aprovacao;
+        bool modifica;
+    };
+    for (const Caso& c : {Caso{1, false}, Caso{0, true}}) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = %1").arg(c.aprovacao));
+        NoDetalhe([&](Detalhe& d) { EXPECT_EQ(d.PaginaInstrucoes->b_mod_Instrucao->isEnabled(), c.modifica); });
+    }
+}
+
+// A new line of a title the returns wizard is typing (not saved first)
+// takes the server's day, without time.
+TEST_F(InstrucoesTituloTest, LinhaDeTituloNovoNoDiaDoServidor)
+{
+    auto& q = lista_->Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+    q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(0);
+    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.ParamByName(QLatin1String(nome))->SetAsString(QStringLiteral("S"));
+    q.Open();
+    dialogos_->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos_->AnswerModal<Linha>([&](Linha& l) {
+            EXPECT_FALSE(l.DBDateEdit1->isEnabled());
+            EXPECT_TRUE(l.DBEdit1->isEnabled());
+            EXPECT_EQ(l.MainTable->FieldByName("DATA")->AsDateTime(), QDateTime(QDate(2024, 5, 10), QTime(0, 0)));
+            l.Cancela();
+            return mrCancel;
+        });
+        d.titulo_devolucao = true;
+        d.PaginaInstrucoes->b_add_instrucao->click();
+        d.titulo_devolucao = false;
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(Instrucoes(), 0);
 }
 
 }  // namespace
