@@ -9,6 +9,7 @@
 #include "platform/ui/data/DBMemo.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/PaginaInstrucoesTitulo.h"
 #include "src/receivables/RegrasInstrucaoTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -526,6 +527,45 @@ TEST_F(InstrucoesTituloTest, LinhaDeTituloNovoNoDiaDoServidor)
     });
     lista_->B_NovoClick();
     EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(Instrucoes(), 0);
+}
+
+// Leaving the kind: an unknown or hidden kind is named invalid and the line
+// stays; another user's kind is refused; the lookup offers only the kinds
+// offered for titles that the user may use.
+TEST_F(InstrucoesTituloTest, SaidaDoTipoEPesquisa)
+{
+    NoDetalhe([&](Detalhe& d) {
+        dialogos_->AnswerModal<Linha>([&](Linha& l) {
+            for (int tipo : {99, 9}) {
+                dialogos_->ClearShown();
+                l.DBEdit1->Field()->SetAsInteger(tipo);
+                l.DBEdit1->OnExit();
+                EXPECT_EQ(dialogos_->Texts(),
+                          QStringList{QStringLiteral("A instrução de cobrança informada não é válida.")}) << tipo;
+                EXPECT_EQ(l.MainTable->State(), platform::db::DataSetState::Insert) << tipo;
+            }
+            dialogos_->ClearShown();
+            l.DBEdit1->Field()->SetAsInteger(8);
+            EXPECT_THROW(l.DBEdit1->OnExit(), platform::EAbort);
+            EXPECT_TRUE(dialogos_->Texts().value(0).contains(QStringLiteral("\"Protesto\"")));
+            l.DBEdit1->Field()->Clear();
+            l.DBEdit1->OnExit();
+            EXPECT_TRUE(l.DBEdit2->Field()->IsNull());
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+                // Kinds 1 to 7: 8 is another user's, 9 is not offered for titles.
+                EXPECT_EQ(p.Query.RecordCount(), 7);
+                p.Query.Locate(QStringLiteral("Código"), 6, {});
+                return mrOk;
+            });
+            l.b_instrucao->click();
+            EXPECT_EQ(l.MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsInteger(), 6);
+            EXPECT_EQ(l.MainTable->FieldByName("DESCRICAO")->AsString(), QStringLiteral("Prorrogação"));
+            l.Cancela();
+            return mrCancel;
+        });
+        d.PaginaInstrucoes->b_add_instrucao->click();
+    });
     EXPECT_EQ(Instrucoes(), 0);
 }
 
