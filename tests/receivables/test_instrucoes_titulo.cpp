@@ -429,6 +429,9 @@ TEST_F(InstrucoesTituloTest, ExclusaoPelaPagina)
         // Sent in a remittance: no delete.
         q.Locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 3, {});
         EXPECT_FALSE(p.b_del_instrucao->isEnabled());
+        EXPECT_FALSE(p.Exclui1->isEnabled());
+        p.Exclui1->trigger();
+        EXPECT_EQ(q.RecordCount(), 3);
         // The older title-updating one is refused, the newer then the older go.
         q.Locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 1, {});
         ASSERT_TRUE(p.b_del_instrucao->isEnabled());
