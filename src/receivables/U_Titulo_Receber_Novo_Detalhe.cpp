@@ -24,6 +24,7 @@
 #include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/PaginaInstrucoesTitulo.h"
 #include "src/records/receivables/TituloReceber.h"
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe.h"
@@ -246,6 +247,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
             paginaObservacoes->Aplica();
     };
     On(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+    PaginaInstrucoes = new PaginaInstrucoesTitulo(*this, *ui_->tsInstrucoes);
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
@@ -470,6 +472,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     SaidaEmpresa();
 
+    PaginaInstrucoes->Abre();
     TravaDescontoPorInstrucao();
     AtualizaDataDesconto();
     AplicaPerfil(tr_::PerfilDoTitulo(Situacao()));

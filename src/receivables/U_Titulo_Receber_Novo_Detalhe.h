@@ -22,6 +22,7 @@ class PaginaHistorico;
 class PaginaNegociacao;
 class PaginaObservacoes;
 class TF_Titulo_Receber_Novo;
+class PaginaInstrucoesTitulo;
 
 namespace Ui {
 class TF_Titulo_Receber_Novo_Detalhe;
@@ -131,6 +132,8 @@ public:
     int gerou_abatimento_integral = 0;
 
     platform::db::DataSource& DS_Titulo_Receber;
+    // The "Instruções" page.
+    PaginaInstrucoesTitulo* PaginaInstrucoes = nullptr;
 
     QToolButton* b_parcela = nullptr;
     QToolButton* B_EnviarAprovacao = nullptr;

@@ -13,6 +13,8 @@ CREATE TABLE korva_rh.funcionario (
     alterar_distribuicao          numeric(1),
     permite_excluir_distrib_fin   numeric(1),
     permite_excluir_ocorrencia    numeric(1),
+    -- 1: may delete the collection instructions of a title receivable.
+    permite_excluir_instrucoes    numeric(1),
     -- 1: may cancel and reverse payments of titles.
     cancelar_liquidacao           numeric(1),
     -- 0: sees only the titles receivable he created.
