@@ -1110,4 +1110,41 @@ TEST_F(DetalheTituloTest, NomeLongoDoClienteApareceDoComeco)
     EXPECT_EQ(cursor, 0);
 }
 
+
+// The approvers' report is filed with the sending, or neither stays.
+TEST_F(DetalheTituloTest, EnvioParaAprovacaoArquivaORelatorioDoTitulo)
+{
+    GravaTitulo(17, "DATE '2024-06-01'");
+    AbreNaChave(17);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT count(*) || ' ' || max(nome_relatorio) FROM korva_fin.titulo_receber_anexo "
+                    "WHERE sequencial_titulo_receber = 17"),
+              QStringLiteral("1 TR17_10052024_100000.PDF"));
+}
+
+TEST_F(DetalheTituloTest, FalhaAoArquivarORelatorioNaoEnvia)
+{
+    GravaTitulo(18, "DATE '2024-06-01'");
+    AbreNaChave(18);
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber_anexo"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_TRUE(dialogos->Texts()[1].contains(falha.Mensagem()));
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao || ' ' || (SELECT count(*) FROM korva_fin.titulo_receber_anexo) "
+                    "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 18"),
+              QStringLiteral("P 0"));
+}
+
 }  // namespace

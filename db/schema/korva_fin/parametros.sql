@@ -68,5 +68,7 @@ CREATE TABLE korva_fin.parametros (
     agrupar_fornecedor_liquidacao   numeric(1) DEFAULT 0,
     emite_aviso_saldo_adiantamento  numeric(1) DEFAULT 0,
     -- 1: a cancellation write-off waits for approval instead of posting.
-    aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0
+    aprovacao_liq_cancel_pagar      numeric(1) DEFAULT 0,
+    -- Between a title number's prefix, instalment and suffix ("5001/02/A").
+    separador_sufixo_parcela       varchar(5)
 );
