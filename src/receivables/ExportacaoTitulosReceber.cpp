@@ -4,10 +4,12 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
-#include "src/foundation/core/Formatacao.h"
 
 #include <QFile>
 #include <QIODevice>
+
+#include <cstdint>
+#include <vector>
 
 namespace korva::titulo_receber {
 
@@ -34,7 +36,10 @@ QString Texto(const platform::db::Field& campo)
 // "0.00" whatever the decimal separator of the place.
 QString Valor(const platform::db::Field& campo)
 {
-    return FormatFloat(QStringLiteral("0.00"), campo.AsDecimal()).replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::int64_t centavos = campo.AsDecimal().ToCents();
+    const std::int64_t absoluto = centavos < 0 ? -centavos : centavos;
+    return (centavos < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + QLatin1Char('.') +
+           QString::number(absoluto % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -55,21 +60,44 @@ QString CampoCsv(const QString& texto)
     return QLatin1Char('"') + citado + QLatin1Char('"');
 }
 
-QString LinhaExportacao(const platform::db::DataSet& t)
-{
-    auto campo = [&t](const char* nome) { return CampoCsv(Texto(*t.FieldByName(nome))); };
-    QString linha;
-    for (const char* nome : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO",
-                             "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_EMISSAO", "DATA_VENCIMENTO",
-                             "DATA_VENCIMENTO_ORIGINAL"})
-        linha += campo(nome) + QLatin1Char(',');
-    linha += Valor(*t.FieldByName("VALOR")) + QLatin1Char(',');
-    linha += campo("DATA_BAIXA") + QLatin1Char(',');
-    linha += Valor(*t.FieldByName("VALOR_RECEBIDO")) + QLatin1Char(',');
-    linha += campo("CODIGO_TIPO_BAIXA") + QStringLiteral(", ");
-    linha += campo("DESCRICAO_ESPECIE_COBRANCA");
-    return linha;
-}
+namespace {
+
+// The fields of a line, looked up once per export.
+struct CamposLinha {
+    explicit CamposLinha(const platform::db::DataSet& t)
+    {
+        for (const char* nome : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO",
+                                 "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_EMISSAO", "DATA_VENCIMENTO",
+                                 "DATA_VENCIMENTO_ORIGINAL"})
+            inicio.push_back(t.FieldByName(nome));
+        valor = t.FieldByName("VALOR");
+        baixa = t.FieldByName("DATA_BAIXA");
+        recebido = t.FieldByName("VALOR_RECEBIDO");
+        tipoBaixa = t.FieldByName("CODIGO_TIPO_BAIXA");
+        especieCobranca = t.FieldByName("DESCRICAO_ESPECIE_COBRANCA");
+    }
+
+    QString Linha() const
+    {
+        QString linha;
+        linha.reserve(160);
+        for (const platform::db::Field* campo : inicio)
+            linha += CampoCsv(Texto(*campo)) + QLatin1Char(',');
+        linha += Valor(*valor) + QLatin1Char(',');
+        linha += CampoCsv(Texto(*baixa)) + QLatin1Char(',');
+        linha += Valor(*recebido) + QLatin1Char(',');
+        linha += CampoCsv(Texto(*tipoBaixa)) + QStringLiteral(", ");
+        linha += CampoCsv(Texto(*especieCobranca));
+        return linha;
+    }
+
+    std::vector<const platform::db::Field*> inicio;
+    const platform::db::Field *valor, *baixa, *recebido, *tipoBaixa, *especieCobranca;
+};
+
+}  // namespace
+
+QString LinhaExportacao(const platform::db::DataSet& t) { return CamposLinha(t).Linha(); }
 
 void GravaExportacao(platform::db::DataSet& titulos, QIODevice& saida)
 {
@@ -79,8 +107,17 @@ void GravaExportacao(platform::db::DataSet& titulos, QIODevice& saida)
             throw platform::Exception(saida.errorString());
     };
     grava(CabecalhoExportacao());
-    for (titulos.First(); !titulos.Eof(); titulos.Next())
-        grava(LinhaExportacao(titulos));
+    const CamposLinha campos(titulos);
+    // The grid is not redrawn on every row.
+    titulos.DisableControls();
+    try {
+        for (titulos.First(); !titulos.Eof(); titulos.Next())
+            grava(campos.Linha());
+    } catch (...) {
+        titulos.EnableControls();
+        throw;
+    }
+    titulos.EnableControls();
 }
 
 QString ArquivoExportacao(const QString& escolhido) { return escolhido + QStringLiteral(".csv"); }
@@ -104,14 +141,7 @@ void ExportaTitulos(platform::db::DataSet& titulos)
     QFile arquivo(ArquivoExportacao(escolhido));
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw platform::Exception(arquivo.errorString());
-    titulos.DisableControls();
-    try {
-        GravaExportacao(titulos, arquivo);
-    } catch (...) {
-        titulos.EnableControls();
-        throw;
-    }
-    titulos.EnableControls();
+    GravaExportacao(titulos, arquivo);
     arquivo.close();
     platform::ui::MessageDlg(QStringLiteral("Arquivo gerado !"), platform::ui::mtInformation, {platform::ui::mbOK});
 }

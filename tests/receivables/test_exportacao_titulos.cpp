@@ -102,6 +102,25 @@ TEST_F(ExportacaoTitulosTest, ArquivoQueNaoAbreFalhaSemAvisoDeSucesso)
     EXPECT_TRUE(dialogos->Texts().isEmpty());
 }
 
+TEST_F(ExportacaoTitulosTest, ValoresComDuasCasasArredondadasESinal)
+{
+    platform::db::Query q(&Data_Base());
+    q.SQL().SetText(QStringLiteral(
+        "SELECT 1 AS codigo_empresa, 9 AS chave, 'DM' AS codigo_especie, 'X' AS numero_titulo, '' AS descricao_titulo, "
+        "NULL::numeric AS codigo_cliente, NULL::varchar AS codigo_empenho, DATE '2024-01-02' AS data_emissao, "
+        "DATE '2024-01-03' AS data_vencimento, DATE '2024-01-03' AS data_vencimento_original, "
+        "v.valor, TIMESTAMP '2024-01-04 15:30:00' AS data_baixa, v.recebido AS valor_recebido, "
+        "NULL::numeric AS codigo_tipo_baixa, NULL::varchar AS descricao_especie_cobranca "
+        "FROM (VALUES (-0.5::numeric, 2.675::numeric, 1), (1000000.004, NULL, 2)) v (valor, recebido, ordem) "
+        "ORDER BY v.ordem"));
+    q.Open();
+    EXPECT_EQ(korva::titulo_receber::LinhaExportacao(q),
+              QStringLiteral("1,9,DM,X,,,,02/01/2024,03/01/2024,03/01/2024,-0.50,04/01/2024 15:30:00,2.68,, "));
+    q.Next();
+    EXPECT_EQ(korva::titulo_receber::LinhaExportacao(q),
+              QStringLiteral("1,9,DM,X,,,,02/01/2024,03/01/2024,03/01/2024,1000000.00,04/01/2024 15:30:00,0.00,, "));
+}
+
 // The texts of every page of the listing the preview shows, in layout order.
 QStringList TextosDaListagem(TF_Titulo_Receber_Novo& lista, ScriptedDialogs& dialogos)
 {
