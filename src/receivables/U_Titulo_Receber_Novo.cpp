@@ -7,9 +7,14 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/TeclaEnter.h"
+#include "src/receivables/ExportacaoTitulosReceber.h"
+#include "src/receivables/ListagemTitulosReceber.h"
+#include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/SQLTituloReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -19,6 +24,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -150,6 +156,13 @@ SELECT 0, '<Todas>'
     ConfiguraGrade();
 
     On(B_Pesquisa, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo::B_PesquisaClick);
+    b_exportar = CriaBotaoToolBar(*ToolBar1, QStringLiteral("b_exportar"), QStringLiteral("Exportar"),
+                                  QStringLiteral("Exporta os títulos listados"));
+    On(b_exportar, &QToolButton::clicked, this, &TF_Titulo_Receber_Novo::b_exportarClick);
+    auto* exportar = new QAction(QStringLiteral("Exportar"), grd_TituloReceber);
+    grd_TituloReceber->addAction(exportar);
+    grd_TituloReceber->setContextMenuPolicy(Qt::ActionsContextMenu);
+    On(exportar, &QAction::triggered, this, &TF_Titulo_Receber_Novo::b_exportarClick);
     On(DBLookupComboBox1, qOverload<int>(&QComboBox::activated), [this](int) { DBLookupComboBox1Click(); });
     On(ComboBox1, qOverload<int>(&QComboBox::currentIndexChanged), [this](int) { ComboBox1Change(); });
     On(CheckBox1, &QCheckBox::clicked, [this] { CliqueCheck(0); });
@@ -166,6 +179,38 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     if (F_Titulo_Receber_Novo == this)
         F_Titulo_Receber_Novo = nullptr;
 }
+
+void TF_Titulo_Receber_Novo::B_PrintClick()
+{
+    tr_::FiltroListagem filtro;
+    filtro.abertos = CheckBox1->isChecked();
+    filtro.liquidados = CheckBox2->isChecked();
+    filtro.vencidos = CheckBox3->isChecked();
+    filtro.empresa = DBLookupComboBox1->currentText();
+    filtro.usuario = korva::RetornaUsuario().trimmed();
+    Q_Titulo_Receber.DisableControls();
+    try {
+        // A captured sort: the rows are read again in its order.
+        if (!OrdenacaoCxGrid.isEmpty() && Q_Titulo_Receber.Active()) {
+            Q_Titulo_Receber.Close();
+            Q_Titulo_Receber.Open();
+        }
+        tr_::RelatorioListagemTitulos listagem(Q_Titulo_Receber, filtro);
+        const std::unique_ptr<TF_Preview> preview(CreateForm<TF_Preview>(this));
+        preview->Execute(listagem.Relatorio());
+    } catch (...) {
+        Q_Titulo_Receber.EnableControls();
+        throw;
+    }
+    Q_Titulo_Receber.EnableControls();
+}
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(qint64 Chave, const QDate& Data, int GeraArquivo)
+{
+    tr_::GeraRelatorio(this, Chave, Data, GeraArquivo);
+}
+
+void TF_Titulo_Receber_Novo::b_exportarClick() { tr_::ExportaTitulos(Q_Titulo_Receber); }
 
 void TF_Titulo_Receber_Novo::ConfiguraGrade()
 {

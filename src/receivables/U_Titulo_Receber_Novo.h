@@ -6,6 +6,7 @@
 #include "src/receivables/PesquisaTituloReceber.h"
 #include "src/receivables/RegrasTituloReceber.h"
 
+#include <QDate>
 #include <QString>
 
 class QCheckBox;
@@ -35,6 +36,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // "Listagem de Títulos a Receber" of the listed titles, in the grid's sort.
+    void B_PrintClick() override;
     void B_PesquisaClick();
     void DBLookupComboBox1Click();
     // No situation box may stay unticked (0 Abertos, 1 Liquidados, 2 Vencidos).
@@ -45,6 +48,10 @@ public:
     void b_InverterSelecaoClick();
     void MarcaTodos(int Valor);
     void InverteSelecao();
+    // The listed titles into a comma-separated file (also the grid's "Exportar").
+    void b_exportarClick();
+    // The one-page report of a title: GeraArquivo 1 files it as PDF, otherwise the preview.
+    void GeraRelatorio(qint64 Chave, const QDate& Data, int GeraArquivo);
     // The grid's sort as SQL ("FIELD ASC,FIELD2 DESC "); a Ctrl-click adds a column.
     void OrdenaPorTitulo(const QString& campo, bool acrescenta);
 
@@ -75,6 +82,7 @@ public:
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
     QToolButton* B_Pesquisa = nullptr;
+    QToolButton* b_exportar = nullptr;
     QPushButton* b_SelecionarTodos = nullptr;
     QPushButton* b_DesmarcarTodos = nullptr;
     QPushButton* b_InverterSelecao = nullptr;

@@ -23,6 +23,8 @@
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/SQLPaginasTitulo.h"
+#include "src/receivables/RelatorioTituloReceber.h"
+#include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/PaginaInstrucoesTitulo.h"
 #include "src/records/receivables/TituloReceber.h"
@@ -1304,6 +1306,9 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick()
         platform::db::Transaction transacao(Data_Base());
         korva::registros::TitulosReceber(Data_Base())
             .AlteraSituacaoAprovacao(transacao, t.FieldByName("CHAVE")->AsLargeInt(), nova);
+        // The approvers read the title's report: filed with the sending.
+        if (acao == tr_::AcaoAprovacao::Enviar)
+            tr_::GeraRelatorio(&lista_, t.FieldByName("CHAVE")->AsLargeInt(), korva::RetornaDataServidor().date(), 1);
         transacao.Commit();
     } catch (const std::exception& erro) {
         MessageDlg(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ") +
@@ -1342,4 +1347,20 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick()
     }
     if (Editado())
         TF_DetailGrid2::Grava();
+    if (!parcelas_)
+        parcelas_ = platform::ui::CreateForm<TF_GerarParcelasContasReceber>(this);
+    parcelas_->Prepara(t.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), t.FieldByName("VALOR")->AsDecimal(),
+                       t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date(), [this] {
+                           if (Editado())
+                               TF_DetailGrid2::Grava();
+                       });
+    parcelas_->ShowModal();
+    // The list shows the last instalment made, or stays on this title.
+    if (parcelas_->v_new_sequencial != 0 && t.Active()) {
+        const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+        t.Close();
+        t.Open();
+        if (!t.Locate(QStringLiteral("CHAVE"), parcelas_->v_new_sequencial))
+            t.Locate(QStringLiteral("CHAVE"), chave);
+    }
 }

@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+class TF_GerarParcelasContasReceber;
 class QWidget;
 class PaginaComentarios;
 class PaginaHistorico;
@@ -160,6 +161,8 @@ protected:
     void FormClose(platform::ui::CloseAction& action) override;
 
 private:
+    // Made on the first use, owned by this window.
+    TF_GerarParcelasContasReceber* parcelas_ = nullptr;
     platform::db::Query& Titulo() const;
     bool Editado() const;
     void VinculaCampos();

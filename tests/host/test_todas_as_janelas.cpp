@@ -69,6 +69,7 @@
 #include "src/payables/U_Copia_Config_Boleto.h"
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
+#include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -259,6 +260,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Config_Boleto>(nullptr);
     Cria<TF_ConfiguraLeitor>(nullptr);
     Cria<TF_GerarParcelasContasPagar>(nullptr);
+    Cria<TF_GerarParcelasContasReceber>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);

@@ -25,7 +25,7 @@ TRUNCATE korva_fin.titulo_receber, korva_fin.especie_titulo, korva_fin.parametro
          korva_fin.conta_corrente, korva_fin.especie_cobranca, korva_ger.empenho, korva_ger.grupo_empenho,
          korva_fin.representante, korva_fin.adiantamento_resarcimento, korva_fin.adiantamento_fornecedor,
          korva_mat.vencimentos_nota, korva_fin.recebimento_fatura, korva_fin.bordero,
-         korva_fin.cliente_representante CASCADE;
+         korva_fin.cliente_representante, korva_fin.titulo_receber_anexo CASCADE;
 DELETE FROM korva.config_korva;
 INSERT INTO korva.config_korva (id, moeda_nacional, moeda_estrangeira1, plano_contas_unificado, utiliza_empresa_local,
                                 conta_corrente_titulo_receber, calculo_mora, calculo_multa)

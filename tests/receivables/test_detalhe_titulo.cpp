@@ -10,8 +10,10 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -653,6 +655,31 @@ TEST_F(DetalheTituloTest, GerarParcelasSemValor)
     EXPECT_EQ(Gravados(), 0);
 }
 
+TEST_F(DetalheTituloTest, GerarParcelasPeloBotaoCriaAsParcelasDoTituloAberto)
+{
+    Executa("UPDATE korva_fin.parametros SET separador_sufixo_parcela = '/'");
+    GravaTitulo(19, "DATE '2024-06-01'", "NULL", "numero_titulo = '7001/01'");
+    AbreNaChave(19);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->AnswerModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& p) {
+            EXPECT_EQ(p.Label7->text(), QStringLiteral("1.000,00"));
+            p.Edit1->setText(QStringLiteral("2"));
+            dialogos->Answer(mrYes);
+            p.B_OKClick();
+            return mrOk;
+        });
+        d.b_parcelaClick();
+        // The list stays on a title that exists.
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 19);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), '; ' "
+                    "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000"),
+              QStringLiteral("7001/02 01/07/2024; 7001/03 31/07/2024"));
+}
+
 TEST_F(DetalheTituloTest, FalhaNaGravacaoNadaGravadoJanelaAberta)
 {
     korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber"));
@@ -1108,6 +1135,43 @@ TEST_F(DetalheTituloTest, NomeLongoDoClienteApareceDoComeco)
     lista_->B_AlteraClick();
     EXPECT_EQ(nome, QStringLiteral("Churrascaria e Distribuidora de Carnes Fogo Alto Ltda"));
     EXPECT_EQ(cursor, 0);
+}
+
+
+// The approvers' report is filed with the sending, or neither stays.
+TEST_F(DetalheTituloTest, EnvioParaAprovacaoArquivaORelatorioDoTitulo)
+{
+    GravaTitulo(17, "DATE '2024-06-01'");
+    AbreNaChave(17);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT count(*) || ' ' || max(nome_relatorio) FROM korva_fin.titulo_receber_anexo "
+                    "WHERE sequencial_titulo_receber = 17"),
+              QStringLiteral("1 TR17_10052024_100000.PDF"));
+}
+
+TEST_F(DetalheTituloTest, FalhaAoArquivarORelatorioNaoEnvia)
+{
+    GravaTitulo(18, "DATE '2024-06-01'");
+    AbreNaChave(18);
+    korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.titulo_receber_anexo"));
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->Answer(mrYes);
+        d.B_EnviarAprovacaoClick();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    ASSERT_EQ(dialogos->Texts().size(), 2);
+    EXPECT_TRUE(dialogos->Texts()[1].contains(falha.Mensagem()));
+    EXPECT_EQ(Valor("SELECT situacao_aprovacao || ' ' || (SELECT count(*) FROM korva_fin.titulo_receber_anexo) "
+                    "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 18"),
+              QStringLiteral("P 0"));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+-- The instalment separator of the demo company: "Gerar Parcelas" on a title
+-- numbered "NNNN/01" makes "NNNN/02", "NNNN/03"...
+UPDATE korva_fin.parametros SET separador_sufixo_parcela = '/' WHERE codigo_empresa = 1;
