@@ -70,6 +70,12 @@
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "src/payments/cheques/C_Detail_Grid.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
+#include "src/payments/cheques/U_Relatorio_Recibo.h"
+#include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -130,6 +136,8 @@ const std::set<QString> kNaoMedidas = {
     QStringLiteral("TF_Relatorio_Default5"),
     QStringLiteral("TF_Listagem"),
     QStringLiteral("TF_Listagem5"),
+    QStringLiteral("TF_Rel_Cheque_Emitido"),  // reports, laid out on pages
+    QStringLiteral("TF_Recibo_Cheque"),
     QStringLiteral("TF_PesquisaGlobalGrade"),          // base of the look-ups
     QStringLiteral("TF_PesquisaGlobalCampo"),          // base of the look-ups
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"),  // base of the two import windows
@@ -261,6 +269,12 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_ConfiguraLeitor>(nullptr);
     Cria<TF_GerarParcelasContasPagar>(nullptr);
     Cria<TF_GerarParcelasContasReceber>(nullptr);
+    Cria<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(nullptr);
+    Cria<TF_Titulo_Receber_Novo_Observacao_Instrucao>(nullptr);
+    Cria<TF_Detail_Grid>(nullptr);
+    Cria<TF_Impressao_Cheque_Travisol_Numero>(nullptr);
+    Cria<TF_Relatorio_Recibo>(nullptr, Data_Base());
+    Cria<TF_Liquidacao_Titulo_Seleciona_Titulo>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
