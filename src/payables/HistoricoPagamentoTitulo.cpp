@@ -3,6 +3,7 @@
 #include "platform/report/ReportElements.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/LogotipoRelatorio.h"
 #include "src/foundation/data/RotinasQuery.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 
@@ -129,18 +130,7 @@ RelatorioHistoricoPagamento::RelatorioHistoricoPagamento(Query& baixa, const Tit
 
     auto& cabecalho = relatorio_.PageHeader();
     cabecalho.SetHeightMm(36);
-    auto& logotipo = cabecalho.Add<ImageElement>(0, 0, 30, 15);
-    logotipo.SetStretch(false);
-    cabecalho.SetBeforePrint([this, &logotipo](bool&) {
-        if (logotipoCarregado_)
-            return;
-        logotipoCarregado_ = true;
-        try {
-            logotipo.SetImage(CarregaLogotipoEmpresa());
-        } catch (...) {
-            // The history is printed without the logo.
-        }
-    });
+    korva::LogotipoEmpresaNoCabecalho(cabecalho);
     auto& titulo_ = cabecalho.Add<Label>(QStringLiteral("Histórico Pagamento"), 0, 4);
     titulo_.SetAlignment(Alignment::Centre);
     titulo_.SetAlignToBand(true);

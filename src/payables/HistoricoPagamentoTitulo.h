@@ -48,7 +48,6 @@ public:
 private:
     platform::report::Report relatorio_;
     platform::report::DataSetReportSource fonte_;
-    bool logotipoCarregado_ = false;
 };
 
 }  // namespace korva::titulo_pagar

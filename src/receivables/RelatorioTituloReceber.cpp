@@ -8,6 +8,7 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/LogotipoRelatorio.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/records/receivables/AnexoTituloReceber.h"
 
@@ -83,18 +84,7 @@ RelatorioTituloReceber::RelatorioTituloReceber(platform::db::Query& titulo) : fo
 
     auto& cabecalho = relatorio_.PageHeader();
     cabecalho.SetHeightMm(20);
-    auto& logotipo = cabecalho.Add<ImageElement>(0, 0, 30, 15);
-    logotipo.SetStretch(false);
-    cabecalho.SetBeforePrint([this, &logotipo](bool&) {
-        if (logotipoCarregado_)
-            return;
-        logotipoCarregado_ = true;
-        try {
-            logotipo.SetImage(CarregaLogotipoEmpresa());
-        } catch (...) {
-            // The report goes without the logo.
-        }
-    });
+    korva::LogotipoEmpresaNoCabecalho(cabecalho);
     auto& nome = cabecalho.Add<Label>(QStringLiteral("Título a Receber Manual"), 0, 5);
     nome.SetAlignment(Alignment::Centre);
     nome.SetAlignToBand(true);

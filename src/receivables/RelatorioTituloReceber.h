@@ -23,7 +23,6 @@ public:
 private:
     platform::report::Report relatorio_;
     platform::report::DataSetReportSource fonte_;
-    bool logotipoCarregado_ = false;
 };
 
 // The report of title `chave` on `data`. geraArquivo 1: the PDF replaces the

@@ -5,6 +5,7 @@
 #include "platform/ui/EventRouting.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/LogotipoRelatorio.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,18 +46,7 @@ void TF_Relatorio_Log_Remessa_Pagfor::MontaRelatorio()
     // Page header of the listings: the company's logo, the title and a rule.
     auto& cabecalho = QuickRep1.PageHeader();
     cabecalho.SetHeightMm(22);
-    auto& logotipo = cabecalho.Add<ImageElement>(0, 0, 30, 15);
-    logotipo.SetStretch(false);
-    cabecalho.SetBeforePrint([this, &logotipo](bool&) {
-        if (logotipoCarregado_)
-            return;
-        logotipoCarregado_ = true;
-        try {
-            logotipo.SetImage(korva::CarregaLogotipoEmpresa());
-        } catch (...) {
-            // A listing without the logo is still a listing.
-        }
-    });
+    korva::LogotipoEmpresaNoCabecalho(cabecalho);
     QRLabel1 = &cabecalho.Add<Label>(QStringLiteral("Inconsistências Arquivo Remessa Pag-For"), 0, 5);
     QRLabel1->SetAlignment(Alignment::Centre);
     QRLabel1->SetAlignToBand(true);

@@ -40,5 +40,4 @@ private:
     void MontaRelatorio();
 
     platform::report::DataSetReportSource fonte_{Q_Relatorio};
-    bool logotipoCarregado_ = false;
 };

@@ -90,9 +90,7 @@ bool OperacoesTrafegus::BuscarMotorista(const RomaneioTrafegus& d)
     const QString url = recurso.url + SegmentoUrl(d.cpfMotorista);
     s_.msgRetorno.clear();
     try {
-        const Resposta r = Envia("GET", url, "{}");
-        if (const std::optional<QString> erro = TextoErroHTTP(r.status))
-            throw platform::Exception(*erro);
+        const Resposta r = Busca(url);
         const QString codigo = getCamposJsonString(r.corpo, QStringLiteral("codigo"));
         if (codigo.isEmpty()) {
             s_.Linha(QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista"), CorLinha::Preto);
