@@ -298,4 +298,44 @@ QString TextoPesquisaTitulo()
  ORDER BY T.numero_titulo, T.sequencial_titulo_receber)SQL");
 }
 
+QString NomeDoCodigo(Criterio criterio, qint64 codigo)
+{
+    QString texto;
+    switch (criterio) {
+    case Criterio::Cliente:
+        texto = QStringLiteral("SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = :codigo");
+        break;
+    case Criterio::Representante:
+        texto = QStringLiteral("SELECT razao_social FROM korva_fin.representante WHERE codigo_representante = :codigo");
+        break;
+    case Criterio::Convenio:
+        texto = QStringLiteral("SELECT R.razao_social FROM korva_ven.entidade E "
+                               "JOIN korva_pdv.convenio C ON E.id_entidade = C.id_entidade_agente "
+                               "JOIN korva_fin.representante R ON E.id_entidade = R.id_entidade "
+                               "WHERE R.codigo_representante = :codigo LIMIT 1");
+        break;
+    default:
+        return {};
+    }
+    return ks::Valor(texto, {{"codigo", codigo}}).toString();
+}
+
+QString TextoPesquisaCodigo(Criterio criterio)
+{
+    switch (criterio) {
+    case Criterio::Cliente:
+        return QStringLiteral("SELECT razao_social \"Razão Social\", codigo_cliente \"Código\", "
+                              "nome_fantazia \"Fantasia\" FROM korva_fin.cliente");
+    case Criterio::Convenio:
+        return QStringLiteral("SELECT R.razao_social \"Razão Social\", R.codigo_representante \"Código\", "
+                              "R.nome_fantasia \"Fantasia\" FROM korva_ven.entidade E "
+                              "JOIN korva_pdv.convenio C ON E.id_entidade = C.id_entidade_agente "
+                              "JOIN korva_fin.representante R ON E.id_entidade = R.id_entidade "
+                              "ORDER BY E.nome_fantasia");
+    default:
+        return QStringLiteral("SELECT razao_social \"Razão Social\", codigo_representante \"Código\", "
+                              "nome_fantasia \"Fantasia\" FROM korva_fin.representante");
+    }
+}
+
 }  // namespace korva::liquidacao::sql

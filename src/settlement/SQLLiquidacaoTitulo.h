@@ -82,4 +82,13 @@ struct CifrasMoedas {
 };
 CifrasMoedas Cifras();
 
+// The name beside the code edit: the client's, the representative's or the
+// agreement agent's (a representative that is an agreement's agent); empty
+// when none.
+QString NomeDoCodigo(Criterio criterio, qint64 codigo);
+
+// The lookup's statement for the code edit: "Razão Social", "Código",
+// "Fantasia" of clients, agreement agents or representatives.
+QString TextoPesquisaCodigo(Criterio criterio);
+
 }  // namespace korva::liquidacao::sql

@@ -76,6 +76,7 @@
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
+#include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -275,6 +276,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Impressao_Cheque_Travisol_Numero>(nullptr);
     Cria<TF_Relatorio_Recibo>(nullptr, Data_Base());
     Cria<TF_Liquidacao_Titulo_Seleciona_Titulo>(nullptr);
+    Cria<TF_Liquidacao_Titulo>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
