@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 using namespace korva::liquidacao;
@@ -363,4 +364,20 @@ TEST_F(JanelaLiquidacaoTeste, LocalEscolhidaPassaParaEmpresaEEmpresaVoltaParaCha
     j.DBLookupComboBox2CloseUp();
     EXPECT_EQ(j.CriterioAtual(), Criterio::Chave);
     EXPECT_TRUE(j.EdtChave->isVisible());
+}
+
+TEST_F(JanelaLiquidacaoTeste, F9RodaSoComOBotaoVisivelEInsertJuntaAChave)
+{
+    auto& j = Abre();
+    QTest::keyClick(&j, Qt::Key_F9);
+    EXPECT_TRUE(Listados().isEmpty()) << "no run button under \"Chave\"";
+    j.EdtChave->SetValue(5001);
+    j.InsereTitulos->trigger();
+    EXPECT_EQ(Listados(), QList<qint64>{5001});
+
+    Criterio(Criterio::Periodo);
+    j.DataInicial->SetDate(QDate(2024, 6, 1));
+    j.DataFinal->SetDate(QDate(2024, 6, 1));
+    QTest::keyClick(&j, Qt::Key_F9);
+    EXPECT_EQ(Listados().size(), 3);
 }
