@@ -165,6 +165,7 @@ TEST_F(ReconexaoHospedeiro, SimEntregaANovaSessaoATodasAsBibliotecas)
     } janelas[] = {
         {"Ex_F_Nota_Entrada_Novo", "F_Nota_Entrada_Novo"},    // libTarquel_2
         {"ex_pagamento_titulo", "F_Pagamento_Titulo_Novo"},   // libTarquel
+        {"Ex_F_Liquidacao_Titulo", "F_Liquidacao_Titulo"},    // libTarquel
         {"F_Titulo_Receber_Novo", "F_Titulo_Receber_Novo"},   // the window plugin
     };
     for (const auto& j : janelas) {
