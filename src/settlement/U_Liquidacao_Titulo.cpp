@@ -150,6 +150,7 @@ TF_Liquidacao_Titulo::TF_Liquidacao_Titulo(QObject* owner) : TF_Single_Form(owne
             return false;
         });
     };
+    aoSair(DBLookupComboBox1, [this] { DBLookupComboBox1CloseUp(); });
     aoSair(EdtTexto, [this] { EdtTextoExit(); });
     aoSair(dtBase, [this] { DataBaseExit(); });
     aoSair(EdtMes, [this] { b_executaClick(); });
