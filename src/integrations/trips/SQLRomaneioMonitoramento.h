@@ -1,0 +1,22 @@
+#pragma once
+
+#include "src/integrations/trips/OperacoesTrafegus.h"
+
+#include <QString>
+
+// The load list as the trip-monitoring window shows and sends it: its
+// first order's row with vehicle, driver and carrier.
+namespace korva::integracoes::viagens {
+
+struct RomaneioMonitoramento {
+    bool encontrado = false;
+    QString sequencialRomaneio;
+    QString codigoMotorista;
+    QString nomeMotorista;
+    RomaneioTrafegus trafegus;
+};
+
+// Empty (encontrado false) when the load list has no order or no vehicle.
+RomaneioMonitoramento LeRomaneioMonitoramento(double codigoEmpresa, double sequencialRomaneio);
+
+}  // namespace korva::integracoes::viagens
