@@ -152,3 +152,29 @@ TEST_F(JanelaMonitoramento, LayoutSemProvedorTerminaNoLogin)
         << janela->TextoMemo().toStdString();
     EXPECT_TRUE(servidor.Recebidos().empty());
 }
+
+TEST_F(JanelaMonitoramento, MonitoramentoRecusaEstadosSemPedidoNemLog)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 4, codigo_pgr_padrao = 1");
+    const std::tuple<const char*, const char*, QString> casos[] = {
+        {"1", "Envia", "Atenção Viagem Agendada, utilize a opção resolve!"},
+        {"2", "Envia", "Atenção Viagem Enviada!"},
+        {"3", "Envia", "Atenção Viagem Cancelada"},
+        {"0", "Resolve", "Atenção, viagem não enviada, utilize o botão Envia"},
+    };
+    for (const auto& [status, botao, linha] : casos) {
+        Executa(QString("UPDATE korva_ven.romaneio SET status_monitoramento = '%1'").arg(status));
+        TF_IntegracaoMonitoramentoViagens j;
+        j.vCodigoEmpresa = 1;
+        j.vSequencialRomaneio = 501;
+        j.FormShow();
+        EXPECT_EQ(j.vIdApi, 4);
+        if (QString(botao) == "Envia")
+            j.btn_EnviaClick();
+        else
+            j.btnCorrigeClick();
+        EXPECT_EQ(j.TextoMemo(), linha) << status << botao;
+    }
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+}
