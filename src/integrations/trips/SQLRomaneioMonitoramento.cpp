@@ -54,3 +54,36 @@ RomaneioMonitoramento LeRomaneioMonitoramento(double codigoEmpresa, double seque
 }
 
 }  // namespace korva::integracoes::viagens
+
+namespace korva::integracoes::viagens {
+
+AjudanteRomaneio LeAjudanteRomaneio(double codigoEmpresa, double sequencialRomaneio)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT T.RAZAO_SOCIAL, F1.ID_ENTIDADE AS ID_ENTIDADE_ENTREGADOR,
+       E1.CPF_CNPJ AS CPF_CNPJ_ENTREGADOR, F1.NOME AS ENTREGADOR_NOME,
+       SUBSTR(KORVA_FRO.DESCRICAO_VEICULO(R.CODIGO_VEICULO), 1, 100) AS VEICULO_DESCRICAO,
+       CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END AS POSSUI_ENTREGADOR
+  FROM KORVA_VEN.ROMANEIO R
+  LEFT JOIN KORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+  LEFT JOIN KORVA_RH.FUNCIONARIO F1 ON F1.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR
+  LEFT JOIN KORVA_VEN.ENTIDADE E1 ON E1.ID_ENTIDADE = F1.ID_ENTIDADE
+ WHERE R.CODIGO_EMPRESA = :EMPRESA AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO)SQL"));
+    q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+    q.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    q.Open();
+    AjudanteRomaneio a;
+    if (q.IsEmpty())
+        return a;
+    a.possuiEntregador = q.FieldByName("POSSUI_ENTREGADOR")->AsInteger() == 1;
+    a.razaoSocial = q.FieldByName("RAZAO_SOCIAL")->AsString();
+    a.idEntidadeEntregador = q.FieldByName("ID_ENTIDADE_ENTREGADOR")->IsNull()
+                                 ? QString()
+                                 : QString::number(q.FieldByName("ID_ENTIDADE_ENTREGADOR")->AsFloat(), 'f', 0);
+    a.cpfEntregador = q.FieldByName("CPF_CNPJ_ENTREGADOR")->AsString();
+    a.nomeEntregador = q.FieldByName("ENTREGADOR_NOME")->AsString();
+    a.veiculoDescricao = q.FieldByName("VEICULO_DESCRICAO")->AsString();
+    return a;
+}
+
+}  // namespace korva::integracoes::viagens

@@ -20,3 +20,19 @@ struct RomaneioMonitoramento {
 RomaneioMonitoramento LeRomaneioMonitoramento(double codigoEmpresa, double sequencialRomaneio);
 
 }  // namespace korva::integracoes::viagens
+
+namespace korva::integracoes::viagens {
+
+// The carrier, the first delivery assistant and the vehicle's description
+// of the load list; possuiEntregador false when it has neither assistant.
+struct AjudanteRomaneio {
+    bool possuiEntregador = false;
+    QString razaoSocial;
+    QString idEntidadeEntregador;
+    QString cpfEntregador;
+    QString nomeEntregador;
+    QString veiculoDescricao;
+};
+AjudanteRomaneio LeAjudanteRomaneio(double codigoEmpresa, double sequencialRomaneio);
+
+}  // namespace korva::integracoes::viagens

@@ -154,9 +154,20 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         OperacoesTrafegus operacoes(sessao_, base, QByteArray());
         AcaoTrafegus a;
         a.estado = estado;
-        a.romaneio = LeRomaneioMonitoramento(vCodigoEmpresa, vSequencialRomaneio).trafegus;
+        const AjudanteRomaneio ajudante = LeAjudanteRomaneio(vCodigoEmpresa, vSequencialRomaneio);
+        auto romaneio = [this, ajudante] {
+            RomaneioTrafegus r = LeRomaneioMonitoramento(vCodigoEmpresa, vSequencialRomaneio).trafegus;
+            r.cpfAjudante = ajudante.cpfEntregador;
+            r.nomeAjudante = ajudante.nomeEntregador;
+            r.idEntidadeAjudante = ajudante.idEntidadeEntregador;
+            if (!ajudante.razaoSocial.isEmpty())
+                r.razaoSocial = ajudante.razaoSocial;
+            return r;
+        };
+        a.romaneio = romaneio();
+        a.possuiEntregador = ajudante.possuiEntregador;
         a.documentoViagem = documentoViagem;
-        a.releRomaneio = [this] { return LeRomaneioMonitoramento(vCodigoEmpresa, vSequencialRomaneio).trafegus; };
+        a.releRomaneio = romaneio;
         a.autentica = autentica;
         ExecutaAcaoTrafegus(sessao_, operacoes, base, a);
         return;
