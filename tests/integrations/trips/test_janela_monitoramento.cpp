@@ -5,6 +5,7 @@
 #include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/edocs/api/FormularioEDoc.h"
+#include "src/integrations/api/MonitoramentoViagens.h"
 #include "tests/integrations/IntegracoesFixture.h"
 #include "tests/integrations/ServidorFalso.h"
 
@@ -177,4 +178,21 @@ TEST_F(JanelaMonitoramento, MonitoramentoRecusaEstadosSemPedidoNemLog)
     }
     EXPECT_TRUE(servidor.Recebidos().empty());
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+}
+
+// The e-document window's road: the registered service creates the window
+// unshown, and the outcome is read back through the declared interface.
+TEST_F(JanelaMonitoramento, EntradaDoEDocLeResultadoEMemo)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 4, codigo_pgr_padrao = 1");
+    Executa("UPDATE korva_ven.romaneio SET status_monitoramento = '1'");
+    std::unique_ptr<korva::integracoes::JanelaMonitoramentoViagens> j =
+        korva::integracoes::ServicoMonitoramentoViagensRegistrado().CriaJanela();
+    j->SetCodigoEmpresa(1);
+    j->SetSequencialRomaneio(501);
+    j->FormShow();
+    j->btn_EnviaClick();
+    EXPECT_FALSE(j->vViagemFaturada());
+    EXPECT_EQ(j->memoRetorno(), "Atenção Viagem Agendada, utilize a opção resolve!");
+    EXPECT_TRUE(servidor.Recebidos().empty());
 }
