@@ -5,10 +5,12 @@
 #include "src/integrations/CheckoutCartao.h"
 #include "src/integrations/Reclassificacao.h"
 #include "src/integrations/api/CheckoutPedidos.h"
+#include "src/integrations/api/MonitoramentoViagens.h"
 #include "src/integrations/api/Notificacoes.h"
 #include "src/integrations/api/ServicoArmazenamentoXml.h"
 #include "src/integrations/api/WebhookReclassificacao.h"
 #include "src/integrations/notificacoes/U_Notify.h"
+#include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,9 +109,39 @@ public:
     }
 };
 
+class JanelaMonitoramentoDasIntegracoes : public integracoes::JanelaMonitoramentoViagens {
+public:
+    JanelaMonitoramentoDasIntegracoes() : janela_(platform::ui::CreateForm<TF_IntegracaoMonitoramentoViagens>(nullptr)) {}
+    void SetCodigoEmpresa(double v) override { janela_->vCodigoEmpresa = v; }
+    void SetSequencialRomaneio(double v) override { janela_->vSequencialRomaneio = v; }
+    void SetForm(const QString& v) override { janela_->vForm = v; }
+    void FormShow() override { janela_->FormShow(); }
+    void btn_EnviaClick() override { janela_->btn_EnviaClick(); }
+    bool vViagemFaturada() const override { return janela_->vViagemFaturada(); }
+    QString memoRetorno() const override { return janela_->TextoMemo(); }
+
+private:
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela_;
+};
+
+class MonitoramentoDasIntegracoes : public integracoes::ServicoMonitoramentoViagens {
+public:
+    MonitoramentoDasIntegracoes() { integracoes::RegistraServicoMonitoramentoViagens(this); }
+    ~MonitoramentoDasIntegracoes() override
+    {
+        if (integracoes::registro::monitoramentoViagens == this)
+            integracoes::RegistraServicoMonitoramentoViagens(nullptr);
+    }
+    std::unique_ptr<integracoes::JanelaMonitoramentoViagens> CriaJanela() override
+    {
+        return std::make_unique<JanelaMonitoramentoDasIntegracoes>();
+    }
+};
+
 WebhookDasIntegracoes webhook;
 ArmazenamentoDasIntegracoes armazenamento;
 NotificacoesDasIntegracoes notificacoes;
 CheckoutDasIntegracoes checkout;
+MonitoramentoDasIntegracoes monitoramentoViagens;
 
 }  // namespace

@@ -6,7 +6,9 @@ CREATE TABLE korva_fro.equipamento (
     placa           varchar(10),
     ativo_inativo   varchar(1) DEFAULT 'A',
     -- the vehicle's code at the second trip-monitoring service
-    id_integracao_trafegus  varchar(60)
+    id_integracao_trafegus  varchar(60),
+    -- wheel type code of the vehicle register ('00' trailer ... '05' passenger utility)
+    tipo_rodado  varchar(2)
 );
 
 CREATE INDEX equipamento_bem ON korva_fro.equipamento (id_bem);

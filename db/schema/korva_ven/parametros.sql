@@ -46,5 +46,14 @@ CREATE TABLE korva_ven.parametros (
     -- Follow-up comments: 1 lets a user delete own comments; 1 lets the
     -- collection users delete anyone's.
     bo_permite_usuario_excluir numeric(1),
-    bo_permite_outros_excluir numeric(1)
+    bo_permite_outros_excluir numeric(1),
+    -- Trip monitoring: 'T' or 'X' monitoring services, 'P' route planner;
+    -- the API key of each provider and the default risk plan.
+    layout_integracao varchar(1),
+    id_api_carga_pathfind numeric,
+    id_api_carga_trafegus numeric,
+    codigo_pgr_padrao numeric,
+    id_api_ravex numeric,
+    id_empresa_ravex numeric,
+    id_embarcador_ravex numeric
 );

@@ -44,6 +44,9 @@ CREATE TABLE korva_ven.pedido (
     usuario_inclusao_romaneio      varchar(60),
     data_inclusao_romaneio         timestamp(0),
     id_entrega_monitoramento       numeric,
+    -- The route planner's route and point of interest of the order.
+    rota_monitoramento_id          varchar(60),
+    rota_monitoramento_poi         varchar(60),
     -- The card checkout's payment link.
     id_link                        varchar(100),
     url_link                       varchar(500),

@@ -56,6 +56,9 @@ CREATE TABLE korva_ven.romaneio (
     usuario_cancelamento_moni   varchar(60),
     id_viagem_trafegus          varchar(60),
     id_viagem_monitoramento     numeric,
+    -- The delivery assistants (employees) on the trip.
+    codigo_entregador           numeric,
+    codigo_entregador2          numeric,
     -- The row's version: one more at every change (trigger <table>_versao),
     -- with the session and user that made it; a save checks it against the
     -- version it read (korva.confere_versao).

@@ -1,0 +1,198 @@
+// The trip-monitoring window on the real database against a fake route
+// planner: it opens on the company's API, "Envia" confirms and asks the
+// release, "Cancela" asks first, a refused state sends nothing, and its
+// lines go to the e-document window's log while that one shows.
+#include "src/integrations/trips/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/edocs/api/FormularioEDoc.h"
+#include "src/integrations/api/MonitoramentoViagens.h"
+#include "tests/integrations/IntegracoesFixture.h"
+#include "tests/integrations/ServidorFalso.h"
+
+#include <QLabel>
+
+#include <atomic>
+#include <QPushButton>
+
+using namespace korva::integracoes::viagens;
+using namespace teste_integracoes;
+using platform::ui::testing::ScriptedDialogs;
+
+namespace {
+
+class EDocVisivel : public korva::edoc::FormularioEDoc {
+public:
+    bool Existe() const override { return true; }
+    bool Showing() const override { return true; }
+    bool TabSheetNFeVisivel() const override { return false; }
+    bool TabSheetNFSeVisivel() const override { return false; }
+    void exibirLog(const QString& texto, unsigned int cor) override { linhas << QString::number(cor, 16) + ":" + texto; }
+    void imprimeCartaFrete(bool) override {}
+    void previewAbastecimentoViagem(bool) override {}
+    korva::edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return {}; }
+    korva::edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { return {}; }
+    QStringList linhas;
+};
+
+class JanelaMonitoramento : public IntegracoesFixture {
+protected:
+    void SetUp() override
+    {
+        IntegracoesFixture::SetUp();
+        Executa("TRUNCATE korva_ven.romaneio, korva_fro.equipamento");
+        Executa("INSERT INTO korva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_pathfind) "
+                "VALUES (1, 'P', 4)");
+        Executa(QString("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, senha, "
+                        "token) VALUES (4, 'ROTEIRIZADOR', '%1', 'op', 'usu', 'uuid', 'tok')")
+                    .arg(QString::fromStdString(servidor.Url())));
+        // The token was stamped a minute ago: still valid, no login request.
+        platform::Clock::Pin(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 0)));
+        Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                "stored_procedure, ponteiro_integracao) VALUES (40, 4, 'Authenticate', '/login', "
+                "'10/03/2026 09:59:00')");
+        const std::pair<int, const char*> recursos[] = {{41, "confirmarCarregamento"},
+                                                        {42, "consultarliberacaoViagem"},
+                                                        {43, "reverterliberacaoViagem"}};
+        for (const auto& [id, nome] : recursos)
+            Executa(QString("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
+                            "nome_recurso, stored_procedure) VALUES (%1, 4, '%2', '/%2%3')")
+                        .arg(id)
+                        .arg(nome, QString(nome) == "confirmarCarregamento" ? "" : "/:idRoute"));
+        Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa) VALUES (12, 1, 'ABC 1D23')");
+        Executa("INSERT INTO korva_rh.funcionario (codigo_funcionario, id_entidade, nome) VALUES (3, 88, 'JOAO')");
+        Executa("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, codigo_motorista) "
+                "VALUES (501, 1, 12, 3)");
+        Executa("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, "
+                "rota_monitoramento_id, rota_monitoramento_poi) VALUES (1100, 1, 501, 'R-7', 'P1'), "
+                "(1200, 1, 501, 'R-7', 'P2')");
+        janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
+        janela->vCodigoEmpresa = 1;
+        janela->vSequencialRomaneio = 501;
+    }
+    void TearDown() override
+    {
+        korva::edoc::RegistraFormularioEDoc(nullptr);
+        janela.reset();
+        IntegracoesFixture::TearDown();
+    }
+    QString Status() { return Valor("SELECT COALESCE(status_monitoramento, '0') FROM korva_ven.romaneio"); }
+
+    ServidorFalso servidor;
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela;
+};
+
+}  // namespace
+
+TEST_F(JanelaMonitoramento, AbreNaApiDoLayoutEComOsDadosDoRomaneio)
+{
+    janela->FormShow();
+    EXPECT_EQ(janela->vIdApi, 4);
+    EXPECT_EQ(janela->dbRomaneio->text(), "501");
+    EXPECT_EQ(janela->dbCodTransportador->text(), "3");  // the employee code on the planner's layout
+    EXPECT_EQ(janela->dbTransportador->text(), "JOAO");
+    EXPECT_EQ(janela->dbPlaca->text(), "ABC1D23");
+}
+
+TEST_F(JanelaMonitoramento, EnviaConfirmaELiberaComOsBotoesParados)
+{
+    // The GUI thread waits on the call: its buttons are read as they stand.
+    std::atomic<bool> algumBotaoAtivo{false};
+    servidor.responde = [&](const PedidoRecebido& p) {
+        if (janela->btn_Envia->isEnabled() || janela->btnCorrige->isEnabled() || janela->btnCancela->isEnabled())
+            algumBotaoAtivo = true;
+        return ServidorFalso::Resposta{p.caminho == "/confirmarCarregamento" ? 200 : 202, "{}"};
+    };
+    janela->FormShow();
+    janela->btn_Envia->click();
+    const auto recebidos = servidor.Recebidos();
+    ASSERT_EQ(recebidos.size(), 2u) << janela->TextoMemo().toStdString();
+    EXPECT_EQ(recebidos[0].corpo, R"([{"idRoute":"R-7","pois":["P1","P2"]}])");
+    EXPECT_EQ(recebidos[1].caminho, "/consultarliberacaoViagem/R-7");
+    EXPECT_EQ(Status(), "2");
+    EXPECT_FALSE(algumBotaoAtivo);
+    EXPECT_TRUE(janela->btn_Envia->isEnabled());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "2");
+}
+
+TEST_F(JanelaMonitoramento, CancelaPerguntaENaoFazNadaNoNao)
+{
+    Executa("UPDATE korva_ven.romaneio SET status_monitoramento = '3'");
+    servidor.responde = [](const PedidoRecebido&) { return ServidorFalso::Resposta{200, R"({"status":"REVERTED"})"}; };
+    janela->FormShow();
+    ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrNo);
+    janela->btnCancela->click();
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    dialogos->Answer(platform::ui::mrYes);
+    janela->btnCancela->click();
+    EXPECT_EQ(dialogos->Texts(), QStringList({"Atenção! Confirma o cancelamento?!", "Atenção! Confirma o cancelamento?!"}));
+    EXPECT_EQ(servidor.Recebidos().size(), 1u);
+    EXPECT_EQ(Status(), "0");
+}
+
+TEST_F(JanelaMonitoramento, LinhasVaoAoLogDoEDocVisivelEMemoFicaVazio)
+{
+    EDocVisivel edoc;
+    korva::edoc::RegistraFormularioEDoc(&edoc);
+    Executa("UPDATE korva_ven.pedido SET rota_monitoramento_id = NULL WHERE sequencial_pedido = 1200");
+    janela->FormShow();
+    janela->btn_EnviaClick();
+    EXPECT_EQ(edoc.linhas, QStringList({"ff0000:Atenção, pedido 1200 não possui id de monitoramento informado "}));
+    EXPECT_TRUE(janela->TextoMemo().isEmpty());
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    EXPECT_FALSE(janela->vViagemFaturada());
+}
+
+TEST_F(JanelaMonitoramento, LayoutSemProvedorTerminaNoLogin)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'R'");
+    janela->FormShow();
+    EXPECT_EQ(janela->vIdApi, 0);
+    janela->btn_EnviaClick();
+    EXPECT_TRUE(janela->TextoMemo().contains("Atenção, recurso login não parametrizado no Console de Integração"))
+        << janela->TextoMemo().toStdString();
+    EXPECT_TRUE(servidor.Recebidos().empty());
+}
+
+TEST_F(JanelaMonitoramento, MonitoramentoRecusaEstadosSemPedidoNemLog)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 4, codigo_pgr_padrao = 1");
+    const std::tuple<const char*, const char*, QString> casos[] = {
+        {"1", "Envia", "Atenção Viagem Agendada, utilize a opção resolve!"},
+        {"2", "Envia", "Atenção Viagem Enviada!"},
+        {"3", "Envia", "Atenção Viagem Cancelada"},
+        {"0", "Resolve", "Atenção, viagem não enviada, utilize o botão Envia"},
+    };
+    for (const auto& [status, botao, linha] : casos) {
+        Executa(QString("UPDATE korva_ven.romaneio SET status_monitoramento = '%1'").arg(status));
+        TF_IntegracaoMonitoramentoViagens j;
+        j.vCodigoEmpresa = 1;
+        j.vSequencialRomaneio = 501;
+        j.FormShow();
+        EXPECT_EQ(j.vIdApi, 4);
+        if (QString(botao) == "Envia")
+            j.btn_EnviaClick();
+        else
+            j.btnCorrigeClick();
+        EXPECT_EQ(j.TextoMemo(), linha) << status << botao;
+    }
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+}
+
+// The e-document window's road: the registered service creates the window
+// unshown, and the outcome is read back through the declared interface.
+TEST_F(JanelaMonitoramento, EntradaDoEDocLeResultadoEMemo)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 4, codigo_pgr_padrao = 1");
+    Executa("UPDATE korva_ven.romaneio SET status_monitoramento = '1'");
+    std::unique_ptr<korva::integracoes::JanelaMonitoramentoViagens> j =
+        korva::integracoes::ServicoMonitoramentoViagensRegistrado().CriaJanela();
+    j->SetCodigoEmpresa(1);
+    j->SetSequencialRomaneio(501);
+    j->FormShow();
+    j->btn_EnviaClick();
+    EXPECT_FALSE(j->vViagemFaturada());
+    EXPECT_EQ(j->memoRetorno(), "Atenção Viagem Agendada, utilize a opção resolve!");
+    EXPECT_TRUE(servidor.Recebidos().empty());
+}
