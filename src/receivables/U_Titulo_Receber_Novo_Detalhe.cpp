@@ -242,7 +242,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
-        [this] { return titulo_devolucao; });
+        [this] { return titulo_devolucao; },
+        [this] {
+            // The returns wizard writes its title in its own transaction.
+            if (Titulo().State() != DataSetState::Insert || titulo_devolucao)
+                return;
+            ExecutaOnExit();
+            Grava();
+            paginaObservacoes->Confirma();
+            Titulo().Edit();
+        });
     // The invoice lines go with the title's save.
     OnCommit = [this](bool exclusao) {
         if (!exclusao)

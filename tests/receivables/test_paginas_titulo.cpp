@@ -40,7 +40,9 @@ protected:
         Executa(R"SQL(
 TRUNCATE korva_fin.relacionamento_titulo_receber, korva_mat.nota_saida, korva_nfe.nota_fiscal,
          korva_fin.comentario_titulo_receber, korva_ven.parametros_usuario_cobranca, korva_ven.parametros,
-         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira CASCADE;
+         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira,
+         korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque,
+         korva_fin.cheque_pre, korva_fin.recebimento_fatura, korva_ger.recebimento_fatura_wf CASCADE;
 )SQL");
         GravaTitulo(21, "DATE '2024-06-01'");
     }
@@ -188,6 +190,96 @@ UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9 WHERE id_especie_cobra
 }
 
 // The comments page of the real detail window, over title 21.
+// One row of each source for title 21 (and a receipt of another title, and a
+// workflow request already decided, that must not show).
+TEST_F(PaginasTituloTest, HistoricoLeAsCincoFontesNaOrdemDasDatas)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice = 902;
+DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 802;
+DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 801;
+DELETE FROM korva_fin.agencia WHERE sequencial_agencia = 800;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = 803;
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (800, 341, '0123');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta) VALUES (801, 800, '4567');
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, documento,
+                                          codigo_especie_movimento) VALUES (802, 801, DATE '2024-05-10', '889', 'DEPX');
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (803, 'Banco', 'B');
+INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
+       sequencial_movimento_bancario, data, codigo_tipo_baixa, moeda_recebimento, valor_bruto, acrescimo1, acrescimo2,
+       desconto1, desconto2, valor_liquido, usuario)
+VALUES (1, 21, 802, DATE '2024-05-09', 803, 902, 300, 5, 2, 1, 1, 305, 'ANA'),
+       (2, 21, NULL, DATE '2024-05-03', NULL, 1, 100, NULL, NULL, NULL, NULL, 100, 'ANA'),
+       (3, 22, NULL, DATE '2024-05-03', NULL, 1, 7, NULL, NULL, NULL, NULL, 7, 'ANA');
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, conta)
+VALUES (804, '000123', 237, '55', '9');
+INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
+       moeda_recebimento, valor_bruto, valor_liquido, usuario) VALUES (805, 21, DATE '2024-05-05', 1, 80, 80, 'BIA');
+INSERT INTO korva_fin.link_recebimento_cheque VALUES (805, 804, NULL);
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto, numero_fatura, observacao) VALUES (806, 21, 50, DATE '2024-05-07', 50, 'F1', repeat('x', 300));
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, data,
+       valor_bruto, valor_liquido) VALUES (807, 21, 'P', DATE '2024-05-08', 20, 20),
+                                          (808, 21, 'A', DATE '2024-05-08', 99, 99);
+UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00', valor_recebido = 555
+ WHERE sequencial_titulo_receber = 21;
+)SQL");
+    const auto h = HistoricoRecebimento(FontesDoHistorico(21));
+    ASSERT_EQ(h.size(), 5u);  // settled with receipts: no "BAI" line of its own
+    struct Esperado {
+        const char* especie;
+        const char* documento;
+        int banco;
+        const char* situacao;
+        int valorLiquido;
+    };
+    const Esperado esperado[] = {{"", "0", 0, "Aprovação", 100},
+                                 {"PRE", "000123", 237, "Aprovação", 80},
+                                 {"FAT", "T21", 0, "Aprovação", 50},
+                                 {"FAT", "T21", 0, "Aguardando Aprovação", 20},
+                                 {"DEP", "889", 341, "Aprovação", 305}};
+    for (size_t i = 0; i < h.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h[i].especie, QString::fromUtf8(esperado[i].especie));
+        EXPECT_EQ(h[i].documento.toString(), QString::fromUtf8(esperado[i].documento));
+        EXPECT_EQ(h[i].banco.toInt(), esperado[i].banco);
+        EXPECT_EQ(h[i].situacao, QString::fromUtf8(esperado[i].situacao));
+        EXPECT_EQ(h[i].valorLiquido, platform::Decimal(esperado[i].valorLiquido));
+    }
+    // Without a movement the receipt's own date is the credit date.
+    EXPECT_EQ(h[0].dataLiquidacao.toDate(), QDate(2024, 5, 3));
+    EXPECT_FALSE(h[1].dataLiquidacao.isValid());
+    EXPECT_EQ(h[1].agencia, QStringLiteral("55"));
+    EXPECT_EQ(h[1].usuario, QStringLiteral("BIA"));
+    EXPECT_EQ(h[2].observacao.size(), 240);
+    EXPECT_EQ(h[2].numeroFatura.toString(), QStringLiteral("F1"));
+    const LinhaHistorico& banco = h[4];
+    EXPECT_EQ(banco.dataLiquidacao.toDate(), QDate(2024, 5, 10));
+    EXPECT_EQ(banco.agencia, QStringLiteral("0123"));
+    EXPECT_EQ(banco.conta.toString(), QStringLiteral("4567"));
+    EXPECT_EQ(banco.cifra, QStringLiteral("US$"));
+    EXPECT_EQ(banco.descricaoBaixa, QStringLiteral("Banco"));
+    EXPECT_EQ(banco.valor, platform::Decimal(300));
+    EXPECT_EQ(banco.acrescimos, platform::Decimal(7));
+    EXPECT_EQ(banco.descontos, platform::Decimal(2));
+}
+
+// A request awaiting approval is no receipt: the settled title keeps its own line.
+TEST_F(PaginasTituloTest, SoPedidoAguardandoAprovacaoMantemALinhaDoTitulo)
+{
+    Executa(R"SQL(
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, data,
+       valor_bruto, valor_liquido) VALUES (807, 21, 'P', DATE '2024-05-08', 20, 20);
+UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00', valor_recebido = 1000
+ WHERE sequencial_titulo_receber = 21;
+)SQL");
+    const auto h = HistoricoRecebimento(FontesDoHistorico(21));
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0].situacao, QStringLiteral("Aguardando Aprovação"));
+    EXPECT_EQ(h[1].especie, QStringLiteral("BAI"));
+}
+
 class PaginaComentariosTest : public PaginasTituloTest {
 protected:
     void SetUp() override
