@@ -468,6 +468,47 @@ UPDATE korva_fin.titulo_receber SET sequencial_bordero = 5, id_especie_cobranca 
     lista_->B_AlteraClick();
 }
 
+// A factoring bordero with its account, product and amounts; a bordero of an
+// associated company selects neither button.
+TEST_F(PaginaComentariosTest, NegociacaoComFactoringEEmpresaColigada)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.bordero WHERE sequencial_bordero IN (6, 7);
+DELETE FROM korva_fin.factoring WHERE codigo_factoring = 3;
+DELETE FROM korva_fin.produto_financeiro WHERE id_produto_financeiro = 4;
+DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 811;
+DELETE FROM korva_fin.agencia WHERE sequencial_agencia = 810;
+INSERT INTO korva_fin.factoring VALUES (3, 'Fomento Sul');
+INSERT INTO korva_fin.produto_financeiro VALUES (4, 'Desconto de duplicatas');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (810, 341, '1500');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome) VALUES (811, 810, 'Conta Giro');
+INSERT INTO korva_fin.bordero (sequencial_bordero, data_bordero, codigo_factoring, sequencial_conta_corrente,
+       id_produto_financeiro, valor_bruto, valor_juros, valor_liquido)
+VALUES (6, TIMESTAMP '2024-05-02 00:00', 3, 811, 4, 1234.5, 34.5, 1200),
+       (7, TIMESTAMP '2024-05-02 00:00', 3, NULL, NULL, NULL, NULL, NULL);
+UPDATE korva_fin.bordero SET codigo_banco = 341, codigo_empresa_coligada = 2 WHERE sequencial_bordero = 7;
+UPDATE korva_fin.titulo_receber SET sequencial_bordero = 6 WHERE sequencial_titulo_receber = 21;
+UPDATE korva_fin.titulo_receber SET sequencial_bordero = 7 WHERE sequencial_titulo_receber = 22;
+)SQL");
+    QWidget pagina;
+    PaginaNegociacao n(pagina);
+    ASSERT_TRUE(n.Abre(21, 6));
+    EXPECT_TRUE(n.rbFactoring->isChecked());
+    EXPECT_FALSE(n.rbBanco->isChecked());
+    EXPECT_EQ(n.Q_Bordero.FieldByName("FACTORING")->AsString(), QStringLiteral("3 - Fomento Sul"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("CONTA_CORRENTE")->AsString(), QStringLiteral("Agência: 1500 Conta Giro"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("PRODUTO_FINANCEIRO")->AsString(), QStringLiteral("4 - Desconto de duplicatas"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->DisplayFormat, QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->AsDecimal(), platform::Decimal::Parse(u"1234.50"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_LIQUIDO")->AsDecimal(), platform::Decimal(1200));
+    ASSERT_TRUE(n.Abre(22, 7));
+    EXPECT_FALSE(n.rbFactoring->isChecked());
+    EXPECT_FALSE(n.rbBanco->isChecked());
+    EXPECT_TRUE(n.Q_Bordero.FieldByName("CONTA_CORRENTE")->AsString().isEmpty());
+    EXPECT_TRUE(n.Q_Bordero.FieldByName("PRODUTO_FINANCEIRO")->AsString().isEmpty());
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->AsDecimal(), platform::Decimal(0));
+}
+
 TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
 {
     ScriptedDialogs dialogos;
