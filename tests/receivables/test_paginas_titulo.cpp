@@ -14,8 +14,12 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
 
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -563,6 +567,46 @@ TEST_F(PaginaObservacoesTest, LinhasGravadasComOTituloSemDiaOuValorDescartadas)
     });
     lista_->B_AlteraClick();
     EXPECT_EQ(Linhas(), QStringLiteral("05:150.25"));
+}
+
+// A line needs a title to belong to: "Adiciona" on a new title saves it
+// first and goes on editing it.
+TEST_F(PaginaObservacoesTest, AdicionaEmTituloNovoGravaOTituloAntes)
+{
+    const auto digita = [](QLineEdit* edit, const char* texto) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(texto));
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+    };
+    const auto gravados = [this] {
+        return Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'NF-OBS'");
+    };
+    QString chave;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        digita(d.Edit("NUMERO_TITULO"), "NF-OBS");
+        digita(d.Edit("CODIGO_CLIENTE"), "100");
+        digita(d.Edit("CODIGO_EMPENHO"), "3101");
+        digita(d.Edit("VALOR"), "1000");
+        const QDateTime vencimento(QDate(2024, 5, 20), QTime(0, 0));
+        Campo21("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(vencimento);
+        Campo21("DATA_VENCIMENTO")->SetAsDateTime(vencimento);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        Linha(*d.paginaObservacoes, "05", "10");
+        EXPECT_EQ(gravados(), QStringLiteral("1"));
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        chave = Campo21("CHAVE")->AsString();
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao1 || ':' || observacao4 FROM korva_fin.titulo_receber_observacao "
+                                   "WHERE sequencial_titulo_receber = %1")
+                        .arg(chave)),
+              QStringLiteral("05:10.00"));
 }
 
 TEST_F(PaginaObservacoesTest, FalhaAoGravarOTituloNaoGravaAsLinhas)
