@@ -22,6 +22,8 @@
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
+#include "src/receivables/PaginaConversao.h"
+#include "src/receivables/PaginaComissao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
@@ -240,6 +242,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
     paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
+    paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
+    paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return titulo_devolucao; },
@@ -563,8 +567,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
 {
+    paginaComissao->Recolhe();
+    const QVariant chave = Valor(Titulo().FieldByName("CHAVE"));
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
+    if (PageControl1->currentWidget() == ui_->tsConversao)
+        paginaConversao->Abre(chave);
+    if (PageControl1->currentWidget() == ui_->tsComissao)
+        paginaComissao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsNegociacao)
         paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
     AplicaCamposDaInstrucao();

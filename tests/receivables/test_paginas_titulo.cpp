@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/PaginaComissao.h"
+#include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
@@ -20,6 +22,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -511,6 +515,63 @@ UPDATE korva_fin.titulo_receber SET sequencial_bordero = 7 WHERE sequencial_titu
     EXPECT_TRUE(n.Q_Bordero.FieldByName("CONTA_CORRENTE")->AsString().isEmpty());
     EXPECT_TRUE(n.Q_Bordero.FieldByName("PRODUTO_FINANCEIRO")->AsString().isEmpty());
     EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->AsDecimal(), platform::Decimal(0));
+}
+
+// Title 21 is a destination of conversion 1 (origins 22, 23) and the origin
+// of conversion 2 (destination 25), written off by a kind that moves the
+// commission; conversion 3 does not involve it.
+TEST_F(PaginaComentariosTest, ConversaoEComissaoTransferidaDoTitulo)
+{
+    for (int chave : {22, 23, 25, 26})
+        GravaTitulo(chave, "DATE '2024-06-01'");
+    Executa(R"SQL(
+TRUNCATE korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa IN (820, 821);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao)
+VALUES (820, 'Conversão', 2), (821, 'Conversão sem comissão', 0);
+INSERT INTO korva_fin.item_conversao_receber VALUES
+    (1, 1, 22, 21, 821), (2, 1, 23, 21, 821),
+    (3, 2, 21, 25, 820),
+    (4, 3, 26, 22, 820);
+)SQL");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsConversao")));
+        const auto chaves = [](platform::db::Query& q) {
+            QStringList c;
+            for (q.First(); !q.Eof(); q.Next())
+                c << q.FieldByName("Chave")->AsString();
+            return c.join(QLatin1Char(','));
+        };
+        EXPECT_EQ(chaves(d.paginaConversao->Q_Origem), QStringLiteral("21,22,23"));
+        EXPECT_EQ(chaves(d.paginaConversao->Q_Destino), QStringLiteral("25"));
+        PaginaComissao& c = *d.paginaComissao;
+        EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(d.PageControl1));
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
+        EXPECT_TRUE(c.pnComissaoTransferida->isVisibleTo(d.PageControl1->currentWidget()));
+        EXPECT_EQ(c.mmComissaoTransferida->toPlainText(), QStringLiteral("T25, chave 25\n"));
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsDocumento")));
+        EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(c.pnComissaoTransferida->parentWidget()));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// Without a transfer (the kind keeps the commission) the panel stays collapsed.
+TEST_F(PaginaComentariosTest, SemTransferenciaOPainelFicaRecolhido)
+{
+    GravaTitulo(25, "DATE '2024-06-01'");
+    Executa(R"SQL(
+TRUNCATE korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = 821;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao) VALUES (821, 'Conversão', 0);
+INSERT INTO korva_fin.item_conversao_receber VALUES (3, 2, 21, 25, 821);
+)SQL");
+    QWidget pagina;
+    PaginaComissao c(pagina);
+    c.Abre(21);
+    EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(&pagina));
+    EXPECT_TRUE(c.Q_Comissao_Transferida.IsEmpty());
 }
 
 TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
