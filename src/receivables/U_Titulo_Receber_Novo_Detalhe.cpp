@@ -23,6 +23,7 @@
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
 #include "src/receivables/PaginaConversao.h"
+#include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComissao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/RelatorioTituloReceber.h"
@@ -243,6 +244,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
     paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
+    paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
@@ -571,6 +573,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     const QVariant chave = Valor(Titulo().FieldByName("CHAVE"));
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
+    if (PageControl1->currentWidget() == ui_->tsBoleto)
+        paginaBoleto->Atualiza(chave);
     if (PageControl1->currentWidget() == ui_->tsConversao)
         paginaConversao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsComissao)

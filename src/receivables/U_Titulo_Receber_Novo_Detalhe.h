@@ -22,6 +22,7 @@ class PaginaComentarios;
 class PaginaHistorico;
 class PaginaNegociacao;
 class PaginaConversao;
+class PaginaBoleto;
 class PaginaComissao;
 class PaginaObservacoes;
 class TF_Titulo_Receber_Novo;
@@ -152,6 +153,7 @@ public:
     std::unique_ptr<PaginaHistorico> paginaHistorico;
     std::unique_ptr<PaginaNegociacao> paginaNegociacao;
     std::unique_ptr<PaginaConversao> paginaConversao;
+    std::unique_ptr<PaginaBoleto> paginaBoleto;
     std::unique_ptr<PaginaComissao> paginaComissao;
     std::unique_ptr<PaginaObservacoes> paginaObservacoes;
 

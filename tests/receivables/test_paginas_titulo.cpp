@@ -2,6 +2,7 @@
 // boletos, the follow-up comments and the routines the pages call.
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaComissao.h"
 #include "src/receivables/PaginaConversao.h"
@@ -572,6 +573,36 @@ INSERT INTO korva_fin.item_conversao_receber VALUES (3, 2, 21, 25, 821);
     c.Abre(21);
     EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(&pagina));
     EXPECT_TRUE(c.Q_Comissao_Transferida.IsEmpty());
+}
+
+// Entering page "Boleto": a "Diversos" title without a collection species has
+// every button off; origin "F" turns them on; a supplier authorisation keeps
+// only viewing and sending.
+TEST_F(PaginaComentariosTest, BotoesDoBoletoAoEntrarNaPagina)
+{
+    struct Caso {
+        const char* alteracao;
+        bool visualiza, atualizar;
+    };
+    const Caso casos[] = {{"origem = 'D', id_especie_cobranca = NULL", false, false},
+                          {"origem = 'F'", true, true},
+                          {"origem = 'F', supplier_codigo_autorizacao = 'AUT1'", true, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.alteracao);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = 21")
+                    .arg(QLatin1String(caso.alteracao)));
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsBoleto")));
+            PaginaBoleto& b = *d.paginaBoleto;
+            EXPECT_EQ(b.b_Visualiza->isEnabled(), caso.visualiza);
+            EXPECT_EQ(b.b_Envia->isEnabled(), caso.visualiza);
+            for (QToolButton* botao : {b.b_Atualizar, b.b_Substituir, b.b_Complementar})
+                EXPECT_EQ(botao->isEnabled(), caso.atualizar);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
 }
 
 TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
