@@ -44,3 +44,21 @@ INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencia
      VALUES (91071, 91003, 'P', current_date - 2, 0, 0, 'COBRANCA', current_date - 2,
              'Estorno de acréscimo aguardando aprovação.')
 ON CONFLICT DO NOTHING;
+
+-- A conversion: NF 6990/1 converted into AV-101 and AV-102 by a kind that
+-- moves the agent's commission to the new titles.
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, gerar_estorno_comissao)
+     VALUES (91003, 'Conversão de títulos', 'CV', 2)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao,
+                                              sequencial_titulo_origem, sequencial_titulo_destino, tipo_baixa)
+     VALUES (91071, 91071, 91003, 91005, 91003), (91072, 91071, 91003, 91006, 91003)
+ON CONFLICT DO NOTHING;
+
+-- A factoring company and the amounts of the bordero of NF 7002/1.
+INSERT INTO korva_fin.factoring (codigo_factoring, nome) VALUES (91001, 'Fomento Pantanal Ltda')
+ON CONFLICT DO NOTHING;
+UPDATE korva_fin.bordero
+   SET sequencial_conta_corrente = 91001, valor_bruto = 2380.50, valor_juros = 47.61, valor_tarifa = 3.50,
+       valor_liquido = 2329.39, codigo_empresa = 1
+ WHERE sequencial_bordero = 91001;
