@@ -15,8 +15,9 @@
 using platform::db::DataSetState;
 using platform::ui::DBGrid;
 
-PaginaObservacoes::PaginaObservacoes(QWidget& pagina, std::function<QVariant()> titulo, std::function<bool()> semCommit)
-    : titulo_(std::move(titulo)), semCommit_(std::move(semCommit))
+PaginaObservacoes::PaginaObservacoes(QWidget& pagina, std::function<QVariant()> titulo, std::function<bool()> semCommit,
+                                     std::function<void()> gravaTituloNovo)
+    : titulo_(std::move(titulo)), semCommit_(std::move(semCommit)), gravaTituloNovo_(std::move(gravaTituloNovo))
 {
     Q_Observacao.SetDatabase(&Data_Base());
     Q_Observacao.Name = QStringLiteral("Q_Observacao");
@@ -93,6 +94,8 @@ void PaginaObservacoes::Abre()
 
 void PaginaObservacoes::b_add_pagar_Click()
 {
+    if (gravaTituloNovo_)
+        gravaTituloNovo_();
     Q_Observacao.Append();
     grObservacao->setFocus();
 }

@@ -21,8 +21,11 @@ class DBGrid;
 class PaginaObservacoes {
 public:
     // `titulo` gives the title's key; `semCommit` is true while the returns
-    // wizard creates the title (its transaction keeps the deletion).
-    PaginaObservacoes(QWidget& pagina, std::function<QVariant()> titulo, std::function<bool()> semCommit);
+    // wizard creates the title (its transaction keeps the deletion);
+    // `gravaTituloNovo` saves a title not yet written and puts it back in
+    // edit state, so that a new line has a title to belong to.
+    PaginaObservacoes(QWidget& pagina, std::function<QVariant()> titulo, std::function<bool()> semCommit,
+                      std::function<void()> gravaTituloNovo = {});
 
     void Abre();
     void b_add_pagar_Click();
@@ -44,4 +47,5 @@ public:
 private:
     std::function<QVariant()> titulo_;
     std::function<bool()> semCommit_;
+    std::function<void()> gravaTituloNovo_;
 };

@@ -20,6 +20,89 @@ QVariant Valor(const platform::db::Field* f) { return f->IsNull() ? QVariant() :
 
 const QString kMensagemDoSistema = QStringLiteral("Mensagem do Sistema");
 
+// Every source is read with the same columns, in this order.
+std::vector<LinhaHistorico> LinhasDaFonte(const QString& sql, const QVariant& chave)
+{
+    std::vector<LinhaHistorico> linhas;
+    const auto q = korva::sql::Abre(sql, {{"t", chave}});
+    for (q->First(); !q->Eof(); q->Next()) {
+        LinhaHistorico l;
+        if (!q->Fields(0)->IsNull())
+            l.data = q->Fields(0)->AsDateTime().date();
+        l.dataLiquidacao = Valor(q->Fields(1));
+        l.tipoBaixa = Valor(q->Fields(2));
+        l.descricaoBaixa = q->Fields(3)->AsString();
+        l.especie = q->Fields(4)->AsString().left(3);
+        l.documento = Valor(q->Fields(5));
+        l.banco = Valor(q->Fields(6));
+        l.agencia = q->Fields(7)->AsString();
+        l.conta = Valor(q->Fields(8));
+        l.cifra = q->Fields(9)->AsString();
+        l.valor = q->Fields(10)->AsDecimal();
+        l.acrescimos = q->Fields(11)->AsDecimal();
+        l.descontos = q->Fields(12)->AsDecimal();
+        l.valorLiquido = q->Fields(13)->AsDecimal();
+        l.valorCotacao = q->Fields(14)->AsDecimal();
+        l.usuario = q->Fields(15)->AsString();
+        if (!q->Fields(16)->IsNull())
+            l.dataCriacao = q->Fields(16)->AsDateTime();
+        l.idTransacaoLiquidacao = Valor(q->Fields(17));
+        l.numeroComprovanteRetencao = Valor(q->Fields(18));
+        l.dataPagamento = Valor(q->Fields(19));
+        l.numeroFatura = Valor(q->Fields(20));
+        l.observacao = q->Fields(21)->AsString();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+// Receipts into a bank movement: the movement's species, document and account
+// (0 without a movement), its date as the credit date.
+const QString kSqlRecebimentos = QStringLiteral(R"SQL(
+SELECT x.data, coalesce(m.data, x.data), x.codigo_tipo_baixa, b.descricao, m.codigo_especie_movimento,
+       coalesce(m.documento, '0'), coalesce(a.codigo_banco, 0), a.codigo_agencia, coalesce(cc.numero_conta, '0'),
+       i.cifra, coalesce(x.valor_bruto, 0), coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0),
+       coalesce(x.desconto1, 0) + coalesce(x.desconto2, 0), coalesce(x.valor_liquido, 0), coalesce(x.valor_cotacao, 0),
+       x.usuario, x.data_criacao, pkg_titulo_receber.codigo_transacao(x.sequencial_titulo_receber, b.tipo),
+       NULL, NULL, NULL, NULL
+  FROM korva_fin.recebimento_titulo x
+  LEFT JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = x.sequencial_movimento_bancario
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN korva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = x.codigo_tipo_baixa
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = x.moeda_recebimento
+ WHERE x.sequencial_titulo_receber = :t
+ ORDER BY x.sequencial_recebimento_titulo)SQL");
+
+// Cheque receipts: one line per cheque, with the cheque's bank and the
+// transaction that wrote it off.
+const QString kSqlCheques = QStringLiteral(R"SQL(
+SELECT x.data, NULL, x.codigo_tipo_baixa, b.descricao, 'PRE', c.numero_cheque, c.codigo_banco, c.codigo_agencia,
+       c.conta, i.cifra, coalesce(x.valor_bruto, 0), coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0),
+       coalesce(x.desconto1, 0) + coalesce(x.desconto2, 0), coalesce(x.valor_liquido, 0), coalesce(x.valor_cotacao, 0),
+       x.usuario, x.data_criacao, t.id_transacao_liquidacao, NULL, NULL, NULL, NULL
+  FROM korva_fin.recebimento_titulo_cheque x
+  JOIN korva_fin.link_recebimento_cheque l ON l.sequencial_recebimento_cheque = x.sequencial_recebimento_cheque
+  JOIN korva_fin.cheque_pre c ON c.sequencial_cheque_pre = l.sequencial_cheque_pre
+  LEFT JOIN korva_fin.transacao_titulo_receber t ON t.id_transacao_titulo_receber = l.id_transacao_titulo_receber
+  LEFT JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = x.codigo_tipo_baixa
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = x.moeda_recebimento
+ WHERE x.sequencial_titulo_receber = :t
+ ORDER BY x.sequencial_recebimento_cheque, c.sequencial_cheque_pre)SQL");
+
+// Invoice receipts, approved (%1 the receipts) or awaiting approval (%1 the
+// workflow requests, %2 their filter); document and currency are the title's.
+const QString kSqlFaturas = QStringLiteral(R"SQL(
+SELECT x.data, NULL, x.codigo_tipo_baixa, b.descricao, 'FAT', NULL, 0, NULL, 0, NULL, coalesce(x.valor_bruto, 0),
+       coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0), coalesce(x.desconto1, 0) + coalesce(x.desconto2, 0),
+       coalesce(x.valor_liquido, 0), coalesce(x.valor_cotacao, 0), x.usuario, x.data_criacao,
+       pkg_titulo_receber.codigo_transacao(x.sequencial_titulo_receber, b.tipo), x.numero_comprovante_retencao,
+       x.data_pagamento, x.numero_fatura, x.observacao
+  FROM %1 x
+  LEFT JOIN korva_fin.tipo_baixa b ON b.codigo_tipo_baixa = x.codigo_tipo_baixa
+ WHERE x.sequencial_titulo_receber = :t%2
+ ORDER BY 1)SQL");
+
 }  // namespace
 
 FontesHistorico FontesDoHistorico(const QVariant& chave)
@@ -52,20 +135,17 @@ SELECT r.numero_titulo, r.data_baixa, coalesce(r.valor, 0), coalesce(r.valor_rec
                 indiceTitulo
             ? f.titulo.cifra
             : t->Fields(11)->AsString();
-    const auto r = korva::sql::Abre(QStringLiteral(
-        "SELECT coalesce(valor_liquido, 0) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = :t "
-        "ORDER BY id_recebimento_fatura"),
-                                    {{"t", chave}});
-    for (r->First(); !r->Eof(); r->Next()) {
-        LinhaHistorico l;
-        l.documento = f.titulo.numeroTitulo;
-        l.banco = 0;
-        l.conta = 0;
-        l.valor = l.valorLiquido = r->Fields(0)->AsDecimal();
-        l.cifra = cifraFatura;
-        l.idTransacaoLiquidacao = f.titulo.codigoTransacao;
-        f.faturas.push_back(std::move(l));
-    }
+    f.recebimentos = LinhasDaFonte(kSqlRecebimentos, chave);
+    f.cheques = LinhasDaFonte(kSqlCheques, chave);
+    f.faturas = LinhasDaFonte(kSqlFaturas.arg(QStringLiteral("korva_fin.recebimento_fatura"), QString()), chave);
+    f.faturasWorkflow = LinhasDaFonte(
+        kSqlFaturas.arg(QStringLiteral("korva_ger.recebimento_fatura_wf"), QStringLiteral(" AND x.situacao = 'P'")),
+        chave);
+    for (auto* fonte : {&f.faturas, &f.faturasWorkflow})
+        for (LinhaHistorico& l : *fonte) {
+            l.documento = f.titulo.numeroTitulo;
+            l.cifra = cifraFatura;
+        }
     return f;
 }
 

@@ -22,6 +22,9 @@
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
+#include "src/receivables/PaginaConversao.h"
+#include "src/receivables/PaginaBoleto.h"
+#include "src/receivables/PaginaComissao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
@@ -240,9 +243,21 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         [this] { return Valor(Titulo().FieldByName("CODIGO_EMPRESA")); });
     paginaHistorico = std::make_unique<PaginaHistorico>(*ui_->tsHistorico);
     paginaNegociacao = std::make_unique<PaginaNegociacao>(*ui_->tsNegociacao);
+    paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
+    paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
+    paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
-        [this] { return titulo_devolucao; });
+        [this] { return titulo_devolucao; },
+        [this] {
+            // The returns wizard writes its title in its own transaction.
+            if (Titulo().State() != DataSetState::Insert || titulo_devolucao)
+                return;
+            ExecutaOnExit();
+            Grava();
+            paginaObservacoes->Confirma();
+            Titulo().Edit();
+        });
     // The invoice lines go with the title's save.
     OnCommit = [this](bool exclusao) {
         if (!exclusao)
@@ -554,8 +569,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
 {
+    paginaComissao->Recolhe();
+    const QVariant chave = Valor(Titulo().FieldByName("CHAVE"));
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
+    if (PageControl1->currentWidget() == ui_->tsBoleto)
+        paginaBoleto->Atualiza(chave);
+    if (PageControl1->currentWidget() == ui_->tsConversao)
+        paginaConversao->Abre(chave);
+    if (PageControl1->currentWidget() == ui_->tsComissao)
+        paginaComissao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsNegociacao)
         paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
     AplicaCamposDaInstrucao();

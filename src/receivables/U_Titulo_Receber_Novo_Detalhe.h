@@ -21,6 +21,9 @@ class QWidget;
 class PaginaComentarios;
 class PaginaHistorico;
 class PaginaNegociacao;
+class PaginaConversao;
+class PaginaBoleto;
+class PaginaComissao;
 class PaginaObservacoes;
 class TF_Titulo_Receber_Novo;
 class PaginaInstrucoesTitulo;
@@ -149,6 +152,9 @@ public:
     std::unique_ptr<PaginaComentarios> paginaComentarios;
     std::unique_ptr<PaginaHistorico> paginaHistorico;
     std::unique_ptr<PaginaNegociacao> paginaNegociacao;
+    std::unique_ptr<PaginaConversao> paginaConversao;
+    std::unique_ptr<PaginaBoleto> paginaBoleto;
+    std::unique_ptr<PaginaComissao> paginaComissao;
     std::unique_ptr<PaginaObservacoes> paginaObservacoes;
 
     // The edit of a field (by its column), nullptr when the window has none.

@@ -2,7 +2,10 @@
 // boletos, the follow-up comments and the routines the pages call.
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComentarios.h"
+#include "src/receivables/PaginaComissao.h"
+#include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
@@ -14,8 +17,14 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/ui/data/DBDateEdit.h"
+#include "platform/ui/data/DBEdit.h"
 
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -40,7 +49,9 @@ protected:
         Executa(R"SQL(
 TRUNCATE korva_fin.relacionamento_titulo_receber, korva_mat.nota_saida, korva_nfe.nota_fiscal,
          korva_fin.comentario_titulo_receber, korva_ven.parametros_usuario_cobranca, korva_ven.parametros,
-         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira CASCADE;
+         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira,
+         korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque,
+         korva_fin.cheque_pre, korva_fin.recebimento_fatura, korva_ger.recebimento_fatura_wf CASCADE;
 )SQL");
         GravaTitulo(21, "DATE '2024-06-01'");
     }
@@ -188,6 +199,96 @@ UPDATE korva_fin.especie_cobranca SET codigo_carteira = 9 WHERE id_especie_cobra
 }
 
 // The comments page of the real detail window, over title 21.
+// One row of each source for title 21 (and a receipt of another title, and a
+// workflow request already decided, that must not show).
+TEST_F(PaginasTituloTest, HistoricoLeAsCincoFontesNaOrdemDasDatas)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice = 902;
+DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 802;
+DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 801;
+DELETE FROM korva_fin.agencia WHERE sequencial_agencia = 800;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = 803;
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (800, 341, '0123');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta) VALUES (801, 800, '4567');
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, documento,
+                                          codigo_especie_movimento) VALUES (802, 801, DATE '2024-05-10', '889', 'DEPX');
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (803, 'Banco', 'B');
+INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
+       sequencial_movimento_bancario, data, codigo_tipo_baixa, moeda_recebimento, valor_bruto, acrescimo1, acrescimo2,
+       desconto1, desconto2, valor_liquido, usuario)
+VALUES (1, 21, 802, DATE '2024-05-09', 803, 902, 300, 5, 2, 1, 1, 305, 'ANA'),
+       (2, 21, NULL, DATE '2024-05-03', NULL, 1, 100, NULL, NULL, NULL, NULL, 100, 'ANA'),
+       (3, 22, NULL, DATE '2024-05-03', NULL, 1, 7, NULL, NULL, NULL, NULL, 7, 'ANA');
+INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, conta)
+VALUES (804, '000123', 237, '55', '9');
+INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
+       moeda_recebimento, valor_bruto, valor_liquido, usuario) VALUES (805, 21, DATE '2024-05-05', 1, 80, 80, 'BIA');
+INSERT INTO korva_fin.link_recebimento_cheque VALUES (805, 804, NULL);
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto, numero_fatura, observacao) VALUES (806, 21, 50, DATE '2024-05-07', 50, 'F1', repeat('x', 300));
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, data,
+       valor_bruto, valor_liquido) VALUES (807, 21, 'P', DATE '2024-05-08', 20, 20),
+                                          (808, 21, 'A', DATE '2024-05-08', 99, 99);
+UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00', valor_recebido = 555
+ WHERE sequencial_titulo_receber = 21;
+)SQL");
+    const auto h = HistoricoRecebimento(FontesDoHistorico(21));
+    ASSERT_EQ(h.size(), 5u);  // settled with receipts: no "BAI" line of its own
+    struct Esperado {
+        const char* especie;
+        const char* documento;
+        int banco;
+        const char* situacao;
+        int valorLiquido;
+    };
+    const Esperado esperado[] = {{"", "0", 0, "Aprovação", 100},
+                                 {"PRE", "000123", 237, "Aprovação", 80},
+                                 {"FAT", "T21", 0, "Aprovação", 50},
+                                 {"FAT", "T21", 0, "Aguardando Aprovação", 20},
+                                 {"DEP", "889", 341, "Aprovação", 305}};
+    for (size_t i = 0; i < h.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h[i].especie, QString::fromUtf8(esperado[i].especie));
+        EXPECT_EQ(h[i].documento.toString(), QString::fromUtf8(esperado[i].documento));
+        EXPECT_EQ(h[i].banco.toInt(), esperado[i].banco);
+        EXPECT_EQ(h[i].situacao, QString::fromUtf8(esperado[i].situacao));
+        EXPECT_EQ(h[i].valorLiquido, platform::Decimal(esperado[i].valorLiquido));
+    }
+    // Without a movement the receipt's own date is the credit date.
+    EXPECT_EQ(h[0].dataLiquidacao.toDate(), QDate(2024, 5, 3));
+    EXPECT_FALSE(h[1].dataLiquidacao.isValid());
+    EXPECT_EQ(h[1].agencia, QStringLiteral("55"));
+    EXPECT_EQ(h[1].usuario, QStringLiteral("BIA"));
+    EXPECT_EQ(h[2].observacao.size(), 240);
+    EXPECT_EQ(h[2].numeroFatura.toString(), QStringLiteral("F1"));
+    const LinhaHistorico& banco = h[4];
+    EXPECT_EQ(banco.dataLiquidacao.toDate(), QDate(2024, 5, 10));
+    EXPECT_EQ(banco.agencia, QStringLiteral("0123"));
+    EXPECT_EQ(banco.conta.toString(), QStringLiteral("4567"));
+    EXPECT_EQ(banco.cifra, QStringLiteral("US$"));
+    EXPECT_EQ(banco.descricaoBaixa, QStringLiteral("Banco"));
+    EXPECT_EQ(banco.valor, platform::Decimal(300));
+    EXPECT_EQ(banco.acrescimos, platform::Decimal(7));
+    EXPECT_EQ(banco.descontos, platform::Decimal(2));
+}
+
+// A request awaiting approval is no receipt: the settled title keeps its own line.
+TEST_F(PaginasTituloTest, SoPedidoAguardandoAprovacaoMantemALinhaDoTitulo)
+{
+    Executa(R"SQL(
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao, data,
+       valor_bruto, valor_liquido) VALUES (807, 21, 'P', DATE '2024-05-08', 20, 20);
+UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00', valor_recebido = 1000
+ WHERE sequencial_titulo_receber = 21;
+)SQL");
+    const auto h = HistoricoRecebimento(FontesDoHistorico(21));
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0].situacao, QStringLiteral("Aguardando Aprovação"));
+    EXPECT_EQ(h[1].especie, QStringLiteral("BAI"));
+}
+
 class PaginaComentariosTest : public PaginasTituloTest {
 protected:
     void SetUp() override
@@ -376,6 +477,134 @@ UPDATE korva_fin.titulo_receber SET sequencial_bordero = 5, id_especie_cobranca 
     lista_->B_AlteraClick();
 }
 
+// A factoring bordero with its account, product and amounts; a bordero of an
+// associated company selects neither button.
+TEST_F(PaginaComentariosTest, NegociacaoComFactoringEEmpresaColigada)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.bordero WHERE sequencial_bordero IN (6, 7);
+DELETE FROM korva_fin.factoring WHERE codigo_factoring = 3;
+DELETE FROM korva_fin.produto_financeiro WHERE id_produto_financeiro = 4;
+DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 811;
+DELETE FROM korva_fin.agencia WHERE sequencial_agencia = 810;
+INSERT INTO korva_fin.factoring VALUES (3, 'Fomento Sul');
+INSERT INTO korva_fin.produto_financeiro VALUES (4, 'Desconto de duplicatas');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (810, 341, '1500');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome) VALUES (811, 810, 'Conta Giro');
+INSERT INTO korva_fin.bordero (sequencial_bordero, data_bordero, codigo_factoring, sequencial_conta_corrente,
+       id_produto_financeiro, valor_bruto, valor_juros, valor_liquido)
+VALUES (6, TIMESTAMP '2024-05-02 00:00', 3, 811, 4, 1234.5, 34.5, 1200),
+       (7, TIMESTAMP '2024-05-02 00:00', 3, NULL, NULL, NULL, NULL, NULL);
+UPDATE korva_fin.bordero SET codigo_banco = 341, codigo_empresa_coligada = 2 WHERE sequencial_bordero = 7;
+UPDATE korva_fin.titulo_receber SET sequencial_bordero = 6 WHERE sequencial_titulo_receber = 21;
+UPDATE korva_fin.titulo_receber SET sequencial_bordero = 7 WHERE sequencial_titulo_receber = 22;
+)SQL");
+    QWidget pagina;
+    PaginaNegociacao n(pagina);
+    ASSERT_TRUE(n.Abre(21, 6));
+    EXPECT_TRUE(n.rbFactoring->isChecked());
+    EXPECT_FALSE(n.rbBanco->isChecked());
+    EXPECT_EQ(n.Q_Bordero.FieldByName("FACTORING")->AsString(), QStringLiteral("3 - Fomento Sul"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("CONTA_CORRENTE")->AsString(), QStringLiteral("Agência: 1500 Conta Giro"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("PRODUTO_FINANCEIRO")->AsString(), QStringLiteral("4 - Desconto de duplicatas"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->DisplayFormat, QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->AsDecimal(), platform::Decimal::Parse(u"1234.50"));
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_LIQUIDO")->AsDecimal(), platform::Decimal(1200));
+    ASSERT_TRUE(n.Abre(22, 7));
+    EXPECT_FALSE(n.rbFactoring->isChecked());
+    EXPECT_FALSE(n.rbBanco->isChecked());
+    EXPECT_TRUE(n.Q_Bordero.FieldByName("CONTA_CORRENTE")->AsString().isEmpty());
+    EXPECT_TRUE(n.Q_Bordero.FieldByName("PRODUTO_FINANCEIRO")->AsString().isEmpty());
+    EXPECT_EQ(n.Q_Bordero.FieldByName("VALOR_BRUTO")->AsDecimal(), platform::Decimal(0));
+}
+
+// Title 21 is a destination of conversion 1 (origins 22, 23) and the origin
+// of conversion 2 (destination 25), written off by a kind that moves the
+// commission; conversion 3 does not involve it.
+TEST_F(PaginaComentariosTest, ConversaoEComissaoTransferidaDoTitulo)
+{
+    for (int chave : {22, 23, 25, 26})
+        GravaTitulo(chave, "DATE '2024-06-01'");
+    Executa(R"SQL(
+TRUNCATE korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa IN (820, 821);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao)
+VALUES (820, 'Conversão', 2), (821, 'Conversão sem comissão', 0);
+INSERT INTO korva_fin.item_conversao_receber VALUES
+    (1, 1, 22, 21, 821), (2, 1, 23, 21, 821),
+    (3, 2, 21, 25, 820),
+    (4, 3, 26, 22, 820);
+)SQL");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsConversao")));
+        const auto chaves = [](platform::db::Query& q) {
+            QStringList c;
+            for (q.First(); !q.Eof(); q.Next())
+                c << q.FieldByName("Chave")->AsString();
+            return c.join(QLatin1Char(','));
+        };
+        EXPECT_EQ(chaves(d.paginaConversao->Q_Origem), QStringLiteral("21,22,23"));
+        EXPECT_EQ(chaves(d.paginaConversao->Q_Destino), QStringLiteral("25"));
+        PaginaComissao& c = *d.paginaComissao;
+        EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(d.PageControl1));
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
+        EXPECT_TRUE(c.pnComissaoTransferida->isVisibleTo(d.PageControl1->currentWidget()));
+        EXPECT_EQ(c.mmComissaoTransferida->toPlainText(), QStringLiteral("T25, chave 25\n"));
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsDocumento")));
+        EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(c.pnComissaoTransferida->parentWidget()));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// Without a transfer (the kind keeps the commission) the panel stays collapsed.
+TEST_F(PaginaComentariosTest, SemTransferenciaOPainelFicaRecolhido)
+{
+    GravaTitulo(25, "DATE '2024-06-01'");
+    Executa(R"SQL(
+TRUNCATE korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = 821;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao) VALUES (821, 'Conversão', 0);
+INSERT INTO korva_fin.item_conversao_receber VALUES (3, 2, 21, 25, 821);
+)SQL");
+    QWidget pagina;
+    PaginaComissao c(pagina);
+    c.Abre(21);
+    EXPECT_FALSE(c.pnComissaoTransferida->isVisibleTo(&pagina));
+    EXPECT_TRUE(c.Q_Comissao_Transferida.IsEmpty());
+}
+
+// Entering page "Boleto": a "Diversos" title without a collection species has
+// every button off; origin "F" turns them on; a supplier authorisation keeps
+// only viewing and sending.
+TEST_F(PaginaComentariosTest, BotoesDoBoletoAoEntrarNaPagina)
+{
+    struct Caso {
+        const char* alteracao;
+        bool visualiza, atualizar;
+    };
+    const Caso casos[] = {{"origem = 'D', id_especie_cobranca = NULL", false, false},
+                          {"origem = 'F'", true, true},
+                          {"origem = 'F', supplier_codigo_autorizacao = 'AUT1'", true, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.alteracao);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = 21")
+                    .arg(QLatin1String(caso.alteracao)));
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsBoleto")));
+            PaginaBoleto& b = *d.paginaBoleto;
+            EXPECT_EQ(b.b_Visualiza->isEnabled(), caso.visualiza);
+            EXPECT_EQ(b.b_Envia->isEnabled(), caso.visualiza);
+            for (QToolButton* botao : {b.b_Atualizar, b.b_Substituir, b.b_Complementar})
+                EXPECT_EQ(botao->isEnabled(), caso.atualizar);
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
+}
+
 TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
 {
     ScriptedDialogs dialogos;
@@ -430,6 +659,46 @@ TEST_F(PaginaObservacoesTest, LinhasGravadasComOTituloSemDiaOuValorDescartadas)
     });
     lista_->B_AlteraClick();
     EXPECT_EQ(Linhas(), QStringLiteral("05:150.25"));
+}
+
+// A line needs a title to belong to: "Adiciona" on a new title saves it
+// first and goes on editing it.
+TEST_F(PaginaObservacoesTest, AdicionaEmTituloNovoGravaOTituloAntes)
+{
+    const auto digita = [](QLineEdit* edit, const char* texto) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(texto));
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+    };
+    const auto gravados = [this] {
+        return Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'NF-OBS'");
+    };
+    QString chave;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        digita(d.Edit("NUMERO_TITULO"), "NF-OBS");
+        digita(d.Edit("CODIGO_CLIENTE"), "100");
+        digita(d.Edit("CODIGO_EMPENHO"), "3101");
+        digita(d.Edit("VALOR"), "1000");
+        const QDateTime vencimento(QDate(2024, 5, 20), QTime(0, 0));
+        Campo21("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(vencimento);
+        Campo21("DATA_VENCIMENTO")->SetAsDateTime(vencimento);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        Linha(*d.paginaObservacoes, "05", "10");
+        EXPECT_EQ(gravados(), QStringLiteral("1"));
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        chave = Campo21("CHAVE")->AsString();
+        d.B_Grava->click();
+        return mrNone;
+    });
+    lista_->B_NovoClick();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT observacao1 || ':' || observacao4 FROM korva_fin.titulo_receber_observacao "
+                                   "WHERE sequencial_titulo_receber = %1")
+                        .arg(chave)),
+              QStringLiteral("05:10.00"));
 }
 
 TEST_F(PaginaObservacoesTest, FalhaAoGravarOTituloNaoGravaAsLinhas)

@@ -2,6 +2,21 @@
 CREATE TABLE korva_fin.recebimento_fatura (
     id_recebimento_fatura      numeric PRIMARY KEY,
     sequencial_titulo_receber  numeric NOT NULL,
-    valor_liquido              numeric(15,2)
+    valor_liquido              numeric(15,2),
+    -- The receipt's detail as the title's history shows it.
+    data                         date,
+    codigo_tipo_baixa            numeric,
+    valor_bruto                  numeric(15,2),
+    acrescimo1                   numeric(15,2),
+    acrescimo2                   numeric(15,2),
+    desconto1                    numeric(15,2),
+    desconto2                    numeric(15,2),
+    valor_cotacao                numeric(15,6),
+    usuario                      varchar(60),
+    data_criacao                 timestamp(0),
+    numero_comprovante_retencao  varchar(30),
+    data_pagamento               date,
+    numero_fatura                varchar(30),
+    observacao                   varchar(2000)
 );
 CREATE INDEX recebimento_fatura_titulo ON korva_fin.recebimento_fatura (sequencial_titulo_receber);

@@ -8,5 +8,7 @@ CREATE TABLE korva_fin.tipo_baixa (
     -- 'D' cash.
     tipo               varchar(2),
     -- 1: a payment of this kind prints its cheque at once.
-    imprime_cheque_avulso  numeric(1)
+    imprime_cheque_avulso  numeric(1),
+    -- 2: converting a title by this kind moves its commission to the new titles.
+    gerar_estorno_comissao  numeric(1)
 );

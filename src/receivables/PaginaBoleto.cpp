@@ -1,0 +1,70 @@
+#include "src/receivables/PaginaBoleto.h"
+
+#include "platform/ui/EventRouting.h"
+#include "src/foundation/data/ConsultaSql.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using korva::titulo_receber::BotoesBoleto;
+using korva::titulo_receber::TituloDoBoleto;
+
+PaginaBoleto::PaginaBoleto(QWidget& pagina)
+{
+    auto* layout = new QVBoxLayout(&pagina);
+    auto* barra = new QHBoxLayout;
+    const auto botao = [&](const char* nome, const char* texto, Acao acao) {
+        auto* b = new QToolButton(&pagina);
+        b->setObjectName(QLatin1String(nome));
+        b->setText(QString::fromUtf8(texto));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setEnabled(false);
+        barra->addWidget(b);
+        platform::ui::On(b, &QToolButton::clicked, [this, acao] {
+            // The boleto unit hooks its operations here.
+            if (OnAcao)
+                OnAcao(acao);
+        });
+        return b;
+    };
+    b_Visualiza = botao("b_Visualiza", "Visualiza", Acao::Visualiza);
+    b_Envia = botao("b_Envia", "Envia", Acao::Envia);
+    b_Atualizar = botao("b_Atualizar", "Atualizar", Acao::Atualizar);
+    b_Substituir = botao("b_Substituir", "Substituir", Acao::Substituir);
+    b_Complementar = botao("b_Complementar", "Complementar", Acao::Complementar);
+    barra->addStretch();
+    layout->addLayout(barra);
+    layout->addStretch();
+}
+
+void PaginaBoleto::Atualiza(const QVariant& titulo)
+{
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(
+SELECT t.id_especie_cobranca IS NOT NULL, t.sequencial_nota_saida IS NOT NULL, c.calculo_faturamento, e.tipo,
+       t.origem, coalesce(t.supplier_codigo_autorizacao, '') <> ''
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+  LEFT JOIN korva.config_korva c ON true
+ WHERE t.sequencial_titulo_receber = :t)SQL"),
+                                    {{"t", titulo}});
+    TituloDoBoleto t;
+    if (!q->IsEmpty()) {
+        t.temEspecieCobranca = q->Fields(0)->AsBoolean();
+        t.temNotaSaida = q->Fields(1)->AsBoolean();
+        t.calculoFaturamento = q->Fields(2)->AsString();
+        t.tipoEspecieCobranca = q->Fields(3)->AsString();
+        t.origem = q->Fields(4)->AsString();
+        t.autorizacaoSupplier = q->Fields(5)->AsBoolean();
+    }
+    Aplica(korva::titulo_receber::BotoesDoBoleto(t));
+}
+
+void PaginaBoleto::Aplica(const BotoesBoleto& b)
+{
+    b_Visualiza->setEnabled(b.visualiza);
+    b_Envia->setEnabled(b.envia);
+    b_Atualizar->setEnabled(b.atualizar);
+    b_Substituir->setEnabled(b.substituir);
+    b_Complementar->setEnabled(b.complementar);
+}
