@@ -12,8 +12,14 @@ constexpr int kTamanhoIdCTe = 47;  // "CTe" + the 44-digit key
 
 DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie)
 {
+    return VinculaDocumento(bytes, especie, TamanhoMaximoDocumentoXml());
+}
+
+DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie, qint64 tamanhoMaximo)
+{
     const bool nfe = especie == QLatin1String("NFE");
-    return VinculaDocumento(DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe));
+    return VinculaDocumento(
+        DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe, tamanhoMaximo));
 }
 
 DocumentoVinculado VinculaDocumento(DocumentoFiscalXml documento)
@@ -50,7 +56,7 @@ CabecalhoDocumento LeCabecalho(const DocumentoFiscalXml& documento)
         c.chaveAcesso = inf.Atributo("Id");
         c.numeroNota = inf.Texto("ide/nNF");
         c.especie = inf.Texto("ide/mod");
-        const NoXml totais = inf.Filho("total/ICMSTot");
+        const FilhosXml totais(inf.Filho("total/ICMSTot"));
         c.valorTotal = Decimal::Parse(totais.Texto("vNF"));
         c.despesasAcessorias = DecimalDoDocumento(totais.Texto("vOutro"));
         c.descontos = DecimalDoDocumento(totais.Texto("vDesc"));
@@ -96,7 +102,7 @@ std::vector<ItemDocumento> LeItensNFe(const DocumentoFiscalXml& documento)
 {
     std::vector<ItemDocumento> itens;
     for (const NoXml& det : documento.Informacoes().Filhos("det")) {
-        const NoXml prod = det.Filho("prod");
+        const FilhosXml prod(det.Filho("prod"));
         const NoXml imposto = det.Filho("imposto");
         ItemDocumento item;
         item.numero = det.Atributo("nItem").toInt();
