@@ -50,12 +50,13 @@ CabecalhoDocumento LeCabecalho(const DocumentoFiscalXml& documento)
 {
     const NoXml inf = documento.Informacoes();
     CabecalhoDocumento c;
-    c.dataEmissao = DataDoDocumento(inf.Texto("ide/dhEmi"));
-    c.serie = inf.Texto("ide/serie");
+    const FilhosXml ide(inf.Filho("ide"));
+    c.dataEmissao = DataDoDocumento(ide.Texto("dhEmi"));
+    c.serie = ide.Texto("serie");
     if (documento.Tipo() == TipoDocumentoFiscal::NFe) {
         c.chaveAcesso = inf.Atributo("Id");
-        c.numeroNota = inf.Texto("ide/nNF");
-        c.especie = inf.Texto("ide/mod");
+        c.numeroNota = ide.Texto("nNF");
+        c.especie = ide.Texto("mod");
         const FilhosXml totais(inf.Filho("total/ICMSTot"));
         c.valorTotal = Decimal::Parse(totais.Texto("vNF"));
         c.despesasAcessorias = DecimalDoDocumento(totais.Texto("vOutro"));
@@ -75,14 +76,14 @@ CabecalhoDocumento LeCabecalho(const DocumentoFiscalXml& documento)
     } else {
         const QString id = inf.Atributo("Id");
         c.chaveAcesso = id.size() == kTamanhoIdCTe ? id.mid(3) : id;
-        c.numeroNota = inf.Texto("ide/nCT");
+        c.numeroNota = ide.Texto("nCT");
         c.especie = QStringLiteral("57");
         c.valorTotal = Decimal::Parse(inf.Texto("vPrest/vTPrest"));
         c.valorServico = c.valorTotal;
-        c.municipioOrigem = inf.Texto("ide/cMunIni");
-        c.municipioDestino = inf.Texto("ide/cMunFim");
-        c.ufInicio = inf.Texto("ide/UFIni");
-        c.ufFim = inf.Texto("ide/UFFim");
+        c.municipioOrigem = ide.Texto("cMunIni");
+        c.municipioDestino = ide.Texto("cMunFim");
+        c.ufInicio = ide.Texto("UFIni");
+        c.ufFim = ide.Texto("UFFim");
         c.pesoBruto = c.pesoLiquido = c.especieVolume = QStringLiteral("0");
     }
     return c;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 #include <pugixml.hpp>
 #include <string_view>
@@ -74,7 +75,7 @@ private:
     };
     NoXml pai_;
     std::string_view prefixoPai_;
-    std::vector<Entrada> filhos_;
+    QVarLengthArray<Entrada, 32> filhos_;  // an element of a fiscal document has few children
 };
 
 // Largest document the import accepts, in bytes: setting
