@@ -72,14 +72,6 @@ void ErroNaLinha(const Registro& registro, const QString& detalhe)
 void RecusaCaracteresDeControle(const Registro& registro)
 {
     const QStringView texto = registro.Texto();
-    // Every line is looked at: a pass without an early exit (which the
-    // compiler runs many characters at a time) rules out the common case.
-    const char16_t* c16 = texto.utf16();
-    bool algum = false;
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        algum |= c16[i] < 0x20 || char16_t(c16[i] - 0x7F) <= 0x20;
-    if (!algum)
-        return;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
