@@ -107,8 +107,11 @@ void BM_CarregaEMapeia1000NFe(benchmark::State& state)
     contexto.ufEmpresa = QStringLiteral("MT");
     std::size_t linhas = 0;
     for (auto _ : state) {
+        // One import run: the size cap is read from the preferences once.
+        const qint64 limite = TamanhoMaximoDocumentoXml();
         for (int i = 0; i < 1000; ++i) {
-            const DocumentoVinculado vinculado = VinculaDocumento(amostras[i % amostras.size()], QStringLiteral("NFE"));
+            const DocumentoVinculado vinculado =
+                VinculaDocumento(amostras[i % amostras.size()], QStringLiteral("NFE"), limite);
             const ImportacaoCarregada carga = CarregaDocumento(vinculado, {VersaoImportacao::V3, 1, 0, 7}, fonte, fonte, escolha);
             contexto.cnpjEmitente = vinculado.cnpjEmitente;
             contexto.fornecedor = carga.fornecedor;

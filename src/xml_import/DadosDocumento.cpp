@@ -12,8 +12,14 @@ constexpr int kTamanhoIdCTe = 47;  // "CTe" + the 44-digit key
 
 DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie)
 {
+    return VinculaDocumento(bytes, especie, TamanhoMaximoDocumentoXml());
+}
+
+DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie, qint64 tamanhoMaximo)
+{
     const bool nfe = especie == QLatin1String("NFE");
-    return VinculaDocumento(DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe));
+    return VinculaDocumento(
+        DocumentoFiscalXml::Le(bytes, nfe ? TipoDocumentoFiscal::NFe : TipoDocumentoFiscal::CTe, tamanhoMaximo));
 }
 
 DocumentoVinculado VinculaDocumento(DocumentoFiscalXml documento)
@@ -44,13 +50,14 @@ CabecalhoDocumento LeCabecalho(const DocumentoFiscalXml& documento)
 {
     const NoXml inf = documento.Informacoes();
     CabecalhoDocumento c;
-    c.dataEmissao = DataDoDocumento(inf.Texto("ide/dhEmi"));
-    c.serie = inf.Texto("ide/serie");
+    const FilhosXml ide(inf.Filho("ide"));
+    c.dataEmissao = DataDoDocumento(ide.Texto("dhEmi"));
+    c.serie = ide.Texto("serie");
     if (documento.Tipo() == TipoDocumentoFiscal::NFe) {
         c.chaveAcesso = inf.Atributo("Id");
-        c.numeroNota = inf.Texto("ide/nNF");
-        c.especie = inf.Texto("ide/mod");
-        const NoXml totais = inf.Filho("total/ICMSTot");
+        c.numeroNota = ide.Texto("nNF");
+        c.especie = ide.Texto("mod");
+        const FilhosXml totais(inf.Filho("total/ICMSTot"));
         c.valorTotal = Decimal::Parse(totais.Texto("vNF"));
         c.despesasAcessorias = DecimalDoDocumento(totais.Texto("vOutro"));
         c.descontos = DecimalDoDocumento(totais.Texto("vDesc"));
@@ -69,14 +76,14 @@ CabecalhoDocumento LeCabecalho(const DocumentoFiscalXml& documento)
     } else {
         const QString id = inf.Atributo("Id");
         c.chaveAcesso = id.size() == kTamanhoIdCTe ? id.mid(3) : id;
-        c.numeroNota = inf.Texto("ide/nCT");
+        c.numeroNota = ide.Texto("nCT");
         c.especie = QStringLiteral("57");
         c.valorTotal = Decimal::Parse(inf.Texto("vPrest/vTPrest"));
         c.valorServico = c.valorTotal;
-        c.municipioOrigem = inf.Texto("ide/cMunIni");
-        c.municipioDestino = inf.Texto("ide/cMunFim");
-        c.ufInicio = inf.Texto("ide/UFIni");
-        c.ufFim = inf.Texto("ide/UFFim");
+        c.municipioOrigem = ide.Texto("cMunIni");
+        c.municipioDestino = ide.Texto("cMunFim");
+        c.ufInicio = ide.Texto("UFIni");
+        c.ufFim = ide.Texto("UFFim");
         c.pesoBruto = c.pesoLiquido = c.especieVolume = QStringLiteral("0");
     }
     return c;
@@ -96,7 +103,7 @@ std::vector<ItemDocumento> LeItensNFe(const DocumentoFiscalXml& documento)
 {
     std::vector<ItemDocumento> itens;
     for (const NoXml& det : documento.Informacoes().Filhos("det")) {
-        const NoXml prod = det.Filho("prod");
+        const FilhosXml prod(det.Filho("prod"));
         const NoXml imposto = det.Filho("imposto");
         ItemDocumento item;
         item.numero = det.Atributo("nItem").toInt();

@@ -18,6 +18,9 @@ struct DocumentoVinculado {
 
 // Binds the text as an NF-e when `especie` is exactly "NFE", as a CT-e otherwise.
 DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie);
+// The same with the size cap given: a run over many documents reads the
+// preference once (TamanhoMaximoDocumentoXml) instead of once per document.
+DocumentoVinculado VinculaDocumento(const QByteArray& bytes, const QString& especie, qint64 tamanhoMaximo);
 // Binds a document already read.
 DocumentoVinculado VinculaDocumento(DocumentoFiscalXml documento);
 

@@ -415,6 +415,31 @@ QString NoXml::Atributo(const char* nome) const
     return QString::fromUtf8(no_.attribute(nome).value());
 }
 
+FilhosXml::FilhosXml(const NoXml& pai) : pai_(pai)
+{
+    if (!pai.no_)
+        return;
+    const char* nomePai = pai.no_.name();
+    prefixoPai_ = std::string_view(nomePai, std::size_t(NomeLocal(nomePai) - nomePai));
+    for (pugi::xml_node filho = pai.no_.first_child(); filho; filho = filho.next_sibling())
+        if (filho.type() == pugi::node_element)
+            filhos_.push_back({NomeLocal(filho.name()), filho});
+}
+
+NoXml FilhosXml::Filho(std::string_view nome) const
+{
+    for (const Entrada& filho : filhos_) {
+        if (filho.local != nome)
+            continue;
+        if ((pai_.noEspaco_ && HerdaEspacoDoPai(filho.no, filho.local.data(), prefixoPai_))
+            || std::strcmp(EspacoNomesDe(filho.no), pai_.espacoNomes_) == 0)
+            return NoXml::NoEspaco(filho.no, pai_.espacoNomes_);
+    }
+    return NoXml::NoEspaco({}, pai_.espacoNomes_);
+}
+
+QString FilhosXml::Texto(std::string_view nome) const { return TextoDoNo(Filho(nome).no_); }
+
 qint64 TamanhoMaximoDocumentoXml()
 {
     const QSettings preferencias(QStringLiteral("Marvessa"), QStringLiteral("preferencias"));

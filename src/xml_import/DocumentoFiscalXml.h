@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 #include <pugixml.hpp>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -41,6 +43,7 @@ public:
 
 private:
     friend class DocumentoFiscalXml;
+    friend class FilhosXml;
     // An element already found in the namespace: its children that declare
     // none of their own are in it too, without walking up the tree again.
     static NoXml NoEspaco(pugi::xml_node no, const char* espacoNomes)
@@ -53,6 +56,26 @@ private:
     pugi::xml_node no_;
     const char* espacoNomes_ = nullptr;
     bool noEspaco_ = false;
+};
+
+// The child elements of one element with their local names, walked once: an
+// element whose many fields are read (an item's prod) is not searched from
+// its first child for each of them. Answers as NoXml::Filho of one name.
+class FilhosXml {
+public:
+    explicit FilhosXml(const NoXml& pai);
+
+    NoXml Filho(std::string_view nome) const;
+    QString Texto(std::string_view nome) const;
+
+private:
+    struct Entrada {
+        std::string_view local;
+        pugi::xml_node no;
+    };
+    NoXml pai_;
+    std::string_view prefixoPai_;
+    QVarLengthArray<Entrada, 32> filhos_;  // an element of a fiscal document has few children
 };
 
 // Largest document the import accepts, in bytes: setting

@@ -11,7 +11,7 @@ template <typename Imposto>
 using Campos = std::initializer_list<std::pair<QString Imposto::*, const char*>>;
 
 template <typename Imposto>
-void LeCampos(const NoXml& grupo, Imposto& imposto, Campos<Imposto> campos)
+void LeCampos(const FilhosXml& grupo, Imposto& imposto, Campos<Imposto> campos)
 {
     for (const auto& [campo, elemento] : campos)
         imposto.*campo = grupo.Texto(elemento);
@@ -71,8 +71,10 @@ template <size_t N>
 ImpostoICMS LeICMS(const NoXml& icms, const GrupoICMS (&grupos)[N], bool origemNaCst)
 {
     ImpostoICMS imposto;
+    // The groups and their fields are looked up among children listed once.
+    const FilhosXml doIcms(icms);
     for (const GrupoICMS& grupo : grupos) {
-        const NoXml no = icms.Filho(grupo.nome);
+        const FilhosXml no(doIcms.Filho(grupo.nome));
         const QString cst = no.Texto(grupo.simplesNacional ? "CSOSN" : "CST");
         if (cst.isEmpty())
             continue;
@@ -95,8 +97,9 @@ struct GrupoSimples {
 ImpostoSimples LeSimples(const NoXml& tributo, std::initializer_list<GrupoSimples> grupos)
 {
     ImpostoSimples imposto;
+    const FilhosXml doTributo(tributo);
     for (const GrupoSimples& grupo : grupos) {
-        const NoXml no = tributo.Filho(grupo.nome);
+        const FilhosXml no(doTributo.Filho(grupo.nome));
         imposto.cst = no.Texto("CST");
         if (imposto.cst.isEmpty())
             continue;

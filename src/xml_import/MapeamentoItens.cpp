@@ -189,7 +189,8 @@ private:
 
     void ItemNFe(const NoXml& det, LinhaImportacao& l)
     {
-        const NoXml prod = det.Filho("prod");
+        // An item's many fields are read from prod's children listed once.
+        const FilhosXml prod(det.Filho("prod"));
         const NoXml imposto = det.Filho("imposto");
         l.produtoDe = prod.Texto("cProd");
         l.produtoDescricao = prod.Texto("xProd").left(40);

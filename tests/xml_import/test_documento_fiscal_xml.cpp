@@ -202,3 +202,32 @@ TEST(VinculaDocumento, TaxNumbersFallBackToTheCpf)
     EXPECT_EQ(cte.cnpjEmitente, QString()) << "a CT-e issuer is read by CNPJ only";
     EXPECT_EQ(cte.cnpjDestinatario, QStringLiteral("98765432100"));
 }
+
+// The children of an element listed once answer as a search by name does: a
+// foreign element of the same name is skipped, a child redeclaring the
+// document's namespace counts, a prefix does not matter, a missing one is empty.
+TEST(FilhosXml, AnswersAsTheSearchByName)
+{
+    const QByteArray bytes =
+        "<n:nfeProc xmlns:n=\"http://www.portalfiscal.inf.br/nfe\"><n:NFe><n:infNFe Id=\"NFe1\">"
+        "<n:prod><cProd xmlns=\"urn:other\">X</cProd><n:cProd>10</n:cProd>"
+        "<qCom xmlns=\"http://www.portalfiscal.inf.br/nfe\">2.5</qCom><n:xProd>Boi</n:xProd>"
+        "<n:xProd>segundo</n:xProd><outro:uCom xmlns:outro=\"urn:other\">KG</outro:uCom></n:prod>"
+        "</n:infNFe></n:NFe></n:nfeProc>";
+    const DocumentoFiscalXml doc = DocumentoFiscalXml::Le(bytes, TipoDocumentoFiscal::NFe);
+    const NoXml prod = doc.Informacoes().Filho("prod");
+    const FilhosXml filhos(prod);
+    struct Caso {
+        const char* nome;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"cProd", "10"}, Caso{"qCom", "2.5"}, Caso{"xProd", "Boi"}, Caso{"uCom", ""},
+                          Caso{"vProd", ""}}) {
+        EXPECT_EQ(filhos.Texto(c.nome), QString::fromUtf8(c.texto)) << c.nome;
+        EXPECT_EQ(filhos.Texto(c.nome), prod.Texto(c.nome)) << c.nome;
+        EXPECT_EQ(filhos.Filho(c.nome).Existe(), prod.Filho(c.nome).Existe()) << c.nome;
+    }
+    const FilhosXml nenhum(doc.Informacoes().Filho("nada"));
+    EXPECT_TRUE(nenhum.Texto("cProd").isEmpty());
+    EXPECT_FALSE(nenhum.Filho("cProd").Existe());
+}

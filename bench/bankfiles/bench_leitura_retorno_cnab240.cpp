@@ -1,0 +1,126 @@
+// Reading a CNAB 240 return of 10,000 paid details without the database:
+// the file read, decoded and cut into lines, checked, and every detail turned
+// into its result row, as the return window's reading does (both passes).
+// BM_LeArquivoComoCat reads the same file as `cat` does (read(2) into a
+// buffer), the yardstick of the reading.
+#include "src/bankfiles/retorno/ArquivoRetorno.h"
+#include "src/bankfiles/retorno/Campos.h"
+#include "src/bankfiles/retorno/LeituraRetorno.h"
+#include "src/bankfiles/retorno/RetornoCNAB240.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace korva::retorno;
+
+constexpr int kDetalhes = 10000;
+
+QString Linha(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString linha(240, u' ');
+    for (const auto& [inicio, texto] : campos)
+        linha.replace(inicio - 1, texto.size(), texto);
+    return linha;
+}
+
+const QString& Arquivo()
+{
+    static QTemporaryDir pasta;
+    static const QString caminho = [] {
+        const QString c = pasta.filePath(QStringLiteral("retorno.ret"));
+        QFile arquivo(c);
+        if (!arquivo.open(QIODevice::WriteOnly))
+            std::exit(1);
+        auto escreve = [&](const QString& linha) { arquivo.write(linha.toLatin1() + "\r\n"); };
+        const QString banco = QStringLiteral("001");
+        escreve(Linha({{1, banco}, {8, QStringLiteral("0")}}));
+        escreve(Linha({{1, banco}, {8, QStringLiteral("1")}, {12, QStringLiteral("41")}}));
+        for (int i = 1; i <= kDetalhes; ++i)
+            escreve(Linha({{1, banco},
+                           {8, QStringLiteral("3")},
+                           {14, QStringLiteral("A")},
+                           {21, QStringLiteral("341")},
+                           {24, QStringLiteral("01234")},
+                           {29, QStringLiteral("5")},
+                           {30, QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'))},
+                           {42, QStringLiteral("6")},
+                           {44, QStringLiteral("FORNECEDOR %1").arg(i)},
+                           {74, QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0'))},
+                           {94, QStringLiteral("10062024")},
+                           {155, QStringLiteral("15062024")},
+                           {163, QStringLiteral("%1").arg(i * 37, 15, 10, QLatin1Char('0'))},
+                           {231, QStringLiteral("00")}}));
+        escreve(Linha({{1, banco}, {8, QStringLiteral("5")}}));
+        escreve(Linha({{1, banco}, {8, QStringLiteral("9")}}));
+        return c;
+    }();
+    return caminho;
+}
+
+// Every electronic item is there: its title and modality follow from the key.
+class TodosOsItens : public LocalizadorItens {
+public:
+    std::optional<ItemPagamento> Eletronico(const QString&, QStringView chave) override
+    {
+        const qint64 n = NumeroDaChave(chave).value_or(0);
+        return ItemPagamento{QVariant(n + 500000), QVariant(n + 700000)};
+    }
+    std::optional<QVariant> Transferencia(QStringView) override { return std::nullopt; }
+    std::optional<QVariant> ModalidadePorRastreamento(const QString&) override { return std::nullopt; }
+};
+
+class SemPagamentos : public PagamentoDaModalidade {
+public:
+    QString NumeroPagamento(const QVariant&) override { return QStringLiteral("0"); }
+};
+
+void BM_LeArquivoComoCat(benchmark::State& state)
+{
+    const QByteArray caminho = QFile::encodeName(Arquivo());
+    std::vector<char> buffer(128 * 1024);
+    for (auto _ : state) {
+        const int fd = ::open(caminho.constData(), O_RDONLY);
+        qint64 total = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            total += n;
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_LeituraCNAB240(benchmark::State& state)
+{
+    const QString& caminho = Arquivo();
+    SemPagamentos pagamentos;
+    for (auto _ : state) {
+        const ArquivoRetorno arquivo = ArquivoRetorno::Le(caminho);
+        for (const Registro& registro : arquivo.Registros())
+            RecusaCaracteresDeControle(registro);
+        ColetorDeChaves coletor;
+        ContextoLeitura coleta{arquivo, coletor, pagamentos, 0};
+        benchmark::DoNotOptimize(LeRetornoCNAB240(coleta));
+        TodosOsItens itens;
+        ContextoLeitura leitura{arquivo, itens, pagamentos, 0};
+        const ResultadoLeitura resultado = LeRetornoCNAB240(leitura);
+        if (resultado.linhas.size() != size_t(kDetalhes)) {
+            state.SkipWithError("not every detail read");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_LeArquivoComoCat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeituraCNAB240)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
