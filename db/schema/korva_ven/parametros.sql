@@ -46,5 +46,9 @@ CREATE TABLE korva_ven.parametros (
     -- Follow-up comments: 1 lets a user delete own comments; 1 lets the
     -- collection users delete anyone's.
     bo_permite_usuario_excluir numeric(1),
-    bo_permite_outros_excluir numeric(1)
+    bo_permite_outros_excluir numeric(1),
+    -- The freight modality a load list from the route planner gets.
+    frete_padrao varchar(1),
+    -- The risk-management plan the monitoring service applies to its trips.
+    codigo_pgr_padrao numeric
 );

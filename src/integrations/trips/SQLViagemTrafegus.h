@@ -1,0 +1,23 @@
+#pragma once
+
+#include "src/integrations/trips/DocumentoViagem.h"
+
+#include <QString>
+
+#include <optional>
+
+// The trip header of the layout-T trip document, read on the shared connection.
+namespace korva::integracoes::viagens {
+
+struct LinhaViagemTrafegus {
+    CabecalhoViagem cabecalho;
+    QString razaoSocial;  // the carrier's
+    QString idEntidade;
+};
+
+// The romaneio not cancelled, with outgoing invoices and a carrier; company 0
+// accepts any company. "1" when every invoice stays in its issuer's state,
+// "2" with an interstate one; the cargo is the invoices' total (nulls as 0).
+std::optional<LinhaViagemTrafegus> ConsultaViagemTrafegus(double sequencialRomaneio, double codigoEmpresa);
+
+}  // namespace korva::integracoes::viagens

@@ -1,0 +1,69 @@
+// The trip header read for the layout-T trip document: the interstate rule,
+// the cargo total and the romaneios it refuses.
+#include "src/integrations/trips/SQLViagemTrafegus.h"
+#include "tests/integrations/IntegracoesFixture.h"
+
+using namespace korva::integracoes::viagens;
+using namespace teste_integracoes;
+
+namespace {
+
+class ViagemTrafegusSQL : public IntegracoesFixture {
+protected:
+    void SetUp() override
+    {
+        IntegracoesFixture::SetUp();
+        Executa("TRUNCATE korva_ven.romaneio, korva_mat.nota_saida, korva_ven.transportadora");
+        Executa("INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, cgc) "
+                "VALUES (9, 'TRANSPORTES SUL', 77, '12.345.678/0001-90')");
+        Executa("INSERT INTO korva_ven.parametros (codigo_empresa, codigo_pgr_padrao) VALUES (1, 45)");
+        Executa("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, situacao) "
+                "VALUES (501, 1, 9, 'A'), (502, 1, 9, NULL), (503, 1, 9, 'C'), (504, 1, 9, 'A'), (505, 1, NULL, 'A'), "
+                "(506, 2, 9, 'A')");
+        Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, uf_dest) "
+                "VALUES (1, 501, 1000.25, 'RS', 'RS'), (2, 501, 234.25, 'RS', 'RS'), (3, 501, NULL, 'RS', 'RS'), "
+                "(4, 502, 10, 'RS', 'RS'), (5, 502, 20, 'RS', 'SC'), (6, 503, 10, 'RS', 'RS'), "
+                "(7, 505, 10, 'RS', 'RS'), (8, 506, 10, 'SP', 'SP')");
+    }
+};
+
+}  // namespace
+
+TEST_F(ViagemTrafegusSQL, CabecalhoDoRomaneio)
+{
+    const auto linha = ConsultaViagemTrafegus(501, 1);
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->cabecalho.codigoExterno, "501");
+    EXPECT_EQ(linha->cabecalho.tipoTransporte, "1");
+    EXPECT_EQ(linha->cabecalho.codigoPgr, "45");
+    EXPECT_EQ(linha->cabecalho.documentoTransportador, "12.345.678/0001-90");
+    ASSERT_TRUE(linha->cabecalho.valorCarga);
+    EXPECT_EQ(linha->cabecalho.valorCarga->ToString(), "1234.50");
+    EXPECT_EQ(linha->razaoSocial, "TRANSPORTES SUL");
+    EXPECT_EQ(linha->idEntidade, "77");
+}
+
+TEST_F(ViagemTrafegusSQL, RegraInterestadualEEmpresa)
+{
+    struct Caso {
+        double romaneio, empresa;
+        const char* tipo;  // nullptr: no row
+    };
+    const Caso casos[] = {
+        {502, 1, "2"},      // one invoice to another state
+        {503, 1, nullptr},  // cancelled
+        {504, 1, nullptr},  // no outgoing invoice
+        {505, 1, nullptr},  // no carrier
+        {506, 1, nullptr},  // another company
+        {506, 0, "1"},      // company 0 accepts any
+    };
+    for (const Caso& c : casos) {
+        const auto linha = ConsultaViagemTrafegus(c.romaneio, c.empresa);
+        if (!c.tipo) {
+            EXPECT_FALSE(linha) << c.romaneio;
+            continue;
+        }
+        ASSERT_TRUE(linha) << c.romaneio;
+        EXPECT_EQ(linha->cabecalho.tipoTransporte, c.tipo) << c.romaneio;
+    }
+}
