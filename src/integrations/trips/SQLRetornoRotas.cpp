@@ -43,12 +43,11 @@ VALUES (:ID, :EMPRESA, korva.agora(), 'Retorno Integração RAVEX', 'F'))SQL"));
 void InsereItemRetornoRoteirizador(platform::db::Transaction&, qint64 idRetorno, double codigoEmpresa,
                                    const QString& placa, qint64 ordemCarregamento, qint64 sequencialPedido)
 {
-    const qint64 id = RetornaSequencial(QStringLiteral("KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"));
+    // The id from the sequence inside the insert: one round trip per order.
     Query q(&BancoCompartilhado());
     q.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO
     (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)
-VALUES (:ID, :RETORNO, :EMPRESA, :PLACA, :ORDEM, :PEDIDO))SQL"));
-    q.ParamByName("ID")->SetValue(QVariant(id));
+VALUES (nextval('korva_ven.sq_retorno_roteirizador_pedido'), :RETORNO, :EMPRESA, :PLACA, :ORDEM, :PEDIDO))SQL"));
     q.ParamByName("RETORNO")->SetValue(QVariant(idRetorno));
     q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
     q.ParamByName("PLACA")->SetAsString(placa);
