@@ -37,4 +37,22 @@ std::optional<LinhaViagemTrafegus> ConsultaViagemTrafegus(double sequencialRoman
     return linha;
 }
 
+QVector<MotoristaTrafegus> ConsultaMotoristasTrafegus(double sequencialRomaneio, double codigoEmpresa)
+{
+    platform::db::Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT F.NOME AS MOTORISTA_NOME, E.CPF_CNPJ AS CPF_MOTO
+  FROM KORVA_VEN.ROMANEIO R
+  JOIN KORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA))SQL"));
+    q.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+    q.Open();
+    QVector<MotoristaTrafegus> motoristas;
+    for (; !q.Eof(); q.Next())
+        motoristas.append({q.FieldByName("MOTORISTA_NOME")->AsString(), q.FieldByName("CPF_MOTO")->AsString()});
+    return motoristas;
+}
+
 }  // namespace korva::integracoes::viagens

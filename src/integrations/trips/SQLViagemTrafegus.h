@@ -3,6 +3,7 @@
 #include "src/integrations/trips/DocumentoViagem.h"
 
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -19,5 +20,14 @@ struct LinhaViagemTrafegus {
 // accepts any company. "1" when every invoice stays in its issuer's state,
 // "2" with an interstate one; the cargo is the invoices' total (nulls as 0).
 std::optional<LinhaViagemTrafegus> ConsultaViagemTrafegus(double sequencialRomaneio, double codigoEmpresa);
+
+struct MotoristaTrafegus {
+    QString nome;
+    QString cpf;
+};
+
+// The romaneio's driver (the employee of its CODIGO_MOTORISTA) with the tax
+// number of the employee's entity; none without a driver.
+QVector<MotoristaTrafegus> ConsultaMotoristasTrafegus(double sequencialRomaneio, double codigoEmpresa);
 
 }  // namespace korva::integracoes::viagens

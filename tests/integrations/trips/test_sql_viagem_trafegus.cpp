@@ -67,3 +67,23 @@ TEST_F(ViagemTrafegusSQL, RegraInterestadualEEmpresa)
         EXPECT_EQ(linha->cabecalho.tipoTransporte, c.tipo) << c.romaneio;
     }
 }
+
+TEST_F(ViagemTrafegusSQL, MotoristaComOCpfDaSuaEntidade)
+{
+    Executa("TRUNCATE korva_ven.entidade, korva_rh.funcionario");
+    Executa("INSERT INTO korva_ven.entidade (id_entidade, cpf_cnpj) VALUES (88, '123.456.789-00')");
+    Executa("INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (3, 'JOAO', 88), (4, 'ANA', 89)");
+    Executa("UPDATE korva_ven.romaneio SET codigo_motorista = 3 WHERE sequencial_romaneio = 501");
+    Executa("UPDATE korva_ven.romaneio SET codigo_motorista = 4 WHERE sequencial_romaneio = 502");
+
+    const auto motoristas = ConsultaMotoristasTrafegus(501, 1);
+    ASSERT_EQ(motoristas.size(), 1);
+    EXPECT_EQ(motoristas[0].nome, "JOAO");
+    EXPECT_EQ(motoristas[0].cpf, "123.456.789-00");
+    // An employee without entity goes with an empty tax number; no driver, no row.
+    const auto semEntidade = ConsultaMotoristasTrafegus(502, 0);
+    ASSERT_EQ(semEntidade.size(), 1);
+    EXPECT_TRUE(semEntidade[0].cpf.isEmpty());
+    EXPECT_TRUE(ConsultaMotoristasTrafegus(504, 1).isEmpty());
+    EXPECT_TRUE(ConsultaMotoristasTrafegus(501, 2).isEmpty());
+}
