@@ -55,4 +55,33 @@ QVector<MotoristaTrafegus> ConsultaMotoristasTrafegus(double sequencialRomaneio,
     return motoristas;
 }
 
+std::optional<LocalViagem> ConsultaOrigemEmpresaTrafegus(double sequencialRomaneio, double codigoEmpresa)
+{
+    platform::db::Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT EM.NOME_FANTASIA, EM.ENDERECO, EM.CEP, EM.NUMERO, EM.BAIRRO, EM.CIDADE, EM.UF,
+       C.LATITUDE AS REFE_LATITUDE, C.LONGITUDE AS REFE_LONGITUDE
+  FROM KORVA_VEN.ROMANEIO R
+  JOIN KORVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+  LEFT JOIN LATERAL (SELECT CL.LATITUDE, CL.LONGITUDE FROM KORVA_FIN.CLIENTE CL
+                      WHERE CL.CGC = EM.CGC ORDER BY CL.CODIGO_CLIENTE LIMIT 1) C ON TRUE
+ WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA))SQL"));
+    q.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    LocalViagem origem;
+    origem.descricao = q.FieldByName("NOME_FANTASIA")->AsString();
+    origem.logradouro = q.FieldByName("ENDERECO")->AsString();
+    origem.cep = q.FieldByName("CEP")->AsString();
+    origem.numero = q.FieldByName("NUMERO")->AsString();
+    origem.bairro = q.FieldByName("BAIRRO")->AsString();
+    origem.cidade = q.FieldByName("CIDADE")->AsString();
+    origem.estado = q.FieldByName("UF")->AsString();
+    origem.latitude = q.FieldByName("REFE_LATITUDE")->AsString();
+    origem.longitude = q.FieldByName("REFE_LONGITUDE")->AsString();
+    return origem;
+}
+
 }  // namespace korva::integracoes::viagens

@@ -30,4 +30,8 @@ struct MotoristaTrafegus {
 // number of the employee's entity; none without a driver.
 QVector<MotoristaTrafegus> ConsultaMotoristasTrafegus(double sequencialRomaneio, double codigoEmpresa);
 
+// The origin: the romaneio's company, with the coordinates of the client
+// whose tax number is the company's (none: empty); company 0 accepts any.
+std::optional<LocalViagem> ConsultaOrigemEmpresaTrafegus(double sequencialRomaneio, double codigoEmpresa);
+
 }  // namespace korva::integracoes::viagens

@@ -87,3 +87,26 @@ TEST_F(ViagemTrafegusSQL, MotoristaComOCpfDaSuaEntidade)
     EXPECT_TRUE(ConsultaMotoristasTrafegus(504, 1).isEmpty());
     EXPECT_TRUE(ConsultaMotoristasTrafegus(501, 2).isEmpty());
 }
+
+TEST_F(ViagemTrafegusSQL, OrigemEhAEmpresaComAsCoordenadasDoClienteDeMesmoCnpj)
+{
+    Executa("DELETE FROM korva_fis.empresa WHERE codigo_empresa IN (71, 72)");
+    Executa("INSERT INTO korva_fis.empresa (codigo_empresa, nome_fantasia, endereco, cep, numero, bairro, cidade, uf, cgc) "
+            "VALUES (71, 'FRIGORIFICO', 'RUA A', '95000-000', '10', 'CENTRO', 'CAXIAS', 'RS', '11.111.111/0001-11'), "
+            "(72, 'FILIAL', 'RUA B', '', '', '', 'SAO PAULO', 'SP', '22')");
+    Executa("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (601, 71), (602, 72)");
+    Executa("INSERT INTO korva_fin.cliente (codigo_cliente, cgc, latitude, longitude) VALUES "
+            "(5, '11.111.111/0001-11', '-29.1678', '-51.1794'), (6, '33', '1', '2')");
+
+    const auto origem = ConsultaOrigemEmpresaTrafegus(601, 71);
+    ASSERT_TRUE(origem);
+    const QStringList campos{origem->descricao, origem->logradouro, origem->cep,    origem->numero,  origem->bairro,
+                             origem->cidade,    origem->estado,     origem->latitude, origem->longitude};
+    EXPECT_EQ(campos.join("|").toStdString(), "FRIGORIFICO|RUA A|95000-000|10|CENTRO|CAXIAS|RS|-29.1678|-51.1794");
+    // Without a client of the company's tax number the coordinates go empty.
+    const auto filial = ConsultaOrigemEmpresaTrafegus(602, 0);
+    ASSERT_TRUE(filial);
+    EXPECT_EQ(filial->cidade, "SAO PAULO");
+    EXPECT_TRUE(filial->latitude.isEmpty());
+    EXPECT_FALSE(ConsultaOrigemEmpresaTrafegus(602, 71));
+}
