@@ -3,9 +3,10 @@ CREATE TABLE korva_ven.transportadora (
     sequencial_transportadora  numeric PRIMARY KEY,
     razao_social               varchar(150),
     id_entidade                numeric,
-    cgc                        varchar(20),
     placa_veiculo              varchar(10),
     uf_placa                   varchar(2),
     -- The carrier's rule of freight instalments.
-    id_transp_parametros_regras  numeric
+    id_transp_parametros_regras  numeric,
+    -- Its tax number, sent with the trip to the monitoring service.
+    cgc                        varchar(20)
 );
