@@ -24,5 +24,8 @@ CREATE TABLE korva_fin.cliente (
     utiliza_mora_diaria            numeric(1),
     percentual_mora_diaria         numeric(15,4),
     -- The customer's ledger account, printed on the issued-cheque list.
-    codigo_conta_contabil          numeric
+    codigo_conta_contabil          numeric,
+    -- Where the client is, for the trip-monitoring places.
+    latitude                       varchar(20),
+    longitude                      varchar(20)
 );

@@ -9,6 +9,9 @@ CREATE TABLE korva_mat.nota_saida (
     codigo_cliente         numeric,
     sequencial_romaneio    numeric,
     valor_total            numeric(15,2),
+    -- The issuer's and the destination's states (different: an interstate invoice).
+    uf                     varchar(2),
+    uf_dest                varchar(2),
     situacao               varchar(1),
     chave_acesso           varchar(44),
     sequencial_pedido      numeric,

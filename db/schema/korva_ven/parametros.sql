@@ -55,5 +55,7 @@ CREATE TABLE korva_ven.parametros (
     codigo_pgr_padrao numeric,
     id_api_ravex numeric,
     id_empresa_ravex numeric,
-    id_embarcador_ravex numeric
+    id_embarcador_ravex numeric,
+    -- The freight modality a load list from the route planner gets.
+    frete_padrao varchar(1)
 );

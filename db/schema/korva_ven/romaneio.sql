@@ -4,6 +4,7 @@ CREATE TABLE korva_ven.romaneio (
     sequencial_romaneio         numeric PRIMARY KEY,
     sequencial_romaneio_mestre  numeric,
     transbordo_carga            numeric(1) DEFAULT 0,
+    situacao                    varchar(1),  -- 'C' cancelled
     data_romaneio               date,
     placa                       varchar(10),
     uf                          varchar(2),

@@ -6,5 +6,7 @@ CREATE TABLE korva_ven.transportadora (
     placa_veiculo              varchar(10),
     uf_placa                   varchar(2),
     -- The carrier's rule of freight instalments.
-    id_transp_parametros_regras  numeric
+    id_transp_parametros_regras  numeric,
+    -- Its tax number, sent with the trip to the monitoring service.
+    cgc                        varchar(20)
 );

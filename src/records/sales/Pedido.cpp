@@ -102,6 +102,20 @@ void Pedidos::IncluiNoRomaneio(platform::db::Transaction& transacao, qint64 sequ
         true);
 }
 
+void Pedidos::VinculaRomaneioRoteirizado(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                         qint64 sequencialRomaneio)
+{
+    TabelaPedidos().Esquema().Executa(
+        banco_, transacao,
+        QStringLiteral("UPDATE korva_ven.pedido SET sequencial_romaneio = :romaneio, usuario_inclusao_romaneio = "
+                       "korva.usuario(), data_inclusao_romaneio = korva.agora()\n WHERE sequencial_pedido = :pedido"),
+        [&](platform::db::Query& q) {
+            q.ParamByName(QStringLiteral("romaneio"))->SetAsInteger(sequencialRomaneio);
+            q.ParamByName(QStringLiteral("pedido"))->SetAsInteger(sequencialPedido);
+        },
+        true);
+}
+
 void Pedidos::GravaLinkCartao(platform::db::Transaction& transacao, qint64 sequencialPedido, const QString& idLink,
                               const QString& urlLink, const QString& situacao, const QString& cartaoSituacao)
 {

@@ -56,6 +56,10 @@ public:
 
     // The order goes on a load list, first to be loaded.
     void IncluiNoRomaneio(platform::db::Transaction& transacao, qint64 sequencialPedido, qint64 sequencialRomaneio);
+    // The order bound to a load list the route planner made, stamped with the
+    // connected user and the server's time.
+    void VinculaRomaneioRoteirizado(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                    qint64 sequencialRomaneio);
 
     // The card checkout's writes of an order; each must find the order.
     // A link made, changed or read (situacao left as it is when empty), or
