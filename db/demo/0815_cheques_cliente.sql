@@ -15,8 +15,8 @@ VALUES (70, 'Banco de Brasília', 3, 22, 80, 0, 2, 58, 4, 12, 5, 3, 7, 8, 9, 34,
        (136, 'Banco Unicred', 1, 24, 80, 1, 2, 60, 4, 12, 5, 3, 7, 8, 9, 36, 9, 68)
 ON CONFLICT (codigo_banco) DO NOTHING;
 
-INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia)
-VALUES (9150, 70, '0562'), (9151, 136, '1407')
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome)
+VALUES (9150, 70, '0562', 'Agência Centro'), (9151, 136, '1407', 'Agência Frigorífico')
 ON CONFLICT (sequencial_agencia) DO NOTHING;
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)
 VALUES (9150, 9150, 1, '3001', 'Caixa - pagamentos'), (9151, 9151, 1, '4410', 'Bradesco - pagamentos')

@@ -98,3 +98,18 @@ TEST_F(ExportsDeJanela, AModalWindowIsRefusedWhenTheServersClockIsADayAway)
         EXPECT_NE(janela->windowTitle(), kPagamento) << "the refused window is freed";
     NaSessao("SELECT set_config('korva.agora', '', false)");
 }
+
+TEST_F(ExportsDeJanela, TheCustomerChequeWindowOpensOnTheSession)
+{
+    auto abreCheques = reinterpret_cast<FormExportFn>(dlsym(Biblioteca(), "ex_impressao_cheque_travisol"));
+    ASSERT_NE(abreCheques, nullptr);
+    const QString titulo = QStringLiteral("Impressão dos Cheques");
+    abreCheques(nullptr, false);
+    const QList<QWidget*> janelas = JanelasVisiveis(titulo);
+    ASSERT_EQ(janelas.size(), 1);
+    // Its size fits the smallest screen the windows are made for.
+    EXPECT_LE(janelas.front()->width(), 1366);
+    EXPECT_LE(janelas.front()->height(), 768);
+    for (QWidget* janela : janelas)
+        delete janela;
+}

@@ -75,6 +75,8 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "src/payments/cheques/C_Detail_Grid.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Travisol.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Adiciona_Travisol.h"
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
@@ -275,6 +277,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Titulo_Receber_Novo_Observacao_Instrucao>(nullptr);
     Cria<TF_Detail_Grid>(nullptr);
     Cria<TF_Impressao_Cheque_Travisol_Numero>(nullptr);
+    // The window makes its modify dialog itself.
+    if (auto* cheques = Cria<TF_Impressao_Cheque_Travisol>(nullptr))
+        Cria<TF_Impressao_Cheque_Adiciona_Travisol>(cheques->Lista(), 0, nullptr, nullptr);
     Cria<TF_Relatorio_Recibo>(nullptr, Data_Base());
     Cria<TF_Liquidacao_Titulo_Seleciona_Titulo>(nullptr);
     Cria<TF_Liquidacao_Titulo>(nullptr);

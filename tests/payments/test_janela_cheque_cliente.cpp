@@ -1,0 +1,367 @@
+#include "tests/payments/PagamentoFixture.h"
+
+#include "platform/dotmatrix/MemorySink.h"
+#include "platform/dotmatrix/ScriptedPrintDialogs.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/DateEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/payments/cheques/RelatoriosCheques.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Adiciona_Travisol.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Modifica_Travisol.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Travisol.h"
+#include "tests/platform/dotmatrix/PrinterFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+using namespace korva::pagamento::cheques;
+using platform::ui::mrNo;
+using platform::ui::mrOk;
+using platform::ui::mrYes;
+using platform::ui::testing::ScriptedDialogs;
+
+// Bank 341 whose own account is 7 (branch 0070, company 1) with four
+// unnumbered cheques and two numbered "9" and "10"; account 8 of company 2,
+// which the user may not use; bank 104 without an account of its own.
+const char* const kCheques = R"SQL(
+TRUNCATE korva_fin.work_cheque_dados, korva.permissao_usuario_empresa, korva_fin.pagamento_titulo;
+INSERT INTO korva.permissao_usuario_empresa (login, codigo_empresa) VALUES ('postgres', 1);
+INSERT INTO korva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (341, 'Banco Pampa', 7), (104, 'Banco Serra', NULL);
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (70, 341, '0070', 'Agência Centro');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)
+VALUES (7, 70, 1, '700', 'Pagamentos'), (8, 70, 2, '800', 'Outra empresa'), (9, 70, 1, '900', 'Sem cheques');
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa, data,
+    codigo_especie_movimento, documento, valor, nominal) VALUES
+    (701, 7, 1, DATE '2024-03-05', 'CHE', '-', 100.00, 'Carlos'),
+    (702, 7, 1, DATE '2024-03-05', 'CHE', '-', 200.00, 'Ana'),
+    (703, 7, 1, DATE '2024-03-05', 'CHE', '-', 300.00, 'Beto'),
+    (704, 7, 1, DATE '2024-03-05', 'CHE', '-', 400.00, 'Dora'),
+    (705, 7, 1, DATE '2024-02-01', 'CHE', '9', 50.00, 'Eva'),
+    (706, 7, 1, DATE '2024-02-10', 'CHE', '10', 60.00, 'Fabio'),
+    (801, 8, 2, DATE '2024-03-05', 'CHE', '-', 900.00, 'Gil');
+UPDATE korva_fin.banco SET quantidade_linhas = 22, largura = 80, quantidade_cheques = 3, linha_valor = 2,
+       coluna_valor = 60, linha_extenso1 = 4, coluna_extenso1 = 10, linha_extenso2 = 5, coluna_extenso2 = 3,
+       linha_nominal = 7, coluna_nominal = 6, linha_data = 9, coluna_data = 30, linha_ano = 9, coluna_ano = 70
+ WHERE codigo_banco = 341;
+)SQL";
+
+class JanelaChequeClienteTest : public teste_pagamento::PagamentoFixture {
+protected:
+    void SetUp() override
+    {
+        PagamentoFixture::SetUp();
+        Executa(QString::fromUtf8(kCheques));
+        janela.reset(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
+        janela->CriaImpressora = [this] {
+            return std::make_unique<platform::dotmatrix::TRDprint>(configuracao, [this](const platform::dotmatrix::Destino&) {
+                return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
+            });
+        };
+        janela->CriaDestinoCopias = [this] { return std::make_unique<platform::dotmatrix::test::ForwardingSink>(copias); };
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        PagamentoFixture::TearDown();
+    }
+    // Chooses bank 341: its own account 7 comes with it.
+    void EscolheBanco(int banco = 341)
+    {
+        janela->VarezuSpinEdit1->setValue(banco);
+        janela->VarezuSpinEdit1Exit();
+    }
+    void MostraLista()
+    {
+        EscolheBanco();
+        janela->b_executaClick();
+    }
+    QString Documento(qint64 movimento)
+    {
+        return Valor(QStringLiteral("SELECT documento FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1")
+                         .arg(movimento));
+    }
+    QStringList NaGrade()
+    {
+        QStringList linhas;
+        auto& t = janela->TB_Work_Cheque;
+        if (!t.Active())
+            return linhas;
+        for (t.First(); !t.Eof(); t.Next())
+            linhas << t.FieldByName("DOCUMENTO")->AsString() + u' ' + t.FieldByName("NOMINAL")->AsString();
+        t.First();
+        return linhas;
+    }
+    bool BotoesDaListaHabilitados()
+    {
+        const QList<QWidget*> botoes{janela->B_Print,  janela->SpeedButton1, janela->b_modifica,
+                                     janela->b_exclui, janela->SpeedButton2, janela->b_verso,
+                                     janela->b_relacao, janela->B_selecionar};
+        int habilitados = 0;
+        for (QWidget* b : botoes)
+            habilitados += b->isEnabled() ? 1 : 0;
+        EXPECT_TRUE(habilitados == 0 || habilitados == botoes.size()) << habilitados;
+        EXPECT_TRUE(janela->b_adiciona->isEnabled());
+        return habilitados == botoes.size();
+    }
+
+    ScriptedDialogs dialogos;
+    std::shared_ptr<platform::dotmatrix::ScriptedPrintDialogs> configuracao =
+        std::make_shared<platform::dotmatrix::ScriptedPrintDialogs>();
+    platform::dotmatrix::MemorySink impressos, copias;
+    std::unique_ptr<TF_Impressao_Cheque_Travisol> janela;
+};
+
+TEST_F(JanelaChequeClienteTest, BancoTrazSuaContaENumeroInicialDaConta)
+{
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Impressão dos Cheques"));
+    janela->VarezuSpinEdit3->setValue(55);
+    EscolheBanco();
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Banco Pampa"));
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("0070"));
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("Agência Centro"));
+    EXPECT_EQ(janela->VarezuSpinEdit2->value(), 700);
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("Pagamentos"));
+    EXPECT_EQ(janela->seq_conta, 7);
+    // Numbers "9" and "10": the next is 11, not a text maximum.
+    EXPECT_EQ(janela->VarezuSpinEdit3->value(), 11);
+    EXPECT_EQ(janela->VarezuSpinEdit4->value(), 999999);
+
+    // An account typed afterwards keeps "Inicial"; one without cheques from the bank field gives 1.
+    janela->VarezuSpinEdit2->setValue(900);
+    janela->VarezuSpinEdit2Exit();
+    EXPECT_EQ(janela->seq_conta, 9);
+    EXPECT_EQ(janela->VarezuSpinEdit3->value(), 11);
+    janela->VarezuSpinEdit3->setValue(0);
+    janela->VarezuSpinEdit2Exit();
+    EXPECT_EQ(janela->VarezuSpinEdit3->value(), 1);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'\n').toStdString();
+}
+
+TEST_F(JanelaChequeClienteTest, CodigosDesconhecidosRecusados)
+{
+    EscolheBanco(999);
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Banco Inexistente !"});
+    dialogos->ClearShown();
+
+    EscolheBanco(104);  // no account of its own: branch and account are cleared
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Banco Serra"));
+    EXPECT_TRUE(janela->Edit1->text().isEmpty());
+    EXPECT_EQ(janela->seq_conta, 0);
+    janela->Edit1->setText(QStringLiteral("0070"));
+    janela->Edit1Exit();  // the branch belongs to bank 341
+    EXPECT_EQ(janela->SequencialAgencia, 0);
+    EXPECT_EQ(dialogos->Texts(), QStringList{"Agência Inexistente !"});
+    dialogos->ClearShown();
+
+    EscolheBanco();
+    // Account 800 exists but is of a company the user may not use.
+    for (int numero : {800, 12345}) {
+        janela->VarezuSpinEdit2->setValue(numero);
+        janela->VarezuSpinEdit2Exit();
+        EXPECT_EQ(janela->seq_conta, 0) << numero;
+    }
+    EXPECT_EQ(dialogos->Texts(), (QStringList{"Conta Inexistente !", "Conta Inexistente !"}));
+}
+
+TEST_F(JanelaChequeClienteTest, ListaTotalBotoesEExclusao)
+{
+    EXPECT_FALSE(BotoesDaListaHabilitados());
+    EXPECT_TRUE(NaGrade().isEmpty());
+    MostraLista();
+    EXPECT_EQ(NaGrade(), (QStringList{"- Ana", "- Beto", "- Carlos", "- Dora"}));
+    EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("1.000,00"));
+    EXPECT_TRUE(BotoesDaListaHabilitados());
+
+    dialogos->Answer(mrNo);
+    janela->b_excluiClick();
+    EXPECT_EQ(NaGrade().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        dialogos->Answer(mrYes);
+        janela->b_excluiClick();
+    }
+    EXPECT_EQ(dialogos->Texts().count(QStringLiteral("Deseja excluir o registro ?")), 5);
+    EXPECT_TRUE(NaGrade().isEmpty());
+    EXPECT_TRUE(janela->DBEdit1->text().isEmpty());
+    EXPECT_FALSE(BotoesDaListaHabilitados());
+    // Only the list changed.
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE documento = '-'"), "5");
+}
+
+TEST_F(JanelaChequeClienteTest, AdicionaNaoImpressosEImpressosDoPeriodo)
+{
+    MostraLista();
+    dialogos->Answer(mrYes);
+    janela->b_excluiClick();  // Ana leaves the list
+    dialogos->ClearShown();
+
+    dialogos->AnswerModal<TF_Impressao_Cheque_Adiciona_Travisol>([&](TF_Impressao_Cheque_Adiciona_Travisol& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Adicionar Cheques"));
+        EXPECT_FALSE(d.VarezuDateTimeEdit1->isEnabled());
+        d.b_executaClick();
+        EXPECT_EQ(d.Q_Nao_Impresso.RecordCount(), 1);  // only Ana is off the list
+        // Listed meanwhile (by another way): the add is refused.
+        janela->Lista().Adiciona(702);
+        d.B_SairClick();
+        EXPECT_EQ(dialogos->Texts(), QStringList{"Este registro já existe !"});
+        dialogos->ClearShown();
+
+        d.rbImpressos->setChecked(true);
+        EXPECT_TRUE(d.VarezuDateTimeEdit1->isEnabled());
+        d.b_executaClick();
+        d.VarezuDateTimeEdit1->SetDate(QDate(2024, 2, 28));
+        d.VarezuDateTimeEdit2->SetDate(QDate(2024, 2, 1));
+        d.b_executaClick();
+        EXPECT_EQ(dialogos->Texts(), (QStringList{"Período inicial e/ou final não pode ficar em branco !",
+                                                  "Período inicial não pode ser maior que o final !"}));
+        d.VarezuDateTimeEdit2->SetDate(QDate(2024, 2, 28));
+        d.VarezuDateTimeEdit1->SetDate(QDate(2024, 2, 5));
+        d.b_executaClick();
+        EXPECT_EQ(d.Q_Impresso.RecordCount(), 1);  // "10" of 10/02; "9" is before the period
+        d.B_SairClick();
+        EXPECT_EQ(d.Q_Impresso.RecordCount(), 0);  // it left the dialog's grid
+        d.rbNaoImpressos->setChecked(true);
+        EXPECT_TRUE(d.VarezuDateTimeEdit1->text().isEmpty() || !d.VarezuDateTimeEdit1->Date().isValid());
+        d.b_cancelaClick();
+        return mrNo;
+    });
+    janela->b_adicionaClick();
+    // The printed cheque is back on the list with its number.
+    EXPECT_EQ(NaGrade(), (QStringList{"- Ana", "- Beto", "- Carlos", "- Dora", "10 Fabio"}));
+    EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("1.060,00"));
+}
+
+TEST_F(JanelaChequeClienteTest, ModificaSoONominalDaLista)
+{
+    MostraLista();
+    dialogos->AnswerModal<TF_Impressao_Cheque_Modifica_Travisol>([&](TF_Impressao_Cheque_Modifica_Travisol& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Modificar Cheque"));
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.DBEdit3->isEnabled());
+        EXPECT_TRUE(d.DBEdit2->isEnabled());
+        janela->TB_Work_Cheque.FieldByName("NOMINAL")->SetAsString(QStringLiteral("Ana Souza"));
+        d.B_OKClick();
+        return mrOk;
+    });
+    janela->b_modificaClick();
+    dialogos->AnswerModal<TF_Impressao_Cheque_Modifica_Travisol>([&](TF_Impressao_Cheque_Modifica_Travisol& d) {
+        janela->TB_Work_Cheque.FieldByName("NOMINAL")->SetAsString(QStringLiteral("Descartado"));
+        d.Close();
+        return platform::ui::mrCancel;
+    });
+    janela->b_modificaClick();
+    janela->AtualizaLista();
+    EXPECT_EQ(NaGrade().first(), QStringLiteral("- Ana Souza"));
+    // The movement keeps its payee until the cheque is printed.
+    EXPECT_EQ(Valor("SELECT nominal FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 702"), "Ana");
+}
+
+TEST_F(JanelaChequeClienteTest, ExecucaoNumeraOsTresPrimeirosEOQuartoFicaNaLista)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(102);
+    for (auto resposta : {mrYes, mrNo, mrNo, mrNo})  // faces; no backs, copies or list
+        dialogos->Answer(resposta);
+    configuracao->AnswerSetup(true);
+    janela->B_PrintClick();
+    EXPECT_EQ(Documento(702), QStringLiteral("100"));
+    EXPECT_EQ(Documento(703), QStringLiteral("101"));
+    EXPECT_EQ(Documento(701), QStringLiteral("102"));
+    EXPECT_EQ(Documento(704), QStringLiteral("-"));
+    EXPECT_EQ(impressos.Jobs().size(), 1u);
+    EXPECT_EQ(NaGrade(), QStringList{"- Dora"});
+    EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("400,00"));
+}
+
+TEST_F(JanelaChequeClienteTest, ExecucaoComFalhaNoTerceiroNaoNumeraNenhum)
+{
+    Executa(QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION public.falha_janela_cheque() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.sequencial_movimento_bancario = 701 THEN RAISE EXCEPTION 'falha injetada'; END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER falha_janela_cheque BEFORE UPDATE ON korva_fin.movimento_bancario
+    FOR EACH ROW EXECUTE FUNCTION public.falha_janela_cheque();
+)SQL"));
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(102);
+    dialogos->Answer(mrYes);
+    configuracao->AnswerSetup(true);
+    EXPECT_ANY_THROW(janela->B_PrintClick());
+    Executa(QStringLiteral("DROP TRIGGER falha_janela_cheque ON korva_fin.movimento_bancario"));
+    for (qint64 m : {701, 702, 703})
+        EXPECT_EQ(Documento(m), QStringLiteral("-")) << m;
+    janela->AtualizaLista();
+    EXPECT_EQ(NaGrade().size(), 4);
+}
+
+TEST_F(JanelaChequeClienteTest, ReciboPedeSelecaoESelecionarTodosMarcaALista)
+{
+    MostraLista();
+    janela->SpeedButton2Click();
+    EXPECT_EQ(dialogos->Texts(), QStringList{korva::cheques::kSelecioneChequesRecibo});
+    janela->B_selecionarClick();
+    EXPECT_EQ(janela->ChequesSelecionados(), (QList<qint64>{702, 703, 701, 704}));
+    bool abriu = false;
+    dialogos->AnswerModal([&](platform::ui::Form& f) {
+        abriu = f.objectName() == QStringLiteral("F_Relatorio_Recibo");
+        return platform::ui::mrCancel;
+    });
+    janela->SpeedButton2Click();
+    EXPECT_TRUE(abriu);
+}
+
+TEST_F(JanelaChequeClienteTest, CadaJanelaGuardaSuaLista)
+{
+    MostraLista();
+    {
+        std::unique_ptr<TF_Impressao_Cheque_Travisol> outra(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
+        outra->VarezuSpinEdit1->setValue(341);
+        outra->VarezuSpinEdit1Exit();
+        outra->b_executaClick();
+        dialogos->Answer(mrYes);
+        outra->b_excluiClick();
+        EXPECT_EQ(outra->TB_Work_Cheque.RecordCount(), 3);
+    }
+    janela->AtualizaLista();
+    EXPECT_EQ(NaGrade().size(), 4);
+}
+
+TEST_F(JanelaChequeClienteTest, PesquisaDoBancoSegueASaidaDoCampo)
+{
+    dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+        auto& q = pesquisa.Query;
+        q.Close();
+        q.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%Pampa%"));
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), 1);
+        return mrOk;
+    });
+    janela->b_contaClick();
+    EXPECT_EQ(janela->VarezuSpinEdit1->value(), 341);
+    EXPECT_EQ(janela->seq_conta, 7);
+}
+
+TEST_F(JanelaChequeClienteTest, SaidaRealDoCampoDoBanco)
+{
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    janela->VarezuSpinEdit1->setFocus();
+    janela->VarezuSpinEdit1->setValue(341);
+    janela->Edit1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Banco Pampa"));
+    EXPECT_EQ(janela->seq_conta, 7);
+}
+
+}  // namespace
