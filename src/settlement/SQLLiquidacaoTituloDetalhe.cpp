@@ -90,6 +90,16 @@ SaldoConta Saldo(qint64 contaCorrente, const QDate& data)
             q->FieldByName(QStringLiteral("VALOR_CREDITO"))->AsDecimal()};
 }
 
+bool RecebimentoComOutraEmissao(qint64 idTransacao, const QDate& data)
+{
+    return korva::sql::Valor(QStringLiteral(
+                                 "SELECT count(*) FROM korva_fin.transacao_recebimento r "
+                                 "JOIN korva_fin.transacao_tipo_baixa b ON b.id_transacao_tipo_baixa = r.id_transacao_tipo_baixa "
+                                 "WHERE b.id_transacao_liquidacao = :id AND r.data_emissao::date <> CAST(:data AS date)"),
+                             {{"id", idTransacao}, {"data", data}})
+               .toLongLong() > 0;
+}
+
 QString CodigoPaisEmpresa(qint64 empresa)
 {
     return korva::sql::Valor(QStringLiteral("SELECT p.codigo_pais FROM korva_fis.empresa e "

@@ -35,6 +35,10 @@ struct SaldoConta {
 };
 SaldoConta Saldo(qint64 contaCorrente, const QDate& data);
 
+// Whether a cheque or conversion title under the transaction's receipt
+// kinds was issued on a day other than `data`.
+bool RecebimentoComOutraEmissao(qint64 idTransacao, const QDate& data);
+
 // CODIGO_PAIS of the country of a company (empty without one).
 QString CodigoPaisEmpresa(qint64 empresa);
 

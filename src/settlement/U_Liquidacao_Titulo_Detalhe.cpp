@@ -1,5 +1,6 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 
+#include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/U_DataModule_Library.h"
@@ -65,6 +66,7 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     B_Modifica = ui_->B_Modifica;
     B_Exclui = ui_->B_Exclui;
     GroupBox_Adiantamentos->setVisible(false);
+    On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
 
     for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
         q->SetDatabase(&Data_Base());
@@ -134,6 +136,7 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     ui_->Lbl_Agencia->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("AGENCIA"))->AsString());
     ui_->Edt_Data_Baixa->setDate(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
     Edt_Data_Baixa->setEnabled(config.permiteAlterarDataBaixa);
+    Edt_Data_BaixaEnter();
 
     const bool caixa = utiliza_caixa_financeira == 1;
     Panel_Saldo->setVisible(caixa);
@@ -141,6 +144,25 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Label_Troco->setVisible(caixa);
     AtualizaSaldo();
     GroupBox_Adiantamentos->setVisible(false);
+}
+
+void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaEnter() { v_data_baixa_anterior = ui_->Edt_Data_Baixa->date(); }
+
+void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit()
+{
+    const QDate nova = ui_->Edt_Data_Baixa->date();
+    if (nova == v_data_baixa_anterior)
+        return;
+    if (korva::liquidacao::sql::RecebimentoComOutraEmissao(transacao_.Id(), nova)) {
+        ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
+        ui_->Edt_Data_Baixa->setFocus();
+        throw platform::Exception(
+            QStringLiteral("ATENÇÃO: A \"Data Baixa\" não pode ser alterada pois já existe(m) cheque(s) ou titulo(s) de "
+                           "conversão lançado(s) no(s) tipo(s) de baixa do tipo \"Cheque\" ou \"Conversão\".\r"
+                           "Para realizar esta operação será necessário excluir o(s) cheque(s)/titulo(s)!"));
+    }
+    Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(nova.startOfDay());
+    v_data_baixa_anterior = nova;
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AtualizaSaldo()

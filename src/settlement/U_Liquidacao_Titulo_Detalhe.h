@@ -48,6 +48,12 @@ public:
     static void BloqueiaPainel(QWidget* painel);
     static void LiberaPainel(QWidget* painel);
 
+    // Leaving the settlement date: a date other than the one entered with is
+    // refused while cheques or conversion titles were issued on another day
+    // (the old date returns); raises the refusal.
+    void Edt_Data_BaixaEnter();
+    void Edt_Data_BaixaExit();
+
     // The account's balance panel, when the cash register is in use.
     void AtualizaSaldo();
 
@@ -97,6 +103,7 @@ public:
     int utiliza_caixa_financeira = 0;
     bool autentica_documento_liquidacao = false;
     QString v_ramo_atividade;
+    QDate v_data_baixa_anterior;
 
 private:
     const korva::liquidacao::OrigemLiquidacao& origem_;

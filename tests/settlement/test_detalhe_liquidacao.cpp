@@ -4,6 +4,7 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,4 +175,35 @@ TEST_F(DetalheLiquidacaoTeste, SemCaixaEscondeSaldoEOutroRamoLiberaCabecalho)
     EXPECT_TRUE(janela_->Edt_Data_Baixa->isEnabled());
     for (auto* edit : janela_->Panel_Cabecalho->findChildren<QLineEdit*>())
         EXPECT_FALSE(edit->isReadOnly()) << edit->objectName().toStdString();
+}
+
+TEST_F(DetalheLiquidacaoTeste, DataBaixaNaoMudaComChequeDeOutraEmissao)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET permite_alterar_data_baixa = 1;"
+                           "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (2, 'Cheque', 'C', 1) ON CONFLICT DO NOTHING"));
+    janela_->validarTitulos();
+    auto* data = static_cast<QDateEdit*>(janela_->Edt_Data_Baixa);
+    janela_->Edt_Data_BaixaEnter();
+    data->setDate(QDate(2024, 5, 11));
+    janela_->Edt_Data_BaixaExit();  // nothing issued yet: the date changes
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("DATA_BAIXA")->AsDateTime().date(), QDate(2024, 5, 11));
+
+    NaSessao(QStringLiteral("CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(700, %1, 2, 100, 0, NULL, NULL, NULL)")
+                 .arg(janela_->IdTransacao()));
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, "
+                           "data_emissao, valor) VALUES (1, 700, DATE '2024-05-11', 100)"));
+    janela_->Edt_Data_BaixaEnter();
+    data->setDate(QDate(2024, 5, 12));
+    try {
+        janela_->Edt_Data_BaixaExit();
+        ADD_FAILURE() << "a cheque of 11/05 keeps the date";
+    } catch (const std::exception& erro) {
+        EXPECT_EQ(QString::fromUtf8(erro.what()),
+                  QStringLiteral("ATENÇÃO: A \"Data Baixa\" não pode ser alterada pois já existe(m) cheque(s) ou titulo(s) "
+                                 "de conversão lançado(s) no(s) tipo(s) de baixa do tipo \"Cheque\" ou \"Conversão\".\r"
+                                 "Para realizar esta operação será necessário excluir o(s) cheque(s)/titulo(s)!"));
+    }
+    EXPECT_EQ(data->date(), QDate(2024, 5, 11));
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("DATA_BAIXA")->AsDateTime().date(), QDate(2024, 5, 11));
 }
