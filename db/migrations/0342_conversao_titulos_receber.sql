@@ -14,4 +14,4 @@ CREATE TABLE korva_fin.item_conversao_receber (
 CREATE INDEX item_conversao_receber_origem ON korva_fin.item_conversao_receber (sequencial_titulo_origem);
 CREATE INDEX item_conversao_receber_destino ON korva_fin.item_conversao_receber (sequencial_titulo_destino);
 
-ALTER TABLE korva_fin.tipo_baixa ADD COLUMN gerar_estorno_comissao numeric(1);
+ALTER TABLE korva_fin.tipo_baixa ADD COLUMN IF NOT EXISTS gerar_estorno_comissao numeric(1);

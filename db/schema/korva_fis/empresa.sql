@@ -37,5 +37,8 @@ CREATE TABLE korva_fis.empresa (
     bairro                         varchar(60),
     email_financeiro               varchar(200),
     -- The cost object a title made straight from an invoice is charged to.
-    codigo_objeto_custo            numeric
+    codigo_objeto_custo            numeric,
+    -- The company's country (korva_fis.pais.id_pais): a settlement outside
+    -- country 55 compares gross values in whole units.
+    id_pais                        numeric
 );

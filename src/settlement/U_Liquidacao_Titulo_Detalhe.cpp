@@ -1,0 +1,250 @@
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+
+#include "platform/ui/EventRouting.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "platform/core/Exceptions.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
+#include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
+
+#include "ui_U_Liquidacao_Titulo_Detalhe.h"
+
+#include <QAbstractSpinBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace platform::ui;
+
+namespace {
+
+const std::pair<const char*, const char*> kColunasTitulos[] = {
+    {"CODIGO_ESPECIE", "Espécie"},     {"NUMERO_TITULO", "Título"}, {"VALOR_BRUTO", "Valor Bruto"},
+    {"ACRESCIMOS", "Acréscimos"},      {"DESCONTOS", "Descontos"},  {"VALOR_LIQUIDO", "Valor Líquido"},
+};
+
+const char* const kValoresTitulo[] = {"VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABERTO", "ACRESCIMO1", "DESCONTO1",
+                                      "ACRESCIMO2", "DESCONTO2", "ACRESCIMOS", "DESCONTOS"};
+
+}  // namespace
+
+TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
+                                                           const korva::liquidacao::OrigemLiquidacao& origem)
+    : TFilter(owner), origem_(origem), ui_(std::make_unique<Ui::TF_Liquidacao_Titulo_Detalhe>())
+{
+    SetName(QStringLiteral("F_Liquidacao_Titulo_Detalhe"));
+    SetCaption(QStringLiteral("Liquidação de Títulos"));
+    MontaCorpo(*this, *ui_);
+    grdTitulos = ui_->grdTitulos;
+    grdTiposBaixa = ui_->grdTiposBaixa;
+    grdCheques = ui_->grdCheques;
+    grdConversao = ui_->grdConversao;
+    grdTitulosPagar = ui_->grdTitulosPagar;
+    Paineis_Tipo_Baixa = ui_->Paineis_Tipo_Baixa;
+    GroupBox_Adiantamentos = ui_->GroupBox_Adiantamentos;
+    Panel_Cabecalho = ui_->Panel_Cabecalho;
+    Panel_Saldo = ui_->Panel_Saldo;
+    Lbl_Saldo_Anterior = ui_->Lbl_Saldo_Anterior;
+    Lbl_Debito = ui_->Lbl_Debito;
+    Lbl_Credito = ui_->Lbl_Credito;
+    Lbl_Saldo_Atual = ui_->Lbl_Saldo_Atual;
+    Label_Troco = ui_->Label_Troco;
+    Edt_Data_Baixa = ui_->Edt_Data_Baixa;
+    Panel_Caixa = ui_->Panel_Caixa;
+    Lbl_Total_Titulos = ui_->Lbl_Total_Titulos;
+    Lbl_Total_Baixas = ui_->Lbl_Total_Baixas;
+    B_Adiciona = ui_->B_Adiciona;
+    B_Modifica = ui_->B_Modifica;
+    B_Exclui = ui_->B_Exclui;
+    GroupBox_Adiantamentos->setVisible(false);
+    On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
+
+    for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
+        q->SetDatabase(&Data_Base());
+    Q_Transacao_Liquidacao.SQL().SetText(korva::liquidacao::sql::TextoTransacaoLiquidacao());
+    Q_Transacao_Liquidacao.SetCachedUpdates(true);
+    Q_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTransacaoTituloReceber());
+    Q_Transacao_Titulo_Receber.SetCachedUpdates(true);
+    Q_Transacao_Titulo_Receber.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* campo : kValoresTitulo)
+            Q_Transacao_Titulo_Receber.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_Transacao_Titulo_Receber.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaTitulo(); };
+    Q_Total_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTotalTitulos());
+
+    // Read-only: a title row is edited through the title dialog.
+    grdTitulos->SetDataSource(&DS_Transacao_Titulo_Receber);
+    grdTitulos->SetOptions(DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : kColunasTitulos) {
+        GridColumn* coluna = grdTitulos->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        coluna->SetReadOnly(true);
+    }
+}
+
+TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe() = default;
+
+void TF_Liquidacao_Titulo_Detalhe::Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor) { transacao_.UsaTransacao(valor); }
+
+void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
+{
+    using namespace korva::liquidacao;
+    const sql::ConfiguracaoDetalhe config = sql::LeConfiguracao();
+    utiliza_empresa_local = config.utilizaEmpresaLocal;
+    gera_doc_sequencial_bancario = config.geraDocSequencialBancario;
+    utiliza_caixa_financeira = config.utilizaCaixaFinanceira;
+    if (!transacao_.Cancelamento())
+        v_ramo_atividade = korva::RetornaRamoAtividade(origem_.EmpresaLocal());
+    // Authentication stays on for a school only on its "bematech" printer.
+    autentica_documento_liquidacao = config.autenticaDocumentoLiquidacao &&
+                                     (v_ramo_atividade != QLatin1String("ESCO") ||
+                                      origem_.ImpressoraPadrao() == QLatin1String("bematech"));
+    if (!transacao_.Cancelamento()) {
+        transacao_.AbreNova(origem_);
+        B_OK->setVisible(true);
+        B_OK->setEnabled(true);
+        B_Cancela->setVisible(true);
+        B_Cancela->setEnabled(true);
+        if (v_ramo_atividade == QLatin1String("ESCO"))
+            BloqueiaPainel(Panel_Cabecalho);
+        else
+            LiberaPainel(Panel_Cabecalho);
+    }
+    Q_Transacao_Liquidacao.Close();
+    Q_Transacao_Liquidacao.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Transacao_Liquidacao.Open();
+    Q_Transacao_Liquidacao.Edit();
+    Q_Transacao_Titulo_Receber.Close();
+    Q_Transacao_Titulo_Receber.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Transacao_Titulo_Receber.Open();
+    Q_Transacao_Titulo_Receber.Last();
+    AtualizaTotaisTransacao();
+
+    ui_->Edt_Numero_Conta->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString());
+    ui_->Lbl_Nome_Conta->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NOME_CONTA"))->AsString());
+    ui_->Lbl_Banco->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("BANCO"))->AsString());
+    ui_->Lbl_Agencia->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("AGENCIA"))->AsString());
+    ui_->Edt_Data_Baixa->setDate(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    Edt_Data_Baixa->setEnabled(config.permiteAlterarDataBaixa);
+    Edt_Data_BaixaEnter();
+
+    const bool caixa = utiliza_caixa_financeira == 1;
+    Panel_Saldo->setVisible(caixa);
+    Panel_Caixa->setVisible(caixa);
+    Label_Troco->setVisible(caixa);
+    AtualizaSaldo();
+    GroupBox_Adiantamentos->setVisible(false);
+}
+
+void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaEnter() { v_data_baixa_anterior = ui_->Edt_Data_Baixa->date(); }
+
+void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit()
+{
+    const QDate nova = ui_->Edt_Data_Baixa->date();
+    if (nova == v_data_baixa_anterior)
+        return;
+    if (korva::liquidacao::sql::RecebimentoComOutraEmissao(transacao_.Id(), nova)) {
+        ui_->Edt_Data_Baixa->setDate(v_data_baixa_anterior);
+        ui_->Edt_Data_Baixa->setFocus();
+        throw platform::Exception(
+            QStringLiteral("ATENÇÃO: A \"Data Baixa\" não pode ser alterada pois já existe(m) cheque(s) ou titulo(s) de "
+                           "conversão lançado(s) no(s) tipo(s) de baixa do tipo \"Cheque\" ou \"Conversão\".\r"
+                           "Para realizar esta operação será necessário excluir o(s) cheque(s)/titulo(s)!"));
+    }
+    Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(nova.startOfDay());
+    v_data_baixa_anterior = nova;
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AtualizaSaldo()
+{
+    if (utiliza_caixa_financeira != 1)
+        return;
+    const QDate data = transacao_.Cancelamento()
+                           ? korva::sql::Valor(QStringLiteral("SELECT korva.agora()::date")).toDate()
+                           : origem_.DataBase();
+    const auto saldo = korva::liquidacao::sql::Saldo(
+        Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(), data);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    auto texto = [&](const platform::Decimal& v) { return br.toString(v.ToString().toDouble(), 'f', 2); };
+    Lbl_Saldo_Anterior->setText(texto(saldo.anterior));
+    Lbl_Debito->setText(texto(saldo.debito));
+    Lbl_Credito->setText(texto(saldo.credito));
+    Lbl_Saldo_Atual->setText(texto(korva::liquidacao::SaldoAtual(saldo.anterior, saldo.debito, saldo.credito)));
+}
+
+namespace {
+
+void TravaPainel(QWidget* painel, bool trava)
+{
+    for (auto* edit : painel->findChildren<QLineEdit*>())
+        edit->setReadOnly(trava);
+    for (auto* data : painel->findChildren<QAbstractSpinBox*>())
+        data->setReadOnly(trava);
+    for (auto* grade : painel->findChildren<platform::ui::DBGrid*>())
+        grade->setEnabled(!trava);
+    for (auto* botao : painel->findChildren<QToolButton*>())
+        botao->setEnabled(!trava);
+}
+
+}  // namespace
+
+void TF_Liquidacao_Titulo_Detalhe::BloqueiaPainel(QWidget* painel) { TravaPainel(painel, true); }
+
+void TF_Liquidacao_Titulo_Detalhe::LiberaPainel(QWidget* painel) { TravaPainel(painel, false); }
+
+void TF_Liquidacao_Titulo_Detalhe::AtualizaTotaisTransacao()
+{
+    Q_Total_Transacao_Titulo_Receber.Close();
+    Q_Total_Transacao_Titulo_Receber.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Total_Transacao_Titulo_Receber.Open();
+    auto* total = Q_Total_Transacao_Titulo_Receber.FieldByName(QStringLiteral("TOTAL"));
+    total->DisplayFormat = QStringLiteral("##,###,##0.00");
+    Lbl_Total_Titulos->setText(platform::ui::DisplayText(*total));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
+{
+    using namespace korva::liquidacao;
+    auto& q = Q_Transacao_Titulo_Receber;
+    auto valor = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDecimal(); };
+    auto conta = [&](const char* campo) -> std::optional<qint64> {
+        auto* f = q.FieldByName(QLatin1String(campo));
+        if (f->IsNull())
+            return std::nullopt;
+        return f->AsString().trimmed().toLongLong();
+    };
+    LinhaTituloLiquidacao linha{valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2"),
+                                conta("CONTA_CA1"), conta("CONTA_CA2"), conta("CONTA_CD1"), conta("CONTA_CD2"),
+                                valor("VALOR_BRUTO")};
+    q.FieldByName("ACRESCIMOS")->SetAsDecimal(Acrescimos(linha));
+    q.FieldByName("DESCONTOS")->SetAsDecimal(Descontos(linha));
+    if (auto recusa = RecusaFaltaConta(linha))
+        throw platform::Exception(*recusa);
+    const QString pais = sql::CodigoPaisEmpresa(q.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
+    const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
+    if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))
+        throw platform::Exception(*recusa);
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
+{
+    if (transacao_.Cancelamento())
+        transacao_.Fecha();
+    TFilter::B_CancelaClick();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::FormClose(CloseAction& action)
+{
+    TFilter::FormClose(action);
+    transacao_.Fecha();
+}
