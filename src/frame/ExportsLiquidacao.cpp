@@ -2,14 +2,24 @@
 #include "platform/ui/Application.h"
 #include "src/frame/Export.h"
 #include "src/frame/LibraryFrame.h"
+#include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 
 #include "host/host_api.h"
 
+#include <memory>
 #include <type_traits>
 
 KORVA_EXPORT void Ex_F_Liquidacao_Titulo(void* /*reserved*/, bool Modal)
 {
+    // "&Baixar" opens the detail; a failed generation raises before it shows.
+    korva::liquidacao::RegistraDetalheLiquidacao([](QObject* owner, korva::liquidacao::OrigemLiquidacao& origem) {
+        std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> detalhe(
+            platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(owner, origem));
+        detalhe->validarTitulos();
+        detalhe->ShowModal();
+    });
     F_Liquidacao_Titulo = platform::ui::Application::Instance().CreateForm<TF_Liquidacao_Titulo>();
     frame::ShowLibraryForm(F_Liquidacao_Titulo, Modal);
 }
