@@ -15,6 +15,8 @@ set(TARQUEL_EXPORTS
   DBSync
   LibExit
   ex_pagamento_titulo
+  Ex_F_Liquidacao_Titulo
+  ex_impressao_cheque_travisol
   ex_processar_retorno_bradesco
   ex_processar_retorno_bradescocnab240
   ex_processar_retorno_brasil

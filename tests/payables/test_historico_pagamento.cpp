@@ -33,7 +33,7 @@ const char* const kHistorico = R"SQL(
 TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_ger.pagamento_fatura_wf,
          korva_fin.estorno_pagamento, korva_fin.estorno_pagamento_titulo, korva_fin.movimento_bancario,
          korva_fin.tipo_baixa, korva_fin.agencia, korva_fin.conta_corrente, korva_mat.nota_devolucao,
-         korva_mat.nota_devolucao_abatimento;
+         korva_mat.nota_devolucao_abatimento CASCADE;
 INSERT INTO korva_fin.tipo_baixa VALUES (1, 'Pagamento', 1, 'B'), (2, 'Compensação', 1, 'D');
 INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) VALUES (1, 341, '0123', '4');
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta)

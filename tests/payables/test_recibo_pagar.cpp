@@ -66,7 +66,7 @@ class UltimoPagamentoTest : public teste_titulo_pagar::ComplementosFixture {};
 TEST_F(UltimoPagamentoTest, MaiorDataEntrePagamentosECompensacoes)
 {
     Executa(QStringLiteral(R"SQL(
-TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.tipo_baixa;
+TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.tipo_baixa CASCADE;
 INSERT INTO korva_fin.tipo_baixa VALUES (1, 'Banco', 1, 'B'), (2, 'Fatura', 1, 'D'), (3, 'Outra', 1, 'X'),
                                         (4, 'Receber', 0, 'B');
 INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data_pagamento,
@@ -94,7 +94,7 @@ using platform::ui::testing::ScriptedDialogs;
 const char* const kRecibos = R"SQL(
 TRUNCATE korva_fin.pagamento_titulo, korva_fin.pagamento_fatura, korva_fin.estorno_pagamento,
          korva_fin.estorno_pagamento_titulo, korva_fin.movimento_bancario, korva_fin.tipo_baixa, korva_fin.agencia,
-         korva_fin.conta_corrente, korva_fin.transacao_pagar_efetuada;
+         korva_fin.conta_corrente, korva_fin.transacao_pagar_efetuada CASCADE;
 UPDATE korva_fis.empresa SET cidade = 'Goiânia', uf = 'GO', fone = '6233334444', cgc = '11222333000181',
        tipo_pessoa = 'J', inscricao_estadual = '104556677', endereco = 'Av. Anhanguera', numero = '500'
  WHERE codigo_empresa = 1;
