@@ -84,5 +84,7 @@ CREATE TABLE korva.config_korva (
     -- 1: a title of a load is settled only once the load's trip is closed.
     utiliza_fechamento_viagem      numeric(1),
     -- 1: settling titles works through the cashier register.
-    utiliza_caixa_financeira       numeric(1)
+    utiliza_caixa_financeira       numeric(1),
+    -- 1: a bank receipt's document is its bank-movement number.
+    gera_doc_sequencial_bancario   numeric(1)
 );

@@ -37,5 +37,7 @@ CREATE TABLE korva_fis.empresa (
     bairro                         varchar(60),
     email_financeiro               varchar(200),
     -- The cost object a title made straight from an invoice is charged to.
-    codigo_objeto_custo            numeric
+    codigo_objeto_custo            numeric,
+    -- The history a bank receipt of a settlement takes when its account gives none.
+    codigo_historico_recebimento numeric
 );

@@ -46,5 +46,10 @@ CREATE TABLE korva_ven.parametros (
     -- Follow-up comments: 1 lets a user delete own comments; 1 lets the
     -- collection users delete anyone's.
     bo_permite_usuario_excluir numeric(1),
-    bo_permite_outros_excluir numeric(1)
+    bo_permite_outros_excluir numeric(1),
+    -- The kind that offsets titles receivable against titles payable of a return.
+    tipo_baixa_compen_dev_receber numeric,
+    -- Species of the conversion titles and promissory notes a settlement receives.
+    especie_titulo_conversao numeric,
+    especie_titulo_promissoria numeric
 );

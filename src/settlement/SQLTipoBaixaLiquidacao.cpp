@@ -1,0 +1,135 @@
+#include "src/settlement/SQLTipoBaixaLiquidacao.h"
+
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+
+namespace korva::liquidacao::tipos::sql {
+
+namespace ks = korva::sql;
+using platform::Decimal;
+
+namespace {
+
+Decimal ComoDecimal(const QVariant& valor)
+{
+    return valor.isNull() ? Decimal() : Decimal::Parse(valor.toString());
+}
+
+}  // namespace
+
+QString TextoTiposBaixa()
+{
+    return QStringLiteral(R"SQL(SELECT t.codigo_tipo_baixa, t.descricao, t.tipo,
+       coalesce(tr.valor, 0) valor, tr.id_transacao_tipo_baixa,
+       coalesce(tr.valor_troco_cheque, 0) valor_troco_cheque,
+       t.recebimento_graos, tr.id_armazem, t.exibir_alerta_adiantamento,
+       tr.numero_comprovante_retencao, tr.data_pagamento, tr.numero_fatura
+  FROM korva_fin.tipo_baixa t
+  LEFT JOIN korva_fin.transacao_tipo_baixa tr ON tr.codigo_tipo_baixa = t.codigo_tipo_baixa
+                                             AND tr.id_transacao_liquidacao = :id_transacao_liquidacao
+ WHERE coalesce(t.gerar_estorno_comissao, 0) < 2
+   AND t.receber = 1
+   AND (pkg_tipo_baixa.permissao_usuario(t.codigo_tipo_baixa) = 1
+        OR t.codigo_tipo_baixa IN (SELECT p.tipo_baixa_compen_dev_receber
+                                     FROM korva_ven.parametros p
+                                     JOIN korva_fin.tipo_baixa c ON c.codigo_tipo_baixa = p.tipo_baixa_compen_dev_receber
+                                    WHERE p.codigo_empresa = :codigo_empresa
+                                      AND c.receber = 1
+                                      AND c.tipo = 'CD'))
+   AND NOT EXISTS (SELECT 1
+                     FROM korva_fin.tipo_baixa_especie_cobranca e
+                     JOIN korva_fin.titulo_receber tit ON tit.id_especie_cobranca = e.id_especie_cobranca
+                    WHERE e.codigo_tipo_baixa = t.codigo_tipo_baixa
+                      AND tit.sequencial_titulo_receber IN (SELECT l.numero FROM korva.clausula_in l WHERE l.chave = 5))
+   /*FILTRO*/
+ ORDER BY t.codigo_tipo_baixa)SQL");
+}
+
+Decimal TotalTitulos(qint64 idTransacaoLiquidacao)
+{
+    return ComoDecimal(ks::Valor(QStringLiteral("SELECT coalesce(sum(valor_liquido), 0) FROM korva_fin.transacao_titulo_receber "
+                                                "WHERE id_transacao_liquidacao = :ID"),
+                                 {{"ID", idTransacaoLiquidacao}}));
+}
+
+Decimal TotalTiposBaixa(qint64 idTransacaoLiquidacao)
+{
+    return ComoDecimal(ks::Valor(QStringLiteral("SELECT coalesce(sum(valor), 0) FROM korva_fin.transacao_tipo_baixa "
+                                                "WHERE id_transacao_liquidacao = :ID"),
+                                 {{"ID", idTransacaoLiquidacao}}));
+}
+
+Decimal TotalRecebimento(qint64 idTransacaoTipoBaixa, const Decimal& trocoCheque)
+{
+    return ComoDecimal(ks::Valor(QStringLiteral("SELECT coalesce(sum(valor), 0) - CAST(:TROCO AS numeric) "
+                                                "FROM korva_fin.transacao_recebimento WHERE id_transacao_tipo_baixa = :ID"),
+                                 {{"ID", idTransacaoTipoBaixa}, {"TROCO", trocoCheque.ToString()}}));
+}
+
+void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& l)
+{
+    // Its own unit of work: a failure stores nothing; on success the kind is
+    // kept at once, as typed.
+    platform::db::Transaction transacao(BancoCompartilhado());
+    ks::Executa(QStringLiteral(R"SQL(SELECT pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
+    CAST(:ID AS numeric), CAST(:LIQUIDACAO AS numeric), CAST(:TIPO AS numeric), CAST(:VALOR AS numeric),
+    CAST(:TROCO AS numeric), CAST(:COMPROVANTE AS varchar), CAST(:DATA AS timestamp), CAST(:FATURA AS varchar)))SQL"),
+                {{"ID", l.idTransacaoTipoBaixa},
+                 {"LIQUIDACAO", l.idTransacaoLiquidacao},
+                 {"TIPO", l.codigoTipoBaixa},
+                 {"VALOR", l.valor.ToString()},
+                 {"TROCO", l.trocoCheque.ToString()},
+                 {"COMPROVANTE", l.numeroComprovanteRetencao.isEmpty() ? QVariant() : QVariant(l.numeroComprovanteRetencao)},
+                 {"DATA", l.dataPagamento.isValid() ? QVariant(l.dataPagamento) : QVariant()},
+                 {"FATURA", l.numeroFatura.isEmpty() ? QVariant() : QVariant(l.numeroFatura)}});
+    transacao.Commit();
+}
+
+bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice)
+{
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.transacao_titulo_receber ttr
+  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = ttr.sequencial_titulo_receber
+ WHERE ttr.id_transacao_liquidacao = :ID
+   AND t.codigo_indice IS DISTINCT FROM CAST(:INDICE AS numeric))SQL"),
+                      {{"ID", idTransacaoLiquidacao}, {"INDICE", codigoIndice}});
+}
+
+std::optional<Conta> ContaPadrao(qint64 codigoTipoBaixa, qint64 empresa, qint64 codigoIndice)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT cc.numero_conta, t.sequencial_conta_corrente, t.codigo_historico_bancario
+  FROM korva_fin.tipo_baixa_conta_default t
+  LEFT JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = t.sequencial_conta_corrente
+ WHERE t.codigo_tipo_baixa = :TIPO
+   AND coalesce(t.codigo_empresa, :EMPRESA) = :EMPRESA
+   AND cc.ativa = 'S'
+   AND cc.codigo_indice = :INDICE
+ ORDER BY t.sequencial_conta_corrente)SQL"),
+                      {{"TIPO", codigoTipoBaixa}, {"EMPRESA", empresa}, {"INDICE", codigoIndice}});
+    if (q->Eof())
+        return std::nullopt;
+    return Conta{q->FieldByName("NUMERO_CONTA")->AsString(), q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt(),
+                 q->FieldByName("CODIGO_HISTORICO_BANCARIO")->AsLargeInt()};
+}
+
+qint64 MoedaDaConta(qint64 sequencialContaCorrente)
+{
+    return ks::Valor(QStringLiteral("SELECT codigo_indice FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = :C"),
+                     {{"C", sequencialContaCorrente}})
+        .toLongLong();
+}
+
+qint64 HistoricoRecebimentoEmpresa(qint64 empresa)
+{
+    return ks::Valor(QStringLiteral("SELECT codigo_historico_recebimento FROM korva_fis.empresa WHERE codigo_empresa = :E"),
+                     {{"E", empresa}})
+        .toLongLong();
+}
+
+bool GeraDocSequencialBancario()
+{
+    return ks::Valor(QStringLiteral("SELECT gera_doc_sequencial_bancario FROM korva.config_korva")).toInt() == 1;
+}
+
+}  // namespace korva::liquidacao::tipos::sql
