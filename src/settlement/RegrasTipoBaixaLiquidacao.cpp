@@ -46,6 +46,11 @@ Painel PainelDoTipo(const QString& tipo, bool recebimentoGraos)
     return Painel::Nenhum;
 }
 
+bool PainelTravado(bool semLinhasDeDetalhe, const platform::Decimal& valor)
+{
+    return semLinhasDeDetalhe && valor.IsZero();
+}
+
 Lancamento ClassificaLancamento(qint64 idTransacaoTipoBaixa, const platform::Decimal& valor)
 {
     if (idTransacaoTipoBaixa == 0)

@@ -28,6 +28,10 @@ FiltroTipos FiltroDaMoeda(qint64 indiceTitulos, qint64 nacional, qint64 estrange
 enum class Painel { Nenhum, Banco, Cheque, Conversao, Graos, Retencao, TitulosPagar, Cancelamento };
 Painel PainelDoTipo(const QString& tipo, bool recebimentoGraos);
 
+// A kind's detail panel stays closed while it has no detail rows and no
+// amount; "Im&prime" of the conversion panel is on only while it is closed.
+bool PainelTravado(bool semLinhasDeDetalhe, const platform::Decimal& valor);
+
 // What posting a kind row does, by its key and amount.
 enum class Lancamento {
     Nenhum,    // no row and amount 0

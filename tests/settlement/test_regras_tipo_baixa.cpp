@@ -59,6 +59,13 @@ TEST(RegrasTipoBaixa, LancamentoPelaChaveEValor)
     EXPECT_EQ(ClassificaLancamento(7, Decimal::FromCents(0)), Lancamento::Removido);
 }
 
+TEST(RegrasTipoBaixa, PainelFechadoSoSemDetalhesESemValor)
+{
+    EXPECT_TRUE(PainelTravado(true, Decimal()));
+    EXPECT_FALSE(PainelTravado(true, Decimal::FromCents(1)));
+    EXPECT_FALSE(PainelTravado(false, Decimal()));
+}
+
 TEST(RegrasTipoBaixa, DocumentoDoRecebimentoBanco)
 {
     EXPECT_EQ(DocumentoRecebimentoBanco(false, 0, 1, QStringLiteral("NF-10/1")), QStringLiteral("NF-10/1"));

@@ -239,3 +239,37 @@ TEST_F(TiposBaixaTeste, BancoSemContaPadraoTomaADaTransacaoQuandoAMoedaConfere)
     ASSERT_TRUE(r.recebimentoBanco);
     EXPECT_FALSE(r.recebimentoBanco->conta);
 }
+
+TEST_F(TiposBaixaTeste, TrocoEComprovanteDeRetencaoChegamARotina)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (11, 'Retenção', 'R', 1)"));
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(), FiltroTipos::Todos);
+    const int cheque = tipos.Procura(3);
+    tipos.AlteraValor(cheque, D("200.00"));
+    tipos.AlteraTroco(cheque, D("15.50"));
+    ASSERT_TRUE(tipos.Posta(cheque).gravado);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_troco_cheque FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 3")),
+              QStringLiteral("15.50"));
+
+    const int retencao = tipos.Procura(11);
+    tipos.AlteraValor(retencao, D("30.00"));
+    tipos.AlteraRetencao(retencao, QStringLiteral("CR-77"), QDate(2024, 5, 9), QStringLiteral("F-1"));
+    const ResultadoPostagem r = tipos.Posta(retencao);
+    ASSERT_TRUE(r.gravado);
+    EXPECT_TRUE(r.destravaPainel);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_comprovante_retencao || ' ' || to_char(data_pagamento, 'DD/MM/YYYY') "
+                                   "|| ' ' || numero_fatura FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 11")),
+              QStringLiteral("CR-77 09/05/2024 F-1"));
+
+    // no payment date is stored as none
+    tipos.AlteraRetencao(retencao, QString(), QDate(), QString());
+    ASSERT_TRUE(tipos.Posta(retencao).gravado);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 11 "
+                                   "AND data_pagamento IS NULL AND numero_fatura IS NULL")),
+              QStringLiteral("1"));
+    TiposBaixaLiquidacao relida;
+    relida.Abre(Transacao(), FiltroTipos::Todos);
+    EXPECT_EQ(relida.Linhas()[relida.Procura(3)].trocoCheque, D("15.50"));
+}
