@@ -118,3 +118,18 @@ TEST_F(PainelTiposBaixaTeste, NovoChequeEBancoAvisamAJanela)
     ASSERT_EQ(banco.size(), 1u);
     EXPECT_EQ(banco.at(0).documento, QStringLiteral("DIVERSOS"));
 }
+
+TEST_F(PainelTiposBaixaTeste, CancelamentoEmOutraMoedaAvisaEVoltaAZero)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002"));
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    const int cancelamento = painel.Tipos().Procura(4);
+    painel.DigitaValor(cancelamento, QStringLiteral("100,00"));
+    ASSERT_EQ(dialogos_.Shown().size(), 1u);
+    EXPECT_EQ(dialogos_.Shown()[0].type, platform::ui::mtError);
+    EXPECT_EQ(dialogos_.Texts().at(0),
+              QStringLiteral("Atenção! A moeda do cancelamento deve ser igual a moeda do(s) título(s) selecionado(s)!"));
+    EXPECT_EQ(painel.Grade()->item(cancelamento, 2)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(Guardado(), QString());
+}
