@@ -89,6 +89,11 @@ bool MoedaRecebimentoEditavel(const platform::Decimal& totalRecebido)
     return totalRecebido.Sign() <= 0;
 }
 
+platform::Decimal ValorCompensacao(const platform::Decimal& totalTitulosPagar, const platform::Decimal& totalTitulos)
+{
+    return totalTitulosPagar < totalTitulos ? totalTitulosPagar : totalTitulos;
+}
+
 std::optional<Conta> ContaRecebimentoBanco(const std::optional<Conta>& contaPadrao,
                                            const std::optional<Conta>& contaTransacao,
                                            qint64 moedaContaTransacao, qint64 moedaTransacao)

@@ -58,6 +58,10 @@ bool OkHabilitado(const platform::Decimal& totalRecebido, const platform::Decima
 // The settlement currency may be changed only before anything came in.
 bool MoedaRecebimentoEditavel(const platform::Decimal& totalRecebido);
 
+// The offset kind receives the smaller of the picked titles payable and the
+// titles' net total.
+platform::Decimal ValorCompensacao(const platform::Decimal& totalTitulosPagar, const platform::Decimal& totalTitulos);
+
 // The account a new bank receipt starts with.
 struct Conta {
     QString numero;

@@ -127,6 +127,31 @@ qint64 HistoricoRecebimentoEmpresa(qint64 empresa)
         .toLongLong();
 }
 
+std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT t.sequencial_especie_titulo, t.sequencial_titulo_pagar, t.numero_titulo,
+       t.data_emissao, t.data_vencimento, f.razao_social favorecido,
+       pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, CAST(:DATA_BASE AS date)) valor,
+       (SELECT count(*) FROM korva_ven.boletim_ocorrencia_dev b
+         WHERE b.sequencial_nota_entrada = t.sequencial_nota_entrada) nota_devolucao
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE t.sequencial_titulo_pagar IN (SELECT l.numero FROM korva.clausula_in l WHERE l.chave = 99)
+ ORDER BY t.data_emissao, t.sequencial_titulo_pagar)SQL"),
+                      {{"DATA_BASE", dataBase}});
+    std::vector<TituloPagarSelecionado> titulos;
+    for (; !q->Eof(); q->Next())
+        titulos.push_back({q->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsLargeInt(),
+                           q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsLargeInt(),
+                           q->FieldByName("NUMERO_TITULO")->AsString(),
+                           q->FieldByName("DATA_EMISSAO")->AsDateTime().date(),
+                           q->FieldByName("DATA_VENCIMENTO")->AsDateTime().date(),
+                           q->FieldByName("FAVORECIDO")->AsString(),
+                           q->FieldByName("VALOR")->AsDecimal(),
+                           int(q->FieldByName("NOTA_DEVOLUCAO")->AsLargeInt())});
+    return titulos;
+}
+
 bool GeraDocSequencialBancario()
 {
     return ks::Valor(QStringLiteral("SELECT gera_doc_sequencial_bancario FROM korva.config_korva")).toInt() == 1;

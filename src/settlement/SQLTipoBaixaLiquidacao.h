@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The statements behind the receipt kinds of a settlement; all values bound.
 namespace korva::liquidacao::tipos::sql {
@@ -52,6 +53,20 @@ qint64 MoedaDaConta(qint64 sequencialContaCorrente);
 
 // The company's receipt history (0 when none).
 qint64 HistoricoRecebimentoEmpresa(qint64 empresa);
+
+// The titles payable picked for an offset (list 99), by issue date and key,
+// each with what is open on the base date and how many return reports its
+// invoice has.
+struct TituloPagarSelecionado {
+    qint64 sequencialEspecieTitulo = 0;
+    qint64 chave = 0;
+    QString numero;
+    QDate emissao, vencimento;
+    QString favorecido;
+    platform::Decimal valorAberto;
+    int notasDevolucao = 0;
+};
+std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase);
 
 // GERA_DOC_SEQUENCIAL_BANCARIO of the configuration is 1.
 bool GeraDocSequencialBancario();

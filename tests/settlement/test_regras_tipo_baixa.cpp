@@ -102,6 +102,12 @@ TEST(RegrasTipoBaixa, OkSoComTotaisIguaisAoCentavo)
     EXPECT_FALSE(MoedaRecebimentoEditavel(Decimal::FromCents(1)));
 }
 
+TEST(RegrasTipoBaixa, CompensacaoLimitadaAoMenorTotal)
+{
+    EXPECT_EQ(ValorCompensacao(Decimal::Parse(u"800.00"), Decimal::Parse(u"1530.00")), Decimal::Parse(u"800.00"));
+    EXPECT_EQ(ValorCompensacao(Decimal::Parse(u"2000.00"), Decimal::Parse(u"1530.00")), Decimal::Parse(u"1530.00"));
+}
+
 TEST(RegrasTipoBaixa, ContaDoRecebimentoBanco)
 {
     const Conta padrao{QStringLiteral("123-4"), 10, 55};

@@ -273,3 +273,30 @@ TEST_F(TiposBaixaTeste, TrocoEComprovanteDeRetencaoChegamARotina)
     relida.Abre(Transacao(), FiltroTipos::Todos);
     EXPECT_EQ(relida.Linhas()[relida.Procura(3)].trocoCheque, D("15.50"));
 }
+
+TEST_F(TiposBaixaTeste, TitulosPagarEscolhidosComValorAbertoNaDataBase)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_pagar, korva_mat.fornecedor, korva_ven.boletim_ocorrencia_dev CASCADE;
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (300, 'Fazenda Boa Vista');
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_fornecedor,
+                                    sequencial_especie_titulo, valor, data_emissao, data_vencimento, data_baixa,
+                                    sequencial_nota_entrada) VALUES
+    (71, 'P-71', 1, 300, 1, 400.00, DATE '2024-05-02', DATE '2024-06-02', NULL, 555),
+    (72, 'P-72', 1, 300, 1, 250.00, DATE '2024-05-01', DATE '2024-06-01', DATE '2024-05-05', NULL),
+    (73, 'P-73', 1, 300, 1, 999.00, DATE '2024-05-01', DATE '2024-06-01', NULL, NULL);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) VALUES (1, 555), (2, 555);
+)SQL"));
+    korva::LimpaClausulaIn(99);
+    korva::InsereClausulaIn(99, 71);
+    korva::InsereClausulaIn(99, 72);
+    const auto titulos = korva::liquidacao::tipos::sql::TitulosPagarSelecionados(QDate(2024, 5, 10));
+    ASSERT_EQ(titulos.size(), 2u);  // 73 was not picked
+    EXPECT_EQ(titulos[0].chave, 72);  // the earlier issue first
+    EXPECT_EQ(titulos[0].valorAberto, Decimal());  // settled before the base date
+    EXPECT_EQ(titulos[1].chave, 71);
+    EXPECT_EQ(titulos[1].valorAberto, D("400.00"));
+    EXPECT_EQ(titulos[1].favorecido, QStringLiteral("Fazenda Boa Vista"));
+    EXPECT_EQ(titulos[1].notasDevolucao, 2);
+    EXPECT_EQ(titulos[0].notasDevolucao, 0);
+}
