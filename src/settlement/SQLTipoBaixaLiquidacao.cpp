@@ -72,7 +72,7 @@ void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& l)
     // Its own unit of work: a failure stores nothing; on success the kind is
     // kept at once, as typed.
     platform::db::Transaction transacao(BancoCompartilhado());
-    ks::Executa(QStringLiteral(R"SQL(SELECT pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
+    ks::Executa(QStringLiteral(R"SQL(CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
     CAST(:ID AS numeric), CAST(:LIQUIDACAO AS numeric), CAST(:TIPO AS numeric), CAST(:VALOR AS numeric),
     CAST(:TROCO AS numeric), CAST(:COMPROVANTE AS varchar), CAST(:DATA AS timestamp), CAST(:FATURA AS varchar)))SQL"),
                 {{"ID", l.idTransacaoTipoBaixa},

@@ -38,12 +38,12 @@ BEGIN
         codigo_tipo_baixa numeric NOT NULL, id_especie_cobranca numeric NOT NULL,
         PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca));
   END IF;
-  IF to_regprocedure('pkg_transacao_liquidacao.gera_transacao_tipo_baixa(numeric,numeric,numeric,numeric,numeric,'
-                     'character varying,timestamp without time zone,character varying)') IS NULL THEN
+  IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+                  WHERE n.nspname = 'pkg_transacao_liquidacao' AND p.proname = 'gera_transacao_tipo_baixa') THEN
     CREATE SCHEMA IF NOT EXISTS pkg_transacao_liquidacao;
-    CREATE FUNCTION pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
+    CREATE PROCEDURE pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
         p_id numeric, p_liquidacao numeric, p_tipo numeric, p_valor numeric, p_troco numeric,
-        p_comprovante varchar, p_data timestamp, p_fatura varchar) RETURNS void LANGUAGE plpgsql AS $f$
+        p_comprovante varchar, p_data timestamp, p_fatura varchar) LANGUAGE plpgsql AS $f$
     BEGIN
       IF coalesce(p_valor, 0) = 0 THEN
         DELETE FROM korva_fin.transacao_recebimento WHERE id_transacao_tipo_baixa = p_id;
