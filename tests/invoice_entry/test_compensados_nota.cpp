@@ -14,13 +14,15 @@ namespace {
 // another settlement.
 const char kCompensacoes[] = R"SQL(
 TRUNCATE korva_fin.titulo_receber, korva_mat.nota_entrada_compensacao, korva_fin.transacao_receber_pagar,
-         korva_fin.transacao_titulo_receber, korva_fin.recebimento_fatura, korva_fin.transacao_baixas_efetuadas CASCADE;
+         korva_fin.transacao_titulo_receber, korva_fin.recebimento_fatura, korva_fin.transacao_baixas_efetuadas,
+         korva_fin.transacao_liquidacao CASCADE;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, numero_titulo, valor,
                                       data_vencimento, multa)
     VALUES (7870, 1, 200, 'R1', 100, DATE '2026-04-01', 2.5), (7872, 1, 200, 'R2', 99, DATE '2026-04-02', NULL),
            (7874, 1, 200, 'R3', 50, DATE '2026-04-03', NULL);
 INSERT INTO korva_mat.nota_entrada_compensacao (sequencial_nota_entrada, sequencial_titulo_receber, id_transacao_liquidacao)
     VALUES (7870, 7870, 7871), (7870, 7874, NULL);
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, liquidada) VALUES (7871, 1), (7873, 1);
 INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao) VALUES (7871), (7873);
 INSERT INTO korva_fin.transacao_titulo_receber VALUES (1, 7871, 7870), (2, 7871, 7872), (3, 7873, 7870);
 INSERT INTO korva_fin.recebimento_fatura VALUES (7871, 7870, 40), (7872, 7872, 99), (7873, 7870, 10);

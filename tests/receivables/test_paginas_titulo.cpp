@@ -40,7 +40,8 @@ protected:
         Executa(R"SQL(
 TRUNCATE korva_fin.relacionamento_titulo_receber, korva_mat.nota_saida, korva_nfe.nota_fiscal,
          korva_fin.comentario_titulo_receber, korva_ven.parametros_usuario_cobranca, korva_ven.parametros,
-         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.carteira CASCADE;
+         korva_fin.transacao_titulo_receber, korva_fin.transacao_receber_pagar, korva_fin.transacao_liquidacao,
+         korva_fin.carteira CASCADE;
 )SQL");
         GravaTitulo(21, "DATE '2024-06-01'");
     }
@@ -176,6 +177,7 @@ TEST_F(PaginasTituloTest, TransacaoECarteiraAtualDoTitulo)
 {
     EXPECT_EQ(Valor("SELECT coalesce(pkg_titulo_receber.codigo_transacao(21, 'CD')::text, '-')"), QStringLiteral("-"));
     Executa(R"SQL(
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, liquidada) VALUES (300, 1), (301, 1);
 INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao) VALUES (300), (301);
 INSERT INTO korva_fin.transacao_titulo_receber VALUES (1, 300, 21), (2, 301, 21), (3, 301, 99);
 INSERT INTO korva_fin.carteira (codigo_carteira, descricao) VALUES (9, 'Simples');

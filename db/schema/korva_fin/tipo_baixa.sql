@@ -8,5 +8,13 @@ CREATE TABLE korva_fin.tipo_baixa (
     -- 'D' cash.
     tipo               varchar(2),
     -- 1: a payment of this kind prints its cheque at once.
-    imprime_cheque_avulso  numeric(1)
+    imprime_cheque_avulso  numeric(1),
+    -- 1: the kind receives titles receivable (offered in their settlement).
+    receber                numeric(1) DEFAULT 0,
+    -- 2 or more: a commission-reversal kind, never offered in a settlement.
+    gerar_estorno_comissao numeric(1),
+    -- 1: a kind D receives grain.
+    recebimento_graos      numeric(1),
+    -- 1: settling with the kind checks the client's advances.
+    exibir_alerta_adiantamento numeric(1)
 );

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace platform::db {
+class Transaction;
+}
+
+// A settlement transaction of titles receivable as the server keeps it: the
+// header (korva_fin.transacao_liquidacao), its titles and its receipt kinds,
+// made, stored and undone only by the server routines called here.
+namespace korva::registros::liquidacao {
+
+// The next key of korva_fin.sq_transacao_liquidacao.
+qint64 ProximaTransacaoLiquidacao();
+
+// The next key of korva_fin.sq_transacao_tipo_baixa.
+qint64 ProximoTipoBaixa();
+
+struct AberturaTransacao {
+    qint64 id = 0;
+    qint64 empresa = 0;  // 0: every company
+    qint64 empresaLocal = 0;
+    QDate dataBase;
+};
+
+// The header and one title row per key of the session's list 2; the
+// routine's refusal raises its message and writes nothing.
+void GeraTransacaoLiquidacao(platform::db::Transaction& transacao, const AberturaTransacao& abertura);
+
+// What came in under one receipt kind; amount 0 drops the kind's row.
+struct ValorTipoBaixa {
+    qint64 id = 0;  // the kind's row; 0 while it has none
+    qint64 transacao = 0;
+    qint64 tipoBaixa = 0;
+    platform::Decimal valor;
+    platform::Decimal trocoCheque;
+    QString comprovanteRetencao;
+    std::optional<QDate> dataPagamento;
+    QString numeroFatura;
+};
+
+void GeraTransacaoTipoBaixa(platform::db::Transaction& transacao, const ValorTipoBaixa& valor);
+
+// Undoes a transaction never settled; id 0 does nothing.
+void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id);
+
+}  // namespace korva::registros::liquidacao
