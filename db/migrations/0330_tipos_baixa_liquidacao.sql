@@ -15,3 +15,6 @@ ALTER TABLE korva_fis.empresa
 
 ALTER TABLE korva_fin.tipo_baixa_conta_default
     ADD COLUMN IF NOT EXISTS codigo_historico_bancario numeric;
+
+ALTER TABLE korva_fin.transacao_recebimento
+    ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric;

@@ -86,6 +86,36 @@ void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& l)
     transacao.Commit();
 }
 
+QString TextoChequesRecebidos()
+{
+    return QStringLiteral(R"SQL(SELECT r.id_transacao_recebimento, r.id_transacao_tipo_baixa, r.numero_conta, r.codigo_agencia,
+       r.codigo_banco, b.nome nome_banco, r.codigo_historico_bancario, h.descricao descricao_historico_bancario,
+       r.codigo_objeto_custo, o.descricao descricao_objeto_custo, r.valor, r.numero_cheque,
+       r.data_vencimento_original, r.data_vencimento, r.portador, r.sequencial_especie_titulo, e.codigo_especie,
+       e.descricao descricao_especie, r.codigo_barra, r.data_emissao, r.sequencial_agencia,
+       r.codigo_cliente_emitente, c.razao_social razao_social_emitente
+  FROM korva_fin.transacao_recebimento r
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = r.codigo_banco
+  LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = r.codigo_historico_bancario
+  LEFT JOIN korva_ger.objeto_custo o ON o.codigo_objeto_custo = r.codigo_objeto_custo
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = r.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = r.codigo_cliente_emitente
+ WHERE r.id_transacao_tipo_baixa = :id_transacao_tipo_baixa
+ ORDER BY r.id_transacao_recebimento)SQL");
+}
+
+std::vector<ChequeRecebido> ChequesRecebidos(qint64 idTransacaoTipoBaixa)
+{
+    auto q = ks::Abre(TextoChequesRecebidos(), {{"id_transacao_tipo_baixa", idTransacaoTipoBaixa}});
+    std::vector<ChequeRecebido> cheques;
+    for (; !q->Eof(); q->Next())
+        cheques.push_back({q->FieldByName("ID_TRANSACAO_RECEBIMENTO")->AsLargeInt(),
+                           q->FieldByName("CODIGO_BANCO")->AsLargeInt(), q->FieldByName("NOME_BANCO")->AsString(),
+                           q->FieldByName("CODIGO_AGENCIA")->AsString(), q->FieldByName("NUMERO_CONTA")->AsString(),
+                           q->FieldByName("NUMERO_CHEQUE")->AsString(), q->FieldByName("VALOR")->AsDecimal()});
+    return cheques;
+}
+
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice)
 {
     return ks::Existe(QStringLiteral(R"SQL(SELECT 1

@@ -41,6 +41,19 @@ struct LancamentoTipoBaixa {
 // Creates, updates or (at amount 0) drops the kind's row, committed at once.
 void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& lancamento);
 
+// The cheques received under a kind (:id_transacao_tipo_baixa) with the
+// names of their bank, history, cost object, species and issuer.
+QString TextoChequesRecebidos();
+
+// One cheque as the kinds' cheque list shows it.
+struct ChequeRecebido {
+    qint64 idTransacaoRecebimento = 0;
+    qint64 codigoBanco = 0;
+    QString nomeBanco, codigoAgencia, numeroConta, numeroCheque;
+    platform::Decimal valor;
+};
+std::vector<ChequeRecebido> ChequesRecebidos(qint64 idTransacaoTipoBaixa);
+
 // Whether a title of the transaction is in a currency other than `codigoIndice`.
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice);
 

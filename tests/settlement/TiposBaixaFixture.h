@@ -5,63 +5,6 @@
 
 namespace teste_tipos_baixa {
 
-// The settlement tables as far as the receipt kinds need them, made only
-// when the database does not have them yet, with a stand-in of the routine
-// that stores a kind (create, update, drop at 0).
-inline const char* const kTabelasLiquidacao = R"SQL(
-DO $$
-BEGIN
-  IF to_regclass('korva_fin.transacao_liquidacao') IS NULL THEN
-    CREATE TABLE korva_fin.transacao_liquidacao (
-        id_transacao_liquidacao numeric PRIMARY KEY, codigo_empresa numeric, codigo_empresa_local numeric,
-        sequencial_conta_corrente numeric, data_baixa timestamp(0), codigo_indice numeric,
-        liquidada numeric(1) NOT NULL DEFAULT 0);
-    ALTER TABLE korva_fin.transacao_titulo_receber
-        DROP CONSTRAINT IF EXISTS transacao_titulo_receber_id_transacao_liquidacao_fkey,
-        ADD COLUMN IF NOT EXISTS valor_liquido numeric(15,2) DEFAULT 0;
-    ALTER TABLE korva_fin.tipo_baixa
-        ADD COLUMN IF NOT EXISTS receber numeric(1) DEFAULT 0,
-        ADD COLUMN IF NOT EXISTS gerar_estorno_comissao numeric(1),
-        ADD COLUMN IF NOT EXISTS recebimento_graos numeric(1),
-        ADD COLUMN IF NOT EXISTS exibir_alerta_adiantamento numeric(1);
-    CREATE TABLE korva_fin.transacao_tipo_baixa (
-        id_transacao_tipo_baixa numeric PRIMARY KEY,
-        id_transacao_liquidacao numeric NOT NULL REFERENCES korva_fin.transacao_liquidacao,
-        codigo_tipo_baixa numeric NOT NULL REFERENCES korva_fin.tipo_baixa,
-        valor numeric(15,2) NOT NULL DEFAULT 0, valor_troco_cheque numeric(15,2) DEFAULT 0, id_armazem numeric,
-        numero_comprovante_retencao varchar(30), data_pagamento timestamp(0), numero_fatura varchar(30));
-    CREATE SEQUENCE korva_fin.sq_transacao_tipo_baixa;
-    CREATE TABLE korva_fin.transacao_recebimento (
-        id_transacao_recebimento numeric PRIMARY KEY,
-        id_transacao_tipo_baixa numeric NOT NULL REFERENCES korva_fin.transacao_tipo_baixa, valor numeric(15,2));
-    CREATE TABLE korva_fin.tipo_baixa_especie_cobranca (
-        codigo_tipo_baixa numeric NOT NULL, id_especie_cobranca numeric NOT NULL,
-        PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca));
-  END IF;
-  IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-                  WHERE n.nspname = 'pkg_transacao_liquidacao' AND p.proname = 'gera_transacao_tipo_baixa') THEN
-    CREATE SCHEMA IF NOT EXISTS pkg_transacao_liquidacao;
-    CREATE PROCEDURE pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
-        p_id numeric, p_liquidacao numeric, p_tipo numeric, p_valor numeric, p_troco numeric,
-        p_comprovante varchar, p_data timestamp, p_fatura varchar) LANGUAGE plpgsql AS $f$
-    BEGIN
-      IF coalesce(p_valor, 0) = 0 THEN
-        DELETE FROM korva_fin.transacao_recebimento WHERE id_transacao_tipo_baixa = p_id;
-        DELETE FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_tipo_baixa = p_id;
-      ELSE
-        INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa,
-                    valor, valor_troco_cheque, numero_comprovante_retencao, data_pagamento, numero_fatura)
-             VALUES (p_id, p_liquidacao, p_tipo, p_valor, p_troco, p_comprovante, p_data, p_fatura)
-        ON CONFLICT (id_transacao_tipo_baixa) DO UPDATE
-           SET valor = EXCLUDED.valor, valor_troco_cheque = EXCLUDED.valor_troco_cheque,
-               numero_comprovante_retencao = EXCLUDED.numero_comprovante_retencao,
-               data_pagamento = EXCLUDED.data_pagamento, numero_fatura = EXCLUDED.numero_fatura;
-      END IF;
-    END $f$;
-  END IF;
-END $$;
-)SQL";
-
 // Transaction 900 of company 1 in reais through account 10 (reais), titles
 // 5001 (net 1,030.00) and 5002 (net 500.00), both of collection kind 1 and in
 // list 5. Kinds: 1 cash D, 2 bank B (default account 13 for company 1), 3
@@ -101,7 +44,6 @@ protected:
     void SetUp() override
     {
         TituloReceberFixture::SetUp();
-        Executa(QString::fromUtf8(kTabelasLiquidacao));
         GravaTitulo(5001, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("id_especie_cobranca = 1"));
         GravaTitulo(5002, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("id_especie_cobranca = 1"));
         Executa(QString::fromUtf8(kDadosTipos));

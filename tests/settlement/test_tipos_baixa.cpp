@@ -300,3 +300,33 @@ INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequenc
     EXPECT_EQ(titulos[1].notasDevolucao, 2);
     EXPECT_EQ(titulos[0].notasDevolucao, 0);
 }
+
+TEST_F(TiposBaixaTeste, ChequesDoTipoETotalRecebidoMenosOTroco)
+{
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(), FiltroTipos::Todos);
+    const int cheque = tipos.Procura(3);
+    tipos.AlteraValor(cheque, D("300.00"));
+    tipos.AlteraTroco(cheque, D("20.00"));
+    ASSERT_TRUE(tipos.Posta(cheque).gravado);
+    const qint64 id = tipos.Linhas()[cheque].idTransacaoTipoBaixa;
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, "
+                           "codigo_banco, codigo_agencia, numero_conta, numero_cheque, valor) VALUES "
+                           "(2, %1, 341, '0001', '12345', '000777', 200.00), (1, %1, 999, '9', '9', '000778', 120.00)")
+                .arg(id));
+    namespace s = korva::liquidacao::tipos::sql;
+    const auto cheques = s::ChequesRecebidos(id);
+    ASSERT_EQ(cheques.size(), 2u);
+    EXPECT_EQ(cheques[0].idTransacaoRecebimento, 1);
+    EXPECT_EQ(cheques[0].nomeBanco, QString());  // unknown bank, still listed
+    EXPECT_EQ(cheques[1].nomeBanco, QStringLiteral("Itaú"));
+    EXPECT_EQ(cheques[1].numeroCheque, QStringLiteral("000777"));
+    EXPECT_EQ(s::TotalRecebimento(id, D("20.00")), D("300.00"));
+    EXPECT_EQ(s::TotalRecebimento(0, D("0")), Decimal());
+    EXPECT_TRUE(s::ChequesRecebidos(0).empty());
+
+    // back to 0: the kind and its cheques go
+    tipos.AlteraValor(cheque, Decimal());
+    ASSERT_TRUE(tipos.Posta(cheque).gravado);
+    EXPECT_TRUE(s::ChequesRecebidos(id).empty());
+}
