@@ -116,6 +116,44 @@ std::vector<ChequeRecebido> ChequesRecebidos(qint64 idTransacaoTipoBaixa)
     return cheques;
 }
 
+QString TextoConversoesRecebidas()
+{
+    return QStringLiteral(R"SQL(SELECT r.id_transacao_recebimento, r.id_transacao_tipo_baixa, r.sequencial_titulo_receber,
+       r.sequencial_especie_titulo, e.codigo_especie, e.descricao descricao_especie_titulo,
+       r.codigo_empresa, emp.razao_social razao_social_empresa,
+       r.codigo_empresa_local, loc.razao_social razao_social_empresa_local, r.codigo_empresa_origem,
+       r.numero_titulo, r.codigo_representante, rep.razao_social razao_social_representante,
+       r.codigo_empenho, emn.descricao descricao_empenho, r.id_especie_cobranca, ec.descricao descricao_especie_cobranca,
+       r.codigo_banco codigo_banco_portador, b.nome nome_banco_portador, r.data_emissao, r.data_vencimento_original,
+       r.data_vencimento, r.codigo_indice, i.descricao descricao_indice, r.valor, r.multa, r.mora_diaria, r.desconto,
+       r.data_desconto, r.despesas, r.observacao, r.numero_titulo_banco, r.origem,
+       r.codigo_cliente_emitente, c.razao_social razao_social_emitente
+  FROM korva_fin.transacao_recebimento r
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = r.sequencial_especie_titulo
+  LEFT JOIN korva_fis.empresa emp ON emp.codigo_empresa = r.codigo_empresa
+  LEFT JOIN korva_fis.empresa loc ON loc.codigo_empresa = r.codigo_empresa_local
+  LEFT JOIN korva_fin.representante rep ON rep.codigo_representante = r.codigo_representante
+  LEFT JOIN korva_ger.empenho emn ON emn.codigo_empenho = r.codigo_empenho
+  LEFT JOIN korva_fin.especie_cobranca ec ON ec.id_especie_cobranca = r.id_especie_cobranca
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = r.codigo_banco
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = r.codigo_indice
+  LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = r.codigo_cliente_emitente
+ WHERE r.id_transacao_tipo_baixa = :id_transacao_tipo_baixa
+ ORDER BY r.id_transacao_recebimento)SQL");
+}
+
+std::vector<ConversaoRecebida> ConversoesRecebidas(qint64 idTransacaoTipoBaixa)
+{
+    auto q = ks::Abre(TextoConversoesRecebidas(), {{"id_transacao_tipo_baixa", idTransacaoTipoBaixa}});
+    std::vector<ConversaoRecebida> titulos;
+    for (; !q->Eof(); q->Next())
+        titulos.push_back({q->FieldByName("ID_TRANSACAO_RECEBIMENTO")->AsLargeInt(),
+                           q->FieldByName("CODIGO_EMPRESA")->AsLargeInt(), q->FieldByName("NUMERO_TITULO")->AsString(),
+                           q->FieldByName("CODIGO_ESPECIE")->AsString(),
+                           q->FieldByName("DATA_VENCIMENTO")->AsDateTime().date(), q->FieldByName("VALOR")->AsDecimal()});
+    return titulos;
+}
+
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice)
 {
     return ks::Existe(QStringLiteral(R"SQL(SELECT 1

@@ -54,6 +54,20 @@ struct ChequeRecebido {
 };
 std::vector<ChequeRecebido> ChequesRecebidos(qint64 idTransacaoTipoBaixa);
 
+// The conversion titles or promissory notes received under a kind
+// (:id_transacao_tipo_baixa) with the names of what they refer to.
+QString TextoConversoesRecebidas();
+
+// One conversion title as the kinds' title list shows it.
+struct ConversaoRecebida {
+    qint64 idTransacaoRecebimento = 0;
+    qint64 codigoEmpresa = 0;
+    QString numeroTitulo, codigoEspecie;
+    QDate vencimento;
+    platform::Decimal valor;
+};
+std::vector<ConversaoRecebida> ConversoesRecebidas(qint64 idTransacaoTipoBaixa);
+
 // Whether a title of the transaction is in a currency other than `codigoIndice`.
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice);
 

@@ -330,3 +330,25 @@ TEST_F(TiposBaixaTeste, ChequesDoTipoETotalRecebidoMenosOTroco)
     ASSERT_TRUE(tipos.Posta(cheque).gravado);
     EXPECT_TRUE(s::ChequesRecebidos(id).empty());
 }
+
+TEST_F(TiposBaixaTeste, TitulosDeConversaoDoTipo)
+{
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(), FiltroTipos::Todos);
+    const int conversao = tipos.Procura(10);
+    tipos.AlteraValor(conversao, D("500.00"));
+    ASSERT_TRUE(tipos.Posta(conversao).gravado);
+    const qint64 id = tipos.Linhas()[conversao].idTransacaoTipoBaixa;
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, "
+                           "codigo_empresa, numero_titulo, sequencial_especie_titulo, data_vencimento, valor, "
+                           "codigo_representante) VALUES (5, %1, 1, 'CV-1', 2, DATE '2024-07-01', 500.00, 200)")
+                .arg(id));
+    const auto titulos = korva::liquidacao::tipos::sql::ConversoesRecebidas(id);
+    ASSERT_EQ(titulos.size(), 1u);
+    EXPECT_EQ(titulos[0].numeroTitulo, QStringLiteral("CV-1"));
+    EXPECT_EQ(titulos[0].codigoEspecie, QStringLiteral("DP"));
+    EXPECT_EQ(titulos[0].vencimento, QDate(2024, 7, 1));
+    EXPECT_EQ(titulos[0].valor, D("500.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento")), QStringLiteral("1"));
+    EXPECT_TRUE(korva::liquidacao::tipos::sql::ConversoesRecebidas(0).empty());
+}
