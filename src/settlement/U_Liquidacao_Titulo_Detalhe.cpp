@@ -1,0 +1,120 @@
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/MolduraToolBar.h"
+#include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
+
+#include "ui_U_Liquidacao_Titulo_Detalhe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace platform::ui;
+
+namespace {
+
+const std::pair<const char*, const char*> kColunasTitulos[] = {
+    {"CODIGO_ESPECIE", "Espécie"},     {"NUMERO_TITULO", "Título"}, {"VALOR_BRUTO", "Valor Bruto"},
+    {"ACRESCIMOS", "Acréscimos"},      {"DESCONTOS", "Descontos"},  {"VALOR_LIQUIDO", "Valor Líquido"},
+};
+
+const char* const kValoresTitulo[] = {"VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABERTO", "ACRESCIMO1", "DESCONTO1",
+                                      "ACRESCIMO2", "DESCONTO2", "ACRESCIMOS", "DESCONTOS"};
+
+}  // namespace
+
+TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
+                                                           const korva::liquidacao::OrigemLiquidacao& origem)
+    : TFilter(owner), origem_(origem), ui_(std::make_unique<Ui::TF_Liquidacao_Titulo_Detalhe>())
+{
+    SetName(QStringLiteral("F_Liquidacao_Titulo_Detalhe"));
+    SetCaption(QStringLiteral("Liquidação de Títulos"));
+    MontaCorpo(*this, *ui_);
+    grdTitulos = ui_->grdTitulos;
+    grdTiposBaixa = ui_->grdTiposBaixa;
+    grdCheques = ui_->grdCheques;
+    grdConversao = ui_->grdConversao;
+    grdTitulosPagar = ui_->grdTitulosPagar;
+    Paineis_Tipo_Baixa = ui_->Paineis_Tipo_Baixa;
+    GroupBox_Adiantamentos = ui_->GroupBox_Adiantamentos;
+    Panel_Saldo = ui_->Panel_Saldo;
+    Panel_Caixa = ui_->Panel_Caixa;
+    Lbl_Total_Titulos = ui_->Lbl_Total_Titulos;
+    Lbl_Total_Baixas = ui_->Lbl_Total_Baixas;
+    B_Adiciona = ui_->B_Adiciona;
+    B_Modifica = ui_->B_Modifica;
+    B_Exclui = ui_->B_Exclui;
+    GroupBox_Adiantamentos->setVisible(false);
+
+    for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
+        q->SetDatabase(&Data_Base());
+    Q_Transacao_Liquidacao.SQL().SetText(korva::liquidacao::sql::TextoTransacaoLiquidacao());
+    Q_Transacao_Liquidacao.SetCachedUpdates(true);
+    Q_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTransacaoTituloReceber());
+    Q_Transacao_Titulo_Receber.SetCachedUpdates(true);
+    Q_Transacao_Titulo_Receber.AfterOpen = [this](platform::db::DataSet&) {
+        for (const char* campo : kValoresTitulo)
+            Q_Transacao_Titulo_Receber.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_Total_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTotalTitulos());
+
+    // Read-only: a title row is edited through the title dialog.
+    grdTitulos->SetDataSource(&DS_Transacao_Titulo_Receber);
+    grdTitulos->SetOptions(DBGrid::AlwaysShowSelection);
+    for (const auto& [campo, titulo] : kColunasTitulos) {
+        GridColumn* coluna = grdTitulos->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+        coluna->SetReadOnly(true);
+    }
+}
+
+TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe() = default;
+
+void TF_Liquidacao_Titulo_Detalhe::Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor) { transacao_.UsaTransacao(valor); }
+
+void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
+{
+    if (!transacao_.Cancelamento()) {
+        transacao_.AbreNova(origem_);
+        B_OK->setVisible(true);
+        B_OK->setEnabled(true);
+        B_Cancela->setVisible(true);
+        B_Cancela->setEnabled(true);
+    }
+    Q_Transacao_Liquidacao.Close();
+    Q_Transacao_Liquidacao.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Transacao_Liquidacao.Open();
+    Q_Transacao_Liquidacao.Edit();
+    Q_Transacao_Titulo_Receber.Close();
+    Q_Transacao_Titulo_Receber.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Transacao_Titulo_Receber.Open();
+    Q_Transacao_Titulo_Receber.Last();
+    AtualizaTotaisTransacao();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AtualizaTotaisTransacao()
+{
+    Q_Total_Transacao_Titulo_Receber.Close();
+    Q_Total_Transacao_Titulo_Receber.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
+    Q_Total_Transacao_Titulo_Receber.Open();
+    auto* total = Q_Total_Transacao_Titulo_Receber.FieldByName(QStringLiteral("TOTAL"));
+    total->DisplayFormat = QStringLiteral("##,###,##0.00");
+    Lbl_Total_Titulos->setText(platform::ui::DisplayText(*total));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
+{
+    if (transacao_.Cancelamento())
+        transacao_.Fecha();
+    TFilter::B_CancelaClick();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::FormClose(CloseAction& action)
+{
+    TFilter::FormClose(action);
+    transacao_.Fecha();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "src/foundation/forms/C_Filter.h"
+#include "src/settlement/TransacaoLiquidacaoAberta.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QGroupBox;
+namespace Ui {
+class TF_Liquidacao_Titulo_Detalhe;
+}
+namespace platform::ui {
+class DBGrid;
+}
+
+namespace korva::liquidacao {
+class OrigemLiquidacao;
+}
+
+// "Liquidação de Títulos": one settlement transaction of titles receivable,
+// its header, titles, receipt kinds and their panels. The opener prepares
+// it (a new transaction from its list 2, or the mirror of a cancellation)
+// before showing it; closing without executing undoes the transaction.
+class TF_Liquidacao_Titulo_Detalhe : public TFilter {
+    Q_OBJECT
+
+public:
+    TF_Liquidacao_Titulo_Detalhe(QObject* owner, const korva::liquidacao::OrigemLiquidacao& origem);
+    ~TF_Liquidacao_Titulo_Detalhe() override;
+
+    // Cancellation mode: the mirror the cancellation window made.
+    void Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor);
+
+    // Makes the transaction (unless in cancellation mode) and opens it. A
+    // failed generation leaves the id at 0, nothing written, and raises: the
+    // window is not shown.
+    void validarTitulos();
+
+    qint64 IdTransacao() const { return transacao_.Id(); }
+    bool Cancelamento() const { return transacao_.Cancelamento(); }
+
+    // Refreshes the titles' total under their grid.
+    void AtualizaTotaisTransacao();
+
+    void B_CancelaClick() override;
+
+    platform::db::Query Q_Transacao_Liquidacao;
+    platform::db::Query Q_Transacao_Titulo_Receber;
+    platform::db::DataSource DS_Transacao_Titulo_Receber{&Q_Transacao_Titulo_Receber};
+    platform::db::Query Q_Total_Transacao_Titulo_Receber;
+
+    platform::ui::DBGrid* grdTitulos = nullptr;
+    platform::ui::DBGrid* grdTiposBaixa = nullptr;
+    platform::ui::DBGrid* grdCheques = nullptr;
+    platform::ui::DBGrid* grdConversao = nullptr;
+    platform::ui::DBGrid* grdTitulosPagar = nullptr;
+    QStackedWidget* Paineis_Tipo_Baixa = nullptr;
+    QGroupBox* GroupBox_Adiantamentos = nullptr;
+    QGroupBox* Panel_Saldo = nullptr;
+    QGroupBox* Panel_Caixa = nullptr;
+    QLabel* Lbl_Total_Titulos = nullptr;
+    QLabel* Lbl_Total_Baixas = nullptr;
+    QPushButton* B_Adiciona = nullptr;
+    QPushButton* B_Modifica = nullptr;
+    QPushButton* B_Exclui = nullptr;
+
+protected:
+    void FormClose(platform::ui::CloseAction& action) override;
+
+private:
+    const korva::liquidacao::OrigemLiquidacao& origem_;
+    korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
+    std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;
+};

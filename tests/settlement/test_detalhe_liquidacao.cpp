@@ -1,0 +1,106 @@
+#include "platform/ui/Application.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "tests/receivables/TituloReceberFixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace platform::ui;
+using platform::Decimal;
+
+namespace {
+
+class OrigemJanela : public korva::liquidacao::OrigemLiquidacao {
+public:
+    qint64 EmpresaLocal() const override { return 1; }
+    qint64 Empresa() const override { return 1; }
+    QDate DataBase() const override { return QDate(2024, 5, 10); }
+    Decimal TcValor() const override { return Decimal::Parse(u"1"); }
+    QString ImpressoraPadrao() const override { return {}; }
+};
+
+// Title 5001: 1,000.00 with a fine of 30.00 due 01/05 (1,030.00 on 10/05);
+// 5002: 500.00 not yet due; both in list 2.
+class DetalheLiquidacaoTeste : public teste_titulo_receber::TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE"));
+        GravaTitulo(5001, QStringLiteral("DATE '2024-05-01'"), QStringLiteral("NULL"), QStringLiteral("multa = 30"));
+        GravaTitulo(5002, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("valor = 500"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (2, 99)"));
+        NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 5001), (2, 5002)"));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    }
+
+    void TearDown() override
+    {
+        janela_.reset();
+        TituloReceberFixture::TearDown();
+    }
+
+    QString Conta(const QString& tabela) { return Valor(QStringLiteral("SELECT count(*) FROM korva_fin.%1").arg(tabela)); }
+
+    OrigemJanela origem_;
+    std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> janela_;
+    platform::ui::testing::ScriptedDialogs dialogos_;
+};
+
+}  // namespace
+
+TEST_F(DetalheLiquidacaoTeste, AbreComOsTitulosDaLista2ETotalECancelaNaoDeixaTransacao)
+{
+    EXPECT_EQ(janela_->windowTitle(), QStringLiteral("Liquidação de Títulos"));
+    janela_->validarTitulos();
+    ASSERT_NE(janela_->IdTransacao(), 0);
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.RecordCount(), 2);
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5002)
+        << "the cursor stays on the last title";
+    EXPECT_EQ(janela_->Lbl_Total_Titulos->text(), QStringLiteral("1.530,00"));
+    EXPECT_FALSE(janela_->GroupBox_Adiantamentos->isVisibleTo(janela_.get()));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1")) << "committed";
+
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    EXPECT_EQ(janela_->ShowModal(), mrCancel);
+    EXPECT_EQ(janela_->IdTransacao(), 0);
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_titulo_receber")), QStringLiteral("0"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, GeracaoQueFalhaNaoDeixaCabecalhoNemTituloNemJanela)
+{
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_titulo_receber ADD CONSTRAINT teste_recusa "
+                           "CHECK (valor_bruto < 900) NOT VALID"));
+    EXPECT_ANY_THROW(janela_->validarTitulos());
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_titulo_receber DROP CONSTRAINT teste_recusa"));
+    EXPECT_EQ(janela_->IdTransacao(), 0);
+    EXPECT_FALSE(janela_->isVisible());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_titulo_receber")), QStringLiteral("0"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, ModoCancelamentoMostraOEspelhoSemGerarEOCancelaAoSair)
+{
+    NaSessao(QStringLiteral("CALL pkg_transacao_liquidacao.gera_transacao_liquidacao(4321, 1, 1, '2024-05-10')"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2"));
+    janela_->Set_ID_TRANSACAO_LIQUIDACAO(4321);
+    janela_->validarTitulos();
+    EXPECT_TRUE(janela_->Cancelamento());
+    EXPECT_EQ(janela_->IdTransacao(), 4321);
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1")) << "nothing generated";
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.RecordCount(), 2);
+
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    EXPECT_EQ(janela_->ShowModal(), mrCancel);
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+}
