@@ -220,6 +220,17 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
     return titulos;
 }
 
+FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT moeda_nacional, moeda_estrangeira1, moeda_estrangeira2, "
+                                     "conta_moeda_internacional FROM korva.config_korva LIMIT 1"));
+    if (q->Eof())
+        return FiltroDaMoeda(indiceTitulos, 0, 0, 0, false);
+    return FiltroDaMoeda(indiceTitulos, q->FieldByName("MOEDA_NACIONAL")->AsLargeInt(),
+                         q->FieldByName("MOEDA_ESTRANGEIRA1")->AsLargeInt(), q->FieldByName("MOEDA_ESTRANGEIRA2")->AsLargeInt(),
+                         q->FieldByName("CONTA_MOEDA_INTERNACIONAL")->AsLargeInt() == 1);
+}
+
 bool GeraDocSequencialBancario()
 {
     return ks::Valor(QStringLiteral("SELECT gera_doc_sequencial_bancario FROM korva.config_korva")).toInt() == 1;

@@ -95,6 +95,10 @@ struct TituloPagarSelecionado {
 };
 std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase);
 
+// The kinds a transaction in that currency may be received in, by the
+// configured currencies.
+FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos);
+
 // GERA_DOC_SEQUENCIAL_BANCARIO of the configuration is 1.
 bool GeraDocSequencialBancario();
 

@@ -4,11 +4,13 @@
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -48,6 +50,12 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     B_Modifica = ui_->B_Modifica;
     B_Exclui = ui_->B_Exclui;
     GroupBox_Adiantamentos->setVisible(false);
+    Painel_Tipos_Baixa = new korva::liquidacao::PainelTiposBaixa(ui_->GroupBox_Tipos_Baixa->parentWidget());
+    if (QLayout* layout = ui_->GroupBox_Tipos_Baixa->parentWidget()->layout())
+        delete layout->replaceWidget(ui_->GroupBox_Tipos_Baixa, Painel_Tipos_Baixa);
+    ui_->GroupBox_Tipos_Baixa->hide();
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::okHabilitadoMudou, B_OK,
+                     &QWidget::setEnabled);
 
     for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
         q->SetDatabase(&Data_Base());
@@ -94,6 +102,23 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Q_Transacao_Titulo_Receber.Open();
     Q_Transacao_Titulo_Receber.Last();
     AtualizaTotaisTransacao();
+    AbreTiposBaixa();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()
+{
+    namespace tipos = korva::liquidacao::tipos;
+    tipos::TransacaoDosTipos t;
+    t.idTransacaoLiquidacao = transacao_.Id();
+    t.codigoEmpresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    t.codigoIndice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    t.temMoedaEstrangeira1 = !Q_Transacao_Liquidacao.FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1"))->IsNull();
+    t.contaTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt();
+    t.numeroContaTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    t.quantidadeTitulos = Q_Transacao_Titulo_Receber.RecordCount();
+    if (!Q_Transacao_Titulo_Receber.IsEmpty())
+        t.numeroUltimoTitulo = Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    Painel_Tipos_Baixa->Abre(t, tipos::sql::FiltroDaMoedaConfigurada(t.codigoIndice));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AtualizaTotaisTransacao()

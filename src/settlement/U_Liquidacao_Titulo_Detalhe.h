@@ -20,6 +20,7 @@ class DBGrid;
 
 namespace korva::liquidacao {
 class OrigemLiquidacao;
+class PainelTiposBaixa;
 }
 
 // "Liquidação de Títulos": one settlement transaction of titles receivable,
@@ -68,11 +69,15 @@ public:
     QPushButton* B_Adiciona = nullptr;
     QPushButton* B_Modifica = nullptr;
     QPushButton* B_Exclui = nullptr;
+    // The receipt kinds box, in place of the placeholder group box.
+    korva::liquidacao::PainelTiposBaixa* Painel_Tipos_Baixa = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
 
 private:
+    void AbreTiposBaixa();
+
     const korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
     std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;
