@@ -1,5 +1,7 @@
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
+#include "src/foundation/data/ConsultaSql.h"
+
 namespace korva::liquidacao::sql {
 
 QString TextoTransacaoLiquidacao()
@@ -55,6 +57,22 @@ QString TextoTotalTitulos()
 {
     return QStringLiteral("SELECT coalesce(sum(tr.valor_liquido), 0) total FROM korva_fin.transacao_titulo_receber tr "
                           "WHERE tr.id_transacao_liquidacao = :id_transacao_liquidacao");
+}
+
+QString CodigoPaisEmpresa(qint64 empresa)
+{
+    return korva::sql::Valor(QStringLiteral("SELECT p.codigo_pais FROM korva_fis.empresa e "
+                                "JOIN korva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa"),
+                 {{"empresa", empresa}})
+        .toString();
+}
+
+platform::Decimal ValorBrutoGravado(qint64 idTransacaoTituloReceber)
+{
+    const QVariant valor = korva::sql::Valor(QStringLiteral("SELECT coalesce(valor_bruto, 0)::text FROM korva_fin.transacao_titulo_receber "
+                                                "WHERE id_transacao_titulo_receber = :id"),
+                                 {{"id", idTransacaoTituloReceber}});
+    return valor.isNull() ? platform::Decimal() : platform::Decimal::Parse(valor.toString());
 }
 
 }  // namespace korva::liquidacao::sql

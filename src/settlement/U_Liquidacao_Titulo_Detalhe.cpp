@@ -4,7 +4,9 @@
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "platform/core/Exceptions.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
@@ -67,6 +69,7 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
         for (const char* campo : kValoresTitulo)
             Q_Transacao_Titulo_Receber.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
+    Q_Transacao_Titulo_Receber.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaTitulo(); };
     Q_Total_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTotalTitulos());
 
     // Read-only: a title row is edited through the title dialog.
@@ -129,6 +132,30 @@ void TF_Liquidacao_Titulo_Detalhe::AtualizaTotaisTransacao()
     auto* total = Q_Total_Transacao_Titulo_Receber.FieldByName(QStringLiteral("TOTAL"));
     total->DisplayFormat = QStringLiteral("##,###,##0.00");
     Lbl_Total_Titulos->setText(platform::ui::DisplayText(*total));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
+{
+    using namespace korva::liquidacao;
+    auto& q = Q_Transacao_Titulo_Receber;
+    auto valor = [&](const char* campo) { return q.FieldByName(QLatin1String(campo))->AsDecimal(); };
+    auto conta = [&](const char* campo) -> std::optional<qint64> {
+        auto* f = q.FieldByName(QLatin1String(campo));
+        if (f->IsNull())
+            return std::nullopt;
+        return f->AsString().trimmed().toLongLong();
+    };
+    LinhaTituloLiquidacao linha{valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2"),
+                                conta("CONTA_CA1"), conta("CONTA_CA2"), conta("CONTA_CD1"), conta("CONTA_CD2"),
+                                valor("VALOR_BRUTO")};
+    q.FieldByName("ACRESCIMOS")->SetAsDecimal(Acrescimos(linha));
+    q.FieldByName("DESCONTOS")->SetAsDecimal(Descontos(linha));
+    if (auto recusa = RecusaFaltaConta(linha))
+        throw platform::Exception(*recusa);
+    const QString pais = sql::CodigoPaisEmpresa(q.FieldByName("CODIGO_EMPRESA")->AsLargeInt());
+    const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
+    if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))
+        throw platform::Exception(*recusa);
 }
 
 void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()

@@ -48,6 +48,10 @@ public:
     // Refreshes the titles' total under their grid.
     void AtualizaTotaisTransacao();
 
+    // Before a title row is posted: the sums, the accounts a value needs and
+    // the gross value that may not grow (raises the refusal's text).
+    void ConfereLinhaTitulo();
+
     void B_CancelaClick() override;
 
     platform::db::Query Q_Transacao_Liquidacao;

@@ -75,6 +75,8 @@
 #include "src/payments/cheques/C_Detail_Grid.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
+#include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -180,6 +182,16 @@ struct Medida {
     QSize aberta;  // the size it was given before showing, when any
 };
 
+// The selection window as the settlement detail window reads it.
+class OrigemLiquidacaoFixa : public korva::liquidacao::OrigemLiquidacao {
+public:
+    qint64 EmpresaLocal() const override { return 1; }
+    qint64 Empresa() const override { return 1; }
+    QDate DataBase() const override { return QDate::currentDate(); }
+    platform::Decimal TcValor() const override { return platform::Decimal::Parse(u"1"); }
+    QString ImpressoraPadrao() const override { return {}; }
+};
+
 class TodasAsJanelas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -275,6 +287,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Impressao_Cheque_Travisol_Numero>(nullptr);
     Cria<TF_Relatorio_Recibo>(nullptr, Data_Base());
     Cria<TF_Liquidacao_Titulo_Seleciona_Titulo>(nullptr);
+    static const OrigemLiquidacaoFixa origemLiquidacao;
+    Cria<TF_Liquidacao_Titulo_Detalhe>(nullptr, origemLiquidacao);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);

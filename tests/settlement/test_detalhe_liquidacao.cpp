@@ -104,3 +104,38 @@ TEST_F(DetalheLiquidacaoTeste, ModoCancelamentoMostraOEspelhoSemGerarEOCancelaAo
     EXPECT_EQ(janela_->ShowModal(), mrCancel);
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
 }
+
+TEST_F(DetalheLiquidacaoTeste, LinhaDeTituloConfereContasEValorBrutoAntesDeGravar)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fis.pais (codigo_pais, nome, id_pais) VALUES (55, 'Brasil', 1), (595, 'Paraguai', 2);"
+                           "UPDATE korva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1"));
+    janela_->validarTitulos();
+    auto& q = janela_->Q_Transacao_Titulo_Receber;
+    auto tenta = [&](const char* campo, const char* valor) -> QString {
+        q.Edit();
+        q.FieldByName(QLatin1String(campo))->SetAsDecimal(Decimal::Parse(QString::fromLatin1(valor)));
+        try {
+            q.Post();
+        } catch (const std::exception& erro) {
+            const QString texto = QString::fromUtf8(erro.what());
+            q.Cancel();
+            return texto;
+        }
+        return {};
+    };
+    EXPECT_EQ(tenta("DESCONTO1", "0.01"), QStringLiteral("Falta Conta Desconto 1 !"));
+    EXPECT_EQ(tenta("DESCONTO1", "0.00"), QString());
+    EXPECT_EQ(tenta("VALOR_BRUTO", "500.01"), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+    EXPECT_EQ(tenta("VALOR_BRUTO", "499.99"), QString());
+
+    Executa(QStringLiteral("UPDATE korva_fis.empresa SET id_pais = 2 WHERE codigo_empresa = 1"));
+    EXPECT_EQ(tenta("VALOR_BRUTO", "500.49"), QString()) << "whole units outside country 55";
+    EXPECT_EQ(tenta("VALOR_BRUTO", "500.51"), QStringLiteral("Total de Valor Bruto maior que Valor do Título!"));
+
+    q.Edit();
+    q.FieldByName("ACRESCIMO1")->SetAsDecimal(Decimal::Parse(u"2.50"));
+    q.FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3101"));
+    q.FieldByName("ACRESCIMO2")->SetAsDecimal(Decimal::Parse(u"0"));
+    q.Post();
+    EXPECT_EQ(q.FieldByName("ACRESCIMOS")->AsDecimal(), Decimal::Parse(u"2.50"));
+}
