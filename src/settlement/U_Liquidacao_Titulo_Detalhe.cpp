@@ -58,6 +58,8 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     ui_->GroupBox_Tipos_Baixa->hide();
     QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::okHabilitadoMudou, B_OK,
                      &QWidget::setEnabled);
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou, this,
+                     [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
 
     for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
         q->SetDatabase(&Data_Base());
@@ -106,6 +108,23 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Q_Transacao_Titulo_Receber.Last();
     AtualizaTotaisTransacao();
     AbreTiposBaixa();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel)
+{
+    using korva::liquidacao::tipos::Painel;
+    QWidget* pagina = ui_->Painel_Vazio;
+    switch (painel) {
+    case Painel::Banco: pagina = ui_->Painel_Banco; break;
+    case Painel::Cheque: pagina = ui_->Painel_Cheque; break;
+    case Painel::Conversao: pagina = ui_->Painel_Conversao; break;
+    case Painel::Graos: pagina = ui_->Painel_Graos; break;
+    case Painel::Retencao: pagina = ui_->Painel_Retencao; break;
+    case Painel::TitulosPagar: pagina = ui_->Painel_Titulos_Pagar; break;
+    case Painel::Cancelamento: pagina = ui_->Painel_Cancelamento; break;
+    case Painel::Nenhum: break;
+    }
+    Paineis_Tipo_Baixa->setCurrentWidget(pagina);
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_Filter.h"
+#include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
 
 #include <memory>
@@ -81,6 +82,8 @@ protected:
 
 private:
     void AbreTiposBaixa();
+    // Shows the right-hand panel of the current receipt kind.
+    void MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel);
 
     const korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;

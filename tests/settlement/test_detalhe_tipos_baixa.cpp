@@ -6,6 +6,7 @@
 #include "tests/settlement/TiposBaixaFixture.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 using namespace platform::ui;
@@ -64,4 +65,20 @@ TEST_F(DetalheTiposBaixaTeste, JanelaListaOsTiposEOkSoNoTotalDosTitulos)
     EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_liquidacao = %1")
                         .arg(janela_->IdTransacao())),
               QStringLiteral("2000.00"));
+}
+
+TEST_F(DetalheTiposBaixaTeste, CadaTipoMostraSeuPainel)
+{
+    janela_->validarTitulos();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    struct Caso {
+        qint64 codigo;
+        const char* pagina;
+    };
+    for (const Caso& c : {Caso{2, "Painel_Banco"}, Caso{3, "Painel_Cheque"}, Caso{4, "Painel_Cancelamento"},
+                          Caso{10, "Painel_Conversao"}, Caso{8, "Painel_Titulos_Pagar"}, Caso{1, "Painel_Vazio"}}) {
+        SCOPED_TRACE(c.pagina);
+        painel->Grade()->setCurrentCell(painel->Tipos().Procura(c.codigo), 2);
+        EXPECT_EQ(janela_->Paineis_Tipo_Baixa->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
+    }
 }
