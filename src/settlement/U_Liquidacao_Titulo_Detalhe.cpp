@@ -58,6 +58,13 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     ui_->GroupBox_Tipos_Baixa->hide();
     QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::okHabilitadoMudou, B_OK,
                      &QWidget::setEnabled);
+    // The settlement currency may change only before anything came in.
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::moedaRecebimentoEditavelMudou, this,
+                     [this](bool editavel) {
+                         for (QWidget* w : {static_cast<QWidget*>(ui_->Label_Moeda), static_cast<QWidget*>(ui_->Edt_Moeda),
+                                            static_cast<QWidget*>(ui_->B_Pesquisa_Moeda)})
+                             w->setEnabled(editavel);
+                     });
     QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou, this,
                      [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
 

@@ -58,13 +58,20 @@ TEST_F(DetalheTiposBaixaTeste, JanelaListaOsTiposEOkSoNoTotalDosTitulos)
     EXPECT_FALSE(janela_->B_OK->isEnabled());
 
     const int dinheiro = painel->Tipos().Procura(1);
+    QWidget* moeda = janela_->findChild<QWidget*>(QStringLiteral("Edt_Moeda"));
+    ASSERT_NE(moeda, nullptr);
+    EXPECT_TRUE(moeda->isEnabled());
     painel->DigitaValor(dinheiro, QStringLiteral("1.999,99"));
     EXPECT_FALSE(janela_->B_OK->isEnabled());
+    EXPECT_FALSE(moeda->isEnabled()) << "something came in: the currency stays";
     painel->DigitaValor(dinheiro, QStringLiteral("2.000,00"));
     EXPECT_TRUE(janela_->B_OK->isEnabled());
     EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_liquidacao = %1")
                         .arg(janela_->IdTransacao())),
               QStringLiteral("2000.00"));
+    painel->DigitaValor(dinheiro, QStringLiteral("0"));
+    EXPECT_TRUE(moeda->isEnabled());
+    EXPECT_FALSE(janela_->B_OK->isEnabled());
 }
 
 TEST_F(DetalheTiposBaixaTeste, CadaTipoMostraSeuPainel)
