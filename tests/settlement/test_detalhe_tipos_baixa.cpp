@@ -4,6 +4,7 @@
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "tests/settlement/TiposBaixaFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -88,4 +89,19 @@ TEST_F(DetalheTiposBaixaTeste, CadaTipoMostraSeuPainel)
         painel->Grade()->setCurrentCell(painel->Tipos().Procura(c.codigo), 2);
         EXPECT_EQ(janela_->Paineis_Tipo_Baixa->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
     }
+}
+
+TEST_F(DetalheTiposBaixaTeste, TipoRecusadoNaJanelaFicaEmEdicaoSemNadaGravado)
+{
+    janela_->validarTitulos();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int dinheiro = painel->Tipos().Procura(1);
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        painel->DigitaValor(dinheiro, QStringLiteral("2.000,00"));
+    }
+    EXPECT_EQ(dialogos_->Shown().size(), 1u);
+    EXPECT_TRUE(painel->Tipos().Linhas()[dinheiro].emEdicao);
+    EXPECT_FALSE(janela_->B_OK->isEnabled());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa")), QStringLiteral("0"));
 }
