@@ -80,6 +80,14 @@ Painel PainelTiposBaixa::PainelAtual() const
     return PainelDoTipo(l.tipo, l.recebimentoGraos);
 }
 
+const LinhaTipoBaixa* PainelTiposBaixa::LinhaAtual() const
+{
+    const int linha = grade_->currentRow();
+    if (linha < 0 || linha >= int(tipos_->Linhas().size()))
+        return nullptr;
+    return &tipos_->Linhas()[linha];
+}
+
 void PainelTiposBaixa::Preenche()
 {
     preenchendo_ = true;

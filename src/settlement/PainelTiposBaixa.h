@@ -31,6 +31,8 @@ public:
     bool OkHabilitado() const { return tipos_->OkHabilitado(); }
     // The current kind's panel on the right.
     tipos::Painel PainelAtual() const;
+    // The current kind's row; none without rows.
+    const tipos::LinhaTipoBaixa* LinhaAtual() const;
 
     // Types an amount into a kind's row as the cashier would (Brazilian
     // format) and posts it.

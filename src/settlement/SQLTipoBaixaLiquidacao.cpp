@@ -154,6 +154,12 @@ std::vector<ConversaoRecebida> ConversoesRecebidas(qint64 idTransacaoTipoBaixa)
     return titulos;
 }
 
+bool TemRecebimentos(qint64 idTransacaoTipoBaixa)
+{
+    return ks::Existe(QStringLiteral("SELECT 1 FROM korva_fin.transacao_recebimento WHERE id_transacao_tipo_baixa = :ID"),
+                      {{"ID", idTransacaoTipoBaixa}});
+}
+
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice)
 {
     return ks::Existe(QStringLiteral(R"SQL(SELECT 1

@@ -68,6 +68,9 @@ struct ConversaoRecebida {
 };
 std::vector<ConversaoRecebida> ConversoesRecebidas(qint64 idTransacaoTipoBaixa);
 
+// Whether a kind has receipt rows (bank receipt, cheques or conversion titles).
+bool TemRecebimentos(qint64 idTransacaoTipoBaixa);
+
 // Whether a title of the transaction is in a currency other than `codigoIndice`.
 bool ExisteTituloDeOutraMoeda(qint64 idTransacaoLiquidacao, qint64 codigoIndice);
 

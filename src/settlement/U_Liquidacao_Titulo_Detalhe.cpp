@@ -132,6 +132,22 @@ void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::
     case Painel::Nenhum: break;
     }
     Paineis_Tipo_Baixa->setCurrentWidget(pagina);
+    // A detail panel stays closed while its kind has no details and no amount;
+    // the promissory note prints only from a closed conversion panel.
+    const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
+    const bool comDetalhes = painel == Painel::Banco || painel == Painel::Cheque || painel == Painel::Conversao
+        || painel == Painel::Graos;
+    if (!linha || !comDetalhes)
+        return;
+    const bool travado = korva::liquidacao::tipos::PainelTravado(
+        linha->idTransacaoTipoBaixa == 0 || !korva::liquidacao::tipos::sql::TemRecebimentos(linha->idTransacaoTipoBaixa),
+        linha->valor);
+    pagina->setEnabled(!travado);
+    if (painel == Painel::Conversao) {
+        pagina->setEnabled(true);  // the print button lives inside it
+        ui_->grdConversao->setEnabled(!travado);
+        ui_->B_Imprime->setEnabled(travado);
+    }
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()

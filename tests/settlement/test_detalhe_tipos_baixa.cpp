@@ -105,3 +105,25 @@ TEST_F(DetalheTiposBaixaTeste, TipoRecusadoNaJanelaFicaEmEdicaoSemNadaGravado)
     EXPECT_FALSE(janela_->B_OK->isEnabled());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa")), QStringLiteral("0"));
 }
+
+TEST_F(DetalheTiposBaixaTeste, PainelDoTipoAbreComValorEFechaDeNovoEmZero)
+{
+    janela_->validarTitulos();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int cheque = painel->Tipos().Procura(3);
+    painel->Grade()->setCurrentCell(cheque, 2);
+    QWidget* pagina = janela_->Paineis_Tipo_Baixa->currentWidget();
+    EXPECT_FALSE(pagina->isEnabled());
+    painel->DigitaValor(cheque, QStringLiteral("10,00"));
+    EXPECT_TRUE(janela_->Paineis_Tipo_Baixa->currentWidget()->isEnabled());
+    painel->DigitaValor(cheque, QStringLiteral("0"));
+    EXPECT_FALSE(janela_->Paineis_Tipo_Baixa->currentWidget()->isEnabled());
+
+    QWidget* imprime = janela_->findChild<QWidget*>(QStringLiteral("B_Imprime"));
+    ASSERT_NE(imprime, nullptr);
+    const int conversao = painel->Tipos().Procura(10);
+    painel->Grade()->setCurrentCell(conversao, 2);
+    EXPECT_TRUE(imprime->isEnabled()) << "closed panel: the note prints";
+    painel->DigitaValor(conversao, QStringLiteral("10,00"));
+    EXPECT_FALSE(imprime->isEnabled());
+}
