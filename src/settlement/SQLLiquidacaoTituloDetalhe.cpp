@@ -59,6 +59,37 @@ QString TextoTotalTitulos()
                           "WHERE tr.id_transacao_liquidacao = :id_transacao_liquidacao");
 }
 
+ConfiguracaoDetalhe LeConfiguracao()
+{
+    auto q = korva::sql::Abre(QStringLiteral(
+        "SELECT coalesce(k.utiliza_empresa_local, 0) uel, coalesce(k.gera_doc_sequencial_bancario, 0) gds, "
+        "coalesce(k.utiliza_caixa_financeira, 0) ucf, coalesce(k.autentica_documento_liquidacao, 0) adl, "
+        "coalesce(k.permite_alterar_data_baixa, 0) pad FROM korva.config_korva k LIMIT 1"));
+    ConfiguracaoDetalhe c;
+    if (q->IsEmpty())
+        return c;
+    c.utilizaEmpresaLocal = q->FieldByName(QStringLiteral("UEL"))->AsInteger();
+    c.geraDocSequencialBancario = q->FieldByName(QStringLiteral("GDS"))->AsInteger();
+    c.utilizaCaixaFinanceira = q->FieldByName(QStringLiteral("UCF"))->AsInteger();
+    c.autenticaDocumentoLiquidacao = q->FieldByName(QStringLiteral("ADL"))->AsInteger() == 1;
+    c.permiteAlterarDataBaixa = q->FieldByName(QStringLiteral("PAD"))->AsInteger() == 1;
+    return c;
+}
+
+SaldoConta Saldo(qint64 contaCorrente, const QDate& data)
+{
+    auto q = korva::sql::Abre(QStringLiteral(
+        "SELECT korva_fin.saldo_anterior(CAST(:conta AS numeric), CAST(:data AS timestamp)) saldo_anterior, "
+        "coalesce((SELECT sum(s.valor_debito) FROM korva_fin.saldo_conta s WHERE s.sequencial_conta_corrente = :conta "
+        "AND s.data = CAST(:data AS date)), 0) valor_debito, "
+        "coalesce((SELECT sum(s.valor_credito) FROM korva_fin.saldo_conta s WHERE s.sequencial_conta_corrente = :conta "
+        "AND s.data = CAST(:data AS date)), 0) valor_credito"),
+        {{"conta", contaCorrente}, {"data", data}});
+    return {q->FieldByName(QStringLiteral("SALDO_ANTERIOR"))->AsDecimal(),
+            q->FieldByName(QStringLiteral("VALOR_DEBITO"))->AsDecimal(),
+            q->FieldByName(QStringLiteral("VALOR_CREDITO"))->AsDecimal()};
+}
+
 QString CodigoPaisEmpresa(qint64 empresa)
 {
     return korva::sql::Valor(QStringLiteral("SELECT p.codigo_pais FROM korva_fis.empresa e "

@@ -5,13 +5,21 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "platform/core/Exceptions.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/data/RotinasBanco.h"
+#include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
+#include <QAbstractSpinBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -44,7 +52,14 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     grdTitulosPagar = ui_->grdTitulosPagar;
     Paineis_Tipo_Baixa = ui_->Paineis_Tipo_Baixa;
     GroupBox_Adiantamentos = ui_->GroupBox_Adiantamentos;
+    Panel_Cabecalho = ui_->Panel_Cabecalho;
     Panel_Saldo = ui_->Panel_Saldo;
+    Lbl_Saldo_Anterior = ui_->Lbl_Saldo_Anterior;
+    Lbl_Debito = ui_->Lbl_Debito;
+    Lbl_Credito = ui_->Lbl_Credito;
+    Lbl_Saldo_Atual = ui_->Lbl_Saldo_Atual;
+    Label_Troco = ui_->Label_Troco;
+    Edt_Data_Baixa = ui_->Edt_Data_Baixa;
     Panel_Caixa = ui_->Panel_Caixa;
     Lbl_Total_Titulos = ui_->Lbl_Total_Titulos;
     Lbl_Total_Baixas = ui_->Lbl_Total_Baixas;
@@ -98,12 +113,27 @@ void TF_Liquidacao_Titulo_Detalhe::Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor) { t
 
 void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
 {
+    using namespace korva::liquidacao;
+    const sql::ConfiguracaoDetalhe config = sql::LeConfiguracao();
+    utiliza_empresa_local = config.utilizaEmpresaLocal;
+    gera_doc_sequencial_bancario = config.geraDocSequencialBancario;
+    utiliza_caixa_financeira = config.utilizaCaixaFinanceira;
+    if (!transacao_.Cancelamento())
+        v_ramo_atividade = korva::RetornaRamoAtividade(origem_.EmpresaLocal());
+    // Authentication stays on for a school only on its "bematech" printer.
+    autentica_documento_liquidacao = config.autenticaDocumentoLiquidacao &&
+                                     (v_ramo_atividade != QLatin1String("ESCO") ||
+                                      origem_.ImpressoraPadrao() == QLatin1String("bematech"));
     if (!transacao_.Cancelamento()) {
         transacao_.AbreNova(origem_);
         B_OK->setVisible(true);
         B_OK->setEnabled(true);
         B_Cancela->setVisible(true);
         B_Cancela->setEnabled(true);
+        if (v_ramo_atividade == QLatin1String("ESCO"))
+            BloqueiaPainel(Panel_Cabecalho);
+        else
+            LiberaPainel(Panel_Cabecalho);
     }
     Q_Transacao_Liquidacao.Close();
     Q_Transacao_Liquidacao.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
@@ -114,6 +144,20 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Q_Transacao_Titulo_Receber.Open();
     Q_Transacao_Titulo_Receber.Last();
     AtualizaTotaisTransacao();
+
+    ui_->Edt_Numero_Conta->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString());
+    ui_->Lbl_Nome_Conta->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NOME_CONTA"))->AsString());
+    ui_->Lbl_Banco->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("BANCO"))->AsString());
+    ui_->Lbl_Agencia->setText(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("AGENCIA"))->AsString());
+    ui_->Edt_Data_Baixa->setDate(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    Edt_Data_Baixa->setEnabled(config.permiteAlterarDataBaixa);
+
+    const bool caixa = utiliza_caixa_financeira == 1;
+    Panel_Saldo->setVisible(caixa);
+    Panel_Caixa->setVisible(caixa);
+    Label_Troco->setVisible(caixa);
+    AtualizaSaldo();
+    GroupBox_Adiantamentos->setVisible(false);
     AbreTiposBaixa();
 }
 
@@ -165,6 +209,43 @@ void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()
         t.numeroUltimoTitulo = Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
     Painel_Tipos_Baixa->Abre(t, tipos::sql::FiltroDaMoedaConfigurada(t.codigoIndice));
 }
+
+void TF_Liquidacao_Titulo_Detalhe::AtualizaSaldo()
+{
+    if (utiliza_caixa_financeira != 1)
+        return;
+    const QDate data = transacao_.Cancelamento()
+                           ? korva::sql::Valor(QStringLiteral("SELECT korva.agora()::date")).toDate()
+                           : origem_.DataBase();
+    const auto saldo = korva::liquidacao::sql::Saldo(
+        Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(), data);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    auto texto = [&](const platform::Decimal& v) { return br.toString(v.ToString().toDouble(), 'f', 2); };
+    Lbl_Saldo_Anterior->setText(texto(saldo.anterior));
+    Lbl_Debito->setText(texto(saldo.debito));
+    Lbl_Credito->setText(texto(saldo.credito));
+    Lbl_Saldo_Atual->setText(texto(korva::liquidacao::SaldoAtual(saldo.anterior, saldo.debito, saldo.credito)));
+}
+
+namespace {
+
+void TravaPainel(QWidget* painel, bool trava)
+{
+    for (auto* edit : painel->findChildren<QLineEdit*>())
+        edit->setReadOnly(trava);
+    for (auto* data : painel->findChildren<QAbstractSpinBox*>())
+        data->setReadOnly(trava);
+    for (auto* grade : painel->findChildren<platform::ui::DBGrid*>())
+        grade->setEnabled(!trava);
+    for (auto* botao : painel->findChildren<QToolButton*>())
+        botao->setEnabled(!trava);
+}
+
+}  // namespace
+
+void TF_Liquidacao_Titulo_Detalhe::BloqueiaPainel(QWidget* painel) { TravaPainel(painel, true); }
+
+void TF_Liquidacao_Titulo_Detalhe::LiberaPainel(QWidget* painel) { TravaPainel(painel, false); }
 
 void TF_Liquidacao_Titulo_Detalhe::AtualizaTotaisTransacao()
 {

@@ -46,6 +46,13 @@ public:
     qint64 IdTransacao() const { return transacao_.Id(); }
     bool Cancelamento() const { return transacao_.Cancelamento(); }
 
+    // Lock and unlock a container's edits, grids and look-up buttons.
+    static void BloqueiaPainel(QWidget* painel);
+    static void LiberaPainel(QWidget* painel);
+
+    // The account's balance panel, when the cash register is in use.
+    void AtualizaSaldo();
+
     // Refreshes the titles' total under their grid.
     void AtualizaTotaisTransacao();
 
@@ -67,9 +74,16 @@ public:
     platform::ui::DBGrid* grdTitulosPagar = nullptr;
     QStackedWidget* Paineis_Tipo_Baixa = nullptr;
     QGroupBox* GroupBox_Adiantamentos = nullptr;
+    QGroupBox* Panel_Cabecalho = nullptr;
     QGroupBox* Panel_Saldo = nullptr;
     QGroupBox* Panel_Caixa = nullptr;
     QLabel* Lbl_Total_Titulos = nullptr;
+    QLabel* Lbl_Saldo_Anterior = nullptr;
+    QLabel* Lbl_Debito = nullptr;
+    QLabel* Lbl_Credito = nullptr;
+    QLabel* Lbl_Saldo_Atual = nullptr;
+    QLabel* Label_Troco = nullptr;
+    QWidget* Edt_Data_Baixa = nullptr;
     QLabel* Lbl_Total_Baixas = nullptr;
     QPushButton* B_Adiciona = nullptr;
     QPushButton* B_Modifica = nullptr;
@@ -79,6 +93,14 @@ public:
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
+
+public:
+    // Read when the transaction is prepared.
+    int utiliza_empresa_local = 0;
+    int gera_doc_sequencial_bancario = 0;
+    int utiliza_caixa_financeira = 0;
+    bool autentica_documento_liquidacao = false;
+    QString v_ramo_atividade;
 
 private:
     void AbreTiposBaixa();

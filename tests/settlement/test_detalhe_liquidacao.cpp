@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 using namespace platform::ui;
@@ -138,4 +139,39 @@ TEST_F(DetalheLiquidacaoTeste, LinhaDeTituloConfereContasEValorBrutoAntesDeGrava
     q.FieldByName("ACRESCIMO2")->SetAsDecimal(Decimal::Parse(u"0"));
     q.Post();
     EXPECT_EQ(q.FieldByName("ACRESCIMOS")->AsDecimal(), Decimal::Parse(u"2.50"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, CaixaEmUsoMostraSaldoEEscolaTravaCabecalho)
+{
+    Executa(QStringLiteral(
+        "UPDATE korva.config_korva SET utiliza_caixa_financeira = 1, permite_alterar_data_baixa = 0;"
+        "UPDATE korva_fis.empresa SET ramo_atividade = 'ESCO' WHERE codigo_empresa = 1;"
+        "INSERT INTO korva_fin.saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito) VALUES "
+        "(10, DATE '2024-05-09', 100, 300), (10, DATE '2024-05-10', 50, 20)"));
+    janela_->validarTitulos();
+    EXPECT_TRUE(janela_->Panel_Saldo->isVisibleTo(janela_.get()));
+    EXPECT_FALSE(janela_->Label_Troco->isHidden());
+    EXPECT_FALSE(janela_->Edt_Data_Baixa->isEnabled());
+    EXPECT_EQ(janela_->v_ramo_atividade, QStringLiteral("ESCO"));
+    for (auto* edit : janela_->Panel_Cabecalho->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+
+    janela_->Q_Transacao_Liquidacao.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+    janela_->AtualizaSaldo();
+    EXPECT_EQ(janela_->Lbl_Saldo_Anterior->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(janela_->Lbl_Debito->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(janela_->Lbl_Credito->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(janela_->Lbl_Saldo_Atual->text(), QStringLiteral("170,00"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, SemCaixaEscondeSaldoEOutroRamoLiberaCabecalho)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 0, permite_alterar_data_baixa = 1"));
+    janela_->validarTitulos();
+    EXPECT_FALSE(janela_->Panel_Saldo->isVisibleTo(janela_.get()));
+    EXPECT_FALSE(janela_->Panel_Caixa->isVisibleTo(janela_.get()));
+    EXPECT_TRUE(janela_->Label_Troco->isHidden());
+    EXPECT_TRUE(janela_->Edt_Data_Baixa->isEnabled());
+    for (auto* edit : janela_->Panel_Cabecalho->findChildren<QLineEdit*>())
+        EXPECT_FALSE(edit->isReadOnly()) << edit->objectName().toStdString();
 }

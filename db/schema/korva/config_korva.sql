@@ -85,6 +85,8 @@ CREATE TABLE korva.config_korva (
     utiliza_fechamento_viagem      numeric(1),
     -- 1: settling titles works through the cashier register.
     utiliza_caixa_financeira       numeric(1),
-    -- 1: a bank receipt's document is its bank-movement number.
-    gera_doc_sequencial_bancario   numeric(1)
+    -- 1: a bank receipt of a settlement takes the next bank-movement number as its document.
+    gera_doc_sequencial_bancario   numeric(1) DEFAULT 0,
+    -- 1: the documents of a settlement are authenticated on the cashier's printer.
+    autentica_documento_liquidacao numeric(1) DEFAULT 0
 );
