@@ -9,6 +9,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -67,6 +69,21 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     B_Exclui = ui_->B_Exclui;
     GroupBox_Adiantamentos->setVisible(false);
     On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
+    Painel_Tipos_Baixa = new korva::liquidacao::PainelTiposBaixa(ui_->GroupBox_Tipos_Baixa->parentWidget());
+    if (QLayout* layout = ui_->GroupBox_Tipos_Baixa->parentWidget()->layout())
+        delete layout->replaceWidget(ui_->GroupBox_Tipos_Baixa, Painel_Tipos_Baixa);
+    ui_->GroupBox_Tipos_Baixa->hide();
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::okHabilitadoMudou, B_OK,
+                     &QWidget::setEnabled);
+    // The settlement currency may change only before anything came in.
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::moedaRecebimentoEditavelMudou, this,
+                     [this](bool editavel) {
+                         for (QWidget* w : {static_cast<QWidget*>(ui_->Label_Moeda), static_cast<QWidget*>(ui_->Edt_Moeda),
+                                            static_cast<QWidget*>(ui_->B_Pesquisa_Moeda)})
+                             w->setEnabled(editavel);
+                     });
+    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou, this,
+                     [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
 
     for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
         q->SetDatabase(&Data_Base());
@@ -144,6 +161,56 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Label_Troco->setVisible(caixa);
     AtualizaSaldo();
     GroupBox_Adiantamentos->setVisible(false);
+    AbreTiposBaixa();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel)
+{
+    using korva::liquidacao::tipos::Painel;
+    QWidget* pagina = ui_->Painel_Vazio;
+    switch (painel) {
+    case Painel::Banco: pagina = ui_->Painel_Banco; break;
+    case Painel::Cheque: pagina = ui_->Painel_Cheque; break;
+    case Painel::Conversao: pagina = ui_->Painel_Conversao; break;
+    case Painel::Graos: pagina = ui_->Painel_Graos; break;
+    case Painel::Retencao: pagina = ui_->Painel_Retencao; break;
+    case Painel::TitulosPagar: pagina = ui_->Painel_Titulos_Pagar; break;
+    case Painel::Cancelamento: pagina = ui_->Painel_Cancelamento; break;
+    case Painel::Nenhum: break;
+    }
+    Paineis_Tipo_Baixa->setCurrentWidget(pagina);
+    // A detail panel stays closed while its kind has no details and no amount;
+    // the promissory note prints only from a closed conversion panel.
+    const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
+    const bool comDetalhes = painel == Painel::Banco || painel == Painel::Cheque || painel == Painel::Conversao
+        || painel == Painel::Graos;
+    if (!linha || !comDetalhes)
+        return;
+    const bool travado = korva::liquidacao::tipos::PainelTravado(
+        linha->idTransacaoTipoBaixa == 0 || !korva::liquidacao::tipos::sql::TemRecebimentos(linha->idTransacaoTipoBaixa),
+        linha->valor);
+    pagina->setEnabled(!travado);
+    if (painel == Painel::Conversao) {
+        pagina->setEnabled(true);  // the print button lives inside it
+        ui_->grdConversao->setEnabled(!travado);
+        ui_->B_Imprime->setEnabled(travado);
+    }
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()
+{
+    namespace tipos = korva::liquidacao::tipos;
+    tipos::TransacaoDosTipos t;
+    t.idTransacaoLiquidacao = transacao_.Id();
+    t.codigoEmpresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    t.codigoIndice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    t.temMoedaEstrangeira1 = !Q_Transacao_Liquidacao.FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1"))->IsNull();
+    t.contaTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt();
+    t.numeroContaTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    t.quantidadeTitulos = Q_Transacao_Titulo_Receber.RecordCount();
+    if (!Q_Transacao_Titulo_Receber.IsEmpty())
+        t.numeroUltimoTitulo = Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    Painel_Tipos_Baixa->Abre(t, tipos::sql::FiltroDaMoedaConfigurada(t.codigoIndice));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaEnter() { v_data_baixa_anterior = ui_->Edt_Data_Baixa->date(); }

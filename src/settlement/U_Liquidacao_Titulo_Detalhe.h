@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_Filter.h"
+#include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ class DBGrid;
 
 namespace korva::liquidacao {
 class OrigemLiquidacao;
+class PainelTiposBaixa;
 }
 
 // "Liquidação de Títulos": one settlement transaction of titles receivable,
@@ -92,6 +94,8 @@ public:
     QPushButton* B_Adiciona = nullptr;
     QPushButton* B_Modifica = nullptr;
     QPushButton* B_Exclui = nullptr;
+    // The receipt kinds box, in place of the placeholder group box.
+    korva::liquidacao::PainelTiposBaixa* Painel_Tipos_Baixa = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
@@ -106,6 +110,10 @@ public:
     QDate v_data_baixa_anterior;
 
 private:
+    void AbreTiposBaixa();
+    // Shows the right-hand panel of the current receipt kind.
+    void MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel);
+
     const korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
     std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;

@@ -39,7 +39,9 @@ CREATE TABLE korva_fin.transacao_recebimento (
     observacao                     varchar(2000),
     origem                         varchar(1),
     codigo_cliente_emitente        numeric,
-    valor_credito_indefinido       numeric(15,2)
+    valor_credito_indefinido       numeric(15,2),
+    -- The cost object a received cheque is charged to.
+    codigo_objeto_custo            numeric
 );
 
 CREATE INDEX transacao_recebimento_tipo_baixa ON korva_fin.transacao_recebimento (id_transacao_tipo_baixa);

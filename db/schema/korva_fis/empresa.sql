@@ -38,6 +38,8 @@ CREATE TABLE korva_fis.empresa (
     email_financeiro               varchar(200),
     -- The cost object a title made straight from an invoice is charged to.
     codigo_objeto_custo            numeric,
+    -- The history a bank receipt of a settlement takes when its account gives none.
+    codigo_historico_recebimento numeric,
     -- The company's country (korva_fis.pais.id_pais): a settlement outside
     -- country 55 compares gross values in whole units.
     id_pais                        numeric

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "src/settlement/TiposBaixaLiquidacao.h"
+
+#include <QGroupBox>
+
+#include <memory>
+
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The " Tipos de &Baixa " box of the settlement detail window: one row per
+// receipt kind, the amount the only column typed; each amount is stored as
+// soon as it is typed, and the total below shows what came in.
+namespace korva::liquidacao {
+
+class PainelTiposBaixa : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PainelTiposBaixa(QWidget* parent = nullptr,
+                              tipos::TiposBaixaLiquidacao::Gravador gravador = tipos::sql::GeraTransacaoTipoBaixa);
+    ~PainelTiposBaixa() override;
+
+    // Shows the kinds of the transaction (the first filter stays in force).
+    void Abre(const tipos::TransacaoDosTipos& transacao, tipos::FiltroTipos filtro);
+
+    const tipos::TiposBaixaLiquidacao& Tipos() const { return *tipos_; }
+    QTableWidget* Grade() const { return grade_; }
+    QLabel* Total() const { return total_; }
+    bool OkHabilitado() const { return tipos_->OkHabilitado(); }
+    // The current kind's panel on the right.
+    tipos::Painel PainelAtual() const;
+    // The current kind's row; none without rows.
+    const tipos::LinhaTipoBaixa* LinhaAtual() const;
+
+    // Types an amount into a kind's row as the cashier would (Brazilian
+    // format) and posts it.
+    void DigitaValor(int linha, const QString& texto);
+
+signals:
+    void okHabilitadoMudou(bool habilitado);
+    void moedaRecebimentoEditavelMudou(bool editavel);
+    void painelMudou(korva::liquidacao::tipos::Painel painel);
+    // A new kind B was stored: the bank receipt starts with these values.
+    void recebimentoBancoNovo(const korva::liquidacao::tipos::NovoRecebimentoBanco& recebimento);
+    // A new kind C was stored: the cheque dialog opens at once.
+    void chequeNovo(qint64 idTransacaoTipoBaixa);
+
+private:
+    void Preenche();
+    void MostraLinha(int linha);
+    void AoAlterarItem(QTableWidgetItem* item);
+    void AvisaTotais();
+
+    std::unique_ptr<tipos::TiposBaixaLiquidacao> tipos_;
+    QTableWidget* grade_ = nullptr;
+    QLabel* total_ = nullptr;
+    bool preenchendo_ = false;
+};
+
+}  // namespace korva::liquidacao

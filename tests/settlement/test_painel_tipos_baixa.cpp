@@ -1,0 +1,135 @@
+#include "platform/ui/ScriptedDialogService.h"
+#include "src/settlement/PainelTiposBaixa.h"
+#include "tests/settlement/TiposBaixaFixture.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+using namespace korva::liquidacao;
+using namespace korva::liquidacao::tipos;
+
+namespace {
+
+class PainelTiposBaixaTeste : public teste_tipos_baixa::TiposBaixaFixture {
+protected:
+    void SetUp() override
+    {
+        TiposBaixaFixture::SetUp();
+        escopo_ = std::make_unique<platform::ui::DialogServiceScope>(dialogos_);
+    }
+    void TearDown() override
+    {
+        escopo_.reset();
+        TiposBaixaFixture::TearDown();
+    }
+
+    TransacaoDosTipos Transacao()
+    {
+        TransacaoDosTipos t;
+        t.idTransacaoLiquidacao = 900;
+        t.codigoEmpresa = 1;
+        t.codigoIndice = 1;
+        t.temMoedaEstrangeira1 = true;
+        t.contaTransacao = 10;
+        t.quantidadeTitulos = 2;
+        return t;
+    }
+
+    QString Guardado() { return Valor(QStringLiteral("SELECT coalesce(string_agg(codigo_tipo_baixa || '=' || valor, ',' "
+                                                     "ORDER BY codigo_tipo_baixa), '') FROM korva_fin.transacao_tipo_baixa")); }
+
+    platform::ui::ScriptedDialogService dialogos_;
+    std::unique_ptr<platform::ui::DialogServiceScope> escopo_;
+};
+
+}  // namespace
+
+TEST_F(PainelTiposBaixaTeste, ValorDigitadoFicaGravadoEOkAcendeNoTotalExato)
+{
+    PainelTiposBaixa painel;
+    QSignalSpy ok(&painel, &PainelTiposBaixa::okHabilitadoMudou);
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    EXPECT_EQ(painel.title(), QStringLiteral(" Tipos de &Baixa "));
+    ASSERT_EQ(painel.Grade()->rowCount(), 6);
+    EXPECT_EQ(painel.Grade()->horizontalHeaderItem(2)->text(), QStringLiteral("Valor"));
+    EXPECT_FALSE(painel.Grade()->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+    const int dinheiro = painel.Tipos().Procura(1);
+    painel.DigitaValor(dinheiro, QStringLiteral("1.529,99"));
+    EXPECT_EQ(Guardado(), QStringLiteral("1=1529.99"));
+    EXPECT_EQ(painel.Total()->text(), QStringLiteral("1.529,99"));
+    EXPECT_FALSE(ok.last().at(0).toBool());
+
+    painel.DigitaValor(dinheiro, QStringLiteral("1530"));
+    EXPECT_EQ(painel.Grade()->item(dinheiro, 2)->text(), QStringLiteral("1.530,00"));
+    EXPECT_TRUE(ok.last().at(0).toBool());
+    EXPECT_TRUE(painel.OkHabilitado());
+    EXPECT_TRUE(dialogos_.Shown().empty());
+}
+
+TEST_F(PainelTiposBaixaTeste, GravacaoRecusadaMostraOErroENadaFicaGravado)
+{
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    const int dinheiro = painel.Tipos().Procura(1);
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        painel.DigitaValor(dinheiro, QStringLiteral("100,00"));
+    }
+    ASSERT_EQ(dialogos_.Shown().size(), 1u);
+    EXPECT_EQ(dialogos_.Shown()[0].type, platform::ui::mtError);
+    EXPECT_TRUE(dialogos_.Texts().at(0).contains(QStringLiteral("gravação recusada")));
+    EXPECT_TRUE(painel.Tipos().Linhas()[dinheiro].emEdicao);
+    EXPECT_EQ(painel.Grade()->item(dinheiro, 2)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(Guardado(), QString());
+    EXPECT_EQ(painel.Total()->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(PainelTiposBaixaTeste, TextoQueNaoEValorNaoGrava)
+{
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    painel.DigitaValor(painel.Tipos().Procura(1), QStringLiteral("12x"));
+    EXPECT_EQ(dialogos_.Texts().value(0), QStringLiteral("'12x' não é um valor numérico válido"));
+    EXPECT_EQ(Guardado(), QString());
+}
+
+TEST_F(PainelTiposBaixaTeste, NovoChequeEBancoAvisamAJanela)
+{
+    PainelTiposBaixa painel;
+    QSignalSpy cheque(&painel, &PainelTiposBaixa::chequeNovo);
+    std::vector<NovoRecebimentoBanco> banco;
+    QObject::connect(&painel, &PainelTiposBaixa::recebimentoBancoNovo,
+                     [&](const NovoRecebimentoBanco& r) { banco.push_back(r); });
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+
+    painel.DigitaValor(painel.Tipos().Procura(3), QStringLiteral("10,00"));
+    EXPECT_EQ(painel.PainelAtual(), Painel::Cheque);
+    ASSERT_EQ(cheque.size(), 1);
+    EXPECT_EQ(cheque.at(0).at(0).toLongLong(), painel.Tipos().Linhas()[painel.Tipos().Procura(3)].idTransacaoTipoBaixa);
+    // a changed amount is not a new cheque kind
+    painel.DigitaValor(painel.Tipos().Procura(3), QStringLiteral("20,00"));
+    EXPECT_EQ(cheque.size(), 1);
+
+    painel.DigitaValor(painel.Tipos().Procura(2), QStringLiteral("30,00"));
+    EXPECT_EQ(painel.PainelAtual(), Painel::Banco);
+    ASSERT_EQ(banco.size(), 1u);
+    EXPECT_EQ(banco.at(0).documento, QStringLiteral("DIVERSOS"));
+}
+
+TEST_F(PainelTiposBaixaTeste, CancelamentoEmOutraMoedaAvisaEVoltaAZero)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002"));
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    const int cancelamento = painel.Tipos().Procura(4);
+    painel.DigitaValor(cancelamento, QStringLiteral("100,00"));
+    ASSERT_EQ(dialogos_.Shown().size(), 1u);
+    EXPECT_EQ(dialogos_.Shown()[0].type, platform::ui::mtError);
+    EXPECT_EQ(dialogos_.Texts().at(0),
+              QStringLiteral("Atenção! A moeda do cancelamento deve ser igual a moeda do(s) título(s) selecionado(s)!"));
+    EXPECT_EQ(painel.Grade()->item(cancelamento, 2)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(Guardado(), QString());
+}
