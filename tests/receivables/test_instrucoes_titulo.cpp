@@ -19,6 +19,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace teste_titulo_receber;
 using namespace platform::ui;
@@ -213,6 +214,8 @@ TEST_F(InstrucoesTituloTest, VerificacoesAntesDeGravar)
         {3, QStringLiteral("x"), QVariant(), true,
          QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir "
                         "do programa específico para inclusão de instruções -> \"Cadastro de Instruções\"")},
+        {99, QStringLiteral("x"), QVariant(), true,
+         QStringLiteral("A instrução de cobrança informada não é válida.")},
         {1, QStringLiteral("x"), 77, true,
          QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este programa "
                         "(Devolução Financeira) para efetuar a manutenção da instrução.")},
@@ -234,7 +237,7 @@ TEST_F(InstrucoesTituloTest, VerificacoesAntesDeGravar)
         SCOPED_TRACE(c.tipo.toString().toStdString());
         EXPECT_EQ(abortou, !c.mensagem.isEmpty());
         EXPECT_EQ(dialogos->Texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
-        EXPECT_EQ(focou, !c.tipo.isValid());
+        EXPECT_EQ(focou, !c.tipo.isValid() || c.tipo.toInt() == 99);
         if (c.tipo.toInt() == 3)
             EXPECT_EQ(dialogos->Shown().front().caption, QStringLiteral(".:: Atenção ::."));
     }
@@ -318,6 +321,20 @@ TEST_F(InstrucoesTituloTest, TiposQueAtualizamOTitulo)
               QStringLiteral("10.00"));
 }
 
+// A line written by a financial return is kept up by that program alone.
+TEST_F(InstrucoesTituloTest, LinhaDeDevolucaoFinanceiraNaoSeExclui)
+{
+    Instrucao(1, 1, QStringLiteral("texto"), QStringLiteral("2024-05-04 08:00:00"));
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(VerificaExclusaoInstrucao({40, 1, QDateTime::fromString(QStringLiteral("2024-05-04T08:00:00"),
+                                                                         Qt::ISODate),
+                                            77}),
+                 platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este "
+                                         "programa (Devolução Financeira) para efetuar a manutenção da instrução.")});
+}
+
 TEST_F(InstrucoesTituloTest, ValorDoTituloPeloTipoV)
 {
     Executa("UPDATE korva_fin.instrucao_cobranca SET atualiza_titulo = 1, tipo_complemento = 'N' "
@@ -349,10 +366,62 @@ TEST_F(InstrucoesTituloTest, AdicionaAbatimentoReleOTitulo)
 
 TEST_F(InstrucoesTituloTest, AbatimentoDoValorInteiroPedeNovaPesquisa)
 {
-    NoDetalhe([&](Detalhe& d) {
-        Adiciona(d, 5, QStringLiteral("1000"));
-        EXPECT_EQ(d.gerou_abatimento_integral, 1);
-    });
+    struct Caso {
+        const char* abatimento;
+        int pesquisas;
+    };
+    for (const Caso& c : {Caso{"1000", 1}, Caso{"300", 0}}) {
+        Executa("DELETE FROM korva_fin.instrucao_titulo; UPDATE korva_fin.titulo_receber SET abatimento = 0");
+        int pesquisas = 0;
+        const auto ligacao = QObject::connect(lista_->B_Pesquisa, &QAbstractButton::clicked, [&] { ++pesquisas; });
+        NoDetalhe([&](Detalhe& d) {
+            Adiciona(d, 5, QString::fromLatin1(c.abatimento));
+            EXPECT_EQ(d.gerou_abatimento_integral, c.pesquisas);
+            EXPECT_EQ(pesquisas, 0);  // only closing the detail searches again
+        });
+        QObject::disconnect(ligacao);
+        EXPECT_EQ(pesquisas, c.pesquisas) << c.abatimento;
+    }
+}
+
+// Adding saves a changed title first (never from the returns wizard); changing always saves it.
+TEST_F(InstrucoesTituloTest, TituloAlteradoGravadoAntesDoDialogo)
+{
+    Instrucao(1, 1, QStringLiteral("5%"), QStringLiteral("2024-05-02 08:00:00"));
+    struct Caso {
+        bool modifica;
+        bool devolucao;
+        bool altera;
+        const char* esperada;  // the title's observation while the line dialog is open
+    };
+    const Caso casos[] = {
+        {false, false, true, "Alterada"},
+        {false, false, false, "Original"},
+        {false, true, true, "Original"},
+        {true, false, true, "Alterada"},
+    };
+    for (const Caso& c : casos) {
+        Executa("UPDATE korva_fin.titulo_receber SET observacao = 'Original' WHERE sequencial_titulo_receber = 40");
+        QString noDialogo;
+        NoDetalhe([&](Detalhe& d) {
+            d.titulo_devolucao = c.devolucao;
+            if (d.MainTable->State() == platform::db::DataSetState::Browse)
+                d.MainTable->Edit();
+            d.MainTable->FieldByName("OBSERVACAO")
+                ->SetAsString(QString::fromLatin1(c.altera ? "Alterada" : "Original"));
+            dialogos_->AnswerModal<Linha>([&](Linha& l) {
+                noDialogo = Valor("SELECT observacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 40");
+                l.Cancela();
+                return mrCancel;
+            });
+            if (c.modifica)
+                d.PaginaInstrucoes->b_mod_Instrucao->click();
+            else
+                d.PaginaInstrucoes->b_add_instrucao->click();
+        });
+        EXPECT_EQ(noDialogo, QString::fromLatin1(c.esperada))
+            << c.modifica << c.devolucao << c.altera << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(InstrucoesTituloTest, TipoTTravaDescontoNoCabecalho)
