@@ -642,3 +642,35 @@ TEST_F(InstrucoesTituloTest, SaidaDoTipoEPesquisa)
 }
 
 }  // namespace
+
+// The grid shows the remittance's number and date, the return's date and the
+// latest visa and approval of each line.
+TEST_F(InstrucoesTituloTest, GradeMostraRemessaRetornoVistoEAprovacao)
+{
+    Executa("INSERT INTO korva_fin.remessa VALUES (9, 57, TIMESTAMP '2024-05-03 18:00:00');"
+            "INSERT INTO korva_fin.retorno VALUES (4, TIMESTAMP '2024-05-05 07:30:00')");
+    Instrucao(1, 1, QStringLiteral("x"), QStringLiteral("2024-05-02 08:00:00"), QStringLiteral("9"));
+    Instrucao(2, 1, QStringLiteral("y"), QStringLiteral("2024-05-04 08:00:00"));
+    Executa("UPDATE korva_fin.instrucao_titulo SET sequencial_retorno = 4 WHERE sequencial_instrucao_receber = 1;"
+            "INSERT INTO korva_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_instrucao_receber) VALUES "
+            "('V', 'ANA', TIMESTAMP '2024-05-04 09:00:00', 2), ('V', 'BIA', TIMESTAMP '2024-05-04 10:00:00', 2),"
+            "('A', 'CAIO', TIMESTAMP '2024-05-04 11:00:00', 2), ('V', 'DINO', TIMESTAMP '2024-05-04 12:00:00', 1)");
+    NoDetalhe([&](Detalhe& d) {
+        auto& q = d.PaginaInstrucoes->Q_Instrucao;
+        ASSERT_EQ(q.RecordCount(), 2);
+        q.First();
+        EXPECT_EQ(q.FieldByName("NUMERO_REMESSA")->AsString(), QStringLiteral("57"));
+        EXPECT_EQ(q.FieldByName("DATA_REMESSA")->AsDateTime(),
+                  QDateTime::fromString(QStringLiteral("2024-05-03T18:00:00"), Qt::ISODate));
+        EXPECT_EQ(q.FieldByName("DATA_RETORNO")->AsDateTime(),
+                  QDateTime::fromString(QStringLiteral("2024-05-05T07:30:00"), Qt::ISODate));
+        EXPECT_EQ(q.FieldByName("USUARIO_VISTO")->AsString(), QStringLiteral("DINO"));
+        EXPECT_TRUE(q.FieldByName("USUARIO_APROVACAO")->IsNull());
+        q.Next();
+        EXPECT_TRUE(q.FieldByName("NUMERO_REMESSA")->IsNull());
+        EXPECT_EQ(q.FieldByName("USUARIO_VISTO")->AsString(), QStringLiteral("BIA"));
+        EXPECT_EQ(q.FieldByName("DATA_VISTO")->AsString(), QStringLiteral("04/05/2024 10:00:00"));
+        EXPECT_EQ(q.FieldByName("USUARIO_APROVACAO")->AsString(), QStringLiteral("CAIO"));
+        EXPECT_EQ(q.FieldByName("DATA_APROVACAO")->AsString(), QStringLiteral("04/05/2024 11:00:00"));
+    });
+}
