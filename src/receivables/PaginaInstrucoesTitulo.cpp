@@ -130,6 +130,7 @@ void PaginaInstrucoesTitulo::LigaDataset()
         AtualizaBotoes();
     };
     Q_Instrucao.AfterScroll = [this](platform::db::DataSet&) { AtualizaBotoes(); };
+    Q_Instrucao.AfterPost = [this](platform::db::DataSet&) { detalhe_.MostraCifrasMoedaNacional(); };
     Q_Instrucao.AfterInsert = [this](platform::db::DataSet& q) {
         const QDateTime agora = korva::RetornaDataServidor();
         q.FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER")

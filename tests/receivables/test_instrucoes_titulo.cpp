@@ -18,6 +18,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -673,4 +674,28 @@ TEST_F(InstrucoesTituloTest, GradeMostraRemessaRetornoVistoEAprovacao)
         EXPECT_EQ(q.FieldByName("USUARIO_APROVACAO")->AsString(), QStringLiteral("CAIO"));
         EXPECT_EQ(q.FieldByName("DATA_APROVACAO")->AsString(), QStringLiteral("04/05/2024 11:00:00"));
     });
+}
+
+// Posting a line shows the national symbol beside the amounts only for a title in another currency.
+TEST_F(InstrucoesTituloTest, CifraNacionalAposGravarLinha)
+{
+    struct Caso {
+        int indice;
+        bool mostra;
+    };
+    for (const Caso& c : {Caso{2, true}, Caso{1, false}}) {
+        Executa(QStringLiteral("DELETE FROM korva_fin.instrucao_titulo; UPDATE korva_fin.titulo_receber SET "
+                               "codigo_indice = %1 WHERE sequencial_titulo_receber = 40")
+                    .arg(c.indice));
+        NoDetalhe([&](Detalhe& d) {
+            auto* rotulo = d.findChild<QLabel*>(QStringLiteral("lbCifraAbatimento"));
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_EQ(!rotulo->isHidden(), c.mostra) << "at opening, index " << c.indice;
+            rotulo->setVisible(!c.mostra);
+            Adiciona(d, 1, QStringLiteral("10%"));
+            EXPECT_EQ(d.PaginaInstrucoes->Q_Instrucao.RecordCount(), 1);
+            EXPECT_EQ(!rotulo->isHidden(), c.mostra) << "after posting, index " << c.indice;
+            EXPECT_EQ(rotulo->text(), QStringLiteral("R$"));
+        });
+    }
 }
