@@ -31,3 +31,17 @@ SELECT v.*, 'SUPERVISOR'
      NULL, NULL)) AS v(s, t, c, d, dc, u, comp, obs, rem)
  WHERE EXISTS (SELECT 1 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 91001)
 ON CONFLICT DO NOTHING;
+
+-- The older rebate went out in remittance 57 and the bank's return answered it;
+-- the discount was seen and then approved.
+INSERT INTO korva_fin.remessa (sequencial_remessa, numero_remessa, data)
+VALUES (91001, 57, current_date - 14 + time '18:00') ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.retorno (sequencial_retorno, data)
+VALUES (91001, current_date - 12 + time '07:30') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.instrucao_titulo SET sequencial_retorno = 91001
+ WHERE sequencial_instrucao_receber = 91001 AND sequencial_retorno IS NULL;
+INSERT INTO korva_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_instrucao_receber)
+SELECT v.* FROM (VALUES ('V', 'SUPERVISOR', current_date - 2 + time '11:00', 91003),
+                        ('A', 'SUPERVISOR', current_date - 1 + time '08:45', 91003)) AS v(tipo, u, d, i)
+ WHERE EXISTS (SELECT 1 FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 91003)
+   AND NOT EXISTS (SELECT 1 FROM korva_fin.titulo_pagar_aprovacao a WHERE a.sequencial_instrucao_receber = 91003);

@@ -32,14 +32,22 @@ const char* const kSQLInstrucao = R"SQL(SELECT /*PRG #4050*/ it.sequencial_instr
        it.sequencial_titulo_receber, it.codigo_instrucao_cobranca, it.data, it.data_criacao, it.usuario,
        it.usuario_criacao AS username, it.complemento, it.observacao,
        substr(it.observacao, 1, 250) AS observacao_mostrar, it.situacao_aprovacao, it.id_boletim_ocorrencia_dev,
-       it.sequencial_remessa, it.sequencial_remessa AS numero_remessa, CAST(NULL AS timestamp) AS data_remessa,
-       it.sequencial_retorno, CAST(NULL AS timestamp) AS data_retorno,
-       CAST(NULL AS varchar) AS usuario_visto, CAST(NULL AS varchar) AS data_visto,
-       CAST(NULL AS varchar) AS usuario_aprovacao, CAST(NULL AS varchar) AS data_aprovacao,
+       it.sequencial_remessa, rm.numero_remessa, rm.data AS data_remessa,
+       it.sequencial_retorno, rt.data AS data_retorno,
+       vi.usuario AS usuario_visto, to_char(vi.data, 'DD/MM/YYYY HH24:MI:SS') AS data_visto,
+       ap.usuario AS usuario_aprovacao, to_char(ap.data, 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
        ic.descricao, coalesce(ic.necessita_aprovacao, 0) AS necessita_aprovacao, ic.campo_modificacao,
        it.versao_registro
   FROM korva_fin.instrucao_titulo it
   LEFT JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
+  LEFT JOIN korva_fin.remessa rm ON rm.sequencial_remessa = it.sequencial_remessa
+  LEFT JOIN korva_fin.retorno rt ON rt.sequencial_retorno = it.sequencial_retorno
+  LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM korva_fin.titulo_pagar_aprovacao a
+                      WHERE a.sequencial_instrucao_receber = it.sequencial_instrucao_receber AND a.tipo = 'V'
+                      ORDER BY a.data DESC LIMIT 1) vi ON TRUE
+  LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM korva_fin.titulo_pagar_aprovacao a
+                      WHERE a.sequencial_instrucao_receber = it.sequencial_instrucao_receber AND a.tipo = 'A'
+                      ORDER BY a.data DESC LIMIT 1) ap ON TRUE
  WHERE it.sequencial_titulo_receber = :SEQUENCIAL
  ORDER BY it.data_criacao, it.sequencial_instrucao_receber)SQL";
 
@@ -122,6 +130,7 @@ void PaginaInstrucoesTitulo::LigaDataset()
         AtualizaBotoes();
     };
     Q_Instrucao.AfterScroll = [this](platform::db::DataSet&) { AtualizaBotoes(); };
+    Q_Instrucao.AfterPost = [this](platform::db::DataSet&) { detalhe_.MostraCifrasMoedaNacional(); };
     Q_Instrucao.AfterInsert = [this](platform::db::DataSet& q) {
         const QDateTime agora = korva::RetornaDataServidor();
         q.FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER")
@@ -166,7 +175,7 @@ void PaginaInstrucoesTitulo::AtualizaBotoes()
     linha.existe = Q_Instrucao.Active() && !Q_Instrucao.IsEmpty();
     if (linha.existe) {
         linha.temRetorno = !Vazio(Q_Instrucao.FieldByName("SEQUENCIAL_RETORNO"));
-        linha.temRemessa = !Vazio(Q_Instrucao.FieldByName("NUMERO_REMESSA"));
+        linha.temRemessa = !Vazio(Q_Instrucao.FieldByName("SEQUENCIAL_REMESSA"));
         linha.necessitaAprovacao = Q_Instrucao.FieldByName("NECESSITA_APROVACAO")->AsInteger() == 1;
         linha.situacaoAprovacao = Q_Instrucao.FieldByName("SITUACAO_APROVACAO")->AsString();
     }

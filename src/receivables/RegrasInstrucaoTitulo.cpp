@@ -91,7 +91,14 @@ void VerificaInstrucaoAntesDeGravar(const LinhaInstrucao& linha, const std::func
         platform::Abort();
     }
     const TipoInstrucao tipo = LeTipoInstrucao(linha.codigo);
-    if (tipo.existe && !tipo.permitido)
+    // The kind's exit only warns about an unknown code; the line must not be stored with it.
+    if (!tipo.existe) {
+        MessageDlg(QStringLiteral("A instrução de cobrança informada não é válida."), mtError, {mbOK});
+        if (focaInstrucao)
+            focaInstrucao();
+        platform::Abort();
+    }
+    if (!tipo.permitido)
         Recusa(MensagemSemPermissaoNoTipo(tipo.descricao), mtInformation);
     if (tipo.campoModificacao == QLatin1String("I")) {
         MessageBox(QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada "

@@ -33,6 +33,7 @@
 #include "src/records/receivables/TituloReceber.h"
 
 #include "ui_U_Titulo_Receber_Novo_Detalhe.h"
+#include <QLabel>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -558,6 +559,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
                                  korva::RetornaConfig(QStringLiteral("moeda_nacional")).toString();
     for (const char* nome : {"lbCotacaoDia", "edCotacaoDia"})
         findChild<QWidget*>(QLatin1String(nome))->setVisible(estrangeira);
+    MostraCifrasMoedaNacional();
     if (!ImpressaoBoletoPelaTelaTituloReceber)
         FocaPrimeiroCampo();
     Escreve(VarezuDBDateTimeEdit1, lista_.habilitarDataEmissao(t));
@@ -565,6 +567,22 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (t.FieldByName("MANUAL")->AsInteger() == 1 && origem == QLatin1String("D") &&
         t.FieldByName("SITUACAO_APROVACAO")->AsString() != QLatin1String("P"))
         HabilitaCamposTitulo(false);
+}
+
+// The national symbol beside the amounts tells them apart from a title in another currency.
+void TF_Titulo_Receber_Novo_Detalhe::MostraCifrasMoedaNacional()
+{
+    Query& t = Titulo();
+    const QString nacional = korva::RetornaConfig(QStringLiteral("moeda_nacional")).toString();
+    const bool estrangeira = !Vazio(t.FieldByName("CODIGO_INDICE")) && t.FieldByName("CODIGO_INDICE")->AsString() != nacional;
+    const QString cifra = korva::sql::Valor(QStringLiteral("SELECT /*PRG #4050*/ i.cifra FROM korva_fin.indice i "
+                                                           "JOIN korva.config_korva c ON c.moeda_nacional = i.codigo_indice"))
+                              .toString();
+    for (const char* nome : {"lbCifraDespesas", "lbCifraAbatimento", "lbCifraValorAtualizado"}) {
+        auto* rotulo = findChild<QLabel*>(QLatin1String(nome));
+        rotulo->setText(cifra);
+        rotulo->setVisible(estrangeira);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()

@@ -87,6 +87,7 @@ public:
     // The index's rate today on the server; 1 when it has none.
     platform::Decimal CotacaoIndice(const QVariant& indice) const;
     QString CifraIndice(const QVariant& indice) const;
+    void MostraCifrasMoedaNacional();
     // The gain-or-loss index chosen: the stored title's open value at its rate
     // on the due date (its edit stands on the "Lucros e Perdas" page).
     void SaidaIndiceLucroPerda();

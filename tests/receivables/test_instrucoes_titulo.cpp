@@ -18,7 +18,9 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace teste_titulo_receber;
 using namespace platform::ui;
@@ -213,6 +215,8 @@ TEST_F(InstrucoesTituloTest, VerificacoesAntesDeGravar)
         {3, QStringLiteral("x"), QVariant(), true,
          QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir "
                         "do programa específico para inclusão de instruções -> \"Cadastro de Instruções\"")},
+        {99, QStringLiteral("x"), QVariant(), true,
+         QStringLiteral("A instrução de cobrança informada não é válida.")},
         {1, QStringLiteral("x"), 77, true,
          QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este programa "
                         "(Devolução Financeira) para efetuar a manutenção da instrução.")},
@@ -234,7 +238,7 @@ TEST_F(InstrucoesTituloTest, VerificacoesAntesDeGravar)
         SCOPED_TRACE(c.tipo.toString().toStdString());
         EXPECT_EQ(abortou, !c.mensagem.isEmpty());
         EXPECT_EQ(dialogos->Texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
-        EXPECT_EQ(focou, !c.tipo.isValid());
+        EXPECT_EQ(focou, !c.tipo.isValid() || c.tipo.toInt() == 99);
         if (c.tipo.toInt() == 3)
             EXPECT_EQ(dialogos->Shown().front().caption, QStringLiteral(".:: Atenção ::."));
     }
@@ -318,6 +322,20 @@ TEST_F(InstrucoesTituloTest, TiposQueAtualizamOTitulo)
               QStringLiteral("10.00"));
 }
 
+// A line written by a financial return is kept up by that program alone.
+TEST_F(InstrucoesTituloTest, LinhaDeDevolucaoFinanceiraNaoSeExclui)
+{
+    Instrucao(1, 1, QStringLiteral("texto"), QStringLiteral("2024-05-04 08:00:00"));
+    ScriptedDialogs dialogos;
+    EXPECT_THROW(VerificaExclusaoInstrucao({40, 1, QDateTime::fromString(QStringLiteral("2024-05-04T08:00:00"),
+                                                                         Qt::ISODate),
+                                            77}),
+                 platform::EAbort);
+    EXPECT_EQ(dialogos->Texts(),
+              QStringList{QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este "
+                                         "programa (Devolução Financeira) para efetuar a manutenção da instrução.")});
+}
+
 TEST_F(InstrucoesTituloTest, ValorDoTituloPeloTipoV)
 {
     Executa("UPDATE korva_fin.instrucao_cobranca SET atualiza_titulo = 1, tipo_complemento = 'N' "
@@ -349,10 +367,62 @@ TEST_F(InstrucoesTituloTest, AdicionaAbatimentoReleOTitulo)
 
 TEST_F(InstrucoesTituloTest, AbatimentoDoValorInteiroPedeNovaPesquisa)
 {
-    NoDetalhe([&](Detalhe& d) {
-        Adiciona(d, 5, QStringLiteral("1000"));
-        EXPECT_EQ(d.gerou_abatimento_integral, 1);
-    });
+    struct Caso {
+        const char* abatimento;
+        int pesquisas;
+    };
+    for (const Caso& c : {Caso{"1000", 1}, Caso{"300", 0}}) {
+        Executa("DELETE FROM korva_fin.instrucao_titulo; UPDATE korva_fin.titulo_receber SET abatimento = 0");
+        int pesquisas = 0;
+        const auto ligacao = QObject::connect(lista_->B_Pesquisa, &QAbstractButton::clicked, [&] { ++pesquisas; });
+        NoDetalhe([&](Detalhe& d) {
+            Adiciona(d, 5, QString::fromLatin1(c.abatimento));
+            EXPECT_EQ(d.gerou_abatimento_integral, c.pesquisas);
+            EXPECT_EQ(pesquisas, 0);  // only closing the detail searches again
+        });
+        QObject::disconnect(ligacao);
+        EXPECT_EQ(pesquisas, c.pesquisas) << c.abatimento;
+    }
+}
+
+// Adding saves a changed title first (never from the returns wizard); changing always saves it.
+TEST_F(InstrucoesTituloTest, TituloAlteradoGravadoAntesDoDialogo)
+{
+    Instrucao(1, 1, QStringLiteral("5%"), QStringLiteral("2024-05-02 08:00:00"));
+    struct Caso {
+        bool modifica;
+        bool devolucao;
+        bool altera;
+        const char* esperada;  // the title's observation while the line dialog is open
+    };
+    const Caso casos[] = {
+        {false, false, true, "Alterada"},
+        {false, false, false, "Original"},
+        {false, true, true, "Original"},
+        {true, false, true, "Alterada"},
+    };
+    for (const Caso& c : casos) {
+        Executa("UPDATE korva_fin.titulo_receber SET observacao = 'Original' WHERE sequencial_titulo_receber = 40");
+        QString noDialogo;
+        NoDetalhe([&](Detalhe& d) {
+            d.titulo_devolucao = c.devolucao;
+            if (d.MainTable->State() == platform::db::DataSetState::Browse)
+                d.MainTable->Edit();
+            d.MainTable->FieldByName("OBSERVACAO")
+                ->SetAsString(QString::fromLatin1(c.altera ? "Alterada" : "Original"));
+            dialogos_->AnswerModal<Linha>([&](Linha& l) {
+                noDialogo = Valor("SELECT observacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 40");
+                l.Cancela();
+                return mrCancel;
+            });
+            if (c.modifica)
+                d.PaginaInstrucoes->b_mod_Instrucao->click();
+            else
+                d.PaginaInstrucoes->b_add_instrucao->click();
+        });
+        EXPECT_EQ(noDialogo, QString::fromLatin1(c.esperada))
+            << c.modifica << c.devolucao << c.altera << dialogos_->Texts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(InstrucoesTituloTest, TipoTTravaDescontoNoCabecalho)
@@ -573,3 +643,59 @@ TEST_F(InstrucoesTituloTest, SaidaDoTipoEPesquisa)
 }
 
 }  // namespace
+
+// The grid shows the remittance's number and date, the return's date and the
+// latest visa and approval of each line.
+TEST_F(InstrucoesTituloTest, GradeMostraRemessaRetornoVistoEAprovacao)
+{
+    Executa("INSERT INTO korva_fin.remessa VALUES (9, 57, TIMESTAMP '2024-05-03 18:00:00');"
+            "INSERT INTO korva_fin.retorno VALUES (4, TIMESTAMP '2024-05-05 07:30:00')");
+    Instrucao(1, 1, QStringLiteral("x"), QStringLiteral("2024-05-02 08:00:00"), QStringLiteral("9"));
+    Instrucao(2, 1, QStringLiteral("y"), QStringLiteral("2024-05-04 08:00:00"));
+    Executa("UPDATE korva_fin.instrucao_titulo SET sequencial_retorno = 4 WHERE sequencial_instrucao_receber = 1;"
+            "INSERT INTO korva_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_instrucao_receber) VALUES "
+            "('V', 'ANA', TIMESTAMP '2024-05-04 09:00:00', 2), ('V', 'BIA', TIMESTAMP '2024-05-04 10:00:00', 2),"
+            "('A', 'CAIO', TIMESTAMP '2024-05-04 11:00:00', 2), ('V', 'DINO', TIMESTAMP '2024-05-04 12:00:00', 1)");
+    NoDetalhe([&](Detalhe& d) {
+        auto& q = d.PaginaInstrucoes->Q_Instrucao;
+        ASSERT_EQ(q.RecordCount(), 2);
+        q.First();
+        EXPECT_EQ(q.FieldByName("NUMERO_REMESSA")->AsString(), QStringLiteral("57"));
+        EXPECT_EQ(q.FieldByName("DATA_REMESSA")->AsDateTime(),
+                  QDateTime::fromString(QStringLiteral("2024-05-03T18:00:00"), Qt::ISODate));
+        EXPECT_EQ(q.FieldByName("DATA_RETORNO")->AsDateTime(),
+                  QDateTime::fromString(QStringLiteral("2024-05-05T07:30:00"), Qt::ISODate));
+        EXPECT_EQ(q.FieldByName("USUARIO_VISTO")->AsString(), QStringLiteral("DINO"));
+        EXPECT_TRUE(q.FieldByName("USUARIO_APROVACAO")->IsNull());
+        q.Next();
+        EXPECT_TRUE(q.FieldByName("NUMERO_REMESSA")->IsNull());
+        EXPECT_EQ(q.FieldByName("USUARIO_VISTO")->AsString(), QStringLiteral("BIA"));
+        EXPECT_EQ(q.FieldByName("DATA_VISTO")->AsString(), QStringLiteral("04/05/2024 10:00:00"));
+        EXPECT_EQ(q.FieldByName("USUARIO_APROVACAO")->AsString(), QStringLiteral("CAIO"));
+        EXPECT_EQ(q.FieldByName("DATA_APROVACAO")->AsString(), QStringLiteral("04/05/2024 11:00:00"));
+    });
+}
+
+// Posting a line shows the national symbol beside the amounts only for a title in another currency.
+TEST_F(InstrucoesTituloTest, CifraNacionalAposGravarLinha)
+{
+    struct Caso {
+        int indice;
+        bool mostra;
+    };
+    for (const Caso& c : {Caso{2, true}, Caso{1, false}}) {
+        Executa(QStringLiteral("DELETE FROM korva_fin.instrucao_titulo; UPDATE korva_fin.titulo_receber SET "
+                               "codigo_indice = %1 WHERE sequencial_titulo_receber = 40")
+                    .arg(c.indice));
+        NoDetalhe([&](Detalhe& d) {
+            auto* rotulo = d.findChild<QLabel*>(QStringLiteral("lbCifraAbatimento"));
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_EQ(!rotulo->isHidden(), c.mostra) << "at opening, index " << c.indice;
+            rotulo->setVisible(!c.mostra);
+            Adiciona(d, 1, QStringLiteral("10%"));
+            EXPECT_EQ(d.PaginaInstrucoes->Q_Instrucao.RecordCount(), 1);
+            EXPECT_EQ(!rotulo->isHidden(), c.mostra) << "after posting, index " << c.indice;
+            EXPECT_EQ(rotulo->text(), QStringLiteral("R$"));
+        });
+    }
+}
