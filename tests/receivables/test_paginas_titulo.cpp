@@ -312,6 +312,39 @@ TEST_F(PaginasTituloTest, ResumoSomaOLiquidoPorMoedaComAsMoedasDoRecebimento)
     EXPECT_EQ(l.legendaPrimeira, QStringLiteral("Liquidado (US$) "));
 }
 
+TEST_F(PaginasTituloTest, ResumoDoRecebimentoDeFaturaPeloIndiceDoTitulo)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice IN (902, 903);
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$'), (903, 'UFIR', 'UF');
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 902, moeda_estrangeira2 = NULL,
+       conta_moeda_internacional = 0;
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto, valor_cotacao) VALUES (806, 21, 50, DATE '2024-05-07', 50, 4);
+)SQL");
+    struct Caso {
+        int indice;
+        int n, e1;
+        const char16_t* dolar;
+        bool outraMoeda;
+        const char* cifra;
+    };
+    // In foreign 1 the receipt counts there; in another index, national, and
+    // in dollars divided by the receipt's rate.
+    const Caso casos[] = {{902, 0, 50, u"0", true, "US$"}, {903, 50, 0, u"12.50", true, "UF"},
+                          {1, 50, 0, u"50", false, "R$"}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 21")
+                    .arg(c.indice));
+        const ResumoMoedasTitulo r = ResumoDoTitulo(21);
+        EXPECT_EQ(r.liquidoN, platform::Decimal(c.n)) << c.indice;
+        EXPECT_EQ(r.liquidoE1, platform::Decimal(c.e1)) << c.indice;
+        EXPECT_EQ(r.liquidoDolar, platform::Decimal::Parse(c.dolar)) << c.indice;
+        EXPECT_EQ(r.outraMoeda, c.outraMoeda) << c.indice;
+        EXPECT_EQ(r.cifraTitulo, QString::fromUtf8(c.cifra)) << c.indice;
+    }
+}
+
 TEST_F(PaginasTituloTest, ResumoDeTituloSemRecebimentoEZero)
 {
     const ResumoMoedasTitulo r = ResumoDoTitulo(21);
