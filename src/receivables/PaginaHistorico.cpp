@@ -3,8 +3,14 @@
 #include "platform/db/Field.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/GridColumns.h"
+#include "src/foundation/core/Formatacao.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using platform::db::FieldType;
@@ -44,6 +50,24 @@ const Coluna kColunas[] = {
     {"OBSERVACAO", "OBSERVACAO", FieldType::String},
 };
 
+const QString kValor = QStringLiteral(",0.00");
+const QString kTaxa = QStringLiteral(",0.0000");
+
+QLineEdit* CampoValor(QWidget* dono, const char* nome)
+{
+    auto* e = new QLineEdit(dono);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+platform::Decimal DecimalDe(platform::db::DataSet& d, const char* campo)
+{
+    platform::db::Field* f = d.FindField(QLatin1String(campo));
+    return f == nullptr || f->IsNull() ? platform::Decimal() : f->AsDecimal();
+}
+
 void Poe(platform::db::DataSet& d, const char* campo, const QVariant& valor)
 {
     if (valor.isValid() && !valor.isNull())
@@ -73,6 +97,81 @@ PaginaHistorico::PaginaHistorico(QWidget& pagina)
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
     }
     layout->addWidget(grBaixa);
+
+    auto* linhaResumo = new QHBoxLayout;
+    pnMoedaNacional = new QGroupBox(QStringLiteral("Moeda Nacional"), &pagina);
+    pnMoedaNacional->setObjectName(QStringLiteral("pnMoedaNacional"));
+    auto* nacional = new QFormLayout(pnMoedaNacional);
+    edLiquidoN = CampoValor(pnMoedaNacional, "edLiquidoN");
+    edLiquido1 = CampoValor(pnMoedaNacional, "edLiquido1");
+    edLiquido2 = CampoValor(pnMoedaNacional, "edLiquido2");
+    lbLiquidado1 = new QLabel(QStringLiteral("Liquidado"), pnMoedaNacional);
+    lbLiquidado2 = new QLabel(QStringLiteral("Liquidado"), pnMoedaNacional);
+    nacional->addRow(QStringLiteral("Liquidado"), edLiquidoN);
+    nacional->addRow(lbLiquidado1, edLiquido1);
+    nacional->addRow(lbLiquidado2, edLiquido2);
+    pnCotacao = new QGroupBox(QString::fromUtf8("Cotação"), &pagina);
+    pnCotacao->setObjectName(QStringLiteral("pnCotacao"));
+    auto* cotacao = new QFormLayout(pnCotacao);
+    edCotacaoHoje = CampoValor(pnCotacao, "edCotacaoHoje");
+    edValorCambio = CampoValor(pnCotacao, "edValorCambio");
+    cotacao->addRow(QStringLiteral("Hoje"), edCotacaoHoje);
+    cotacao->addRow(QString::fromUtf8("Câmbio"), edValorCambio);
+    pnMoedaEstrangeira = new QGroupBox(&pagina);
+    pnMoedaEstrangeira->setObjectName(QStringLiteral("pnMoedaEstrangeira"));
+    auto* estrangeira = new QFormLayout(pnMoedaEstrangeira);
+    edTotalConvertido = CampoValor(pnMoedaEstrangeira, "edTotalConvertido");
+    edValorAtualizado = CampoValor(pnMoedaEstrangeira, "edValorAtualizado");
+    edValorAberto = CampoValor(pnMoedaEstrangeira, "edValorAberto");
+    edLiquidoDolar = CampoValor(pnMoedaEstrangeira, "edLiquidoDolar");
+    estrangeira->addRow(QStringLiteral("Total Convertido"), edTotalConvertido);
+    estrangeira->addRow(QStringLiteral("Atualizado"), edValorAtualizado);
+    estrangeira->addRow(QStringLiteral("Aberto"), edValorAberto);
+    estrangeira->addRow(QStringLiteral("Liquidado"), edLiquidoDolar);
+    linhaResumo->addWidget(pnMoedaNacional);
+    linhaResumo->addWidget(pnCotacao);
+    linhaResumo->addWidget(pnMoedaEstrangeira);
+    linhaResumo->addStretch();
+    layout->addLayout(linhaResumo);
+}
+
+void PaginaHistorico::AbreResumo(const QVariant& chave, platform::db::DataSet& titulo)
+{
+    using namespace korva::titulo_receber;
+    resumo = ResumoDoTitulo(chave);
+    pnMoedaNacional->setTitle(LegendaComCifra(QStringLiteral("Moeda Nacional"), resumo.cifraNacional));
+    edLiquidoN->setText(korva::FormatFloat(kValor, resumo.liquidoN));
+    const LinhasLiquidado linhas = LinhasDoResumo(resumo.config);
+    lbLiquidado1->setVisible(linhas.primeira);
+    edLiquido1->setVisible(linhas.primeira);
+    lbLiquidado2->setVisible(linhas.segunda);
+    edLiquido2->setVisible(linhas.segunda);
+    lbLiquidado1->setText(linhas.primeira ? linhas.legendaPrimeira : QStringLiteral("Liquidado"));
+    lbLiquidado2->setText(linhas.segunda ? linhas.legendaSegunda : QStringLiteral("Liquidado"));
+    edLiquido1->setText(korva::FormatFloat(kValor, resumo.liquidoE1));
+    edLiquido2->setText(korva::FormatFloat(kValor, resumo.liquidoE2));
+    pnCotacao->setVisible(resumo.outraMoeda);
+    pnMoedaEstrangeira->setVisible(resumo.outraMoeda);
+    pnMoedaEstrangeira->setTitle(resumo.cifraTitulo);
+    edCotacaoHoje->setText(korva::FormatFloat(kTaxa, DecimalDe(titulo, "COTACAO_HOJE")));
+    edValorCambio->setText(korva::FormatFloat(kTaxa, DecimalDe(titulo, "VALOR_CAMBIO")));
+    edTotalConvertido->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_TOTAL_CONVERTIDO")));
+    edValorAtualizado->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_ATUALIZADO")));
+    edValorAberto->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_ABERTO")));
+    edLiquidoDolar->setText(korva::FormatFloat(kValor, resumo.liquidoDolar));
+}
+
+void PaginaHistorico::AplicaCotacaoDoDia(const platform::Decimal& valorAberto)
+{
+    if (korva::titulo_receber::ZeraCotacaoHoje(valorAberto, resumo.liquidoN, resumo.liquidoE1, resumo.liquidoE2))
+        edCotacaoHoje->setText(korva::FormatFloat(kTaxa, platform::Decimal()));
+}
+
+void PaginaHistorico::RestauraLegendas()
+{
+    pnMoedaNacional->setTitle(QStringLiteral("Moeda Nacional"));
+    lbLiquidado1->setText(QStringLiteral("Liquidado"));
+    lbLiquidado2->setText(QStringLiteral("Liquidado"));
 }
 
 void PaginaHistorico::Abre(const QVariant& chave)

@@ -77,6 +77,14 @@ QString LegendaComCifra(const QString& legenda, const QString& cifra)
     return legenda + QStringLiteral(" (") + cifra + QStringLiteral(") ");
 }
 
+platform::Decimal LiquidoEstrangeiro(int contaMoedaInternacional, const platform::Decimal& somaConfigurada,
+                                     const platform::Decimal& somaDoRecebimento)
+{
+    if (contaMoedaInternacional == 0)
+        return somaConfigurada == platform::Decimal() ? somaDoRecebimento : somaConfigurada;
+    return somaDoRecebimento;
+}
+
 LinhasLiquidado LinhasDoResumo(const ConfigResumo& c)
 {
     LinhasLiquidado r;

@@ -80,6 +80,11 @@ struct LinhasLiquidado {
     QString legendaPrimeira, legendaSegunda;  // "Liquidado (" symbol ") "
 };
 LinhasLiquidado LinhasDoResumo(const ConfigResumo& c);
+// Net received in a foreign currency: without CONTA_MOEDA_INTERNACIONAL the
+// configured currency's sum, or the receipt currency's when that one is 0;
+// with it, always the receipt currency's.
+platform::Decimal LiquidoEstrangeiro(int contaMoedaInternacional, const platform::Decimal& somaConfigurada,
+                                     const platform::Decimal& somaDoRecebimento);
 // A caption with a currency symbol appended: "Liquidado (US$) ".
 QString LegendaComCifra(const QString& legenda, const QString& cifra);
 

@@ -149,6 +149,75 @@ SELECT r.numero_titulo, r.data_baixa, coalesce(r.valor, 0), coalesce(r.valor_rec
     return f;
 }
 
+ResumoMoedasTitulo ResumoDoTitulo(const QVariant& chave)
+{
+    // Receipt currencies: the title's first and second receipts (by bank
+    // movement) in a currency other than the national one.
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(
+WITH c AS (SELECT coalesce(conta_moeda_internacional, 0) AS conta, moeda_nacional AS mn,
+                  moeda_estrangeira1 AS e1, moeda_estrangeira2 AS e2
+             FROM korva.config_korva LIMIT 1),
+     t AS (SELECT r.codigo_indice AS ind FROM korva_fin.titulo_receber r WHERE r.sequencial_titulo_receber = :t),
+     mi AS (SELECT r.moeda_recebimento AS moeda,
+                   row_number() OVER (ORDER BY r.sequencial_movimento_bancario, r.moeda_recebimento) AS n
+              FROM korva_fin.recebimento_titulo r, c
+             WHERE r.sequencial_titulo_receber = :t AND r.moeda_recebimento IS NOT NULL
+               AND r.moeda_recebimento IS DISTINCT FROM c.mn),
+     p AS (SELECT c.*, t.ind, (SELECT moeda FROM mi WHERE n = 1) AS mi1, (SELECT moeda FROM mi WHERE n = 2) AS mi2
+             FROM c LEFT JOIN t ON true),
+     rec AS (SELECT
+        sum(CASE WHEN r.moeda_recebimento IS NOT DISTINCT FROM p.mn THEN r.valor_liquido END) AS n,
+        sum(CASE WHEN r.moeda_recebimento = p.e1 THEN r.valor_liquido END) AS f1,
+        sum(CASE WHEN r.moeda_recebimento = p.mi1 THEN r.valor_liquido END) AS i1,
+        sum(CASE WHEN r.moeda_recebimento = p.e2 THEN r.valor_liquido END) AS f2,
+        sum(CASE WHEN r.moeda_recebimento = p.mi2 THEN r.valor_liquido END) AS i2
+          FROM korva_fin.recebimento_titulo r, p WHERE r.sequencial_titulo_receber = :t),
+     chq AS (SELECT
+        sum(CASE WHEN r.moeda_recebimento IS DISTINCT FROM p.e1 AND r.moeda_recebimento IS DISTINCT FROM p.e2
+                 THEN r.valor_liquido END) AS n,
+        sum(CASE WHEN r.moeda_recebimento = p.e1 THEN r.valor_liquido END) AS f1,
+        sum(CASE WHEN r.moeda_recebimento = p.e2 THEN r.valor_liquido END) AS f2
+          FROM korva_fin.recebimento_titulo_cheque r, p WHERE r.sequencial_titulo_receber = :t),
+     fat AS (SELECT
+        sum(CASE WHEN p.ind IS DISTINCT FROM p.e1 AND p.ind IS DISTINCT FROM p.e2 THEN f.valor_liquido END) AS n,
+        sum(CASE WHEN p.ind = p.e1 THEN f.valor_liquido END) AS f1,
+        sum(CASE WHEN p.ind = p.e2 THEN f.valor_liquido END) AS f2,
+        sum(CASE WHEN p.ind IS DISTINCT FROM p.e1 AND p.ind IS DISTINCT FROM p.e2 THEN
+                 CASE WHEN coalesce(p.ind, 1) = 1 THEN f.valor_liquido
+                      ELSE f.valor_liquido / nullif(f.valor_cotacao, 0) END END) AS d
+          FROM korva_fin.recebimento_fatura f, p WHERE f.sequencial_titulo_receber = :t)
+SELECT p.conta, i1.cifra, i2.cifra, ie1.cifra, ie2.cifra, ien.cifra, it.cifra,
+       p.ind IS DISTINCT FROM p.mn,
+       coalesce(rec.n, 0) + coalesce(chq.n, 0) + coalesce(fat.n, 0),
+       coalesce(rec.f1, 0) + coalesce(chq.f1, 0) + coalesce(fat.f1, 0), coalesce(rec.i1, 0),
+       coalesce(rec.f2, 0) + coalesce(chq.f2, 0) + coalesce(fat.f2, 0), coalesce(rec.i2, 0),
+       round(coalesce(rec.n, 0) + coalesce(chq.n, 0) + coalesce(fat.d, 0), 2)
+  FROM p CROSS JOIN rec CROSS JOIN chq CROSS JOIN fat
+  LEFT JOIN korva_fin.indice i1 ON i1.codigo_indice = p.mi1
+  LEFT JOIN korva_fin.indice i2 ON i2.codigo_indice = p.mi2
+  LEFT JOIN korva_fin.indice ie1 ON ie1.codigo_indice = p.e1
+  LEFT JOIN korva_fin.indice ie2 ON ie2.codigo_indice = p.e2
+  LEFT JOIN korva_fin.indice ien ON ien.codigo_indice = p.mn
+  LEFT JOIN korva_fin.indice it ON it.codigo_indice = p.ind)SQL"),
+                                    {{"t", chave}});
+    ResumoMoedasTitulo r;
+    if (q->IsEmpty())
+        return r;
+    r.config.contaMoedaInternacional = q->Fields(0)->AsInteger();
+    r.config.moedaInternacional1 = q->Fields(1)->AsString();
+    r.config.moedaInternacional2 = q->Fields(2)->AsString();
+    r.config.estrangeira1 = q->Fields(3)->AsString();
+    r.config.estrangeira2 = q->Fields(4)->AsString();
+    r.cifraNacional = q->Fields(5)->AsString();
+    r.cifraTitulo = q->Fields(6)->AsString();
+    r.outraMoeda = q->Fields(7)->AsBoolean();
+    r.liquidoN = q->Fields(8)->AsDecimal();
+    r.liquidoE1 = LiquidoEstrangeiro(r.config.contaMoedaInternacional, q->Fields(9)->AsDecimal(), q->Fields(10)->AsDecimal());
+    r.liquidoE2 = LiquidoEstrangeiro(r.config.contaMoedaInternacional, q->Fields(11)->AsDecimal(), q->Fields(12)->AsDecimal());
+    r.liquidoDolar = q->Fields(13)->AsDecimal();
+    return r;
+}
+
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave)
 {
     const auto q = korva::sql::Abre(QStringLiteral(R"SQL(

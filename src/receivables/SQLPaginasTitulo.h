@@ -18,6 +18,16 @@ namespace korva::titulo_receber {
 // title itself and its invoice receipts (RECEBIMENTO_FATURA).
 FontesHistorico FontesDoHistorico(const QVariant& chave);
 
+// The currency summary of the receipt history: the configuration and the
+// title's receipt currencies, and the net received amounts.
+struct ResumoMoedasTitulo {
+    ConfigResumo config;
+    QString cifraNacional, cifraTitulo;
+    bool outraMoeda = false;  // the title's index differs from MOEDA_NACIONAL
+    platform::Decimal liquidoN, liquidoE1, liquidoE2, liquidoDolar;
+};
+ResumoMoedasTitulo ResumoDoTitulo(const QVariant& chave);
+
 // The NF-e of the outgoing invoice linked to the title; only the first row
 // counts. Empty when the title has none.
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave);

@@ -481,6 +481,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
                                 korva::RetornaConfig(QStringLiteral("controla_lucro_perda")).toInt() == 1);
     PageControl1->setCurrentIndex(0);
     paginaHistorico->Abre(Valor(t.FieldByName("CHAVE")));
+    paginaHistorico->AbreResumo(Valor(t.FieldByName("CHAVE")), t);
     paginaObservacoes->Abre();
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))
@@ -600,6 +601,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     if (PageControl1->currentWidget() == ui_->tsNegociacao)
         paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
     AplicaCamposDaInstrucao();
+    paginaHistorico->AplicaCotacaoDoDia(
+        Titulo().FieldByName("VALOR_ABERTO")->IsNull() ? platform::Decimal() : Titulo().FieldByName("VALOR_ABERTO")->AsDecimal());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double chave)
@@ -1305,6 +1308,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
         TF_DetailGrid2::FormClose(action);
     if (action == caNone)
         return;
+    paginaHistorico->RestauraLegendas();
     if (gerou_abatimento_integral == 1)
         lista_.B_Pesquisa->click();
     if (gerou_parcela == 1) {

@@ -21,6 +21,7 @@
 
 #include <QTabWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QGroupBox>
@@ -277,6 +278,83 @@ UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00', v
 }
 
 // A request awaiting approval is no receipt: the settled title keeps its own line.
+// Title 21 (national) received 100 in reais and 305 in dollars, a cheque of 80
+// and an invoice receipt of 50; another title's receipt does not count.
+const char* const kRecebimentosEmDuasMoedas = R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice = 902;
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$');
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 902, moeda_estrangeira2 = NULL,
+       conta_moeda_internacional = 0;
+UPDATE korva_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 21;
+INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
+       sequencial_movimento_bancario, data, moeda_recebimento, valor_bruto, valor_liquido)
+VALUES (1, 21, 11, DATE '2024-05-09', 902, 305, 305), (2, 21, 10, DATE '2024-05-03', 1, 100, 100),
+       (3, 22, 12, DATE '2024-05-03', 902, 7, 7);
+INSERT INTO korva_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
+       moeda_recebimento, valor_bruto, valor_liquido) VALUES (805, 21, DATE '2024-05-05', 1, 80, 80);
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto) VALUES (806, 21, 50, DATE '2024-05-07', 50);
+)SQL";
+
+TEST_F(PaginasTituloTest, ResumoSomaOLiquidoPorMoedaComAsMoedasDoRecebimento)
+{
+    Executa(kRecebimentosEmDuasMoedas);
+    const ResumoMoedasTitulo r = ResumoDoTitulo(21);
+    EXPECT_EQ(r.liquidoN, platform::Decimal(230));  // 100 + cheque 80 + invoice 50
+    EXPECT_EQ(r.liquidoE1, platform::Decimal(305));
+    EXPECT_EQ(r.liquidoE2, platform::Decimal());
+    EXPECT_EQ(r.liquidoDolar, platform::Decimal(230));
+    EXPECT_FALSE(r.outraMoeda);
+    EXPECT_EQ(r.cifraNacional, QStringLiteral("R$"));
+    EXPECT_EQ(r.config.moedaInternacional1, QStringLiteral("US$"));
+    EXPECT_TRUE(r.config.moedaInternacional2.isEmpty());
+    const LinhasLiquidado l = LinhasDoResumo(r.config);
+    EXPECT_TRUE(l.primeira);
+    EXPECT_FALSE(l.segunda);
+    EXPECT_EQ(l.legendaPrimeira, QStringLiteral("Liquidado (US$) "));
+}
+
+TEST_F(PaginasTituloTest, ResumoDoRecebimentoDeFaturaPeloIndiceDoTitulo)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice IN (902, 903);
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$'), (903, 'UFIR', 'UF');
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 902, moeda_estrangeira2 = NULL,
+       conta_moeda_internacional = 0;
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto, valor_cotacao) VALUES (806, 21, 50, DATE '2024-05-07', 50, 4);
+)SQL");
+    struct Caso {
+        int indice;
+        int n, e1;
+        const char16_t* dolar;
+        bool outraMoeda;
+        const char* cifra;
+    };
+    // In foreign 1 the receipt counts there; in another index, national, and
+    // in dollars divided by the receipt's rate.
+    const Caso casos[] = {{902, 0, 50, u"0", true, "US$"}, {903, 50, 0, u"12.50", true, "UF"},
+                          {1, 50, 0, u"50", false, "R$"}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 21")
+                    .arg(c.indice));
+        const ResumoMoedasTitulo r = ResumoDoTitulo(21);
+        EXPECT_EQ(r.liquidoN, platform::Decimal(c.n)) << c.indice;
+        EXPECT_EQ(r.liquidoE1, platform::Decimal(c.e1)) << c.indice;
+        EXPECT_EQ(r.liquidoDolar, platform::Decimal::Parse(c.dolar)) << c.indice;
+        EXPECT_EQ(r.outraMoeda, c.outraMoeda) << c.indice;
+        EXPECT_EQ(r.cifraTitulo, QString::fromUtf8(c.cifra)) << c.indice;
+    }
+}
+
+TEST_F(PaginasTituloTest, ResumoDeTituloSemRecebimentoEZero)
+{
+    const ResumoMoedasTitulo r = ResumoDoTitulo(21);
+    EXPECT_EQ(r.liquidoN, platform::Decimal());
+    EXPECT_EQ(r.liquidoE1, platform::Decimal());
+    EXPECT_TRUE(r.config.moedaInternacional1.isEmpty());
+}
+
 TEST_F(PaginasTituloTest, SoPedidoAguardandoAprovacaoMantemALinhaDoTitulo)
 {
     Executa(R"SQL(
@@ -427,6 +505,30 @@ TEST_F(PaginaComentariosTest, HistoricoDoTituloBaixadoSemRecebimentoTemUmaLinhaB
         EXPECT_EQ(h.FieldByName("VALOR_LIQUIDO")->AsDecimal(), platform::Decimal(990));
         EXPECT_EQ(h.FieldByName("USUARIO")->AsString(), QStringLiteral("ANA"));
         EXPECT_EQ(h.FieldByName("CIFRA")->AsString(), QStringLiteral("R$"));
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+TEST_F(PaginaComentariosTest, ResumoNaPaginaEQuitadoZeraACotacaoDoDia)
+{
+    Executa(kRecebimentosEmDuasMoedas);
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-09 00:00' "
+            "WHERE sequencial_titulo_receber = 21");  // fully received: nothing open
+    lista_->Q_Titulo_Receber.Close();
+    lista_->Q_Titulo_Receber.Open();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaHistorico& p = *d.paginaHistorico;
+        EXPECT_EQ(p.pnMoedaNacional->title(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_EQ(p.edLiquidoN->text(), QStringLiteral("230,00"));
+        EXPECT_FALSE(p.lbLiquidado1->isHidden());
+        EXPECT_EQ(p.lbLiquidado1->text(), QStringLiteral("Liquidado (US$) "));
+        EXPECT_EQ(p.edLiquido1->text(), QStringLiteral("305,00"));
+        EXPECT_TRUE(p.lbLiquidado2->isHidden());
+        EXPECT_TRUE(p.pnCotacao->isHidden());  // a national title
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsHistorico")));
+        EXPECT_EQ(p.edCotacaoHoje->text(), QStringLiteral("0,0000"));
         return mrCancel;
     });
     lista_->B_AlteraClick();

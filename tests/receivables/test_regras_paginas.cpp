@@ -151,6 +151,15 @@ TEST(ResumoMoedas, TituloQuitadoZeraACotacaoDoDia)
     EXPECT_FALSE(ZeraCotacaoHoje(Decimal::Parse(u"0.01"), cem, cem, cem));
 }
 
+TEST(ResumoMoedas, LiquidoEstrangeiroPelaContaMoedaInternacional)
+{
+    const Decimal zero, cem(100), dez(10);
+    EXPECT_EQ(LiquidoEstrangeiro(0, cem, dez), cem);   // configured currency wins
+    EXPECT_EQ(LiquidoEstrangeiro(0, zero, dez), dez);  // falls back to the receipt currency
+    EXPECT_EQ(LiquidoEstrangeiro(1, cem, dez), dez);   // counted per receipt currency
+    EXPECT_EQ(LiquidoEstrangeiro(1, cem, zero), zero);
+}
+
 TEST(BotoesBoleto, RegraDosCincoBotoes)
 {
     struct Caso {
