@@ -9,6 +9,7 @@
 #include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/receivables/ExportacaoTitulosReceber.h"
+#include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 #include <QCheckBox>
@@ -71,7 +72,8 @@ TEST_F(ExportacaoTitulosTest, GravaCabecalhoELinhaComPontoDecimalECamposCitados)
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Arquivo gerado !")});
     EXPECT_FALSE(QFile::exists(escolhido));
     EXPECT_EQ(QString::fromUtf8(Le(escolhido + QStringLiteral(".csv"))),
-              korva::titulo_receber::CabecalhoExportacao() + QStringLiteral("\r\n") +
+              QStringLiteral("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
+                             "Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança \r\n") +
                   QStringLiteral("1,1,DM,NF77/01,\"SILVA, CARNES \"\"PRIME\"\"\",100,3101,01/05/2024,20/05/2024,"
                                  "20/05/2024,1234.50,21/05/2024,1234.50,4, Cobrança Itaú\r\n"));
 }
@@ -210,6 +212,29 @@ TEST_F(ExportacaoTitulosTest, RelatorioNaTelaMostraOsCamposDoTitulo)
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                   << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber_anexo"), QStringLiteral("0"));
+}
+
+// The updated value in the title's own currency: national (or none) as the
+// server computes it, a foreign one at the day's rate.
+TEST_F(ExportacaoTitulosTest, ValorAtualizadoDoRelatorioPorMoeda)
+{
+    GravaTitulo(2, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"), QStringLiteral("valor = 100"));
+    GravaTitulo(3, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"),
+                QStringLiteral("valor = 100, codigo_indice = NULL"));
+    GravaTitulo(4, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"),
+                QStringLiteral("valor = 100, codigo_indice = 2"));
+    auto atualizado = [&](qint64 chave) {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(korva::titulo_receber::SQLRelatorioTituloReceber());
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("HOJE"))->SetValue(QDate(2024, 5, 10));
+        q.Open();
+        return q.FieldByName(QStringLiteral("VALOR_ATUALIZADO"))->AsString();
+    };
+    const QString nacional = atualizado(2);
+    EXPECT_FALSE(nacional.isEmpty());
+    EXPECT_EQ(atualizado(3), nacional);
+    EXPECT_EQ(platform::Decimal::Parse(atualizado(4)), platform::Decimal(500));
 }
 
 }  // namespace
