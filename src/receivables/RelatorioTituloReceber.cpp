@@ -51,7 +51,7 @@ QString SQLRelatorioTituloReceber()
        tr.valor, tr.multa, tr.mora_diaria, tr.desconto, tr.data_desconto,
        (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = cfg.moeda_nacional) AS cifra_moeda_nacional,
        tr.abatimento,
-       CASE WHEN tr.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
+       CASE WHEN tr.codigo_indice IS NOT NULL AND tr.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
             THEN round(tr.valor - pkg_titulo_receber.valor_liquidado(tr.sequencial_titulo_receber,
                                                                     CAST(:HOJE AS date), tr.codigo_indice), 2)
                  * korva_fin.valor_indice(tr.codigo_indice, CAST(:HOJE AS date))

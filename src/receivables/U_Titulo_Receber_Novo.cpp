@@ -8,6 +8,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -163,6 +164,9 @@ SELECT 0, '<Todas>'
     grd_TituloReceber->addAction(exportar);
     grd_TituloReceber->setContextMenuPolicy(Qt::ActionsContextMenu);
     On(exportar, &QAction::triggered, this, &TF_Titulo_Receber_Novo::b_exportarClick);
+    // Only the tool-bar button itself previews the listing; its menu item (Ctrl+P) does not.
+    if (QAction* imprime = PopupMenu1 ? korva::ItemDoMenu(*PopupMenu1, "Imprime1") : nullptr)
+        QObject::disconnect(imprime, &QAction::triggered, nullptr, nullptr);
     On(DBLookupComboBox1, qOverload<int>(&QComboBox::activated), [this](int) { DBLookupComboBox1Click(); });
     On(ComboBox1, qOverload<int>(&QComboBox::currentIndexChanged), [this](int) { ComboBox1Change(); });
     On(CheckBox1, &QCheckBox::clicked, [this] { CliqueCheck(0); });

@@ -1400,12 +1400,21 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick()
                                TF_DetailGrid2::Grava();
                        });
     parcelas_->ShowModal();
-    // The list shows the last instalment made, or stays on this title.
-    if (parcelas_->v_new_sequencial != 0 && t.Active()) {
-        const QVariant chave = t.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-        t.Close();
-        t.Open();
-        if (!t.Locate(QStringLiteral("CHAVE"), parcelas_->v_new_sequencial))
-            t.Locate(QStringLiteral("CHAVE"), chave);
-    }
+    // The list is re-read on the last instalment made, or on this title when none was made.
+    qint64 chave = parcelas_->v_new_sequencial;
+    if (chave == 0)
+        chave = t.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt();
+    t.Close();
+    t.ParamByName(QStringLiteral("EMPRESA"))->SetAsInteger(0);
+    t.ParamByName(QStringLiteral("CHAVE"))->SetValue(chave);
+    t.ParamByName(QStringLiteral("ABERTO"))->SetAsString(QStringLiteral("S"));
+    t.ParamByName(QStringLiteral("LIQUIDADO"))->SetAsString(QStringLiteral("S"));
+    t.ParamByName(QStringLiteral("VENCIDO"))->SetAsString(QStringLiteral("S"));
+    t.Open();
+    if (!t.IsEmpty())
+        t.Edit();
+    PageControl1->setCurrentWidget(ui_->tsDocumento);
+    if (ui_->VarezuDBDateTimeEdit2->isEnabled() && ui_->VarezuDBDateTimeEdit2->isVisible())
+        ui_->VarezuDBDateTimeEdit2->setFocus();
+    gerou_parcela = 1;
 }

@@ -13,6 +13,7 @@
 #include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
@@ -670,14 +671,47 @@ TEST_F(DetalheTituloTest, GerarParcelasPeloBotaoCriaAsParcelasDoTituloAberto)
             return mrOk;
         });
         d.b_parcelaClick();
-        // The list stays on a title that exists.
-        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 19);
+        // The list is re-read on the last instalment made, in edit, on its first page.
+        EXPECT_EQ(lista_->Q_Titulo_Receber.RecordCount(), 1);
+        EXPECT_EQ(Campo("NUMERO_TITULO")->AsString(), QStringLiteral("7001/03"));
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(),
+                  Valor("SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber").toLongLong());
+        EXPECT_EQ(lista_->Q_Titulo_Receber.State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.PageControl1->currentWidget()->objectName(), QStringLiteral("tsDocumento"));
+        EXPECT_EQ(d.gerou_parcela, 1);
+        // Now the original due date also sets the due date, as for a new title.
+        d.VarezuDBDateTimeEdit2Exit();
+        EXPECT_FALSE(d.findChild<QWidget*>(QStringLiteral("edVencimento"))->isEnabled());
+        d.Cancela();
         return mrCancel;
     });
     lista_->B_AlteraClick();
+    // Closing searches the list again for open titles of every company.
+    EXPECT_EQ(lista_->Q_Titulo_Receber.ParamByName(QStringLiteral("CHAVE"))->AsInteger(), 0);
+    EXPECT_TRUE(lista_->CheckBox1->isChecked());
+    EXPECT_FALSE(lista_->CheckBox2->isChecked());
+    EXPECT_TRUE(lista_->Word_Search->text().isEmpty());
     EXPECT_EQ(Valor("SELECT string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), '; ' "
                     "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000"),
               QStringLiteral("7001/02 01/07/2024; 7001/03 31/07/2024"));
+}
+
+TEST_F(DetalheTituloTest, GerarParcelasSemNenhumaFeitaVoltaAoProprioTitulo)
+{
+    GravaTitulo(19, "DATE '2024-06-01'", "NULL", "numero_titulo = '7001/01'");
+    AbreNaChave(19);
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        dialogos->AnswerModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber&) { return mrCancel; });
+        d.b_parcelaClick();
+        EXPECT_EQ(Campo("CHAVE")->AsLargeInt(), 19);
+        EXPECT_EQ(lista_->Q_Titulo_Receber.RecordCount(), 1);
+        EXPECT_EQ(d.gerou_parcela, 1);
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber > 5000").toInt(), 0);
 }
 
 TEST_F(DetalheTituloTest, FalhaNaGravacaoNadaGravadoJanelaAberta)

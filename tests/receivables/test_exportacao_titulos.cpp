@@ -5,12 +5,16 @@
 #include "platform/report/PageItems.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/U_Preview.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/receivables/ExportacaoTitulosReceber.h"
+#include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLocale>
@@ -71,7 +75,8 @@ TEST_F(ExportacaoTitulosTest, GravaCabecalhoELinhaComPontoDecimalECamposCitados)
     EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Arquivo gerado !")});
     EXPECT_FALSE(QFile::exists(escolhido));
     EXPECT_EQ(QString::fromUtf8(Le(escolhido + QStringLiteral(".csv"))),
-              korva::titulo_receber::CabecalhoExportacao() + QStringLiteral("\r\n") +
+              QStringLiteral("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
+                             "Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança \r\n") +
                   QStringLiteral("1,1,DM,NF77/01,\"SILVA, CARNES \"\"PRIME\"\"\",100,3101,01/05/2024,20/05/2024,"
                                  "20/05/2024,1234.50,21/05/2024,1234.50,4, Cobrança Itaú\r\n"));
 }
@@ -210,6 +215,100 @@ TEST_F(ExportacaoTitulosTest, RelatorioNaTelaMostraOsCamposDoTitulo)
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                   << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber_anexo"), QStringLiteral("0"));
+}
+
+// The updated value in the title's own currency: national (or none) as the
+// server computes it, a foreign one at the day's rate.
+TEST_F(ExportacaoTitulosTest, ValorAtualizadoDoRelatorioPorMoeda)
+{
+    GravaTitulo(2, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"), QStringLiteral("valor = 100"));
+    GravaTitulo(3, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"),
+                QStringLiteral("valor = 100, codigo_indice = NULL"));
+    GravaTitulo(4, QStringLiteral("DATE '2024-06-15'"), QStringLiteral("NULL"),
+                QStringLiteral("valor = 100, codigo_indice = 2"));
+    auto atualizado = [&](qint64 chave) {
+        platform::db::Query q(&Data_Base());
+        q.SQL().SetText(korva::titulo_receber::SQLRelatorioTituloReceber());
+        q.ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("HOJE"))->SetValue(QDate(2024, 5, 10));
+        q.Open();
+        return q.FieldByName(QStringLiteral("VALOR_ATUALIZADO"))->AsString();
+    };
+    const QString nacional = atualizado(2);
+    EXPECT_FALSE(nacional.isEmpty());
+    EXPECT_EQ(atualizado(3), nacional);
+    EXPECT_EQ(platform::Decimal::Parse(atualizado(4)), platform::Decimal(500));
+}
+
+TEST_F(ExportacaoTitulosTest, ListagemSemOrdemSegueAConsultaEMostraOUsuario)
+{
+    GravaTitulo(2, QStringLiteral("DATE '2024-05-15'"), QStringLiteral("NULL"),
+                QStringLiteral("valor = 100, numero_titulo = 'NF78/01'"));
+    ListaTodos();
+    QStringList ordem;
+    for (lista_->Q_Titulo_Receber.First(); !lista_->Q_Titulo_Receber.Eof(); lista_->Q_Titulo_Receber.Next())
+        ordem << lista_->Q_Titulo_Receber.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    ASSERT_EQ(ordem.size(), 2);
+    ScriptedDialogs dialogos;
+    const QStringList textos = TextosDaListagem(*lista_, dialogos);
+    EXPECT_LT(textos.indexOf(ordem[0]), textos.indexOf(ordem[1])) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(lista_->Q_Titulo_Receber.ControlsDisabled());
+}
+
+TEST_F(ExportacaoTitulosTest, ListagemQueFalhaReligaOsControles)
+{
+    ListaTodos();
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_Preview>([&](TF_Preview&) -> platform::ui::ModalResult {
+        throw std::runtime_error("impressora fora do ar");
+    });
+    EXPECT_THROW(lista_->B_PrintClick(), std::runtime_error);
+    EXPECT_FALSE(lista_->Q_Titulo_Receber.ControlsDisabled());
+}
+
+TEST_F(ExportacaoTitulosTest, SoOBotaoImprimeAListagemEOMenuDaGradeExporta)
+{
+    ListaTodos();
+    ScriptedDialogs dialogos;
+    bool mostrou = false;
+    dialogos->AnswerModal<TF_Preview>([&](TF_Preview&) {
+        mostrou = true;
+        return platform::ui::mrCancel;
+    });
+    QAction* imprime = korva::ItemDoMenu(*lista_->PopupMenu1, "Imprime1");
+    ASSERT_NE(imprime, nullptr);
+    imprime->trigger();
+    EXPECT_FALSE(mostrou);
+    lista_->B_Print->click();
+    EXPECT_TRUE(mostrou);
+
+    QAction* exportar = nullptr;
+    for (QAction* acao : lista_->grd_TituloReceber->actions())
+        if (acao->text() == QStringLiteral("Exportar"))
+            exportar = acao;
+    ASSERT_NE(exportar, nullptr);
+    const QString escolhido = pasta_.filePath(QStringLiteral("menu"));
+    dialogos->AnswerFile(escolhido);
+    exportar->trigger();
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Arquivo gerado !")});
+    EXPECT_TRUE(Le(escolhido + QStringLiteral(".csv")).contains("NF77/01"));
+}
+
+TEST_F(ExportacaoTitulosTest, RelatorioDoTituloMostraOUsuario)
+{
+    ScriptedDialogs dialogos;
+    QStringList textos;
+    dialogos->AnswerModal<TF_Preview>([&](TF_Preview& f) {
+        auto* relatorio = dynamic_cast<platform::report::Report*>(f.ppViewer1->Document());
+        for (int pagina = 0; relatorio && pagina < relatorio->PageCount(); ++pagina)
+            for (const auto& item : relatorio->LaidOut(pagina).items)
+                if (const auto* texto = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << texto->text;
+        return platform::ui::mrCancel;
+    });
+    lista_->GeraRelatorio(1, QDate(2024, 5, 10), 0);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Usuário: ") + korva::RetornaUsuario()))
+        << textos.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -181,4 +181,60 @@ TEST_F(JanelaParcelasReceberTest, QuantidadeQueNaoEInteiraEVazia)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("1"));
 }
 
+TEST_F(JanelaParcelasReceberTest, QuantidadeZeroOuNegativaNaoCriaNadaMasAvisaSucesso)
+{
+    for (const char* texto : {"0", "-2"}) {
+        janela_->Edit1->setText(QString::fromUtf8(texto));
+        janela_->Edit2->setText(QStringLiteral("nada"));  // not read when nothing is made
+        ScriptedDialogs dialogos;
+        dialogos->Answer(mrYes);
+        janela_->B_OKClick();
+        EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Confirma a criação das parcelas?"),
+                                                  QStringLiteral("Parcelas geradas com sucesso !")}))
+            << texto;
+        EXPECT_EQ(janela_->v_new_sequencial, 0) << texto;
+    }
+    EXPECT_EQ(gravacoes_, 2);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("1"));
+}
+
+TEST_F(JanelaParcelasReceberTest, PrazoQueNaoEInteiroFalhaDepoisDeGravarSemCriarParcelas)
+{
+    janela_->Edit1->setText(QStringLiteral("2"));
+    janela_->Edit2->setText(QStringLiteral("7,5"));
+    ScriptedDialogs dialogos;
+    dialogos->Answer(mrYes);
+    EXPECT_THROW(janela_->B_OKClick(), platform::EConvertError);
+    EXPECT_EQ(gravacoes_, 1);
+    EXPECT_EQ(dialogos->Texts(), QStringList{QStringLiteral("Confirma a criação das parcelas?")});
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("1"));
+    // "Fixo" does not read the term at all.
+    janela_->rbFixo->click();
+    dialogos->Answer(mrYes);
+    janela_->B_OKClick();
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.titulo_receber"), QStringLiteral("3"));
+}
+
+TEST_F(JanelaParcelasReceberTest, CadaAberturaZeraAUltimaChave)
+{
+    janela_->v_new_sequencial = 5003;
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& p) {
+        EXPECT_EQ(p.v_new_sequencial, 0);
+        return platform::ui::mrCancel;
+    });
+    janela_->ShowModal();
+    EXPECT_EQ(janela_->v_new_sequencial, 0);
+}
+
+TEST_F(JanelaParcelasReceberTest, QuantidadePreenchidaMostraOValorDaParcela)
+{
+    janela_->Label4->hide();
+    janela_->Edit1->setText(QStringLiteral("4"));
+    ScriptedDialogs dialogos;
+    janela_->Edit1Exit();
+    EXPECT_FALSE(janela_->Label4->isHidden());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+}
+
 }  // namespace
