@@ -464,4 +464,20 @@ TEST_F(JanelaChequeClienteTest, RelacaoComFinalAbaixoDoInicialNaoLevaCheque)
         EXPECT_FALSE(tudo.contains(QString::fromUtf8(nome))) << nome;
 }
 
+TEST_F(JanelaChequeClienteTest, DuploCliqueNaGradeModificaSoComOBotaoHabilitado)
+{
+    MostraLista();
+    int abertos = 0;
+    dialogos->AnswerModal<TF_Impressao_Cheque_Modifica_Travisol>([&](TF_Impressao_Cheque_Modifica_Travisol& d) {
+        ++abertos;
+        d.B_CancelaClick();
+        return platform::ui::mrCancel;
+    });
+    emit janela->DBGrid1->doubleClicked(janela->DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(abertos, 1);
+    janela->b_modifica->setEnabled(false);
+    emit janela->DBGrid1->doubleClicked(janela->DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(abertos, 1);
+}
+
 }  // namespace
