@@ -143,6 +143,24 @@ TEST_F(PaginasChequeCliente, VersosPassamDePaginaDepoisDaQuantidadeDeCheques)
     EXPECT_EQ(paginas[1].RowText(4).mid(80 + 45, 5), QString());
 }
 
+TEST_F(PaginasChequeCliente, EspacamentoDeOitoComOitavosSoNasFaces)
+{
+    using platform::dotmatrix::QteLPP;
+    struct Caso {
+        bool oitavos, comEspacamento;
+        QteLPP esperado;
+    };
+    // Backs (no spacing) keep what the printer had, here Oito on purpose for the Seis layout.
+    for (const Caso& caso : {Caso{true, true, QteLPP::Oito}, Caso{false, true, QteLPP::Seis},
+                             Caso{false, false, QteLPP::Oito}}) {
+        LayoutChequeBanco layout = TresPorPagina();
+        layout.oitavos = caso.oitavos;
+        impressora.SetTamanhoQteLPP(caso.oitavos ? QteLPP::Seis : QteLPP::Oito);
+        AjustaPagina(impressora, layout, caso.comEspacamento);
+        EXPECT_EQ(impressora.TamanhoQteLPP(), caso.esperado) << caso.oitavos << caso.comEspacamento;
+    }
+}
+
 TEST(ListaVersoCheque, UsaONumeroDoBancoSalvoPontoOuHifen)
 {
     EXPECT_EQ(ListaTitulosVerso({{"DUP", "123", "9988"}, {"NF", "45", "."}, {"BOL", " 7 ", "-"}}),
