@@ -130,6 +130,37 @@ TEST_F(PaginasChequeCliente, VersoImprime320CaracteresEPulaChequeSemTitulos)
     EXPECT_EQ(pagina.RowText(4).mid(80 + 45, 5), QStringLiteral("DUP-1"));
 }
 
+TEST_F(PaginasChequeCliente, VersosPassamDePaginaDepoisDaQuantidadeDeCheques)
+{
+    // Three cheques a page: the fourth back starts the second page at the first place.
+    LayoutChequeBanco layout = TresPorPagina();
+    impressora.Abrir();
+    ColocaVersos(impressora, layout, {QStringLiteral("DUP-1"), QStringLiteral("DUP-2"), QStringLiteral("DUP-3"), QStringLiteral("DUP-4")});
+    const auto paginas = impressora.Documento().Pages();
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].RowText(4).mid(45, 5), QStringLiteral("DUP-1"));
+    EXPECT_EQ(paginas[1].RowText(4).mid(45, 5), QStringLiteral("DUP-4"));
+    EXPECT_EQ(paginas[1].RowText(4).mid(80 + 45, 5), QString());
+}
+
+TEST_F(PaginasChequeCliente, EspacamentoDeOitoComOitavosSoNasFaces)
+{
+    using platform::dotmatrix::QteLPP;
+    struct Caso {
+        bool oitavos, comEspacamento;
+        QteLPP esperado;
+    };
+    // Backs (no spacing) keep what the printer had, here Oito on purpose for the Seis layout.
+    for (const Caso& caso : {Caso{true, true, QteLPP::Oito}, Caso{false, true, QteLPP::Seis},
+                             Caso{false, false, QteLPP::Oito}}) {
+        LayoutChequeBanco layout = TresPorPagina();
+        layout.oitavos = caso.oitavos;
+        impressora.SetTamanhoQteLPP(caso.oitavos ? QteLPP::Seis : QteLPP::Oito);
+        AjustaPagina(impressora, layout, caso.comEspacamento);
+        EXPECT_EQ(impressora.TamanhoQteLPP(), caso.esperado) << caso.oitavos << caso.comEspacamento;
+    }
+}
+
 TEST(ListaVersoCheque, UsaONumeroDoBancoSalvoPontoOuHifen)
 {
     EXPECT_EQ(ListaTitulosVerso({{"DUP", "123", "9988"}, {"NF", "45", "."}, {"BOL", " 7 ", "-"}}),

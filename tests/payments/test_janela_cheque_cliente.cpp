@@ -2,11 +2,15 @@
 
 #include "platform/dotmatrix/MemorySink.h"
 #include "platform/dotmatrix/ScriptedPrintDialogs.h"
+#include "platform/report/PageItems.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewer.h"
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/U_Preview.h"
 #include "src/payments/cheques/RelatoriosCheques.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Adiciona_Travisol.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Modifica_Travisol.h"
@@ -362,6 +366,118 @@ TEST_F(JanelaChequeClienteTest, SaidaRealDoCampoDoBanco)
     QApplication::processEvents();
     EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Banco Pampa"));
     EXPECT_EQ(janela->seq_conta, 7);
+}
+
+TEST_F(JanelaChequeClienteTest, OKDaModificacaoPoeALinhaNoSeuLugarDaGrade)
+{
+    MostraLista();
+    ASSERT_EQ(NaGrade().first(), QStringLiteral("- Ana"));
+    dialogos->AnswerModal<TF_Impressao_Cheque_Modifica_Travisol>([&](TF_Impressao_Cheque_Modifica_Travisol& d) {
+        janela->TB_Work_Cheque.FieldByName("NOMINAL")->SetAsString(QStringLiteral("Zeca"));
+        d.B_OKClick();
+        return mrOk;
+    });
+    janela->b_modificaClick();
+    // No refresh by hand: the dialog's "&OK" ran the list again.
+    EXPECT_EQ(NaGrade(), (QStringList{"- Beto", "- Carlos", "- Dora", "- Zeca"}));
+    EXPECT_EQ(janela->DBEdit1->text(), QStringLiteral("1.000,00"));
+}
+
+TEST_F(JanelaChequeClienteTest, RecusaDaNumeracaoVoltaOFocoAoInicial)
+{
+    struct Caso {
+        int inicial, final;
+        const char* mensagem;
+    };
+    for (const Caso& caso : {Caso{0, 5, "Número inicial e/ou final não pode ser ZERO !"},
+                             Caso{5, 0, "Número inicial e/ou final não pode ser ZERO !"},
+                             Caso{7, 6, "Número inicial não pode ser maior que o final !"}}) {
+        SCOPED_TRACE(caso.mensagem);
+        MostraLista();
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        janela->VarezuSpinEdit3->setValue(caso.inicial);
+        janela->VarezuSpinEdit4->setValue(caso.final);
+        janela->VarezuSpinEdit4->setFocus();
+        const int antes = dialogos->Texts().size();
+        janela->B_PrintClick();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos->Texts().mid(antes), QStringList{QString::fromUtf8(caso.mensagem)});
+        EXPECT_EQ(QApplication::focusWidget(), janela->VarezuSpinEdit3);
+        EXPECT_EQ(Documento(702), QStringLiteral("-"));
+        EXPECT_EQ(NaGrade().size(), 4);
+    }
+}
+
+TEST_F(JanelaChequeClienteTest, ExecucaoPerguntaAsQuatroEtapasNestaOrdem)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(101);
+    for (int i = 0; i < 4; ++i)
+        dialogos->Answer(mrNo);
+    janela->B_PrintClick();
+    EXPECT_EQ(dialogos->Texts(), (QStringList{QStringLiteral("Deseja imprimir o(s) cheque(s) ?"),
+                                              QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?"),
+                                              QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?"),
+                                              QStringLiteral("Deseja imprimir a relação de cheques emitidos ?")}));
+}
+
+// The texts of every page of the issued-cheque list "&Relação" shows.
+QStringList TextosDaRelacao(TF_Impressao_Cheque_Travisol& janela, ScriptedDialogs& dialogos)
+{
+    QStringList textos;
+    dialogos->AnswerModal<TF_Preview>([&](TF_Preview& f) {
+        auto* relatorio = dynamic_cast<platform::report::Report*>(f.ppViewer1->Document());
+        EXPECT_NE(relatorio, nullptr);
+        for (int pagina = 0; relatorio && pagina < relatorio->PageCount(); ++pagina)
+            for (const auto& item : relatorio->LaidOut(pagina).items)
+                if (const auto* texto = std::get_if<platform::report::TextItem>(&item.content))
+                    textos << texto->text;
+        return platform::ui::mrCancel;
+    });
+    janela.b_relacaoClick();
+    return textos;
+}
+
+TEST_F(JanelaChequeClienteTest, RelacaoDaJanelaLevaOsChequesDaFaixaNaOrdemDaLista)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(100);
+    janela->VarezuSpinEdit4->setValue(101);
+    const QStringList textos = TextosDaRelacao(*janela, dialogos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Banco: Banco Pampa"))) << textos.join(u'|').toStdString();
+    const QString tudo = textos.join(u'|');
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Ana")));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Beto")));
+    EXPECT_FALSE(tudo.contains(QStringLiteral("Carlos")));
+    EXPECT_FALSE(tudo.contains(QStringLiteral("Dora")));
+}
+
+TEST_F(JanelaChequeClienteTest, RelacaoComFinalAbaixoDoInicialNaoLevaCheque)
+{
+    MostraLista();
+    janela->VarezuSpinEdit3->setValue(101);
+    janela->VarezuSpinEdit4->setValue(100);
+    const QString tudo = TextosDaRelacao(*janela, dialogos).join(u'|');
+    for (const char* nome : {"Ana", "Beto", "Carlos", "Dora"})
+        EXPECT_FALSE(tudo.contains(QString::fromUtf8(nome))) << nome;
+}
+
+TEST_F(JanelaChequeClienteTest, DuploCliqueNaGradeModificaSoComOBotaoHabilitado)
+{
+    MostraLista();
+    int abertos = 0;
+    dialogos->AnswerModal<TF_Impressao_Cheque_Modifica_Travisol>([&](TF_Impressao_Cheque_Modifica_Travisol& d) {
+        ++abertos;
+        d.B_CancelaClick();
+        return platform::ui::mrCancel;
+    });
+    emit janela->DBGrid1->doubleClicked(janela->DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(abertos, 1);
+    janela->b_modifica->setEnabled(false);
+    emit janela->DBGrid1->doubleClicked(janela->DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(abertos, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "src/payments/cheques/C_Detail_Grid.h"
 
+#include "platform/db/Query.h"
+
 #include "platform/ui/DialogService.h"
 
 #include <QToolButton>
@@ -71,15 +73,28 @@ void TF_Detail_Grid::B_OKClick()
     }
     if (operation == QLatin1Char('N')) {
         MainTable->Post();
+        Reabre();
         MainTable->Insert();
         Foca();
         return;
     }
     if (operation == QLatin1Char('A')) {
         MainTable->Post();
+        Reabre();
     }
     SetModalResult(mrOk);
     Close();
+}
+
+// A posted change can move the row in an ordered query: run it again so the
+// caller's grid shows the rows where they now stand.
+void TF_Detail_Grid::Reabre()
+{
+    auto* consulta = dynamic_cast<platform::db::Query*>(MainTable);
+    if (!consulta || !consulta->Active())
+        return;
+    consulta->Close();
+    consulta->Open();
 }
 
 void TF_Detail_Grid::CancelaPendente()

@@ -37,5 +37,6 @@ private:
     bool ativado_ = false;
     void Mostra(QChar operacao, platform::db::DataSet* tabela);
     void CancelaPendente();
+    void Reabre();
     void Foca();
 };

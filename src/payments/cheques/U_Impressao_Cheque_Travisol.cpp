@@ -339,8 +339,10 @@ void TF_Impressao_Cheque_Travisol::B_PrintClick()
                                                      this);
     };
     const std::unique_ptr<platform::dotmatrix::PrintSink> copias = CriaDestinoCopias();
-    ExecutaImpressao(*lista_, Pedido(), Impressora(), *copias, acoes);
+    const ResultadoImpressao resultado = ExecutaImpressao(*lista_, Pedido(), Impressora(), *copias, acoes);
     AtualizaLista();
+    if (!resultado.recusa.isEmpty())
+        VarezuSpinEdit3->setFocus();
 }
 
 void TF_Impressao_Cheque_Travisol::b_versoClick()
