@@ -1,4 +1,5 @@
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
+#include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 
 namespace korva::liquidacao {
 
@@ -102,15 +103,8 @@ bool ModoMoedaInternacional(const ConfiguracaoMoedas& m, qint64 indiceTitulo)
 
 QString FiltroTiposBaixa(const ConfiguracaoMoedas& m, qint64 indiceTitulo)
 {
-    static const QString kBanco = QStringLiteral("AND t.tipo  = 'B' ");
-    static const QString kReceber = QStringLiteral("AND t.tipo  IN ('C', 'B', 'N', 'D', 'F', 'V', 'P', 'R', 'CD') ");
-    if (m.contaMoedaInternacional && indiceTitulo != m.nacional)
-        return kBanco;
-    if (!m.estrangeira1 && !m.estrangeira2)
-        return kReceber;
-    if (indiceTitulo == m.nacional || indiceTitulo == m.estrangeira1 || indiceTitulo == m.estrangeira2)
-        return kReceber;
-    return kBanco;
+    return tipos::TextoFiltro(tipos::FiltroDaMoeda(indiceTitulo, m.nacional, m.estrangeira1.value_or(0),
+                                                   m.estrangeira2.value_or(0), m.contaMoedaInternacional));
 }
 
 }  // namespace korva::liquidacao

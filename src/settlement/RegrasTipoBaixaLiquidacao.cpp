@@ -18,13 +18,13 @@ QString TextoFiltro(FiltroTipos filtro)
 FiltroTipos FiltroDaMoeda(qint64 indiceTitulos, qint64 nacional, qint64 estrangeira1, qint64 estrangeira2,
                           bool contaMoedaInternacional)
 {
-    const bool conhecida = indiceTitulos != 0
-        && (indiceTitulos == nacional || indiceTitulos == estrangeira1 || indiceTitulos == estrangeira2);
-    if (!conhecida)
-        return FiltroTipos::SoBanco;
     if (contaMoedaInternacional && indiceTitulos != nacional)
         return FiltroTipos::SoBanco;
-    return FiltroTipos::Todos;
+    if (!estrangeira1 && !estrangeira2)
+        return FiltroTipos::Todos;
+    const bool conhecida = indiceTitulos == nacional || (estrangeira1 && indiceTitulos == estrangeira1)
+        || (estrangeira2 && indiceTitulos == estrangeira2);
+    return conhecida ? FiltroTipos::Todos : FiltroTipos::SoBanco;
 }
 
 Painel PainelDoTipo(const QString& tipo, bool recebimentoGraos)

@@ -19,8 +19,9 @@ enum class FiltroTipos {
 QString TextoFiltro(FiltroTipos filtro);
 
 // Bank only when the titles' currency is foreign and the configuration keeps
-// foreign accounts, or when it is none of the three configured currencies.
-// Currency codes are index codes; 0 = unset.
+// foreign accounts, or when it is none of the three configured currencies
+// (with no foreign currency configured, every kind). Currency codes are index
+// codes; 0 = unset.
 FiltroTipos FiltroDaMoeda(qint64 indiceTitulos, qint64 nacional, qint64 estrangeira1, qint64 estrangeira2,
                           bool contaMoedaInternacional);
 
