@@ -29,25 +29,33 @@ QString ComRota(QString url, const QString& idRota)
 
 }  // namespace
 
+RecursoIntegracao ConfereRecursoRoteirizador(SessaoMonitoramento& sessao, const std::optional<RecursoIntegracao>& r,
+                                             const QString& nome)
+{
+    if (!r || r->usuario.isEmpty() || r->senha.isEmpty()) {
+        sessao.identificador = QStringLiteral("Autenticação Pendente");
+        sessao.Linha(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"),
+                     CorLinha::Vermelho);
+        platform::Abort();
+    }
+    if (r->nomeRecurso.compare(nome.toUpper()) != 0) {
+        sessao.identificador = QStringLiteral("Recurso Pendente");
+        sessao.Linha(QStringLiteral("Atenção, recurso ") + nome + QStringLiteral(" não parametrizado na API ")
+                         + QString::number(sessao.idApi, 'f', 0)
+                         + QStringLiteral(", verifique no console de Integração."),
+                     CorLinha::Vermelho);
+        platform::Abort();
+    }
+    return *r;
+}
+
 RecursoIntegracao OperacoesRoteirizador::RecursoOuAborta(const QString& nome, const QString& nomeLog)
 {
     const std::optional<RecursoIntegracao> r = base_.Recurso(nome);
     s_.recurso = nomeLog;
     s_.jsonEnvio.clear();
     s_.statusCode = 999;
-    if (!r || r->usuario.isEmpty() || r->senha.isEmpty()) {
-        s_.identificador = QStringLiteral("Autenticação Pendente");
-        s_.Linha(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), CorLinha::Vermelho);
-        platform::Abort();
-    }
-    if (r->nomeRecurso.compare(nome.toUpper()) != 0) {
-        s_.identificador = QStringLiteral("Recurso Pendente");
-        s_.Linha(QStringLiteral("Atenção, recurso ") + nome + QStringLiteral(" não parametrizado na API ")
-                     + QString::number(s_.idApi, 'f', 0) + QStringLiteral(", verifique no console de Integração."),
-                 CorLinha::Vermelho);
-        platform::Abort();
-    }
-    return *r;
+    return ConfereRecursoRoteirizador(s_, r, nome);
 }
 
 OperacoesRoteirizador::Resposta OperacoesRoteirizador::Envia(const QByteArray& metodo, const QString& url,

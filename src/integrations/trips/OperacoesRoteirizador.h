@@ -20,6 +20,11 @@ public:
     virtual void GravaLog(const RegistroLogViagem& registro) = 0;
 };
 
+// A planner resource as the calls need it: with login and under its own
+// name at the API. Otherwise its red line, the pending identifier, and abort.
+RecursoIntegracao ConfereRecursoRoteirizador(SessaoMonitoramento& sessao, const std::optional<RecursoIntegracao>& r,
+                                             const QString& nome);
+
 class OperacoesRoteirizador {
 public:
     OperacoesRoteirizador(SessaoMonitoramento& sessao, BaseRoteirizador& base) : s_(sessao), base_(base) {}

@@ -10,6 +10,7 @@
 #include "src/integrations/trips/ChecagemPedidoRota.h"
 #include "src/integrations/trips/EquipamentoPorPlaca.h"
 #include "src/integrations/trips/GravacaoLogViagem.h"
+#include "src/integrations/trips/OperacoesRoteirizador.h"
 #include "src/integrations/trips/OperacoesTrafegus.h"
 #include "src/integrations/trips/RegrasMonitoramentoViagens.h"
 #include "src/integrations/trips/RegrasRoteirizador.h"
@@ -78,19 +79,7 @@ RecursoIntegracao RetornoRotasRoteirizador::RecursoOuAborta(const QString& nome)
     s_.recurso = nome;
     s_.jsonEnvio = kCorpoVazio;
     s_.statusCode = 999;
-    if (!r || r->usuario.isEmpty() || r->senha.isEmpty()) {
-        s_.identificador = QStringLiteral("Autenticação Pendente");
-        s_.Linha(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), CorLinha::Vermelho);
-        platform::Abort();
-    }
-    if (r->nomeRecurso.compare(nome.toUpper()) != 0) {
-        s_.identificador = QStringLiteral("Recurso Pendente");
-        s_.Linha(QStringLiteral("Atenção, recurso ") + nome + QStringLiteral(" não parametrizado na API ")
-                     + QString::number(s_.idApi, 'f', 0) + QStringLiteral(", verifique no console de Integração."),
-                 CorLinha::Vermelho);
-        platform::Abort();
-    }
-    return *r;
+    return ConfereRecursoRoteirizador(s_, r, nome);
 }
 
 RetornoRotasRoteirizador::Resposta RetornoRotasRoteirizador::Envia(const QByteArray& metodo, const QString& url)
