@@ -14,6 +14,8 @@ CREATE TABLE korva_fin.cliente (
     numero                 varchar(10),
     bairro                 varchar(100),
     cep                    varchar(9),
+    -- the city of the address
+    id_cidade              numeric,
     endereco_cobranca      varchar(150),
     numero_cobranca        varchar(10),
     bairro_cobranca        varchar(100),

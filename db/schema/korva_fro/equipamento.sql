@@ -4,6 +4,8 @@ CREATE TABLE korva_fro.equipamento (
     id_equipamento  numeric PRIMARY KEY,
     id_bem          numeric NOT NULL,
     placa           varchar(10),
+    -- state of the plate, sent with it to the trip-monitoring service
+    uf_placa        varchar(2),
     ativo_inativo   varchar(1) DEFAULT 'A',
     -- the vehicle's code at the second trip-monitoring service
     id_integracao_trafegus  varchar(60),

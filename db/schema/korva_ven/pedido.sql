@@ -41,6 +41,9 @@ CREATE TABLE korva_ven.pedido (
     -- The load list it goes on.
     sequencial_romaneio            numeric,
     ordem_carregamento             numeric,
+    -- who receives the goods when not the client, and the delivery place
+    codigo_cliente_remessa         numeric,
+    id_local_entrega               numeric,
     usuario_inclusao_romaneio      varchar(60),
     data_inclusao_romaneio         timestamp(0),
     id_entrega_monitoramento       numeric,

@@ -56,6 +56,8 @@ CREATE TABLE korva_ven.romaneio (
     data_cancelamento_moni      timestamp(0),
     usuario_cancelamento_moni   varchar(60),
     id_viagem_trafegus          varchar(60),
+    -- the route planner's polyline of the trip, sent as its coordinates
+    polyline_roteirizador       text,
     id_viagem_monitoramento     numeric,
     -- The delivery assistants (employees) on the trip.
     codigo_entregador           numeric,

@@ -84,4 +84,224 @@ std::optional<LocalViagem> ConsultaOrigemEmpresaTrafegus(double sequencialRomane
     return origem;
 }
 
+namespace {
+
+using platform::db::Query;
+
+void Parametros(Query& q, double sequencialRomaneio, double codigoEmpresa)
+{
+    q.ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
+    q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+}
+
+// Whole-number keys and document numbers as plain digits.
+QString Numero(const platform::db::Field* campo)
+{
+    return campo->IsNull() ? QString() : campo->AsDecimal().Normalized().ToString();
+}
+
+std::optional<platform::Decimal> Valor(const platform::db::Field* campo)
+{
+    if (campo->IsNull())
+        return std::nullopt;
+    return campo->AsDecimal();
+}
+
+QString SoDigitos(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos.append(c);
+    return digitos;
+}
+
+QVector<NotaConhecimento> NotasDoConhecimento(double sequencialRomaneio, double codigoEmpresa, const QString& idCte)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT NF.NUMERO_DOCUMENTO AS VNFI_NUMERO, N.SEQUENCIAL_PEDIDO AS VNFI_PEDIDO,
+       NF.VALOR_TOTAL AS VNFI_VALOR
+  FROM KORVA_MAT.NOTA_SAIDA N
+  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+  JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+  JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
+ WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
+   AND V.ID_CTE = :ID_CTE
+ GROUP BY NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, N.SEQUENCIAL_PEDIDO, NF.VALOR_TOTAL
+ ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.ParamByName("ID_CTE")->SetAsFloat(idCte.toDouble());
+    q.Open();
+    QVector<NotaConhecimento> notas;
+    for (; !q.Eof(); q.Next())
+        notas.append({Numero(q.FieldByName("VNFI_NUMERO")), Numero(q.FieldByName("VNFI_PEDIDO")),
+                      Valor(q.FieldByName("VNFI_VALOR"))});
+    return notas;
+}
+
+QVector<ConhecimentoViagem> Conhecimentos(Query& q, double sequencialRomaneio, double codigoEmpresa)
+{
+    q.Open();
+    QVector<ConhecimentoViagem> conhecimentos;
+    for (; !q.Eof(); q.Next()) {
+        ConhecimentoViagem c;
+        c.numero = Numero(q.FieldByName("NUMERO_DOCUMENTO"));
+        c.valor = Valor(q.FieldByName("VALOR_PRESTACAO_SERVICO_TOTAL"));
+        c.notas = NotasDoConhecimento(sequencialRomaneio, codigoEmpresa, Numero(q.FieldByName("ID_CTE")));
+        conhecimentos.append(c);
+    }
+    return conhecimentos;
+}
+
+}  // namespace
+
+QVector<VeiculoTrafegus> ConsultaVeiculosTrafegus(double sequencialRomaneio, double codigoEmpresa)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT E.PLACA, E.UF_PLACA
+  FROM KORVA_VEN.ROMANEIO R
+  JOIN KORVA_FRO.EQUIPAMENTO E ON E.ID_EQUIPAMENTO = R.CODIGO_VEICULO
+ WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA))SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.Open();
+    QVector<VeiculoTrafegus> veiculos;
+    for (; !q.Eof(); q.Next())
+        veiculos.append({q.FieldByName("PLACA")->AsString(), q.FieldByName("UF_PLACA")->AsString()});
+    return veiculos;
+}
+
+QString ConsultaCoordenadasTrafegus(double sequencialRomaneio, double codigoEmpresa)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT R.POLYLINE_ROTEIRIZADOR
+  FROM KORVA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA))SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName("POLYLINE_ROTEIRIZADOR")->AsString();
+}
+
+QVector<LocalEntregaTrafegus> ConsultaLocaisEntregaTrafegus(double sequencialRomaneio, double codigoEmpresa)
+{
+    Query q(&BancoCompartilhado());
+    // The address comes whole from the delivery place or whole from the client.
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CODIGO_CLIENTE, ORDEM_CARREGAMENTO, NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO,
+       CEP, ESTADO, LATITUDE, LONGITUDE, CODIGO_MUNICIPIO_IBGE
+  FROM (SELECT DISTINCT C.CODIGO_CLIENTE, P.ORDEM_CARREGAMENTO, C.NOME_FANTAZIA AS NOME_FANTASIA,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.ENDERECO ELSE LE.ENDERECO END AS ENDERECO,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.NUMERO ELSE LE.NUMERO END AS NUMERO,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END AS BAIRRO,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.CEP ELSE LE.CEP END AS CEP,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.UF ELSE LE.UF END AS ESTADO,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE LE.LATITUDE END AS LATITUDE,
+               CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE LE.LONGITUDE END AS LONGITUDE,
+               CI.CODIGO_MUNICIPIO_IBGE
+          FROM KORVA_VEN.PEDIDO P
+          JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+          JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = COALESCE(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)
+          LEFT JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA
+          LEFT JOIN KORVA_FIN.CIDADE CI
+                 ON CI.ID_CIDADE = CASE WHEN LE.ID_LOCAL_ENTREGA IS NULL THEN C.ID_CIDADE ELSE LE.ID_CIDADE END
+         WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO
+           AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)) L
+ WHERE COALESCE(ESTADO, '') <> 'EX'
+ ORDER BY ORDEM_CARREGAMENTO, CODIGO_CLIENTE, ENDERECO, NUMERO)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.Open();
+    QVector<LocalEntregaTrafegus> locais;
+    for (; !q.Eof(); q.Next()) {
+        auto texto = [&q](const char* campo) { return q.FieldByName(campo)->AsString(); };
+        LocalEntregaTrafegus l;
+        l.codigoCliente = Numero(q.FieldByName("CODIGO_CLIENTE"));
+        l.rua = texto("ENDERECO");
+        l.local.descricao = DescricaoLocal(texto("NOME_FANTASIA"));
+        l.local.logradouro = LogradouroEntrega(l.rua, texto("NUMERO"));
+        l.local.numero = texto("NUMERO");
+        l.local.bairro = texto("BAIRRO").left(30);
+        l.local.cep = SoDigitos(texto("CEP"));
+        l.local.cidade = texto("CODIGO_MUNICIPIO_IBGE");
+        l.local.estado = texto("ESTADO");
+        l.local.latitude = texto("LATITUDE").left(10);
+        l.local.longitude = texto("LONGITUDE").left(10);
+        locais.append(l);
+    }
+    return locais;
+}
+
+QVector<ConhecimentoViagem> ConsultaConhecimentosTrafegus(double sequencialRomaneio, double codigoEmpresa,
+                                                          const QString& codigoCliente)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CT.ID_CTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL
+  FROM KORVA_FIS.CTE CT
+ WHERE CT.SITUACAO = 'A'
+   AND CT.ID_CTE IN (SELECT V.ID_CTE
+                       FROM KORVA_MAT.NOTA_SAIDA N
+                       JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+                       JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+                       JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
+                      WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
+                        AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
+                        AND N.CODIGO_CLIENTE = :CLIENTE)
+ ORDER BY CT.NUMERO_DOCUMENTO, CT.ID_CTE)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.ParamByName("CLIENTE")->SetAsFloat(codigoCliente.toDouble());
+    return Conhecimentos(q, sequencialRomaneio, codigoEmpresa);
+}
+
+std::optional<ConhecimentoViagem> ConsultaConhecimentoUltimaEntregaTrafegus(double sequencialRomaneio,
+                                                                             double codigoEmpresa)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CT.ID_CTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL
+  FROM KORVA_MAT.NOTA_SAIDA N
+  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+  JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
+  JOIN KORVA_FIS.CTE CT ON CT.ID_CTE = V.ID_CTE
+ WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
+   AND CT.SITUACAO = 'A'
+ ORDER BY P.ORDEM_CARREGAMENTO, CT.NUMERO_DOCUMENTO, CT.ID_CTE
+ LIMIT 1)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    const QVector<ConhecimentoViagem> primeiro = Conhecimentos(q, sequencialRomaneio, codigoEmpresa);
+    if (primeiro.isEmpty())
+        return std::nullopt;
+    return primeiro.first();
+}
+
+DadosViagem MontaDadosViagemTrafegus(double sequencialRomaneio, double codigoEmpresa, const QDateTime& agora)
+{
+    DadosViagem d;
+    if (const auto viagem = ConsultaViagemTrafegus(sequencialRomaneio, codigoEmpresa))
+        d.cabecalho = viagem->cabecalho;
+    for (const VeiculoTrafegus& v : ConsultaVeiculosTrafegus(sequencialRomaneio, codigoEmpresa))
+        d.placas.append(v.placa);
+    for (const MotoristaTrafegus& m : ConsultaMotoristasTrafegus(sequencialRomaneio, codigoEmpresa))
+        d.cpfsMotoristas.append(m.cpf);
+    d.agora = agora;
+    d.coordenadas = ConsultaCoordenadasTrafegus(sequencialRomaneio, codigoEmpresa);
+    if (const auto origem = ConsultaOrigemEmpresaTrafegus(sequencialRomaneio, codigoEmpresa))
+        d.origem = *origem;
+    const QVector<LocalEntregaTrafegus> locais = ConsultaLocaisEntregaTrafegus(sequencialRomaneio, codigoEmpresa);
+    for (const LocalEntregaTrafegus& l : locais) {
+        LocalViagem local = l.local;
+        local.conhecimentos = ConsultaConhecimentosTrafegus(sequencialRomaneio, codigoEmpresa, l.codigoCliente);
+        d.locais.append(local);
+    }
+    if (!locais.isEmpty()) {
+        d.destino = locais.first().local;
+        d.destino.logradouro = LogradouroDestino(locais.first().rua);
+    }
+    if (const auto cte = ConsultaConhecimentoUltimaEntregaTrafegus(sequencialRomaneio, codigoEmpresa))
+        d.destino.conhecimentos = {*cte};
+    return d;
+}
+
 }  // namespace korva::integracoes::viagens

@@ -6,9 +6,11 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/integrations/trips/AutenticacaoMonitoramento.h"
 #include "src/integrations/trips/BaseMonitoramentoBanco.h"
+#include "src/integrations/trips/ConfiguracaoTrafegus.h"
 #include "src/integrations/trips/DespachoRoteirizador.h"
 #include "src/integrations/trips/DespachoTrafegus.h"
 #include "src/integrations/trips/SQLRomaneioMonitoramento.h"
+#include "src/integrations/trips/SQLViagemTrafegus.h"
 
 #include "ui_U_IntegracaoMonitoramentoViagens.h"
 
@@ -151,7 +153,7 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         return;
     }
     if (parametros_.layout == QLatin1String("T")) {
-        OperacoesTrafegus operacoes(sessao_, base, QByteArray());
+        OperacoesTrafegus operacoes(sessao_, base, CodigoAplicacaoTrafegus());
         AcaoTrafegus a;
         a.estado = estado;
         const AjudanteRomaneio ajudante = LeAjudanteRomaneio(vCodigoEmpresa, vSequencialRomaneio);
@@ -166,7 +168,10 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         };
         a.romaneio = romaneio();
         a.possuiEntregador = ajudante.possuiEntregador;
-        a.documentoViagem = documentoViagem;
+        a.documentoViagem = documentoViagem ? documentoViagem : [this] {
+            return DocumentoViagem(
+                MontaDadosViagemTrafegus(vSequencialRomaneio, vCodigoEmpresa, QDateTime::currentDateTime()));
+        };
         a.releRomaneio = romaneio;
         a.autentica = autentica;
         ExecutaAcaoTrafegus(sessao_, operacoes, base, a);

@@ -33,7 +33,8 @@ public:
     bool vViagemFaturada() const { return sessao_.viagemFaturada; }
     const korva::integracoes::viagens::SessaoMonitoramento& Sessao() const { return sessao_; }
 
-    // The layout-T trip document of the load list, built just before the insert.
+    // The layout-T trip document of the load list, built just before the
+    // insert; unset: read from the load list's rows at that moment.
     std::function<QString()> documentoViagem;
 
     void FormShow() override;
