@@ -3,6 +3,8 @@
 #include "platform/db/Query.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 
+#include <QHash>
+
 namespace korva::integracoes::viagens {
 
 std::optional<LinhaViagemTrafegus> ConsultaViagemTrafegus(double sequencialRomaneio, double codigoEmpresa)
@@ -116,10 +118,14 @@ QString SoDigitos(const QString& texto)
     return digitos;
 }
 
-QVector<NotaConhecimento> NotasDoConhecimento(double sequencialRomaneio, double codigoEmpresa, const QString& idCte)
+using NotasPorConhecimento = QHash<QString, QVector<NotaConhecimento>>;
+
+// Every NF-e of the romaneio's outgoing invoices a CT-e trip carries, by CT-e:
+// one statement for the whole trip, not one per CT-e.
+NotasPorConhecimento LeNotasPorConhecimento(double sequencialRomaneio, double codigoEmpresa)
 {
     Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT NF.NUMERO_DOCUMENTO AS VNFI_NUMERO, N.SEQUENCIAL_PEDIDO AS VNFI_PEDIDO,
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT V.ID_CTE, NF.NUMERO_DOCUMENTO AS VNFI_NUMERO, N.SEQUENCIAL_PEDIDO AS VNFI_PEDIDO,
        NF.VALOR_TOTAL AS VNFI_VALOR
   FROM KORVA_MAT.NOTA_SAIDA N
   JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
@@ -128,31 +134,72 @@ QVector<NotaConhecimento> NotasDoConhecimento(double sequencialRomaneio, double 
   JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
  WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
    AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
-   AND V.ID_CTE = :ID_CTE
- GROUP BY NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, N.SEQUENCIAL_PEDIDO, NF.VALOR_TOTAL
- ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL)SQL"));
+ GROUP BY V.ID_CTE, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, N.SEQUENCIAL_PEDIDO, NF.VALOR_TOTAL
+ ORDER BY V.ID_CTE, NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL)SQL"));
     Parametros(q, sequencialRomaneio, codigoEmpresa);
-    q.ParamByName("ID_CTE")->SetAsFloat(idCte.toDouble());
     q.Open();
-    QVector<NotaConhecimento> notas;
+    NotasPorConhecimento notas;
     for (; !q.Eof(); q.Next())
-        notas.append({Numero(q.FieldByName("VNFI_NUMERO")), Numero(q.FieldByName("VNFI_PEDIDO")),
-                      Valor(q.FieldByName("VNFI_VALOR"))});
+        notas[Numero(q.FieldByName("ID_CTE"))].append({Numero(q.FieldByName("VNFI_NUMERO")),
+                                                        Numero(q.FieldByName("VNFI_PEDIDO")),
+                                                        Valor(q.FieldByName("VNFI_VALOR"))});
     return notas;
 }
 
-QVector<ConhecimentoViagem> Conhecimentos(Query& q, double sequencialRomaneio, double codigoEmpresa)
+ConhecimentoViagem LeConhecimento(Query& q, const NotasPorConhecimento& notas)
 {
+    ConhecimentoViagem c;
+    c.numero = Numero(q.FieldByName("NUMERO_DOCUMENTO"));
+    c.valor = Valor(q.FieldByName("VALOR_PRESTACAO_SERVICO_TOTAL"));
+    c.notas = notas.value(Numero(q.FieldByName("ID_CTE")));
+    return c;
+}
+
+// The authorised CT-e of the romaneio by the client their invoices were issued to.
+QHash<QString, QVector<ConhecimentoViagem>> ConhecimentosPorCliente(double sequencialRomaneio, double codigoEmpresa,
+                                                                     const NotasPorConhecimento& notas)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT DISTINCT N.CODIGO_CLIENTE, CT.ID_CTE, CT.NUMERO_DOCUMENTO,
+       CT.VALOR_PRESTACAO_SERVICO_TOTAL
+  FROM KORVA_MAT.NOTA_SAIDA N
+  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+  JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
+  JOIN KORVA_FIS.CTE CT ON CT.ID_CTE = V.ID_CTE
+ WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
+   AND CT.SITUACAO = 'A'
+ ORDER BY N.CODIGO_CLIENTE, CT.NUMERO_DOCUMENTO, CT.ID_CTE)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
     q.Open();
-    QVector<ConhecimentoViagem> conhecimentos;
-    for (; !q.Eof(); q.Next()) {
-        ConhecimentoViagem c;
-        c.numero = Numero(q.FieldByName("NUMERO_DOCUMENTO"));
-        c.valor = Valor(q.FieldByName("VALOR_PRESTACAO_SERVICO_TOTAL"));
-        c.notas = NotasDoConhecimento(sequencialRomaneio, codigoEmpresa, Numero(q.FieldByName("ID_CTE")));
-        conhecimentos.append(c);
-    }
-    return conhecimentos;
+    QHash<QString, QVector<ConhecimentoViagem>> porCliente;
+    for (; !q.Eof(); q.Next())
+        porCliente[Numero(q.FieldByName("CODIGO_CLIENTE"))].append(LeConhecimento(q, notas));
+    return porCliente;
+}
+
+std::optional<ConhecimentoViagem> ConhecimentoUltimaEntrega(double sequencialRomaneio, double codigoEmpresa,
+                                                            const NotasPorConhecimento& notas)
+{
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CT.ID_CTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL
+  FROM KORVA_MAT.NOTA_SAIDA N
+  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+  JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
+  JOIN KORVA_FIS.CTE CT ON CT.ID_CTE = V.ID_CTE
+ WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
+   AND CT.SITUACAO = 'A'
+ ORDER BY P.ORDEM_CARREGAMENTO, CT.NUMERO_DOCUMENTO, CT.ID_CTE
+ LIMIT 1)SQL"));
+    Parametros(q, sequencialRomaneio, codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return LeConhecimento(q, notas);
 }
 
 }  // namespace
@@ -235,45 +282,15 @@ QVector<LocalEntregaTrafegus> ConsultaLocaisEntregaTrafegus(double sequencialRom
 QVector<ConhecimentoViagem> ConsultaConhecimentosTrafegus(double sequencialRomaneio, double codigoEmpresa,
                                                           const QString& codigoCliente)
 {
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CT.ID_CTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL
-  FROM KORVA_FIS.CTE CT
- WHERE CT.SITUACAO = 'A'
-   AND CT.ID_CTE IN (SELECT V.ID_CTE
-                       FROM KORVA_MAT.NOTA_SAIDA N
-                       JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
-                       JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-                       JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
-                      WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
-                        AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
-                        AND N.CODIGO_CLIENTE = :CLIENTE)
- ORDER BY CT.NUMERO_DOCUMENTO, CT.ID_CTE)SQL"));
-    Parametros(q, sequencialRomaneio, codigoEmpresa);
-    q.ParamByName("CLIENTE")->SetAsFloat(codigoCliente.toDouble());
-    return Conhecimentos(q, sequencialRomaneio, codigoEmpresa);
+    const NotasPorConhecimento notas = LeNotasPorConhecimento(sequencialRomaneio, codigoEmpresa);
+    return ConhecimentosPorCliente(sequencialRomaneio, codigoEmpresa, notas).value(codigoCliente);
 }
 
 std::optional<ConhecimentoViagem> ConsultaConhecimentoUltimaEntregaTrafegus(double sequencialRomaneio,
                                                                              double codigoEmpresa)
 {
-    Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral(R"SQL(SELECT CT.ID_CTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL
-  FROM KORVA_MAT.NOTA_SAIDA N
-  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
-  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
-  JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
-  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
-  JOIN KORVA_FIS.CTE CT ON CT.ID_CTE = V.ID_CTE
- WHERE N.SEQUENCIAL_ROMANEIO = :ROMANEIO
-   AND (:EMPRESA = 0 OR R.CODIGO_EMPRESA = :EMPRESA)
-   AND CT.SITUACAO = 'A'
- ORDER BY P.ORDEM_CARREGAMENTO, CT.NUMERO_DOCUMENTO, CT.ID_CTE
- LIMIT 1)SQL"));
-    Parametros(q, sequencialRomaneio, codigoEmpresa);
-    const QVector<ConhecimentoViagem> primeiro = Conhecimentos(q, sequencialRomaneio, codigoEmpresa);
-    if (primeiro.isEmpty())
-        return std::nullopt;
-    return primeiro.first();
+    return ConhecimentoUltimaEntrega(sequencialRomaneio, codigoEmpresa,
+                                     LeNotasPorConhecimento(sequencialRomaneio, codigoEmpresa));
 }
 
 DadosViagem MontaDadosViagemTrafegus(double sequencialRomaneio, double codigoEmpresa, const QDateTime& agora)
@@ -289,17 +306,20 @@ DadosViagem MontaDadosViagemTrafegus(double sequencialRomaneio, double codigoEmp
     d.coordenadas = ConsultaCoordenadasTrafegus(sequencialRomaneio, codigoEmpresa);
     if (const auto origem = ConsultaOrigemEmpresaTrafegus(sequencialRomaneio, codigoEmpresa))
         d.origem = *origem;
+    // The CT-e and their NF-e are read once for the trip and handed to each place.
+    const NotasPorConhecimento notas = LeNotasPorConhecimento(sequencialRomaneio, codigoEmpresa);
+    const auto conhecimentos = ConhecimentosPorCliente(sequencialRomaneio, codigoEmpresa, notas);
     const QVector<LocalEntregaTrafegus> locais = ConsultaLocaisEntregaTrafegus(sequencialRomaneio, codigoEmpresa);
     for (const LocalEntregaTrafegus& l : locais) {
         LocalViagem local = l.local;
-        local.conhecimentos = ConsultaConhecimentosTrafegus(sequencialRomaneio, codigoEmpresa, l.codigoCliente);
+        local.conhecimentos = conhecimentos.value(l.codigoCliente);
         d.locais.append(local);
     }
     if (!locais.isEmpty()) {
         d.destino = locais.first().local;
         d.destino.logradouro = LogradouroDestino(locais.first().rua);
     }
-    if (const auto cte = ConsultaConhecimentoUltimaEntregaTrafegus(sequencialRomaneio, codigoEmpresa))
+    if (const auto cte = ConhecimentoUltimaEntrega(sequencialRomaneio, codigoEmpresa, notas))
         d.destino.conhecimentos = {*cte};
     return d;
 }
