@@ -511,7 +511,7 @@ TEST_F(JanelaChequeClienteTest, PesquisasDaAgenciaEDaContaSeguemASaidaDoCampo)
         EXPECT_EQ(q.Fields(0)->AsString(), QStringLiteral("0070"));
         return mrOk;
     });
-    janela->SpeedButton3Click();
+    janela->SpeedButton3->click();
     EXPECT_EQ(janela->Edit1->text(), QStringLiteral("0070"));
     EXPECT_EQ(janela->SequencialAgencia, 70);
     EXPECT_EQ(janela->Edit3->text(), QStringLiteral("Agência Centro"));
@@ -525,15 +525,15 @@ TEST_F(JanelaChequeClienteTest, PesquisasDaAgenciaEDaContaSeguemASaidaDoCampo)
         PosicionaNaPesquisa(q, QStringLiteral("900"));
         return mrOk;
     });
-    janela->SpeedButton4Click();
+    janela->SpeedButton4->click();
     EXPECT_EQ(janela->VarezuSpinEdit2->value(), 900);
     EXPECT_EQ(janela->seq_conta, 9);
     EXPECT_EQ(janela->Edit4->text(), QStringLiteral("Sem cheques"));
 
     // A lookup left with Cancel changes nothing.
-    for (auto pesquisa : {&TF_Impressao_Cheque_Travisol::SpeedButton3Click, &TF_Impressao_Cheque_Travisol::SpeedButton4Click}) {
+    for (QToolButton* pesquisa : {janela->SpeedButton3, janela->SpeedButton4}) {
         dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal&) { return platform::ui::mrCancel; });
-        (janela.get()->*pesquisa)();
+        pesquisa->click();
     }
     EXPECT_EQ(janela->Edit1->text(), QStringLiteral("0070"));
     EXPECT_EQ(janela->seq_conta, 9);
@@ -612,6 +612,22 @@ CREATE TRIGGER falha_lista_cheque BEFORE INSERT ON korva_fin.work_cheque_dados
     EXPECT_EQ(NaGrade().size(), 4);
 }
 
+TEST_F(JanelaChequeClienteTest, FalhaAoDescartarAListaVaiAJanelaDeErroEAJanelaFechaMesmoAssim)
+{
+    MostraLista();
+    Executa(QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION public.falha_descarte_cheque() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN RAISE EXCEPTION 'falha injetada no descarte'; END $$;
+CREATE TRIGGER falha_descarte_cheque BEFORE DELETE ON korva_fin.work_cheque_dados
+    FOR EACH ROW EXECUTE FUNCTION public.falha_descarte_cheque();
+)SQL"));
+    janela.reset();
+    Executa(QStringLiteral("DROP TRIGGER falha_descarte_cheque ON korva_fin.work_cheque_dados"));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("falha injetada no descarte")));
+    EXPECT_EQ(F_Impressao_Cheque_Travisol, nullptr);
+}
+
 TEST_F(JanelaChequeClienteTest, ReimpressaoSobrescreveONumeroAntigo)
 {
     const auto executa = [&](int inicial, int final) {
@@ -668,7 +684,7 @@ TEST_F(JanelaChequeClienteTest, VersoDaJanelaImprimeOsTitulosDosChequesListados)
     Executa(QString::fromUtf8(kTitulosPagos));
     MostraLista();
     configuracao->AnswerSetup(true);
-    janela->b_versoClick();
+    janela->b_verso->click();
     ASSERT_EQ(impressos.Jobs().size(), 1u);
     ASSERT_NE(impressora, nullptr);
     const auto paginas = impressora->Documento().Pages();
@@ -685,7 +701,7 @@ TEST_F(JanelaChequeClienteTest, VersoDaJanelaImprimeOsTitulosDosChequesListados)
 
     // A cancelled set-up prints nothing.
     configuracao->AnswerSetup(false);
-    janela->b_versoClick();
+    janela->b_verso->click();
     EXPECT_EQ(impressos.Jobs().size(), 1u);
 }
 
@@ -701,11 +717,11 @@ TEST_F(JanelaChequeClienteTest, CopiaDaJanelaNumeraSoOsChequesComTitulosOuEmpenh
         });
     };
     numeroDaCopia(5, false);
-    janela->SpeedButton1Click();
+    janela->SpeedButton1->click();
     EXPECT_TRUE(copias.Jobs().empty());
 
     numeroDaCopia(5, true);
-    janela->SpeedButton1Click();
+    janela->SpeedButton1->click();
     ASSERT_EQ(copias.Jobs().size(), 1u);
     const QByteArray dados = copias.Jobs()[0].data;
     // Ana 5, Beto 6, Carlos 7 (commitment); Dora has nothing to copy.
