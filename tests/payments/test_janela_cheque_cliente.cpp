@@ -66,9 +66,10 @@ protected:
         Executa(QString::fromUtf8(kCheques));
         janela.reset(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
         janela->CriaImpressora = [this] {
-            auto criada = std::make_unique<platform::dotmatrix::TRDprint>(configuracao, [this](const platform::dotmatrix::Destino&) {
-                return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
-            });
+            auto criada = std::make_unique<platform::dotmatrix::TRDprint>(
+                configuracao, [this](const platform::dotmatrix::Destino&) {
+                    return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
+                });
             impressora = criada.get();
             return criada;
         };
