@@ -41,6 +41,10 @@ public:
     void btn_EnviaClick();
     void btnCorrigeClick();
     void btnCancelaClick();
+    void btnEnviaCargaClick();
+    void btnEnviaPedidosClick();
+    void btnProcessaRetornoClick();
+    void btnCancelaRotaClick();
     // One progress line: to the e-document window's log while it shows, else to the memo.
     void exibirLog(const QString& texto, korva::integracoes::viagens::CorLinha cor);
     QString TextoMemo() const;
@@ -49,6 +53,12 @@ public:
     QPushButton* btn_Envia = nullptr;
     QPushButton* btnCorrige = nullptr;
     QPushButton* btnCancela = nullptr;
+    // Hidden: shown by nothing in this system.
+    QPushButton* btnEnviaCarga = nullptr;
+    QPushButton* btnProcessaRetorno = nullptr;
+    QPushButton* btnCancelaRota = nullptr;
+    QPushButton* btnEnviaPedidos = nullptr;
+    QPushButton* Button1 = nullptr;  // no handler
     QLabel* dbRomaneio = nullptr;
     QLabel* dbCodTransportador = nullptr;
     QLabel* dbTransportador = nullptr;
