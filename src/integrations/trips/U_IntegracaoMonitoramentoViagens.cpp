@@ -204,6 +204,13 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         ExecutaAcaoTrafegus(sessao_, operacoes, base, a);
         return;
     }
+    if (parametros_.layout == QLatin1String("X") && chamadasRavex) {
+        AcaoRavex a;
+        a.estado = estado;
+        a.autentica = autentica;
+        ExecutaAcaoRavex(sessao_, *chamadasRavex, a, [&base](const RegistroLogViagem& r) { base.GravaLog(r); });
+        return;
+    }
     // Any other layout: the checks and the login, which has no API to reach.
     sessao_.actionButton = acao;
     if (acao == QLatin1String("Envia")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "src/integrations/trips/DespachoRavex.h"
 #include "src/integrations/trips/SQLParametrosMonitoramento.h"
 #include "src/integrations/trips/SessaoMonitoramento.h"
 
@@ -35,6 +36,9 @@ public:
 
     // The layout-T trip document of the load list, built just before the insert.
     std::function<QString()> documentoViagem;
+    // The layout-"X" service's operations; without them that layout runs the
+    // checks and the login only.
+    std::shared_ptr<korva::integracoes::viagens::ChamadasRavex> chamadasRavex;
 
     void FormShow() override;
     void CarregaDadosRomaneio(double SequencialRomaneio, double CodigoEmpresa);

@@ -268,3 +268,46 @@ TEST_F(JanelaMonitoramento, CancelarRotasUsaARotaGuardadaNoRomaneio)
     EXPECT_EQ(recebidos[1].caminho, "/pedidos/RT-55/cancela");
     EXPECT_TRUE(janela->TextoMemo().contains("Roteirização Cancelada com sucesso..."));
 }
+
+namespace {
+
+// The layout-"X" operations seen from the window: which were called.
+class ChamadasGravadas : public ChamadasRavex {
+public:
+    bool Chama(const QString& operacao, const QString&, qint64) override
+    {
+        feitas << operacao;
+        return true;
+    }
+    qint64 IdMonitoramentoViagem() override { return 0; }
+    std::vector<EntregaRavex> Entregas() override { return {}; }
+    std::vector<NotaFiscalRavex> NotasFiscais() override { return {}; }
+    std::vector<ItemNotaRavex> ItensNotaFiscal(qint64) override { return {}; }
+    std::vector<qint64> PedidosListados() override { return {}; }
+    PedidoRavex Pedido(qint64) override { return {}; }
+    std::vector<ItemPedidoRavex> ItensPedido(qint64) override { return {}; }
+    void MarcaPedidoIntegrado(qint64) override {}
+    VeiculoRavex Veiculo() override { return {true, QString(), true}; }
+    bool TransportadoraLocalizada() override { return false; }
+    QStringList feitas;
+};
+
+}  // namespace
+
+TEST_F(JanelaMonitoramento, LayoutXChamaAsOperacoesDoServicoDepoisDoLogin)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'X', id_api_carga_pathfind = NULL, id_api_ravex = 4");
+    auto chamadas = std::make_shared<ChamadasGravadas>();
+    janela->chamadasRavex = chamadas;
+    janela->FormShow();
+    janela->btn_Envia->click();
+    EXPECT_EQ(chamadas->feitas, QStringList({"localizarViagemFaturadaIdentificador", "enviarViagemFaturada"}))
+        << janela->TextoMemo().toStdString();
+    janela->btnEnviaCarga->click();
+    EXPECT_EQ(chamadas->feitas.size(), 2);  // vehicle and its type already on the service
+    ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    janela->btnCancela->click();
+    EXPECT_EQ(chamadas->feitas.last(), "cancelarViagemFaturada");
+    EXPECT_TRUE(servidor.Recebidos().empty());  // the token was still valid
+}
