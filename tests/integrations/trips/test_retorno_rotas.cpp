@@ -317,3 +317,16 @@ TEST_F(RetornoRotas, FalhaAoGravarOsPedidosDaSegundaRotaNaoDeixaNadaDela)
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "3");
     EXPECT_EQ(Ponteiro(), kPonteiro);
 }
+
+TEST_F(RetornoRotas, FalhaAoGravarOLogDosPedidosDaSegundaRotaNaoDeixaNadaDela)
+{
+    // The first route's items reply carries an id ("I1"), the second's none.
+    korva::test::FalhaInjetada falha(Data_Base(), "korva_mat.integracao_log", "COALESCE(NEW.chave, '') = ''");
+    RodaAbortando();
+    EXPECT_EQ(Rotas(), "R1");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido::text, ',' ORDER BY 1) FROM korva_ven.retorno_roteirizador_pedido"),
+              "1,2,3");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 5 AND sequencial_romaneio IS NOT NULL"),
+              "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "3");
+}
