@@ -15,6 +15,7 @@
 #include "src/payments/cheques/U_Impressao_Cheque_Adiciona_Travisol.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Modifica_Travisol.h"
 #include "src/payments/cheques/U_Impressao_Cheque_Travisol.h"
+#include "src/payments/cheques/U_Impressao_Cheque_Travisol_Numero.h"
 #include "tests/platform/dotmatrix/PrinterFixture.h"
 
 #include <QApplication>
@@ -65,9 +66,12 @@ protected:
         Executa(QString::fromUtf8(kCheques));
         janela.reset(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
         janela->CriaImpressora = [this] {
-            return std::make_unique<platform::dotmatrix::TRDprint>(configuracao, [this](const platform::dotmatrix::Destino&) {
-                return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
-            });
+            auto criada = std::make_unique<platform::dotmatrix::TRDprint>(
+                configuracao, [this](const platform::dotmatrix::Destino&) {
+                    return std::make_unique<platform::dotmatrix::test::ForwardingSink>(impressos);
+                });
+            impressora = criada.get();
+            return criada;
         };
         janela->CriaDestinoCopias = [this] { return std::make_unique<platform::dotmatrix::test::ForwardingSink>(copias); };
     }
@@ -120,6 +124,7 @@ protected:
     std::shared_ptr<platform::dotmatrix::ScriptedPrintDialogs> configuracao =
         std::make_shared<platform::dotmatrix::ScriptedPrintDialogs>();
     platform::dotmatrix::MemorySink impressos, copias;
+    platform::dotmatrix::TRDprint* impressora = nullptr;  // the window's, once it made one
     std::unique_ptr<TF_Impressao_Cheque_Travisol> janela;
 };
 
@@ -478,6 +483,260 @@ TEST_F(JanelaChequeClienteTest, DuploCliqueNaGradeModificaSoComOBotaoHabilitado)
     janela->b_modifica->setEnabled(false);
     emit janela->DBGrid1->doubleClicked(janela->DBGrid1->model()->index(0, 0));
     EXPECT_EQ(abertos, 1);
+}
+
+// Chooses the current row of a lookup whose first column has this value.
+void PosicionaNaPesquisa(platform::db::Query& q, const QString& codigo)
+{
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.Fields(0)->AsString().trimmed() == codigo)
+            return;
+    ADD_FAILURE() << "not in the lookup: " << codigo.toStdString();
+}
+
+TEST_F(JanelaChequeClienteTest, PesquisasDaAgenciaEDaContaSeguemASaidaDoCampo)
+{
+    // Bank 104 has a branch whose name matches too; company 1 has two accounts in branch 70.
+    Executa(QStringLiteral("INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+                           "VALUES (71, 104, '0071', 'Agência Centro Sul')"));
+    EscolheBanco();
+    janela->Edit1->clear();
+    janela->Edit3->clear();
+    janela->SequencialAgencia = 0;
+    dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+        auto& q = pesquisa.Query;
+        q.Close();
+        q.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%Centro%"));
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), 1);  // only bank 341's branch
+        EXPECT_EQ(q.Fields(0)->AsString(), QStringLiteral("0070"));
+        return mrOk;
+    });
+    janela->SpeedButton3->click();
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("0070"));
+    EXPECT_EQ(janela->SequencialAgencia, 70);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("Agência Centro"));
+
+    dialogos->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+        auto& q = pesquisa.Query;
+        q.Close();
+        q.ParamByName(QStringLiteral("wordsearch"))->SetAsString(QStringLiteral("%"));
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), 2);  // 700 and 900; 800 is of company 2
+        PosicionaNaPesquisa(q, QStringLiteral("900"));
+        return mrOk;
+    });
+    janela->SpeedButton4->click();
+    EXPECT_EQ(janela->VarezuSpinEdit2->value(), 900);
+    EXPECT_EQ(janela->seq_conta, 9);
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("Sem cheques"));
+
+    // A lookup left with Cancel changes nothing.
+    for (QToolButton* pesquisa : {janela->SpeedButton3, janela->SpeedButton4}) {
+        dialogos->AnswerModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal&) { return platform::ui::mrCancel; });
+        pesquisa->click();
+    }
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("0070"));
+    EXPECT_EQ(janela->seq_conta, 9);
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'\n').toStdString();
+}
+
+TEST_F(JanelaChequeClienteTest, DuploCliqueNaGradeDaAdicaoAdicionaSoComOKHabilitado)
+{
+    MostraLista();
+    dialogos->Answer(mrYes);
+    janela->b_excluiClick();  // Ana leaves the list
+    dialogos->AnswerModal<TF_Impressao_Cheque_Adiciona_Travisol>([&](TF_Impressao_Cheque_Adiciona_Travisol& d) {
+        d.rbImpressos->setChecked(true);
+        d.VarezuDateTimeEdit1->SetDate(QDate(2024, 2, 1));
+        d.VarezuDateTimeEdit2->SetDate(QDate(2024, 2, 28));
+        d.b_executaClick();  // "9" and "10"
+        d.B_Sair->setEnabled(false);
+        emit d.DBGrid1->doubleClicked(d.DBGrid1->model()->index(0, 0));
+        EXPECT_EQ(d.Q_Impresso.RecordCount(), 2);
+
+        d.rbNaoImpressos->setChecked(true);
+        d.b_executaClick();
+        d.B_Sair->setEnabled(true);
+        EXPECT_EQ(d.Q_Nao_Impresso.RecordCount(), 1);
+        emit d.DBGrid1->doubleClicked(d.DBGrid1->model()->index(0, 0));
+        EXPECT_EQ(d.Q_Nao_Impresso.RecordCount(), 0);  // Ana left the dialog's grid
+        d.b_cancelaClick();
+        return platform::ui::mrCancel;
+    });
+    janela->b_adicionaClick();
+    EXPECT_EQ(NaGrade(), (QStringList{"- Ana", "- Beto", "- Carlos", "- Dora"}));
+    EXPECT_TRUE(dialogos->Texts().filter(QStringLiteral("existe")).isEmpty());
+}
+
+TEST_F(JanelaChequeClienteTest, FalhaDoPreenchimentoNaAberturaVaiAJanelaDeErroEAJanelaSegueUtil)
+{
+    Executa(QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION public.falha_lista_cheque() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN RAISE EXCEPTION 'falha injetada no preenchimento'; END $$;
+CREATE TRIGGER falha_lista_cheque BEFORE INSERT ON korva_fin.work_cheque_dados
+    FOR EACH ROW EXECUTE FUNCTION public.falha_lista_cheque();
+)SQL"));
+    std::unique_ptr<TF_Impressao_Cheque_Travisol> outra(platform::ui::CreateForm<TF_Impressao_Cheque_Travisol>(nullptr));
+    Executa(QStringLiteral("DROP TRIGGER falha_lista_cheque ON korva_fin.work_cheque_dados"));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("falha injetada no preenchimento")))
+        << dialogos->Texts()[0].toStdString();
+    dialogos->ClearShown();
+    EXPECT_NE(outra->F_Impressao_Cheque_Modifica_Travisol, nullptr);
+    for (QWidget* b : std::initializer_list<QWidget*>{outra->B_Print, outra->SpeedButton1, outra->b_modifica, outra->b_exclui,
+                                                      outra->SpeedButton2, outra->b_verso, outra->b_relacao, outra->B_selecionar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(outra->b_adiciona->isEnabled());
+
+    // Nothing was listed; the account and the add dialog still work.
+    outra->VarezuSpinEdit1->setValue(341);
+    outra->VarezuSpinEdit1Exit();
+    outra->b_executaClick();
+    EXPECT_EQ(outra->TB_Work_Cheque.RecordCount(), 0);
+    EXPECT_FALSE(outra->B_Print->isEnabled());
+    dialogos->AnswerModal<TF_Impressao_Cheque_Adiciona_Travisol>([&](TF_Impressao_Cheque_Adiciona_Travisol& d) {
+        d.b_executaClick();
+        EXPECT_EQ(d.Q_Nao_Impresso.RecordCount(), 4);
+        d.B_SairClick();
+        d.b_cancelaClick();
+        return platform::ui::mrCancel;
+    });
+    outra->b_adicionaClick();
+    EXPECT_EQ(outra->TB_Work_Cheque.RecordCount(), 1);
+    EXPECT_TRUE(outra->B_Print->isEnabled());
+    EXPECT_TRUE(dialogos->Texts().isEmpty()) << dialogos->Texts().join(u'\n').toStdString();
+    outra.reset();
+
+    // The window opened before keeps its own list.
+    MostraLista();
+    EXPECT_EQ(NaGrade().size(), 4);
+}
+
+TEST_F(JanelaChequeClienteTest, FalhaAoDescartarAListaVaiAJanelaDeErroEAJanelaFechaMesmoAssim)
+{
+    MostraLista();
+    Executa(QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION public.falha_descarte_cheque() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN RAISE EXCEPTION 'falha injetada no descarte'; END $$;
+CREATE TRIGGER falha_descarte_cheque BEFORE DELETE ON korva_fin.work_cheque_dados
+    FOR EACH ROW EXECUTE FUNCTION public.falha_descarte_cheque();
+)SQL"));
+    janela.reset();
+    Executa(QStringLiteral("DROP TRIGGER falha_descarte_cheque ON korva_fin.work_cheque_dados"));
+    ASSERT_EQ(dialogos->Texts().size(), 1);
+    EXPECT_TRUE(dialogos->Texts()[0].contains(QStringLiteral("falha injetada no descarte")));
+    EXPECT_EQ(F_Impressao_Cheque_Travisol, nullptr);
+}
+
+TEST_F(JanelaChequeClienteTest, ReimpressaoSobrescreveONumeroAntigo)
+{
+    const auto executa = [&](int inicial, int final) {
+        janela->VarezuSpinEdit3->setValue(inicial);
+        janela->VarezuSpinEdit4->setValue(final);
+        for (auto resposta : {mrYes, mrNo, mrNo, mrNo})  // faces only
+            dialogos->Answer(resposta);
+        configuracao->AnswerSetup(true);
+        janela->B_PrintClick();
+    };
+    MostraLista();
+    executa(100, 102);  // Ana 100, Beto 101, Carlos 102
+    ASSERT_EQ(Documento(702), QStringLiteral("100"));
+
+    // Back on the list: Ana printed by this window and Fabio, numbered "10" before it opened.
+    dialogos->AnswerModal<TF_Impressao_Cheque_Adiciona_Travisol>([&](TF_Impressao_Cheque_Adiciona_Travisol& d) {
+        d.rbImpressos->setChecked(true);
+        d.VarezuDateTimeEdit1->SetDate(QDate(2024, 2, 10));
+        d.VarezuDateTimeEdit2->SetDate(QDate(2024, 3, 5));
+        d.b_executaClick();
+        for (const char* numero : {"10", "100"}) {
+            EXPECT_EQ(d.Q_Impresso.FieldByName("DOCUMENTO")->AsString(), QString::fromUtf8(numero));
+            d.B_SairClick();
+        }
+        d.b_cancelaClick();
+        return platform::ui::mrCancel;
+    });
+    janela->b_adicionaClick();
+    // Each keeps its earlier number until the next run.
+    EXPECT_EQ(NaGrade(), (QStringList{"- Dora", "10 Fabio", "100 Ana"}));
+
+    executa(300, 302);
+    EXPECT_EQ(Documento(704), QStringLiteral("300"));
+    EXPECT_EQ(Documento(706), QStringLiteral("301"));
+    EXPECT_EQ(Documento(702), QStringLiteral("302"));
+    EXPECT_EQ(Documento(703), QStringLiteral("101"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE documento IN ('10', '100')"), "0");
+    EXPECT_TRUE(NaGrade().isEmpty());
+}
+
+// Ana pays two titles, Beto one; Carlos pays none but is written against a
+// commitment; Dora has neither.
+const char* const kTitulosPagos = R"SQL(
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, numero_titulo_banco, sequencial_especie_titulo,
+    codigo_fornecedor) VALUES (1, '20', '-', 1, 100), (2, '10', '.', 2, 100), (3, '30', '9988', 1, 100);
+INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+    valor_pago) VALUES (1, 1, 702, 150.00), (2, 2, 702, 50.00), (3, 3, 703, 300.00);
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES ('E1', 'Reforma da câmara fria');
+UPDATE korva_fin.movimento_bancario SET codigo_empenho = 'E1' WHERE sequencial_movimento_bancario = 701;
+)SQL";
+
+TEST_F(JanelaChequeClienteTest, VersoDaJanelaImprimeOsTitulosDosChequesListados)
+{
+    Executa(QString::fromUtf8(kTitulosPagos));
+    MostraLista();
+    configuracao->AnswerSetup(true);
+    janela->b_verso->click();
+    ASSERT_EQ(impressos.Jobs().size(), 1u);
+    ASSERT_NE(impressora, nullptr);
+    const auto paginas = impressora->Documento().Pages();
+    ASSERT_EQ(paginas.size(), 1u);
+    const QString linha = paginas[0].RowText(4);
+    EXPECT_EQ(linha.mid(4, 40), QStringLiteral("Este cheque destina-se ao pagamento de: "));
+    EXPECT_EQ(linha.mid(45, 14), QStringLiteral("REC-10, DUP-20"));
+    EXPECT_EQ(linha.mid(80 + 45, 8), QStringLiteral("DUP-9988"));
+    // Carlos and Dora pay no title: they take no place.
+    EXPECT_EQ(linha.mid(160).trimmed(), QString());
+    // The backs change nothing.
+    EXPECT_EQ(NaGrade().size(), 4);
+    EXPECT_EQ(Documento(702), QStringLiteral("-"));
+
+    // A cancelled set-up prints nothing.
+    configuracao->AnswerSetup(false);
+    janela->b_verso->click();
+    EXPECT_EQ(impressos.Jobs().size(), 1u);
+}
+
+TEST_F(JanelaChequeClienteTest, CopiaDaJanelaNumeraSoOsChequesComTitulosOuEmpenho)
+{
+    Executa(QString::fromUtf8(kTitulosPagos));
+    MostraLista();
+    const auto numeroDaCopia = [&](int numero, bool confirma) {
+        dialogos->AnswerModal<TF_Impressao_Cheque_Travisol_Numero>([=](TF_Impressao_Cheque_Travisol_Numero& d) {
+            d.VarezuSpinEdit1->setValue(numero);
+            confirma ? d.B_OKClick() : d.B_CancelaClick();
+            return d.GetModalResult();
+        });
+    };
+    numeroDaCopia(5, false);
+    janela->SpeedButton1->click();
+    EXPECT_TRUE(copias.Jobs().empty());
+
+    numeroDaCopia(5, true);
+    janela->SpeedButton1->click();
+    ASSERT_EQ(copias.Jobs().size(), 1u);
+    const QByteArray dados = copias.Jobs()[0].data;
+    // Ana 5, Beto 6, Carlos 7 (commitment); Dora has nothing to copy.
+    EXPECT_EQ(dados.count("Copia: "), 3);
+    for (const char* numero : {"Copia: 5/1", "Copia: 6/1", "Copia: 7/1"})
+        EXPECT_TRUE(dados.contains(numero)) << numero;
+    EXPECT_FALSE(dados.contains("Copia: 8"));
+    EXPECT_TRUE(dados.contains("Fazenda Boa Vista"));
+    EXPECT_TRUE(dados.contains("Reforma da c\xE2mara fria"));  // Windows-1252
+    EXPECT_TRUE(dados.contains(QByteArray(12, ' ') + "0070"));
+    EXPECT_EQ(dados.count("\r\n"), dados.count('\n'));
+    // The copies change nothing.
+    EXPECT_EQ(NaGrade().size(), 4);
+    EXPECT_EQ(Documento(701), QStringLiteral("-"));
 }
 
 }  // namespace

@@ -802,3 +802,24 @@ TEST_F(RegistrosFinanceirosTest, WindowUpdateObjectsApplyTheirRules)
 }
 
 }  // namespace
+
+// Orders bound to a route planner's load list in one statement: all or,
+// when one of them is missing, none.
+TEST_F(RegistrosFinanceirosTest, OrdersBoundTogetherAreAllBoundOrNone)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (9601, 1), (9602, 1), (9603, 1)"));
+    Pedidos pedidos(banco);
+    {
+        Transaction transacao(banco);
+        EXPECT_THROW(pedidos.VinculaRomaneioRoteirizado(transacao, std::vector<qint64>{9601, 9699}, 77),
+                     platform::EDatabaseError);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE sequencial_romaneio IS NOT NULL")), "0");
+    Grava([&](Transaction& t) { pedidos.VinculaRomaneioRoteirizado(t, std::vector<qint64>{9601, 9603}, 77); });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_pedido || ':' || sequencial_romaneio || ':' || "
+                                   "(data_inclusao_romaneio IS NOT NULL), ',' ORDER BY sequencial_pedido) "
+                                   "FROM korva_ven.pedido WHERE sequencial_romaneio IS NOT NULL")),
+              "9601:77:true,9603:77:true");
+    Grava([&](Transaction& t) { pedidos.VinculaRomaneioRoteirizado(t, std::vector<qint64>{}, 78); });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE sequencial_romaneio = 78")), "0");
+}

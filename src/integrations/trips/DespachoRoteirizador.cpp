@@ -40,6 +40,10 @@ void Sequencia(SessaoMonitoramento& s, OperacoesRoteirizador& op, const AcaoRote
         op.ConsultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"), a.idRota);
     } else if (acao == QLatin1String("Cancela")) {
         op.ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), a.idRota);
+    } else if (acao == QLatin1String("Processa Retorno") && a.obterRotas) {
+        a.obterRotas();
+    } else if (acao == QLatin1String("Cancela Rota") && a.cancelarRota) {
+        a.cancelarRota();
     }
 }
 
@@ -79,7 +83,9 @@ void ExecutaAcaoRoteirizador(SessaoMonitoramento& s, BaseRoteirizador& base, con
         s.jsonRetorno = envia ? TextoFalhaEnvio(s.statusCode, mensagem, abortoSilencioso, true) : mensagem;
         s.Linha(s.jsonRetorno, envia ? CorLinha::Vermelho : CorLinha::Preto);
         RegistroLogViagem r;
-        r.nomeRecurso = envia ? s.recurso : registrando.ultimo;
+        // The route return looks its resources up itself and names them in the session.
+        const bool retorno = acao == QLatin1String("Processa Retorno") || acao == QLatin1String("Cancela Rota");
+        r.nomeRecurso = envia || retorno ? s.recurso : registrando.ultimo;
         r.identificador = s.identificador;
         r.jsonRetorno = s.jsonRetorno;
         r.jsonEnvio = s.jsonEnvio;

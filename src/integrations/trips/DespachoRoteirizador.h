@@ -16,9 +16,13 @@ struct AcaoRoteirizador {
     QString idRotaPois;      // route id of the first point row (the confirmation's)
     QStringList pois;        // every point of interest of the load list
     std::function<bool()> autentica;
+    // "Processa Retorno" and "Cancela Rota": the route return and the cancel.
+    std::function<bool()> obterRotas;
+    std::function<bool()> cancelarRota;
 };
 
-// Runs "Envia", "Resolve" or "Cancela" (the confirmation is the window's).
+// Runs "Envia", "Resolve", "Cancela" (the confirmation is the window's),
+// "Processa Retorno" or "Cancela Rota".
 // Only a failure while writing the failure row leaves it.
 void ExecutaAcaoRoteirizador(SessaoMonitoramento& sessao, BaseRoteirizador& base, const AcaoRoteirizador& acao);
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The integration log of the trip-monitoring window: one row per exchange
 // under its resource, on the shared connection.
 namespace korva::integracoes::viagens {
@@ -23,5 +25,10 @@ struct RegistroLogViagem {
 // a resource not registered under the API writes nothing. Returns whether a
 // row was written; database failures raise.
 bool GravaLogIntegracao(const RegistroLogViagem& registro);
+
+// The same rows of one resource and API written together: one lookup, one
+// insert, one pointer stamp. Rows of another resource or API than the
+// first's raise. Returns how many rows were written.
+int GravaLogIntegracaoLote(const std::vector<RegistroLogViagem>& registros);
 
 }  // namespace korva::integracoes::viagens

@@ -23,6 +23,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <set>
+#include <utility>
+
 namespace korva::integracoes::viagens {
 
 namespace {
@@ -100,8 +104,8 @@ RetornoRotasRoteirizador::Resposta RetornoRotasRoteirizador::Envia(const QByteAr
     return resposta;
 }
 
-void RetornoRotasRoteirizador::Loga(const QString& recurso, const QString& identificador, const Resposta& r,
-                                    const QString& chave)
+RegistroLogViagem RetornoRotasRoteirizador::RegistroLog(const QString& recurso, const QString& identificador,
+                                                        const Resposta& r, const QString& chave) const
 {
     RegistroLogViagem registro;
     registro.nomeRecurso = recurso;
@@ -112,7 +116,13 @@ void RetornoRotasRoteirizador::Loga(const QString& recurso, const QString& ident
     registro.statusCode = r.status;
     registro.idApi = s_.idApi;
     registro.layout = s_.layout;
-    GravaLogIntegracao(registro);
+    return registro;
+}
+
+void RetornoRotasRoteirizador::Loga(const QString& recurso, const QString& identificador, const Resposta& r,
+                                    const QString& chave)
+{
+    GravaLogIntegracao(RegistroLog(recurso, identificador, r, chave));
 }
 
 bool RetornoRotasRoteirizador::obterRotas(const QString& nome)
@@ -262,25 +272,41 @@ int RetornoRotasRoteirizador::VinculaPedidos(platform::db::Transaction& transaca
 {
     const QString chave = getCamposJsonString(respostaItens.corpo, QStringLiteral("id"));
     const QString nome = QStringLiteral("obterItensRota");
-    registros::Pedidos pedidos(BancoCompartilhado());
-    int aceitos = 0;
+    // One read of the route's orders, one insert of its rows, one update of
+    // its orders and one write of its log rows, instead of some nine round
+    // trips per order.
+    std::vector<qint64> numeros;
+    numeros.reserve(itens.size());
+    for (const ItemRota& item : itens)
+        numeros.push_back(item.pedido);
+    const std::map<qint64, SituacaoPedidoRota> situacoes = SituacaoPedidosRota(s_.codigoEmpresa, numeros);
+    std::set<qint64> vinculadosAqui;
+    std::vector<std::pair<qint64, qint64>> linhas;
+    std::vector<qint64> aceitosPedidos;
+    std::vector<RegistroLogViagem> log;
     for (const ItemRota& item : itens) {
-        const double pedido = static_cast<double>(item.pedido);
-        // The first refusal writes its line and skips the other checks.
-        const bool recusado = PedidoOutraEmpresa(s_, s_.codigoEmpresa, pedido)
-                              || PedidoVinculadoRomaneio(s_, s_.codigoEmpresa, pedido)
-                              || PedidoCancelado(s_, s_.codigoEmpresa, pedido);
-        if (recusado) {
+        SituacaoPedidoRota situacao = situacoes.at(item.pedido);
+        // An order twice in the route is, the second time, on this load list.
+        if (vinculadosAqui.count(item.pedido))
+            situacao.vinculado = true;
+        const bool recusado = PedidoRecusado(s_, situacao);
+        if (recusado)
             completa = false;
-            Loga(nome, QStringLiteral("Atualização de Ítens Rotas Pendente"), respostaItens, chave);
-            continue;
+        else {
+            linhas.emplace_back(item.ordemCarregamento, item.pedido);
+            aceitosPedidos.push_back(item.pedido);
+            vinculadosAqui.insert(item.pedido);
         }
-        InsereItemRetornoRoteirizador(transacao, idRetorno, s_.codigoEmpresa, placa, item.ordemCarregamento,
-                                      item.pedido);
-        pedidos.VinculaRomaneioRoteirizado(transacao, item.pedido, static_cast<qint64>(s_.sequencialRomaneio));
-        Loga(nome, QStringLiteral("Atualização de Ítens Rotas Concluído"), respostaItens, chave);
-        ++aceitos;
+        log.push_back(RegistroLog(nome,
+                                  recusado ? QStringLiteral("Atualização de Ítens Rotas Pendente")
+                                           : QStringLiteral("Atualização de Ítens Rotas Concluído"),
+                                  respostaItens, chave));
     }
+    InsereItensRetornoRoteirizador(transacao, idRetorno, s_.codigoEmpresa, placa, linhas);
+    registros::Pedidos(BancoCompartilhado())
+        .VinculaRomaneioRoteirizado(transacao, aceitosPedidos, static_cast<qint64>(s_.sequencialRomaneio));
+    GravaLogIntegracaoLote(log);
+    const int aceitos = static_cast<int>(aceitosPedidos.size());
     return aceitos;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Transaction.h"
+#include "src/integrations/trips/GravacaoLogViagem.h"
 #include "src/integrations/trips/SQLMonitoramentoViagens.h"
 #include "src/integrations/trips/SessaoMonitoramento.h"
 
@@ -50,6 +51,8 @@ private:
     int VinculaPedidos(platform::db::Transaction& transacao, const QString& placa, qint64 idRetorno,
                        const std::vector<ItemRota>& itens, const Resposta& respostaItens, bool& completa);
     bool cancelarPedido(const QString& recursoNome, const QString& idRota);
+    RegistroLogViagem RegistroLog(const QString& recurso, const QString& identificador, const Resposta& r,
+                                  const QString& chave) const;
     void Loga(const QString& recurso, const QString& identificador, const Resposta& r, const QString& chave);
 
     SessaoMonitoramento& s_;

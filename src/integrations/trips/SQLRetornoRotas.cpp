@@ -4,6 +4,9 @@
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/RotinasBanco.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace korva::integracoes::viagens {
 
 using platform::db::Query;
@@ -53,6 +56,28 @@ VALUES (nextval('korva_ven.sq_retorno_roteirizador_pedido'), :RETORNO, :EMPRESA,
     q.ParamByName("PLACA")->SetAsString(placa);
     q.ParamByName("ORDEM")->SetValue(QVariant(ordemCarregamento));
     q.ParamByName("PEDIDO")->SetValue(QVariant(sequencialPedido));
+    q.ExecSQL();
+}
+
+void InsereItensRetornoRoteirizador(platform::db::Transaction&, qint64 idRetorno, double codigoEmpresa,
+                                    const QString& placa, const std::vector<std::pair<qint64, qint64>>& itens)
+{
+    if (itens.empty())
+        return;
+    // Pairs [ordem, pedido] travel as one JSON value; ids in the pairs' order.
+    QJsonArray pares;
+    for (const auto& [ordem, pedido] : itens)
+        pares.append(QJsonArray{QString::number(ordem), QString::number(pedido)});
+    Query q(&BancoCompartilhado());
+    q.SQL().SetText(QStringLiteral(R"SQL(INSERT INTO KORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO
+    (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)
+SELECT nextval('korva_ven.sq_retorno_roteirizador_pedido'), :RETORNO, :EMPRESA, :PLACA,
+       CAST(I.V->>0 AS NUMERIC), CAST(I.V->>1 AS NUMERIC)
+  FROM (SELECT V, N FROM json_array_elements(CAST(:ITENS AS JSON)) WITH ORDINALITY AS E(V, N) ORDER BY N) I)SQL"));
+    q.ParamByName("RETORNO")->SetValue(QVariant(idRetorno));
+    q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+    q.ParamByName("PLACA")->SetAsString(placa);
+    q.ParamByName("ITENS")->SetAsString(QString::fromUtf8(QJsonDocument(pares).toJson(QJsonDocument::Compact)));
     q.ExecSQL();
 }
 

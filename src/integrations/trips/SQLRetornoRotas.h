@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // Statements of the route planner's route return and cancel on the shared
 // connection; the import rows (korva_ven.retorno_roteirizador*) are owned here.
 namespace korva::integracoes::viagens {
@@ -19,6 +22,11 @@ qint64 InsereRetornoRoteirizador(platform::db::Transaction& transacao, double co
 
 void InsereItemRetornoRoteirizador(platform::db::Transaction& transacao, qint64 idRetorno, double codigoEmpresa,
                                    const QString& placa, qint64 ordemCarregamento, qint64 sequencialPedido);
+
+// The rows of a route's accepted orders in one insert, in the order given;
+// each pair is (loading order, order).
+void InsereItensRetornoRoteirizador(platform::db::Transaction& transacao, qint64 idRetorno, double codigoEmpresa,
+                                    const QString& placa, const std::vector<std::pair<qint64, qint64>>& itens);
 
 // The route id the load list keeps (empty when it came from no route).
 QString RotaDoRomaneio(double sequencialRomaneio);

@@ -9,6 +9,7 @@
 #include "src/integrations/trips/ConfiguracaoTrafegus.h"
 #include "src/integrations/trips/DespachoRoteirizador.h"
 #include "src/integrations/trips/DespachoTrafegus.h"
+#include "src/integrations/trips/RetornoRotasRoteirizador.h"
 #include "src/integrations/trips/SQLRomaneioMonitoramento.h"
 #include "src/integrations/trips/SQLViagemTrafegus.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <vector>
 
 using namespace korva::integracoes::viagens;
 using namespace platform::ui;
@@ -57,6 +60,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QObject* ow
     btn_Envia = ui_->btn_Envia;
     btnCorrige = ui_->btnCorrige;
     btnCancela = ui_->btnCancela;
+    btnEnviaCarga = ui_->btnEnviaCarga;
+    btnProcessaRetorno = ui_->btnProcessaRetorno;
+    btnCancelaRota = ui_->btnCancelaRota;
+    btnEnviaPedidos = ui_->btnEnviaPedidos;
+    Button1 = ui_->Button1;
     dbRomaneio = ui_->dbRomaneio;
     dbCodTransportador = ui_->dbCodTransportador;
     dbTransportador = ui_->dbTransportador;
@@ -65,6 +73,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QObject* ow
     On(btn_Envia, &QPushButton::clicked, [this] { btn_EnviaClick(); });
     On(btnCorrige, &QPushButton::clicked, [this] { btnCorrigeClick(); });
     On(btnCancela, &QPushButton::clicked, [this] { btnCancelaClick(); });
+    On(btnEnviaCarga, &QPushButton::clicked, [this] { btnEnviaCargaClick(); });
+    On(btnEnviaPedidos, &QPushButton::clicked, [this] { btnEnviaPedidosClick(); });
+    On(btnProcessaRetorno, &QPushButton::clicked, [this] { btnProcessaRetornoClick(); });
+    On(btnCancelaRota, &QPushButton::clicked, [this] { btnCancelaRotaClick(); });
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = default;
@@ -119,6 +131,14 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
     Executa(QStringLiteral("Cancela"));
 }
 
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick() { Executa(QStringLiteral("Envia Carga")); }
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick() { Executa(QStringLiteral("Envia Pedido")); }
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick() { Executa(QStringLiteral("Processa Retorno")); }
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick() { Executa(QStringLiteral("Cancela Rota")); }
+
 void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
 {
     // The progress lines let the window repaint: a second press must not
@@ -126,16 +146,17 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
     if (executando_)
         return;
     executando_ = true;
-    QPushButton* botoes[] = {btn_Envia, btnCorrige, btnCancela};
+    const std::vector<QPushButton*> botoes{btn_Envia,          btnCorrige,     btnCancela,     btnEnviaCarga,
+                                           btnProcessaRetorno, btnCancelaRota, btnEnviaPedidos};
     for (QPushButton* b : botoes)
         b->setEnabled(false);
     struct Libera {
         TF_IntegracaoMonitoramentoViagens* janela;
-        QPushButton** botoes;
+        const std::vector<QPushButton*>& botoes;
         ~Libera()
         {
-            for (int i = 0; i < 3; ++i)
-                botoes[i]->setEnabled(true);
+            for (QPushButton* b : botoes)
+                b->setEnabled(true);
             janela->executando_ = false;
         }
     } libera{this, botoes};
@@ -146,9 +167,20 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
     const EstadoValidacao estado = LeEstadoValidacao(parametros_, vCodigoEmpresa, vSequencialRomaneio, acao);
     BaseMonitoramentoBanco base(sessao_);
     auto autentica = [this] { return Autenticacao(sessao_); };
-    if (parametros_.layout == QLatin1String("P")) {
+    // The route return and the route cancel are the planner's on every layout.
+    const bool doRoteirizador = acao == QLatin1String("Processa Retorno") || acao == QLatin1String("Cancela Rota");
+    if (parametros_.layout == QLatin1String("P") || doRoteirizador) {
         const RotaRomaneio rota = LeRotaRomaneio(vCodigoEmpresa, vSequencialRomaneio);
-        AcaoRoteirizador a{estado, rota.idRota, rota.idRotaPois, rota.pois, autentica};
+        AcaoRoteirizador a;
+        a.estado = estado;
+        a.idRota = rota.idRota;
+        a.idRotaPois = rota.idRotaPois;
+        a.pois = rota.pois;
+        a.autentica = autentica;
+        a.obterRotas = [this] { return RetornoRotasRoteirizador(sessao_).obterRotas(QStringLiteral("obterRotas")); };
+        a.cancelarRota = [this] {
+            return RetornoRotasRoteirizador(sessao_).cancelarRota(QStringLiteral("cancelarRota"));
+        };
         ExecutaAcaoRoteirizador(sessao_, base, a);
         return;
     }
@@ -175,6 +207,13 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao)
         a.releRomaneio = romaneio;
         a.autentica = autentica;
         ExecutaAcaoTrafegus(sessao_, operacoes, base, a);
+        return;
+    }
+    if (parametros_.layout == QLatin1String("X") && chamadasRavex) {
+        AcaoRavex a;
+        a.estado = estado;
+        a.autentica = autentica;
+        ExecutaAcaoRavex(sessao_, *chamadasRavex, a, [&base](const RegistroLogViagem& r) { base.GravaLog(r); });
         return;
     }
     // Any other layout: the checks and the login, which has no API to reach.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "src/integrations/trips/DespachoRavex.h"
 #include "src/integrations/trips/SQLParametrosMonitoramento.h"
 #include "src/integrations/trips/SessaoMonitoramento.h"
 
@@ -36,12 +37,19 @@ public:
     // The layout-T trip document of the load list, built just before the
     // insert; unset: read from the load list's rows at that moment.
     std::function<QString()> documentoViagem;
+    // The layout-"X" service's operations; without them that layout runs the
+    // checks and the login only.
+    std::shared_ptr<korva::integracoes::viagens::ChamadasRavex> chamadasRavex;
 
     void FormShow() override;
     void CarregaDadosRomaneio(double SequencialRomaneio, double CodigoEmpresa);
     void btn_EnviaClick();
     void btnCorrigeClick();
     void btnCancelaClick();
+    void btnEnviaCargaClick();
+    void btnEnviaPedidosClick();
+    void btnProcessaRetornoClick();
+    void btnCancelaRotaClick();
     // One progress line: to the e-document window's log while it shows, else to the memo.
     void exibirLog(const QString& texto, korva::integracoes::viagens::CorLinha cor);
     QString TextoMemo() const;
@@ -50,6 +58,12 @@ public:
     QPushButton* btn_Envia = nullptr;
     QPushButton* btnCorrige = nullptr;
     QPushButton* btnCancela = nullptr;
+    // Hidden: shown by nothing in this system.
+    QPushButton* btnEnviaCarga = nullptr;
+    QPushButton* btnProcessaRetorno = nullptr;
+    QPushButton* btnCancelaRota = nullptr;
+    QPushButton* btnEnviaPedidos = nullptr;
+    QPushButton* Button1 = nullptr;  // no handler
     QLabel* dbRomaneio = nullptr;
     QLabel* dbCodTransportador = nullptr;
     QLabel* dbTransportador = nullptr;

@@ -1,6 +1,9 @@
 #include "src/records/sales/Pedido.h"
 
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
+
+#include <QStringList>
 
 namespace korva::registros {
 
@@ -114,6 +117,26 @@ void Pedidos::VinculaRomaneioRoteirizado(platform::db::Transaction& transacao, q
             q.ParamByName(QStringLiteral("pedido"))->SetAsInteger(sequencialPedido);
         },
         true);
+}
+
+void Pedidos::VinculaRomaneioRoteirizado(platform::db::Transaction& transacao,
+                                         const std::vector<qint64>& sequenciaisPedido, qint64 sequencialRomaneio)
+{
+    if (sequenciaisPedido.empty())
+        return;
+    QStringList pedidos;
+    for (const qint64 pedido : sequenciaisPedido)
+        pedidos << QString::number(pedido);
+    const EsquemaTabela& esquema = TabelaPedidos().Esquema();
+    esquema.ExigeTransacao(transacao);
+    Comando comando(banco_, QStringLiteral(
+        "UPDATE korva_ven.pedido SET sequencial_romaneio = :romaneio, usuario_inclusao_romaneio = korva.usuario(), "
+        "data_inclusao_romaneio = korva.agora()\n WHERE sequencial_pedido = ANY (CAST(string_to_array(CAST(:pedidos "
+        "AS text), ',') AS numeric[]))"));
+    comando.Consulta().ParamByName(QStringLiteral("romaneio"))->SetAsInteger(sequencialRomaneio);
+    comando.Consulta().ParamByName(QStringLiteral("pedidos"))->SetAsString(pedidos.join(QLatin1Char(',')));
+    if (comando.Executa(transacao) != pedidos.size())
+        esquema.ExigeUmaLinha(0);
 }
 
 void Pedidos::GravaLinkCartao(platform::db::Transaction& transacao, qint64 sequencialPedido, const QString& idLink,

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
@@ -59,6 +60,9 @@ public:
     // The order bound to a load list the route planner made, stamped with the
     // connected user and the server's time.
     void VinculaRomaneioRoteirizado(platform::db::Transaction& transacao, qint64 sequencialPedido,
+                                    qint64 sequencialRomaneio);
+    // The same for several distinct orders in one statement; every one must exist.
+    void VinculaRomaneioRoteirizado(platform::db::Transaction& transacao, const std::vector<qint64>& sequenciaisPedido,
                                     qint64 sequencialRomaneio);
 
     // The card checkout's writes of an order; each must find the order.

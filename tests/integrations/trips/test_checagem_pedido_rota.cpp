@@ -54,3 +54,21 @@ TEST_F(ChecagemPedido, RecusaEscreveSuaLinha)
     EXPECT_EQ(linhas[1].toStdString(), "Pedido já está vinculado a um romaneio");
     EXPECT_EQ(linhas[2].toStdString(), "Pedido cancelado");
 }
+
+// The route's orders read at once refuse as the three checks one by one do,
+// with the first refusing check's line only.
+TEST_F(ChecagemPedido, LeituraDaRotaRecusaComoAsChecagensUmaAUma)
+{
+    const std::map<qint64, SituacaoPedidoRota> situacoes = SituacaoPedidosRota(1, {1, 2, 3, 4, 5, 6, 7, 2});
+    ASSERT_EQ(situacoes.size(), 7u);
+    for (const qint64 pedido : {1, 2, 3, 4, 5, 6, 7}) {
+        QStringList esperadas;
+        const bool recusaUmaAUma = PedidoOutraEmpresa(sessao, 1, pedido) || PedidoVinculadoRomaneio(sessao, 1, pedido)
+                                   || PedidoCancelado(sessao, 1, pedido);
+        esperadas.swap(linhas);
+        EXPECT_EQ(PedidoRecusado(sessao, situacoes.at(pedido)), recusaUmaAUma) << pedido;
+        EXPECT_EQ(linhas, esperadas) << pedido;
+        linhas.clear();
+    }
+    EXPECT_TRUE(SituacaoPedidosRota(1, {}).empty());
+}

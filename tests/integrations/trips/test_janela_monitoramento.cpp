@@ -196,3 +196,118 @@ TEST_F(JanelaMonitoramento, EntradaDoEDocLeResultadoEMemo)
     EXPECT_EQ(j->memoRetorno(), "Atenção Viagem Agendada, utilize a opção resolve!");
     EXPECT_TRUE(servidor.Recebidos().empty());
 }
+
+TEST_F(JanelaMonitoramento, BotoesOcultosExistemComSeusTextos)
+{
+    const std::pair<QPushButton*, const char*> ocultos[] = {{janela->btnEnviaCarga, "Envia Carga"},
+                                                            {janela->btnProcessaRetorno, "Processa Retorno"},
+                                                            {janela->btnCancelaRota, "Cancelar Rotas"},
+                                                            {janela->btnEnviaPedidos, "Envia Pedidos"},
+                                                            {janela->Button1, "Button1"}};
+    janela->show();
+    for (const auto& [botao, texto] : ocultos) {
+        ASSERT_NE(botao, nullptr) << texto;
+        EXPECT_EQ(botao->text(), QString::fromUtf8(texto));
+        EXPECT_FALSE(botao->isVisible()) << texto;
+    }
+    EXPECT_TRUE(janela->btn_Envia->isVisible());
+    // Button1 has no handler: a press sends nothing and writes nothing.
+    janela->FormShow();
+    janela->Button1->click();
+    EXPECT_TRUE(servidor.Recebidos().empty());
+    EXPECT_TRUE(janela->TextoMemo().isEmpty());
+}
+
+TEST_F(JanelaMonitoramento, ProcessaRetornoTrazARotaComoRomaneioComOsBotoesParados)
+{
+    Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, ativo_inativo) VALUES (13, 1, 'XYZ-9K88', 'A')");
+    Executa("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (2100, 1, 'A'), (2200, 1, 'A')");
+    Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+            "stored_procedure, ponteiro_integracao) VALUES (44, 4, 'obterRotas', '/rotas?', '01/03/2026 06:30:00'), "
+            "(45, 4, 'obterItensRota', '/itens/:id_rota', NULL)");
+    std::atomic<bool> algumBotaoAtivo{false};
+    servidor.responde = [&](const PedidoRecebido& p) {
+        for (QPushButton* b : {janela->btn_Envia, janela->btnProcessaRetorno, janela->btnCancelaRota})
+            if (b->isEnabled())
+                algumBotaoAtivo = true;
+        if (p.caminho.rfind("/rotas?", 0) == 0)
+            return ServidorFalso::Resposta{
+                200, R"({"success":true,"data":[{"id":"RT-1","distanciaAjustadaemMetros":800,"veiculo":{"Placa":"XYZ9K88"}}]})"};
+        return ServidorFalso::Resposta{200, R"({"success":true,"data":[{"pedido":{"numero":"2100","ordemCarregamento":2}},)"
+                                            R"({"pedido":{"numero":"2200","ordemCarregamento":null}}]})"};
+    };
+    janela->FormShow();
+    janela->btnProcessaRetorno->click();
+    ASSERT_EQ(servidor.Recebidos().size(), 2u) << janela->TextoMemo().toStdString();
+    EXPECT_EQ(servidor.Recebidos()[1].caminho, "/itens/RT-1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.pedido P JOIN korva_ven.romaneio R "
+                    "ON R.sequencial_romaneio = P.sequencial_romaneio WHERE R.id_integracao_ravex = 'RT-1'"),
+              "2");
+    EXPECT_EQ(Valor("SELECT string_agg(ordem_carregamento::text, ',' ORDER BY sequencial_pedido) "
+                    "FROM korva_ven.retorno_roteirizador_pedido"),
+              "2,2");
+    EXPECT_FALSE(algumBotaoAtivo);
+    EXPECT_TRUE(janela->btnProcessaRetorno->isEnabled());
+    EXPECT_TRUE(janela->TextoMemo().contains("Roteirização id: RT-1 concluída..."));
+}
+
+TEST_F(JanelaMonitoramento, CancelarRotasUsaARotaGuardadaNoRomaneio)
+{
+    Executa("UPDATE korva_ven.romaneio SET id_integracao_ravex = 'RT-55'");
+    Executa("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+            "stored_procedure) VALUES (46, 4, 'cancelarRota', '/rota/:roteiro_integracao_ravex/cancela'), "
+            "(47, 4, 'cancelarPedido', '/pedidos/:roteiro_integracao_ravex/cancela')");
+    servidor.responde = [](const PedidoRecebido&) {
+        return ServidorFalso::Resposta{200, R"({"success":true,"data":"ok"})"};
+    };
+    janela->FormShow();
+    janela->btnCancelaRota->click();
+    const auto recebidos = servidor.Recebidos();
+    ASSERT_EQ(recebidos.size(), 2u) << janela->TextoMemo().toStdString();
+    EXPECT_EQ(recebidos[0].caminho, "/rota/RT-55/cancela");
+    EXPECT_EQ(recebidos[1].caminho, "/pedidos/RT-55/cancela");
+    EXPECT_TRUE(janela->TextoMemo().contains("Roteirização Cancelada com sucesso..."));
+}
+
+namespace {
+
+// The layout-"X" operations seen from the window: which were called.
+class ChamadasGravadas : public ChamadasRavex {
+public:
+    bool Chama(const QString& operacao, const QString&, qint64) override
+    {
+        feitas << operacao;
+        return true;
+    }
+    qint64 IdMonitoramentoViagem() override { return 0; }
+    std::vector<EntregaRavex> Entregas() override { return {}; }
+    std::vector<NotaFiscalRavex> NotasFiscais() override { return {}; }
+    std::vector<ItemNotaRavex> ItensNotaFiscal(qint64) override { return {}; }
+    std::vector<qint64> PedidosListados() override { return {}; }
+    PedidoRavex Pedido(qint64) override { return {}; }
+    std::vector<ItemPedidoRavex> ItensPedido(qint64) override { return {}; }
+    void MarcaPedidoIntegrado(qint64) override {}
+    VeiculoRavex Veiculo() override { return {true, QString(), true}; }
+    bool TransportadoraLocalizada() override { return false; }
+    QStringList feitas;
+};
+
+}  // namespace
+
+TEST_F(JanelaMonitoramento, LayoutXChamaAsOperacoesDoServicoDepoisDoLogin)
+{
+    Executa("UPDATE korva_ven.parametros SET layout_integracao = 'X', id_api_carga_pathfind = NULL, id_api_ravex = 4");
+    auto chamadas = std::make_shared<ChamadasGravadas>();
+    janela->chamadasRavex = chamadas;
+    janela->FormShow();
+    janela->btn_Envia->click();
+    EXPECT_EQ(chamadas->feitas, QStringList({"localizarViagemFaturadaIdentificador", "enviarViagemFaturada"}))
+        << janela->TextoMemo().toStdString();
+    janela->btnEnviaCarga->click();
+    EXPECT_EQ(chamadas->feitas.size(), 2);  // vehicle and its type already on the service
+    ScriptedDialogs dialogos;
+    dialogos->Answer(platform::ui::mrYes);
+    janela->btnCancela->click();
+    EXPECT_EQ(chamadas->feitas.last(), "cancelarViagemFaturada");
+    EXPECT_TRUE(servidor.Recebidos().empty());  // the token was still valid
+}

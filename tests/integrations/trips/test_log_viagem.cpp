@@ -1,6 +1,7 @@
 // The trip window's log rows: identifier, situation, message and the
 // resource's pointer, on the shared connection.
 #include "src/integrations/trips/GravacaoLogViagem.h"
+#include "platform/core/Exceptions.h"
 #include "tests/integrations/IntegracoesFixture.h"
 
 using namespace korva::integracoes::viagens;
@@ -86,4 +87,43 @@ TEST_F(LogViagem, RecursoNaoCadastradoNaApiNaoGravaNada)
     EXPECT_FALSE(GravaLogIntegracao(outraApi));
     EXPECT_FALSE(GravaLogIntegracao(Registro("InserirViagem", 200)));
     EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+}
+
+// Rows written together hold what the same rows written one by one hold,
+// in their order, under one pointer stamp.
+TEST_F(LogViagem, LoteGravaAsMesmasLinhasNaOrdem)
+{
+    const QString colunas = "SELECT string_agg(id_integracao_recurso || '|' || timestamp_log || '|' || identificador || "
+                            "'|' || chave || '|' || situacao || '|' || json_envio || '|' || json_retorno || '|' || "
+                            "mensagem_retorno || '|' || resolve_integracao, E'\\n' ORDER BY id_integracao_log) "
+                            "FROM korva_mat.integracao_log";
+    std::vector<RegistroLogViagem> lote;
+    for (int status : {200, 404, 999}) {
+        RegistroLogViagem r = Registro("Authenticate", status);
+        r.chave = QString::number(status);
+        r.jsonRetorno = QString(2100, QLatin1Char('x')) + "\"aspas\" ç";
+        lote.push_back(r);
+    }
+    for (const RegistroLogViagem& r : lote)
+        ASSERT_TRUE(GravaLogIntegracao(r));
+    const QString umaAUma = Valor(colunas);
+    Executa("TRUNCATE korva_mat.integracao_log");
+    Executa("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = '01/01/2026 00:00:00'");
+    EXPECT_EQ(GravaLogIntegracaoLote(lote), 3);
+    EXPECT_EQ(Valor(colunas), umaAUma);
+    EXPECT_EQ(Valor("SELECT ponteiro_integracao FROM korva_mat.integracao_recurso WHERE id_integracao_recurso = 70"),
+              "10/03/2026 09:30:15");
+}
+
+TEST_F(LogViagem, LoteSemRecursoNadaGravaEComOutroRecursoRecusa)
+{
+    EXPECT_EQ(GravaLogIntegracaoLote({Registro("naoExiste", 200)}), 0);
+    EXPECT_EQ(GravaLogIntegracaoLote({}), 0);
+    EXPECT_THROW(GravaLogIntegracaoLote({Registro("Authenticate", 200), Registro("obterRotas", 200)}),
+                 platform::Exception);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "0");
+    // "obterRotas" written together keeps its pointer too.
+    EXPECT_EQ(GravaLogIntegracaoLote({Registro("obterRotas", 200), Registro("obterRotas", 500)}), 2);
+    EXPECT_EQ(Valor("SELECT ponteiro_integracao FROM korva_mat.integracao_recurso WHERE id_integracao_recurso = 71"),
+              "01/01/2026 00:00:00");
 }

@@ -287,3 +287,46 @@ TEST_F(RetornoRotas, CancelamentoRecusadoAbortaSoComOsPassosFeitos)
     EXPECT_THROW(retorno.cancelarRota("cancelarRota"), platform::EAbort);
     EXPECT_EQ(servidor.Recebidos().size(), antes);
 }
+
+// The orders of a route are checked, written and logged together: the log
+// rows keep the orders' order, and an order twice in the route is, the
+// second time, already on the new load list.
+TEST_F(RetornoRotas, PedidoRepetidoNaRotaERecusadoNaSegundaVez)
+{
+    itens["R1"] = R"({"success":true,"data":[{"pedido":{"numero":"1","ordemCarregamento":1}},
+        {"pedido":{"numero":"4","ordemCarregamento":2}},{"pedido":{"numero":"1","ordemCarregamento":3}},
+        {"pedido":{"numero":"2","ordemCarregamento":4}}]})";
+
+    EXPECT_TRUE(retorno.obterRotas("obterRotas"));
+
+    EXPECT_EQ(linhas.filter("R:").join("|"), "R:Pedido cancelado|R:Pedido já está vinculado a um romaneio");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY "
+                    "id_retorno_roteirizador_pedido) FROM korva_ven.retorno_roteirizador_pedido"),
+              "1:1,2:4");
+    EXPECT_EQ(Logs().toStdString(), "Atualização de Ítens Rotas Concluído INCLUSÃO|Atualização de Ítens Rotas Pendente INCLUSÃO|"
+                      "Atualização de Ítens Rotas Pendente INCLUSÃO|Atualização de Ítens Rotas Concluído INCLUSÃO");
+}
+
+TEST_F(RetornoRotas, FalhaAoGravarOsPedidosDaSegundaRotaNaoDeixaNadaDela)
+{
+    korva::test::FalhaInjetada falha(Data_Base(), "korva_ven.retorno_roteirizador_pedido", "NEW.sequencial_pedido = 5");
+    RodaAbortando();
+    EXPECT_EQ(Rotas(), "R1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.retorno_roteirizador"), "1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.pedido WHERE sequencial_romaneio IS NOT NULL"), "3");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "3");
+    EXPECT_EQ(Ponteiro(), kPonteiro);
+}
+
+TEST_F(RetornoRotas, FalhaAoGravarOLogDosPedidosDaSegundaRotaNaoDeixaNadaDela)
+{
+    // The first route's items reply carries an id ("I1"), the second's none.
+    korva::test::FalhaInjetada falha(Data_Base(), "korva_mat.integracao_log", "COALESCE(NEW.chave, '') = ''");
+    RodaAbortando();
+    EXPECT_EQ(Rotas(), "R1");
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_pedido::text, ',' ORDER BY 1) FROM korva_ven.retorno_roteirizador_pedido"),
+              "1,2,3");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 5 AND sequencial_romaneio IS NOT NULL"),
+              "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_mat.integracao_log"), "3");
+}
