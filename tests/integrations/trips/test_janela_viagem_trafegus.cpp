@@ -40,7 +40,8 @@ protected:
                         .arg(r, QString(r) == "AtualizarViagem" ? ":id_viagem" : ""));
         Executa("INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc) "
                 "VALUES (9, 'TRANSPORTES SUL', '12345678000190')");
-        Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, uf_placa) VALUES (12, 1, 'ABC1D23', 'RS')");
+        Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, uf_placa) "
+                "VALUES (12, 1, 'ABC1D23', 'RS')");
         Executa("INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, "
                 "sequencial_transportadora, polyline_roteirizador) VALUES (501, 1, 12, 9, 'p~l')");
         Executa("DELETE FROM korva_fin.cliente WHERE codigo_cliente = 61");
@@ -48,7 +49,8 @@ protected:
                 "VALUES (61, 'MERCADO', 'RUA X', '10', 'RS')");
         Executa("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, codigo_cliente, "
                 "ordem_carregamento) VALUES (1100, 1, 501, 61, 1)");
-        Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, uf_dest) "
+        Executa("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, valor_total, uf, "
+                "uf_dest) "
                 "VALUES (1, 501, 1234.50, 'RS', 'RS')");
         servidor.responde = [](const PedidoRecebido& p) {
             if (p.caminho.rfind("/InserirViagem", 0) == 0)

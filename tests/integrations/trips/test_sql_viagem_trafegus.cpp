@@ -168,7 +168,8 @@ protected:
         Executa("INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (701, 801), (702, 802)");
         Executa("INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_nota_saida) "
                 "VALUES (1, 701, 1), (2, 701, 3), (3, 701, 4), (4, 702, 2)");
-        Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, uf_placa) VALUES (61, 1, 'ABC1D23', 'RS')");
+        Executa("INSERT INTO korva_fro.equipamento (id_equipamento, id_bem, placa, uf_placa) "
+                "VALUES (61, 1, 'ABC1D23', 'RS')");
         Executa("UPDATE korva_ven.romaneio SET codigo_veiculo = 61, polyline_roteirizador = 'x~y@z' "
                 "WHERE sequencial_romaneio = 501");
     }
@@ -182,8 +183,9 @@ TEST_F(LocaisViagemTrafegusSQL, UmLocalPorClienteOrdemEEnderecoForaOExterior)
     ASSERT_EQ(locais.size(), 3);
     QStringList linhas;
     for (const auto& l : locais)
-        linhas << QStringList{l.codigoCliente, l.local.descricao, l.local.logradouro, l.local.numero, l.local.bairro,
-                              l.local.cep,     l.local.cidade,    l.local.estado,     l.local.latitude, l.local.longitude}
+        linhas << QStringList{l.codigoCliente, l.local.descricao, l.local.logradouro, l.local.numero,
+                              l.local.bairro,  l.local.cep,       l.local.cidade,     l.local.estado,
+                              l.local.latitude, l.local.longitude}
                       .join('|');
     const QString cliente41 = "41|ACOUGUE SAO JOAO E CORACOES DE|RUA X,10| 10|BAIRRO DE NOME MUITO COMPRIDO |95000100|"
                               "4305108|RS|-29.167812|-51.179412";
