@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/settlement/SelecaoTitulos.h"
 
 #include <QString>
 
@@ -71,5 +72,61 @@ bool ModoMoedaInternacional(const ConfiguracaoMoedas& moedas, qint64 indiceTitul
 // The text that replaces "/*FILTRO*/" in the receipt-kind list: bank kinds
 // only, or the kinds a settlement of titles receivable takes.
 QString FiltroTiposBaixa(const ConfiguracaoMoedas& moedas, qint64 indiceTitulo);
+
+// What decides the header's currency controls and exchange rate: the
+// currencies configured, the title's (the last one's) and the transaction's
+// currency, the number of distinct cifras among the titles, the mode, and
+// the rate of the selection window's current title.
+struct ContextoMoeda {
+    ConfiguracaoMoedas moedas;
+    qint64 indiceTitulo = 0;
+    qint64 indiceTransacao = 0;
+    int cifrasSelecionadas = 0;
+    bool cancelamento = false;
+    platform::Decimal tcValorSelecao;
+};
+
+// Which currency controls show ("Moeda Recebimento" label; its edit, lookup
+// button and description; "Valor Câmbio" with its edit) and the rate the
+// header takes (none: the stored rate stays).
+struct ControlesMoeda {
+    bool rotuloMoeda = true;
+    bool camposMoeda = true;
+    bool cambio = true;
+    std::optional<platform::Decimal> tcValor;
+};
+ControlesMoeda ControlesDaMoeda(const ContextoMoeda& contexto);
+
+// A title of the transaction as the offer of titles payable sees it.
+struct TituloDaCompensacao {
+    qint64 cliente = 0, empresa = 0, indice = 0;
+};
+
+// "Operação não permitida! Os Títulos selecionados não são do mesmo
+// Cliente!" (then "…da mesma Empresa!", "…da mesma Moeda!") when a title
+// differs from the first in client, company or currency.
+std::optional<QString> RecusaCompensacao(const std::vector<TituloDaCompensacao>& titulos);
+
+// "Identificamos que o Cliente 100 - SILVA CARNES possui Títulos a Pagar
+// abertos. Deseja compensá-los?"
+QString PerguntaCompensacao(qint64 cliente, const QString& descricao);
+
+// The header as it is about to be stored: whether its account was found
+// among the receiving accounts, and what the receipt kinds hold.
+struct CabecalhoAConferir {
+    bool contaEncontrada = false;
+    bool caixaEmUso = false;
+    int tiposChequeOuConversao = 0;  // kinds 'C' or 'P' with an amount
+    bool compensacao = false;        // an offset kind 'CD' with an amount
+    int titulosPagar = 0;            // titles payable selected for the offset
+    int notaDevolucao = 0;           // of the first of them: above 0, a return
+    platform::Decimal totalTitulosPagar, totalTitulos;
+};
+
+// "Número de Conta Corrente Inválido !" (error) without an account when the
+// cash register is in use or cheques or conversion titles came in; with an
+// offset, "Não existe Titulos a Pagar selecionados, verifique!" (warning)
+// without titles payable, and the return's totals that must agree (warning).
+std::optional<Recusa> RecusaCabecalho(const CabecalhoAConferir& cabecalho);
 
 }  // namespace korva::liquidacao

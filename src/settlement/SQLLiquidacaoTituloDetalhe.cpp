@@ -7,7 +7,7 @@ namespace korva::liquidacao::sql {
 QString TextoTransacaoLiquidacao()
 {
     return QStringLiteral(R"SQL(SELECT t.*, cc.numero_conta, cc.nome nome_conta, cc.codigo_indice indice_conta,
-       a.codigo_agencia agencia, b.codigo_banco || ' - ' || b.nome banco,
+       a.codigo_agencia || ' - ' || coalesce(a.nome, '') agencia, b.codigo_banco || ' - ' || coalesce(b.nome, '') banco,
        i.descricao descricao_indice, i.mascara, i.cifra,
        (SELECT k.moeda_estrangeira1 FROM korva.config_korva k LIMIT 1) moeda_estrangeira1
   FROM korva_fin.transacao_liquidacao t
@@ -76,18 +76,102 @@ ConfiguracaoDetalhe LeConfiguracao()
     return c;
 }
 
-SaldoConta Saldo(qint64 contaCorrente, const QDate& data)
+ConfiguracaoMoedas MoedasConfiguradas()
+{
+    auto q = korva::sql::Abre(QStringLiteral("SELECT moeda_nacional, moeda_estrangeira1, moeda_estrangeira2, "
+                                             "coalesce(conta_moeda_internacional, 0) cmi FROM korva.config_korva LIMIT 1"));
+    ConfiguracaoMoedas m;
+    if (q->Eof())
+        return m;
+    m.nacional = q->FieldByName(QStringLiteral("MOEDA_NACIONAL"))->AsLargeInt();
+    if (!q->FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1"))->IsNull())
+        m.estrangeira1 = q->FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1"))->AsLargeInt();
+    if (!q->FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA2"))->IsNull())
+        m.estrangeira2 = q->FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA2"))->AsLargeInt();
+    m.contaMoedaInternacional = q->FieldByName(QStringLiteral("CMI"))->AsInteger() == 1;
+    return m;
+}
+
+SaldoConta Saldo(qint64 contaCorrente, const QDate& data, bool caixaEmUso)
 {
     auto q = korva::sql::Abre(QStringLiteral(
         "SELECT korva_fin.saldo_anterior(CAST(:conta AS numeric), CAST(:data AS timestamp)) saldo_anterior, "
         "coalesce((SELECT sum(s.valor_debito) FROM korva_fin.saldo_conta s WHERE s.sequencial_conta_corrente = :conta "
         "AND s.data = CAST(:data AS date)), 0) valor_debito, "
         "coalesce((SELECT sum(s.valor_credito) FROM korva_fin.saldo_conta s WHERE s.sequencial_conta_corrente = :conta "
-        "AND s.data = CAST(:data AS date)), 0) valor_credito"),
-        {{"conta", contaCorrente}, {"data", data}});
+        "AND s.data = CAST(:data AS date)), 0) valor_credito, "
+        "CASE WHEN :caixa = 1 THEN coalesce(pkg_caixa_financeira.saldo(CAST(:conta AS numeric)), 0) ELSE 0 END saldo_caixa"),
+        {{"conta", contaCorrente}, {"data", data}, {"caixa", caixaEmUso ? 1 : 0}});
     return {q->FieldByName(QStringLiteral("SALDO_ANTERIOR"))->AsDecimal(),
             q->FieldByName(QStringLiteral("VALOR_DEBITO"))->AsDecimal(),
-            q->FieldByName(QStringLiteral("VALOR_CREDITO"))->AsDecimal()};
+            q->FieldByName(QStringLiteral("VALOR_CREDITO"))->AsDecimal(),
+            q->FieldByName(QStringLiteral("SALDO_CAIXA"))->AsDecimal()};
+}
+
+namespace {
+
+// Accounts of the header: active, with agency and bank, open to a permitted
+// receipt kind; by local company when so configured.
+QString TextoContasRecebedoras()
+{
+    return QStringLiteral(R"SQL(SELECT c.numero_conta "Conta", c.nome "Nome",
+       b.codigo_banco || ' - ' || coalesce(b.nome, '') "Banco", a.codigo_agencia || ' - ' || coalesce(a.nome, '') "Agência",
+       c.sequencial_conta_corrente
+  FROM korva_fin.conta_corrente c
+  JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+  JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco
+ WHERE c.ativa = 'S'
+   AND (CAST(:uel AS integer) <> 1
+        OR c.codigo_empresa = CAST(:empresa AS numeric)
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                 WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric)))
+   AND EXISTS (SELECT 1 FROM korva_fin.tipo_baixa tb
+                WHERE tb.receber = 1
+                  AND pkg_tipo_baixa.permissao_usuario(tb.codigo_tipo_baixa) = 1
+                  AND pkg_tipo_baixa.permissao_conta_corrente(tb.codigo_tipo_baixa, c.sequencial_conta_corrente) = 1))SQL");
+}
+
+int ContaTiposComValor(qint64 idTransacao, const QString& condicao)
+{
+    return korva::sql::Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa tr "
+                                            "JOIN korva_fin.tipo_baixa t ON t.codigo_tipo_baixa = tr.codigo_tipo_baixa "
+                                            "WHERE tr.id_transacao_liquidacao = :id AND t.receber = 1 AND tr.valor > 0")
+                                 + condicao,
+                             {{"id", idTransacao}})
+        .toInt();
+}
+
+}  // namespace
+
+QString TextoPesquisaContaRecebedora()
+{
+    return TextoContasRecebedoras() + QStringLiteral("\n   AND c.nome LIKE :WordSearch");
+}
+
+std::optional<ContaRecebedora> ContaRecebedoraPorNumero(const QString& numero, bool utilizaEmpresaLocal,
+                                                        qint64 empresaLocal)
+{
+    auto q = korva::sql::Abre(TextoContasRecebedoras() + QStringLiteral("\n   AND c.numero_conta = :numero"),
+                              {{"numero", numero.trimmed()}, {"uel", utilizaEmpresaLocal ? 1 : 0}, {"empresa", empresaLocal}});
+    if (q->Eof())
+        return std::nullopt;
+    return ContaRecebedora{q->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(),
+                           q->FieldByName(QStringLiteral("Conta"))->AsString(),
+                           q->FieldByName(QStringLiteral("Nome"))->AsString(),
+                           q->FieldByName(QStringLiteral("Agência"))->AsString(),
+                           q->FieldByName(QStringLiteral("Banco"))->AsString()};
+}
+
+int TiposBaixaComValor(qint64 idTransacao) { return ContaTiposComValor(idTransacao, {}); }
+
+int TiposBaixaChequeOuConversaoComValor(qint64 idTransacao)
+{
+    return ContaTiposComValor(idTransacao, QStringLiteral(" AND t.tipo IN ('C', 'P')"));
+}
+
+int TiposBaixaCompensacaoComValor(qint64 idTransacao)
+{
+    return ContaTiposComValor(idTransacao, QStringLiteral(" AND t.tipo = 'CD'"));
 }
 
 bool RecebimentoComOutraEmissao(qint64 idTransacao, const QDate& data)
@@ -106,6 +190,49 @@ QString CodigoPaisEmpresa(qint64 empresa)
                                 "JOIN korva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa"),
                  {{"empresa", empresa}})
         .toString();
+}
+
+ContaContabilDaLinha ContaContabil(qint64 conta, qint64 empresaLocal)
+{
+    auto q = korva::sql::Abre(QStringLiteral(R"SQL(WITH contas AS (
+    SELECT cc.codigo_conta_contabil, cc.codigo_empresa, cc.ativa,
+           pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) filhos
+      FROM korva_fis.conta_contabil cc
+     WHERE cc.conta = CAST(:conta AS varchar))
+SELECT (SELECT min(c.codigo_conta_contabil) FROM contas c
+         WHERE c.codigo_empresa = CAST(:empresa AS numeric)
+            OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                     WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric))) codigo,
+       EXISTS (SELECT 1 FROM contas c
+                WHERE c.ativa = 1 AND c.filhos = 0
+                  AND (c.codigo_empresa = pkg_korva.get_empresa()
+                       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                WHERE f.codigo_empresa_filial = pkg_korva.get_empresa()))) ativa,
+       EXISTS (SELECT 1 FROM contas c
+                WHERE c.filhos = 0
+                  AND (c.codigo_empresa = CAST(:empresa AS numeric)
+                       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
+                                                WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric)))) folha)SQL"),
+        {{"conta", QString::number(conta)}, {"empresa", empresaLocal}});
+    ContaContabilDaLinha c;
+    if (!q->FieldByName(QStringLiteral("CODIGO"))->IsNull())
+        c.codigo = q->FieldByName(QStringLiteral("CODIGO"))->AsLargeInt();
+    c.ativa = q->FieldByName(QStringLiteral("ATIVA"))->AsBoolean();
+    c.ultimoNivel = q->FieldByName(QStringLiteral("FOLHA"))->AsBoolean();
+    return c;
+}
+
+platform::Decimal TitulosPagarAbertosDoCliente(qint64 cliente)
+{
+    const QVariant total = korva::sql::Valor(QStringLiteral(R"SQL(SELECT coalesce(sum(x.aberto), 0)::text
+  FROM (SELECT pkg_titulo_pagar.valor_aberto(tp.sequencial_titulo_pagar, CAST(korva.agora() AS date)) aberto
+          FROM korva_fin.titulo_pagar tp
+         WHERE tp.codigo_fornecedor IN (SELECT f.codigo_fornecedor FROM korva_mat.fornecedor f
+                                          JOIN korva_fin.cliente c ON c.id_entidade = f.id_entidade
+                                         WHERE c.codigo_cliente = :cliente)) x
+ WHERE x.aberto > 0)SQL"),
+                                             {{"cliente", cliente}});
+    return platform::Decimal::Parse(total.toString());
 }
 
 platform::Decimal ValorBrutoGravado(qint64 idTransacaoTituloReceber)

@@ -1,10 +1,15 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 
+#include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/TeclaF3.h"
+#include "src/foundation/core/Formatacao.h"
+#include "src/settlement/SQLTipoBaixaLiquidacao.h"
 #include "platform/core/Exceptions.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
@@ -59,6 +64,9 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Lbl_Debito = ui_->Lbl_Debito;
     Lbl_Credito = ui_->Lbl_Credito;
     Lbl_Saldo_Atual = ui_->Lbl_Saldo_Atual;
+    Lbl_Saldo_Caixa = ui_->Lbl_Saldo_Caixa;
+    Edt_Numero_Conta = ui_->Edt_Numero_Conta;
+    B_Pesquisa_Conta = ui_->B_Pesquisa_Conta;
     Label_Troco = ui_->Label_Troco;
     Edt_Data_Baixa = ui_->Edt_Data_Baixa;
     Panel_Caixa = ui_->Panel_Caixa;
@@ -69,6 +77,9 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     B_Exclui = ui_->B_Exclui;
     GroupBox_Adiantamentos->setVisible(false);
     On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
+    On(Edt_Numero_Conta, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit);
+    On(B_Pesquisa_Conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick);
+    korva::LigaF3(Edt_Numero_Conta, B_Pesquisa_Conta);
     Painel_Tipos_Baixa = new korva::liquidacao::PainelTiposBaixa(ui_->GroupBox_Tipos_Baixa->parentWidget());
     if (QLayout* layout = ui_->GroupBox_Tipos_Baixa->parentWidget()->layout())
         delete layout->replaceWidget(ui_->GroupBox_Tipos_Baixa, Painel_Tipos_Baixa);
@@ -89,6 +100,7 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
         q->SetDatabase(&Data_Base());
     Q_Transacao_Liquidacao.SQL().SetText(korva::liquidacao::sql::TextoTransacaoLiquidacao());
     Q_Transacao_Liquidacao.SetCachedUpdates(true);
+    Q_Transacao_Liquidacao.BeforePost = [this](platform::db::DataSet&) { ConfereCabecalho(); };
     Q_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTransacaoTituloReceber());
     Q_Transacao_Titulo_Receber.SetCachedUpdates(true);
     Q_Transacao_Titulo_Receber.AfterOpen = [this](platform::db::DataSet&) {
@@ -155,6 +167,7 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Edt_Data_Baixa->setEnabled(config.permiteAlterarDataBaixa);
     Edt_Data_BaixaEnter();
 
+    AplicaMoeda();
     const bool caixa = utiliza_caixa_financeira == 1;
     Panel_Saldo->setVisible(caixa);
     Panel_Caixa->setVisible(caixa);
@@ -162,6 +175,36 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     AtualizaSaldo();
     GroupBox_Adiantamentos->setVisible(false);
     AbreTiposBaixa();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AplicaMoeda()
+{
+    using namespace korva::liquidacao;
+    ContextoMoeda c;
+    c.moedas = sql::MoedasConfiguradas();
+    auto& t = Q_Transacao_Titulo_Receber;
+    if (!t.IsEmpty()) {
+        c.indiceTitulo = t.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+        c.cifrasSelecionadas = t.FieldByName(QStringLiteral("CIFRAS_SELECIONADAS"))->AsInteger();
+    }
+    auto& cabecalho = Q_Transacao_Liquidacao;
+    c.indiceTransacao = cabecalho.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    c.cancelamento = transacao_.Cancelamento();
+    c.tcValorSelecao = origem_.TcValor();
+    v_conta_moeda_internacional = ModoMoedaInternacional(c.moedas, c.indiceTitulo) ? 1 : 0;
+    const ControlesMoeda controles = ControlesDaMoeda(c);
+    ui_->Label_Moeda->setVisible(controles.rotuloMoeda);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->Edt_Moeda), static_cast<QWidget*>(ui_->B_Pesquisa_Moeda),
+                       static_cast<QWidget*>(ui_->Lbl_Descricao_Moeda)})
+        w->setVisible(controles.camposMoeda);
+    ui_->Label_Cambio->setVisible(controles.cambio);
+    ui_->Edt_Valor_Cambio->setVisible(controles.cambio);
+    if (controles.tcValor)
+        cabecalho.FieldByName(QStringLiteral("TC_VALOR"))->SetAsDecimal(*controles.tcValor);
+    ui_->Edt_Moeda->setText(cabecalho.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsString());
+    ui_->Lbl_Descricao_Moeda->setText(cabecalho.FieldByName(QStringLiteral("DESCRICAO_INDICE"))->AsString());
+    ui_->Edt_Valor_Cambio->setText(
+        korva::FormatFloat(QStringLiteral(",0.0000"), cabecalho.FieldByName(QStringLiteral("TC_VALOR"))->AsDecimal()));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel)
@@ -240,13 +283,95 @@ void TF_Liquidacao_Titulo_Detalhe::AtualizaSaldo()
                            ? korva::sql::Valor(QStringLiteral("SELECT korva.agora()::date")).toDate()
                            : origem_.DataBase();
     const auto saldo = korva::liquidacao::sql::Saldo(
-        Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(), data);
+        Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt(), data, true);
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     auto texto = [&](const platform::Decimal& v) { return br.toString(v.ToString().toDouble(), 'f', 2); };
     Lbl_Saldo_Anterior->setText(texto(saldo.anterior));
     Lbl_Debito->setText(texto(saldo.debito));
     Lbl_Credito->setText(texto(saldo.credito));
     Lbl_Saldo_Atual->setText(texto(korva::liquidacao::SaldoAtual(saldo.anterior, saldo.debito, saldo.credito)));
+    Lbl_Saldo_Caixa->setText(texto(saldo.caixa));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick()
+{
+    if (!B_Pesquisa_Conta->isEnabled())
+        return;
+    Edt_Numero_Conta->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(korva::liquidacao::sql::TextoPesquisaContaRecebedora());
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("uel"))->SetValue(utiliza_empresa_local == 1 ? 1 : 0);
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.EmpresaLocal());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    Edt_Numero_Conta->setText(escolhido.toString());
+    Edt_Numero_ContaExit();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit()
+{
+    if (!B_Pesquisa_Conta->isEnabled())
+        return;
+    auto& q = Q_Transacao_Liquidacao;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    if (q.State() == platform::db::DataSetState::Browse)
+        q.Edit();
+    const QString numero = Edt_Numero_Conta->text().trimmed();
+    const auto conta = korva::liquidacao::sql::ContaRecebedoraPorNumero(numero, utiliza_empresa_local == 1,
+                                                                      origem_.EmpresaLocal());
+    q.FieldByName(QStringLiteral("NUMERO_CONTA"))->SetAsString(numero);
+    q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->SetAsInteger(conta ? conta->sequencial : 0);
+    q.FieldByName(QStringLiteral("NOME_CONTA"))->SetAsString(conta ? conta->nome : QString());
+    q.FieldByName(QStringLiteral("AGENCIA"))->SetAsString(conta ? conta->agencia : QString());
+    q.FieldByName(QStringLiteral("BANCO"))->SetAsString(conta ? conta->banco : QString());
+    ui_->Lbl_Nome_Conta->setText(conta ? conta->nome : QString());
+    ui_->Lbl_Agencia->setText(conta ? conta->agencia : QString());
+    ui_->Lbl_Banco->setText(conta ? conta->banco : QString());
+    if (conta) {
+        AtualizaSaldo();
+        return;
+    }
+    if (utiliza_caixa_financeira == 1) {
+        Edt_Numero_Conta->setFocus();
+        throw platform::Exception(QStringLiteral("Número de Conta Corrente Inválido !"));
+    }
+}
+
+void TF_Liquidacao_Titulo_Detalhe::ConfereCabecalho()
+{
+    using namespace korva::liquidacao;
+    auto& q = Q_Transacao_Liquidacao;
+    CabecalhoAConferir c;
+    c.caixaEmUso = utiliza_caixa_financeira == 1;
+    c.tiposChequeOuConversao = sql::TiposBaixaChequeOuConversaoComValor(transacao_.Id());
+    const auto conta = sql::ContaRecebedoraPorNumero(q.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString(),
+                                                     utiliza_empresa_local == 1, origem_.EmpresaLocal());
+    c.contaEncontrada = conta.has_value();
+    if (conta)
+        q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->SetAsInteger(conta->sequencial);
+    else
+        q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->Clear();
+    c.compensacao = sql::TiposBaixaCompensacaoComValor(transacao_.Id()) > 0;
+    if (c.compensacao) {
+        const auto titulosPagar =
+            tipos::sql::TitulosPagarSelecionados(q.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+        c.titulosPagar = int(titulosPagar.size());
+        if (!titulosPagar.empty())
+            c.notaDevolucao = titulosPagar.front().notasDevolucao;
+        for (const auto& t : titulosPagar)
+            c.totalTitulosPagar = c.totalTitulosPagar + t.valorAberto;
+        c.totalTitulos = Q_Total_Transacao_Titulo_Receber.FieldByName(QStringLiteral("TOTAL"))->AsDecimal();
+    }
+    const auto recusa = RecusaCabecalho(c);
+    if (!recusa)
+        return;
+    if (!recusa->aviso)
+        throw platform::Exception(recusa->texto);
+    platform::ui::MessageDlg(recusa->texto, platform::ui::mtWarning, {platform::ui::mbOK});
+    platform::Abort();
 }
 
 namespace {
@@ -293,6 +418,29 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
     LinhaTituloLiquidacao linha{valor("ACRESCIMO1"), valor("ACRESCIMO2"), valor("DESCONTO1"), valor("DESCONTO2"),
                                 conta("CONTA_CA1"), conta("CONTA_CA2"), conta("CONTA_CD1"), conta("CONTA_CD2"),
                                 valor("VALOR_BRUTO")};
+    // Each account number named gives the row its ledger account's code, and
+    // must be active.
+    static const std::pair<SlotConta, const char*> kCodigos[] = {{SlotConta::Acrescimo1, "CONTA_ACRESCIMO1"},
+                                                                 {SlotConta::Acrescimo2, "CONTA_ACRESCIMO2"},
+                                                                 {SlotConta::Desconto1, "CONTA_DESCONTO1"},
+                                                                 {SlotConta::Desconto2, "CONTA_DESCONTO2"}};
+    std::optional<sql::ContaContabilDaLinha> contas[4];
+    for (const auto& [slot, coluna] : kCodigos) {
+        const auto& numero = ContaDoSlot(linha, slot);
+        auto* codigo = q.FieldByName(QLatin1String(coluna));
+        if (!TemConta(numero)) {
+            codigo->Clear();
+            continue;
+        }
+        const auto conta = sql::ContaContabil(*numero, origem_.EmpresaLocal());
+        contas[int(slot)] = conta;
+        if (conta.codigo)
+            codigo->SetAsInteger(*conta.codigo);
+        else
+            codigo->Clear();
+        if (!conta.ativa)
+            throw platform::Exception(MensagemContaInativa(slot));
+    }
     q.FieldByName("ACRESCIMOS")->SetAsDecimal(Acrescimos(linha));
     q.FieldByName("DESCONTOS")->SetAsDecimal(Descontos(linha));
     if (auto recusa = RecusaFaltaConta(linha))
@@ -301,6 +449,9 @@ void TF_Liquidacao_Titulo_Detalhe::ConfereLinhaTitulo()
     const auto gravado = sql::ValorBrutoGravado(q.FieldByName("ID_TRANSACAO_TITULO_RECEBER")->AsLargeInt());
     if (auto recusa = RecusaValorBruto(pais, linha.valorBruto, gravado))
         throw platform::Exception(*recusa);
+    for (const auto& [slot, coluna] : kCodigos)
+        if (contas[int(slot)] && !contas[int(slot)]->ultimoNivel)
+            throw platform::Exception(MensagemContaNaoAnalitica(slot));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
@@ -308,6 +459,50 @@ void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
     if (transacao_.Cancelamento())
         transacao_.Fecha();
     TFilter::B_CancelaClick();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::FormShow()
+{
+    TFilter::FormShow();
+    OfereceCompensacao();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::OfereceCompensacao()
+{
+    using namespace korva::liquidacao;
+    auto& q = Q_Transacao_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const int atual = q.RecNo();
+    std::vector<TituloDaCompensacao> titulos;
+    std::optional<QString> pergunta;
+    // The title buttons wait while the titles are walked.
+    for (QWidget* w : {static_cast<QWidget*>(grdTitulos), static_cast<QWidget*>(B_Adiciona),
+                       static_cast<QWidget*>(B_Modifica), static_cast<QWidget*>(B_Exclui)})
+        w->setEnabled(false);
+    for (q.First(); !q.Eof(); q.Next()) {
+        titulos.push_back({q.FieldByName("CODIGO_CLIENTE")->AsLargeInt(), q.FieldByName("CODIGO_EMPRESA")->AsLargeInt(),
+                           q.FieldByName("CODIGO_INDICE")->AsLargeInt()});
+        if (pergunta || q.FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA")->AsInteger() != 1)
+            continue;
+        if (sql::TitulosPagarAbertosDoCliente(titulos.back().cliente) > platform::Decimal())
+            pergunta = PerguntaCompensacao(titulos.back().cliente, q.FieldByName("DESCRICAO_TITULO")->AsString());
+    }
+    q.SetRecNo(atual);
+    for (QWidget* w : {static_cast<QWidget*>(grdTitulos), static_cast<QWidget*>(B_Adiciona),
+                       static_cast<QWidget*>(B_Modifica), static_cast<QWidget*>(B_Exclui)})
+        w->setEnabled(true);
+    if (!pergunta
+        || platform::ui::MessageDlg(*pergunta, platform::ui::mtConfirmation, {platform::ui::mbYes, platform::ui::mbNo})
+               != platform::ui::mrYes)
+        return;
+    if (const auto recusa = RecusaCompensacao(titulos)) {
+        platform::ui::MessageDlg(*recusa, platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    if (AdicionaTitulosPagar)
+        AdicionaTitulosPagar(titulos.front().cliente, titulos.front().empresa, titulos.front().indice,
+                             Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
 }
 
 void TF_Liquidacao_Titulo_Detalhe::FormClose(CloseAction& action)

@@ -6,9 +6,12 @@
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QGroupBox;
@@ -59,6 +62,16 @@ public:
     // The account's balance panel, when the cash register is in use.
     void AtualizaSaldo();
 
+    // "Caixa &Recebedor": the lookup, and leaving the number (only while the
+    // header is unlocked). An unknown number clears the account; with the
+    // cash register in use it is refused (raises the refusal).
+    void B_Pesquisa_ContaClick();
+    void Edt_Numero_ContaExit();
+
+    // Before the header is stored: its account and, with an offset, the
+    // titles payable (raises or aborts with the refusal).
+    void ConfereCabecalho();
+
     // Refreshes the titles' total under their grid.
     void AtualizaTotaisTransacao();
 
@@ -67,6 +80,16 @@ public:
     void ConfereLinhaTitulo();
 
     void B_CancelaClick() override;
+
+    // On show: the first title whose client also has open titles payable
+    // (when its company offsets) is offered the offset; on yes the titles
+    // must share client, company and currency before the titles payable are
+    // chosen (AdicionaTitulosPagar).
+    void OfereceCompensacao();
+
+    // "Adicionar Títulos a Pagar" with the client, company and currency of
+    // the titles and the settlement date; registered by its owner.
+    std::function<void(qint64 cliente, qint64 empresa, qint64 indice, const QDate& data)> AdicionaTitulosPagar;
 
     platform::db::Query Q_Transacao_Liquidacao;
     platform::db::Query Q_Transacao_Titulo_Receber;
@@ -88,6 +111,9 @@ public:
     QLabel* Lbl_Debito = nullptr;
     QLabel* Lbl_Credito = nullptr;
     QLabel* Lbl_Saldo_Atual = nullptr;
+    QLabel* Lbl_Saldo_Caixa = nullptr;
+    QLineEdit* Edt_Numero_Conta = nullptr;
+    QToolButton* B_Pesquisa_Conta = nullptr;
     QLabel* Label_Troco = nullptr;
     QWidget* Edt_Data_Baixa = nullptr;
     QLabel* Lbl_Total_Baixas = nullptr;
@@ -99,6 +125,7 @@ public:
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
+    void FormShow() override;
 
 public:
     // Read when the transaction is prepared.
@@ -107,10 +134,13 @@ public:
     int utiliza_caixa_financeira = 0;
     bool autentica_documento_liquidacao = false;
     QString v_ramo_atividade;
+    int v_conta_moeda_internacional = 0;
     QDate v_data_baixa_anterior;
 
 private:
     void AbreTiposBaixa();
+    // The currency mode, the currency controls and the exchange rate.
+    void AplicaMoeda();
     // Shows the right-hand panel of the current receipt kind.
     void MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel);
 

@@ -1,3 +1,4 @@
+#include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/OrigemLiquidacao.h"
@@ -8,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace platform::ui;
 using platform::Decimal;
@@ -51,6 +55,16 @@ protected:
     std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> janela_;
     platform::ui::testing::ScriptedDialogs dialogos_;
 };
+
+QString Erro(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -110,7 +124,10 @@ TEST_F(DetalheLiquidacaoTeste, ModoCancelamentoMostraOEspelhoSemGerarEOCancelaAo
 TEST_F(DetalheLiquidacaoTeste, LinhaDeTituloConfereContasEValorBrutoAntesDeGravar)
 {
     Executa(QStringLiteral("INSERT INTO korva_fis.pais (codigo_pais, nome, id_pais) VALUES (55, 'Brasil', 1), (595, 'Paraguai', 2);"
-                           "UPDATE korva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1"));
+                           "UPDATE korva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1;"
+                           "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil = 900;"
+                           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa) "
+                           "VALUES (900, 1, '3101', 'Juros recebidos', 1)"));
     janela_->validarTitulos();
     auto& q = janela_->Q_Transacao_Titulo_Receber;
     auto tenta = [&](const char* campo, const char* valor) -> QString {
@@ -140,6 +157,64 @@ TEST_F(DetalheLiquidacaoTeste, LinhaDeTituloConfereContasEValorBrutoAntesDeGrava
     q.FieldByName("ACRESCIMO2")->SetAsDecimal(Decimal::Parse(u"0"));
     q.Post();
     EXPECT_EQ(q.FieldByName("ACRESCIMOS")->AsDecimal(), Decimal::Parse(u"2.50"));
+    EXPECT_EQ(q.FieldByName("CONTA_ACRESCIMO1")->AsLargeInt(), 900) << "the number gives the ledger account's code";
+}
+
+TEST_F(DetalheLiquidacaoTeste, ContasDaLinhaDeTituloPrecisamEstarAtivasESerDeUltimoNivel)
+{
+    // 3101 active leaf; 3102 inactive; 3100 has a child; 3200 is an active
+    // leaf of company 2 but has a child in company 1; 4000 of company 2 only.
+    Executa(QStringLiteral(
+        "DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 900 AND 999;"
+        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa, codigo_conta_pai) "
+        "VALUES (900, 1, '3101', 'Juros recebidos', 1, 902), (901, 1, '3102', 'Descontos antigos', 0, NULL), "
+        "(902, 1, '3100', 'Receitas financeiras', 1, NULL), (903, 2, '3200', 'Oriental juros', 1, NULL), "
+        "(904, 1, '3200', 'Grupo juros', 1, NULL), (905, 1, '3201', 'Filho', 1, 904), "
+        "(906, 2, '4000', 'Só da Oriental', 1, NULL)"));
+    janela_->validarTitulos();
+    auto& q = janela_->Q_Transacao_Titulo_Receber;
+    struct Caso {
+        const char* nome;
+        const char* valor;
+        const char* conta;
+        const char* coluna;
+        const char* contaColuna;
+        const char* recusa;
+        qint64 codigo;
+    };
+    const Caso casos[] = {
+        {"ativa de último nível", "ACRESCIMO1", "3101", "CONTA_CA1", "CONTA_ACRESCIMO1", "", 900},
+        {"inativa", "DESCONTO1", "3102", "CONTA_CD1", "CONTA_DESCONTO1",
+         "ATENÇÃO: Conta Desconto 1 não está ativa. Por Favor, selecione outra.", 0},
+        {"sintética", "ACRESCIMO2", "3100", "CONTA_CA2", "CONTA_ACRESCIMO2",
+         "ATENÇÃO: Conta Acréscimo 2 não está ativa. Por Favor, selecione outra.", 0},
+        {"de outra empresa", "DESCONTO2", "4000", "CONTA_CD2", "CONTA_DESCONTO2",
+         "ATENÇÃO: Conta Desconto 2 não está ativa. Por Favor, selecione outra.", 0},
+        {"conta 0 sem valor", "DESCONTO2", "0", "CONTA_CD2", "CONTA_DESCONTO2", "", -1},
+    };
+    for (const Caso& c : casos) {
+        q.Edit();
+        q.FieldByName(QLatin1String(c.valor))->SetAsDecimal(QString::fromLatin1(c.conta) == QLatin1String("0")
+                                                                 ? Decimal()
+                                                                 : Decimal::Parse(u"1.00"));
+        q.FieldByName(QLatin1String(c.coluna))->SetAsString(QString::fromLatin1(c.conta));
+        EXPECT_EQ(Erro([&] { q.Post(); }), QString::fromUtf8(c.recusa)) << c.nome;
+        if (c.codigo > 0)
+            EXPECT_EQ(q.FieldByName(QLatin1String(c.contaColuna))->AsLargeInt(), c.codigo) << c.nome;
+        if (c.codigo < 0)
+            EXPECT_TRUE(q.FieldByName(QLatin1String(c.contaColuna))->IsNull()) << c.nome;
+        if (q.State() != platform::db::DataSetState::Browse)
+            q.Cancel();
+    }
+
+    // Active in the current company, but with a child in the local one.
+    NaSessao(QStringLiteral("CALL pkg_korva.set_empresa(2)"));
+    q.Edit();
+    q.FieldByName("ACRESCIMO1")->SetAsDecimal(Decimal::Parse(u"1.00"));
+    q.FieldByName("CONTA_CA1")->SetAsString(QStringLiteral("3200"));
+    EXPECT_EQ(Erro([&] { q.Post(); }), QStringLiteral("Conta Acréscimo não é de último nível !"));
+    q.Cancel();
+    NaSessao(QStringLiteral("CALL pkg_korva.set_empresa(1)"));
 }
 
 TEST_F(DetalheLiquidacaoTeste, CaixaEmUsoMostraSaldoEEscolaTravaCabecalho)
@@ -206,4 +281,196 @@ TEST_F(DetalheLiquidacaoTeste, DataBaixaNaoMudaComChequeDeOutraEmissao)
     }
     EXPECT_EQ(data->date(), QDate(2024, 5, 11));
     EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("DATA_BAIXA")->AsDateTime().date(), QDate(2024, 5, 11));
+}
+
+
+TEST_F(DetalheLiquidacaoTeste, ContaDoCabecalhoVemDasContasRecebedorasEDesconhecidaSoRecusaComCaixa)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (1, 'Banco', 'B', 1) ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* nome;
+        int utilizaEmpresaLocal, caixa;
+        const char* numero;
+        qint64 sequencial;  // 0: not found
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"conta da empresa local", 1, 0, "12345", 10, ""},
+        {"conta de outra empresa, por empresa local, sem caixa", 1, 0, "999", 0, ""},
+        {"conta de outra empresa, por empresa local, com caixa", 1, 1, "999", 0, "Número de Conta Corrente Inválido !"},
+        {"conta de outra empresa sem filtro de empresa", 0, 1, "999", 12, ""},
+        {"número que não existe, com caixa", 0, 1, "4242", 0, "Número de Conta Corrente Inválido !"},
+    };
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = %1, utiliza_caixa_financeira = %2")
+                    .arg(c.utilizaEmpresaLocal)
+                    .arg(c.caixa));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        janela_->Edt_Numero_Conta->setText(QString::fromLatin1(c.numero));
+        EXPECT_EQ(Erro([&] { janela_->Edt_Numero_ContaExit(); }), QString::fromUtf8(c.recusa)) << c.nome;
+        auto& q = janela_->Q_Transacao_Liquidacao;
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt(), c.sequencial) << c.nome;
+        EXPECT_EQ(q.FieldByName("NOME_CONTA")->AsString().isEmpty(), c.sequencial == 0) << c.nome;
+    }
+    // The last window found nothing: a known number fills name, bank and agency.
+    janela_->Edt_Numero_Conta->setText(QStringLiteral("12345"));
+    janela_->Edt_Numero_ContaExit();
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("NOME_CONTA")->AsString(), QStringLiteral("Itaú Movimento"));
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("BANCO")->AsString(), QStringLiteral("341 - Itaú"));
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("AGENCIA")->AsString(), QStringLiteral("0001 - "));
+
+    // An account no receipt kind may use is not a receiving account.
+    Executa(QStringLiteral("DELETE FROM korva_fin.tipo_baixa_conta_corrente;"
+                           "INSERT INTO korva_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) "
+                           "SELECT codigo_tipo_baixa, 11 FROM korva_fin.tipo_baixa"));
+    EXPECT_EQ(Erro([&] { janela_->Edt_Numero_ContaExit(); }), QStringLiteral("Número de Conta Corrente Inválido !"));
+    Executa(QStringLiteral("DELETE FROM korva_fin.tipo_baixa_conta_corrente"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, CabecalhoTravadoNaoConfereAConta)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1;"
+                           "UPDATE korva_fis.empresa SET ramo_atividade = 'ESCO' WHERE codigo_empresa = 1"));
+    janela_->validarTitulos();
+    janela_->Edt_Numero_Conta->setText(QStringLiteral("4242"));
+    EXPECT_EQ(Erro([&] { janela_->Edt_Numero_ContaExit(); }), QString());
+    janela_->B_Pesquisa_ContaClick();  // disabled: no lookup is shown
+}
+
+TEST_F(DetalheLiquidacaoTeste, CabecalhoSemContaSoGravaSemChequeNemCompensacaoSemTitulosAPagar)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 0;"
+                           "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+                           "(2, 'Cheque', 'C', 1), (98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING"));
+    janela_->validarTitulos();
+    auto& q = janela_->Q_Transacao_Liquidacao;
+    q.FieldByName("NUMERO_CONTA")->SetAsString(QStringLiteral("4242"));
+    q.Post();
+    EXPECT_TRUE(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->IsNull()) << "no cheque: stored without an account";
+
+    NaSessao(QStringLiteral("CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(700, %1, 2, 100, 0, NULL, NULL, NULL)")
+                 .arg(janela_->IdTransacao()));
+    q.Edit();
+    EXPECT_EQ(Erro([&] { q.Post(); }), QStringLiteral("Número de Conta Corrente Inválido !"));
+    EXPECT_EQ(q.State(), platform::db::DataSetState::Edit);
+
+    q.FieldByName("NUMERO_CONTA")->SetAsString(QStringLiteral("12345"));
+    NaSessao(QStringLiteral("CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(701, %1, 98, 50, 0, NULL, NULL, NULL)")
+                 .arg(janela_->IdTransacao()));
+    EXPECT_THROW(q.Post(), platform::EAbort);
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Não existe Titulos a Pagar selecionados, verifique!")});
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt(), 10);
+}
+
+TEST_F(DetalheLiquidacaoTeste, CaixaMostraOSaldoDoCaixaDesdeAUltimaAbertura)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 1; DELETE FROM korva_fin.caixa_financeira"));
+    auto lanca = [&](int id, const char* tipo, const char* valor) {
+        Executa(QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, "
+                               "tipo, valor) VALUES (%1, 10, '%2', %3)")
+                    .arg(id)
+                    .arg(QLatin1String(tipo), QLatin1String(valor)));
+    };
+    auto saldo = [&] { return Valor(QStringLiteral("SELECT pkg_caixa_financeira.saldo(10)::numeric(15,2)")); };
+    EXPECT_EQ(saldo(), QStringLiteral("0.00")) << "never opened";
+    lanca(1, "A", "999");
+    lanca(2, "F", "999");
+    lanca(3, "A", "100");
+    lanca(4, "+", "50");
+    lanca(5, "-", "30");
+    lanca(6, "C", "20.5");
+    lanca(7, "*", "7");
+    lanca(8, "P", "140.5");
+    EXPECT_EQ(saldo(), QStringLiteral("140.50")) << "from the last opening; earlier cash and partial closings count nothing";
+
+    janela_->validarTitulos();
+    janela_->Q_Transacao_Liquidacao.FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsInteger(10);
+    janela_->AtualizaSaldo();
+    EXPECT_EQ(janela_->Lbl_Saldo_Caixa->text(), QStringLiteral("140,50"));
+
+    lanca(9, "F", "140.5");
+    EXPECT_EQ(saldo(), QStringLiteral("0.00")) << "closed";
+}
+
+TEST_F(DetalheLiquidacaoTeste, MoedaDoCabecalhoEscondeCambioEmReaisEMostraComTituloDeOutraMoeda)
+{
+    janela_->validarTitulos();  // titles and transaction in reais, the dollar configured
+    auto* cambio = janela_->findChild<QLineEdit*>(QStringLiteral("Edt_Valor_Cambio"));
+    auto* moeda = janela_->findChild<QLineEdit*>(QStringLiteral("Edt_Moeda"));
+    EXPECT_TRUE(cambio->isHidden());
+    EXPECT_FALSE(moeda->isHidden());
+    EXPECT_EQ(moeda->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela_->v_conta_moeda_internacional, 0);
+
+    // Without a foreign currency configured a dollar title is settled abroad,
+    // at the selection window's rate.
+    Executa(QStringLiteral("UPDATE korva.config_korva SET moeda_estrangeira1 = NULL;"
+                           "UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002"));
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    janela_->validarTitulos();
+    EXPECT_EQ(janela_->v_conta_moeda_internacional, 1);
+    cambio = janela_->findChild<QLineEdit*>(QStringLiteral("Edt_Valor_Cambio"));
+    EXPECT_EQ(cambio->isHidden(), true) << "two cifras among the titles";
+    EXPECT_EQ(janela_->Q_Transacao_Liquidacao.FieldByName("TC_VALOR")->AsDecimal(), Decimal::Parse(u"1"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, ClienteComTitulosAPagarAbertosRecebeAOfertaDeCompensacao)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_fin.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;"
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (9001, 9002);"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor = 300;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade) VALUES (300, 10);"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, valor, data_baixa) VALUES "
+        "(9001, 300, 200, NULL), (9002, 300, 50, DATE '2024-05-01')"));
+    const QString pergunta = QStringLiteral(
+        "Identificamos que o Cliente 100 - SILVA CARNES LTDA possui Títulos a Pagar abertos. Deseja compensá-los?");
+    struct Chamada {
+        qint64 cliente, empresa, indice;
+        QDate data;
+    };
+    std::vector<Chamada> chamadas;
+    auto abre = [&] {
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->AdicionaTitulosPagar = [&](qint64 cliente, qint64 empresa, qint64 indice, const QDate& data) {
+            chamadas.push_back({cliente, empresa, indice, data});
+        };
+        janela_->validarTitulos();
+    };
+
+    abre();
+    dialogos_->Answer(mrNo);
+    janela_->OfereceCompensacao();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{pergunta});
+    EXPECT_TRUE(chamadas.empty());
+
+    dialogos_->Answer(mrYes);
+    janela_->OfereceCompensacao();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].cliente, 100);
+    EXPECT_EQ(chamadas[0].indice, 1);
+    EXPECT_EQ(chamadas[0].data, QDate(2024, 5, 10));
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5002)
+        << "the cursor returns to the title it was on";
+    EXPECT_TRUE(janela_->B_Modifica->isEnabled());
+
+    // A second client of the same entity: the offer comes, the offset does not.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_cliente = 102 WHERE sequencial_titulo_receber = 5002"));
+    abre();
+    dialogos_->Answer(mrYes);
+    janela_->OfereceCompensacao();
+    EXPECT_EQ(dialogos_->Texts().last(),
+              QStringLiteral("Operação não permitida! Os Títulos selecionados não são do mesmo Cliente!"));
+    EXPECT_EQ(chamadas.size(), 1u);
+
+    // Nothing open: nothing is asked.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_baixa = DATE '2024-05-01' WHERE sequencial_titulo_pagar = 9001"));
+    abre();
+    const auto antes = dialogos_->Texts().size();
+    janela_->OfereceCompensacao();
+    EXPECT_EQ(dialogos_->Texts().size(), antes);
 }

@@ -106,3 +106,105 @@ TEST(RegrasLiquidacaoDetalhe, ModoInternacionalEFiltroDosTiposDeBaixa)
         EXPECT_EQ(FiltroTiposBaixa(c.moedas, c.indice), c.soBanco ? banco : todos);
     }
 }
+
+TEST(RegrasLiquidacaoDetalhe, CabecalhoRecusaContaSoComCaixaOuChequeEConfereCompensacao)
+{
+    struct Caso {
+        const char* nome;
+        CabecalhoAConferir cabecalho;
+        const char* mensagem;  // nullptr: accepted
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"sem conta, sem caixa, sem cheque", {}, nullptr, false},
+        {"sem conta com caixa", {.caixaEmUso = true}, "Número de Conta Corrente Inválido !", false},
+        {"sem conta com cheque", {.tiposChequeOuConversao = 1}, "Número de Conta Corrente Inválido !", false},
+        {"conta com caixa e cheque", {.contaEncontrada = true, .caixaEmUso = true, .tiposChequeOuConversao = 2}, nullptr,
+         false},
+        {"compensação sem títulos a pagar", {.contaEncontrada = true, .compensacao = true},
+         "Não existe Titulos a Pagar selecionados, verifique!", true},
+        {"compensação comum com soma diferente",
+         {.contaEncontrada = true, .compensacao = true, .titulosPagar = 1, .totalTitulosPagar = D("10"),
+          .totalTitulos = D("20")},
+         nullptr, false},
+        {"devolução que confere",
+         {.compensacao = true, .titulosPagar = 2, .notaDevolucao = 1, .totalTitulosPagar = D("20"),
+          .totalTitulos = D("20.00")},
+         nullptr, false},
+        {"devolução que não confere",
+         {.compensacao = true, .titulosPagar = 1, .notaDevolucao = 1, .totalTitulosPagar = D("1529.5"),
+          .totalTitulos = D("1530")},
+         "Para Compensação utilizando Títulos a Pagar de Devolução, a Soma do(s) Título(s) a Pagar (R$)1529,5 deve  "
+         "conferir com  o valor do(s) Título(s) a Receber Selecionado(s) (R$) 1530",
+         true},
+    };
+    for (const Caso& c : casos) {
+        const auto recusa = RecusaCabecalho(c.cabecalho);
+        if (!c.mensagem) {
+            EXPECT_FALSE(recusa) << c.nome;
+            continue;
+        }
+        ASSERT_TRUE(recusa) << c.nome;
+        EXPECT_EQ(recusa->texto, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(recusa->aviso, c.aviso) << c.nome;
+    }
+}
+
+TEST(RegrasLiquidacaoDetalhe, ControlesDaMoedaSeguemAConfiguracaoEOModoInternacional)
+{
+    const ConfiguracaoMoedas comDolar{1, 2, std::nullopt, false};
+    const ConfiguracaoMoedas semEstrangeira{1, std::nullopt, std::nullopt, false};
+    const ConfiguracaoMoedas noExterior{1, 2, std::nullopt, true};
+    struct Caso {
+        const char* nome;
+        ContextoMoeda contexto;
+        bool rotulo, campos, cambio;
+        const char* tcValor;  // nullptr: the stored rate stays
+    };
+    const Caso casos[] = {
+        {"títulos e transação em reais", {comDolar, 1, 1, 1}, true, true, false, nullptr},
+        {"títulos e transação em dólar", {comDolar, 2, 2, 1}, true, true, true, nullptr},
+        {"título em moeda não configurada, transação em reais", {comDolar, 3, 1, 1}, true, true, true, "5.2"},
+        {"a mesma com duas cifras", {comDolar, 3, 1, 2}, true, true, false, "5.2"},
+        {"a mesma num cancelamento", {comDolar, 3, 1, 1, true}, true, true, true, nullptr},
+        {"sem estrangeira, título de outra moeda", {semEstrangeira, 2, 1, 1}, true, true, true, "5.2"},
+        {"sem estrangeira, transação na moeda dos títulos com duas cifras", {semEstrangeira, 2, 2, 2}, true, false,
+         false, "5.2"},
+        {"sem estrangeira, tudo em reais", {semEstrangeira, 1, 1, 1}, false, false, false, nullptr},
+        {"conta no exterior, dólar", {noExterior, 2, 2, 1}, true, true, false, "1"},
+    };
+    for (Caso c : casos) {
+        c.contexto.tcValorSelecao = D("5.2");
+        const ControlesMoeda r = ControlesDaMoeda(c.contexto);
+        EXPECT_EQ(r.rotuloMoeda, c.rotulo) << c.nome;
+        EXPECT_EQ(r.camposMoeda, c.campos) << c.nome;
+        EXPECT_EQ(r.cambio, c.cambio) << c.nome;
+        ASSERT_EQ(r.tcValor.has_value(), c.tcValor != nullptr) << c.nome;
+        if (c.tcValor)
+            EXPECT_EQ(*r.tcValor, D(c.tcValor)) << c.nome;
+    }
+}
+
+TEST(RegrasLiquidacaoDetalhe, CompensacaoPedeOMesmoClienteEmpresaEMoedaDoPrimeiroTitulo)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<TituloDaCompensacao> titulos;
+        const char* recusa;  // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"um título", {{100, 1, 1}}, nullptr},
+        {"iguais", {{100, 1, 1}, {100, 1, 1}}, nullptr},
+        {"outro cliente", {{100, 1, 1}, {100, 2, 2}, {102, 1, 1}},
+         "Operação não permitida! Os Títulos selecionados não são do mesmo Cliente!"},
+        {"outra empresa", {{100, 1, 1}, {100, 2, 1}}, "Operação não permitida! Os Títulos selecionados não são da mesma Empresa!"},
+        {"outra moeda", {{100, 1, 1}, {100, 1, 2}}, "Operação não permitida! Os Títulos selecionados não são da mesma Moeda!"},
+    };
+    for (const Caso& c : casos) {
+        const auto recusa = RecusaCompensacao(c.titulos);
+        EXPECT_EQ(recusa.value_or(QString()), c.recusa ? QString::fromUtf8(c.recusa) : QString()) << c.nome;
+    }
+    EXPECT_EQ(PerguntaCompensacao(100, QStringLiteral("SILVA CARNES LTDA")),
+              QStringLiteral("Identificamos que o Cliente 100 - SILVA CARNES LTDA possui Títulos a Pagar abertos. "
+                             "Deseja compensá-los?"));
+}
