@@ -124,6 +124,13 @@ bool ConfereUma(const QString& criterio)
 // ASAN_OPTIONS=malloc_context_size=30 for the whole stacks.
 extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
 
+// A few conditions of a filter line's length each.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    TamanhoMaximoPadrao(argc, argv, "-max_len=512");
+    return 0;
+}
+
 // The input is a sequence of conditions, one after another on the same
 // session as a user would try them, separated by 0x1E; each may span lines.
 // Every accepted one must be one condition that reads only its row, whatever

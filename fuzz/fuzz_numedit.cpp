@@ -31,10 +31,16 @@ void CriaAplicacao()
     (void)app;
 }
 
+// Straight to the box's own handler: through the application, every key
+// first makes a shortcut-override round that matches it against each
+// standard key sequence, two thirds of a run's time, and with no shortcut
+// anywhere in the process it never changes where the key goes.
+void Envia(QWidget& caixa, QEvent& evento) { static_cast<QObject&>(caixa).event(&evento); }
+
 void Tecla(QWidget& caixa, int tecla, const QString& texto = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
     QKeyEvent evento(QEvent::KeyPress, tecla, mod, texto);
-    QApplication::sendEvent(&caixa, &evento);
+    Envia(caixa, evento);
 }
 
 }  // namespace
@@ -47,8 +53,11 @@ extern "C" const char* __asan_default_options() { return "malloc_context_size=2"
 // Fontconfig keeps a cache it never frees.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Two setting bytes and up to 126 keys: more than an amount with its
+    // separators, caret moves and deletions takes.
+    TamanhoMaximoPadrao(argc, argv, "-max_len=128");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     CriaAplicacao();
     return 0;
@@ -62,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     caixa.SetDecimals(dados[0] % 7);
     caixa.SetShowSeparator(dados[1] & 1);
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(&caixa, &entra);
+    Envia(caixa, entra);
     // Each byte a key: controls for the caret and selection, the rest typed.
     for (const QChar c : TextoDosBytes(dados + 2, tamanho - 2)) {
         switch (c.unicode()) {
@@ -76,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         }
     }
     QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&caixa, &sai);
+    Envia(caixa, sai);
     const double valor = caixa.Value();
     if (!std::isfinite(valor))
         Achado("the box holds no number", caixa.text());

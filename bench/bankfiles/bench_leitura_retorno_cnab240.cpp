@@ -2,7 +2,8 @@
 // the file read, decoded and cut into lines, checked, and every detail turned
 // into its result row, as the return window's reading does (both passes).
 // BM_LeArquivoComoCat reads the same file as `cat` does (read(2) into a
-// buffer), the yardstick of the reading.
+// buffer); BM_CatDoArquivo runs `cat` itself on it, output to /dev/null, the
+// yardstick of the goal (the reading within 3x of it).
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/LeituraRetorno.h"
@@ -10,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -97,6 +100,26 @@ void BM_LeArquivoComoCat(benchmark::State& state)
     }
 }
 
+void BM_CatDoArquivo(benchmark::State& state)
+{
+    const QByteArray caminho = QFile::encodeName(Arquivo());
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char cat[] = "cat";
+    char* argv[] = {cat, const_cast<char*>(caminho.constData()), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int estado = 0;
+        if (posix_spawnp(&pid, "cat", &acoes, nullptr, argv, environ) != 0 || waitpid(pid, &estado, 0) != pid ||
+            !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+            state.SkipWithError("cat did not run");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+}
+
 void BM_LeituraCNAB240(benchmark::State& state)
 {
     const QString& caminho = Arquivo();
@@ -119,6 +142,8 @@ void BM_LeituraCNAB240(benchmark::State& state)
 }
 
 BENCHMARK(BM_LeArquivoComoCat)->Unit(benchmark::kMicrosecond);
+// Wall time: the child's work is no CPU time of this process.
+BENCHMARK(BM_CatDoArquivo)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LeituraCNAB240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

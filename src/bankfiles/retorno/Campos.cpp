@@ -72,6 +72,13 @@ void ErroNaLinha(const Registro& registro, const QString& detalhe)
 void RecusaCaracteresDeControle(const Registro& registro)
 {
     const QStringView texto = registro.Texto();
+    // Without a branch per character, so that a clean line is checked at
+    // vector speed; only a line holding one is searched for its position.
+    bool algum = false;
+    for (const QChar c : texto)
+        algum |= (c.unicode() < 0x20) | (char16_t(c.unicode() - 0x7F) <= 0x20);
+    if (!algum)
+        return;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))

@@ -17,11 +17,9 @@ void SemConta(LinhaResultado& linha)
 
 void Valores(const Registro& r, int documento, int pagamento, LinhaResultado& linha)
 {
-    linha.Quantia(Coluna::VALOR_DOCUMENTO, ValorDoCampo(r, documento, 15));
-    if (pagamento == documento)
-        linha.Copia(Coluna::VALOR_PAGAMENTO, *linha.Escrito(Coluna::VALOR_DOCUMENTO));
-    else
-        linha.Quantia(Coluna::VALOR_PAGAMENTO, ValorDoCampo(r, pagamento, 15));
+    const platform::Decimal valorDocumento = ValorDoCampo(r, documento, 15);
+    linha.Quantia(Coluna::VALOR_DOCUMENTO, valorDocumento);
+    linha.Quantia(Coluna::VALOR_PAGAMENTO, pagamento == documento ? valorDocumento : ValorDoCampo(r, pagamento, 15));
 }
 
 CampoData PreencheA(const Registro& r, const LayoutDetalhe::A& a, LinhaResultado& linha)

@@ -108,21 +108,26 @@ private:
 void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna coluna, const platform::db::Field& campo,
                       const platform::db::Field* registro)
 {
-    const QVariant* escrito = linha.Escrito(coluna);
+    const ValorColuna* escrito = linha.Escrito(coluna);
     if (!escrito) {
         if (registro)
             destino.Acrescenta(TextoArmazenado(registro->DataType(), registro->Stored()));
         return;
     }
-    switch (escrito->typeId()) {
-    case QMetaType::UnknownType:
+    switch (escrito->Forma()) {
+    case ValorColuna::Tipo::Nulo:
         return;
-    case QMetaType::LongLong:
-        destino.Acrescenta(escrito->toLongLong());
+    case ValorColuna::Tipo::Inteiro:
+        destino.Acrescenta(escrito->Inteiro());
         return;
-    case QMetaType::QString:
+    case ValorColuna::Tipo::Texto:
+    case ValorColuna::Tipo::Centavos:
         if (campo.DataType() == platform::db::FieldType::String) {
-            const QStringView texto = *static_cast<const QString*>(escrito->constData());
+            const QString quantia = escrito->Forma() == ValorColuna::Tipo::Centavos
+                                        ? platform::Decimal::FromCents(escrito->Inteiro()).ToString()
+                                        : QString();
+            const QStringView texto = escrito->Forma() == ValorColuna::Tipo::Centavos ? QStringView(quantia)
+                                                                                      : QStringView(escrito->Texto());
             destino.Acrescenta(campo.Size() > 0 ? texto.left(campo.Size()) : texto);
             return;
         }
@@ -132,7 +137,8 @@ void AcrescentaColuna(Montagem& destino, const LinhaResultado& linha, Coluna col
     }
     // Any other value as its column will store it.
     destino.Acrescenta(TextoArmazenado(
-        campo.DataType(), platform::db::convert::ToStored(campo.DataType(), ValorDaColuna(campo, *escrito))));
+        campo.DataType(),
+        platform::db::convert::ToStored(campo.DataType(), ValorDaColuna(campo, linha.ComoVariant(*escrito)))));
 }
 
 using Campos = std::array<platform::db::Field*, kQuantidadeColunas>;

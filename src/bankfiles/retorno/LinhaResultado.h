@@ -58,64 +58,83 @@ enum class FormaCampoTotal {
     Gps,                // BANCO/GPS/FORNECEDOR
 };
 
+// What a row holds for one column, kept in the compact form the reading
+// produced (a number, a text, whole cents, a day) and turned into the
+// host's value only when the row reaches the dataset.
+class ValorColuna {
+public:
+    enum class Tipo : quint8 { Nulo, Inteiro, Texto, Centavos, Dia, Outro };
+
+    Tipo Forma() const { return tipo_; }
+    qint64 Inteiro() const { return numero_; }
+    const QString& Texto() const { return texto_; }
+    // The value as the host's column receives it: integers as qint64, texts
+    // and amounts ("1234.05") as QString, days as a UTC midnight QDateTime.
+    QVariant ComoVariant(const std::vector<QVariant>& outros) const;
+
+private:
+    friend class LinhaResultado;
+    QString texto_;
+    qint64 numero_ = 0;  // Inteiro; Centavos; Dia: Julian day; Outro: index of the value
+    Tipo tipo_ = Tipo::Nulo;
+};
+
 // One result row, built while the file is read and copied into the host's
 // dataset only when the whole file read well. A column never written keeps
 // what the host's new record holds; an emptied one is cleared.
 class LinhaResultado {
 public:
-    void Texto(Coluna coluna, const QString& texto) { Escreve(coluna, texto); }
+    void Texto(Coluna coluna, const QString& texto) { Escreve(coluna, ValorColuna::Tipo::Texto, 0, texto); }
     // A number column from the text of a number (see NumeroDoCampo); empty clears it.
     void Numero(Coluna coluna, QStringView numero);
-    void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, numero); }
-    void Quantia(Coluna coluna, const platform::Decimal& valor) { Escreve(coluna, valor.ToString()); }
+    void Numero(Coluna coluna, qint64 numero) { Escreve(coluna, ValorColuna::Tipo::Inteiro, numero); }
+    void Quantia(Coluna coluna, const platform::Decimal& valor);
     // An invalid date clears the column.
     void Data(Coluna coluna, const QDate& data);
-    void Copia(Coluna coluna, const QVariant& valor) { Escreve(coluna, valor); }
-    void Limpa(Coluna coluna) { Escreve(coluna, QVariant()); }
+    void Copia(Coluna coluna, const QVariant& valor);
+    void Limpa(Coluna coluna) { Escreve(coluna, ValorColuna::Tipo::Nulo, 0); }
     void CampoTotal(FormaCampoTotal forma) { campoTotal_ = forma; }
 
     // What the row sets for the column; null when it leaves it as it is.
-    const QVariant* Escrito(Coluna coluna) const
+    const ValorColuna* Escrito(Coluna coluna) const
     {
         return (escritos_ >> int(coluna)) & 1u ? &valores_[size_t(coluna)] : nullptr;
     }
-    // Calls f(coluna, valor) for the columns written, in the order first written.
+    // The written value as the host's column receives it (see ValorColuna).
+    QVariant ComoVariant(const ValorColuna& valor) const { return valor.ComoVariant(outros_); }
+    // Calls f(coluna, valor) for the columns written, in the order first
+    // written, with the value as the host's column receives it.
     template <class F>
     void ParaCadaEscrito(F&& f) const
     {
         for (quint8 i = 0; i < quantos_; ++i)
-            f(Coluna(ordem_[i]), valores_[ordem_[i]]);
+            f(Coluna(ordem_[i]), ComoVariant(valores_[ordem_[i]]));
     }
-    // The values by column, null where nothing was written; the row is left
-    // with none written.
-    std::vector<QVariant> RetiraValores()
-    {
-        escritos_ = 0;
-        quantos_ = 0;
-        std::vector<QVariant> valores = std::move(valores_);
-        valores_.clear();
-        valores.resize(kQuantidadeColunas);
-        return valores;
-    }
+    // The values by column as the host receives them, null where nothing was
+    // written; the row is left with none written.
+    std::vector<QVariant> RetiraValores();
     // A bit per column written (1 << coluna).
     quint32 Mascara() const { return escritos_; }
     FormaCampoTotal CampoTotal() const { return campoTotal_; }
 
 private:
-    void Escreve(Coluna coluna, QVariant valor)
+    void Escreve(Coluna coluna, ValorColuna::Tipo tipo, qint64 numero, const QString& texto = {})
     {
-        if (valores_.empty())
-            valores_.resize(kQuantidadeColunas);
         const quint32 bit = 1u << int(coluna);
         if (!(escritos_ & bit)) {
             escritos_ |= bit;
             ordem_[quantos_++] = quint8(coluna);
         }
-        valores_[size_t(coluna)] = std::move(valor);
+        ValorColuna& valor = valores_[size_t(coluna)];
+        valor.tipo_ = tipo;
+        valor.numero_ = numero;
+        valor.texto_ = texto;
     }
 
-    // By column: one allocation per row, handed over whole to the host's dataset.
-    std::vector<QVariant> valores_;
+    // Inline, by column: no allocation per row and nothing type-erased to
+    // build or destroy while a long file is read.
+    std::array<ValorColuna, kQuantidadeColunas> valores_{};
+    std::vector<QVariant> outros_;  // values copied in of any other type
     std::array<quint8, kQuantidadeColunas> ordem_{};
     quint8 quantos_ = 0;
     quint32 escritos_ = 0;  // a bit per column written

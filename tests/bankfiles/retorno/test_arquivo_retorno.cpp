@@ -213,3 +213,36 @@ TEST(Campos, ARequiredDateThatIsNoDateRaises)
 }
 
 }  // namespace
+
+namespace {
+
+// The check of a whole line: every control character refused with its code
+// and position, the characters next to the control ranges accepted.
+TEST(ArquivoRetorno, RefusesControlCharactersAtTheirPosition)
+{
+    struct Caso {
+        char16_t caractere;
+        bool recusado;
+    };
+    const Caso casos[] = {{0x00, true},  {0x09, true},  {0x1F, true},  {0x20, false}, {0x7E, false},
+                          {0x7F, true},  {0x80, true},  {0x9F, true},  {0xA0, false}, {0x20AC, false}};
+    for (const Caso& caso : casos) {
+        for (const int posicao : {1, 37, 240}) {
+            SCOPED_TRACE(QStringLiteral("U+%1 at %2").arg(int(caso.caractere), 4, 16, QLatin1Char('0')).arg(posicao).toStdString());
+            QString texto(240, u'A');
+            texto[posicao - 1] = QChar(caso.caractere);
+            const Registro registro(5, texto);
+            try {
+                RecusaCaracteresDeControle(registro);
+                EXPECT_FALSE(caso.recusado);
+            } catch (const ErroArquivoRetorno& erro) {
+                EXPECT_TRUE(caso.recusado);
+                EXPECT_EQ(erro.Message(), QStringLiteral("Arquivo de retorno, linha 5: caractere de controle (código %1) na posição %2.")
+                                              .arg(int(caso.caractere))
+                                              .arg(posicao));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// A result row keeps its columns in a compact form while the file is read;
+// what reaches the host's dataset must be the value each write means.
+#include "src/bankfiles/retorno/LinhaResultado.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace korva::retorno;
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    std::function<void(LinhaResultado&)> escreve;
+    QVariant esperado;
+};
+
+QVariant Lido(const LinhaResultado& linha, Coluna coluna)
+{
+    const ValorColuna* valor = linha.Escrito(coluna);
+    return valor ? linha.ComoVariant(*valor) : QVariant(QStringLiteral("<not written>"));
+}
+
+TEST(LinhaResultado, EachWriteReachesTheHostAsItsValue)
+{
+    const Caso casos[] = {
+        {"text", [](LinhaResultado& l) { l.Texto(Coluna::FORNECEDOR, QStringLiteral("FORNECEDOR 7")); },
+         QVariant(QStringLiteral("FORNECEDOR 7"))},
+        {"integer", [](LinhaResultado& l) { l.Numero(Coluna::FORNECEDOR, qint64(42)); }, QVariant(qint64(42))},
+        {"digits as integer", [](LinhaResultado& l) { l.Numero(Coluna::FORNECEDOR, u"000341"); },
+         QVariant(qint64(341))},
+        {"signed number", [](LinhaResultado& l) { l.Numero(Coluna::FORNECEDOR, u"-12"); }, QVariant(qint64(-12))},
+        {"number beyond 18 digits stays text",
+         [](LinhaResultado& l) { l.Numero(Coluna::FORNECEDOR, u"1234567890123456789"); },
+         QVariant(QStringLiteral("1234567890123456789"))},
+        {"empty number clears", [](LinhaResultado& l) { l.Numero(Coluna::FORNECEDOR, QStringView()); },
+         QVariant(QString())},
+        {"amount in cents", [](LinhaResultado& l) { l.Quantia(Coluna::FORNECEDOR, platform::Decimal::FromCents(123405)); },
+         QVariant(QStringLiteral("1234.05"))},
+        {"zero amount", [](LinhaResultado& l) { l.Quantia(Coluna::FORNECEDOR, platform::Decimal::FromCents(0)); },
+         QVariant(QStringLiteral("0.00"))},
+        {"amount of another scale keeps it",
+         [](LinhaResultado& l) { l.Quantia(Coluna::FORNECEDOR, platform::Decimal::FromUnscaled(12345, 3)); },
+         QVariant(QStringLiteral("12.345"))},
+        {"date at UTC midnight", [](LinhaResultado& l) { l.Data(Coluna::FORNECEDOR, QDate(2024, 6, 15)); },
+         QVariant(QDateTime(QDate(2024, 6, 15), QTime(0, 0), Qt::UTC))},
+        {"invalid date clears", [](LinhaResultado& l) { l.Data(Coluna::FORNECEDOR, QDate()); }, QVariant()},
+        {"cleared", [](LinhaResultado& l) { l.Limpa(Coluna::FORNECEDOR); }, QVariant()},
+        {"copied integer", [](LinhaResultado& l) { l.Copia(Coluna::FORNECEDOR, QVariant(qint64(500007))); },
+         QVariant(qint64(500007))},
+        {"copied int keeps its type", [](LinhaResultado& l) { l.Copia(Coluna::FORNECEDOR, QVariant(int(9))); },
+         QVariant(int(9))},
+        {"copied text", [](LinhaResultado& l) { l.Copia(Coluna::FORNECEDOR, QVariant(QStringLiteral("X"))); },
+         QVariant(QStringLiteral("X"))},
+        {"copied null", [](LinhaResultado& l) { l.Copia(Coluna::FORNECEDOR, QVariant()); }, QVariant()},
+        {"last write wins",
+         [](LinhaResultado& l) {
+             l.Texto(Coluna::FORNECEDOR, QStringLiteral("A"));
+             l.Copia(Coluna::FORNECEDOR, QVariant(2.5));
+             l.Numero(Coluna::FORNECEDOR, qint64(3));
+         },
+         QVariant(qint64(3))},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        LinhaResultado linha;
+        caso.escreve(linha);
+        const QVariant lido = Lido(linha, Coluna::FORNECEDOR);
+        EXPECT_EQ(lido.typeId(), caso.esperado.typeId());
+        EXPECT_EQ(lido, caso.esperado);
+    }
+}
+
+TEST(LinhaResultado, HandsOverTheWrittenColumnsInOrderAndOnlyThose)
+{
+    LinhaResultado linha;
+    linha.Numero(Coluna::ID, qint64(1));
+    linha.Copia(Coluna::NUMERO_TITULO, QVariant(1.5));
+    linha.Texto(Coluna::SITUACAO, QStringLiteral("OK"));
+    linha.Copia(Coluna::ID_TITULO_PAGAR_MODALIDADE, QVariant(int(77)));
+    linha.Texto(Coluna::ID, QStringLiteral("again"));  // keeps its first place
+
+    std::vector<std::pair<Coluna, QVariant>> vistos;
+    linha.ParaCadaEscrito([&](Coluna c, const QVariant& v) { vistos.emplace_back(c, v); });
+    const std::vector<std::pair<Coluna, QVariant>> esperados = {
+        {Coluna::ID, QVariant(QStringLiteral("again"))},
+        {Coluna::NUMERO_TITULO, QVariant(1.5)},
+        {Coluna::SITUACAO, QVariant(QStringLiteral("OK"))},
+        {Coluna::ID_TITULO_PAGAR_MODALIDADE, QVariant(int(77))},
+    };
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(linha.Mascara(), (1u << int(Coluna::ID)) | (1u << int(Coluna::NUMERO_TITULO)) |
+                                   (1u << int(Coluna::SITUACAO)) | (1u << int(Coluna::ID_TITULO_PAGAR_MODALIDADE)));
+
+    const std::vector<QVariant> porColuna = linha.RetiraValores();
+    ASSERT_EQ(porColuna.size(), size_t(kQuantidadeColunas));
+    for (int c = 0; c < kQuantidadeColunas; ++c) {
+        SCOPED_TRACE(c);
+        QVariant esperado;
+        for (const auto& [coluna, valor] : esperados)
+            if (int(coluna) == c)
+                esperado = valor;
+        EXPECT_EQ(porColuna[size_t(c)], esperado);
+    }
+    EXPECT_EQ(linha.Mascara(), 0u);
+    EXPECT_EQ(linha.Escrito(Coluna::ID), nullptr);
+    int depois = 0;
+    linha.ParaCadaEscrito([&](Coluna, const QVariant&) { ++depois; });
+    EXPECT_EQ(depois, 0);
+}
+
+}  // namespace
