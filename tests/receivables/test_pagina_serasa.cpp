@@ -82,6 +82,11 @@ TEST_F(PaginaSerasaTest, ItensDeBoletoETitulosDeCadaTitulo)
         EXPECT_EQ(Coluna(pagina.Q_BoletoSerasa, "Número Título"), QLatin1String(caso.boletos));
         EXPECT_EQ(pagina.btnVisualizaBoletoSerasa->isEnabled(), caso.visualiza);
     }
+    // A title not yet saved has no key: nothing listed, nothing to view.
+    pagina.Abre(QVariant());
+    EXPECT_TRUE(pagina.Q_OrigemSerasa.IsEmpty());
+    EXPECT_TRUE(pagina.Q_BoletoSerasa.IsEmpty());
+    EXPECT_FALSE(pagina.btnVisualizaBoletoSerasa->isEnabled());
 }
 
 // The boleto row carries the batch's closing and remittance the viewing needs;
