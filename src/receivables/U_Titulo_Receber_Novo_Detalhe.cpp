@@ -25,6 +25,7 @@
 #include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComissao.h"
+#include "src/receivables/PaginaSerasa.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
@@ -247,6 +248,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaConversao = std::make_unique<PaginaConversao>(*ui_->tsConversao);
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
+    paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return titulo_devolucao; },
@@ -596,6 +598,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
         paginaBoleto->Atualiza(chave);
     if (PageControl1->currentWidget() == ui_->tsConversao)
         paginaConversao->Abre(chave);
+    if (PageControl1->currentWidget() == ui_->tsSerasa)
+        paginaSerasa->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsComissao)
         paginaComissao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsNegociacao)

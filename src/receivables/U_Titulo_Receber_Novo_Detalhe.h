@@ -25,6 +25,7 @@ class PaginaConversao;
 class PaginaBoleto;
 class PaginaComissao;
 class PaginaObservacoes;
+class PaginaSerasa;
 class TF_Titulo_Receber_Novo;
 class PaginaInstrucoesTitulo;
 
@@ -157,6 +158,7 @@ public:
     std::unique_ptr<PaginaBoleto> paginaBoleto;
     std::unique_ptr<PaginaComissao> paginaComissao;
     std::unique_ptr<PaginaObservacoes> paginaObservacoes;
+    PaginaSerasa* paginaSerasa = nullptr;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;
