@@ -908,6 +908,7 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaValor()
                                  Valor(t.FieldByName("VALOR_CAMBIO")), indice);
         t.FieldByName("VALOR_CAMBIO")->SetValue(taxas.valorCambio);
         t.FieldByName("COTACAO_HOJE")->SetValue(taxas.cotacaoHoje);
+        paginaHistorico->MostraValoresDoTitulo(t);
     }
     if (VarezuDBRadioGroup1->Value() != QLatin1String("D") || !Editado())
         return;

@@ -11,6 +11,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/PaginaHistorico.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QCheckBox>
@@ -322,6 +323,10 @@ TEST_F(DetalheTituloTest, ValorDeixadoMostraAsCotacoesDaEmissao)
         EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
         EXPECT_EQ(Campo("VALOR_CAMBIO")->AsDecimal(), Decimal::Parse(u"4.5"));
         EXPECT_EQ(Campo("COTACAO_HOJE")->AsDecimal(), Decimal::Parse(u"4.5"));
+        // The receipt history's rate panel shows them at once.
+        EXPECT_EQ(d.paginaHistorico->edCotacaoHoje->text(), QStringLiteral("4,5000"));
+        EXPECT_EQ(d.paginaHistorico->edValorCambio->text(), QStringLiteral("4,5000"));
+        EXPECT_EQ(d.paginaHistorico->edTotalConvertido->text(), QStringLiteral("100,00"));
         d.Cancela();
         return mrCancel;
     });
