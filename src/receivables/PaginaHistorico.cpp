@@ -153,12 +153,17 @@ void PaginaHistorico::AbreResumo(const QVariant& chave, platform::db::DataSet& t
     pnCotacao->setVisible(resumo.outraMoeda);
     pnMoedaEstrangeira->setVisible(resumo.outraMoeda);
     pnMoedaEstrangeira->setTitle(resumo.cifraTitulo);
+    MostraValoresDoTitulo(titulo);
+    edLiquidoDolar->setText(korva::FormatFloat(kValor, resumo.liquidoDolar));
+}
+
+void PaginaHistorico::MostraValoresDoTitulo(platform::db::DataSet& titulo)
+{
     edCotacaoHoje->setText(korva::FormatFloat(kTaxa, DecimalDe(titulo, "COTACAO_HOJE")));
     edValorCambio->setText(korva::FormatFloat(kTaxa, DecimalDe(titulo, "VALOR_CAMBIO")));
     edTotalConvertido->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_TOTAL_CONVERTIDO")));
     edValorAtualizado->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_ATUALIZADO")));
     edValorAberto->setText(korva::FormatFloat(kValor, DecimalDe(titulo, "VALOR_ABERTO")));
-    edLiquidoDolar->setText(korva::FormatFloat(kValor, resumo.liquidoDolar));
 }
 
 void PaginaHistorico::AplicaCotacaoDoDia(const platform::Decimal& valorAberto)

@@ -25,6 +25,8 @@ public:
     void Abre(const QVariant& chave);
     // The currency summary of the title: captions, shown panels and amounts.
     void AbreResumo(const QVariant& chave, platform::db::DataSet& titulo);
+    // The title's rates and converted values as the row holds them now.
+    void MostraValoresDoTitulo(platform::db::DataSet& titulo);
     // A fully received title shows today's rate as 0.
     void AplicaCotacaoDoDia(const platform::Decimal& valorAberto);
     // Captions as before any title was opened.

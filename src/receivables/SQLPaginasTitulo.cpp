@@ -178,14 +178,26 @@ WITH c AS (SELECT coalesce(conta_moeda_internacional, 0) AS conta, moeda_naciona
         sum(CASE WHEN r.moeda_recebimento = p.e1 THEN r.valor_liquido END) AS f1,
         sum(CASE WHEN r.moeda_recebimento = p.e2 THEN r.valor_liquido END) AS f2
           FROM korva_fin.recebimento_titulo_cheque r, p WHERE r.sequencial_titulo_receber = :t),
+     -- Invoice receipts, with what their exchange-contract movements hold:
+     -- the value in the contract's currency and its national equivalent
+     -- (each movement rounded to cents before summing).
+     fr AS (SELECT f.valor_liquido, f.valor_cotacao, m.id IS NOT NULL AS contrato, m.valor, m.convertido
+              FROM korva_fin.recebimento_fatura f
+              LEFT JOIN (SELECT id_recebimento_fatura AS id, sum(valor) AS valor,
+                                sum(round(valor * taxa_conversao, 2)) AS convertido
+                           FROM korva_fin.movimento_contrato_cambio GROUP BY id_recebimento_fatura) m
+                ON m.id = f.id_recebimento_fatura
+             WHERE f.sequencial_titulo_receber = :t),
      fat AS (SELECT
-        sum(CASE WHEN p.ind IS DISTINCT FROM p.e1 AND p.ind IS DISTINCT FROM p.e2 THEN f.valor_liquido END) AS n,
-        sum(CASE WHEN p.ind = p.e1 THEN f.valor_liquido END) AS f1,
-        sum(CASE WHEN p.ind = p.e2 THEN f.valor_liquido END) AS f2,
+        sum(CASE WHEN fr.contrato AND p.ind IS DISTINCT FROM p.mn THEN fr.convertido
+                 WHEN p.ind IS DISTINCT FROM p.e1 AND p.ind IS DISTINCT FROM p.e2 THEN fr.valor_liquido END) AS n,
+        sum(CASE WHEN p.ind = p.e1 THEN fr.valor_liquido END) AS f1,
+        sum(CASE WHEN p.ind = p.e2 THEN fr.valor_liquido END) AS f2,
         sum(CASE WHEN p.ind IS DISTINCT FROM p.e1 AND p.ind IS DISTINCT FROM p.e2 THEN
-                 CASE WHEN coalesce(p.ind, 1) = 1 THEN f.valor_liquido
-                      ELSE f.valor_liquido / nullif(f.valor_cotacao, 0) END END) AS d
-          FROM korva_fin.recebimento_fatura f, p WHERE f.sequencial_titulo_receber = :t)
+                 CASE WHEN coalesce(p.ind, 1) = 1 THEN fr.valor_liquido
+                      WHEN fr.contrato THEN fr.valor
+                      ELSE fr.valor_liquido / nullif(fr.valor_cotacao, 0) END END) AS d
+          FROM fr, p)
 SELECT p.conta, i1.cifra, i2.cifra, ie1.cifra, ie2.cifra, ien.cifra, it.cifra,
        p.ind IS DISTINCT FROM p.mn,
        coalesce(rec.n, 0) + coalesce(chq.n, 0) + coalesce(fat.n, 0),
@@ -216,6 +228,21 @@ SELECT p.conta, i1.cifra, i2.cifra, ie1.cifra, ie2.cifra, ien.cifra, it.cifra,
     r.liquidoE2 = LiquidoEstrangeiro(r.config.contaMoedaInternacional, q->Fields(11)->AsDecimal(), q->Fields(12)->AsDecimal());
     r.liquidoDolar = q->Fields(13)->AsDecimal();
     return r;
+}
+
+CotacaoTitulo CotacaoDoTitulo(const QDate& emissao, const QString& origem, const QVariant& valorCambio,
+                              const QVariant& indice)
+{
+    const auto q = korva::sql::Abre(QStringLiteral(R"SQL(
+SELECT CASE WHEN CAST(:origem AS text) = 'F' AND CAST(:valor AS numeric) IS NOT NULL THEN CAST(:valor AS numeric)
+            ELSE korva_fin.valor_indice(CAST(:indice AS numeric), CAST(:hoje AS date)) END,
+       coalesce(nullif(korva_fin.valor_indice(CAST(:indice AS numeric), CAST(:hoje AS date)), 0),
+                korva_fin.valor_indice(CAST(:indice AS numeric), korva.agora()::date - 1)))SQL"),
+                                    {{"origem", origem},
+                                     {"valor", valorCambio},
+                                     {"indice", indice},
+                                     {"hoje", emissao.isValid() ? QVariant(emissao) : QVariant()}});
+    return {Valor(q->Fields(0)), Valor(q->Fields(1))};
 }
 
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave)

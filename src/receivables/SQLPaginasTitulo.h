@@ -28,6 +28,16 @@ struct ResumoMoedasTitulo {
 };
 ResumoMoedasTitulo ResumoDoTitulo(const QVariant& chave);
 
+// The rates shown for a title (the rate query): the exchange rate of the
+// title and today's rate of its index, both on its issue date. An invoice
+// title ("F") keeps the exchange rate it came with; today's rate falls back
+// to the day before today when the index has none on the issue date.
+struct CotacaoTitulo {
+    QVariant valorCambio, cotacaoHoje;  // Null: no rate known
+};
+CotacaoTitulo CotacaoDoTitulo(const QDate& emissao, const QString& origem, const QVariant& valorCambio,
+                              const QVariant& indice);
+
 // The NF-e of the outgoing invoice linked to the title; only the first row
 // counts. Empty when the title has none.
 std::optional<NotaDoTitulo> NotaDoTituloReceber(const QVariant& chave);

@@ -26,6 +26,8 @@
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComissao.h"
 #include "src/receivables/PaginaSerasa.h"
+#include "src/receivables/ComissaoAgentesTitulo.h"
+#include "src/receivables/HistCancelamentoBaixaTitulo.h"
 #include "src/receivables/SQLPaginasTitulo.h"
 #include "src/receivables/RelatorioTituloReceber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
@@ -249,6 +251,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
+    comissaoAgentes = new ComissaoAgentesTitulo(ui_->tsComissao);
+    ui_->tsComissao->layout()->addWidget(comissaoAgentes);
+    histCancelamentoBaixa = new HistCancelamentoBaixaTitulo(PageControl1);
+    PageControl1->addTab(histCancelamentoBaixa, QStringLiteral("Hist. Cancelamento Baixa"));
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return titulo_devolucao; },
@@ -484,6 +490,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     PageControl1->setCurrentIndex(0);
     paginaHistorico->Abre(Valor(t.FieldByName("CHAVE")));
     paginaHistorico->AbreResumo(Valor(t.FieldByName("CHAVE")), t);
+    comissaoAgentes->Abre(Valor(t.FieldByName("CHAVE")));
+    histCancelamentoBaixa->Abre(Valor(t.FieldByName("CHAVE")));
     paginaObservacoes->Abre();
     if (Editado()) {
         if (!Vazio(t.FieldByName("CODIGO_EMPENHO")))
@@ -602,6 +610,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
         paginaSerasa->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsComissao)
         paginaComissao->Abre(chave);
+    // The transfer panel, when shown, fills the page in place of the list.
+    comissaoAgentes->setVisible(paginaComissao->pnComissaoTransferida->isHidden());
     if (PageControl1->currentWidget() == ui_->tsNegociacao)
         paginaNegociacao->Entra(Titulo().FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
     AplicaCamposDaInstrucao();
@@ -897,8 +907,12 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaValor()
         }
         t.FieldByName("VALOR_CONVERTIDO")->SetAsDecimal(valor * cotacao);
         t.FieldByName("VALOR_ATUALIZADO")->SetAsDecimal(valor * cotacao);
-        t.FieldByName("VALOR_CAMBIO")->SetAsDecimal(cotacao);
-        t.FieldByName("COTACAO_HOJE")->SetAsDecimal(cotacao);
+        const tr_::CotacaoTitulo taxas =
+            tr_::CotacaoDoTitulo(t.FieldByName("DATA_EMISSAO")->AsDateTime().date(), VarezuDBRadioGroup1->Value(),
+                                 Valor(t.FieldByName("VALOR_CAMBIO")), indice);
+        t.FieldByName("VALOR_CAMBIO")->SetValue(taxas.valorCambio);
+        t.FieldByName("COTACAO_HOJE")->SetValue(taxas.cotacaoHoje);
+        paginaHistorico->MostraValoresDoTitulo(t);
     }
     if (VarezuDBRadioGroup1->Value() != QLatin1String("D") || !Editado())
         return;

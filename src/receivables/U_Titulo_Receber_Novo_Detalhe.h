@@ -24,6 +24,8 @@ class PaginaNegociacao;
 class PaginaConversao;
 class PaginaBoleto;
 class PaginaComissao;
+class ComissaoAgentesTitulo;
+class HistCancelamentoBaixaTitulo;
 class PaginaObservacoes;
 class PaginaSerasa;
 class TF_Titulo_Receber_Novo;
@@ -157,6 +159,8 @@ public:
     std::unique_ptr<PaginaConversao> paginaConversao;
     std::unique_ptr<PaginaBoleto> paginaBoleto;
     std::unique_ptr<PaginaComissao> paginaComissao;
+    ComissaoAgentesTitulo* comissaoAgentes = nullptr;
+    HistCancelamentoBaixaTitulo* histCancelamentoBaixa = nullptr;
     std::unique_ptr<PaginaObservacoes> paginaObservacoes;
     PaginaSerasa* paginaSerasa = nullptr;
 

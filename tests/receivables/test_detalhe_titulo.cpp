@@ -11,6 +11,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/PaginaHistorico.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QCheckBox>
@@ -303,6 +304,29 @@ TEST_F(DetalheTituloTest, ValorEmDolarMostraOConvertido)
         Digita(d.Edit("VALOR"), QStringLiteral("100"));
         EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
         EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO")->AsDecimal(), Decimal(100));
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_NovoClick();
+}
+
+// Leaving the value of a new title shows the rates of its issue date (the
+// rate query), while the converted value goes by today's rate.
+TEST_F(DetalheTituloTest, ValorDeixadoMostraAsCotacoesDaEmissao)
+{
+    Executa("INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, DATE '2024-04-01', 4.5)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        Campo("CODIGO_INDICE")->SetAsInteger(2);
+        Campo("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate(2024, 4, 20), QTime(0, 0)));
+        Digita(d.Edit("VALOR"), QStringLiteral("100"));
+        EXPECT_EQ(Campo("VALOR_CONVERTIDO")->AsDecimal(), Decimal(500));
+        EXPECT_EQ(Campo("VALOR_CAMBIO")->AsDecimal(), Decimal::Parse(u"4.5"));
+        EXPECT_EQ(Campo("COTACAO_HOJE")->AsDecimal(), Decimal::Parse(u"4.5"));
+        // The receipt history's rate panel shows them at once.
+        EXPECT_EQ(d.paginaHistorico->edCotacaoHoje->text(), QStringLiteral("4,5000"));
+        EXPECT_EQ(d.paginaHistorico->edValorCambio->text(), QStringLiteral("4,5000"));
+        EXPECT_EQ(d.paginaHistorico->edTotalConvertido->text(), QStringLiteral("100,00"));
         d.Cancela();
         return mrCancel;
     });

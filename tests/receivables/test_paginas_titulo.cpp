@@ -5,6 +5,8 @@
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComentarios.h"
 #include "src/receivables/PaginaComissao.h"
+#include "src/receivables/ComissaoAgentesTitulo.h"
+#include "src/receivables/HistCancelamentoBaixaTitulo.h"
 #include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
@@ -18,6 +20,8 @@
 
 #include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridColumns.h"
 
 #include <QTabWidget>
 #include <QCoreApplication>
@@ -847,3 +851,138 @@ TEST_F(PaginaObservacoesTest, ExcluiGravaNaHoraSemPergunta)
 }
 
 }  // namespace
+
+// An invoice receipt settled through an exchange contract counts in national
+// currency by its movements converted (each rounded to cents) when the title
+// is in another currency, and in dollars by the movements' value; a receipt
+// without movements beside it keeps the plain rules.
+TEST_F(PaginasTituloTest, ResumoDoRecebimentoPorContratoDeCambio)
+{
+    Executa(R"SQL(
+TRUNCATE korva_fin.movimento_contrato_cambio;
+DELETE FROM korva_fin.indice WHERE codigo_indice IN (902, 903);
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$'), (903, 'UFIR', 'UF');
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 902, moeda_estrangeira2 = NULL,
+       conta_moeda_internacional = 0;
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data,
+       valor_bruto, valor_cotacao) VALUES (806, 21, 50, DATE '2024-05-07', 50, 4),
+                                          (807, 21, 100, DATE '2024-05-08', 100, 5);
+INSERT INTO korva_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_recebimento_fatura, valor,
+       taxa_conversao) VALUES (1, 807, 10, 5.1235), (2, 807, 10, 5.1235);
+)SQL");
+    struct Caso {
+        int indice;
+        const char16_t *n, *e1, *dolar;
+    };
+    // 10 x 5.1235 = 51.235 -> 51.24 each: 102.48 (not 102.47 of the rounded sum).
+    const Caso casos[] = {{902, u"102.48", u"150", u"0"}, {903, u"152.48", u"0", u"32.50"}, {1, u"150", u"0", u"150"}};
+    for (const Caso& c : casos) {
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 21")
+                    .arg(c.indice));
+        const ResumoMoedasTitulo r = ResumoDoTitulo(21);
+        EXPECT_EQ(r.liquidoN, platform::Decimal::Parse(c.n)) << c.indice;
+        EXPECT_EQ(r.liquidoE1, platform::Decimal::Parse(c.e1)) << c.indice;
+        EXPECT_EQ(r.liquidoDolar, platform::Decimal::Parse(c.dolar)) << c.indice;
+    }
+}
+
+// The rate query: an invoice title keeps its own exchange rate; today's rate
+// is the index's on the issue date, else (none or 0) on the day before today.
+TEST_F(PaginasTituloTest, CotacaoDoTituloPelaOrigemEPelaEmissao)
+{
+    Executa(R"SQL(
+DELETE FROM korva_fin.indice WHERE codigo_indice IN (902, 904);
+INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (902, 'Dólar', 'US$'), (904, 'Euro', 'EUR');
+INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES
+    (902, DATE '2024-04-01', 4.5), (902, DATE '2024-05-05', 5.2),
+    (904, DATE '2024-04-01', 0), (904, DATE '2024-05-05', 6.1);
+)SQL");
+    struct Caso {
+        int indice;
+        QDate emissao;
+        const char* origem;
+        QVariant valor;
+        QVariant cambio, hoje;
+    };
+    const QVariant nada;
+    const Caso casos[] = {
+        {902, QDate(2024, 4, 20), "F", QVariant(4.8), QVariant(4.8), QVariant(4.5)},
+        {902, QDate(2024, 4, 20), "F", nada, QVariant(4.5), QVariant(4.5)},
+        {902, QDate(2024, 4, 20), "D", QVariant(4.8), QVariant(4.5), QVariant(4.5)},
+        {902, QDate(2024, 3, 1), "D", nada, nada, QVariant(5.2)},
+        {904, QDate(2024, 4, 20), "D", nada, QVariant(0), QVariant(6.1)},
+    };
+    for (const Caso& c : casos) {
+        const CotacaoTitulo t = CotacaoDoTitulo(c.emissao, QString::fromLatin1(c.origem), c.valor, c.indice);
+        const auto texto = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("nulo") : platform::Decimal::Parse(v.toString()).ToString();
+        };
+        EXPECT_EQ(texto(t.valorCambio), texto(c.cambio)) << c.indice << " " << c.origem << " " << c.emissao.toString().toStdString();
+        EXPECT_EQ(texto(t.cotacaoHoje), texto(c.hoje)) << c.indice << " " << c.origem << " " << c.emissao.toString().toStdString();
+    }
+}
+
+// The agents' commissions and the cancelled write-offs of the title the list
+// stands on, in the real window, with their captions and formats.
+TEST_F(PaginaComentariosTest, ComissaoDosAgentesECancelamentosDeBaixa)
+{
+    Executa(R"SQL(
+TRUNCATE korva_fin.conta_corrente_agente, korva_fin.historico_cancelamento_liquida, korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.representante WHERE codigo_representante = 830;
+INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (830, 'Agente Oeste Ltda');
+INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, valor, data_criacao,
+       sequencial_titulo_receber, valor_base, aliquota, tipo_comissao) VALUES
+    (831, 830, 1234.5, TIMESTAMP '2024-05-02 08:00', 21, 82300, 1.5, 'V'),
+    (832, 830, 10, TIMESTAMP '2024-05-03 08:00', 99, 1000, 1, 'V');
+INSERT INTO korva_fin.historico_cancelamento_liquida (tipo, id_documento, data_criacao, data, usuario, valor) VALUES
+    ('R', 21, TIMESTAMP '2024-05-06 09:30', DATE '2024-05-04', 'JOANA', 1500),
+    ('P', 21, TIMESTAMP '2024-05-06 09:30', DATE '2024-05-04', 'PAGAR', 99),
+    ('R', 99, TIMESTAMP '2024-05-06 09:30', DATE '2024-05-04', 'OUTRO', 7);
+)SQL");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        platform::db::Query& c = d.comissaoAgentes->Q_Comissao;
+        EXPECT_EQ(c.RecordCount(), 1);
+        EXPECT_EQ(c.FieldByName("Razão Social")->AsString(), QStringLiteral("Agente Oeste Ltda"));
+        EXPECT_EQ(c.FieldByName("Comissão")->AsDecimal(), platform::Decimal::Parse(u"1234.5"));
+        for (const char* valor : {"Comissão", "Valor Base"})
+            EXPECT_EQ(c.FieldByName(valor)->DisplayFormat, QStringLiteral(",0.00")) << valor;
+        EXPECT_EQ(c.FieldByName("Descrição Tipo Comissão")->AsString(), QStringLiteral("Venda"));
+        EXPECT_EQ(d.comissaoAgentes->grComissao->Columns()[0]->Title().Caption(), QStringLiteral("Conta Corrente Agente"));
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
+        EXPECT_TRUE(d.comissaoAgentes->isVisibleTo(d.PageControl1->currentWidget()));
+
+        const int pagina = d.PageControl1->indexOf(d.histCancelamentoBaixa);
+        EXPECT_GE(pagina, 0);
+        EXPECT_EQ(d.PageControl1->tabText(pagina), QStringLiteral("Hist. Cancelamento Baixa"));
+        platform::db::Query& h = d.histCancelamentoBaixa->Q_HistCancelamentoBaixa;
+        EXPECT_EQ(h.RecordCount(), 1);
+        EXPECT_EQ(h.FieldByName("Usuário")->AsString(), QStringLiteral("JOANA"));
+        EXPECT_EQ(h.FieldByName("Valor")->AsDecimal(), platform::Decimal(1500));
+        EXPECT_EQ(h.FieldByName("Valor")->DisplayFormat, QStringLiteral(",0.00"));
+        EXPECT_FALSE(d.histCancelamentoBaixa->grHistCancelamentoBaixa->Columns()[0]->Visible());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
+// A transfer panel fills the commission page: the agents' list gives way.
+TEST_F(PaginaComentariosTest, ComissaoTransferidaTomaALugarDaLista)
+{
+    GravaTitulo(25, "DATE '2024-06-01'");
+    Executa(R"SQL(
+TRUNCATE korva_fin.item_conversao_receber;
+DELETE FROM korva_fin.tipo_baixa WHERE codigo_tipo_baixa = 820;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao) VALUES (820, 'Conversão', 2);
+INSERT INTO korva_fin.item_conversao_receber VALUES (3, 2, 21, 25, 820);
+)SQL");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
+        EXPECT_TRUE(d.comissaoAgentes->isHidden());
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsDocumento")));
+        EXPECT_FALSE(d.comissaoAgentes->isHidden());
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
