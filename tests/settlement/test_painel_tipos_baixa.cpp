@@ -5,7 +5,10 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTest>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/data/DBGrid.h"
 
 using namespace korva::liquidacao;
 using namespace korva::liquidacao::tipos;
@@ -52,9 +55,10 @@ TEST_F(PainelTiposBaixaTeste, ValorDigitadoFicaGravadoEOkAcendeNoTotalExato)
     QSignalSpy ok(&painel, &PainelTiposBaixa::okHabilitadoMudou);
     painel.Abre(Transacao(), FiltroTipos::Todos);
     EXPECT_EQ(painel.title(), QStringLiteral(" Tipos de &Baixa "));
-    ASSERT_EQ(painel.Grade()->rowCount(), 6);
-    EXPECT_EQ(painel.Grade()->horizontalHeaderItem(2)->text(), QStringLiteral("Valor"));
-    EXPECT_FALSE(painel.Grade()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    ASSERT_EQ(painel.Grade()->Model()->rowCount(), 6);
+    EXPECT_EQ(painel.Grade()->Columns()[2]->Title().Caption(), QStringLiteral("Valor"));
+    EXPECT_TRUE(painel.Grade()->Columns()[0]->ReadOnly());
+    EXPECT_FALSE(painel.Grade()->Columns()[2]->ReadOnly());
 
     const int dinheiro = painel.Tipos().Procura(1);
     painel.DigitaValor(dinheiro, QStringLiteral("1.529,99"));
@@ -63,7 +67,7 @@ TEST_F(PainelTiposBaixaTeste, ValorDigitadoFicaGravadoEOkAcendeNoTotalExato)
     EXPECT_FALSE(ok.last().at(0).toBool());
 
     painel.DigitaValor(dinheiro, QStringLiteral("1530"));
-    EXPECT_EQ(painel.Grade()->item(dinheiro, 2)->text(), QStringLiteral("1.530,00"));
+    EXPECT_EQ(painel.ValorMostrado(dinheiro), QStringLiteral("1.530,00"));
     EXPECT_TRUE(ok.last().at(0).toBool());
     EXPECT_TRUE(painel.OkHabilitado());
     EXPECT_TRUE(dialogos_.Shown().empty());
@@ -82,7 +86,8 @@ TEST_F(PainelTiposBaixaTeste, GravacaoRecusadaMostraOErroENadaFicaGravado)
     EXPECT_EQ(dialogos_.Shown()[0].type, platform::ui::mtError);
     EXPECT_TRUE(dialogos_.Texts().at(0).contains(QStringLiteral("gravação recusada")));
     EXPECT_TRUE(painel.Tipos().Linhas()[dinheiro].emEdicao);
-    EXPECT_EQ(painel.Grade()->item(dinheiro, 2)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(painel.Linhas().State(), platform::db::DataSetState::Edit);
+    EXPECT_EQ(painel.ValorMostrado(dinheiro), QStringLiteral("100,00"));
     EXPECT_EQ(Guardado(), QString());
     EXPECT_EQ(painel.Total()->text(), QStringLiteral("0,00"));
 }
@@ -130,6 +135,37 @@ TEST_F(PainelTiposBaixaTeste, CancelamentoEmOutraMoedaAvisaEVoltaAZero)
     EXPECT_EQ(dialogos_.Shown()[0].type, platform::ui::mtError);
     EXPECT_EQ(dialogos_.Texts().at(0),
               QStringLiteral("Atenção! A moeda do cancelamento deve ser igual a moeda do(s) título(s) selecionado(s)!"));
-    EXPECT_EQ(painel.Grade()->item(cancelamento, 2)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(painel.ValorMostrado(cancelamento), QStringLiteral("0,00"));
     EXPECT_EQ(Guardado(), QString());
+}
+
+TEST_F(PainelTiposBaixaTeste, OrdenadaPeloTituloAindaGravaNoTipoCerto)
+{
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    platform::db::DataSet& linhas = painel.Linhas();
+    platform::ui::GridColumn& descricao = *painel.Grade()->Columns()[1];
+    painel.Grade()->OnTitleClick(descricao);
+    linhas.First();
+    EXPECT_EQ(linhas.FieldByName("DESCRICAO")->AsString(), QStringLiteral("Banco"));
+    painel.Grade()->OnTitleClick(descricao);
+    linhas.First();
+    EXPECT_EQ(linhas.FieldByName("DESCRICAO")->AsString(), QStringLiteral("Dinheiro"));
+
+    painel.DigitaValor(painel.Tipos().Procura(3), QStringLiteral("40,00"));
+    EXPECT_EQ(Guardado(), QStringLiteral("3=40.00"));
+    EXPECT_EQ(linhas.FieldByName("DESCRICAO")->AsString(), QStringLiteral("Cheque"));
+}
+
+TEST_F(PainelTiposBaixaTeste, NenhumTipoSeAcrescentaNemSeApagaPelaGrade)
+{
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    EXPECT_THROW(painel.Linhas().Append(), platform::EAbort);
+    QTest::keyClick(painel.Grade(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(painel.Grade()->Model()->rowCount(), 6);
+    // the focus always lands on the amount
+    painel.Grade()->SetSelectedIndex(0);
+    EXPECT_EQ(painel.Grade()->SelectedIndex(), 2);
+    EXPECT_TRUE(dialogos_.Shown().empty());
 }
