@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -69,6 +70,16 @@ ListaRecebimentos::ListaRecebimentos(Conteudo conteudo, QWidget* parent)
     total_->setObjectName(cheques ? QStringLiteral("Label_Total_Cheques") : QStringLiteral("Label_Total_Conversoes"));
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* rodape = new QHBoxLayout;
+    if (cheques) {
+        rotuloTroco_ = new QLabel(QStringLiteral("Troco"), this);
+        troco_ = new QLineEdit(this);
+        troco_->setObjectName(QStringLiteral("DBEdit_Troco"));
+        troco_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rodape->addWidget(rotuloTroco_);
+        rodape->addWidget(troco_);
+        connect(troco_, &QLineEdit::editingFinished, this, &ListaRecebimentos::AoSairDoTroco);
+        MostraTroco(false);
+    }
     rodape->addStretch();
     rodape->addWidget(new QLabel(QStringLiteral("Total"), this));
     rodape->addWidget(total_);
@@ -88,8 +99,33 @@ void ListaRecebimentos::Abre(qint64 idTransacaoTipoBaixa, const Decimal& trocoCh
     AtualizaTotal(trocoCheque);
 }
 
+void ListaRecebimentos::MostraTroco(bool caixaFinanceira)
+{
+    if (!troco_)
+        return;
+    rotuloTroco_->setVisible(caixaFinanceira);
+    troco_->setVisible(caixaFinanceira);
+}
+
+void ListaRecebimentos::AoSairDoTroco()
+{
+    QString texto = troco_->text().trimmed();
+    texto.remove(QLatin1Char('.'));
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Decimal> troco = texto.isEmpty() ? Decimal() : Decimal::TryParse(texto);
+    if (!troco) {
+        platform::ui::MessageDlg(QStringLiteral("'%1' não é um valor numérico válido").arg(troco_->text()),
+                                 platform::ui::mtError, platform::ui::mbOK);
+        return;
+    }
+    troco_->setText(FormatFloat(kFormatoTotal, *troco));
+    emit trocoDigitado(*troco);
+}
+
 void ListaRecebimentos::AtualizaTotal(const Decimal& trocoCheque)
 {
+    if (troco_ && !troco_->hasFocus())
+        troco_->setText(FormatFloat(kFormatoTotal, trocoCheque));
     valorTotal_ = tipos::sql::TotalRecebimento(idTransacaoTipoBaixa_, trocoCheque);
     total_->setText(FormatFloat(kFormatoTotal, valorTotal_));
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 class QLabel;
+class QLineEdit;
 
 namespace platform::ui {
 class DBGrid;
@@ -32,20 +33,31 @@ public:
     // or the change was typed).
     void AtualizaTotal(const platform::Decimal& trocoCheque);
 
+    // "Troco" of the cheques, shown only with the cash register in use.
+    void MostraTroco(bool caixaFinanceira);
+    QLineEdit* Troco() const { return troco_; }
+
     platform::ui::DBGrid* Grade() const { return grade_; }
     QLabel* Total() const { return total_; }
     platform::db::Query& Consulta() { return consulta_; }
     platform::Decimal ValorTotal() const { return valorTotal_; }
     bool Vazia() const;
 
+signals:
+    // The change was typed and its field left: the kind's row posts it.
+    void trocoDigitado(const platform::Decimal& troco);
+
 private:
     void FormataCampos();
+    void AoSairDoTroco();
 
     Conteudo conteudo_;
     platform::db::Query consulta_;
     platform::db::DataSource fonte_{&consulta_};
     platform::ui::DBGrid* grade_ = nullptr;
     QLabel* total_ = nullptr;
+    QLabel* rotuloTroco_ = nullptr;
+    QLineEdit* troco_ = nullptr;
     qint64 idTransacaoTipoBaixa_ = 0;
     platform::Decimal valorTotal_;
 };

@@ -179,6 +179,35 @@ void PainelTiposBaixa::DigitaValor(int linha, const QString& texto)
     PostaPendente();
 }
 
+bool PainelTiposBaixa::DigitaTroco(int linha, const Decimal& troco)
+{
+    Seleciona(linha);
+    tipos_->AlteraTroco(linha, troco);
+    return PostaCampos(linha);
+}
+
+bool PainelTiposBaixa::DigitaRetencao(int linha, const QString& comprovante, const QDate& dataPagamento,
+                                      const QString& fatura)
+{
+    Seleciona(linha);
+    tipos_->AlteraRetencao(linha, comprovante, dataPagamento, fatura);
+    return PostaCampos(linha);
+}
+
+bool PainelTiposBaixa::PostaCampos(int linha)
+{
+    try {
+        const ResultadoPostagem r = tipos_->Posta(linha);
+        AvisaTotais();
+        if (r.erro)
+            MostraErro(*r.erro);
+        return r.gravado;
+    } catch (const std::exception& e) {
+        MostraErro(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void PainelTiposBaixa::PostaPendente()
 {
     if (preenchendo_ || (linhas_.State() != DataSetState::Edit && linhas_.State() != DataSetState::Insert))

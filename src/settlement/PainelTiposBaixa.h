@@ -47,6 +47,11 @@ public:
     // Types an amount into a kind's row as the cashier would (Brazilian
     // format) and posts it.
     void DigitaValor(int linha, const QString& texto);
+    // The change given back on a kind's cheques, and the withholding voucher
+    // of a kind R, typed and posted (so they reach the server routine); false
+    // when refused, with the message shown and nothing stored.
+    bool DigitaTroco(int linha, const platform::Decimal& troco);
+    bool DigitaRetencao(int linha, const QString& comprovante, const QDate& dataPagamento, const QString& fatura);
 
 signals:
     void okHabilitadoMudou(bool habilitado);
@@ -68,6 +73,7 @@ private:
     void PostaPendente();
     void Ordena(const QString& campo);
     void AvisaTotais();
+    bool PostaCampos(int linha);
 
     std::unique_ptr<tipos::TiposBaixaLiquidacao> tipos_;
     platform::db::MemTable linhas_;

@@ -2,9 +2,12 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "src/settlement/ListaRecebimentos.h"
+#include "src/settlement/PainelRetencao.h"
 #include "tests/settlement/TiposBaixaFixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace korva::liquidacao;
 using platform::Decimal;
@@ -109,4 +112,49 @@ TEST_F(ListaRecebimentosTeste, TitulosDeConversaoComSeusFormatos)
 
     lista.Grade()->OnTitleClick(*lista.Grade()->Columns()[3]);
     EXPECT_EQ(Celula(lista, 0, "NUMERO_TITULO"), QStringLiteral("CV-1"));
+}
+
+TEST_F(ListaRecebimentosTeste, TrocoSoComCaixaEDigitadoAvisaOValor)
+{
+    ListaRecebimentos lista(ListaRecebimentos::Conteudo::Cheques);
+    lista.Abre(70, Decimal::Parse(u"20.00"));
+    EXPECT_TRUE(lista.Troco()->isHidden());
+    lista.MostraTroco(true);
+    EXPECT_FALSE(lista.Troco()->isHidden());
+    EXPECT_EQ(lista.Troco()->text(), QStringLiteral("20,00"));
+
+    QSignalSpy digitado(&lista, &ListaRecebimentos::trocoDigitado);
+    lista.Troco()->setText(QStringLiteral("1.005,5"));
+    emit lista.Troco()->editingFinished();
+    ASSERT_EQ(digitado.size(), 1);
+    EXPECT_EQ(digitado.at(0).at(0).value<Decimal>(), Decimal::Parse(u"1005.50"));
+
+    lista.Troco()->setText(QStringLiteral("abc"));
+    emit lista.Troco()->editingFinished();
+    EXPECT_EQ(digitado.size(), 1);
+    EXPECT_EQ(dialogos_.Texts().value(0), QStringLiteral("'abc' não é um valor numérico válido"));
+}
+
+TEST_F(ListaRecebimentosTeste, RetencaoAvisaSoQuandoMudaECapturaDataInvalida)
+{
+    PainelRetencao painel;
+    EXPECT_EQ(painel.title(), QStringLiteral("Compensação com Comprovante de Retenção"));
+    painel.Mostra(QStringLiteral("CR-1"), QDate(2024, 6, 3), QString());
+    EXPECT_EQ(painel.DataPagamento()->text(), QStringLiteral("03/06/2024"));
+    QSignalSpy digitada(&painel, &PainelRetencao::retencaoDigitada);
+    emit painel.Comprovante()->editingFinished();
+    EXPECT_EQ(digitada.size(), 0);  // nothing changed
+
+    painel.DataPagamento()->setText(QStringLiteral("31/02/2024"));
+    emit painel.DataPagamento()->editingFinished();
+    EXPECT_EQ(digitada.size(), 0);
+    EXPECT_EQ(dialogos_.Texts().value(0), QStringLiteral("'31/02/2024' não é uma data válida"));
+
+    painel.DataPagamento()->setText(QString());
+    painel.Fatura()->setText(QStringLiteral("F-7"));
+    emit painel.Fatura()->editingFinished();
+    ASSERT_EQ(digitada.size(), 1);
+    EXPECT_EQ(digitada.at(0).at(0).toString(), QStringLiteral("CR-1"));
+    EXPECT_FALSE(digitada.at(0).at(1).toDate().isValid());
+    EXPECT_EQ(digitada.at(0).at(2).toString(), QStringLiteral("F-7"));
 }

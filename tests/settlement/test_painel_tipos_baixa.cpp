@@ -169,3 +169,32 @@ TEST_F(PainelTiposBaixaTeste, NenhumTipoSeAcrescentaNemSeApagaPelaGrade)
     EXPECT_EQ(painel.Grade()->SelectedIndex(), 2);
     EXPECT_TRUE(dialogos_.Shown().empty());
 }
+
+TEST_F(PainelTiposBaixaTeste, TrocoERetencaoChegamAoTipoGravado)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (11, 'Retenção', 'R', 1)"));
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    const int cheque = painel.Tipos().Procura(3);
+    painel.DigitaValor(cheque, QStringLiteral("120,00"));
+    EXPECT_TRUE(painel.DigitaTroco(cheque, platform::Decimal::Parse(u"20.00")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor || '/' || valor_troco_cheque FROM korva_fin.transacao_tipo_baixa "
+                                   "WHERE codigo_tipo_baixa = 3")),
+              QStringLiteral("120.00/20.00"));
+
+    const int retencao = painel.Tipos().Procura(11);
+    ASSERT_GE(retencao, 0);
+    painel.DigitaValor(retencao, QStringLiteral("10,00"));
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        EXPECT_FALSE(painel.DigitaRetencao(retencao, QStringLiteral("CR-9"), QDate(2024, 6, 3), QStringLiteral("F-1")));
+    }
+    ASSERT_EQ(dialogos_.Shown().size(), 1u);
+    const QString voucher = QStringLiteral(
+        "SELECT concat_ws('|', numero_comprovante_retencao, to_char(data_pagamento, 'DD/MM/YYYY'), numero_fatura) "
+        "FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 11");
+    EXPECT_EQ(Valor(voucher), QString());
+    EXPECT_TRUE(painel.DigitaRetencao(retencao, QStringLiteral("CR-9"), QDate(2024, 6, 3), QStringLiteral("F-1")));
+    EXPECT_EQ(Valor(voucher), QStringLiteral("CR-9|03/06/2024|F-1"));
+}
