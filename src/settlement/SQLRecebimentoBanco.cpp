@@ -1,5 +1,7 @@
 #include "src/settlement/SQLRecebimentoBanco.h"
 
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
 
 namespace korva::liquidacao::banco::sql {
@@ -65,6 +67,40 @@ std::optional<PermissoesPadrao> LePermissoesPadrao(qint64 tipoBaixa, qint64 empr
         return std::nullopt;
     return PermissoesPadrao{q->FieldByName("PERMITE_ALTERAR_CONTA")->AsLargeInt() != 0,
                             q->FieldByName("PERMITE_ALTERAR_HISTORICO")->AsLargeInt() != 0};
+}
+
+std::optional<RecebimentoLido> LeRecebimento(qint64 idTransacaoTipoBaixa)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT r.id_transacao_recebimento, r.sequencial_conta_corrente, c.numero_conta,
+       r.codigo_historico_bancario, r.codigo_especie_movimento, r.sequencial_movimento_bancario, r.documento, r.valor,
+       r.valor_credito_indefinido
+  FROM korva_fin.transacao_recebimento r
+  LEFT JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = r.sequencial_conta_corrente
+ WHERE r.id_transacao_tipo_baixa = :ID
+ ORDER BY r.id_transacao_recebimento)SQL"),
+                      {{"ID", idTransacaoTipoBaixa}});
+    if (q->Eof())
+        return std::nullopt;
+    RecebimentoLido lido;
+    registros::liquidacao::RecebimentoBanco& r = lido.linha;
+    r.id = q->FieldByName("ID_TRANSACAO_RECEBIMENTO")->AsLargeInt();
+    r.tipoBaixa = idTransacaoTipoBaixa;
+    r.conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt();
+    r.historico = q->FieldByName("CODIGO_HISTORICO_BANCARIO")->AsLargeInt();
+    r.especie = q->FieldByName("CODIGO_ESPECIE_MOVIMENTO")->AsLargeInt();
+    r.movimentoBancario = q->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")->AsLargeInt();
+    r.documento = q->FieldByName("DOCUMENTO")->AsString();
+    r.valor = q->FieldByName("VALOR")->AsDecimal();
+    r.creditoIndefinido = q->FieldByName("VALOR_CREDITO_INDEFINIDO")->AsDecimal();
+    lido.numeroConta = q->FieldByName("NUMERO_CONTA")->AsString();
+    return lido;
+}
+
+void GravaRecebimento(const registros::liquidacao::RecebimentoBanco& recebimento)
+{
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::liquidacao::GravaRecebimentoBanco(transacao, recebimento);
+    transacao.Commit();
 }
 
 }  // namespace korva::liquidacao::banco::sql

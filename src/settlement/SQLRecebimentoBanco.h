@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/records/settlement/RecebimentoBanco.h"
 #include "src/settlement/RegrasRecebimentoBanco.h"
 
 #include <optional>
@@ -20,5 +21,16 @@ std::optional<QString> TipoEspecie(qint64 codigo);
 // The kind's default row for the company (a row without company serves
 // every company); none without one.
 std::optional<PermissoesPadrao> LePermissoesPadrao(qint64 tipoBaixa, qint64 empresa);
+
+// The bank receipt stored under a kind's row, with its account's number;
+// none while the kind has none.
+struct RecebimentoLido {
+    registros::liquidacao::RecebimentoBanco linha;
+    QString numeroConta;
+};
+std::optional<RecebimentoLido> LeRecebimento(qint64 idTransacaoTipoBaixa);
+
+// Rewrites the bank receipt in a unit of work of its own.
+void GravaRecebimento(const registros::liquidacao::RecebimentoBanco& recebimento);
 
 }  // namespace korva::liquidacao::banco::sql

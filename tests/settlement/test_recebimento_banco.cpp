@@ -1,6 +1,14 @@
+#include "platform/ui/ScriptedDialogService.h"
+#include "src/foundation/data/U_DataModule_Library.h"
+#include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/RegrasRecebimentoBanco.h"
+#include "src/settlement/TiposBaixaLiquidacao.h"
 #include "src/settlement/SQLRecebimentoBanco.h"
 #include "tests/settlement/TiposBaixaFixture.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace korva::liquidacao::banco;
 
@@ -132,4 +140,119 @@ TEST_F(RecebimentoBancoTeste, DireitosDeEdicaoPeloPadraoDoTipoEPeloHistorico)
     EXPECT_FALSE(d.conta);
     EXPECT_TRUE(d.historico);
     EXPECT_FALSE(d.especie);
+}
+
+namespace {
+
+class PainelBancoTeste : public RecebimentoBancoTeste {
+protected:
+    void SetUp() override
+    {
+        RecebimentoBancoTeste::SetUp();
+        escopo_ = std::make_unique<platform::ui::DialogServiceScope>(dialogos_);
+        korva::liquidacao::tipos::TransacaoDosTipos t;
+        t.idTransacaoLiquidacao = 900;
+        t.codigoEmpresa = 1;
+        t.codigoIndice = 1;
+        t.quantidadeTitulos = 1;
+        t.numeroUltimoTitulo = QStringLiteral("T5001");
+        tipos_.Abre(t, korva::liquidacao::tipos::FiltroTipos::Todos);
+        const int banco = tipos_.Procura(2);
+        tipos_.AlteraValor(banco, platform::Decimal::Parse(u"50.00"));
+        ASSERT_TRUE(tipos_.Posta(banco).gravado);
+        idTipo_ = tipos_.Linhas()[banco].idTransacaoTipoBaixa;
+        painel_.Abre(idTipo_, {2, 1, 1, true});
+    }
+    void TearDown() override
+    {
+        escopo_.reset();
+        RecebimentoBancoTeste::TearDown();
+    }
+
+    QString Gravado()
+    {
+        return Valor(QStringLiteral("SELECT concat_ws('|', sequencial_conta_corrente, codigo_historico_bancario, "
+                                    "codigo_especie_movimento, documento, valor) FROM korva_fin.transacao_recebimento"));
+    }
+
+    static void Digita(QLineEdit* campo, const QString& texto)
+    {
+        campo->setText(texto);
+        emit campo->editingFinished();
+    }
+
+    platform::ui::ScriptedDialogService dialogos_;
+    std::unique_ptr<platform::ui::DialogServiceScope> escopo_;
+    korva::liquidacao::tipos::TiposBaixaLiquidacao tipos_;
+    korva::liquidacao::PainelRecebimentoBanco painel_;
+    qint64 idTipo_ = 0;
+};
+
+}  // namespace
+
+TEST_F(PainelBancoTeste, MostraORecebimentoDoTipoComSeusNomes)
+{
+    EXPECT_EQ(painel_.title(), QStringLiteral(" De&talhes Recebimento Banco "));
+    EXPECT_FALSE(painel_.Travado());
+    EXPECT_EQ(painel_.Conta()->text(), QStringLiteral("777"));
+    EXPECT_EQ(painel_.NomeConta()->text(), QStringLiteral("Itaú Sete A"));
+    EXPECT_EQ(painel_.Historico()->text(), QStringLiteral("30"));
+    EXPECT_EQ(painel_.DescricaoHistorico()->text(), QStringLiteral("Recebimento"));
+    EXPECT_EQ(painel_.Documento()->text(), QStringLiteral("T5001"));
+    // history 30 keeps its species
+    EXPECT_TRUE(painel_.Especie()->isReadOnly());
+    EXPECT_FALSE(painel_.Documento()->isReadOnly());
+
+    korva::liquidacao::PainelRecebimentoBanco semRecebimento;
+    semRecebimento.Abre(0, {2, 1, 1, true});
+    EXPECT_TRUE(semRecebimento.Travado());
+    EXPECT_TRUE(semRecebimento.Conta()->isReadOnly());
+    EXPECT_FALSE(semRecebimento.Grava());
+}
+
+TEST_F(PainelBancoTeste, CamposRecusadosDizemPorQueENadaSeGrava)
+{
+    struct Caso {
+        QLineEdit* campo;
+        const char* texto;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {painel_.Conta(), "000", MensagemContaNaoParametrizada()},
+        {painel_.Historico(), "31", MensagemHistoricoNaoCredito()},
+        {painel_.Historico(), "32", MensagemHistoricoCreditoIndefinido()},
+    };
+    const QString antes = Gravado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        painel_.Abre(idTipo_, {2, 1, 1, true});
+        dialogos_.ClearShown();
+        Digita(c.campo, QString::fromLatin1(c.texto));
+        ASSERT_EQ(dialogos_.Texts().size(), 1);
+        EXPECT_EQ(dialogos_.Texts().at(0), c.mensagem);
+        EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.texto));  // the wrong value stays shown
+        EXPECT_FALSE(painel_.Grava());
+        EXPECT_EQ(Gravado(), antes);
+    }
+}
+
+TEST_F(PainelBancoTeste, HistoricoQueLiberaAEspecieEGravacaoComFalhaInjetada)
+{
+    Digita(painel_.Historico(), QStringLiteral("33"));
+    EXPECT_FALSE(painel_.Especie()->isReadOnly());
+    Digita(painel_.Especie(), QStringLiteral("6"));
+    EXPECT_EQ(dialogos_.Texts().value(0), MensagemEspecieNaoCredito());
+    Digita(painel_.Especie(), QStringLiteral("5"));
+    painel_.Documento()->setText(QStringLiteral("DOC-1"));
+
+    const QString antes = Gravado();
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_recebimento"));
+        EXPECT_FALSE(painel_.Grava());
+    }
+    EXPECT_EQ(Gravado(), antes);
+    EXPECT_TRUE(dialogos_.Texts().last().contains(QStringLiteral("gravação recusada")));
+
+    EXPECT_TRUE(painel_.Grava());
+    EXPECT_EQ(Gravado(), QStringLiteral("13|33|5|DOC-1|50.00"));
 }
