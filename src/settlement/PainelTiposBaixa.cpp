@@ -255,7 +255,18 @@ void PainelTiposBaixa::DepoisDePostar()
         emit recebimentoBancoNovo(*r.recebimentoBanco);
     if (l && r.lancamento == Lancamento::Novo && PainelAtual() == Painel::Cheque)
         emit chequeNovo(l->idTransacaoTipoBaixa);
+    VerificaAdiantamento();
     emit painelMudou(PainelAtual());
+}
+
+void PainelTiposBaixa::VerificaAdiantamento()
+{
+    try {
+        emit adiantamentosMudou(sql::ExistemAdiantamentos(tipos_->Transacao().idTransacaoLiquidacao));
+    } catch (const std::exception& e) {
+        // only a warning: the kind is stored all the same
+        MostraErro(QString::fromUtf8(e.what()));
+    }
 }
 
 void PainelTiposBaixa::Ordena(const QString& campo)

@@ -59,6 +59,8 @@ signals:
     void painelMudou(korva::liquidacao::tipos::Painel painel);
     // A new kind B was stored: the bank receipt starts with these values.
     void recebimentoBancoNovo(const korva::liquidacao::tipos::NovoRecebimentoBanco& recebimento);
+    // After each kind posted: whether the "Existem Adiantamentos..." warning shows.
+    void adiantamentosMudou(bool existem);
     // A new kind C was stored: the cheque dialog opens at once.
     void chequeNovo(qint64 idTransacaoTipoBaixa);
 
@@ -74,6 +76,7 @@ private:
     void Ordena(const QString& campo);
     void AvisaTotais();
     bool PostaCampos(int linha);
+    void VerificaAdiantamento();
 
     std::unique_ptr<tipos::TiposBaixaLiquidacao> tipos_;
     platform::db::MemTable linhas_;

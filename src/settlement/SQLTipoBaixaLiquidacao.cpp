@@ -250,6 +250,32 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
     return titulos;
 }
 
+static bool ExisteAdiantamentoPedido(qint64 idTransacaoLiquidacao)
+{
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.transacao_tipo_baixa tr
+  JOIN korva_fin.tipo_baixa t ON t.codigo_tipo_baixa = tr.codigo_tipo_baixa
+ WHERE tr.id_transacao_liquidacao = :ID
+   AND t.exibir_alerta_adiantamento = 1)SQL"),
+                      {{"ID", idTransacaoLiquidacao}});
+}
+
+bool ExistemAdiantamentos(qint64 idTransacaoLiquidacao)
+{
+    if (!ExisteAdiantamentoPedido(idTransacaoLiquidacao))
+        return false;
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.credito_indefinido ci
+ WHERE ci.tipo = 'A'
+   AND ci.data_identificacao IS NULL
+   AND ci.data_estorno IS NULL
+   AND ci.codigo_cliente IN (SELECT t.codigo_cliente
+                               FROM korva_fin.transacao_titulo_receber ttr
+                               JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = ttr.sequencial_titulo_receber
+                              WHERE ttr.id_transacao_liquidacao = :ID))SQL"),
+                      {{"ID", idTransacaoLiquidacao}});
+}
+
 FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos)
 {
     auto q = ks::Abre(QStringLiteral("SELECT moeda_nacional, moeda_estrangeira1, moeda_estrangeira2, "

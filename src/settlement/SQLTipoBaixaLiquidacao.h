@@ -111,6 +111,11 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
 // configured currencies.
 FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos);
 
+// The advance warning: a kind of the transaction that asks for it has a row,
+// and a client of the transaction's titles has an advance credit neither
+// identified nor reversed.
+bool ExistemAdiantamentos(qint64 idTransacaoLiquidacao);
+
 // GERA_DOC_SEQUENCIAL_BANCARIO of the configuration is 1.
 bool GeraDocSequencialBancario();
 

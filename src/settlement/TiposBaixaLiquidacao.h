@@ -73,6 +73,7 @@ public:
     // force for the life of the list.
     void Abre(const TransacaoDosTipos& transacao, FiltroTipos filtro);
     const std::vector<LinhaTipoBaixa>& Linhas() const { return linhas_; }
+    const TransacaoDosTipos& Transacao() const { return transacao_; }
     int Procura(qint64 codigoTipoBaixa) const;  // -1 when not listed
 
     // The cashier types an amount, change or voucher fields: the row is in edit.

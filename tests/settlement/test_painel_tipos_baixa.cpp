@@ -198,3 +198,36 @@ TEST_F(PainelTiposBaixaTeste, TrocoERetencaoChegamAoTipoGravado)
     EXPECT_TRUE(painel.DigitaRetencao(retencao, QStringLiteral("CR-9"), QDate(2024, 6, 3), QStringLiteral("F-1")));
     EXPECT_EQ(Valor(voucher), QStringLiteral("CR-9|03/06/2024|F-1"));
 }
+
+TEST_F(PainelTiposBaixaTeste, AvisoDeAdiantamentoSoComTipoQuePedeEAdiantamentoAbertoDoCliente)
+{
+    Executa(QStringLiteral(R"SQL(
+DELETE FROM korva_fin.credito_indefinido;
+UPDATE korva_fin.tipo_baixa SET exibir_alerta_adiantamento = 1 WHERE codigo_tipo_baixa = 1;
+INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, codigo_cliente, valor, data_identificacao,
+                                          data_estorno)
+SELECT 1, 'A', codigo_cliente, 10, DATE '2024-06-01', CAST(NULL AS timestamp) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5001
+UNION ALL
+SELECT 2, 'I', codigo_cliente, 10, NULL, NULL FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5001
+UNION ALL
+SELECT 3, 'A', codigo_cliente + 1000, 10, NULL, NULL FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5001;
+)SQL"));
+    PainelTiposBaixa painel;
+    QSignalSpy aviso(&painel, &PainelTiposBaixa::adiantamentosMudou);
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+
+    // identified, unidentified or another client's: no warning
+    painel.DigitaValor(painel.Tipos().Procura(1), QStringLiteral("10,00"));
+    ASSERT_EQ(aviso.size(), 1);
+    EXPECT_FALSE(aviso.last().at(0).toBool());
+
+    Executa(QStringLiteral("INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, codigo_cliente, valor) "
+                           "SELECT 4, 'A', codigo_cliente, 10 FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5002"));
+    // a kind that does not ask for it: no warning either, while cash has no row
+    painel.DigitaValor(painel.Tipos().Procura(1), QString());
+    painel.DigitaValor(painel.Tipos().Procura(3), QStringLiteral("5,00"));
+    EXPECT_FALSE(aviso.last().at(0).toBool());
+
+    painel.DigitaValor(painel.Tipos().Procura(1), QStringLiteral("10,00"));
+    EXPECT_TRUE(aviso.last().at(0).toBool());
+}
