@@ -64,6 +64,12 @@ PainelTiposBaixa::PainelTiposBaixa(QWidget* parent, TiposBaixaLiquidacao::Gravad
     };
     linhas_.BeforePost = [this](DataSet&) { AntesDePostar(); };
     linhas_.AfterPost = [this](DataSet&) { DepoisDePostar(); };
+    linhas_.BeforeScroll = [this](DataSet&) {
+        const LinhaTipoBaixa* l = preenchendo_ ? nullptr : LinhaAtual();
+        if (l && PainelDoTipo(l->tipo, l->recebimentoGraos) == Painel::Banco && !l->valor.IsZero()
+            && l->idTransacaoTipoBaixa != 0)
+            emit saindoDeBancoComValor(l->idTransacaoTipoBaixa);
+    };
     linhas_.AfterScroll = [this](DataSet&) {
         if (!preenchendo_)
             emit painelMudou(PainelAtual());
@@ -104,6 +110,7 @@ PainelTiposBaixa::~PainelTiposBaixa()
     linhas_.BeforePost = nullptr;
     linhas_.AfterPost = nullptr;
     linhas_.AfterScroll = nullptr;
+    linhas_.BeforeScroll = nullptr;
 }
 
 void PainelTiposBaixa::Abre(const TransacaoDosTipos& transacao, FiltroTipos filtro)

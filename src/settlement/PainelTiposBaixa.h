@@ -59,6 +59,9 @@ signals:
     void painelMudou(korva::liquidacao::tipos::Painel painel);
     // A new kind B was stored: the bank receipt starts with these values.
     void recebimentoBancoNovo(const korva::liquidacao::tipos::NovoRecebimentoBanco& recebimento);
+    // A kind B with an amount is about to be left: its bank receipt being
+    // typed is stored first.
+    void saindoDeBancoComValor(qint64 idTransacaoTipoBaixa);
     // After each kind posted: whether the "Existem Adiantamentos..." warning shows.
     void adiantamentosMudou(bool existem);
     // A new kind C was stored: the cheque dialog opens at once.

@@ -231,3 +231,19 @@ SELECT 3, 'A', codigo_cliente + 1000, 10, NULL, NULL FROM korva_fin.titulo_receb
     painel.DigitaValor(painel.Tipos().Procura(1), QStringLiteral("10,00"));
     EXPECT_TRUE(aviso.last().at(0).toBool());
 }
+
+TEST_F(PainelTiposBaixaTeste, SairDeBancoComValorPedeAGravacaoDoRecebimento)
+{
+    PainelTiposBaixa painel;
+    painel.Abre(Transacao(), FiltroTipos::Todos);
+    QSignalSpy saindo(&painel, &PainelTiposBaixa::saindoDeBancoComValor);
+    const int banco = painel.Tipos().Procura(2);
+    painel.Seleciona(banco);
+    painel.Seleciona(painel.Tipos().Procura(1));
+    EXPECT_EQ(saindo.size(), 0);  // no amount: nothing to store
+
+    painel.DigitaValor(banco, QStringLiteral("10,00"));
+    painel.Seleciona(painel.Tipos().Procura(1));
+    ASSERT_EQ(saindo.size(), 1);
+    EXPECT_EQ(saindo.at(0).at(0).toLongLong(), painel.Tipos().Linhas()[banco].idTransacaoTipoBaixa);
+}
