@@ -1,11 +1,14 @@
 #include "src/settlement/PainelTiposBaixa.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
 #include "src/foundation/core/Formatacao.h"
 
-#include <QHeaderView>
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -13,11 +16,17 @@
 namespace korva::liquidacao {
 
 using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::ui::GridColumn;
 using namespace tipos;
 
 namespace {
 
 const QString kFormato = QStringLiteral("##,###,##0.00");
+const QString kCodigo = QStringLiteral("CODIGO_TIPO_BAIXA");
+const QString kValor = QStringLiteral("VALOR");
 enum Coluna { ColCodigo = 0, ColDescricao = 1, ColValor = 2 };
 
 // "1.530,00" as typed; empty is 0; anything else is not an amount.
@@ -31,6 +40,11 @@ std::optional<Decimal> ValorDigitado(const QString& texto)
     return Decimal::TryParse(limpo);
 }
 
+void MostraErro(const QString& texto)
+{
+    platform::ui::MessageDlg(texto, platform::ui::mtError, platform::ui::mbOK);
+}
+
 }  // namespace
 
 PainelTiposBaixa::PainelTiposBaixa(QWidget* parent, TiposBaixaLiquidacao::Gravador gravador)
@@ -38,120 +52,250 @@ PainelTiposBaixa::PainelTiposBaixa(QWidget* parent, TiposBaixaLiquidacao::Gravad
       tipos_(std::make_unique<TiposBaixaLiquidacao>(std::move(gravador)))
 {
     setObjectName(QStringLiteral("GroupBox_Tipos_Baixa"));
-    grade_ = new QTableWidget(0, 3, this);
+    linhas_.AddField(kCodigo, FieldType::LargeInt);
+    linhas_.AddField(QStringLiteral("DESCRICAO"), FieldType::String, 60);
+    linhas_.AddField(QStringLiteral("TIPO"), FieldType::String, 2);
+    linhas_.AddField(kValor, FieldType::BCD);
+    linhas_.FieldByName(kValor)->DisplayFormat = kFormato;
+    // The kinds are the table's own: none is added from the grid.
+    linhas_.BeforeInsert = [this](DataSet&) {
+        if (!preenchendo_)
+            platform::Abort();
+    };
+    linhas_.BeforePost = [this](DataSet&) { AntesDePostar(); };
+    linhas_.AfterPost = [this](DataSet&) { DepoisDePostar(); };
+    linhas_.BeforeScroll = [this](DataSet&) {
+        const LinhaTipoBaixa* l = preenchendo_ ? nullptr : LinhaAtual();
+        if (l && PainelDoTipo(l->tipo, l->recebimentoGraos) == Painel::Banco && !l->valor.IsZero()
+            && l->idTransacaoTipoBaixa != 0)
+            emit saindoDeBancoComValor(l->idTransacaoTipoBaixa);
+    };
+    linhas_.AfterScroll = [this](DataSet&) {
+        if (!preenchendo_)
+            emit painelMudou(PainelAtual());
+    };
+
+    grade_ = new platform::ui::DBGrid(this);
     grade_->setObjectName(QStringLiteral("Grid_Tipos_Baixa"));
-    grade_->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Descrição"), QStringLiteral("Valor")});
-    grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->SetDataSource(&fonte_);
+    grade_->SetOptions(platform::ui::DBGrid::Editing | platform::ui::DBGrid::AlwaysShowSelection);
+    const std::pair<QString, QString> colunas[] = {
+        {kCodigo, QStringLiteral("Cód.")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}, {kValor, QStringLiteral("Valor")}};
+    for (const auto& [campo, titulo] : colunas) {
+        GridColumn* coluna = grade_->Columns().Add();
+        coluna->SetFieldName(campo);
+        coluna->Title().SetCaption(titulo);
+        if (campo != kValor) {
+            // the focus always lands on the amount
+            coluna->SetReadOnly(true);
+            coluna->SetFocusable(false);
+        }
+    }
+    grade_->SetSelectedIndex(ColValor);
+    grade_->OnTitleClick = [this](GridColumn& coluna) { Ordena(coluna.FieldName()); };
+    grade_->installEventFilter(this);
+    // The amount is posted as soon as its cell is left.
+    connect(grade_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { PostaPendente(); });
+
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("Label_Total_Tipos_Baixa"));
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grade_);
     layout->addWidget(total_);
-    connect(grade_, &QTableWidget::itemChanged, this, &PainelTiposBaixa::AoAlterarItem);
-    connect(grade_, &QTableWidget::currentCellChanged, this,
-            [this](int linha, int, int anterior, int) {
-                if (linha != anterior)
-                    emit painelMudou(PainelAtual());
-            });
 }
 
-PainelTiposBaixa::~PainelTiposBaixa() = default;
+PainelTiposBaixa::~PainelTiposBaixa()
+{
+    linhas_.BeforePost = nullptr;
+    linhas_.AfterPost = nullptr;
+    linhas_.AfterScroll = nullptr;
+    linhas_.BeforeScroll = nullptr;
+}
 
 void PainelTiposBaixa::Abre(const TransacaoDosTipos& transacao, FiltroTipos filtro)
 {
     tipos_->Abre(transacao, filtro);
     Preenche();
-    if (grade_->rowCount() > 0)
-        grade_->setCurrentCell(0, ColValor);
     AvisaTotais();
     emit painelMudou(PainelAtual());
-}
-
-Painel PainelTiposBaixa::PainelAtual() const
-{
-    const int linha = grade_->currentRow();
-    if (linha < 0 || linha >= int(tipos_->Linhas().size()))
-        return Painel::Nenhum;
-    const LinhaTipoBaixa& l = tipos_->Linhas()[linha];
-    return PainelDoTipo(l.tipo, l.recebimentoGraos);
-}
-
-const LinhaTipoBaixa* PainelTiposBaixa::LinhaAtual() const
-{
-    const int linha = grade_->currentRow();
-    if (linha < 0 || linha >= int(tipos_->Linhas().size()))
-        return nullptr;
-    return &tipos_->Linhas()[linha];
 }
 
 void PainelTiposBaixa::Preenche()
 {
     preenchendo_ = true;
-    grade_->setRowCount(int(tipos_->Linhas().size()));
-    for (int i = 0; i < grade_->rowCount(); ++i) {
-        const LinhaTipoBaixa& l = tipos_->Linhas()[i];
-        auto* codigo = new QTableWidgetItem(QString::number(l.codigo));
-        codigo->setFlags(codigo->flags() & ~Qt::ItemIsEditable);
-        auto* descricao = new QTableWidgetItem(l.descricao);
-        descricao->setFlags(descricao->flags() & ~Qt::ItemIsEditable);
-        grade_->setItem(i, ColCodigo, codigo);
-        grade_->setItem(i, ColDescricao, descricao);
-        grade_->setItem(i, ColValor, new QTableWidgetItem());
-        MostraLinha(i);
+    linhas_.Close();
+    linhas_.CreateDataSet();
+    for (const LinhaTipoBaixa& l : tipos_->Linhas()) {
+        linhas_.Append();
+        linhas_.FieldByName(kCodigo)->SetValue(l.codigo);
+        linhas_.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(l.descricao);
+        linhas_.FieldByName(QStringLiteral("TIPO"))->SetAsString(l.tipo);
+        linhas_.FieldByName(kValor)->SetAsDecimal(l.valor);
+        linhas_.Post();
     }
+    linhas_.First();
     preenchendo_ = false;
+    grade_->SetSelectedIndex(ColValor);
 }
 
-void PainelTiposBaixa::MostraLinha(int linha)
+int PainelTiposBaixa::LinhaDoRegistro() const
 {
-    const bool antes = preenchendo_;
-    preenchendo_ = true;
-    QTableWidgetItem* item = grade_->item(linha, ColValor);
-    item->setText(FormatFloat(kFormato, tipos_->Linhas()[linha].valor));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    preenchendo_ = antes;
+    if (!linhas_.Active() || linhas_.IsEmpty())
+        return -1;
+    return tipos_->Procura(linhas_.FieldByName(kCodigo)->AsLargeInt());
+}
+
+Painel PainelTiposBaixa::PainelAtual() const
+{
+    const LinhaTipoBaixa* l = LinhaAtual();
+    return l ? PainelDoTipo(l->tipo, l->recebimentoGraos) : Painel::Nenhum;
+}
+
+const LinhaTipoBaixa* PainelTiposBaixa::LinhaAtual() const
+{
+    const int linha = LinhaDoRegistro();
+    return linha < 0 ? nullptr : &tipos_->Linhas()[linha];
+}
+
+void PainelTiposBaixa::Seleciona(int linha)
+{
+    PostaPendente();
+    linhas_.Locate(kCodigo, tipos_->Linhas().at(linha).codigo);
+    grade_->SetSelectedIndex(ColValor);
+}
+
+QString PainelTiposBaixa::ValorMostrado(int linha)
+{
+    // the current row is read as it stands, a pending edit included
+    if (LinhaDoRegistro() != linha)
+        Seleciona(linha);
+    return platform::ui::DisplayText(*linhas_.FieldByName(kValor));
 }
 
 void PainelTiposBaixa::DigitaValor(int linha, const QString& texto)
 {
-    grade_->setCurrentCell(linha, ColValor);
-    grade_->item(linha, ColValor)->setText(texto);
+    Seleciona(linha);
+    const std::optional<Decimal> valor = ValorDigitado(texto);
+    if (!valor) {
+        MostraErro(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+        return;
+    }
+    linhas_.Edit();
+    linhas_.FieldByName(kValor)->SetAsDecimal(*valor);
+    PostaPendente();
 }
 
-void PainelTiposBaixa::AoAlterarItem(QTableWidgetItem* item)
+bool PainelTiposBaixa::DigitaTroco(int linha, const Decimal& troco)
 {
-    if (preenchendo_ || item->column() != ColValor)
-        return;
-    const int linha = item->row();
+    Seleciona(linha);
+    tipos_->AlteraTroco(linha, troco);
+    return PostaCampos(linha);
+}
+
+bool PainelTiposBaixa::DigitaRetencao(int linha, const QString& comprovante, const QDate& dataPagamento,
+                                      const QString& fatura)
+{
+    Seleciona(linha);
+    tipos_->AlteraRetencao(linha, comprovante, dataPagamento, fatura);
+    return PostaCampos(linha);
+}
+
+bool PainelTiposBaixa::PostaCampos(int linha)
+{
     try {
-        const std::optional<Decimal> valor = ValorDigitado(item->text());
-        if (!valor) {
-            platform::ui::MessageDlg(QStringLiteral("'%1' não é um valor numérico válido").arg(item->text()),
-                                     platform::ui::mtError, platform::ui::mbOK);
-            MostraLinha(linha);
-            return;
-        }
-        tipos_->AlteraValor(linha, *valor);
         const ResultadoPostagem r = tipos_->Posta(linha);
-        MostraLinha(linha);
         AvisaTotais();
         if (r.erro)
-            platform::ui::MessageDlg(*r.erro, platform::ui::mtError, platform::ui::mbOK);
-        if (!r.gravado)
-            return;
-        if (r.recebimentoBanco)
-            emit recebimentoBancoNovo(*r.recebimentoBanco);
-        if (r.lancamento == Lancamento::Novo && PainelAtual() == Painel::Cheque)
-            emit chequeNovo(tipos_->Linhas()[linha].idTransacaoTipoBaixa);
-        emit painelMudou(PainelAtual());
+            MostraErro(*r.erro);
+        return r.gravado;
     } catch (const std::exception& e) {
-        // nothing leaves a slot: the row stays as typed, in edit
-        platform::ui::MessageDlg(QString::fromUtf8(e.what()), platform::ui::mtError, platform::ui::mbOK);
+        MostraErro(QString::fromUtf8(e.what()));
+        return false;
     }
+}
+
+void PainelTiposBaixa::PostaPendente()
+{
+    if (preenchendo_ || (linhas_.State() != DataSetState::Edit && linhas_.State() != DataSetState::Insert))
+        return;
+    try {
+        linhas_.Post();
+    } catch (const platform::EAbort&) {
+        // refused and said: the row stays in edit as typed
+    } catch (const std::exception& e) {
+        MostraErro(QString::fromUtf8(e.what()));
+    }
+}
+
+// Every amount reaches the server routine as it is posted; a refusal keeps
+// the row in edit with its message shown.
+void PainelTiposBaixa::AntesDePostar()
+{
+    postado_.reset();
+    if (preenchendo_)
+        return;
+    const int linha = LinhaDoRegistro();
+    if (linha < 0)
+        return;
+    tipos_->AlteraValor(linha, linhas_.FieldByName(kValor)->AsDecimal());
+    ResultadoPostagem r = tipos_->Posta(linha);
+    AvisaTotais();
+    if (r.erro)
+        MostraErro(*r.erro);
+    if (!r.gravado) {
+        // the currency refusal sets the amount back to 0
+        linhas_.FieldByName(kValor)->SetAsDecimal(tipos_->Linhas()[linha].valor);
+        platform::Abort();
+    }
+    postado_ = std::move(r);
+}
+
+void PainelTiposBaixa::DepoisDePostar()
+{
+    if (preenchendo_ || !postado_)
+        return;
+    const ResultadoPostagem r = *postado_;
+    postado_.reset();
+    const LinhaTipoBaixa* l = LinhaAtual();
+    if (r.recebimentoBanco)
+        emit recebimentoBancoNovo(*r.recebimentoBanco);
+    if (l && r.lancamento == Lancamento::Novo && PainelAtual() == Painel::Cheque)
+        emit chequeNovo(l->idTransacaoTipoBaixa);
+    VerificaAdiantamento();
+    emit painelMudou(PainelAtual());
+}
+
+void PainelTiposBaixa::VerificaAdiantamento()
+{
+    try {
+        emit adiantamentosMudou(sql::ExistemAdiantamentos(tipos_->Transacao().idTransacaoLiquidacao));
+    } catch (const std::exception& e) {
+        // only a warning: the kind is stored all the same
+        MostraErro(QString::fromUtf8(e.what()));
+    }
+}
+
+void PainelTiposBaixa::Ordena(const QString& campo)
+{
+    try {
+        PostaPendente();
+        const QString atual = linhas_.IndexFieldNames();
+        linhas_.SetIndexFieldNames(atual == campo ? campo + QStringLiteral(":D") : campo);
+    } catch (const std::exception& e) {
+        MostraErro(QString::fromUtf8(e.what()));
+    }
+}
+
+bool PainelTiposBaixa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == grade_ && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Ctrl+Delete would delete a kind: swallowed
+        if (tecla->key() == Qt::Key_Delete && tecla->modifiers() == Qt::ControlModifier)
+            return true;
+    }
+    return QGroupBox::eventFilter(objeto, evento);
 }
 
 void PainelTiposBaixa::AvisaTotais()

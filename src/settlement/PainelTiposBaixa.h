@@ -2,13 +2,18 @@
 
 #include "src/settlement/TiposBaixaLiquidacao.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/MemTable.h"
+
 #include <QGroupBox>
 
 #include <memory>
 
 class QLabel;
-class QTableWidget;
-class QTableWidgetItem;
+
+namespace platform::ui {
+class DBGrid;
+}
 
 // The " Tipos de &Baixa " box of the settlement detail window: one row per
 // receipt kind, the amount the only column typed; each amount is stored as
@@ -26,17 +31,27 @@ public:
     void Abre(const tipos::TransacaoDosTipos& transacao, tipos::FiltroTipos filtro);
 
     const tipos::TiposBaixaLiquidacao& Tipos() const { return *tipos_; }
-    QTableWidget* Grade() const { return grade_; }
+    platform::ui::DBGrid* Grade() const { return grade_; }
+    platform::db::DataSet& Linhas() { return linhas_; }
     QLabel* Total() const { return total_; }
     bool OkHabilitado() const { return tipos_->OkHabilitado(); }
     // The current kind's panel on the right.
     tipos::Painel PainelAtual() const;
     // The current kind's row; none without rows.
     const tipos::LinhaTipoBaixa* LinhaAtual() const;
+    // Makes a kind's row (index of Tipos()) the current one.
+    void Seleciona(int linha);
+    // The amount shown for a kind's row (index of Tipos()).
+    QString ValorMostrado(int linha);
 
     // Types an amount into a kind's row as the cashier would (Brazilian
     // format) and posts it.
     void DigitaValor(int linha, const QString& texto);
+    // The change given back on a kind's cheques, and the withholding voucher
+    // of a kind R, typed and posted (so they reach the server routine); false
+    // when refused, with the message shown and nothing stored.
+    bool DigitaTroco(int linha, const platform::Decimal& troco);
+    bool DigitaRetencao(int linha, const QString& comprovante, const QDate& dataPagamento, const QString& fatura);
 
 signals:
     void okHabilitadoMudou(bool habilitado);
@@ -44,19 +59,35 @@ signals:
     void painelMudou(korva::liquidacao::tipos::Painel painel);
     // A new kind B was stored: the bank receipt starts with these values.
     void recebimentoBancoNovo(const korva::liquidacao::tipos::NovoRecebimentoBanco& recebimento);
+    // A kind B with an amount is about to be left: its bank receipt being
+    // typed is stored first.
+    void saindoDeBancoComValor(qint64 idTransacaoTipoBaixa);
+    // After each kind posted: whether the "Existem Adiantamentos..." warning shows.
+    void adiantamentosMudou(bool existem);
     // A new kind C was stored: the cheque dialog opens at once.
     void chequeNovo(qint64 idTransacaoTipoBaixa);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void Preenche();
-    void MostraLinha(int linha);
-    void AoAlterarItem(QTableWidgetItem* item);
+    int LinhaDoRegistro() const;
+    void AntesDePostar();
+    void DepoisDePostar();
+    void PostaPendente();
+    void Ordena(const QString& campo);
     void AvisaTotais();
+    bool PostaCampos(int linha);
+    void VerificaAdiantamento();
 
     std::unique_ptr<tipos::TiposBaixaLiquidacao> tipos_;
-    QTableWidget* grade_ = nullptr;
+    platform::db::MemTable linhas_;
+    platform::db::DataSource fonte_{&linhas_};
+    platform::ui::DBGrid* grade_ = nullptr;
     QLabel* total_ = nullptr;
     bool preenchendo_ = false;
+    std::optional<tipos::ResultadoPostagem> postado_;
 };
 
 }  // namespace korva::liquidacao

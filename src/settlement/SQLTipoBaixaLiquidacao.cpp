@@ -3,6 +3,8 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/records/settlement/RecebimentoBanco.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
 
 namespace korva::liquidacao::tipos::sql {
 
@@ -72,17 +74,39 @@ void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& l)
     // Its own unit of work: a failure stores nothing; on success the kind is
     // kept at once, as typed.
     platform::db::Transaction transacao(BancoCompartilhado());
-    ks::Executa(QStringLiteral(R"SQL(CALL pkg_transacao_liquidacao.gera_transacao_tipo_baixa(
-    CAST(:ID AS numeric), CAST(:LIQUIDACAO AS numeric), CAST(:TIPO AS numeric), CAST(:VALOR AS numeric),
-    CAST(:TROCO AS numeric), CAST(:COMPROVANTE AS varchar), CAST(:DATA AS timestamp), CAST(:FATURA AS varchar)))SQL"),
-                {{"ID", l.idTransacaoTipoBaixa},
-                 {"LIQUIDACAO", l.idTransacaoLiquidacao},
-                 {"TIPO", l.codigoTipoBaixa},
-                 {"VALOR", l.valor.ToString()},
-                 {"TROCO", l.trocoCheque.ToString()},
-                 {"COMPROVANTE", l.numeroComprovanteRetencao.isEmpty() ? QVariant() : QVariant(l.numeroComprovanteRetencao)},
-                 {"DATA", l.dataPagamento.isValid() ? QVariant(l.dataPagamento) : QVariant()},
-                 {"FATURA", l.numeroFatura.isEmpty() ? QVariant() : QVariant(l.numeroFatura)}});
+    registros::liquidacao::ValorTipoBaixa valor;
+    valor.id = l.idTransacaoTipoBaixa;
+    valor.transacao = l.idTransacaoLiquidacao;
+    valor.tipoBaixa = l.codigoTipoBaixa;
+    valor.valor = l.valor;
+    valor.trocoCheque = l.trocoCheque;
+    valor.comprovanteRetencao = l.numeroComprovanteRetencao;
+    if (l.dataPagamento.isValid())
+        valor.dataPagamento = l.dataPagamento;
+    valor.numeroFatura = l.numeroFatura;
+    registros::liquidacao::GeraTransacaoTipoBaixa(transacao, valor);
+    transacao.Commit();
+}
+
+qint64 EspecieDoHistorico(qint64 codigoHistorico)
+{
+    return ks::Valor(QStringLiteral("SELECT codigo_especie_movimento FROM korva_fin.historico_bancario "
+                                    "WHERE codigo_historico_bancario = :H"),
+                     {{"H", codigoHistorico}})
+        .toLongLong();
+}
+
+void GravaRecebimentoBanco(const registros::liquidacao::RecebimentoBanco& recebimento)
+{
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::liquidacao::GravaRecebimentoBanco(transacao, recebimento);
+    transacao.Commit();
+}
+
+void AtualizaValorRecebimentoBanco(qint64 idTransacaoTipoBaixa, const Decimal& valor)
+{
+    platform::db::Transaction transacao(BancoCompartilhado());
+    registros::liquidacao::AtualizaValorRecebimentoBanco(transacao, idTransacaoTipoBaixa, valor);
     transacao.Commit();
 }
 
@@ -224,6 +248,32 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
                            q->FieldByName("VALOR")->AsDecimal(),
                            int(q->FieldByName("NOTA_DEVOLUCAO")->AsLargeInt())});
     return titulos;
+}
+
+static bool ExisteAdiantamentoPedido(qint64 idTransacaoLiquidacao)
+{
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.transacao_tipo_baixa tr
+  JOIN korva_fin.tipo_baixa t ON t.codigo_tipo_baixa = tr.codigo_tipo_baixa
+ WHERE tr.id_transacao_liquidacao = :ID
+   AND t.exibir_alerta_adiantamento = 1)SQL"),
+                      {{"ID", idTransacaoLiquidacao}});
+}
+
+bool ExistemAdiantamentos(qint64 idTransacaoLiquidacao)
+{
+    if (!ExisteAdiantamentoPedido(idTransacaoLiquidacao))
+        return false;
+    return ks::Existe(QStringLiteral(R"SQL(SELECT 1
+  FROM korva_fin.credito_indefinido ci
+ WHERE ci.tipo = 'A'
+   AND ci.data_identificacao IS NULL
+   AND ci.data_estorno IS NULL
+   AND ci.codigo_cliente IN (SELECT t.codigo_cliente
+                               FROM korva_fin.transacao_titulo_receber ttr
+                               JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = ttr.sequencial_titulo_receber
+                              WHERE ttr.id_transacao_liquidacao = :ID))SQL"),
+                      {{"ID", idTransacaoLiquidacao}});
 }
 
 FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "src/records/settlement/RecebimentoBanco.h"
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 
 #include <QDate>
@@ -40,6 +41,14 @@ struct LancamentoTipoBaixa {
 };
 // Creates, updates or (at amount 0) drops the kind's row, committed at once.
 void GeraTransacaoTipoBaixa(const LancamentoTipoBaixa& lancamento);
+
+// The movement species a bank history books under (0 when none).
+qint64 EspecieDoHistorico(qint64 codigoHistorico);
+
+// The kind's bank receipt, stored at once in a unit of work of its own.
+void GravaRecebimentoBanco(const registros::liquidacao::RecebimentoBanco& recebimento);
+// The kind's bank receipt takes the kind's new amount, stored at once.
+void AtualizaValorRecebimentoBanco(qint64 idTransacaoTipoBaixa, const platform::Decimal& valor);
 
 // The cheques received under a kind (:id_transacao_tipo_baixa) with the
 // names of their bank, history, cost object, species and issuer.
@@ -101,6 +110,11 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
 // The kinds a transaction in that currency may be received in, by the
 // configured currencies.
 FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos);
+
+// The advance warning: a kind of the transaction that asks for it has a row,
+// and a client of the transaction's titles has an advance credit neither
+// identified nor reversed.
+bool ExistemAdiantamentos(qint64 idTransacaoLiquidacao);
 
 // GERA_DOC_SEQUENCIAL_BANCARIO of the configuration is 1.
 bool GeraDocSequencialBancario();

@@ -108,7 +108,24 @@ NovoRecebimentoBanco TiposBaixaLiquidacao::RecebimentoBancoPara(const LinhaTipoB
     r.codigoHistorico = r.conta ? r.conta->codigoHistorico : 0;
     if (r.codigoHistorico == 0)
         r.codigoHistorico = sql::HistoricoRecebimentoEmpresa(transacao_.codigoEmpresa);
+    if (r.codigoHistorico != 0)
+        r.codigoEspecieMovimento = sql::EspecieDoHistorico(r.codigoHistorico);
     return r;
+}
+
+void TiposBaixaLiquidacao::GravaRecebimentoBanco(NovoRecebimentoBanco& r) const
+{
+    registros::liquidacao::RecebimentoBanco linha;
+    linha.id = RetornaSequencial(QStringLiteral("KORVA_FIN.SQ_TRANSACAO_RECEBIMENTO"));
+    linha.tipoBaixa = r.idTransacaoTipoBaixa;
+    linha.conta = r.conta ? r.conta->sequencial : 0;
+    linha.historico = r.codigoHistorico;
+    linha.especie = r.codigoEspecieMovimento;
+    linha.movimentoBancario = r.sequencialMovimentoBancario;
+    linha.documento = r.documento;
+    linha.valor = r.valor;
+    sql::GravaRecebimentoBanco(linha);
+    r.idTransacaoRecebimento = linha.id;
 }
 
 ResultadoPostagem TiposBaixaLiquidacao::Posta(int linha)
@@ -144,10 +161,17 @@ ResultadoPostagem TiposBaixaLiquidacao::Posta(int linha)
         if (painel == Painel::Banco) {
             try {
                 resultado.recebimentoBanco = RecebimentoBancoPara(l);
+                GravaRecebimentoBanco(*resultado.recebimentoBanco);
             } catch (const platform::Exception& e) {
-                // the kind is stored; only its bank defaults could not be read
+                // the kind is stored; its bank receipt is not
                 resultado.erro = e.Message();
             }
+        }
+    } else if (resultado.lancamento == Lancamento::Alterado && PainelDoTipo(l.tipo, l.recebimentoGraos) == Painel::Banco) {
+        try {
+            sql::AtualizaValorRecebimentoBanco(l.idTransacaoTipoBaixa, l.valor);
+        } catch (const platform::Exception& e) {
+            resultado.erro = e.Message();
         }
     }
     return resultado;

@@ -46,12 +46,14 @@ struct TransacaoDosTipos {
 
 // The first values of a bank receipt made for a new kind B.
 struct NovoRecebimentoBanco {
+    qint64 idTransacaoRecebimento = 0;  // the stored row; 0 when it could not be stored
     qint64 idTransacaoTipoBaixa = 0;
     platform::Decimal valor;
     QString documento;
     qint64 sequencialMovimentoBancario = 0;  // 0 unless numbered from the movements
     std::optional<Conta> conta;
     qint64 codigoHistorico = 0;
+    qint64 codigoEspecieMovimento = 0;  // the history's
 };
 
 struct ResultadoPostagem {
@@ -71,6 +73,7 @@ public:
     // force for the life of the list.
     void Abre(const TransacaoDosTipos& transacao, FiltroTipos filtro);
     const std::vector<LinhaTipoBaixa>& Linhas() const { return linhas_; }
+    const TransacaoDosTipos& Transacao() const { return transacao_; }
     int Procura(qint64 codigoTipoBaixa) const;  // -1 when not listed
 
     // The cashier types an amount, change or voucher fields: the row is in edit.
@@ -95,6 +98,8 @@ public:
 
 private:
     NovoRecebimentoBanco RecebimentoBancoPara(const LinhaTipoBaixa& linha) const;
+    // Stores the new kind's bank receipt with its first values.
+    void GravaRecebimentoBanco(NovoRecebimentoBanco& recebimento) const;
 
     Gravador gravador_;
     std::optional<FiltroTipos> filtro_;

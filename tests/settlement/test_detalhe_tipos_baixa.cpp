@@ -8,7 +8,7 @@
 
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include "platform/ui/data/DBGrid.h"
 
 using namespace platform::ui;
 using platform::Decimal;
@@ -55,7 +55,7 @@ TEST_F(DetalheTiposBaixaTeste, JanelaListaOsTiposEOkSoNoTotalDosTitulos)
     korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
     ASSERT_NE(painel, nullptr);
     EXPECT_TRUE(painel->isVisibleTo(janela_.get()));
-    EXPECT_EQ(painel->Grade()->rowCount(), 6);
+    EXPECT_EQ(painel->Grade()->Model()->rowCount(), 6);
     EXPECT_FALSE(janela_->B_OK->isEnabled());
 
     const int dinheiro = painel->Tipos().Procura(1);
@@ -86,7 +86,7 @@ TEST_F(DetalheTiposBaixaTeste, CadaTipoMostraSeuPainel)
     for (const Caso& c : {Caso{2, "Painel_Banco"}, Caso{3, "Painel_Cheque"}, Caso{4, "Painel_Cancelamento"},
                           Caso{10, "Painel_Conversao"}, Caso{8, "Painel_Titulos_Pagar"}, Caso{1, "Painel_Vazio"}}) {
         SCOPED_TRACE(c.pagina);
-        painel->Grade()->setCurrentCell(painel->Tipos().Procura(c.codigo), 2);
+        painel->Seleciona(painel->Tipos().Procura(c.codigo));
         EXPECT_EQ(janela_->Paineis_Tipo_Baixa->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
     }
 }
@@ -111,7 +111,7 @@ TEST_F(DetalheTiposBaixaTeste, PainelDoTipoAbreComValorEFechaDeNovoEmZero)
     janela_->validarTitulos();
     korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
     const int cheque = painel->Tipos().Procura(3);
-    painel->Grade()->setCurrentCell(cheque, 2);
+    painel->Seleciona(cheque);
     QWidget* pagina = janela_->Paineis_Tipo_Baixa->currentWidget();
     EXPECT_FALSE(pagina->isEnabled());
     painel->DigitaValor(cheque, QStringLiteral("10,00"));
@@ -122,7 +122,7 @@ TEST_F(DetalheTiposBaixaTeste, PainelDoTipoAbreComValorEFechaDeNovoEmZero)
     QWidget* imprime = janela_->findChild<QWidget*>(QStringLiteral("B_Imprime"));
     ASSERT_NE(imprime, nullptr);
     const int conversao = painel->Tipos().Procura(10);
-    painel->Grade()->setCurrentCell(conversao, 2);
+    painel->Seleciona(conversao);
     EXPECT_TRUE(imprime->isEnabled()) << "closed panel: the note prints";
     painel->DigitaValor(conversao, QStringLiteral("10,00"));
     EXPECT_FALSE(imprime->isEnabled());

@@ -189,7 +189,7 @@ TEST_F(TiposBaixaTeste, NovoBancoTomaDocumentoContaEHistorico)
     };
     for (const Caso& c : {Caso{1, 0, "T5002"}, Caso{2, 0, "DIVERSOS"}, Caso{2, 1, "*"}}) {
         SCOPED_TRACE(c.documento);
-        Executa(QStringLiteral("DELETE FROM korva_fin.transacao_tipo_baixa; "
+        Executa(QStringLiteral("DELETE FROM korva_fin.transacao_recebimento; DELETE FROM korva_fin.transacao_tipo_baixa; "
                                "UPDATE korva.config_korva SET gera_doc_sequencial_bancario = %1")
                     .arg(c.sequencial));
         TiposBaixaLiquidacao tipos;
@@ -215,6 +215,56 @@ TEST_F(TiposBaixaTeste, NovoBancoTomaDocumentoContaEHistorico)
     }
 }
 
+TEST_F(TiposBaixaTeste, NovoBancoGravaSeuRecebimentoQueSegueOValorDoTipo)
+{
+    Executa(QStringLiteral("DELETE FROM korva_fin.historico_bancario WHERE codigo_historico_bancario = 30; "
+                           "DELETE FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = 5; "
+                           "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) "
+                           "VALUES (5, 'Depósito', 'C'); "
+                           "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                           "codigo_especie_movimento) VALUES (30, 'Recebimento', 5)"));
+    const QString recebimento = QStringLiteral(
+        "SELECT coalesce(string_agg(concat_ws('|', id_transacao_tipo_baixa, sequencial_conta_corrente, "
+        "codigo_historico_bancario, codigo_especie_movimento, documento, valor, valor_credito_indefinido), ','), '') "
+        "FROM korva_fin.transacao_recebimento");
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(1), FiltroTipos::Todos);
+    const int banco = tipos.Procura(2);
+    tipos.AlteraValor(banco, D("1530.00"));
+    ResultadoPostagem r = tipos.Posta(banco);
+    ASSERT_TRUE(r.gravado);
+    ASSERT_TRUE(r.recebimentoBanco);
+    EXPECT_FALSE(r.erro);
+    EXPECT_NE(r.recebimentoBanco->idTransacaoRecebimento, 0);
+    const QString chave = QString::number(tipos.Linhas()[banco].idTransacaoTipoBaixa);
+    EXPECT_EQ(Valor(recebimento), chave + QStringLiteral("|13|30|5|T5002|1530.00|0.00"));
+
+    tipos.AlteraValor(banco, D("1000.00"));
+    r = tipos.Posta(banco);
+    EXPECT_EQ(r.lancamento, Lancamento::Alterado);
+    EXPECT_EQ(Valor(recebimento), chave + QStringLiteral("|13|30|5|T5002|1000.00|0.00"));
+
+    // back to 0 the kind and its bank receipt are gone
+    tipos.AlteraValor(banco, Decimal());
+    EXPECT_TRUE(tipos.Posta(banco).gravado);
+    EXPECT_EQ(Valor(recebimento), QString());
+}
+
+TEST_F(TiposBaixaTeste, RecebimentoBancoQueFalhaDeixaOTipoGravadoSemRecebimento)
+{
+    TiposBaixaLiquidacao tipos;
+    tipos.Abre(Transacao(), FiltroTipos::Todos);
+    const int banco = tipos.Procura(2);
+    tipos.AlteraValor(banco, D("10.00"));
+    korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_recebimento"));
+    const ResultadoPostagem r = tipos.Posta(banco);
+    EXPECT_TRUE(r.gravado);  // each kind commits as typed
+    ASSERT_TRUE(r.erro);
+    EXPECT_TRUE(r.erro->contains(QStringLiteral("gravação recusada"))) << r.erro->toStdString();
+    EXPECT_EQ(Guardado(), QStringLiteral("2=10.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento")), QStringLiteral("0"));
+}
+
 TEST_F(TiposBaixaTeste, BancoSemContaPadraoTomaADaTransacaoQuandoAMoedaConfere)
 {
     Executa(QStringLiteral("DELETE FROM korva_fin.tipo_baixa_conta_default"));
@@ -229,7 +279,7 @@ TEST_F(TiposBaixaTeste, BancoSemContaPadraoTomaADaTransacaoQuandoAMoedaConfere)
     EXPECT_EQ(r.recebimentoBanco->codigoHistorico, 40);  // the company's
 
     // the transaction's account in dollars is not taken for a settlement in reais
-    Executa(QStringLiteral("DELETE FROM korva_fin.transacao_tipo_baixa"));
+    Executa(QStringLiteral("DELETE FROM korva_fin.transacao_recebimento; DELETE FROM korva_fin.transacao_tipo_baixa"));
     TransacaoDosTipos emDolar = Transacao();
     emDolar.contaTransacao = 14;
     TiposBaixaLiquidacao outra;
