@@ -161,7 +161,9 @@ const LinhaTipoBaixa* PainelTiposBaixa::LinhaAtual() const
 void PainelTiposBaixa::Seleciona(int linha)
 {
     PostaPendente();
-    linhas_.Locate(kCodigo, tipos_->Linhas().at(linha).codigo);
+    // Staying on the current row is not leaving it (a bank receipt would be stored).
+    if (LinhaDoRegistro() != linha)
+        linhas_.Locate(kCodigo, tipos_->Linhas().at(linha).codigo);
     grade_->SetSelectedIndex(ColValor);
 }
 

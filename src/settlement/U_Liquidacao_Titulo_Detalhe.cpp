@@ -14,6 +14,9 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/ListaRecebimentos.h"
+#include "src/settlement/PainelRecebimentoBanco.h"
+#include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
@@ -53,8 +56,6 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     MontaCorpo(*this, *ui_);
     grdTitulos = ui_->grdTitulos;
     grdTiposBaixa = ui_->grdTiposBaixa;
-    grdCheques = ui_->grdCheques;
-    grdConversao = ui_->grdConversao;
     grdTitulosPagar = ui_->grdTitulosPagar;
     Paineis_Tipo_Baixa = ui_->Paineis_Tipo_Baixa;
     GroupBox_Adiantamentos = ui_->GroupBox_Adiantamentos;
@@ -67,7 +68,6 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Lbl_Saldo_Caixa = ui_->Lbl_Saldo_Caixa;
     Edt_Numero_Conta = ui_->Edt_Numero_Conta;
     B_Pesquisa_Conta = ui_->B_Pesquisa_Conta;
-    Label_Troco = ui_->Label_Troco;
     Edt_Data_Baixa = ui_->Edt_Data_Baixa;
     Panel_Caixa = ui_->Panel_Caixa;
     Lbl_Total_Titulos = ui_->Lbl_Total_Titulos;
@@ -93,8 +93,42 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
                                             static_cast<QWidget*>(ui_->B_Pesquisa_Moeda)})
                              w->setEnabled(editavel);
                      });
-    QObject::connect(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou, this,
-                     [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou,
+       [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
+
+    using korva::liquidacao::ListaRecebimentos;
+    Lista_Cheques = new ListaRecebimentos(ListaRecebimentos::Conteudo::Cheques, ui_->Painel_Cheque);
+    ui_->layoutCheque->addWidget(Lista_Cheques);
+    Lista_Conversoes = new ListaRecebimentos(ListaRecebimentos::Conteudo::Conversoes, ui_->Painel_Conversao);
+    ui_->layoutConversao->insertWidget(0, Lista_Conversoes);
+    grdCheques = Lista_Cheques->Grade();
+    grdConversao = Lista_Conversoes->Grade();
+    Painel_Comprovante_Retencao = new korva::liquidacao::PainelRetencao(ui_->Painel_Retencao);
+    ui_->layoutRetencao->addWidget(Painel_Comprovante_Retencao);
+    ui_->layoutRetencao->addStretch();
+    Painel_Recebimento_Banco = new korva::liquidacao::PainelRecebimentoBanco(ui_->Painel_Banco);
+    ui_->layoutBanco->addWidget(Painel_Recebimento_Banco);
+    ui_->layoutBanco->addStretch();
+
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
+       [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
+    // The bank receipt being typed is stored before its kind is left.
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::saindoDeBancoComValor, [this](qint64) {
+        if (!Painel_Recebimento_Banco->Travado())
+            Painel_Recebimento_Banco->Grava();
+    });
+    On(Lista_Cheques, &ListaRecebimentos::trocoDigitado, [this](const platform::Decimal& troco) {
+        const int linha = LinhaDoTipoAtual();
+        if (linha < 0 || !Painel_Tipos_Baixa->DigitaTroco(linha, troco))
+            return;
+        Lista_Cheques->AtualizaTotal(troco);
+    });
+    On(Painel_Comprovante_Retencao, &korva::liquidacao::PainelRetencao::retencaoDigitada,
+       [this](const QString& comprovante, const QDate& dataPagamento, const QString& fatura) {
+           const int linha = LinhaDoTipoAtual();
+           if (linha >= 0)
+               Painel_Tipos_Baixa->DigitaRetencao(linha, comprovante, dataPagamento, fatura);
+       });
 
     for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
         q->SetDatabase(&Data_Base());
@@ -171,7 +205,7 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     const bool caixa = utiliza_caixa_financeira == 1;
     Panel_Saldo->setVisible(caixa);
     Panel_Caixa->setVisible(caixa);
-    Label_Troco->setVisible(caixa);
+    Lista_Cheques->MostraTroco(caixa);
     AtualizaSaldo();
     GroupBox_Adiantamentos->setVisible(false);
     AbreTiposBaixa();
@@ -222,6 +256,7 @@ void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::
     case Painel::Nenhum: break;
     }
     Paineis_Tipo_Baixa->setCurrentWidget(pagina);
+    AbrePainelDoTipo(painel, Painel_Tipos_Baixa->LinhaAtual());
     // A detail panel stays closed while its kind has no details and no amount;
     // the promissory note prints only from a closed conversion panel.
     const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
@@ -235,9 +270,44 @@ void TF_Liquidacao_Titulo_Detalhe::MostraPainelDoTipo(korva::liquidacao::tipos::
     pagina->setEnabled(!travado);
     if (painel == Painel::Conversao) {
         pagina->setEnabled(true);  // the print button lives inside it
-        ui_->grdConversao->setEnabled(!travado);
+        Lista_Conversoes->setEnabled(!travado);
         ui_->B_Imprime->setEnabled(travado);
     }
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Painel painel,
+                                                    const korva::liquidacao::tipos::LinhaTipoBaixa* linha)
+{
+    using korva::liquidacao::tipos::Painel;
+    const qint64 id = linha ? linha->idTransacaoTipoBaixa : 0;
+    const platform::Decimal troco = linha ? linha->trocoCheque : platform::Decimal();
+    switch (painel) {
+    case Painel::Banco: {
+        korva::liquidacao::PainelRecebimentoBanco::Contexto c;
+        c.tipoBaixa = linha ? linha->codigo : 0;
+        c.empresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+        c.indiceTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+        c.utilizaEmpresaLocal = utiliza_empresa_local == 1;
+        Painel_Recebimento_Banco->Abre(id, c);
+        break;
+    }
+    case Painel::Cheque: Lista_Cheques->Abre(id, troco); break;
+    case Painel::Conversao: Lista_Conversoes->Abre(id, troco); break;
+    case Painel::Retencao:
+        if (linha)
+            Painel_Comprovante_Retencao->Mostra(linha->numeroComprovanteRetencao, linha->dataPagamento,
+                                                linha->numeroFatura);
+        else
+            Painel_Comprovante_Retencao->Mostra({}, {}, {});
+        break;
+    default: break;
+    }
+}
+
+int TF_Liquidacao_Titulo_Detalhe::LinhaDoTipoAtual() const
+{
+    const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
+    return linha ? Painel_Tipos_Baixa->Tipos().Procura(linha->codigo) : -1;
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()

@@ -25,6 +25,12 @@ class DBGrid;
 namespace korva::liquidacao {
 class OrigemLiquidacao;
 class PainelTiposBaixa;
+class ListaRecebimentos;
+class PainelRetencao;
+class PainelRecebimentoBanco;
+namespace tipos {
+struct LinhaTipoBaixa;
+}
 }
 
 // "Liquidação de Títulos": one settlement transaction of titles receivable,
@@ -114,7 +120,6 @@ public:
     QLabel* Lbl_Saldo_Caixa = nullptr;
     QLineEdit* Edt_Numero_Conta = nullptr;
     QToolButton* B_Pesquisa_Conta = nullptr;
-    QLabel* Label_Troco = nullptr;
     QWidget* Edt_Data_Baixa = nullptr;
     QLabel* Lbl_Total_Baixas = nullptr;
     QPushButton* B_Adiciona = nullptr;
@@ -122,6 +127,13 @@ public:
     QPushButton* B_Exclui = nullptr;
     // The receipt kinds box, in place of the placeholder group box.
     korva::liquidacao::PainelTiposBaixa* Painel_Tipos_Baixa = nullptr;
+    // The panels on the right of the kinds: the cheques of a kind C, the
+    // titles of a conversion, the withholding voucher of a kind R and the bank
+    // receipt of a kind B.
+    korva::liquidacao::ListaRecebimentos* Lista_Cheques = nullptr;
+    korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
+    korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
+    korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
@@ -143,6 +155,10 @@ private:
     void AplicaMoeda();
     // Shows the right-hand panel of the current receipt kind.
     void MostraPainelDoTipo(korva::liquidacao::tipos::Painel painel);
+    // Fills the right-hand panel with the current kind's receipts.
+    void AbrePainelDoTipo(korva::liquidacao::tipos::Painel painel, const korva::liquidacao::tipos::LinhaTipoBaixa* linha);
+    // The current kind's index in the kinds' list; -1 without rows.
+    int LinhaDoTipoAtual() const;
 
     const korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;

@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
@@ -226,7 +227,7 @@ TEST_F(DetalheLiquidacaoTeste, CaixaEmUsoMostraSaldoEEscolaTravaCabecalho)
         "(10, DATE '2024-05-09', 100, 300), (10, DATE '2024-05-10', 50, 20)"));
     janela_->validarTitulos();
     EXPECT_TRUE(janela_->Panel_Saldo->isVisibleTo(janela_.get()));
-    EXPECT_FALSE(janela_->Label_Troco->isHidden());
+    EXPECT_FALSE(janela_->Lista_Cheques->Troco()->isHidden());
     EXPECT_FALSE(janela_->Edt_Data_Baixa->isEnabled());
     EXPECT_EQ(janela_->v_ramo_atividade, QStringLiteral("ESCO"));
     for (auto* edit : janela_->Panel_Cabecalho->findChildren<QLineEdit*>())
@@ -246,7 +247,7 @@ TEST_F(DetalheLiquidacaoTeste, SemCaixaEscondeSaldoEOutroRamoLiberaCabecalho)
     janela_->validarTitulos();
     EXPECT_FALSE(janela_->Panel_Saldo->isVisibleTo(janela_.get()));
     EXPECT_FALSE(janela_->Panel_Caixa->isVisibleTo(janela_.get()));
-    EXPECT_TRUE(janela_->Label_Troco->isHidden());
+    EXPECT_TRUE(janela_->Lista_Cheques->Troco()->isHidden());
     EXPECT_TRUE(janela_->Edt_Data_Baixa->isEnabled());
     for (auto* edit : janela_->Panel_Cabecalho->findChildren<QLineEdit*>())
         EXPECT_FALSE(edit->isReadOnly()) << edit->objectName().toStdString();
