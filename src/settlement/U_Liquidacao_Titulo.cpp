@@ -467,7 +467,8 @@ void TF_Liquidacao_Titulo::b_baixarClick()
     std::vector<qint64> chaves;
     if (Q_Titulo_Aberto) {
         const auto* chave = Q_Titulo_Aberto->FieldByName("SEQUENCIAL_TITULO_RECEBER");
-        for (int linha : grdTitulos->SelectedRows())
+        // The titles are checked, and go into list 2, in the order they were marked.
+        for (int linha : grdTitulos->SelectedRowsInMarkingOrder())
             chaves.push_back(Q_Titulo_Aberto->RecordValue(linha + 1, *chave).toLongLong());
     }
     if (auto recusa = SelecaoTitulos::ConfereBaixar(chaves)) {

@@ -112,6 +112,28 @@ UPDATE korva.config_korva SET utiliza_fechamento_viagem = 0, codigo_pais_empresa
             .toString();
     }
 
+    // List n in the order its keys were written.
+    static QString ListaNaOrdem(int n)
+    {
+        return korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY ordem) "
+                                                "FROM korva.clausula_in WHERE chave = :N"),
+                                 {{"N", n}})
+            .toString();
+    }
+
+    // Marks the grid rows of these keys, in this order.
+    void Marca(const QList<qint64>& chaves)
+    {
+        const QList<qint64> linhas = Listados();
+        auto* grade = janela_->grdTitulos;
+        grade->selectionModel()->clearSelection();
+        for (qint64 chave : chaves) {
+            const int linha = int(linhas.indexOf(chave));
+            ASSERT_GE(linha, 0) << chave;
+            grade->SelectRow(linha);
+        }
+    }
+
     // The currency rows of the library's session (the table shows each session its own).
     static int Moedas()
     {
@@ -380,4 +402,56 @@ TEST_F(JanelaLiquidacaoTeste, F9RodaSoComOBotaoVisivelEInsertJuntaAChave)
     j.DataFinal->SetDate(QDate(2024, 6, 1));
     QTest::keyClick(&j, Qt::Key_F9);
     EXPECT_EQ(Listados().size(), 3);
+}
+
+TEST_F(JanelaLiquidacaoTeste, BaixarSegueAOrdemEmQueOsTitulosForamMarcados)
+{
+    // Rows show the last key typed first: 5002 on top, then 5001.
+    const struct {
+        QList<qint64> marcados;
+        const char* lista2;
+    } casos[] = {
+        {{5001, 5002}, "5001,5002"},
+        {{5002, 5001}, "5002,5001"},
+    };
+    auto& j = Abre();
+    DigitaChave(5001);
+    DigitaChave(5002);
+    ASSERT_EQ(Listados(), (QList<qint64>{5002, 5001}));
+    for (const auto& caso : casos) {
+        Marca(caso.marcados);
+        ASSERT_EQ(j.grdTitulos->SelectedRows().size(), 2);
+        detalhesAbertos_ = 0;
+        lista2NoDetalhe_.clear();
+        RegistraDetalheLiquidacao([this](QObject*, OrigemLiquidacao&) {
+            ++detalhesAbertos_;
+            lista2NoDetalhe_ = ListaNaOrdem(2);
+        });
+        j.b_baixarClick();
+        EXPECT_EQ(detalhesAbertos_, 1);
+        EXPECT_EQ(lista2NoDetalhe_, QString::fromLatin1(caso.lista2));
+    }
+}
+
+TEST_F(JanelaLiquidacaoTeste, ARecusaDoPrimeiroTituloMarcadoEAQueAparece)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, situacao) "
+                           "VALUES (1, 5001, 'P'), (2, 5002, 'P')"));
+    const auto pendente = [](qint64 chave) {
+        return QStringLiteral("Atenção! Operação não permitida! O  título com Chave \"%1\" "
+                              "possui uma baixa por cancelamento pendente de aprovação.")
+            .arg(chave);
+    };
+    const QList<qint64> ordens[] = {{5001, 5002}, {5002, 5001}};
+    auto& j = Abre();
+    DigitaChave(5001);
+    DigitaChave(5002);
+    for (const auto& marcados : ordens) {
+        dialogos_->ClearShown();
+        Marca(marcados);
+        EXPECT_THROW(j.b_baixarClick(), platform::EAbort);
+        EXPECT_EQ(dialogos_->Texts(), QStringList{pendente(marcados.first())});
+        EXPECT_EQ(Lista(2), QString()) << "nothing goes into list 2 before the refusal";
+    }
+    EXPECT_EQ(detalhesAbertos_, 0);
 }

@@ -5,6 +5,8 @@
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
+#include <functional>
+
 using namespace korva::registros::liquidacao;
 using platform::Decimal;
 
@@ -163,8 +165,18 @@ TEST_F(TransacaoLiquidacaoTeste, TransacaoLiquidadaRecusaTipoBaixaECancelamento)
 {
     Gera(82);
     Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET liquidada = 1 WHERE id_transacao_liquidacao = 82"));
-    EXPECT_ANY_THROW(TipoBaixa({900, 82, 1, Decimal::Parse(u"10"), Decimal::Parse(u"0"), {}, std::nullopt, {}}));
-    EXPECT_ANY_THROW(Cancela(82));
+    const auto erro = [](const std::function<void()>& chamada) -> QString {
+        try {
+            chamada();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("(nada recusado)");
+    };
+    const QString recusa = QStringLiteral("Transação de liquidação 82 já liquidada.");
+    EXPECT_EQ(erro([&] { TipoBaixa({900, 82, 1, Decimal::Parse(u"10"), Decimal::Parse(u"0"), {}, std::nullopt, {}}); }),
+              recusa);
+    EXPECT_EQ(erro([&] { Cancela(82); }), recusa);
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
     EXPECT_EQ(Conta(QStringLiteral("transacao_tipo_baixa")), QStringLiteral("0"));
 }

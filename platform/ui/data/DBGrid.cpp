@@ -219,6 +219,13 @@ DBGrid::DBGrid(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
 
     On(model_, &DataSetTableModel::CurrentRecordChanged, this, &DBGrid::FollowDataSet);
+    On(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::TrackMarkingOrder);
+    // Row numbers kept from before the rows changed would name other records.
+    const auto forgetMarkingOrder = [this] { markingOrder_.clear(); };
+    On(model_, &QAbstractItemModel::modelReset, forgetMarkingOrder);
+    On(model_, &QAbstractItemModel::layoutChanged, forgetMarkingOrder);
+    On(model_, &QAbstractItemModel::rowsInserted, forgetMarkingOrder);
+    On(model_, &QAbstractItemModel::rowsRemoved, forgetMarkingOrder);
     On(model_, &DataSetTableModel::ColumnLayoutChanged, this, &DBGrid::ApplyColumnLayout);
     model_->OnUpdateData = [this] { WritePendingCell(); };
     On(horizontalHeader(), &QHeaderView::sectionResized,
@@ -264,6 +271,33 @@ QList<int> DBGrid::SelectedRows() const
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+QList<int> DBGrid::SelectedRowsInMarkingOrder() const
+{
+    QList<int> rows;
+    for (int row : markingOrder_)
+        if (selectionModel()->isRowSelected(row, QModelIndex()))
+            rows.append(row);
+    for (int row : SelectedRows())
+        if (!rows.contains(row))
+            rows.append(row);
+    return rows;
+}
+
+void DBGrid::TrackMarkingOrder(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    for (const QModelIndex& index : deselected.indexes())
+        if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            markingOrder_.removeAll(index.row());
+    QList<int> marked;
+    for (const QModelIndex& index : selected.indexes())
+        if (!marked.contains(index.row()))
+            marked.append(index.row());
+    std::sort(marked.begin(), marked.end());
+    for (int row : marked)
+        if (!markingOrder_.contains(row))
+            markingOrder_.append(row);
 }
 
 void DBGrid::SelectRow(int row, bool selected)

@@ -85,6 +85,10 @@ public:
     // The selected rows in ascending order (MultiSelect); moving the dataset's
     // cursor from code selects its row alone.
     QList<int> SelectedRows() const;
+    // The same rows in the order they were marked (a range marked at once
+    // in ascending order); rows whose marking order was lost when the rows
+    // changed come last, ascending.
+    QList<int> SelectedRowsInMarkingOrder() const;
     void SelectRow(int row, bool selected = true);
 
     // The current column (0-based) and its field.
@@ -124,6 +128,7 @@ private:
     class Delegate;
 
     void FollowDataSet();
+    void TrackMarkingOrder(const QItemSelection& selected, const QItemSelection& deselected);
     bool HasEditButton(int row, int column) const;
     void ApplyColumnLayout(int column);
     void ColumnResized(int column, int width);
@@ -154,6 +159,7 @@ private:
     int selectedColumn_ = 0;
     bool following_ = false;
     bool applyingLayout_ = false;
+    QList<int> markingOrder_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

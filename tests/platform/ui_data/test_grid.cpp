@@ -445,3 +445,19 @@ TEST_F(DBGridTest, ARowCanGoWithoutTheEllipsisButtonOfItsColumn)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
     EXPECT_EQ(clicked, QStringList{"NOME"});
 }
+
+TEST_F(DBGridTest, MarkedRowsComeInTheOrderTheyWereMarked)
+{
+    grid->SetOptions(DBGrid::RowSelect | DBGrid::MultiSelect);
+    grid->selectionModel()->clearSelection();  // the cursor's row starts marked
+    grid->SelectRow(2);
+    grid->SelectRow(0);
+    grid->SelectRow(1);
+    EXPECT_EQ(grid->SelectedRows(), (QList<int>{0, 1, 2})) << "row order stays for the callers that want it";
+    EXPECT_EQ(grid->SelectedRowsInMarkingOrder(), (QList<int>{2, 0, 1}));
+
+    grid->SelectRow(0, false);  // unmarked, then marked again: it goes last
+    EXPECT_EQ(grid->SelectedRowsInMarkingOrder(), (QList<int>{2, 1}));
+    grid->SelectRow(0);
+    EXPECT_EQ(grid->SelectedRowsInMarkingOrder(), (QList<int>{2, 1, 0}));
+}
