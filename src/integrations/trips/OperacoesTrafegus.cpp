@@ -487,4 +487,79 @@ bool OperacoesTrafegus::InserirViagem(const QString& documento)
     }
 }
 
+bool OperacoesTrafegus::Atualiza(const Atualizacao& a, const std::function<void(const QString&)>& grava)
+{
+    s_.Linha(a.linha, CorLinha::Preto);
+    const RecursoIntegracao recurso = RecursoOuAborta(a.recurso, a.recurso);
+    const QString url = recurso.url + SegmentoUrl(a.segmento);
+    s_.msgRetorno.clear();
+    try {
+        const Resposta r = Envia("PUT", url, a.corpo);
+        if (r.status != 200)
+            return true;
+        s_.Linha(a.linhaSucesso, CorLinha::Preto);
+        grava(getCamposJsonString(r.corpo, a.membroCodigo));
+        Loga(a.recurso, 1, a.identificador, r.corpo, QString::fromUtf8(a.corpo), a.chave, r.status);
+        return true;
+    } catch (const std::exception&) {
+        s_.statusCode = ultima_.status;
+        s_.recurso = a.recurso;
+        s_.jsonEnvio = QString::fromUtf8(a.corpo);
+        s_.identificador = a.identificador;
+        s_.Linha(a.falha + ultima_.corpo, CorLinha::Vermelho);
+        platform::Abort();
+    }
+}
+
+bool OperacoesTrafegus::AtualizarVeiculo(const RomaneioTrafegus& d)
+{
+    nlohmann::ordered_json veiculo;
+    veiculo["placa"] = d.placa.toStdString();
+    veiculo["tipo_veiculo"] = d.tipoRodado.toStdString();
+    const Atualizacao a{QStringLiteral("AtualizarVeiculo"),
+                        QStringLiteral("Atualizando veículo"),
+                        QStringLiteral("Atualizando veículo"),
+                        QStringLiteral("Atenção! Falha na Busca de Veículo - "),
+                        d.placa,
+                        QByteArray::fromStdString(veiculo.dump()),
+                        d.placa,
+                        s_.Romaneio(),
+                        QStringLiteral("codigo")};
+    return Atualiza(a, [&](const QString& codigo) { base_.GravaCodigoVeiculo(d.codigoVeiculo, codigo); });
+}
+
+bool OperacoesTrafegus::AtualizarMotorista(const RomaneioTrafegus& d)
+{
+    nlohmann::ordered_json motorista;
+    motorista["cpf_motorista"] = d.cpfMotorista.toStdString();
+    motorista["nome"] = d.nomeMotorista.toStdString();
+    const Atualizacao a{QStringLiteral("AtualizarMotorista"),
+                        QStringLiteral("Atualizando motorista"),
+                        QStringLiteral("Atualizando motorista"),
+                        QStringLiteral("Atenção! Falha na Atualização do Motorista - "),
+                        d.idMotoristaTrafegus,
+                        QByteArray::fromStdString(motorista.dump()),
+                        s_.Romaneio(),
+                        d.idEntidadeMotorista,
+                        QStringLiteral("codigo")};
+    return Atualiza(a, [&](const QString& codigo) { base_.GravaCodigoMotorista(d.idEntidadeMotorista, codigo); });
+}
+
+bool OperacoesTrafegus::AtualizarAjudante(const RomaneioTrafegus& d)
+{
+    nlohmann::ordered_json ajudante;
+    ajudante["cpf_ajudante"] = d.cpfAjudante.toStdString();
+    ajudante["nome"] = d.nomeAjudante.toStdString();
+    const Atualizacao a{QStringLiteral("AtualizarAjudante"),
+                        QStringLiteral("Atualizando judante"),
+                        QStringLiteral("Atualizando motorista"),
+                        QStringLiteral("Atenção! Falha na Atualização do Ajudante - "),
+                        d.cpfAjudante,
+                        QByteArray::fromStdString(ajudante.dump()),
+                        s_.Romaneio(),
+                        d.idEntidadeAjudante,
+                        QStringLiteral("codigo_embarcador")};
+    return Atualiza(a, [&](const QString& codigo) { base_.GravaCodigoMotorista(d.idEntidadeAjudante, codigo); });
+}
+
 }  // namespace korva::integracoes::viagens

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The calls to the layout-T monitoring service: search the driver (insert
@@ -28,6 +29,7 @@ struct RomaneioTrafegus {
     QString idEntidadeAjudante;
     QString documentoTransportador;
     QString razaoSocial;
+    QString idMotoristaTrafegus;  // the driver's code at the service
 };
 
 // Where the calls find their resources and keep what the service returned.
@@ -64,6 +66,12 @@ public:
     bool InserirViagem(const QString& documento);
     bool AtualizarViagem(const RomaneioTrafegus& romaneio);
     bool CancelarViagem(const RomaneioTrafegus& romaneio);
+    // Updates of a registered vehicle, driver or assistant (PUT). Status 200
+    // stores the returned code and logs; any other status ends with true and
+    // nothing written; a failed call fills the failure fields and aborts.
+    bool AtualizarVeiculo(const RomaneioTrafegus& romaneio);
+    bool AtualizarMotorista(const RomaneioTrafegus& romaneio);
+    bool AtualizarAjudante(const RomaneioTrafegus& romaneio);
 
     // Status of the last reply (0 when none) and name of the last resource
     // looked up: what the button handler logs a failure with.
@@ -79,6 +87,19 @@ private:
     // A GET that raises the communication text for a 4xx reply.
     Resposta Busca(const QString& url);
     Resposta Envia(const QByteArray& metodo, const QString& url, const QByteArray& corpo);
+    // One update: the PUT, the code of the member named stored by grava.
+    struct Atualizacao {
+        QString recurso;
+        QString linha;
+        QString linhaSucesso;
+        QString falha;
+        QString segmento;
+        QByteArray corpo;
+        QString identificador;
+        QString chave;
+        QString membroCodigo;
+    };
+    bool Atualiza(const Atualizacao& a, const std::function<void(const QString&)>& grava);
     void Loga(const QString& recurso, int operacao, const QString& identificador, const QString& retorno,
               const QString& envio, const QString& chave, int status);
 

@@ -14,7 +14,7 @@ RomaneioMonitoramento LeRomaneioMonitoramento(double codigoEmpresa, double seque
        R.CODIGO_VEICULO, R.CODIGO_MOTORISTA, REPLACE(E.PLACA, ' ', '') AS PLACA_VEICULO,
        CASE E.TIPO_RODADO WHEN '00' THEN '1' WHEN '03' THEN '2' WHEN '01' THEN '3' WHEN '04' THEN '5'
                           WHEN '05' THEN '6' WHEN '02' THEN '7' END AS TIPO_RODADO,
-       EM.CPF_CNPJ AS CPF_CNPJ_MOTORISTA, F.NOME, F.ID_ENTIDADE AS ID_ENTIDADE_MOTORISTA,
+       EM.CPF_CNPJ AS CPF_CNPJ_MOTORISTA, F.NOME, F.ID_ENTIDADE AS ID_ENTIDADE_MOTORISTA, F.ID_MOTORISTA_TRAFEGUS,
        T.RAZAO_SOCIAL, ET.CPF_CNPJ AS CNPJ_TRANSPORTADORA
   FROM KORVA_VEN.ROMANEIO R
   JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
@@ -48,6 +48,7 @@ RomaneioMonitoramento LeRomaneioMonitoramento(double codigoEmpresa, double seque
     t.cpfMotorista = texto("CPF_CNPJ_MOTORISTA");
     t.nomeMotorista = r.nomeMotorista;
     t.idEntidadeMotorista = chave("ID_ENTIDADE_MOTORISTA");
+    t.idMotoristaTrafegus = texto("ID_MOTORISTA_TRAFEGUS");
     t.razaoSocial = texto("RAZAO_SOCIAL");
     t.documentoTransportador = texto("CNPJ_TRANSPORTADORA");
     return r;

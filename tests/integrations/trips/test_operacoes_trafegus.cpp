@@ -61,7 +61,7 @@ protected:
             linhas << QString(cor == CorLinha::Vermelho ? "R:" : cor == CorLinha::Verde ? "G:" : "") + texto;
         };
         romaneio = {"123.456.789-09", "JOSÉ", "88", "4455", "ABC-1D23", "3", "12", "98765432100", "PEDRO", "89",
-                    "11222333000181", "TRANSPORTES SUL LTDA"};
+                    "11222333000181", "TRANSPORTES SUL LTDA", "M5"};
     }
     void Responde(std::vector<ServidorFalso::Resposta> respostas)
     {

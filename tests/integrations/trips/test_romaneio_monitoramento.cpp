@@ -58,3 +58,14 @@ TEST_F(RomaneioMonitoramentoReal, TipoRodadoDoCadastroParaOServico)
     Executa("DELETE FROM korva_ven.pedido");
     EXPECT_FALSE(LeRomaneioMonitoramento(1, 501).encontrado);  // a load list without orders
 }
+
+TEST_F(RomaneioMonitoramentoReal, CodigoDoMotoristaNoServico)
+{
+    Executa("INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio) VALUES (1, 1, 501)");
+    Executa("UPDATE korva_ven.romaneio SET codigo_motorista = 9");
+    EXPECT_EQ(LeRomaneioMonitoramento(1, 501).trafegus.idMotoristaTrafegus, "");
+    Executa("UPDATE korva_rh.funcionario SET id_motorista_trafegus = 'M5'");
+    const RomaneioTrafegus t = LeRomaneioMonitoramento(1, 501).trafegus;
+    EXPECT_EQ(t.idMotoristaTrafegus, "M5");
+    EXPECT_EQ(t.idEntidadeMotorista, "90");
+}
