@@ -92,6 +92,9 @@ public:
     // must share client, company and currency before the titles payable are
     // chosen (AdicionaTitulosPagar).
     void OfereceCompensacao();
+    // Re-reads the titles payable picked for the offset and gives the
+    // company's offset kind the smaller of their total and the titles total.
+    void AtualizaTitulosPagar();
 
     // "Adicionar Títulos a Pagar" with the client, company and currency of
     // the titles and the settlement date; registered by its owner.
