@@ -13,6 +13,9 @@
 #include "platform/core/Exceptions.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
@@ -579,6 +582,20 @@ void TF_Liquidacao_Titulo_Detalhe::OfereceCompensacao()
         // the list and the offset amount follow what was picked, even when the dialog failed
         AtualizaTitulosPagar();
         throw;
+    }
+    AtualizaTitulosPagar();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::ExcluiTituloPagar(qint64 tituloPagar)
+{
+    if (platform::ui::MessageDlg(QStringLiteral("Confirmar Exclusão do Titulo Selecionado?"), platform::ui::mtConfirmation,
+                                 {platform::ui::mbYes, platform::ui::mbNo})
+        != platform::ui::mrYes)
+        return;
+    {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        korva::registros::liquidacao::ExcluiTituloPagarDaCompensacao(transacao, tituloPagar);
+        transacao.Commit();
     }
     AtualizaTitulosPagar();
 }

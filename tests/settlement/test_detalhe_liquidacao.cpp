@@ -1,11 +1,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -532,4 +534,56 @@ TEST_F(DetalheLiquidacaoTeste, OfertaAceitaDaAoTipoDeCompensacaoOMenorDosTotais)
             janela_->OfereceCompensacao();
         EXPECT_EQ(gravado(), c.esperado);
     }
+}
+
+// Taking a title payable out of the offset asks first, drops it from the
+// picked ones in one transaction and gives the offset kind what remains.
+TEST_F(DetalheLiquidacaoTeste, TituloPagarExcluidoDaCompensacaoRecalculaOTipo)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+        "(98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_ven.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_ven.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 98 WHERE codigo_empresa = 1;"
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (9001, 9003);"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor = 300;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade) VALUES (300, 10);"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, valor, data_baixa) VALUES "
+        "(9001, 300, 200, NULL), (9003, 300, 2000, NULL)"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9001), (99, 9003)"));
+    auto escolhidos = [&] {
+        // the picked ones live in the window's own session
+        return korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::bigint::text, ',' ORDER BY numero) "
+                                                "FROM korva.clausula_in WHERE chave = 99"),
+                                 {})
+            .toString();
+    };
+    auto gravado = [&] {
+        return Valor(QStringLiteral("SELECT valor::numeric(15,2) FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE codigo_tipo_baixa = 98 AND id_transacao_liquidacao = %1")
+                         .arg(janela_->IdTransacao()));
+    };
+    janela_->validarTitulos();
+    janela_->AtualizaTitulosPagar();
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    dialogos_->Answer(mrNo);
+    janela_->ExcluiTituloPagar(9003);
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Confirmar Exclusão do Titulo Selecionado?"));
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001,9003"));
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva.clausula_in_dados"));
+        dialogos_->Answer(mrYes);
+        EXPECT_THROW(janela_->ExcluiTituloPagar(9003), std::exception);
+    }
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001,9003")) << "nothing taken out";
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    dialogos_->Answer(mrYes);
+    janela_->ExcluiTituloPagar(9003);
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001"));
+    EXPECT_EQ(gravado(), QStringLiteral("200.00")) << "what remains payable";
 }
