@@ -188,6 +188,21 @@ void PainelTiposBaixa::DigitaValor(int linha, const QString& texto)
     PostaPendente();
 }
 
+bool PainelTiposBaixa::DefineValorDoTipo(qint64 codigo, const Decimal& valor)
+{
+    const auto& linhas = tipos_->Linhas();
+    for (int i = 0; i < int(linhas.size()); ++i) {
+        if (linhas.at(i).codigo != codigo)
+            continue;
+        Seleciona(i);
+        linhas_.Edit();
+        linhas_.FieldByName(kValor)->SetAsDecimal(valor);
+        PostaPendente();
+        return true;
+    }
+    return false;
+}
+
 bool PainelTiposBaixa::DigitaTroco(int linha, const Decimal& troco)
 {
     Seleciona(linha);

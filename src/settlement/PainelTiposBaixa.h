@@ -47,6 +47,9 @@ public:
     // Types an amount into a kind's row as the cashier would (Brazilian
     // format) and posts it.
     void DigitaValor(int linha, const QString& texto);
+    // Sets the amount of the kind with that code and posts it as a typed
+    // amount is; false when the kind is not in the list.
+    bool DefineValorDoTipo(qint64 codigo, const platform::Decimal& valor);
     // The change given back on a kind's cheques, and the withholding voucher
     // of a kind R, typed and posted (so they reach the server routine); false
     // when refused, with the message shown and nothing stored.

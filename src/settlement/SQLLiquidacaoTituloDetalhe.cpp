@@ -235,6 +235,16 @@ platform::Decimal TitulosPagarAbertosDoCliente(qint64 cliente)
     return platform::Decimal::Parse(total.toString());
 }
 
+std::optional<qint64> TipoBaixaCompensacaoDevolucao(qint64 empresa)
+{
+    const QVariant tipo = korva::sql::Valor(QStringLiteral("SELECT tipo_baixa_compen_dev_receber::bigint FROM korva_ven.parametros "
+                                                           "WHERE codigo_empresa = :empresa"),
+                                            {{"empresa", empresa}});
+    if (tipo.isNull())
+        return std::nullopt;
+    return tipo.toLongLong();
+}
+
 platform::Decimal ValorBrutoGravado(qint64 idTransacaoTituloReceber)
 {
     const QVariant valor = korva::sql::Valor(QStringLiteral("SELECT coalesce(valor_bruto, 0)::text FROM korva_fin.transacao_titulo_receber "

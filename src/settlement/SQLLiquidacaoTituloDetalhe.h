@@ -89,6 +89,10 @@ ContaContabilDaLinha ContaContabil(qint64 conta, qint64 empresaLocal);
 // share the client's entity.
 platform::Decimal TitulosPagarAbertosDoCliente(qint64 cliente);
 
+// The company's kind for offsets with titles payable of returns; none when
+// the company has none.
+std::optional<qint64> TipoBaixaCompensacaoDevolucao(qint64 empresa);
+
 // The gross value a title row holds in the database (0 for a new row).
 platform::Decimal ValorBrutoGravado(qint64 idTransacaoTituloReceber);
 

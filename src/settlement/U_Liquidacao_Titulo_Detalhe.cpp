@@ -13,11 +13,15 @@
 #include "platform/core/Exceptions.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 
@@ -570,9 +574,49 @@ void TF_Liquidacao_Titulo_Detalhe::OfereceCompensacao()
         platform::ui::MessageDlg(*recusa, platform::ui::mtWarning, {platform::ui::mbOK});
         return;
     }
-    if (AdicionaTitulosPagar)
-        AdicionaTitulosPagar(titulos.front().cliente, titulos.front().empresa, titulos.front().indice,
-                             Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    try {
+        if (AdicionaTitulosPagar)
+            AdicionaTitulosPagar(titulos.front().cliente, titulos.front().empresa, titulos.front().indice,
+                                 Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    } catch (...) {
+        // the list and the offset amount follow what was picked, even when the dialog failed
+        AtualizaTitulosPagar();
+        throw;
+    }
+    AtualizaTitulosPagar();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::ExcluiTituloPagar(qint64 tituloPagar)
+{
+    if (platform::ui::MessageDlg(QStringLiteral("Confirmar Exclusão do Titulo Selecionado?"), platform::ui::mtConfirmation,
+                                 {platform::ui::mbYes, platform::ui::mbNo})
+        != platform::ui::mrYes)
+        return;
+    {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        korva::registros::liquidacao::ExcluiTituloPagarDaCompensacao(transacao, tituloPagar);
+        transacao.Commit();
+    }
+    AtualizaTitulosPagar();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::AtualizaTitulosPagar()
+{
+    using namespace korva::liquidacao;
+    const auto titulosPagar =
+        tipos::sql::TitulosPagarSelecionados(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    platform::Decimal totalTitulosPagar;
+    for (const auto& t : titulosPagar)
+        totalTitulosPagar = totalTitulosPagar + t.valorAberto;
+    auto& q = Q_Transacao_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const auto tipo = sql::TipoBaixaCompensacaoDevolucao(q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt());
+    if (!tipo)
+        return;
+    Painel_Tipos_Baixa->DefineValorDoTipo(
+        *tipo, tipos::ValorCompensacao(totalTitulosPagar,
+                                       Q_Total_Transacao_Titulo_Receber.FieldByName(QStringLiteral("TOTAL"))->AsDecimal()));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::FormClose(CloseAction& action)

@@ -92,6 +92,12 @@ public:
     // must share client, company and currency before the titles payable are
     // chosen (AdicionaTitulosPagar).
     void OfereceCompensacao();
+    // Re-reads the titles payable picked for the offset and gives the
+    // company's offset kind the smaller of their total and the titles total.
+    void AtualizaTitulosPagar();
+    // Takes the title payable (its key) out of the offset once confirmed,
+    // then reads the list and the offset amount again.
+    void ExcluiTituloPagar(qint64 tituloPagar);
 
     // "Adicionar Títulos a Pagar" with the client, company and currency of
     // the titles and the settlement date; registered by its owner.

@@ -1,10 +1,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
+#include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/FalhaInjetada.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -474,4 +477,113 @@ TEST_F(DetalheLiquidacaoTeste, ClienteComTitulosAPagarAbertosRecebeAOfertaDeComp
     const auto antes = dialogos_->Texts().size();
     janela_->OfereceCompensacao();
     EXPECT_EQ(dialogos_->Texts().size(), antes);
+}
+
+// After the offer's yes the titles payable picked are read again and the
+// company's offset kind takes the smaller of their open total and the titles
+// total (1,530.00), stored as a typed amount is; also when the dialog fails.
+TEST_F(DetalheLiquidacaoTeste, OfertaAceitaDaAoTipoDeCompensacaoOMenorDosTotais)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_fin.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+        "(98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_ven.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_ven.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 98 WHERE codigo_empresa = 1;"
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (9001, 9003);"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor = 300;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade) VALUES (300, 10);"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, valor, data_baixa) VALUES "
+        "(9001, 300, 200, NULL), (9003, 300, 2000, NULL)"));
+    auto gravado = [&] {
+        return Valor(QStringLiteral("SELECT valor::numeric(15,2) FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE codigo_tipo_baixa = 98 AND id_transacao_liquidacao = %1")
+                         .arg(janela_->IdTransacao()));
+    };
+    struct Caso {
+        const char* nome;
+        platform::ui::ModalResult resposta;
+        QString escolhidos;  // what the dialog puts in list 99
+        bool falha;
+        QString esperado;
+    } casos[] = {
+        {"no: no dialog, no amount", mrNo, QStringLiteral("9001"), false, QString()},
+        {"fewer payable than received", mrYes, QStringLiteral("9001"), false, QStringLiteral("200.00")},
+        {"more payable than received", mrYes, QStringLiteral("9001), (99, 9003"), false, QStringLiteral("1530.00")},
+        {"the dialog fails after picking", mrYes, QStringLiteral("9001"), true, QStringLiteral("200.00")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao CASCADE"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->AdicionaTitulosPagar = [&](qint64, qint64, qint64, const QDate&) {
+            NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, %1)").arg(c.escolhidos));
+            if (c.falha)
+                throw std::runtime_error("dialog failed");
+        };
+        janela_->validarTitulos();
+        ASSERT_GE(janela_->Painel_Tipos_Baixa->Tipos().Procura(98), 0) << "the company's offset kind is listed";
+        dialogos_->Answer(c.resposta);
+        if (c.falha)
+            EXPECT_THROW(janela_->OfereceCompensacao(), std::runtime_error);
+        else
+            janela_->OfereceCompensacao();
+        EXPECT_EQ(gravado(), c.esperado);
+    }
+}
+
+// Taking a title payable out of the offset asks first, drops it from the
+// picked ones in one transaction and gives the offset kind what remains.
+TEST_F(DetalheLiquidacaoTeste, TituloPagarExcluidoDaCompensacaoRecalculaOTipo)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+        "(98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_ven.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_ven.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 98 WHERE codigo_empresa = 1;"
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (9001, 9003);"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor = 300;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade) VALUES (300, 10);"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, valor, data_baixa) VALUES "
+        "(9001, 300, 200, NULL), (9003, 300, 2000, NULL)"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9001), (99, 9003)"));
+    auto escolhidos = [&] {
+        // the picked ones live in the window's own session
+        return korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::bigint::text, ',' ORDER BY numero) "
+                                                "FROM korva.clausula_in WHERE chave = 99"),
+                                 {})
+            .toString();
+    };
+    auto gravado = [&] {
+        return Valor(QStringLiteral("SELECT valor::numeric(15,2) FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE codigo_tipo_baixa = 98 AND id_transacao_liquidacao = %1")
+                         .arg(janela_->IdTransacao()));
+    };
+    janela_->validarTitulos();
+    janela_->AtualizaTitulosPagar();
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    dialogos_->Answer(mrNo);
+    janela_->ExcluiTituloPagar(9003);
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Confirmar Exclusão do Titulo Selecionado?"));
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001,9003"));
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva.clausula_in_dados"));
+        dialogos_->Answer(mrYes);
+        EXPECT_THROW(janela_->ExcluiTituloPagar(9003), std::exception);
+    }
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001,9003")) << "nothing taken out";
+    EXPECT_EQ(gravado(), QStringLiteral("1530.00"));
+
+    dialogos_->Answer(mrYes);
+    janela_->ExcluiTituloPagar(9003);
+    EXPECT_EQ(escolhidos(), QStringLiteral("9001"));
+    EXPECT_EQ(gravado(), QStringLiteral("200.00")) << "what remains payable";
 }

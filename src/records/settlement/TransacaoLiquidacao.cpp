@@ -55,4 +55,12 @@ void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id)
         .Executa(transacao);
 }
 
+void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar)
+{
+    Comando(BancoCompartilhado(), QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99 "
+                                                 "AND numero = CAST(:titulo AS numeric)"))
+        .Inteiro(QStringLiteral("titulo"), tituloPagar)
+        .Executa(transacao);
+}
+
 }  // namespace korva::registros::liquidacao

@@ -50,4 +50,7 @@ void GeraTransacaoTipoBaixa(platform::db::Transaction& transacao, const ValorTip
 // Undoes a transaction never settled; id 0 does nothing.
 void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id);
 
+// Takes a title payable out of the ones picked for an offset (list 99).
+void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar);
+
 }  // namespace korva::registros::liquidacao
