@@ -952,9 +952,22 @@ INSERT INTO korva_fin.historico_cancelamento_liquida (tipo, id_documento, data_c
         d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
         EXPECT_TRUE(d.comissaoAgentes->isVisibleTo(d.PageControl1->currentWidget()));
 
-        const int pagina = d.PageControl1->indexOf(d.histCancelamentoBaixa);
-        EXPECT_GE(pagina, 0);
-        EXPECT_EQ(d.PageControl1->tabText(pagina), QStringLiteral("Hist. Cancelamento Baixa"));
+        // One page for the cancelled write-offs: the form's own, holding the grid.
+        int paginas = 0;
+        for (int i = 0; i < d.PageControl1->count(); ++i)
+            paginas += d.PageControl1->tabText(i) == QStringLiteral("Hist. Cancelamento Baixa");
+        EXPECT_EQ(paginas, 1);
+        QWidget* tsHistCancelamento = d.PageControl1->findChild<QWidget*>(QStringLiteral("tsHistCancelamento"));
+        if (!tsHistCancelamento || !tsHistCancelamento->layout()) {
+            ADD_FAILURE() << "the write-off cancellation page has no layout";
+            return mrCancel;
+        }
+        EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(tsHistCancelamento)),
+                  QStringLiteral("Hist. Cancelamento Baixa"));
+        EXPECT_EQ(d.PageControl1->indexOf(d.histCancelamentoBaixa), -1);
+        EXPECT_GE(tsHistCancelamento->layout()->indexOf(d.histCancelamentoBaixa), 0);
+        d.PageControl1->setCurrentWidget(tsHistCancelamento);
+        EXPECT_TRUE(d.histCancelamentoBaixa->grHistCancelamentoBaixa->isVisibleTo(tsHistCancelamento));
         platform::db::Query& h = d.histCancelamentoBaixa->Q_HistCancelamentoBaixa;
         EXPECT_EQ(h.RecordCount(), 1);
         EXPECT_EQ(h.FieldByName("Usuário")->AsString(), QStringLiteral("JOANA"));
