@@ -850,6 +850,43 @@ TEST_F(PaginaObservacoesTest, ExcluiGravaNaHoraSemPergunta)
     EXPECT_EQ(Linhas(), QStringLiteral("06:20.00"));
 }
 
+// A click on a column title of the lines sorts them by that column.
+TEST_F(PaginaObservacoesTest, TituloDaColunaOrdenaAsLinhas)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber_observacao VALUES (900, 21, '05', '7002', '1', 10), "
+            "(901, 21, '06', '7001', '1', 20), (902, 21, '07', '7003', '1', 5)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaObservacoes& p = *d.paginaObservacoes;
+        auto primeira = [&p](const char* campo) {
+            p.Q_Observacao.First();
+            return p.Q_Observacao.FieldByName(QLatin1String(campo))->AsString();
+        };
+        auto coluna = [&p](const char* campo) -> platform::ui::GridColumn* {
+            for (int i = 0; i < p.grObservacao->Columns().Count(); ++i)
+                if (p.grObservacao->Columns()[i]->FieldName() == QLatin1String(campo))
+                    return p.grObservacao->Columns()[i];
+            return nullptr;
+        };
+        EXPECT_TRUE(static_cast<bool>(p.grObservacao->OnTitleClick));
+        if (!p.grObservacao->OnTitleClick)
+            return mrCancel;
+        const struct { const char* campo; const char* primeira; } casos[] = {
+            {"OBSERVACAO2", "7001"}, {"OBSERVACAO1", "05"}, {"OBSERVACAO2", "7001"}};
+        for (const auto& c : casos) {
+            platform::ui::GridColumn* col = coluna(c.campo);
+            EXPECT_NE(col, nullptr) << c.campo;
+            if (!col)
+                continue;
+            p.grObservacao->OnTitleClick(*col);
+            EXPECT_EQ(p.Q_Observacao.RecordCount(), 3) << c.campo;
+            EXPECT_EQ(primeira(c.campo), QLatin1String(c.primeira)) << c.campo;
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 }  // namespace
 
 // An invoice receipt settled through an exchange contract counts in national
