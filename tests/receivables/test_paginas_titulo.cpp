@@ -556,6 +556,39 @@ TEST_F(PaginaComentariosTest, HistoricoComRecebimentoDeFaturaNaoRepeteOTitulo)
     lista_->B_AlteraClick();
 }
 
+// A click on a column title of the receipts sorts them by that column.
+TEST_F(PaginaComentariosTest, TituloDaColunaOrdenaOHistorico)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-08 00:00', valor_recebido = 1000 "
+            "WHERE sequencial_titulo_receber = 21; INSERT INTO korva_fin.recebimento_fatura VALUES (1, 21, 600), "
+            "(2, 21, 400)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaHistorico& p = *d.paginaHistorico;
+        EXPECT_EQ(p.Q_Baixa.RecordCount(), 2);
+        EXPECT_TRUE(static_cast<bool>(p.grBaixa->OnTitleClick));
+        if (!p.grBaixa->OnTitleClick)
+            return mrCancel;
+        platform::ui::GridColumn* valor = nullptr;
+        for (int i = 0; i < p.grBaixa->Columns().Count(); ++i)
+            if (p.grBaixa->Columns()[i]->FieldName() == QLatin1String("VALOR_LIQUIDO"))
+                valor = p.grBaixa->Columns()[i];
+        EXPECT_NE(valor, nullptr);
+        if (!valor)
+            return mrCancel;
+        p.grBaixa->OnTitleClick(*valor);
+        EXPECT_EQ(p.Q_Baixa.RecordCount(), 2);
+        p.Q_Baixa.First();
+        const platform::Decimal primeiro = p.Q_Baixa.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+        p.Q_Baixa.Next();
+        const platform::Decimal segundo = p.Q_Baixa.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+        EXPECT_NE(primeiro, segundo);
+        EXPECT_LT(primeiro, segundo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 TEST_F(PaginaComentariosTest, NegociacaoMostraOBorderoDoTituloComOBancoEACarteiraAtual)
 {
     Executa(R"SQL(
