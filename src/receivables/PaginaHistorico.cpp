@@ -96,6 +96,8 @@ PaginaHistorico::PaginaHistorico(QWidget& pagina)
         coluna->SetFieldName(QLatin1String(c.campo));
         coluna->Title().SetCaption(QString::fromUtf8(c.titulo));
     }
+    // A column title click sorts the receipts by that column.
+    grBaixa->OnTitleClick = [this](platform::ui::GridColumn& coluna) { Q_Baixa.SetIndexFieldNames(coluna.FieldName()); };
     layout->addWidget(grBaixa);
 
     auto* linhaResumo = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "platform/ui/data/GridColumns.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_EntryGrid2.h"
 #include "src/receivables/RegrasPaginasTitulo.h"
 
 #include <QHBoxLayout>
@@ -78,6 +79,8 @@ VALUES (:ID_TITULO_RECEBER_OBSERVACAO, :SEQUENCIAL_TITULO_RECEBER, :OBSERVACAO1,
         coluna->SetFieldName(QLatin1String(campo));
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
     }
+    // A column title click sorts the lines by that column.
+    grObservacao->OnTitleClick = [this](platform::ui::GridColumn& coluna) { OrdenaPorColuna(grObservacao, coluna); };
     layout->addWidget(grObservacao);
     platform::ui::On(b_add_pagar, &QToolButton::clicked, [this] { b_add_pagar_Click(); });
     platform::ui::On(b_modifica_pagar, &QToolButton::clicked, [this] { b_modifica_pagar_Click(); });

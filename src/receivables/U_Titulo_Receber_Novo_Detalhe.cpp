@@ -46,6 +46,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 
@@ -253,8 +254,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
     comissaoAgentes = new ComissaoAgentesTitulo(ui_->tsComissao);
     ui_->tsComissao->layout()->addWidget(comissaoAgentes);
-    histCancelamentoBaixa = new HistCancelamentoBaixaTitulo(PageControl1);
-    PageControl1->addTab(histCancelamentoBaixa, QStringLiteral("Hist. Cancelamento Baixa"));
+    // The cancelled write-offs fill the page the form already has.
+    histCancelamentoBaixa = new HistCancelamentoBaixaTitulo(ui_->tsHistCancelamento);
+    auto* layoutHistCancelamento = new QVBoxLayout(ui_->tsHistCancelamento);
+    layoutHistCancelamento->setContentsMargins(0, 0, 0, 0);
+    layoutHistCancelamento->addWidget(histCancelamentoBaixa);
     paginaObservacoes = std::make_unique<PaginaObservacoes>(
         *ui_->tsObservacoes, [this] { return Valor(Titulo().FieldByName("CHAVE")); },
         [this] { return titulo_devolucao; },

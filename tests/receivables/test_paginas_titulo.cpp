@@ -556,6 +556,39 @@ TEST_F(PaginaComentariosTest, HistoricoComRecebimentoDeFaturaNaoRepeteOTitulo)
     lista_->B_AlteraClick();
 }
 
+// A click on a column title of the receipts sorts them by that column.
+TEST_F(PaginaComentariosTest, TituloDaColunaOrdenaOHistorico)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-08 00:00', valor_recebido = 1000 "
+            "WHERE sequencial_titulo_receber = 21; INSERT INTO korva_fin.recebimento_fatura VALUES (1, 21, 600), "
+            "(2, 21, 400)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaHistorico& p = *d.paginaHistorico;
+        EXPECT_EQ(p.Q_Baixa.RecordCount(), 2);
+        EXPECT_TRUE(static_cast<bool>(p.grBaixa->OnTitleClick));
+        if (!p.grBaixa->OnTitleClick)
+            return mrCancel;
+        platform::ui::GridColumn* valor = nullptr;
+        for (int i = 0; i < p.grBaixa->Columns().Count(); ++i)
+            if (p.grBaixa->Columns()[i]->FieldName() == QLatin1String("VALOR_LIQUIDO"))
+                valor = p.grBaixa->Columns()[i];
+        EXPECT_NE(valor, nullptr);
+        if (!valor)
+            return mrCancel;
+        p.grBaixa->OnTitleClick(*valor);
+        EXPECT_EQ(p.Q_Baixa.RecordCount(), 2);
+        p.Q_Baixa.First();
+        const platform::Decimal primeiro = p.Q_Baixa.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+        p.Q_Baixa.Next();
+        const platform::Decimal segundo = p.Q_Baixa.FieldByName("VALOR_LIQUIDO")->AsDecimal();
+        EXPECT_NE(primeiro, segundo);
+        EXPECT_LT(primeiro, segundo);
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 TEST_F(PaginaComentariosTest, NegociacaoMostraOBorderoDoTituloComOBancoEACarteiraAtual)
 {
     Executa(R"SQL(
@@ -850,6 +883,43 @@ TEST_F(PaginaObservacoesTest, ExcluiGravaNaHoraSemPergunta)
     EXPECT_EQ(Linhas(), QStringLiteral("06:20.00"));
 }
 
+// A click on a column title of the lines sorts them by that column.
+TEST_F(PaginaObservacoesTest, TituloDaColunaOrdenaAsLinhas)
+{
+    Executa("INSERT INTO korva_fin.titulo_receber_observacao VALUES (900, 21, '05', '7002', '1', 10), "
+            "(901, 21, '06', '7001', '1', 20), (902, 21, '07', '7003', '1', 5)");
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        PaginaObservacoes& p = *d.paginaObservacoes;
+        auto primeira = [&p](const char* campo) {
+            p.Q_Observacao.First();
+            return p.Q_Observacao.FieldByName(QLatin1String(campo))->AsString();
+        };
+        auto coluna = [&p](const char* campo) -> platform::ui::GridColumn* {
+            for (int i = 0; i < p.grObservacao->Columns().Count(); ++i)
+                if (p.grObservacao->Columns()[i]->FieldName() == QLatin1String(campo))
+                    return p.grObservacao->Columns()[i];
+            return nullptr;
+        };
+        EXPECT_TRUE(static_cast<bool>(p.grObservacao->OnTitleClick));
+        if (!p.grObservacao->OnTitleClick)
+            return mrCancel;
+        const struct { const char* campo; const char* primeira; } casos[] = {
+            {"OBSERVACAO2", "7001"}, {"OBSERVACAO1", "05"}, {"OBSERVACAO2", "7001"}};
+        for (const auto& c : casos) {
+            platform::ui::GridColumn* col = coluna(c.campo);
+            EXPECT_NE(col, nullptr) << c.campo;
+            if (!col)
+                continue;
+            p.grObservacao->OnTitleClick(*col);
+            EXPECT_EQ(p.Q_Observacao.RecordCount(), 3) << c.campo;
+            EXPECT_EQ(primeira(c.campo), QLatin1String(c.primeira)) << c.campo;
+        }
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 }  // namespace
 
 // An invoice receipt settled through an exchange contract counts in national
@@ -952,9 +1022,22 @@ INSERT INTO korva_fin.historico_cancelamento_liquida (tipo, id_documento, data_c
         d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsComissao")));
         EXPECT_TRUE(d.comissaoAgentes->isVisibleTo(d.PageControl1->currentWidget()));
 
-        const int pagina = d.PageControl1->indexOf(d.histCancelamentoBaixa);
-        EXPECT_GE(pagina, 0);
-        EXPECT_EQ(d.PageControl1->tabText(pagina), QStringLiteral("Hist. Cancelamento Baixa"));
+        // One page for the cancelled write-offs: the form's own, holding the grid.
+        int paginas = 0;
+        for (int i = 0; i < d.PageControl1->count(); ++i)
+            paginas += d.PageControl1->tabText(i) == QStringLiteral("Hist. Cancelamento Baixa");
+        EXPECT_EQ(paginas, 1);
+        QWidget* tsHistCancelamento = d.PageControl1->findChild<QWidget*>(QStringLiteral("tsHistCancelamento"));
+        if (!tsHistCancelamento || !tsHistCancelamento->layout()) {
+            ADD_FAILURE() << "the write-off cancellation page has no layout";
+            return mrCancel;
+        }
+        EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->indexOf(tsHistCancelamento)),
+                  QStringLiteral("Hist. Cancelamento Baixa"));
+        EXPECT_EQ(d.PageControl1->indexOf(d.histCancelamentoBaixa), -1);
+        EXPECT_GE(tsHistCancelamento->layout()->indexOf(d.histCancelamentoBaixa), 0);
+        d.PageControl1->setCurrentWidget(tsHistCancelamento);
+        EXPECT_TRUE(d.histCancelamentoBaixa->grHistCancelamentoBaixa->isVisibleTo(tsHistCancelamento));
         platform::db::Query& h = d.histCancelamentoBaixa->Q_HistCancelamentoBaixa;
         EXPECT_EQ(h.RecordCount(), 1);
         EXPECT_EQ(h.FieldByName("Usuário")->AsString(), QStringLiteral("JOANA"));
