@@ -25,6 +25,7 @@
 #include "src/receivables/PaginaConversao.h"
 #include "src/receivables/PaginaBoleto.h"
 #include "src/receivables/PaginaComissao.h"
+#include "src/receivables/PaginaLucrosPerdas.h"
 #include "src/receivables/PaginaSerasa.h"
 #include "src/receivables/ComissaoAgentesTitulo.h"
 #include "src/receivables/HistCancelamentoBaixaTitulo.h"
@@ -252,6 +253,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     paginaBoleto = std::make_unique<PaginaBoleto>(*ui_->tsBoleto);
     paginaComissao = std::make_unique<PaginaComissao>(*ui_->tsComissao);
     paginaSerasa = new PaginaSerasa(*ui_->tsSerasa);
+    paginaLucrosPerdas = new PaginaLucrosPerdas(*ui_->tsLucrosPerdas, DS_Titulo_Receber, [this] { SaidaIndiceLucroPerda(); });
     comissaoAgentes = new ComissaoAgentesTitulo(ui_->tsComissao);
     ui_->tsComissao->layout()->addWidget(comissaoAgentes);
     // The cancelled write-offs fill the page the form already has.

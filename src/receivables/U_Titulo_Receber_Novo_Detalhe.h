@@ -28,6 +28,7 @@ class ComissaoAgentesTitulo;
 class HistCancelamentoBaixaTitulo;
 class PaginaObservacoes;
 class PaginaSerasa;
+class PaginaLucrosPerdas;
 class TF_Titulo_Receber_Novo;
 class PaginaInstrucoesTitulo;
 
@@ -163,6 +164,7 @@ public:
     HistCancelamentoBaixaTitulo* histCancelamentoBaixa = nullptr;
     std::unique_ptr<PaginaObservacoes> paginaObservacoes;
     PaginaSerasa* paginaSerasa = nullptr;
+    PaginaLucrosPerdas* paginaLucrosPerdas = nullptr;
 
     // The edit of a field (by its column), nullptr when the window has none.
     platform::ui::DBEdit* Edit(const char* coluna) const;

@@ -8,6 +8,7 @@
 #include "src/receivables/ComissaoAgentesTitulo.h"
 #include "src/receivables/HistCancelamentoBaixaTitulo.h"
 #include "src/receivables/PaginaConversao.h"
+#include "src/receivables/PaginaLucrosPerdas.h"
 #include "src/receivables/PaginaHistorico.h"
 #include "src/receivables/PaginaNegociacao.h"
 #include "src/receivables/PaginaObservacoes.h"
@@ -755,6 +756,48 @@ TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
         return mrCancel;
     });
     lista_->B_AlteraClick();
+}
+
+// Page "Lucros e Perdas" shows the title's own date, index and value, and
+// leaving the index works the value out again from what is open.
+TEST_F(PaginaComentariosTest, LucrosEPerdasMostraOTituloESaidaDoIndiceRecalculaOValor)
+{
+    Executa("UPDATE korva.config_korva SET controla_lucro_perda = 1");
+    struct Caso {
+        const char* desconto;
+        int valor;  // 1000 less the discount, at 5.00 a unit on the due date
+    };
+    for (const Caso& caso : {Caso{"0", 5000}, Caso{"100", 4500}}) {
+        SCOPED_TRACE(caso.desconto);
+        Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_lucro_perda = DATE '2024-07-03', "
+                               "codigo_indice_lucro_perda = 1, valor_lucro_perda = 7.77, desconto = %1 "
+                               "WHERE sequencial_titulo_receber = 21")
+                    .arg(QLatin1String(caso.desconto)));
+        lista_->Q_Titulo_Receber.Close();
+        lista_->Q_Titulo_Receber.Open();
+        ScriptedDialogs dialogos;
+        dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+            QWidget* aba = d.PageControl1->findChild<QWidget*>(QStringLiteral("tsLucrosPerdas"));
+            EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(aba)));
+            d.PageControl1->setCurrentWidget(aba);
+            PaginaLucrosPerdas& p = *d.paginaLucrosPerdas;
+            EXPECT_EQ(p.parentWidget(), aba);
+            EXPECT_TRUE(p.edDataLucroPerda->text().contains(QStringLiteral("03/07/2024")));
+            EXPECT_EQ(p.edIndiceLucroPerda->text(), QStringLiteral("1"));
+            EXPECT_TRUE(p.edValorLucroPerda->text().contains(QStringLiteral("7,77")) ||
+                        p.edValorLucroPerda->text().contains(QStringLiteral("7.77")));
+            p.edIndiceLucroPerda->setFocus();
+            p.edIndiceLucroPerda->selectAll();
+            QTest::keyClicks(p.edIndiceLucroPerda, QStringLiteral("2"));
+            p.edIndiceLucroPerda->clearFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Campo21("CODIGO_INDICE_LUCRO_PERDA")->AsString(), QStringLiteral("2"));
+            EXPECT_EQ(Campo21("VALOR_LUCRO_PERDA")->AsDecimal(), platform::Decimal(caso.valor));
+            d.Cancela();
+            return mrCancel;
+        });
+        lista_->B_AlteraClick();
+    }
 }
 
 // Lines typed on page "Observações", then the title saved (or not).
