@@ -38,16 +38,17 @@ PaginaBoleto::PaginaBoleto(QWidget& pagina)
     layout->addStretch();
 }
 
-void PaginaBoleto::Atualiza(const QVariant& titulo)
+void PaginaBoleto::Atualiza(const QVariant& titulo, const QVariant& especieCobranca)
 {
     const auto q = korva::sql::Abre(QStringLiteral(R"SQL(
-SELECT t.id_especie_cobranca IS NOT NULL, t.sequencial_nota_saida IS NOT NULL, c.calculo_faturamento, e.tipo,
+SELECT CAST(:e AS numeric) IS NOT NULL, t.sequencial_nota_saida IS NOT NULL, c.calculo_faturamento, e.tipo,
        t.origem, coalesce(t.supplier_codigo_autorizacao, '') <> ''
-  FROM korva_fin.titulo_receber t
-  LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+  FROM (SELECT 1) um
+  LEFT JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = :t
+  LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = CAST(:e AS numeric)
   LEFT JOIN korva.config_korva c ON true
- WHERE t.sequencial_titulo_receber = :t)SQL"),
-                                    {{"t", titulo}});
+)SQL"),
+                                    {{"t", titulo}, {"e", especieCobranca}});
     TituloDoBoleto t;
     if (!q->IsEmpty()) {
         t.temEspecieCobranca = q->Fields(0)->AsBoolean();

@@ -20,7 +20,7 @@ public:
 
     // The buttons enabled by the title's species, invoice, origin and
     // supplier authorisation (read from the database for `titulo`).
-    void Atualiza(const QVariant& titulo);
+    void Atualiza(const QVariant& titulo, const QVariant& especieCobranca);
     void Aplica(const korva::titulo_receber::BotoesBoleto& b);
 
     std::function<void(Acao)> OnAcao;

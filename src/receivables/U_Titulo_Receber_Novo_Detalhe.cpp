@@ -609,7 +609,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     if (PageControl1->currentWidget() == ui_->tsComentarios)
         paginaComentarios->Abre();
     if (PageControl1->currentWidget() == ui_->tsBoleto)
-        paginaBoleto->Atualiza(chave);
+        paginaBoleto->Atualiza(chave, Valor(Titulo().FieldByName("ID_ESPECIE_COBRANCA")));
     if (PageControl1->currentWidget() == ui_->tsConversao)
         paginaConversao->Abre(chave);
     if (PageControl1->currentWidget() == ui_->tsSerasa)
@@ -869,6 +869,14 @@ void TF_Titulo_Receber_Novo_Detalhe::SaidaEspecieCobranca()
     t.FieldByName("DESCRICAO_ESPECIE_COBRANCA")
         ->SetValue(especie.isValid() ? NomeDe("KORVA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", especie)
                                      : QVariant(QStringLiteral("< Todos >")));
+    AplicaEspecieCobranca(especie);
+    // The species decides which boleto buttons are usable and the page locks.
+    PageControl1Change();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaEspecieCobranca(const QVariant& especie)
+{
+    Query& t = Titulo();
     auto* banco = Controle(CampoTitulo::Banco);
     auto* botaoBanco = findChild<QToolButton*>(QStringLiteral("b_banco"));
     if (VarezuDBRadioGroup1->Value() != QLatin1String("D")) {

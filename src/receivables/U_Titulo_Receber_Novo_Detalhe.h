@@ -74,6 +74,7 @@ public:
     void SaidaEmpresaLocal() override;
     void SaidaEspecie();
     void SaidaEspecieCobranca();
+    void AplicaEspecieCobranca(const QVariant& especie);
     void SaidaValor();
     void SaidaIndice();
     void SaidaDesconto();

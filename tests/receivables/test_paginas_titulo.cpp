@@ -747,6 +747,42 @@ TEST_F(PaginaComentariosTest, BotoesDoBoletoAoEntrarNaPagina)
     }
 }
 
+// With page "Boleto" open on a "Diversos" title, leaving the collection species
+// re-applies the page rules: a species of type "CO" turns the boleto buttons on,
+// clearing it turns them off again.
+TEST_F(PaginaComentariosTest, SaidaDaEspecieDeCobrancaReaplicaOsBotoesDoBoleto)
+{
+    Executa("UPDATE korva_fin.titulo_receber SET origem = 'D', id_especie_cobranca = NULL "
+            "WHERE sequencial_titulo_receber = 21");
+    lista_->Q_Titulo_Receber.Close();
+    lista_->Q_Titulo_Receber.Open();
+    struct Caso {
+        const char* especie;
+        bool ligados;
+    };
+    ScriptedDialogs dialogos;
+    dialogos->AnswerModal<Detalhe>([&](Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.PageControl1->findChild<QWidget*>(QStringLiteral("tsBoleto")));
+        PaginaBoleto& b = *d.paginaBoleto;
+        EXPECT_FALSE(b.b_Visualiza->isEnabled());
+        for (const Caso& caso : {Caso{"1", true}, Caso{"", false}, Caso{"1", true}}) {
+            SCOPED_TRACE(caso.especie);
+            auto* edit = d.Edit("ID_ESPECIE_COBRANCA");
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, QLatin1String(caso.especie));
+            edit->clearFocus();
+            QCoreApplication::processEvents();
+            for (QToolButton* botao : {b.b_Visualiza, b.b_Envia, b.b_Atualizar, b.b_Substituir, b.b_Complementar})
+                EXPECT_EQ(botao->isEnabled(), caso.ligados);
+        }
+        d.Cancela();
+        return mrCancel;
+    });
+    lista_->B_AlteraClick();
+}
+
 TEST_F(PaginaComentariosTest, SemBorderoNaoHaNegociacao)
 {
     ScriptedDialogs dialogos;
