@@ -4,6 +4,7 @@
 // BM_LeArquivoComoCat reads the same file as `cat` does (read(2) into a
 // buffer); BM_CatDoArquivo runs `cat` itself on it, output to /dev/null, the
 // yardstick of the goal (the reading within 3x of it).
+#include "bench/bankfiles/ArquivoRetornoCnab240.h"
 #include "src/bankfiles/retorno/ArquivoRetorno.h"
 #include "src/bankfiles/retorno/Campos.h"
 #include "src/bankfiles/retorno/LeituraRetorno.h"
@@ -27,43 +28,12 @@ using namespace korva::retorno;
 
 constexpr int kDetalhes = 10000;
 
-QString Linha(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString linha(240, u' ');
-    for (const auto& [inicio, texto] : campos)
-        linha.replace(inicio - 1, texto.size(), texto);
-    return linha;
-}
-
 const QString& Arquivo()
 {
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString c = pasta.filePath(QStringLiteral("retorno.ret"));
-        QFile arquivo(c);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            std::exit(1);
-        auto escreve = [&](const QString& linha) { arquivo.write(linha.toLatin1() + "\r\n"); };
-        const QString banco = QStringLiteral("001");
-        escreve(Linha({{1, banco}, {8, QStringLiteral("0")}}));
-        escreve(Linha({{1, banco}, {8, QStringLiteral("1")}, {12, QStringLiteral("41")}}));
-        for (int i = 1; i <= kDetalhes; ++i)
-            escreve(Linha({{1, banco},
-                           {8, QStringLiteral("3")},
-                           {14, QStringLiteral("A")},
-                           {21, QStringLiteral("341")},
-                           {24, QStringLiteral("01234")},
-                           {29, QStringLiteral("5")},
-                           {30, QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'))},
-                           {42, QStringLiteral("6")},
-                           {44, QStringLiteral("FORNECEDOR %1").arg(i)},
-                           {74, QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0'))},
-                           {94, QStringLiteral("10062024")},
-                           {155, QStringLiteral("15062024")},
-                           {163, QStringLiteral("%1").arg(i * 37, 15, 10, QLatin1Char('0'))},
-                           {231, QStringLiteral("00")}}));
-        escreve(Linha({{1, banco}, {8, QStringLiteral("5")}}));
-        escreve(Linha({{1, banco}, {8, QStringLiteral("9")}}));
+        bench::retorno::EscreveArquivoCnab240(c, kDetalhes);
         return c;
     }();
     return caminho;

@@ -2,6 +2,7 @@
 // matching an item) into the return window's result rows.
 // Runs against KORVA_BENCH_CONNINFO, or the cluster named by KORVA_PGHOST,
 // KORVA_PGPORT and KORVA_PGUSER; works in a scratch database of its own.
+#include "bench/bankfiles/ArquivoRetornoCnab240.h"
 #include "bench/support/BenchDatabase.h"
 #include "host/ReturnRows.h"
 #include "host/host_api.h"
@@ -65,41 +66,10 @@ PGconn* Scratch()
     return conn;
 }
 
-QString Linha(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString linha(240, u' ');
-    for (const auto& [inicio, texto] : campos)
-        linha.replace(inicio - 1, texto.size(), texto);
-    return linha;
-}
-
 QString ArquivoDeRetorno(const QTemporaryDir& pasta)
 {
     const QString caminho = pasta.filePath(QStringLiteral("retorno.ret"));
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        std::exit(1);
-    auto escreve = [&](const QString& linha) { arquivo.write(linha.toLatin1() + "\r\n"); };
-    const QString banco = QStringLiteral("001");
-    escreve(Linha({{1, banco}, {8, QStringLiteral("0")}}));
-    escreve(Linha({{1, banco}, {8, QStringLiteral("1")}, {12, QStringLiteral("41")}}));
-    for (int i = 1; i <= kDetalhes; ++i)
-        escreve(Linha({{1, banco},
-                       {8, QStringLiteral("3")},
-                       {14, QStringLiteral("A")},
-                       {21, QStringLiteral("341")},
-                       {24, QStringLiteral("01234")},
-                       {29, QStringLiteral("5")},
-                       {30, QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'))},
-                       {42, QStringLiteral("6")},
-                       {44, QStringLiteral("FORNECEDOR %1").arg(i)},
-                       {74, QStringLiteral("%1").arg(i, 20, 10, QLatin1Char('0'))},
-                       {94, QStringLiteral("10062024")},
-                       {155, QStringLiteral("15062024")},
-                       {163, QStringLiteral("%1").arg(i * 37, 15, 10, QLatin1Char('0'))},
-                       {231, QStringLiteral("00")}}));
-    escreve(Linha({{1, banco}, {8, QStringLiteral("5")}}));
-    escreve(Linha({{1, banco}, {8, QStringLiteral("9")}}));
+    bench::retorno::EscreveArquivoCnab240(caminho, kDetalhes);
     return caminho;
 }
 
