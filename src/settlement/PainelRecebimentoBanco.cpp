@@ -1,13 +1,19 @@
 #include "src/settlement/PainelRecebimentoBanco.h"
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/EventRouting.h"
 #include "src/foundation/core/Formatacao.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/TeclaF3.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <exception>
+#include <functional>
 
 namespace korva::liquidacao {
 
@@ -30,19 +36,40 @@ PainelRecebimentoBanco::PainelRecebimentoBanco(QWidget* parent)
     agencia_ = new QLabel(this);
     descricaoHistorico_ = new QLabel(this);
     valor_ = new QLabel(this);
+    const auto botao = [this](const char* nome) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    bConta_ = botao("b_conta");
+    bHistorico_ = botao("b_historico");
+    bEspecie_ = botao("b_especie");
+    const auto comBotao = [](QLineEdit* campo, QToolButton* b) {
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(campo);
+        linha->addWidget(b);
+        return linha;
+    };
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Conta"), conta_);
+    layout->addRow(QStringLiteral("Conta"), comBotao(conta_, bConta_));
     layout->addRow(QString(), nomeConta_);
     layout->addRow(QStringLiteral("Banco"), banco_);
     layout->addRow(QStringLiteral("Agência"), agencia_);
-    layout->addRow(QStringLiteral("Histórico"), historico_);
+    layout->addRow(QStringLiteral("Histórico"), comBotao(historico_, bHistorico_));
     layout->addRow(QString(), descricaoHistorico_);
-    layout->addRow(QStringLiteral("Espécie"), especie_);
+    layout->addRow(QStringLiteral("Espécie"), comBotao(especie_, bEspecie_));
     layout->addRow(QStringLiteral("Documento"), documento_);
     layout->addRow(QStringLiteral("Valor"), valor_);
     connect(conta_, &QLineEdit::editingFinished, this, [this] { ConfereConta(); });
     connect(historico_, &QLineEdit::editingFinished, this, [this] { ConfereHistorico(); });
     connect(especie_, &QLineEdit::editingFinished, this, [this] { ConfereEspecie(); });
+    platform::ui::On(bConta_, &QToolButton::clicked, [this] { b_contaClick(); });
+    platform::ui::On(bHistorico_, &QToolButton::clicked, [this] { b_historicoClick(); });
+    platform::ui::On(bEspecie_, &QToolButton::clicked, [this] { b_especieClick(); });
+    LigaF3(conta_, bConta_);
+    LigaF3(historico_, bHistorico_);
+    LigaF3(especie_, bEspecie_);
     AplicaDireitos();
 }
 
@@ -105,6 +132,21 @@ bool PainelRecebimentoBanco::ConfereConta()
     }
 }
 
+bool PainelRecebimentoBanco::ValidaHistorico()
+{
+    if (travado_)
+        return true;
+    try {
+        const QString texto = historico_->text().trimmed();
+        const auto historico = texto.isEmpty() ? std::nullopt : banco::sql::LeHistorico(texto.toLongLong());
+        if (const auto recusa = banco::ConfereHistorico(texto, historico))
+            return Recusa(historico_, *recusa);
+        return true;
+    } catch (const std::exception& e) {
+        return Recusa(historico_, QString::fromUtf8(e.what()));
+    }
+}
+
 bool PainelRecebimentoBanco::ConfereHistorico()
 {
     if (travado_ || !direitos_.historico)
@@ -148,7 +190,9 @@ bool PainelRecebimentoBanco::Grava()
 {
     if (travado_)
         return false;
-    if (!ConfereConta() || !ConfereHistorico() || !ConfereEspecie())
+    // The history rule holds even when the history may not be changed: a
+    // default history that is no credit one is not stored.
+    if (!ConfereConta() || !ConfereHistorico() || !ValidaHistorico() || !ConfereEspecie())
         return false;
     registros::liquidacao::RecebimentoBanco linha = recebimento_->linha;
     linha.documento = documento_->text().trimmed();
@@ -173,6 +217,70 @@ void PainelRecebimentoBanco::AplicaDireitos()
     aplica(historico_, direitos_.historico);
     aplica(especie_, direitos_.especie);
     aplica(documento_, direitos_.documento);
+    bConta_->setEnabled(!conta_->isReadOnly());
+    bHistorico_->setEnabled(!historico_->isReadOnly());
+    bEspecie_->setEnabled(!especie_->isReadOnly());
+}
+
+namespace {
+
+// The lookup dialog over `sql`; the chosen row's first column, or an invalid
+// value when nothing was chosen.
+QVariant Pesquisa(const QString& sql, bool palavra, const std::function<void(platform::db::Query&)>& parametros = {})
+{
+    F_PesquisaGlobal->Query.SQL().SetText(sql);
+    if (parametros)
+        parametros(F_PesquisaGlobal->Query);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = palavra;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return {};
+    return escolhido;
+}
+
+}  // namespace
+
+void PainelRecebimentoBanco::b_contaClick()
+{
+    if (travado_)
+        return;
+    conta_->setFocus();
+    const QVariant escolhido = Pesquisa(banco::sql::TextoPesquisaConta(), true, [this](platform::db::Query& q) {
+        q.ParamByName(QStringLiteral("INDICE"))->SetValue(contexto_.indiceTransacao);
+        q.ParamByName(QStringLiteral("LOCAL"))->SetValue(contexto_.utilizaEmpresaLocal ? 1 : 0);
+        q.ParamByName(QStringLiteral("EMPRESA"))->SetValue(contexto_.empresa);
+        q.ParamByName(QStringLiteral("TIPO"))->SetValue(contexto_.tipoBaixa);
+    });
+    if (!escolhido.isValid())
+        return;
+    conta_->setText(escolhido.toString());
+    ConfereConta();
+}
+
+void PainelRecebimentoBanco::b_historicoClick()
+{
+    if (travado_)
+        return;
+    historico_->setFocus();
+    const QVariant escolhido = Pesquisa(banco::sql::TextoPesquisaHistorico(), true);
+    if (!escolhido.isValid())
+        return;
+    historico_->setText(escolhido.toString());
+    ConfereHistorico();
+}
+
+void PainelRecebimentoBanco::b_especieClick()
+{
+    if (travado_)
+        return;
+    especie_->setFocus();
+    const QVariant escolhido = Pesquisa(banco::sql::TextoPesquisaEspecie(), false);
+    if (!escolhido.isValid())
+        return;
+    // no check follows: the list holds credit species only
+    especie_->setText(escolhido.toString());
+    recebimento_->linha.especie = escolhido.toLongLong();
 }
 
 }  // namespace korva::liquidacao

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 // The " De&talhes Recebimento Banco " panel of a kind B: the account
 // credited, the bank history, the movement species and the document of the
@@ -38,6 +39,16 @@ public:
     bool ConfereConta();
     bool ConfereHistorico();
     bool ConfereEspecie();
+    // The history rule alone, whatever the edit rights (the save and the
+    // posting run it): an empty history passes.
+    bool ValidaHistorico();
+
+    // The lookups ("..." or F3 while the field is editable): the value
+    // chosen goes into the field; the account and the history are then
+    // checked as on leaving them.
+    void b_contaClick();
+    void b_historicoClick();
+    void b_especieClick();
     // Checks every field and stores the receipt; false when refused or when
     // the write fails (nothing stored).
     bool Grava();
@@ -48,6 +59,9 @@ public:
     QLineEdit* Especie() const { return especie_; }
     QLineEdit* Documento() const { return documento_; }
     QLabel* NomeConta() const { return nomeConta_; }
+    QToolButton* BotaoConta() const { return bConta_; }
+    QToolButton* BotaoHistorico() const { return bHistorico_; }
+    QToolButton* BotaoEspecie() const { return bEspecie_; }
     QLabel* DescricaoHistorico() const { return descricaoHistorico_; }
 
 private:
@@ -66,6 +80,9 @@ private:
     QLabel* descricaoHistorico_ = nullptr;
     QLineEdit* especie_ = nullptr;
     QLineEdit* documento_ = nullptr;
+    QToolButton* bConta_ = nullptr;
+    QToolButton* bHistorico_ = nullptr;
+    QToolButton* bEspecie_ = nullptr;
     QLabel* valor_ = nullptr;
 };
 

@@ -29,6 +29,40 @@ std::optional<ContaLida> ProcuraConta(const QString& numero, qint64 tipoBaixa, q
                      q->FieldByName("AGENCIA")->AsString(), q->FieldByName("CODIGO_INDICE")->AsLargeInt()};
 }
 
+QString TextoPesquisaConta()
+{
+    return QStringLiteral(R"SQL(SELECT c.numero_conta "Conta", c.nome "Nome", c.codigo_empresa "Código da Empresa",
+       a.codigo_agencia || ' - ' || coalesce(a.nome, '') "Agência"
+  FROM korva_fin.conta_corrente c
+  JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+ WHERE c.ativa = 'S'
+   AND c.codigo_indice = :INDICE
+   AND (CAST(:LOCAL AS integer) <> 1 OR c.codigo_empresa = :EMPRESA
+        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :EMPRESA))
+   AND pkg_tipo_baixa.permissao_conta_corrente(:TIPO, c.sequencial_conta_corrente) = 1
+   AND c.nome LIKE :WordSearch
+ ORDER BY c.nome)SQL");
+}
+
+QString TextoPesquisaHistorico()
+{
+    return QStringLiteral(R"SQL(SELECT h.codigo_historico_bancario "Código", h.descricao "Descrição"
+  FROM korva_fin.historico_bancario h
+  JOIN korva_fin.especie_movimento e ON e.codigo_especie_movimento = h.codigo_especie_movimento
+ WHERE e.tipo = 'C'
+   AND coalesce(h.gera_credito_indefinido, 0) = 0
+   AND h.descricao LIKE :WordSearch
+ ORDER BY h.descricao)SQL");
+}
+
+QString TextoPesquisaEspecie()
+{
+    return QStringLiteral(R"SQL(SELECT e.codigo_especie_movimento "Espécie", e.tipo "Tipo"
+  FROM korva_fin.especie_movimento e
+ WHERE e.tipo = 'C'
+ ORDER BY e.codigo_especie_movimento)SQL");
+}
+
 std::optional<HistoricoLido> LeHistorico(qint64 codigo)
 {
     auto q = ks::Abre(QStringLiteral(R"SQL(SELECT h.descricao, h.codigo_especie_movimento, e.tipo,

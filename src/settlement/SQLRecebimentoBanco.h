@@ -12,6 +12,15 @@ namespace korva::liquidacao::banco::sql {
 // with local companies in use, of one of its branches); none when not found.
 std::optional<ContaLida> ProcuraConta(const QString& numero, qint64 tipoBaixa, qint64 empresa, bool utilizaEmpresaLocal);
 
+// The lookups: accounts of :INDICE allowed to the kind :TIPO (:LOCAL,
+// :EMPRESA as in ProcuraConta), columns "Conta", "Nome", "Código da
+// Empresa", "Agência", the name by :WordSearch; credit histories that book
+// no unidentified credit, "Código", "Descrição", the description by
+// :WordSearch; credit species, "Espécie", "Tipo".
+QString TextoPesquisaConta();
+QString TextoPesquisaHistorico();
+QString TextoPesquisaEspecie();
+
 // The history with its species' letter; none when the code does not exist.
 std::optional<HistoricoLido> LeHistorico(qint64 codigo);
 

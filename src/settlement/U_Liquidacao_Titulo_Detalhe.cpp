@@ -18,6 +18,8 @@
 #include "src/records/settlement/TransacaoLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
+#include "src/settlement/MoedaTransacaoLiquidacao.h"
+#include "src/settlement/PainelObservacaoCancelamento.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -30,11 +32,13 @@
 #include <QAbstractSpinBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
 #include <QLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 
 using namespace platform::ui;
@@ -84,6 +88,25 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     On(Edt_Numero_Conta, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit);
     On(B_Pesquisa_Conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick);
     korva::LigaF3(Edt_Numero_Conta, B_Pesquisa_Conta);
+    Edt_Moeda = ui_->Edt_Moeda;
+    B_Pesquisa_Moeda = ui_->B_Pesquisa_Moeda;
+    Edt_Valor_Cambio = ui_->Edt_Valor_Cambio;
+    moeda_ = std::make_unique<korva::liquidacao::MoedaTransacaoLiquidacao>(
+        Q_Transacao_Liquidacao, Q_Transacao_Titulo_Receber,
+        korva::liquidacao::MoedaTransacaoLiquidacao::Campos{Edt_Moeda, B_Pesquisa_Moeda, ui_->Lbl_Descricao_Moeda,
+                                                            ui_->Label_Cambio, Edt_Valor_Cambio});
+    On(B_Pesquisa_Moeda, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::b_indiceClick);
+    On(Edt_Moeda, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::DBEdit8Exit);
+    On(Edt_Valor_Cambio, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::DBEdit9Exit);
+    // F3 on the currency and on the rate opens the currency lookup whatever
+    // the button's state.
+    for (QWidget* campo : {static_cast<QWidget*>(Edt_Moeda), static_cast<QWidget*>(Edt_Valor_Cambio)})
+        platform::ui::OnEvent(campo, QEvent::KeyPress, [this](QEvent& evento) {
+            if (static_cast<QKeyEvent&>(evento).key() != Qt::Key_F3)
+                return false;
+            b_indiceClick();
+            return true;
+        });
     Painel_Tipos_Baixa = new korva::liquidacao::PainelTiposBaixa(ui_->GroupBox_Tipos_Baixa->parentWidget());
     if (QLayout* layout = ui_->GroupBox_Tipos_Baixa->parentWidget()->layout())
         delete layout->replaceWidget(ui_->GroupBox_Tipos_Baixa, Painel_Tipos_Baixa);
@@ -113,6 +136,8 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Painel_Recebimento_Banco = new korva::liquidacao::PainelRecebimentoBanco(ui_->Painel_Banco);
     ui_->layoutBanco->addWidget(Painel_Recebimento_Banco);
     ui_->layoutBanco->addStretch();
+    Painel_Observacao = new korva::liquidacao::PainelObservacaoCancelamento(ui_->Painel_Cancelamento);
+    (new QVBoxLayout(ui_->Painel_Cancelamento))->addWidget(Painel_Observacao);
 
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
        [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
@@ -206,6 +231,8 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Edt_Data_BaixaEnter();
 
     AplicaMoeda();
+    moeda_->Abre(transacao_.Id(), v_conta_moeda_internacional == 1, transacao_.Cancelamento(),
+                 [this] { return origem_.TcValor(); });
     const bool caixa = utiliza_caixa_financeira == 1;
     Panel_Saldo->setVisible(caixa);
     Panel_Caixa->setVisible(caixa);
@@ -295,6 +322,7 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
         Painel_Recebimento_Banco->Abre(id, c);
         break;
     }
+    case Painel::Cancelamento: Painel_Observacao->Abre(id); break;
     case Painel::Cheque: Lista_Cheques->Abre(id, troco); break;
     case Painel::Conversao: Lista_Conversoes->Abre(id, troco); break;
     case Painel::Retencao:
@@ -534,6 +562,12 @@ void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
         transacao_.Fecha();
     TFilter::B_CancelaClick();
 }
+
+void TF_Liquidacao_Titulo_Detalhe::b_indiceClick() { moeda_->PesquisaClick(); }
+
+void TF_Liquidacao_Titulo_Detalhe::DBEdit8Exit() { moeda_->MoedaExit(); }
+
+void TF_Liquidacao_Titulo_Detalhe::DBEdit9Exit() { moeda_->CambioExit(); }
 
 void TF_Liquidacao_Titulo_Detalhe::FormShow()
 {

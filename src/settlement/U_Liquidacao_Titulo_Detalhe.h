@@ -28,6 +28,8 @@ class PainelTiposBaixa;
 class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
+class MoedaTransacaoLiquidacao;
+class PainelObservacaoCancelamento;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -87,6 +89,15 @@ public:
 
     void B_CancelaClick() override;
 
+    // The transaction's currency and exchange rate ("..." and F3, leaving
+    // the currency, leaving the rate): see MoedaTransacaoLiquidacao.
+    void b_indiceClick();
+    void DBEdit8Exit();
+    void DBEdit9Exit();
+    QLineEdit* Edt_Moeda = nullptr;
+    QToolButton* B_Pesquisa_Moeda = nullptr;
+    QLineEdit* Edt_Valor_Cambio = nullptr;
+
     // On show: the first title whose client also has open titles payable
     // (when its company offsets) is offered the offset; on yes the titles
     // must share client, company and currency before the titles payable are
@@ -140,6 +151,8 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
+    // The note of a cancellation kind.
+    korva::liquidacao::PainelObservacaoCancelamento* Painel_Observacao = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
@@ -169,4 +182,5 @@ private:
     const korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
     std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;
+    std::unique_ptr<korva::liquidacao::MoedaTransacaoLiquidacao> moeda_;
 };

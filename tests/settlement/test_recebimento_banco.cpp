@@ -7,7 +7,12 @@
 #include "tests/settlement/TiposBaixaFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 
 using namespace korva::liquidacao::banco;
@@ -255,4 +260,81 @@ TEST_F(PainelBancoTeste, HistoricoQueLiberaAEspecieEGravacaoComFalhaInjetada)
 
     EXPECT_TRUE(painel_.Grava());
     EXPECT_EQ(Gravado(), QStringLiteral("13|33|5|DOC-1|50.00"));
+}
+
+namespace {
+
+// Answers the lookup with every row (word search "%"), hands them to
+// `linhas` and picks the row whose `coluna` holds `valor`.
+void EscolheNaPesquisa(platform::ui::ScriptedDialogService& dialogos, const char* coluna, const QVariant& valor,
+                       QStringList* linhas = nullptr)
+{
+    dialogos.AnswerModal<TF_PesquisaGlobal>([coluna, valor, linhas](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        if (linhas)
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+                *linhas << p.Query.Fields(0)->AsString();
+        EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+        return platform::ui::mrOk;
+    });
+}
+
+}  // namespace
+
+TEST_F(PainelBancoTeste, PesquisasOferecemSoOPermitidoEConferemOEscolhido)
+{
+    QStringList contas;
+    EscolheNaPesquisa(dialogos_, "Conta", QStringLiteral("12345"), &contas);
+    painel_.BotaoConta()->click();
+    // active, in the transaction's currency, of the company: not 12 (company
+    // 2), 14 (dollars) nor 15 (inactive)
+    EXPECT_EQ(contas, (QStringList{QStringLiteral("12345"), QStringLiteral("777"), QStringLiteral("555")}));
+    EXPECT_EQ(painel_.Conta()->text(), QStringLiteral("12345"));
+    EXPECT_EQ(painel_.NomeConta()->text(), QStringLiteral("Itaú Movimento"));
+
+    QStringList historicos;
+    EscolheNaPesquisa(dialogos_, "Código", 33, &historicos);
+    painel_.BotaoHistorico()->click();
+    EXPECT_EQ(historicos, (QStringList{QStringLiteral("30"), QStringLiteral("33")})) << "credit, no unidentified credit";
+    EXPECT_EQ(painel_.DescricaoHistorico()->text(), QStringLiteral("Recebimento Livre"));
+    EXPECT_TRUE(painel_.BotaoEspecie()->isEnabled()) << "history 33 lets the species change";
+
+    QStringList especies;
+    EscolheNaPesquisa(dialogos_, "Espécie", 5, &especies);
+    painel_.BotaoEspecie()->click();
+    EXPECT_EQ(especies, QStringList{QStringLiteral("5")});
+    EXPECT_TRUE(dialogos_.Texts().isEmpty());
+    ASSERT_TRUE(painel_.Grava());
+    EXPECT_EQ(Gravado(), QStringLiteral("10|33|5|T5001|50.00"));
+}
+
+TEST_F(PainelBancoTeste, F3SoAbreAPesquisaDeCampoEditavel)
+{
+    // history 30 locks the species: F3 there opens nothing
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(painel_.Especie(), &f3);
+    EXPECT_FALSE(painel_.BotaoEspecie()->isEnabled());
+
+    EscolheNaPesquisa(dialogos_, "Código", 30);
+    QCoreApplication::sendEvent(painel_.Historico(), &f3);
+    EXPECT_EQ(painel_.DescricaoHistorico()->text(), QStringLiteral("Recebimento"));
+}
+
+TEST_F(PainelBancoTeste, GravarConfereOHistoricoMesmoQuandoNaoPodeSerAlterado)
+{
+    // the kind's default gives a debit history that the cashier may not change
+    Executa(QStringLiteral("UPDATE korva_fin.tipo_baixa_conta_default SET permite_alterar_historico = 0;"
+                           "UPDATE korva_fin.transacao_recebimento SET codigo_historico_bancario = 31"));
+    painel_.Abre(idTipo_, {2, 1, 1, true});
+    ASSERT_TRUE(painel_.Historico()->isReadOnly());
+    EXPECT_FALSE(painel_.BotaoHistorico()->isEnabled());
+    const QString antes = Gravado();
+    EXPECT_FALSE(painel_.Grava());
+    EXPECT_EQ(dialogos_.Texts(), QStringList{MensagemHistoricoNaoCredito()});
+    EXPECT_EQ(Gravado(), antes);
 }

@@ -55,6 +55,57 @@ void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id)
         .Executa(transacao);
 }
 
+void GravaCabecalho(platform::db::Transaction& transacao, const CabecalhoTransacao& c)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET sequencial_conta_corrente = CAST(:conta AS numeric), "
+                           "data_baixa = CAST(:data AS timestamp), codigo_indice = CAST(:indice AS numeric), "
+                           "tc_valor = CAST(:tc AS numeric) WHERE id_transacao_liquidacao = CAST(:id AS numeric)"))
+        .Inteiro(QStringLiteral("conta"), c.conta)
+        .Data(QStringLiteral("data"), c.dataBaixa)
+        .Inteiro(QStringLiteral("indice"), c.indice)
+        .Numero(QStringLiteral("tc"), c.tcValor)
+        .Inteiro(QStringLiteral("id"), c.id)
+        .Executa(transacao);
+}
+
+void AtualizaConversaoValores(platform::db::Transaction& transacao, qint64 id, qint64 indiceConta,
+                              const QDate& dataBase, qint64 empresaLocal)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("CALL pkg_transacao_liquidacao.atualiza_conversao_valores(CAST(:id AS numeric), "
+                           "CAST(:indice AS numeric), CAST(:data_base AS timestamp), CAST(:local AS numeric))"))
+        .Inteiro(QStringLiteral("id"), id)
+        .Inteiro(QStringLiteral("indice"), indiceConta)
+        .Data(QStringLiteral("data_base"), dataBase)
+        .Inteiro(QStringLiteral("local"), empresaLocal)
+        .Executa(transacao);
+}
+
+void AtualizaConversao(platform::db::Transaction& transacao, qint64 id, const platform::Decimal& valorConversao,
+                       const QDate& dataBase, qint64 empresaLocal)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("CALL pkg_transacao_liquidacao.atualiza_conversao(CAST(:id AS numeric), "
+                           "CAST(:valor AS numeric), CAST(:data_base AS timestamp), CAST(:local AS numeric))"))
+        .Inteiro(QStringLiteral("id"), id)
+        .Numero(QStringLiteral("valor"), valorConversao)
+        .Data(QStringLiteral("data_base"), dataBase)
+        .Inteiro(QStringLiteral("local"), empresaLocal)
+        .Executa(transacao);
+}
+
+void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa,
+                              const QString& observacao)
+{
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET observacao = "
+                                                 "CAST(:observacao AS varchar) "
+                                                 "WHERE id_transacao_tipo_baixa = CAST(:id AS numeric)"))
+        .Texto(QStringLiteral("observacao"), observacao)
+        .Inteiro(QStringLiteral("id"), idTransacaoTipoBaixa)
+        .Executa(transacao);
+}
+
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar)
 {
     Comando(BancoCompartilhado(), QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99 "

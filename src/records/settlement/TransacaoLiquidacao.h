@@ -50,6 +50,29 @@ void GeraTransacaoTipoBaixa(platform::db::Transaction& transacao, const ValorTip
 // Undoes a transaction never settled; id 0 does nothing.
 void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id);
 
+// The header's account (none: null), settlement date, currency and rate as
+// the detail window posts them.
+struct CabecalhoTransacao {
+    qint64 id = 0;
+    std::optional<qint64> conta;
+    QDate dataBaixa;
+    qint64 indice = 0;
+    std::optional<platform::Decimal> tcValor;
+};
+void GravaCabecalho(platform::db::Transaction& transacao, const CabecalhoTransacao& cabecalho);
+
+// The server works the titles' values out again after the transaction's
+// currency (ATUALIZA_CONVERSAO_VALORES) or its exchange rate
+// (ATUALIZA_CONVERSAO) changed.
+void AtualizaConversaoValores(platform::db::Transaction& transacao, qint64 id, qint64 indiceConta,
+                              const QDate& dataBase, qint64 empresaLocal);
+void AtualizaConversao(platform::db::Transaction& transacao, qint64 id, const platform::Decimal& valorConversao,
+                       const QDate& dataBase, qint64 empresaLocal);
+
+// The observation of a receipt kind (a cancellation's note), at once.
+void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa,
+                              const QString& observacao);
+
 // Takes a title payable out of the ones picked for an offset (list 99).
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar);
 
