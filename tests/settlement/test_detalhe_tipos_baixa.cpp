@@ -2,6 +2,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
+#include "src/settlement/PainelObservacaoCancelamento.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -10,6 +11,7 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include "platform/ui/data/DBGrid.h"
@@ -239,4 +241,33 @@ TEST_F(DetalheTiposBaixaTeste, SairDoBancoGravaORecebimentoDigitadoNoPainel)
     }
     EXPECT_EQ(Valor(documento), QStringLiteral("DOC-7"));
     EXPECT_EQ(dialogos_->Texts().size(), 1);
+}
+
+TEST_F(DetalheTiposBaixaTeste, ObservacaoDoCancelamentoGravaAoSairDoMemo)
+{
+    janela_->validarTitulos();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int cancelamento = painel->Tipos().Procura(4);
+    painel->DigitaValor(cancelamento, QStringLiteral("10,00"));
+    painel->Seleciona(cancelamento);
+    const qint64 id = painel->Tipos().Linhas()[cancelamento].idTransacaoTipoBaixa;
+    ASSERT_NE(id, 0);
+    auto* memo = janela_->Painel_Observacao->Observacao();
+    const auto observacao = [&] {
+        return Valor(QStringLiteral("SELECT observacao FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_tipo_baixa = %1")
+                         .arg(id));
+    };
+    memo->setPlainText(QStringLiteral("Devolução parcial: cliente 'A'"));
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        janela_->Painel_Observacao->mmObservacaoExit();
+    }
+    EXPECT_EQ(observacao(), QString());
+    EXPECT_EQ(dialogos_->Shown().size(), 1u) << "the refusal is shown";
+    janela_->Painel_Observacao->mmObservacaoExit();
+    EXPECT_EQ(observacao(), QStringLiteral("Devolução parcial: cliente 'A'"));
+    // shown again with its kind
+    painel->Seleciona(painel->Tipos().Procura(1));
+    painel->Seleciona(cancelamento);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Devolução parcial: cliente 'A'"));
 }
