@@ -7,6 +7,13 @@
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace platform::ui;
@@ -192,4 +199,65 @@ TEST_F(MoedaTransacaoTeste, CancelamentoEmMoedaInternacionalNaoLeAJanelaDeSeleca
     EXPECT_EQ(Cabecalho(4321), QStringLiteral("1|7.000000"));
     EXPECT_EQ(Titulos(4321), QStringLiteral("7000.00|7210.00|210.00|0.00 3500.00|3500.00|0.00|0.00"));
     EXPECT_TRUE(dialogos_->Texts().isEmpty());
+}
+
+namespace {
+
+// Answers the currency lookup with every row it lists (word search "%") and
+// picks `codigo`.
+void EscolheMoeda(platform::ui::testing::ScriptedDialogs& dialogos, qint64 codigo, QStringList* listadas)
+{
+    dialogos->AnswerModal<TF_PesquisaGlobal>([codigo, listadas](TF_PesquisaGlobal& p) {
+        if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+            p.Query.Close();
+            palavra->SetAsString(QStringLiteral("%"));
+        }
+        if (!p.Query.Active())
+            p.Query.Open();
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            *listadas << p.Query.FieldByName(QStringLiteral("Código"))->AsString();
+        EXPECT_TRUE(p.Query.Locate(QStringLiteral("Código"), codigo));
+        return mrOk;
+    });
+}
+
+}  // namespace
+
+TEST_F(MoedaTransacaoTeste, PesquisaDeMoedaPeloF3OfereceAsConfiguradasEAplicaAEscolhida)
+{
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    QStringList listadas;
+    EscolheMoeda(dialogos_, 2, &listadas);
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(janela_->Edt_Valor_Cambio, &f3);
+    // by description: Dólar, Real; the euro is configured nowhere
+    EXPECT_EQ(listadas, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(janela_->Edt_Moeda->text(), QStringLiteral("2"));
+    EXPECT_EQ(Cabecalho(id), QStringLiteral("2|5.000000"));
+    EXPECT_EQ(Titulos(id), QStringLiteral("200.00|206.00|6.00|0.00 100.00|100.00|0.00|0.00"));
+}
+
+TEST_F(MoedaTransacaoTeste, ConversaoSemCotacaoOuDeTransacaoLiquidadaERecusada)
+{
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    const QString antes = Titulos(id);
+    const auto converte = [&](const QDate& data) -> QString {
+        try {
+            platform::db::Transaction transacao(korva::BancoCompartilhado());
+            korva::registros::liquidacao::AtualizaConversaoValores(transacao, id, 2, data, 1);
+            transacao.Commit();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    };
+    // no dollar rate before 01/05
+    EXPECT_TRUE(converte(QDate(2024, 4, 30)).contains(QStringLiteral("Moeda sem cotação em 30/04/2024.")));
+    EXPECT_EQ(Titulos(id), antes);
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET liquidada = 1"));
+    EXPECT_TRUE(converte(QDate(2024, 5, 10)).contains(QStringLiteral("já liquidada")));
+    EXPECT_EQ(Titulos(id), antes);
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET liquidada = 0"));
 }
