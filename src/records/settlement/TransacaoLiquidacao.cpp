@@ -63,4 +63,14 @@ void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64
         .Executa(transacao);
 }
 
+void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa,
+                              const QString& observacao)
+{
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET observacao = :observacao "
+                                                 "WHERE id_transacao_tipo_baixa = CAST(:id AS numeric)"))
+        .Texto(QStringLiteral("observacao"), observacao)
+        .Inteiro(QStringLiteral("id"), idTransacaoTipoBaixa)
+        .Executa(transacao);
+}
+
 }  // namespace korva::registros::liquidacao

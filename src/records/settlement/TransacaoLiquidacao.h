@@ -53,4 +53,8 @@ void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id)
 // Takes a title payable out of the ones picked for an offset (list 99).
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar);
 
+// The remarks of a cancellation kind's row of the transaction.
+void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa,
+                              const QString& observacao);
+
 }  // namespace korva::registros::liquidacao
