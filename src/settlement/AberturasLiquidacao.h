@@ -25,6 +25,17 @@ inline AbreCaixaFn& CaixaRegistrado()
     return abre;
 }
 
+// The promissory note of a conversion receipt (its key and the title it
+// made), previewed modally; built with the settlement of returns.
+using ImprimeNotaPromissoriaFn =
+    std::function<void(QObject* owner, qint64 idTransacaoRecebimento, qint64 sequencialTituloReceber)>;
+inline ImprimeNotaPromissoriaFn& NotaPromissoriaRegistrada()
+{
+    static ImprimeNotaPromissoriaFn imprime;
+    return imprime;
+}
+inline void RegistraNotaPromissoria(ImprimeNotaPromissoriaFn imprime) { NotaPromissoriaRegistrada() = std::move(imprime); }
+
 inline void RegistraDetalheLiquidacao(AbreDetalheFn abre) { DetalheRegistrado() = std::move(abre); }
 inline void RegistraCaixaLiquidacao(AbreCaixaFn abre) { CaixaRegistrado() = std::move(abre); }
 

@@ -263,6 +263,8 @@ void PainelTiposBaixa::AntesDePostar()
     if (!r.gravado) {
         // the currency refusal sets the amount back to 0
         linhas_.FieldByName(kValor)->SetAsDecimal(tipos_->Linhas()[linha].valor);
+        if (r.erro && *r.erro == MensagemMoedaDiferente())
+            emit moedaDiferenteRecusada();
         platform::Abort();
     }
     postado_ = std::move(r);

@@ -69,6 +69,9 @@ signals:
     void adiantamentosMudou(bool existem);
     // A new kind C was stored: the cheque dialog opens at once.
     void chequeNovo(qint64 idTransacaoTipoBaixa);
+    // The amount was refused because the titles are in another currency than
+    // the settlement's: the settlement currency is the one to change.
+    void moedaDiferenteRecusada();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

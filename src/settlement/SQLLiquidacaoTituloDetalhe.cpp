@@ -26,9 +26,9 @@ QString TextoTransacaoTituloReceber()
        ca1.descricao descricao_ca1, ca2.descricao descricao_ca2, cd1.descricao descricao_cd1, cd2.descricao descricao_cd2,
        coalesce(tr.acrescimo1, 0) + coalesce(tr.acrescimo2, 0) acrescimos,
        coalesce(tr.desconto1, 0) + coalesce(tr.desconto2, 0) descontos,
-       pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber) valor_aberto,
-       pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, t.data_baixa) valor_atualizado,
-       pkg_titulo_receber.valor_liquidado(r.sequencial_titulo_receber) valor_liquidado_titulo,
+       pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber) * cv.fator valor_aberto,
+       pkg_titulo_receber.valor_atualizado(r.sequencial_titulo_receber, t.data_baixa) * cv.fator valor_atualizado,
+       pkg_titulo_receber.valor_liquidado(r.sequencial_titulo_receber) * cv.fator valor_liquidado_titulo,
        i.mascara, i.cifra,
        (SELECT count(DISTINCT i2.cifra)
           FROM korva_fin.transacao_titulo_receber x
@@ -49,6 +49,12 @@ QString TextoTransacaoTituloReceber()
   LEFT JOIN korva_fin.parametros p ON p.codigo_empresa = r.codigo_empresa
   LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = r.codigo_cliente
   LEFT JOIN korva_ger.empenho g ON g.codigo_empenho = r.codigo_empenho
+  -- With a foreign currency configured the values are shown in the
+  -- settlement's currency at today's rates.
+  CROSS JOIN LATERAL (SELECT CASE WHEN (SELECT k.moeda_estrangeira1 FROM korva.config_korva k LIMIT 1) IS NULL THEN 1
+                                  ELSE korva_fin.conversao_moedas(r.codigo_indice, t.codigo_indice,
+                                                                  CAST(korva.agora() AS date), 'R')
+                             END fator) cv
  WHERE tr.id_transacao_liquidacao = :id_transacao_liquidacao
  ORDER BY tr.id_transacao_titulo_receber)SQL");
 }

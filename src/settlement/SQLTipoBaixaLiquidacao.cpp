@@ -225,9 +225,9 @@ qint64 HistoricoRecebimentoEmpresa(qint64 empresa)
         .toLongLong();
 }
 
-std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase)
+QString TextoTitulosPagarSelecionados()
 {
-    auto q = ks::Abre(QStringLiteral(R"SQL(SELECT t.sequencial_especie_titulo, t.sequencial_titulo_pagar, t.numero_titulo,
+    return QStringLiteral(R"SQL(SELECT t.sequencial_especie_titulo, t.sequencial_titulo_pagar, t.numero_titulo,
        t.data_emissao, t.data_vencimento, f.razao_social favorecido,
        pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, CAST(:DATA_BASE AS date)) valor,
        (SELECT count(*) FROM korva_ven.boletim_ocorrencia_dev b
@@ -235,8 +235,12 @@ std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBa
   FROM korva_fin.titulo_pagar t
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
  WHERE t.sequencial_titulo_pagar IN (SELECT l.numero FROM korva.clausula_in l WHERE l.chave = 99)
- ORDER BY t.data_emissao, t.sequencial_titulo_pagar)SQL"),
-                      {{"DATA_BASE", dataBase}});
+ ORDER BY t.data_emissao, t.sequencial_titulo_pagar)SQL");
+}
+
+std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase)
+{
+    auto q = ks::Abre(TextoTitulosPagarSelecionados(), {{"DATA_BASE", dataBase}});
     std::vector<TituloPagarSelecionado> titulos;
     for (; !q->Eof(); q->Next())
         titulos.push_back({q->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsLargeInt(),
@@ -285,6 +289,14 @@ FiltroTipos FiltroDaMoedaConfigurada(qint64 indiceTitulos)
     return FiltroDaMoeda(indiceTitulos, q->FieldByName("MOEDA_NACIONAL")->AsLargeInt(),
                          q->FieldByName("MOEDA_ESTRANGEIRA1")->AsLargeInt(), q->FieldByName("MOEDA_ESTRANGEIRA2")->AsLargeInt(),
                          q->FieldByName("CONTA_MOEDA_INTERNACIONAL")->AsLargeInt() == 1);
+}
+
+QString ObservacaoTipoBaixa(qint64 idTransacaoTipoBaixa)
+{
+    return ks::Valor(QStringLiteral("SELECT observacao FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE id_transacao_tipo_baixa = :ID"),
+                     {{"ID", idTransacaoTipoBaixa}})
+        .toString();
 }
 
 bool GeraDocSequencialBancario()

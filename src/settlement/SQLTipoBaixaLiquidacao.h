@@ -77,6 +77,9 @@ struct ConversaoRecebida {
 };
 std::vector<ConversaoRecebida> ConversoesRecebidas(qint64 idTransacaoTipoBaixa);
 
+// The remarks stored on a kind's row (empty without one).
+QString ObservacaoTipoBaixa(qint64 idTransacaoTipoBaixa);
+
 // Whether a kind has receipt rows (bank receipt, cheques or conversion titles).
 bool TemRecebimentos(qint64 idTransacaoTipoBaixa);
 
@@ -106,6 +109,8 @@ struct TituloPagarSelecionado {
     int notasDevolucao = 0;
 };
 std::vector<TituloPagarSelecionado> TitulosPagarSelecionados(const QDate& dataBase);
+// The same list as a statement (:DATA_BASE), for the panel's grid.
+QString TextoTitulosPagarSelecionados();
 
 // The kinds a transaction in that currency may be received in, by the
 // configured currencies.

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
 #include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/GridFooter.h"
 #include "platform/ui/data/FieldText.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -11,15 +12,17 @@
 #include "src/foundation/core/Formatacao.h"
 #include "src/settlement/SQLTipoBaixaLiquidacao.h"
 #include "platform/core/Exceptions.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
-#include "src/settlement/PainelObservacaoCancelamento.h"
+#include "src/settlement/MemoObservacao.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -40,6 +43,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QStackedWidget>
+#include <QTextCursor>
+
+#include <algorithm>
 
 using namespace platform::ui;
 
@@ -48,6 +54,11 @@ namespace {
 const std::pair<const char*, const char*> kColunasTitulos[] = {
     {"CODIGO_ESPECIE", "Espécie"},     {"NUMERO_TITULO", "Título"}, {"VALOR_BRUTO", "Valor Bruto"},
     {"ACRESCIMOS", "Acréscimos"},      {"DESCONTOS", "Descontos"},  {"VALOR_LIQUIDO", "Valor Líquido"},
+};
+
+const std::pair<const char*, const char*> kColunasTitulosPagar[] = {
+    {"SEQUENCIAL_ESPECIE_TITULO", "Espécie"}, {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Título"},
+    {"FAVORECIDO", "Favorecido"}, {"VALOR", "Valor Aberto"},
 };
 
 const char* const kValoresTitulo[] = {"VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABERTO", "ACRESCIMO1", "DESCONTO1",
@@ -83,7 +94,13 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     B_Adiciona = ui_->B_Adiciona;
     B_Modifica = ui_->B_Modifica;
     B_Exclui = ui_->B_Exclui;
+    B_Imprime = ui_->B_Imprime;
+    B_Adiciona_Titulo_Pagar = ui_->B_Adiciona_Titulo_Pagar;
+    B_Exclui_Titulo_Pagar = ui_->B_Exclui_Titulo_Pagar;
     GroupBox_Adiantamentos->setVisible(false);
+    On(B_Imprime, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ImprimeClick);
+    On(B_Adiciona_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick);
+    On(B_Exclui_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Exclui_Titulo_PagarClick);
     On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
     On(Edt_Numero_Conta, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit);
     On(B_Pesquisa_Conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick);
@@ -120,6 +137,10 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
                                             static_cast<QWidget*>(ui_->B_Pesquisa_Moeda)})
                              w->setEnabled(editavel);
                      });
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::moedaDiferenteRecusada, [this] {
+        if (ui_->Edt_Moeda->isEnabled())
+            ui_->Edt_Moeda->setFocus();
+    });
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::painelMudou,
        [this](korva::liquidacao::tipos::Painel painel) { MostraPainelDoTipo(painel); });
 
@@ -136,8 +157,6 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Painel_Recebimento_Banco = new korva::liquidacao::PainelRecebimentoBanco(ui_->Painel_Banco);
     ui_->layoutBanco->addWidget(Painel_Recebimento_Banco);
     ui_->layoutBanco->addStretch();
-    Painel_Observacao = new korva::liquidacao::PainelObservacaoCancelamento(ui_->Painel_Cancelamento);
-    (new QVBoxLayout(ui_->Painel_Cancelamento))->addWidget(Painel_Observacao);
 
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
        [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
@@ -159,8 +178,37 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
                Painel_Tipos_Baixa->DigitaRetencao(linha, comprovante, dataPagamento, fatura);
        });
 
-    for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber})
+    mmObservacao = new korva::liquidacao::MemoObservacao(ui_->Painel_Cancelamento);
+    mmObservacao->setObjectName(QStringLiteral("mmObservacao"));
+    ui_->layoutCancelamento->addWidget(mmObservacao);
+    mmObservacao->setEnabled(false);
+    mmObservacao->OnExit = [this] {
+        try {
+            mmObservacaoExit();
+        } catch (const std::exception& e) {
+            platform::ui::MessageDlg(QString::fromUtf8(e.what()), platform::ui::mtError, platform::ui::mbOK);
+        }
+    };
+
+    for (platform::db::Query* q : {&Q_Transacao_Liquidacao, &Q_Transacao_Titulo_Receber, &Q_Total_Transacao_Titulo_Receber,
+                                   &Q_TitulosPagar_Selecionados})
         q->SetDatabase(&Data_Base());
+    Q_TitulosPagar_Selecionados.SQL().SetText(korva::liquidacao::tipos::sql::TextoTitulosPagarSelecionados());
+    Q_TitulosPagar_Selecionados.AfterOpen = [this](platform::db::DataSet&) {
+        Q_TitulosPagar_Selecionados.FieldByName(QStringLiteral("VALOR"))->DisplayFormat = QStringLiteral("##,###,##0.00");
+        B_Exclui_Titulo_Pagar->setEnabled(!Q_TitulosPagar_Selecionados.IsEmpty());
+    };
+    grdTitulosPagar->SetDataSource(&DS_TitulosPagar_Selecionados);
+    grdTitulosPagar->SetOptions(DBGrid::RowSelect | DBGrid::AlwaysShowSelection);
+    grdTitulosPagar->SetReadOnly(true);
+    for (const auto& [campo, titulo] : kColunasTitulosPagar) {
+        GridColumn* coluna = grdTitulosPagar->Columns().Add();
+        coluna->SetFieldName(QLatin1String(campo));
+        coluna->Title().SetCaption(QString::fromUtf8(titulo));
+    }
+    grdTitulosPagar->Footer().SetAggregate(QStringLiteral("VALOR"), GridFooter::Aggregate::Sum,
+                                           QStringLiteral("#,0.00;-#,0.00"));
+    B_Exclui_Titulo_Pagar->setEnabled(false);
     Q_Transacao_Liquidacao.SQL().SetText(korva::liquidacao::sql::TextoTransacaoLiquidacao());
     Q_Transacao_Liquidacao.SetCachedUpdates(true);
     Q_Transacao_Liquidacao.BeforePost = [this](platform::db::DataSet&) { ConfereCabecalho(); };
@@ -169,6 +217,10 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Q_Transacao_Titulo_Receber.AfterOpen = [this](platform::db::DataSet&) {
         for (const char* campo : kValoresTitulo)
             Q_Transacao_Titulo_Receber.FieldByName(QLatin1String(campo))->DisplayFormat = QStringLiteral("##,###,##0.00");
+        // The title's face value in its own currency's mask.
+        if (!Q_Transacao_Titulo_Receber.IsEmpty())
+            Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("VALOR"))->DisplayFormat =
+                Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("MASCARA"))->AsString();
     };
     Q_Transacao_Titulo_Receber.BeforePost = [this](platform::db::DataSet&) { ConfereLinhaTitulo(); };
     Q_Total_Transacao_Titulo_Receber.SQL().SetText(korva::liquidacao::sql::TextoTotalTitulos());
@@ -182,6 +234,15 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
         coluna->Title().SetCaption(QString::fromUtf8(titulo));
         coluna->SetReadOnly(true);
     }
+    grdTitulos->OnTitleClick = [this](GridColumn& coluna) {
+        try {
+            OrdenaGrid(*grdTitulos, coluna);
+        } catch (const platform::EAbort&) {
+            // the bad order was reported and put back
+        } catch (const std::exception& e) {
+            platform::ui::MessageDlg(QString::fromUtf8(e.what()), platform::ui::mtError, platform::ui::mbOK);
+        }
+    };
 }
 
 TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe() = default;
@@ -219,6 +280,11 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     Q_Transacao_Titulo_Receber.Close();
     Q_Transacao_Titulo_Receber.ParamByName(QStringLiteral("id_transacao_liquidacao"))->SetValue(transacao_.Id());
     Q_Transacao_Titulo_Receber.Open();
+    // List 5: the kinds barred for these titles' collection kinds drop out.
+    korva::LimpaClausulaIn(5);
+    for (Q_Transacao_Titulo_Receber.First(); !Q_Transacao_Titulo_Receber.Eof(); Q_Transacao_Titulo_Receber.Next())
+        korva::InsereClausulaIn(
+            5, Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
     Q_Transacao_Titulo_Receber.Last();
     AtualizaTotaisTransacao();
 
@@ -240,6 +306,7 @@ void TF_Liquidacao_Titulo_Detalhe::validarTitulos()
     AtualizaSaldo();
     GroupBox_Adiantamentos->setVisible(false);
     AbreTiposBaixa();
+    AbreTitulosPagar();
 }
 
 void TF_Liquidacao_Titulo_Detalhe::AplicaMoeda()
@@ -322,9 +389,9 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
         Painel_Recebimento_Banco->Abre(id, c);
         break;
     }
-    case Painel::Cancelamento: Painel_Observacao->Abre(id); break;
     case Painel::Cheque: Lista_Cheques->Abre(id, troco); break;
     case Painel::Conversao: Lista_Conversoes->Abre(id, troco); break;
+    case Painel::Cancelamento: MostraObservacao(linha); break;
     case Painel::Retencao:
         if (linha)
             Painel_Comprovante_Retencao->Mostra(linha->numeroComprovanteRetencao, linha->dataPagamento,
@@ -347,7 +414,8 @@ void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()
     namespace tipos = korva::liquidacao::tipos;
     tipos::TransacaoDosTipos t;
     t.idTransacaoLiquidacao = transacao_.Id();
-    t.codigoEmpresa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    // The local company, not the transaction's (0 when every company was listed).
+    t.codigoEmpresa = origem_.EmpresaLocal();
     t.codigoIndice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
     t.temMoedaEstrangeira1 = !Q_Transacao_Liquidacao.FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1"))->IsNull();
     t.contaTransacao = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt();
@@ -355,7 +423,11 @@ void TF_Liquidacao_Titulo_Detalhe::AbreTiposBaixa()
     t.quantidadeTitulos = Q_Transacao_Titulo_Receber.RecordCount();
     if (!Q_Transacao_Titulo_Receber.IsEmpty())
         t.numeroUltimoTitulo = Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
-    Painel_Tipos_Baixa->Abre(t, tipos::sql::FiltroDaMoedaConfigurada(t.codigoIndice));
+    // The kinds follow the currency of the title the cursor rests on (the last).
+    const qint64 indiceTitulo = Q_Transacao_Titulo_Receber.IsEmpty()
+        ? t.codigoIndice
+        : Q_Transacao_Titulo_Receber.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    Painel_Tipos_Baixa->Abre(t, tipos::sql::FiltroDaMoedaConfigurada(indiceTitulo));
 }
 
 void TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaEnter() { v_data_baixa_anterior = ui_->Edt_Data_Baixa->date(); }
@@ -634,9 +706,82 @@ void TF_Liquidacao_Titulo_Detalhe::ExcluiTituloPagar(qint64 tituloPagar)
     AtualizaTitulosPagar();
 }
 
+void TF_Liquidacao_Titulo_Detalhe::AbreTitulosPagar()
+{
+    Q_TitulosPagar_Selecionados.Close();
+    Q_TitulosPagar_Selecionados.ParamByName(QStringLiteral("DATA_BASE"))
+        ->SetValue(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    Q_TitulosPagar_Selecionados.Open();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick()
+{
+    auto& q = Q_Transacao_Titulo_Receber;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    // The titles payable are chosen for the client, company and currency of the titles.
+    const int atual = q.RecNo();
+    q.First();
+    const qint64 cliente = q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+    const qint64 empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+    const qint64 indice = q.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    q.SetRecNo(atual);
+    try {
+        if (AdicionaTitulosPagar)
+            AdicionaTitulosPagar(cliente, empresa, indice,
+                                 Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
+    } catch (...) {
+        AtualizaTitulosPagar();
+        throw;
+    }
+    AtualizaTitulosPagar();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_Exclui_Titulo_PagarClick()
+{
+    if (!Q_TitulosPagar_Selecionados.Active() || Q_TitulosPagar_Selecionados.IsEmpty())
+        return;
+    ExcluiTituloPagar(Q_TitulosPagar_Selecionados.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->AsLargeInt());
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_ImprimeClick()
+{
+    auto& conversoes = Lista_Conversoes->Consulta();
+    const bool temLinha = conversoes.Active() && !conversoes.IsEmpty();
+    const qint64 recebimento =
+        temLinha ? conversoes.FieldByName(QStringLiteral("ID_TRANSACAO_RECEBIMENTO"))->AsLargeInt() : 0;
+    const qint64 titulo = temLinha ? conversoes.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt() : 0;
+    const auto& imprime = korva::liquidacao::NotaPromissoriaRegistrada();
+    if (!imprime)
+        throw platform::Exception(QStringLiteral("A impressão da nota promissória não está disponível nesta instalação."));
+    imprime(this, recebimento, titulo);
+}
+
+void TF_Liquidacao_Titulo_Detalhe::MostraObservacao(const korva::liquidacao::tipos::LinhaTipoBaixa* linha)
+{
+    const qint64 id = linha ? linha->idTransacaoTipoBaixa : 0;
+    const QSignalBlocker bloqueio(mmObservacao);
+    mmObservacao->setPlainText(id ? korva::liquidacao::tipos::sql::ObservacaoTipoBaixa(id) : QString());
+    mmObservacao->setEnabled(id != 0);
+}
+
+void TF_Liquidacao_Titulo_Detalhe::mmObservacaoExit()
+{
+    const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
+    if (!linha || linha->idTransacaoTipoBaixa == 0
+        || korva::liquidacao::tipos::PainelDoTipo(linha->tipo, linha->recebimentoGraos)
+               != korva::liquidacao::tipos::Painel::Cancelamento)
+        return;
+    platform::db::Transaction transacao(korva::BancoCompartilhado());
+    korva::registros::liquidacao::GravaObservacaoTipoBaixa(transacao, linha->idTransacaoTipoBaixa,
+                                                           mmObservacao->toPlainText());
+    transacao.Commit();
+}
+
 void TF_Liquidacao_Titulo_Detalhe::AtualizaTitulosPagar()
 {
     using namespace korva::liquidacao;
+    AbreTitulosPagar();
     const auto titulosPagar =
         tipos::sql::TitulosPagarSelecionados(Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date());
     platform::Decimal totalTitulosPagar;

@@ -29,7 +29,7 @@ class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
 class MoedaTransacaoLiquidacao;
-class PainelObservacaoCancelamento;
+class MemoObservacao;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -110,6 +110,18 @@ public:
     // then reads the list and the offset amount again.
     void ExcluiTituloPagar(qint64 tituloPagar);
 
+    // "Adiciona" and "Exclui" of the selected titles payable: the titles are
+    // chosen (AdicionaTitulosPagar) or the current one taken out once
+    // confirmed; the list and the offset amount are read again after each.
+    void B_Adiciona_Titulo_PagarClick();
+    void B_Exclui_Titulo_PagarClick();
+
+    // "Im&prime": the promissory note of the current conversion receipt.
+    void B_ImprimeClick();
+
+    // Leaving the cancellation remarks: stored at once on the kind's row.
+    void mmObservacaoExit();
+
     // "Adicionar Títulos a Pagar" with the client, company and currency of
     // the titles and the settlement date; registered by its owner.
     std::function<void(qint64 cliente, qint64 empresa, qint64 indice, const QDate& data)> AdicionaTitulosPagar;
@@ -118,6 +130,8 @@ public:
     platform::db::Query Q_Transacao_Titulo_Receber;
     platform::db::DataSource DS_Transacao_Titulo_Receber{&Q_Transacao_Titulo_Receber};
     platform::db::Query Q_Total_Transacao_Titulo_Receber;
+    platform::db::Query Q_TitulosPagar_Selecionados;
+    platform::db::DataSource DS_TitulosPagar_Selecionados{&Q_TitulosPagar_Selecionados};
 
     platform::ui::DBGrid* grdTitulos = nullptr;
     platform::ui::DBGrid* grdTiposBaixa = nullptr;
@@ -142,6 +156,11 @@ public:
     QPushButton* B_Adiciona = nullptr;
     QPushButton* B_Modifica = nullptr;
     QPushButton* B_Exclui = nullptr;
+    QPushButton* B_Imprime = nullptr;
+    QPushButton* B_Adiciona_Titulo_Pagar = nullptr;
+    QPushButton* B_Exclui_Titulo_Pagar = nullptr;
+    // The remarks of a cancellation kind (upper case, at most 512).
+    korva::liquidacao::MemoObservacao* mmObservacao = nullptr;
     // The receipt kinds box, in place of the placeholder group box.
     korva::liquidacao::PainelTiposBaixa* Painel_Tipos_Baixa = nullptr;
     // The panels on the right of the kinds: the cheques of a kind C, the
@@ -152,7 +171,6 @@ public:
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
     // The note of a cancellation kind.
-    korva::liquidacao::PainelObservacaoCancelamento* Painel_Observacao = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
@@ -170,6 +188,11 @@ public:
 
 private:
     void AbreTiposBaixa();
+    // Reads the titles payable picked for the offset into their grid.
+    void AbreTitulosPagar();
+    // The cancellation remarks of the current kind: shown, and open to typing
+    // only while the kind has its row (there is nowhere else to keep them).
+    void MostraObservacao(const korva::liquidacao::tipos::LinhaTipoBaixa* linha);
     // The currency mode, the currency controls and the exchange rate.
     void AplicaMoeda();
     // Shows the right-hand panel of the current receipt kind.

@@ -1,6 +1,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "platform/ui/data/DBGrid.h"
+#include "platform/ui/data/FieldText.h"
+#include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
@@ -586,4 +589,105 @@ TEST_F(DetalheLiquidacaoTeste, TituloPagarExcluidoDaCompensacaoRecalculaOTipo)
     janela_->ExcluiTituloPagar(9003);
     EXPECT_EQ(escolhidos(), QStringLiteral("9001"));
     EXPECT_EQ(gravado(), QStringLiteral("200.00")) << "what remains payable";
+}
+
+// The selected titles payable: their grid with its footer sum, "Exclui" on
+// only with rows (asks first), "Adiciona" through the titles payable dialog;
+// the list is read again after each.
+TEST_F(DetalheLiquidacaoTeste, PainelDosTitulosAPagarSelecionados)
+{
+    Executa(QStringLiteral(
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (9001, 9003);"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor = 300;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (300, 10, 'FRIGO SUL');"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, valor, data_emissao) "
+        "VALUES (9001, 'P1', 300, 200, DATE '2024-04-01'), (9003, 'P3', 300, 1234.5, DATE '2024-04-02')"));
+    std::vector<qint64> clientes;
+    janela_->AdicionaTitulosPagar = [&](qint64 cliente, qint64, qint64, const QDate&) {
+        clientes.push_back(cliente);
+        NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (99, 9001), (99, 9003)"));
+    };
+    janela_->validarTitulos();
+    QPushButton* exclui = janela_->B_Exclui_Titulo_Pagar;
+    QPushButton* adiciona = janela_->B_Adiciona_Titulo_Pagar;
+    EXPECT_EQ(exclui->toolTip(), QStringLiteral("Excluir Titulo a Pagar"));
+    EXPECT_EQ(adiciona->toolTip(), QStringLiteral("Adicionar Titulo(s) a Pagar"));
+    auto* painel = janela_->findChild<QGroupBox*>(QStringLiteral("Painel_Titulos_Pagar"));
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->title(), QStringLiteral("Títulos a Pagar selecionados"));
+    EXPECT_FALSE(exclui->isEnabled()) << "nothing picked";
+
+    adiciona->click();
+    ASSERT_EQ(clientes, std::vector<qint64>{100});
+    DBGrid* grade = janela_->grdTitulosPagar;
+    ASSERT_EQ(grade->Model()->rowCount(), 2);
+    QStringList titulos;
+    for (int c = 0; c < grade->Columns().Count(); ++c)
+        titulos << grade->Columns()[c]->Title().Caption();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Espécie"), QStringLiteral("Chave"), QStringLiteral("Título"),
+                                     QStringLiteral("Favorecido"), QStringLiteral("Valor Aberto")}));
+    EXPECT_EQ(grade->Footer().Text(4), QStringLiteral("1.434,50"));
+    EXPECT_EQ(grade->Model()->index(1, 4).data().toString(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(exclui->isEnabled());
+
+    dialogos_->Answer(mrYes);
+    exclui->click();
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Confirmar Exclusão do Titulo Selecionado?"));
+    EXPECT_EQ(grade->Model()->rowCount(), 1);
+    dialogos_->Answer(mrYes);
+    exclui->click();
+    EXPECT_EQ(grade->Model()->rowCount(), 0);
+    EXPECT_FALSE(exclui->isEnabled());
+}
+
+// A click on a column title of the titles grid orders the titles by it,
+// the next click the other way round.
+TEST_F(DetalheLiquidacaoTeste, TituloDaColunaOrdenaOsTitulos)
+{
+    janela_->validarTitulos();
+    auto& q = janela_->Q_Transacao_Titulo_Receber;
+    auto ordem = [&] {
+        QStringList numeros;
+        for (q.First(); !q.Eof(); q.Next())
+            numeros << q.FieldByName("NUMERO_TITULO")->AsString();
+        return numeros.join(QLatin1Char(','));
+    };
+    DBGrid* grade = janela_->grdTitulos;
+    GridColumn* bruto = grade->Columns()[2];
+    ASSERT_EQ(bruto->FieldName(), QStringLiteral("VALOR_BRUTO"));
+    grade->OnTitleClick(*bruto);
+    EXPECT_EQ(ordem(), QStringLiteral("T5002,T5001"));
+    grade->OnTitleClick(*bruto);
+    EXPECT_EQ(ordem(), QStringLiteral("T5001,T5002"));
+}
+
+// With a first foreign currency configured a title's values are shown in the
+// settlement's currency; its face value shows in its own currency's mask.
+TEST_F(DetalheLiquidacaoTeste, ValoresDoTituloConvertidosParaAMoedaDaLiquidacao)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.indice (codigo_indice, descricao, mascara) VALUES (1, 'Real', ',0.00'), (2, 'Dólar', '#,##0.000') "
+        "ON CONFLICT (codigo_indice) DO UPDATE SET mascara = excluded.mascara;"
+        "DELETE FROM korva_fin.indice_valor WHERE codigo_indice IN (1, 2);"
+        "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (1, DATE '2000-01-01', 1), "
+        "(2, DATE '2000-01-01', 5);"
+        "UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002"));
+    struct Caso {
+        const char* estrangeira1;
+        const char* aberto;
+    };
+    for (const Caso& c : {Caso{"NULL", "500.00"}, Caso{"2", "2500.00"}}) {
+        SCOPED_TRACE(c.estrangeira1);
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE;"
+                               "UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = %1")
+                    .arg(QLatin1String(c.estrangeira1)));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        auto& q = janela_->Q_Transacao_Titulo_Receber;
+        ASSERT_EQ(q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5002);
+        EXPECT_EQ(q.FieldByName("VALOR_ABERTO")->AsDecimal(), Decimal::Parse(QString::fromLatin1(c.aberto)));
+    }
+    auto& q = janela_->Q_Transacao_Titulo_Receber;
+    q.First();
+    EXPECT_EQ(q.FieldByName("VALOR")->DisplayFormat, QStringLiteral(",0.00")) << "the first title's mask";
 }

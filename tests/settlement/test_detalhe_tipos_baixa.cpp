@@ -1,8 +1,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/MemoObservacao.h"
 #include "src/settlement/ListaRecebimentos.h"
-#include "src/settlement/PainelObservacaoCancelamento.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QGroupBox>
 #include <QStackedWidget>
 #include "platform/ui/data/DBGrid.h"
 
@@ -24,7 +28,8 @@ namespace {
 class OrigemTipos : public korva::liquidacao::OrigemLiquidacao {
 public:
     qint64 EmpresaLocal() const override { return 1; }
-    qint64 Empresa() const override { return 1; }
+    qint64 Empresa() const override { return empresa; }
+    qint64 empresa = 1;  // 0: every company was listed
     QDate DataBase() const override { return QDate(2024, 5, 10); }
     Decimal TcValor() const override { return Decimal::Parse(u"1"); }
     QString ImpressoraPadrao() const override { return {}; }
@@ -243,31 +248,150 @@ TEST_F(DetalheTiposBaixaTeste, SairDoBancoGravaORecebimentoDigitadoNoPainel)
     EXPECT_EQ(dialogos_->Texts().size(), 1);
 }
 
-TEST_F(DetalheTiposBaixaTeste, ObservacaoDoCancelamentoGravaAoSairDoMemo)
+// The window fills list 5 with its own titles (whatever was there before),
+// so a kind barred for their collection kind is not offered.
+TEST_F(DetalheTiposBaixaTeste, ListaCincoComOsTitulosDaTransacaoBarraOTipoDaEspecie)
+{
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 5"));
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (5, 7777)"));
+    janela_->validarTitulos();
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::bigint::text, ',' ORDER BY numero) "
+                                               "FROM korva.clausula_in WHERE chave = 5"),
+                                {})
+                  .toString(),
+              QStringLiteral("5001,5002"));
+    const auto& tipos = janela_->Painel_Tipos_Baixa->Tipos();
+    EXPECT_LT(tipos.Procura(9), 0) << "barred for collection kind 1";
+    EXPECT_GE(tipos.Procura(2), 0);
+
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET id_especie_cobranca = 2 WHERE sequencial_titulo_receber = 5002"));
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 5"));
+    janela_->validarTitulos();
+    EXPECT_LT(janela_->Painel_Tipos_Baixa->Tipos().Procura(3), 0) << "one title of kind 2 bars the cheque";
+    EXPECT_LT(janela_->Painel_Tipos_Baixa->Tipos().Procura(9), 0);
+}
+
+// The kinds are those of the local company even when every company was
+// listed, and follow the currency of the last title, not the transaction's.
+TEST_F(DetalheTiposBaixaTeste, TiposDaEmpresaLocalENaMoedaDoUltimoTitulo)
+{
+    origem_.empresa = 0;
+    janela_->validarTitulos();
+    EXPECT_GE(janela_->Painel_Tipos_Baixa->Tipos().Procura(8), 0) << "the local company's offset kind";
+
+    Executa(QStringLiteral("INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (3, 'Guarani') "
+                           "ON CONFLICT DO NOTHING;"
+                           "UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, "
+                           "moeda_estrangeira2 = NULL, conta_moeda_internacional = 0"));
+    struct Caso {
+        const char* nome;
+        qint64 indice5001, indice5002;
+        bool soBanco;
+    };
+    for (const Caso& c : {Caso{"last title in a currency none of the three", 1, 3, true},
+                          Caso{"last title in reais", 3, 1, false}, Caso{"both in the first foreign one", 2, 2, false}}) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE;"
+                               "UPDATE korva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 5001;"
+                               "UPDATE korva_fin.titulo_receber SET codigo_indice = %2 WHERE sequencial_titulo_receber = 5002")
+                    .arg(c.indice5001)
+                    .arg(c.indice5002));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        const auto& tipos = janela_->Painel_Tipos_Baixa->Tipos();
+        EXPECT_GE(tipos.Procura(2), 0);
+        EXPECT_EQ(tipos.Procura(1) < 0, c.soBanco);
+        EXPECT_EQ(tipos.Procura(3) < 0, c.soBanco);
+    }
+}
+
+// A cancellation amount refused for the titles' currency puts the cashier on
+// the settlement currency, the thing to change.
+TEST_F(DetalheTiposBaixaTeste, MoedaRecusadaPoeOFocoNaMoedaDoRecebimento)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2;"
+                           "UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002"));
+    janela_->validarTitulos();
+    janela_->show();
+    QApplication::setActiveWindow(janela_.get());
+    QApplication::processEvents();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int cancelamento = painel->Tipos().Procura(4);
+    ASSERT_GE(cancelamento, 0);
+    painel->Grade()->setFocus();
+    painel->DigitaValor(cancelamento, QStringLiteral("10,00"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos_->Texts().value(0), korva::liquidacao::tipos::MensagemMoedaDiferente());
+    QWidget* moeda = janela_->findChild<QWidget*>(QStringLiteral("Edt_Moeda"));
+    EXPECT_EQ(QApplication::focusWidget(), moeda);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_tipo_baixa")), QStringLiteral("0"));
+}
+
+// The remarks of a cancellation kind: typed in upper case up to 512
+// characters, open only once the kind has its row, stored when left; a
+// failed store keeps what was stored before.
+TEST_F(DetalheTiposBaixaTeste, ObservacaoDoCancelamentoEmMaiusculasGravadaAoSair)
 {
     janela_->validarTitulos();
     korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
     const int cancelamento = painel->Tipos().Procura(4);
-    painel->DigitaValor(cancelamento, QStringLiteral("10,00"));
     painel->Seleciona(cancelamento);
-    const qint64 id = painel->Tipos().Linhas()[cancelamento].idTransacaoTipoBaixa;
-    ASSERT_NE(id, 0);
-    auto* memo = janela_->Painel_Observacao->Observacao();
-    const auto observacao = [&] {
-        return Valor(QStringLiteral("SELECT observacao FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_tipo_baixa = %1")
-                         .arg(id));
-    };
-    memo->setPlainText(QStringLiteral("Devolução parcial: cliente 'A'"));
+    auto* pagina = qobject_cast<QGroupBox*>(janela_->Paineis_Tipo_Baixa->currentWidget());
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->title(), QStringLiteral(" Detalhes do Cancelamento - Observações"));
+    korva::liquidacao::MemoObservacao* memo = janela_->mmObservacao;
+    EXPECT_FALSE(memo->isEnabled()) << "no row yet to keep the remarks";
+
+    painel->DigitaValor(cancelamento, QStringLiteral("10,00"));
+    ASSERT_TRUE(memo->isEnabled());
+    memo->setPlainText(QStringLiteral("devolvido ") + QString(600, QLatin1Char('x')));
+    EXPECT_EQ(memo->toPlainText().size(), 512);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("DEVOLVIDO XX")));
+    memo->OnExit();
+    const QString observacao = QStringLiteral("SELECT observacao FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 4");
+    EXPECT_EQ(Valor(observacao), memo->toPlainText());
+
+    memo->setPlainText(QStringLiteral("outra"));
     {
         korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
-        janela_->Painel_Observacao->mmObservacaoExit();
+        memo->OnExit();
     }
-    EXPECT_EQ(observacao(), QString());
-    EXPECT_EQ(dialogos_->Shown().size(), 1u) << "the refusal is shown";
-    janela_->Painel_Observacao->mmObservacaoExit();
-    EXPECT_EQ(observacao(), QStringLiteral("Devolução parcial: cliente 'A'"));
-    // shown again with its kind
+    EXPECT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(Valor(observacao).startsWith(QStringLiteral("DEVOLVIDO"))) << "nothing written";
+
+    // Back on the kind the stored remarks show.
     painel->Seleciona(painel->Tipos().Procura(1));
     painel->Seleciona(cancelamento);
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Devolução parcial: cliente 'A'"));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("DEVOLVIDO")));
+}
+
+// "Im&prime" hands the current conversion receipt to the promissory note.
+TEST_F(DetalheTiposBaixaTeste, ImprimeNotaPromissoriaDoRecebimentoAtual)
+{
+    std::vector<std::pair<qint64, qint64>> impressas;
+    korva::liquidacao::RegistraNotaPromissoria(
+        [&](QObject*, qint64 recebimento, qint64 titulo) { impressas.emplace_back(recebimento, titulo); });
+    janela_->validarTitulos();
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int conversao = painel->Tipos().Procura(10);
+    painel->Seleciona(conversao);
+    EXPECT_EQ(janela_->B_Imprime->toolTip(), QStringLiteral("Imprime Nota Promissória"));
+    ASSERT_TRUE(janela_->B_Imprime->isEnabled());
+    janela_->B_Imprime->click();
+    ASSERT_EQ(impressas.size(), 1u);
+    EXPECT_EQ(impressas[0], std::make_pair(qint64(0), qint64(0))) << "no receipt: the note has nothing to show";
+
+    painel->DigitaValor(conversao, QStringLiteral("10,00"));
+    Executa(QStringLiteral("INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, "
+                           "sequencial_titulo_receber, valor) SELECT 77, id_transacao_tipo_baixa, 5001, 10 "
+                           "FROM korva_fin.transacao_tipo_baixa WHERE codigo_tipo_baixa = 10"));
+    painel->Seleciona(painel->Tipos().Procura(1));
+    painel->Seleciona(conversao);
+    janela_->B_ImprimeClick();
+    ASSERT_EQ(impressas.size(), 2u);
+    EXPECT_EQ(impressas[1], std::make_pair(qint64(77), qint64(5001)));
+
+    korva::liquidacao::RegistraNotaPromissoria({});
+    EXPECT_THROW(janela_->B_ImprimeClick(), std::exception) << "not installed: said, not silently skipped";
 }
