@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QObject>
 
+class QWidget;
+
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -12,6 +14,12 @@
 // calls runs through these helpers, which hand a failure to
 // Application::HandleException (the silent abort ends there without a word).
 namespace platform::ui {
+
+// A window being destroyed marks itself so the exit handlers of its controls
+// (signals and event handlers) stop running: Qt still moves the focus out of
+// them after the window's own members are gone.
+void MarkWindowGoing(QWidget* window);
+bool WindowGoing(const QObject* object);
 
 // Hands the exception being handled (inside a catch block) to the application.
 void RouteCurrentException(QObject* sender) noexcept;
@@ -60,6 +68,8 @@ QMetaObject::Connection On(Sender* sender, Signal signal, Handler handler)
 {
     QObject* source = sender;
     return QObject::connect(sender, signal, sender, [source, handler = std::move(handler)](auto&&... args) mutable {
+        if (WindowGoing(source))
+            return;
         RunGuarded(source, [&] { detail::CallHandler(handler, std::forward<decltype(args)>(args)...); });
     });
 }
@@ -72,6 +82,8 @@ QMetaObject::Connection On(Sender* sender, Signal signal, Receiver* receiver, Me
 {
     QObject* source = sender;
     return QObject::connect(sender, signal, receiver, [source, receiver, method](auto&&... args) {
+        if (WindowGoing(source))
+            return;
         RunGuarded(source, [&] { detail::CallMethod(method, receiver, std::forward<decltype(args)>(args)...); });
     });
 }
@@ -94,5 +106,6 @@ private:
 };
 
 EventHandler* OnEvent(QObject* target, QEvent::Type type, EventHandler::Handler handler);
+
 
 }  // namespace platform::ui

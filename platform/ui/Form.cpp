@@ -34,7 +34,7 @@ Form::Form(QObject* owner) : QDialog(qobject_cast<QWidget*>(owner)), owner_(owne
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
 }
 
-Form::~Form() = default;
+Form::~Form() { MarkWindowGoing(this); }
 
 void Form::SetKeyPreview(bool on)
 {

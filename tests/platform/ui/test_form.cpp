@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 using namespace platform::ui;
@@ -369,6 +372,52 @@ TEST(FormOwnerTest, ApplicationForgetsWindowsFreedBeforeIt)
     EXPECT_EQ(application.Forms(), QList<Form*>{second});
     application.FreeForms();
     EXPECT_TRUE(application.Forms().isEmpty());
+}
+
+// A window freed while one of its controls has the focus: Qt moves the focus
+// out after the window's own members are gone, so the control's exit
+// handlers (signal or event) must not run on them.
+class TF_ComMembro : public Form {
+public:
+    explicit TF_ComMembro(int& saidas) : Form(nullptr), saidas_(saidas)
+    {
+        auto* layout = new QVBoxLayout(this);
+        Edit = new QLineEdit(this);
+        auto* outro = new QLineEdit(this);
+        layout->addWidget(Edit);
+        layout->addWidget(outro);
+        membro_ = std::make_unique<int>(7);
+        On(Edit, &QLineEdit::editingFinished, this, &TF_ComMembro::EditExit);
+        OnEvent(Edit, QEvent::FocusOut, [this](QEvent&) {
+            saidas_ += *membro_;
+            return false;
+        });
+    }
+    void EditExit() { saidas_ += *membro_; }
+    QLineEdit* Edit = nullptr;
+
+private:
+    int& saidas_;
+    std::unique_ptr<int> membro_;
+};
+
+TEST_F(FormTest, ExitHandlersDoNotRunWhileTheWindowIsDestroyed)
+{
+    int saidas = 0;
+    auto* janela = new TF_ComMembro(saidas);
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    janela->Edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->Edit->hasFocus());
+    QTest::keyClicks(janela->Edit, QStringLiteral("a"));
+    janela->Edit->clearFocus();
+    EXPECT_EQ(saidas, 14) << "both handlers run while the window lives";
+    janela->Edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(janela->Edit, QStringLiteral("b"));
+    delete janela;
+    EXPECT_EQ(saidas, 14);
 }
 
 }  // namespace
