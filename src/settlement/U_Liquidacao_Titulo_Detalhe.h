@@ -87,6 +87,12 @@ public:
 
     void B_CancelaClick() override;
 
+    // "Modifica" (also Enter and a double click on the titles) edits the
+    // current title in the title dialog; "Exclui" (also Ctrl+Del) removes
+    // it. Both refresh the titles' total; neither acts while disabled.
+    void B_ModificaClick();
+    void B_ExcluiClick();
+
     // On show: the first title whose client also has open titles payable
     // (when its company offsets) is offered the offset; on yes the titles
     // must share client, company and currency before the titles payable are
@@ -154,6 +160,8 @@ public:
     QString v_ramo_atividade;
     int v_conta_moeda_internacional = 0;
     QDate v_data_baixa_anterior;
+    // Cancellation mode: the settled transaction being cancelled (set by the opener).
+    qint64 v_id_transacao_liquidacao_cancela = 0;
 
 private:
     void AbreTiposBaixa();
