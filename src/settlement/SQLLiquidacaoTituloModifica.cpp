@@ -97,4 +97,38 @@ std::optional<platform::Decimal> Cotacao(qint64 indiceTitulo, qint64 indiceTrans
     return platform::Decimal::Parse(v.toString());
 }
 
+namespace {
+
+const char* const kTituloAberto = R"SQL(FROM korva_fin.titulo_receber r
+ WHERE (CAST(:empresa AS numeric) = 0 OR r.codigo_empresa = CAST(:empresa AS numeric))
+   AND r.codigo_empresa_local = CAST(:local AS numeric)
+   AND r.data_baixa IS NULL)SQL";
+
+}  // namespace
+
+std::optional<qint64> PrimeiroTituloAbertoPorNumero(const QString& numero, qint64 empresa, qint64 empresaLocal)
+{
+    const QVariant v = korva::sql::Valor(QStringLiteral("SELECT min(r.sequencial_titulo_receber) ") + QLatin1String(kTituloAberto)
+                                             + QStringLiteral(" AND r.numero_titulo = CAST(:numero AS varchar)"),
+                                         {{"numero", numero}, {"empresa", empresa}, {"local", empresaLocal}});
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+bool TituloAbertoDaEmpresa(qint64 titulo, qint64 empresa, qint64 empresaLocal)
+{
+    return korva::sql::Existe(QStringLiteral("SELECT 1 ") + QLatin1String(kTituloAberto)
+                                  + QStringLiteral(" AND r.sequencial_titulo_receber = CAST(:titulo AS numeric)"),
+                              {{"titulo", titulo}, {"empresa", empresa}, {"local", empresaLocal}});
+}
+
+bool TituloNaTransacao(qint64 titulo, qint64 idTransacao)
+{
+    return korva::sql::Existe(QStringLiteral("SELECT 1 FROM korva_fin.transacao_titulo_receber t "
+                                             "WHERE t.sequencial_titulo_receber = CAST(:titulo AS numeric) "
+                                             "AND t.id_transacao_liquidacao = CAST(:transacao AS numeric)"),
+                              {{"titulo", titulo}, {"transacao", idTransacao}});
+}
+
 }  // namespace korva::liquidacao::modifica::sql

@@ -48,4 +48,11 @@ platform::Decimal ValorBaixadoNoCancelamento(qint64 idTransacaoCancelada, qint64
 // date (a transaction currency 0 counts as 1); none when a rate is unknown.
 std::optional<platform::Decimal> Cotacao(qint64 indiceTitulo, qint64 indiceTransacao, const QDate& data);
 
+// Adding a title to an ordinary settlement: the first open title of that
+// number of the company (0: any) and local company; whether a key names such
+// a title; whether the title is already in the transaction.
+std::optional<qint64> PrimeiroTituloAbertoPorNumero(const QString& numero, qint64 empresa, qint64 empresaLocal);
+bool TituloAbertoDaEmpresa(qint64 titulo, qint64 empresa, qint64 empresaLocal);
+bool TituloNaTransacao(qint64 titulo, qint64 idTransacao);
+
 }  // namespace korva::liquidacao::modifica::sql

@@ -53,6 +53,7 @@ public:
     void validarTitulos();
 
     qint64 IdTransacao() const { return transacao_.Id(); }
+    const korva::liquidacao::OrigemLiquidacao& Origem() const { return origem_; }
     bool Cancelamento() const { return transacao_.Cancelamento(); }
 
     // Lock and unlock a container's edits, grids and look-up buttons.

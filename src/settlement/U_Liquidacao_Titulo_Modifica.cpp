@@ -8,15 +8,22 @@
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/core/Formatacao.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/records/settlement/TituloTransacaoLiquidacao.h"
+#include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloModifica.h"
 
 #include "ui_U_Liquidacao_Titulo_Modifica.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -90,8 +97,23 @@ TF_Liquidacao_Titulo_Modifica::TF_Liquidacao_Titulo_Modifica(QObject* owner)
     Lbl_Cotacao = ui_->Lbl_Cotacao;
     Lbl_Valor_Cotacao = ui_->Lbl_Valor_Cotacao;
     Pn_Criterio = ui_->Pn_Criterio;
-    // Adding a title from here is not offered: the criterion stays hidden.
+    CBox_Criterio = ui_->CBox_Criterio;
+    Edt_Criterio = ui_->Edt_Criterio;
+    CBox_Criterio->addItems({QStringLiteral("Chave"), QStringLiteral("Número Título")});
     Pn_Criterio->setVisible(false);
+    On(CBox_Criterio, &QComboBox::activated, [this] { Edt_Criterio->clear(); });
+    OnEvent(Edt_Criterio, QEvent::KeyPress, [this](QEvent& evento) {
+        const QString texto = static_cast<QKeyEvent&>(evento).text();
+        if (texto.size() != 1)
+            return false;
+        QChar tecla = texto.at(0);
+        Edt_CriterioKeyPress(tecla);
+        return tecla.isNull();
+    });
+    OnEvent(Edt_Criterio, QEvent::FocusOut, [this](QEvent&) {
+        Edt_CriterioExit();
+        return false;
+    });
     Lbl_Aberto_Cancelamento->setVisible(false);
     for (DBEdit* somenteLeitura : {ui_->DBEdit_Especie, ui_->DBEdit_Numero, ui_->DBEdit_Vencimento, ui_->DBEdit_Valor,
                                    DBEdit_Aberto}) {
@@ -192,6 +214,62 @@ void TF_Liquidacao_Titulo_Modifica::FormShow()
     Lbl_Sugerido->setVisible(false);
     Lbl_Valor_Sugerido->setVisible(false);
     MostraCotacao();
+    CBox_Criterio->setCurrentIndex(0);
+    Pn_Criterio->setVisible(vAlterar);
+}
+
+void TF_Liquidacao_Titulo_Modifica::Edt_CriterioKeyPress(QChar& Key)
+{
+    if (CBox_Criterio->currentIndex() != 0)
+        return;
+    if (!(Key.isDigit() && Key.unicode() < 128) && Key != QChar(8))
+        Key = QChar();
+}
+
+void TF_Liquidacao_Titulo_Modifica::Edt_CriterioExit()
+{
+    const QString texto = Edt_Criterio->text().trimmed();
+    if (texto.isEmpty() || !detalhe_)
+        return;
+    const korva::liquidacao::OrigemLiquidacao& origem = detalhe_->Origem();
+    auto recusa = [this](const QString& mensagem) {
+        MessageDlg(mensagem, mtError, {mbOK});
+        Edt_Criterio->setFocus();
+        platform::Abort();
+    };
+    const std::optional<qint64> chave =
+        CBox_Criterio->currentIndex() == 1
+            ? modifica::sql::PrimeiroTituloAbertoPorNumero(texto, origem.Empresa(), origem.EmpresaLocal())
+            : std::optional<qint64>(texto.toLongLong());
+    if (!chave || !modifica::sql::TituloAbertoDaEmpresa(*chave, origem.Empresa(), origem.EmpresaLocal()))
+        recusa(QStringLiteral("Título receber inexistente nesta empresa ou já liquidado!"));
+    if (modifica::sql::TituloNaTransacao(*chave, detalhe_->IdTransacao()))
+        recusa(QStringLiteral("Este Título já existe nesta Liquidação! "));
+    // The new transaction is made from list 2: the titles now in the list
+    // and the one added (a title removed here does not come back).
+    auto& titulos = detalhe_->Q_Transacao_Titulo_Receber;
+    if (titulos.State() != DataSetState::Browse)
+        titulos.Cancel();
+    std::vector<qint64> chaves;
+    for (titulos.First(); !titulos.Eof(); titulos.Next())
+        chaves.push_back(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
+    chaves.push_back(*chave);
+    korva::InsereClausulaIn(1, *chave);
+    korva::LimpaClausulaIn(2);
+    for (qint64 c : chaves)
+        korva::InsereClausulaIn(2, c);
+    {
+        platform::db::Transaction transacao(korva::BancoCompartilhado());
+        korva::registros::liquidacao::CancelaTransacaoLiquidacao(transacao, detalhe_->IdTransacao());
+        transacao.Commit();
+    }
+    detalhe_->validarTitulos();
+    Edt_Criterio->clear();
+    Edt_Criterio->setFocus();
+    for (titulos.First(); !titulos.Eof(); titulos.Next())
+        if (titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt() == *chave)
+            break;
+    titulos.Edit();
 }
 
 void TF_Liquidacao_Titulo_Modifica::MostraCotacao()

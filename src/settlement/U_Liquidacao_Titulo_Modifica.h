@@ -11,7 +11,10 @@
 #include <array>
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class TF_Liquidacao_Titulo_Detalhe;
 class QRadioButton;
 class QToolButton;
 namespace Ui {
@@ -60,12 +63,22 @@ public:
     void ContaExit(int slot);
     void PesquisaConta(int slot);
 
+    // Adding a title: the detail window whose transaction takes it.
+    void VinculaDetalhe(TF_Liquidacao_Titulo_Detalhe& detalhe) { detalhe_ = &detalhe; }
+    // Leaving the criterion: the title found by key or number joins the
+    // transaction, which is made again with it; the dialog then edits it.
+    void Edt_CriterioExit();
+    // With "Chave" only digits and backspace pass (Key becomes null otherwise).
+    void Edt_CriterioKeyPress(QChar& Key);
+
     void B_GravaClick() override;
     void B_SairClick() override;
 
     qint64 v_codigo_empresa_local = 0;
     std::array<qint64, 4> v_contas_padrao{};  // surcharge 1, 2, discount 1, 2
     bool vCancelamento = false;
+    // Set by "Adiciona": the criterion panel shows.
+    bool vAlterar = false;
     // Cancellation: the settled transaction being cancelled, whose row of
     // the title gives the value already taken.
     qint64 v_id_transacao_liquidacao_cancela = 0;
@@ -85,6 +98,8 @@ public:
     QLabel* Lbl_Cotacao = nullptr;
     QLabel* Lbl_Valor_Cotacao = nullptr;
     QWidget* Pn_Criterio = nullptr;
+    QComboBox* CBox_Criterio = nullptr;
+    QLineEdit* Edt_Criterio = nullptr;
 
 protected:
     void FormShow() override;
@@ -101,6 +116,7 @@ private:
     platform::db::Query* linha_ = nullptr;
     MoedaTransacao moeda_;
     qint64 idExcluido_ = 0;
+    TF_Liquidacao_Titulo_Detalhe* detalhe_ = nullptr;
 };
 
 extern TF_Liquidacao_Titulo_Modifica* F_Liquidacao_Titulo_Modifica;

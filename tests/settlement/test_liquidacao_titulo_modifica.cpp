@@ -10,7 +10,9 @@
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -273,4 +275,82 @@ TEST_F(ModificaTituloTeste, CancelamentoMostraOAbertoMaisOQueALiquidacaoCancelad
         f.Cancela();
         return mrCancel;
     });
+}
+
+namespace {
+
+// The dialog as "Adiciona" leaves it, outside a modal run.
+std::unique_ptr<TF_Liquidacao_Titulo_Modifica> DialogoDeInclusao(TF_Liquidacao_Titulo_Detalhe& janela)
+{
+    auto f = std::make_unique<TF_Liquidacao_Titulo_Modifica>(&janela);
+    f->Vincula(janela.DS_Transacao_Titulo_Receber, janela.Q_Transacao_Titulo_Receber, {});
+    f->VinculaDetalhe(janela);
+    f->set_codigo_empresa_local(1);
+    f->vAlterar = true;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(ModificaTituloTeste, TituloAdicionadoRefazATransacaoComEleEODialogoPassaAEditaLo)
+{
+    GravaTitulo(5003, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("valor = 200"));
+    GravaTitulo(5004, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("DATE '2024-05-02'"));
+    GravaTitulo(5005, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("numero_titulo = 'T5003'"));
+    const qint64 anterior = janela_->IdTransacao();
+    auto f = DialogoDeInclusao(*janela_);
+
+    struct Caso {
+        int criterio;
+        const char* texto;
+        const char* recusa;
+    };
+    const Caso recusas[] = {
+        {0, "5004", "Título receber inexistente nesta empresa ou já liquidado!"},
+        {0, "9999", "Título receber inexistente nesta empresa ou já liquidado!"},
+        {1, "T9999", "Título receber inexistente nesta empresa ou já liquidado!"},
+        {0, "5001", "Este Título já existe nesta Liquidação! "},
+    };
+    for (const Caso& c : recusas) {
+        f->CBox_Criterio->setCurrentIndex(c.criterio);
+        f->Edt_Criterio->setText(QString::fromLatin1(c.texto));
+        EXPECT_THROW(f->Edt_CriterioExit(), platform::EAbort) << c.texto;
+        EXPECT_EQ(dialogos_->Texts().last(), QString::fromUtf8(c.recusa)) << c.texto;
+    }
+    EXPECT_EQ(janela_->IdTransacao(), anterior) << "nothing cancelled";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_receber")), QStringLiteral("2"));
+
+    // A title removed before does not come back with the one added.
+    dialogos_->Answer(mrYes);
+    janela_->B_ExcluiClick();
+    f->CBox_Criterio->setCurrentIndex(1);
+    f->Edt_Criterio->setText(QStringLiteral("T5003"));
+    f->Edt_CriterioExit();
+    EXPECT_NE(janela_->IdTransacao(), anterior);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                        .arg(anterior)),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY 1) "
+                                   "FROM korva_fin.transacao_titulo_receber")),
+              QStringLiteral("5001,5003")) << "the first open title of that number";
+    EXPECT_EQ(Titulos().FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5003);
+    EXPECT_EQ(Titulos().State(), platform::db::DataSetState::Edit);
+    EXPECT_TRUE(f->Edt_Criterio->text().isEmpty());
+    EXPECT_EQ(janela_->Lbl_Total_Titulos->text(), QStringLiteral("1.200,00"));
+    Titulos().Cancel();
+}
+
+TEST_F(ModificaTituloTeste, ChaveAceitaSoAlgarismos)
+{
+    auto f = DialogoDeInclusao(*janela_);
+    f->CBox_Criterio->setCurrentIndex(0);
+    for (const auto& [tecla, passa] : {std::pair{QChar('7'), true}, {QChar('a'), false}, {QChar(8), true}, {QChar('-'), false}}) {
+        QChar k = tecla;
+        f->Edt_CriterioKeyPress(k);
+        EXPECT_EQ(!k.isNull(), passa) << int(tecla.unicode());
+    }
+    f->CBox_Criterio->setCurrentIndex(1);
+    QChar letra('a');
+    f->Edt_CriterioKeyPress(letra);
+    EXPECT_EQ(letra, QChar('a')) << "a title number takes any character";
 }
