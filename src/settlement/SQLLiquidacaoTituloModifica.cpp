@@ -131,4 +131,43 @@ bool TituloNaTransacao(qint64 titulo, qint64 idTransacao)
                               {{"titulo", titulo}, {"transacao", idTransacao}});
 }
 
+std::vector<qint64> TitulosAbertosPorNumero(const QString& numero)
+{
+    auto q = korva::sql::Abre(QStringLiteral("SELECT r.sequencial_titulo_receber FROM korva_fin.titulo_receber r "
+                                             "WHERE r.numero_titulo = CAST(:numero AS varchar) AND r.data_baixa IS NULL "
+                                             "ORDER BY 1"),
+                              {{"numero", numero}});
+    std::vector<qint64> chaves;
+    for (q->First(); !q->Eof(); q->Next())
+        chaves.push_back(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
+    return chaves;
+}
+
+QString TextoEscolhaTituloPorNumero()
+{
+    return QStringLiteral(R"SQL(SELECT r.sequencial_titulo_receber "Chave", r.numero_titulo "Número Título ",
+       e.codigo_especie "Espécie", r.data_emissao "Data Emissão", r.data_vencimento "Data Vencimento"
+  FROM korva_fin.titulo_receber r
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = r.sequencial_especie_titulo
+ WHERE r.numero_titulo = CAST(:numero AS varchar) AND r.data_baixa IS NULL)SQL");
+}
+
+std::optional<TituloDoCancelamento> TituloNoCancelamento(qint64 titulo, qint64 empresa, qint64 empresaLocal,
+                                                        qint64 idTransacaoCancelada)
+{
+    auto q = korva::sql::Abre(
+        QStringLiteral("SELECT CASE WHEN r.data_baixa IS NULL THEN 0 ELSE 1 END baixado, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM korva_fin.transacao_titulo_receber t "
+                       "WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                       "AND t.id_transacao_liquidacao = CAST(:cancelada AS numeric)) THEN 1 ELSE 0 END da_liquidacao "
+                       "FROM korva_fin.titulo_receber r WHERE r.sequencial_titulo_receber = CAST(:titulo AS numeric) "
+                       "AND (CAST(:empresa AS numeric) = 0 OR r.codigo_empresa = CAST(:empresa AS numeric)) "
+                       "AND r.codigo_empresa_local = CAST(:local AS numeric)"),
+        {{"titulo", titulo}, {"empresa", empresa}, {"local", empresaLocal}, {"cancelada", idTransacaoCancelada}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return TituloDoCancelamento{q->FieldByName(QStringLiteral("BAIXADO"))->AsInteger() == 1,
+                                q->FieldByName(QStringLiteral("DA_LIQUIDACAO"))->AsInteger() == 1};
+}
+
 }  // namespace korva::liquidacao::modifica::sql

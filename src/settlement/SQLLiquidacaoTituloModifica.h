@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The statements of the title dialog of a settlement. The four surcharge
 // and discount slots go in the order surcharge 1, surcharge 2, discount 1,
@@ -54,5 +55,20 @@ std::optional<platform::Decimal> Cotacao(qint64 indiceTitulo, qint64 indiceTrans
 std::optional<qint64> PrimeiroTituloAbertoPorNumero(const QString& numero, qint64 empresa, qint64 empresaLocal);
 bool TituloAbertoDaEmpresa(qint64 titulo, qint64 empresa, qint64 empresaLocal);
 bool TituloNaTransacao(qint64 titulo, qint64 idTransacao);
+
+// Adding a title to a cancellation: the open titles of that number in any
+// company, and the pick list of them (the number bound as :numero).
+std::vector<qint64> TitulosAbertosPorNumero(const QString& numero);
+QString TextoEscolhaTituloPorNumero();
+
+// The title as a cancellation sees it: none outside the company (0: any)
+// and local company; else whether it is settled and whether it belongs to
+// the settled transaction being cancelled.
+struct TituloDoCancelamento {
+    bool baixado = false;
+    bool daLiquidacao = false;
+};
+std::optional<TituloDoCancelamento> TituloNoCancelamento(qint64 titulo, qint64 empresa, qint64 empresaLocal,
+                                                        qint64 idTransacaoCancelada);
 
 }  // namespace korva::liquidacao::modifica::sql

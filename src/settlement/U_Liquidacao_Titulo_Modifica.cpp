@@ -14,7 +14,9 @@
 #include "src/foundation/forms/TeclaF3.h"
 #include "src/records/settlement/TituloTransacaoLiquidacao.h"
 #include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloModifica.h"
 
@@ -231,6 +233,10 @@ void TF_Liquidacao_Titulo_Modifica::Edt_CriterioExit()
     const QString texto = Edt_Criterio->text().trimmed();
     if (texto.isEmpty() || !detalhe_)
         return;
+    if (vCancelamento) {
+        AdicionaNoCancelamento(texto);
+        return;
+    }
     const korva::liquidacao::OrigemLiquidacao& origem = detalhe_->Origem();
     auto recusa = [this](const QString& mensagem) {
         MessageDlg(mensagem, mtError, {mbOK});
@@ -266,10 +272,75 @@ void TF_Liquidacao_Titulo_Modifica::Edt_CriterioExit()
     detalhe_->validarTitulos();
     Edt_Criterio->clear();
     Edt_Criterio->setFocus();
+    EditaTitulo(*chave);
+}
+
+void TF_Liquidacao_Titulo_Modifica::EditaTitulo(qint64 titulo)
+{
+    auto& titulos = detalhe_->Q_Transacao_Titulo_Receber;
     for (titulos.First(); !titulos.Eof(); titulos.Next())
-        if (titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt() == *chave)
+        if (titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt() == titulo)
             break;
-    titulos.Edit();
+    if (!titulos.IsEmpty())
+        titulos.Edit();
+}
+
+void TF_Liquidacao_Titulo_Modifica::AdicionaNoCancelamento(const QString& texto)
+{
+    if (!cancelamento_)
+        return;
+    auto recusa = [this](const QString& mensagem) {
+        MessageDlg(mensagem, mtError, {mbOK});
+        Edt_Criterio->setFocus();
+        platform::Abort();
+    };
+    qint64 chave = 0;
+    if (CBox_Criterio->currentIndex() == 1) {
+        const std::vector<qint64> abertos = modifica::sql::TitulosAbertosPorNumero(texto);
+        if (abertos.size() == 1) {
+            chave = abertos.front();
+        } else if (abertos.size() > 1) {
+            // The typed number is bound, never pasted into the statement.
+            const QVariant escolhida = F_PesquisaGlobal5->Open(modifica::sql::TextoEscolhaTituloPorNumero(),
+                                                               {{QStringLiteral("numero"), texto}}, 1, 1, 0,
+                                                               pgWordSearch, QStringLiteral("Chave"));
+            if (!escolhida.isValid() || escolhida.isNull())
+                platform::Abort();
+            chave = escolhida.toLongLong();
+        }
+    } else {
+        chave = texto.toLongLong();
+    }
+    const auto titulo = modifica::sql::TituloNoCancelamento(chave, cancelamento_->Empresa(), cancelamento_->EmpresaLocal(),
+                                                            cancelamento_->TransacaoCancelada());
+    if (!titulo)
+        recusa(QStringLiteral("Título receber inexistente nesta empresa ou não pertence a esta Liquidação!"));
+    if (titulo->baixado && !titulo->daLiquidacao)
+        recusa(QStringLiteral("Título receber baixado ou não perternce a esta liquidação!"));
+    if (modifica::sql::TituloNaTransacao(chave, detalhe_->IdTransacao()))
+        recusa(QStringLiteral("Este Título já existe nesta Liquidação! "));
+    auto& titulos = detalhe_->Q_Transacao_Titulo_Receber;
+    if (titulos.State() != DataSetState::Browse)
+        titulos.Cancel();
+    korva::LimpaClausulaIn(2);
+    korva::InsereClausulaIn(2, chave);
+    for (titulos.First(); !titulos.Eof(); titulos.Next())
+        korva::InsereClausulaIn(2, titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt());
+    const qint64 espelho = cancelamento_->CriarEspelhoTransacao(cancelamento_->TransacaoCancelada());
+    if (espelho != 0) {
+        {
+            platform::db::Transaction transacao(korva::BancoCompartilhado());
+            korva::registros::liquidacao::CancelaTransacaoLiquidacao(transacao, detalhe_->IdTransacao());
+            transacao.Commit();
+        }
+        detalhe_->Set_ID_TRANSACAO_LIQUIDACAO(espelho);
+        // In cancellation mode this reopens the mirror's header, titles and
+        // receipt kinds without making a transaction.
+        detalhe_->validarTitulos();
+        EditaTitulo(chave);
+    }
+    Edt_Criterio->clear();
+    Edt_Criterio->setFocus();
 }
 
 void TF_Liquidacao_Titulo_Modifica::MostraCotacao()

@@ -15,6 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TF_Liquidacao_Titulo_Detalhe;
+namespace korva::liquidacao {
+class CancelamentoEmCurso;
+}
 class QRadioButton;
 class QToolButton;
 namespace Ui {
@@ -65,6 +68,8 @@ public:
 
     // Adding a title: the detail window whose transaction takes it.
     void VinculaDetalhe(TF_Liquidacao_Titulo_Detalhe& detalhe) { detalhe_ = &detalhe; }
+    // Cancellation: the window whose mirror takes the added title.
+    void VinculaCancelamento(korva::liquidacao::CancelamentoEmCurso& cancelamento) { cancelamento_ = &cancelamento; }
     // Leaving the criterion: the title found by key or number joins the
     // transaction, which is made again with it; the dialog then edits it.
     void Edt_CriterioExit();
@@ -117,6 +122,10 @@ private:
     MoedaTransacao moeda_;
     qint64 idExcluido_ = 0;
     TF_Liquidacao_Titulo_Detalhe* detalhe_ = nullptr;
+    korva::liquidacao::CancelamentoEmCurso* cancelamento_ = nullptr;
+    void AdicionaNoCancelamento(const QString& texto);
+    // Puts the title list on the title and in edit state.
+    void EditaTitulo(qint64 titulo);
 };
 
 extern TF_Liquidacao_Titulo_Modifica* F_Liquidacao_Titulo_Modifica;

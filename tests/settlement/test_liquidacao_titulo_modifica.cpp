@@ -4,6 +4,8 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
+#include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
@@ -353,4 +355,105 @@ TEST_F(ModificaTituloTeste, ChaveAceitaSoAlgarismos)
     QChar letra('a');
     f->Edt_CriterioKeyPress(letra);
     EXPECT_EQ(letra, QChar('a')) << "a title number takes any character";
+}
+
+namespace {
+
+// The cancellation window of settlement 77: a new mirror is made from list 2
+// under the next key and its keys are remembered; `faz` false makes none.
+class CancelamentoDuplo : public korva::liquidacao::CancelamentoEmCurso {
+public:
+    qint64 Empresa() const override { return 0; }
+    qint64 EmpresaLocal() const override { return 1; }
+    qint64 TransacaoCancelada() const override { return 77; }
+    qint64 CriarEspelhoTransacao(qint64 id) override
+    {
+        pedidoPara = id;
+        if (!faz)
+            return 0;
+        ++espelho;
+        Data_Base().Execute(QStringLiteral("CALL pkg_transacao_liquidacao.gera_transacao_liquidacao(%1, 0, 1, '2024-05-10')")
+                                .arg(espelho));
+        return espelho;
+    }
+    bool faz = true;
+    qint64 espelho = 8800;
+    qint64 pedidoPara = 0;
+};
+
+}  // namespace
+
+TEST_F(ModificaTituloTeste, NoCancelamentoOTituloEntraNumEspelhoNovoPedidoAJanelaDeCancelamento)
+{
+    // Settlement 77 settled 5006; 5004 was settled elsewhere; 5007 and 5008
+    // share a number with a quote; 5009 is of another local company.
+    GravaTitulo(5004, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("DATE '2024-05-02'"));
+    GravaTitulo(5006, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("DATE '2024-05-03'"));
+    GravaTitulo(5007, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("numero_titulo = 'T''77'"));
+    GravaTitulo(5008, QStringLiteral("DATE '2024-06-02'"), QStringLiteral("NULL"), QStringLiteral("numero_titulo = 'T''77'"));
+    GravaTitulo(5009, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"), QStringLiteral("codigo_empresa_local = 2"));
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, liquidada) VALUES (77, 1);"
+        "INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, "
+        "sequencial_titulo_receber) VALUES (7700, 77, 5006)"));
+    const qint64 primeiro = janela_->IdTransacao();
+    janela_->v_id_transacao_liquidacao_cancela = 77;
+    janela_->Set_ID_TRANSACAO_LIQUIDACAO(primeiro);
+    CancelamentoDuplo cancelamento;
+    auto f = DialogoDeInclusao(*janela_);
+    f->vCancelamento = true;
+    f->VinculaCancelamento(cancelamento);
+
+    struct Caso {
+        const char* texto;
+        const char* recusa;
+    };
+    const Caso recusas[] = {
+        {"9999", "Título receber inexistente nesta empresa ou não pertence a esta Liquidação!"},
+        {"5009", "Título receber inexistente nesta empresa ou não pertence a esta Liquidação!"},
+        {"5004", "Título receber baixado ou não perternce a esta liquidação!"},
+        {"5001", "Este Título já existe nesta Liquidação! "},
+    };
+    f->CBox_Criterio->setCurrentIndex(0);
+    for (const Caso& c : recusas) {
+        f->Edt_Criterio->setText(QString::fromLatin1(c.texto));
+        EXPECT_THROW(f->Edt_CriterioExit(), platform::EAbort) << c.texto;
+        EXPECT_EQ(dialogos_->Texts().last(), QString::fromUtf8(c.recusa)) << c.texto;
+    }
+    EXPECT_EQ(cancelamento.pedidoPara, 0) << "no mirror asked for";
+
+    // No mirror made: the transaction stays.
+    cancelamento.faz = false;
+    f->Edt_Criterio->setText(QStringLiteral("5006"));
+    f->Edt_CriterioExit();
+    EXPECT_EQ(cancelamento.pedidoPara, 77);
+    EXPECT_EQ(janela_->IdTransacao(), primeiro);
+
+    // A title settled by 77 joins a new mirror; the old one is undone.
+    cancelamento.faz = true;
+    f->Edt_Criterio->setText(QStringLiteral("5006"));
+    f->Edt_CriterioExit();
+    EXPECT_EQ(janela_->IdTransacao(), 8801);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                        .arg(primeiro)),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY 1) "
+                                   "FROM korva_fin.transacao_titulo_receber WHERE id_transacao_liquidacao = 8801")),
+              QStringLiteral("5001,5002,5006"));
+    EXPECT_EQ(Titulos().FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5006);
+    EXPECT_EQ(Titulos().State(), platform::db::DataSetState::Edit);
+    Titulos().Cancel();
+
+    // Two open titles of that number: the pick list, with the number bound.
+    f->CBox_Criterio->setCurrentIndex(1);
+    f->Edt_Criterio->setText(QStringLiteral("T'77"));
+    dialogos_->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query.RecordCount(), 2);
+        p.Query.Locate(QStringLiteral("Chave"), 5008);
+        return mrOk;
+    });
+    f->Edt_CriterioExit();
+    EXPECT_EQ(janela_->IdTransacao(), 8802);
+    EXPECT_EQ(Titulos().FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5008);
+    Titulos().Cancel();
 }
