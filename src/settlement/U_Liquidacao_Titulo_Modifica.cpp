@@ -354,7 +354,7 @@ void TF_Liquidacao_Titulo_Modifica::MostraCotacao()
         return;
     const std::optional<Decimal> taxa = modifica::sql::Cotacao(indiceTitulo, moeda_.indice, moeda_.dataBaixa);
     const QString texto = !taxa ? QString()
-                          : moeda_.nacional ? taxa->ToString()
+                          : moeda_.nacional ? korva::FloatToStr(taxa->ToString().toDouble())
                                             : korva::FormatFloat(QStringLiteral(",0.0000"), *taxa);
     Lbl_Valor_Cotacao->setText(moeda_.dataBaixa.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
                                + moeda_.cifra + QLatin1Char(' ') + texto);

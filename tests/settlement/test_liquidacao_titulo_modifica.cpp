@@ -457,3 +457,36 @@ TEST_F(ModificaTituloTeste, NoCancelamentoOTituloEntraNumEspelhoNovoPedidoAJanel
     EXPECT_EQ(Titulos().FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsLargeInt(), 5008);
     Titulos().Cancel();
 }
+
+TEST_F(ModificaTituloTeste, TituloEmOutraMoedaMostraACotacaoDoDiaDaBaixa)
+{
+    // 5002 in dollars (5.00 since 01/05; 5.25 from 10/05) in a settlement in reais.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = 2 WHERE sequencial_titulo_receber = 5002;"
+                           "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, DATE '2024-05-10', 5.25)"));
+    Titulos().Close();
+    Titulos().Open();
+    Titulos().Last();
+    Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+        EXPECT_TRUE(f.Lbl_Cotacao->isVisibleTo(&f));
+        EXPECT_EQ(f.Lbl_Valor_Cotacao->text(), QStringLiteral("10/05/2024 - R$ 5,25"));
+        f.Cancela();
+        return mrCancel;
+    });
+}
+
+TEST_F(ModificaTituloTeste, SoUmFlagIgualA1LiberaContaOuValor)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.parametros SET rec_acrescimo2_permite_conta = 2, "
+                           "rec_desconto2_permite_valor = 0, rec_desconto1_permite_conta = NULL WHERE codigo_empresa = 1"));
+    Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+        EXPECT_TRUE(f.DBEdit_Contas[0]->isEnabled());
+        EXPECT_TRUE(f.B_Contas[0]->isEnabled());
+        EXPECT_FALSE(f.DBEdit_Contas[1]->isEnabled());
+        EXPECT_FALSE(f.B_Contas[1]->isEnabled());
+        EXPECT_FALSE(f.DBEdit_Contas[2]->isEnabled());
+        EXPECT_TRUE(f.DBEdit_Valores[2]->isEnabled());
+        EXPECT_FALSE(f.DBEdit_Valores[3]->isEnabled());
+        f.Cancela();
+        return mrCancel;
+    });
+}
