@@ -54,7 +54,7 @@ const char* const kValoresTitulo[] = {"VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABE
 }  // namespace
 
 TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
-                                                           const korva::liquidacao::OrigemLiquidacao& origem)
+                                                           korva::liquidacao::OrigemLiquidacao& origem)
     : TFilter(owner), origem_(origem), ui_(std::make_unique<Ui::TF_Liquidacao_Titulo_Detalhe>())
 {
     SetName(QStringLiteral("F_Liquidacao_Titulo_Detalhe"));

@@ -41,7 +41,7 @@ class TF_Liquidacao_Titulo_Detalhe : public TFilter {
     Q_OBJECT
 
 public:
-    TF_Liquidacao_Titulo_Detalhe(QObject* owner, const korva::liquidacao::OrigemLiquidacao& origem);
+    TF_Liquidacao_Titulo_Detalhe(QObject* owner, korva::liquidacao::OrigemLiquidacao& origem);
     ~TF_Liquidacao_Titulo_Detalhe() override;
 
     // Cancellation mode: the mirror the cancellation window made.
@@ -53,7 +53,7 @@ public:
     void validarTitulos();
 
     qint64 IdTransacao() const { return transacao_.Id(); }
-    const korva::liquidacao::OrigemLiquidacao& Origem() const { return origem_; }
+    korva::liquidacao::OrigemLiquidacao& Origem() const { return origem_; }
     bool Cancelamento() const { return transacao_.Cancelamento(); }
 
     // Lock and unlock a container's edits, grids and look-up buttons.
@@ -175,7 +175,7 @@ private:
     // The current kind's index in the kinds' list; -1 without rows.
     int LinhaDoTipoAtual() const;
 
-    const korva::liquidacao::OrigemLiquidacao& origem_;
+    korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
     std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;
 };

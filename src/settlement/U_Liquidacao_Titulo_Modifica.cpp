@@ -237,7 +237,7 @@ void TF_Liquidacao_Titulo_Modifica::Edt_CriterioExit()
         AdicionaNoCancelamento(texto);
         return;
     }
-    const korva::liquidacao::OrigemLiquidacao& origem = detalhe_->Origem();
+    korva::liquidacao::OrigemLiquidacao& origem = detalhe_->Origem();
     auto recusa = [this](const QString& mensagem) {
         MessageDlg(mensagem, mtError, {mbOK});
         Edt_Criterio->setFocus();
@@ -270,6 +270,7 @@ void TF_Liquidacao_Titulo_Modifica::Edt_CriterioExit()
         transacao.Commit();
     }
     detalhe_->validarTitulos();
+    detalhe_->Origem().AtualizaSelecao();
     Edt_Criterio->clear();
     Edt_Criterio->setFocus();
     EditaTitulo(*chave);

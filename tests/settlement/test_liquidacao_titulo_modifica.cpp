@@ -35,6 +35,8 @@ public:
     QDate DataBase() const override { return QDate(2024, 5, 10); }
     Decimal TcValor() const override { return D("1"); }
     QString ImpressoraPadrao() const override { return {}; }
+    void AtualizaSelecao() override { ++atualizacoes; }
+    int atualizacoes = 0;
 };
 
 // Titles 5001 (1,000.00) and 5002 (500.00 open) of a settlement made from
@@ -320,6 +322,7 @@ TEST_F(ModificaTituloTeste, TituloAdicionadoRefazATransacaoComEleEODialogoPassaA
         EXPECT_EQ(dialogos_->Texts().last(), QString::fromUtf8(c.recusa)) << c.texto;
     }
     EXPECT_EQ(janela_->IdTransacao(), anterior) << "nothing cancelled";
+    EXPECT_EQ(origem_.atualizacoes, 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_titulo_receber")), QStringLiteral("2"));
 
     // A title removed before does not come back with the one added.
@@ -329,6 +332,7 @@ TEST_F(ModificaTituloTeste, TituloAdicionadoRefazATransacaoComEleEODialogoPassaA
     f->Edt_Criterio->setText(QStringLiteral("T5003"));
     f->Edt_CriterioExit();
     EXPECT_NE(janela_->IdTransacao(), anterior);
+    EXPECT_EQ(origem_.atualizacoes, 1) << "the selection window reads its list again";
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
                         .arg(anterior)),
               QStringLiteral("0"));
