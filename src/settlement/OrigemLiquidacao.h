@@ -18,6 +18,9 @@ public:
     virtual QDate DataBase() const = 0;
     virtual platform::Decimal TcValor() const = 0;
     virtual QString ImpressoraPadrao() const = 0;
+    // A title joined the settlement from the detail: the opener reads its
+    // list (with the titles' currencies) again. Nothing by default.
+    virtual void AtualizaSelecao() {}
 };
 
 // The printer name as the detail window compares it ("bematech"): right

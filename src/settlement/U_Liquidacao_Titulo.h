@@ -42,6 +42,7 @@ public:
     QDate DataBase() const override;
     platform::Decimal TcValor() const override;
     QString ImpressoraPadrao() const override { return v_impressora_padrao; }
+    void AtualizaSelecao() override { CarregaLista(); }
 
     // The list (values at the base date) and its source; empty until loaded.
     std::unique_ptr<platform::db::Query> Q_Titulo_Aberto;

@@ -29,10 +29,12 @@
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QDateEdit>
 #include <QLabel>
 #include <QKeyEvent>
@@ -67,7 +69,7 @@ const char* const kValoresTitulo[] = {"VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABE
 }  // namespace
 
 TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
-                                                           const korva::liquidacao::OrigemLiquidacao& origem)
+                                                           korva::liquidacao::OrigemLiquidacao& origem)
     : TFilter(owner), origem_(origem), ui_(std::make_unique<Ui::TF_Liquidacao_Titulo_Detalhe>())
 {
     SetName(QStringLiteral("F_Liquidacao_Titulo_Detalhe"));
@@ -124,6 +126,18 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
             b_indiceClick();
             return true;
         });
+
+    On(B_Modifica, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ModificaClick);
+    On(B_Exclui, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ExcluiClick);
+    On(ui_->grdTitulos, &QAbstractItemView::doubleClicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ModificaClick);
+    for (auto [botao, tecla] : {std::pair{B_Modifica, QKeySequence(Qt::Key_Return)},
+                                std::pair{B_Exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}}) {
+        auto* atalho = new QAction(botao->text(), ui_->grdTitulos);
+        atalho->setShortcut(tecla);
+        atalho->setShortcutContext(Qt::WidgetShortcut);
+        ui_->grdTitulos->addAction(atalho);
+        On(atalho, &QAction::triggered, [b = botao] { b->click(); });
+    }
     Painel_Tipos_Baixa = new korva::liquidacao::PainelTiposBaixa(ui_->GroupBox_Tipos_Baixa->parentWidget());
     if (QLayout* layout = ui_->GroupBox_Tipos_Baixa->parentWidget()->layout())
         delete layout->replaceWidget(ui_->GroupBox_Tipos_Baixa, Painel_Tipos_Baixa);
@@ -640,6 +654,40 @@ void TF_Liquidacao_Titulo_Detalhe::b_indiceClick() { moeda_->PesquisaClick(); }
 void TF_Liquidacao_Titulo_Detalhe::DBEdit8Exit() { moeda_->MoedaExit(); }
 
 void TF_Liquidacao_Titulo_Detalhe::DBEdit9Exit() { moeda_->CambioExit(); }
+
+void TF_Liquidacao_Titulo_Detalhe::B_ModificaClick()
+{
+    auto& q = Q_Transacao_Titulo_Receber;
+    if (!B_Modifica->isEnabled() || !q.Active() || q.IsEmpty())
+        return;
+    const auto moedas = korva::liquidacao::sql::MoedasConfiguradas();
+    TF_Liquidacao_Titulo_Modifica::MoedaTransacao moeda;
+    moeda.indice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    moeda.dataBaixa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+    moeda.cifra = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CIFRA"))->AsString();
+    moeda.nacional = moeda.indice == moedas.nacional;
+    auto dialogo = std::make_unique<TF_Liquidacao_Titulo_Modifica>(this);
+    F_Liquidacao_Titulo_Modifica = dialogo.get();
+    dialogo->Vincula(DS_Transacao_Titulo_Receber, q, moeda);
+    dialogo->vCancelamento = transacao_.Cancelamento();
+    dialogo->v_id_transacao_liquidacao_cancela = v_id_transacao_liquidacao_cancela;
+    dialogo->set_codigo_empresa_local(origem_.EmpresaLocal());
+    dialogo->AlteraRegistro(q);
+    dialogo.reset();
+    AtualizaTotaisTransacao();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_ExcluiClick()
+{
+    auto& q = Q_Transacao_Titulo_Receber;
+    if (!B_Exclui->isEnabled() || !q.Active() || q.IsEmpty())
+        return;
+    auto dialogo = std::make_unique<TF_Liquidacao_Titulo_Modifica>(this);
+    F_Liquidacao_Titulo_Modifica = dialogo.get();
+    dialogo->ExcluiTitulo(q);
+    dialogo.reset();
+    AtualizaTotaisTransacao();
+}
 
 void TF_Liquidacao_Titulo_Detalhe::FormShow()
 {

@@ -43,7 +43,7 @@ class TF_Liquidacao_Titulo_Detalhe : public TFilter {
     Q_OBJECT
 
 public:
-    TF_Liquidacao_Titulo_Detalhe(QObject* owner, const korva::liquidacao::OrigemLiquidacao& origem);
+    TF_Liquidacao_Titulo_Detalhe(QObject* owner, korva::liquidacao::OrigemLiquidacao& origem);
     ~TF_Liquidacao_Titulo_Detalhe() override;
 
     // Cancellation mode: the mirror the cancellation window made.
@@ -55,6 +55,7 @@ public:
     void validarTitulos();
 
     qint64 IdTransacao() const { return transacao_.Id(); }
+    korva::liquidacao::OrigemLiquidacao& Origem() const { return origem_; }
     bool Cancelamento() const { return transacao_.Cancelamento(); }
 
     // Lock and unlock a container's edits, grids and look-up buttons.
@@ -97,6 +98,11 @@ public:
     QLineEdit* Edt_Moeda = nullptr;
     QToolButton* B_Pesquisa_Moeda = nullptr;
     QLineEdit* Edt_Valor_Cambio = nullptr;
+    // "Modifica" (also Enter and a double click on the titles) edits the
+    // current title in the title dialog; "Exclui" (also Ctrl+Del) removes
+    // it. Both refresh the titles' total; neither acts while disabled.
+    void B_ModificaClick();
+    void B_ExcluiClick();
 
     // On show: the first title whose client also has open titles payable
     // (when its company offsets) is offered the offset; on yes the titles
@@ -185,6 +191,8 @@ public:
     QString v_ramo_atividade;
     int v_conta_moeda_internacional = 0;
     QDate v_data_baixa_anterior;
+    // Cancellation mode: the settled transaction being cancelled (set by the opener).
+    qint64 v_id_transacao_liquidacao_cancela = 0;
 
 private:
     void AbreTiposBaixa();
@@ -202,7 +210,7 @@ private:
     // The current kind's index in the kinds' list; -1 without rows.
     int LinhaDoTipoAtual() const;
 
-    const korva::liquidacao::OrigemLiquidacao& origem_;
+    korva::liquidacao::OrigemLiquidacao& origem_;
     korva::liquidacao::TransacaoLiquidacaoAberta transacao_;
     std::unique_ptr<Ui::TF_Liquidacao_Titulo_Detalhe> ui_;
     std::unique_ptr<korva::liquidacao::MoedaTransacaoLiquidacao> moeda_;

@@ -72,5 +72,20 @@ CREATE TABLE korva_fin.parametros (
     -- Between a title number's prefix, instalment and suffix ("5001/02/A").
     separador_sufixo_parcela       varchar(5),
     -- 1: the customer cheques print the value in figures before the words.
-    imprimir_valor_extenso          numeric(1) DEFAULT 0
+    imprimir_valor_extenso          numeric(1) DEFAULT 0,
+    -- Receipts: the default ledger accounts of the two surcharges and two
+    -- discounts of a settled title, and whether each account and value may
+    -- be typed (1).
+    rec_acrescimo1                  numeric,
+    rec_acrescimo2                  numeric,
+    rec_desconto1                   numeric,
+    rec_desconto2                   numeric,
+    rec_acrescimo1_permite_conta    numeric(1) DEFAULT 0,
+    rec_acrescimo2_permite_conta    numeric(1) DEFAULT 0,
+    rec_desconto1_permite_conta     numeric(1) DEFAULT 0,
+    rec_desconto2_permite_conta     numeric(1) DEFAULT 0,
+    rec_acrescimo1_permite_valor    numeric(1) DEFAULT 0,
+    rec_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
+    rec_desconto1_permite_valor     numeric(1) DEFAULT 0,
+    rec_desconto2_permite_valor     numeric(1) DEFAULT 0
 );

@@ -8,5 +8,8 @@ CREATE TABLE korva_fis.conta_contabil (
     possui_centro_custo    numeric(1),
     -- Position in the chart as shown to users; lists are ordered by it.
     classificacao          varchar(40),
-    ativa                  numeric(1) DEFAULT 1
+    ativa                  numeric(1) DEFAULT 1,
+    -- 1: offered to the financial module (first surcharge and discount of a
+    -- settled title take only these).
+    visivel_financeiro     numeric(1) DEFAULT 1
 );
