@@ -17,7 +17,8 @@ INSERT INTO korva.config_korva (id, moeda_nacional, imprime_recibo_receber) VALU
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice, cidade, uf, cgc, endereco, numero)
     VALUES (1, 'Frigorífico Serra Azul Ltda', 1, 'Goiânia', 'GO', '11222333000181', 'Av. Anhanguera', '500');
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú');
-INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (1, 'Banco', 'B', 1), (2, 'Cheque', 'C', 1);
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber)
+    VALUES (1, 'Banco', 'B', 1), (2, 'Cheque', 'C', 1);
 INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc)
     SELECT g, 'Cliente ' || g || ' Comércio de Carnes', lpad(g::text, 14, '0') FROM generate_series(1, 40) g;
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
