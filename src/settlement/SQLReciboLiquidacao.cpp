@@ -59,7 +59,8 @@ const char* const kEmpresa = R"SQL(e.razao_social, e.nome_fantasia, e.cgc, e.ins
 
 QString SQLReciboLayoutA()
 {
-    return QString::fromUtf8(kRecebimentos) + QStringLiteral(R"SQL(SELECT c.razao_social AS sacado, tr.codigo_cliente AS cliente,
+    return QString::fromUtf8(kRecebimentos) + QStringLiteral(R"SQL(SELECT c.razao_social AS sacado,
+       tr.codigo_cliente AS cliente,
        tr.sequencial_titulo_receber, tr.numero_titulo, tr.valor,
        CASE (SELECT count(*) FROM korva_fin.relacionamento_titulo_receber x
               WHERE x.sequencial_titulo_receber = tr.sequencial_titulo_receber)
@@ -84,7 +85,8 @@ QString SQLReciboLayoutA()
 
 QString SQLChequesRecibo()
 {
-    return QStringLiteral(R"SQL(SELECT DISTINCT concat(cp.numero_cheque, ' -  Bco. ', b.nome, ' - Ag. ', cp.codigo_agencia,
+    return QStringLiteral(R"SQL(SELECT DISTINCT
+       concat(cp.numero_cheque, ' -  Bco. ', b.nome, ' - Ag. ', cp.codigo_agencia,
        ' - Vencimento ', to_char(cp.data_vencimento, 'DD/MM/YYYY')) AS cheque
   FROM korva_fin.recebimento_titulo_cheque rc
   JOIN korva_fin.link_recebimento_cheque l ON l.sequencial_recebimento_cheque = rc.sequencial_recebimento_cheque
@@ -99,7 +101,8 @@ QString SQLChequesRecibo()
 
 QString SQLReciboLayoutB()
 {
-    return QString::fromUtf8(kRecebimentos) + QStringLiteral(R"SQL(SELECT c.razao_social AS sacado, tr.codigo_cliente AS cliente, tr.observacao,
+    return QString::fromUtf8(kRecebimentos) + QStringLiteral(R"SQL(SELECT c.razao_social AS sacado,
+       tr.codigo_cliente AS cliente, tr.observacao,
        pkg_transacao_titulo_receber.concatena_numero_titulo(:ID_TRANSACAO_LIQUIDACAO, tr.codigo_cliente)
            AS numero_titulo,
        pkg_transacao_titulo_receber.concatena_data_titulo(:ID_TRANSACAO_LIQUIDACAO, tr.codigo_cliente)

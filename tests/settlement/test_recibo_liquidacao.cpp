@@ -148,11 +148,11 @@ TEST_F(ReciboLiquidacaoTest, LinhasDoLayoutA)
             campos << q.FieldByName(QLatin1String(campo))->AsString();
         linhas << campos.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), (QStringList{QStringLiteral("100|T5002|DIVERSOS|450.00|200.00|29.50|0.00|229.50|229.50|1234.50"),
-                                   QStringLiteral("100|T5001|4521 / P-77|1000.00|1000.00|5.00|0|1005.00|1005.00|1234.50"),
-                                   QStringLiteral("102|T5003||300.00|300.00|0.00|10.00|290.00|300.00|300.00")})
-                                  .join(QLatin1Char('\n'))
-                                  .toStdString());
+    const QStringList esperadas{
+        QStringLiteral("100|T5002|DIVERSOS|450.00|200.00|29.50|0.00|229.50|229.50|1234.50"),
+        QStringLiteral("100|T5001|4521 / P-77|1000.00|1000.00|5.00|0|1005.00|1005.00|1234.50"),
+        QStringLiteral("102|T5003||300.00|300.00|0.00|10.00|290.00|300.00|300.00")};
+    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
     ASSERT_EQ(recibo.Cheques().RecordCount(), 1);
     EXPECT_EQ(recibo.Cheques().FieldByName("CHEQUE")->AsString(),
               QStringLiteral("000123 -  Bco. Itaú - Ag. 0001 - Vencimento 10/06/2024"));
