@@ -70,11 +70,15 @@ class Group {
 public:
     explicit Group(const QString& field) : field_(field) {}
     const QString& Field() const { return field_; }
+    // Each new value of the field after the first starts on a new page.
+    bool NewPage() const { return newPage_; }
+    void SetNewPage(bool newPage) { newPage_ = newPage; }
     Band& Header() { return header_; }
     Band& Footer() { return footer_; }
 
 private:
     QString field_;
+    bool newPage_ = false;
     Band header_;
     Band footer_;
 };

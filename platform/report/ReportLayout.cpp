@@ -250,6 +250,15 @@ std::vector<LaidOutPage> LayoutRun::Run()
                     Flow(groups[level]->Footer());
             }
             row_ = &current;
+            if (previous && changed < levels && cursor_ > bodyTop_) {
+                bool newPage = false;
+                for (int level = changed; level < levels; ++level)
+                    newPage = newPage || groups[level]->NewPage();
+                if (newPage) {
+                    FinishPage(false);
+                    StartPage();
+                }
+            }
             for (int level = changed; level < levels; ++level)
                 Flow(groups[level]->Header());
             Flow(report_.detail_);

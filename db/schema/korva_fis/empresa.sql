@@ -27,6 +27,7 @@ CREATE TABLE korva_fis.empresa (
     incidencia_trib_pis_cofins  numeric(1),
     -- What the payment receipts print of the company.
     fone                    varchar(20),
+    fax                     varchar(20),
     inscricao_estadual      varchar(20),
     -- The ledger codes a payment posts the title's charges to.
     codigo_multa            numeric,

@@ -353,6 +353,27 @@ TEST(ReportGroups, AnOuterChangeClosesAndReopensTheInnerGroup)
                                              "/regiao", "Norte", "Beta", "T4", "/fornecedor", "/regiao"}));
 }
 
+// Each new value of an outer group starts a page; the inner group does not.
+TEST(ReportGroups, ANewPageGroupStartsEachLaterValueOnAPage)
+{
+    TableSource source = SupplierRows();
+    Report report;
+    report.SetDataSource(&source);
+    Group& region = report.AddGroup(QStringLiteral("REGIAO"));
+    region.SetNewPage(true);
+    region.Header().Add<DataText>(QStringLiteral("REGIAO"), 0, 0);
+    region.Footer().Add<Label>(QStringLiteral("/regiao"), 0, 0);
+    Group& supplier = report.AddGroup(QStringLiteral("FORNECEDOR"));
+    supplier.Header().Add<DataText>(QStringLiteral("FORNECEDOR"), 0, 0);
+    report.Detail().Add<DataText>(QStringLiteral("TITULO"), 0, 0);
+    report.Summary().Add<Label>(QStringLiteral("Total"), 0, 0);
+    for (Band* band : {&region.Header(), &region.Footer(), &supplier.Header(), &report.Detail(), &report.Summary()})
+        band->SetHeightMm(5);
+    ASSERT_EQ(report.PageCount(), 2);
+    EXPECT_EQ(Texts(report, 0), (QStringList{"Sul", "Alfa", "T1", "T2", "Beta", "T3", "/regiao"}));
+    EXPECT_EQ(Texts(report, 1), (QStringList{"Norte", "Beta", "T4", "/regiao", "Total"}));
+}
+
 // --- texts ------------------------------------------------------------------
 
 TEST(ReportTexts, AlignmentPlacesTheTextInItsBoxOrTheBand)
