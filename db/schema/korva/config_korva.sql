@@ -58,10 +58,6 @@ CREATE TABLE korva.config_korva (
     utiliza_fechamento_fin_frete  numeric(1),
     -- Payment receipts: "LAYOUT_B" to "LAYOUT_F"; anything else prints layout A.
     imprime_recibo_pagar          varchar(10),
-    -- 1: a settlement of titles receivable offers its receipt.
-    imprime_recibo_receber        numeric(1) DEFAULT 0,
-    -- The settlement receipt: "LAYOUT_A" (or empty) or any other name for layout B.
-    layout_recibo                 varchar(10),
     -- 1: payments in foreign currency are kept on an international account.
     conta_moeda_internacional     numeric(1) DEFAULT 0,
     -- 1: the title an invoice proposes is stored without the titles window.
@@ -92,5 +88,9 @@ CREATE TABLE korva.config_korva (
     -- 1: a bank receipt of a settlement takes the next bank-movement number as its document.
     gera_doc_sequencial_bancario   numeric(1) DEFAULT 0,
     -- 1: the documents of a settlement are authenticated on the cashier's printer.
-    autentica_documento_liquidacao numeric(1) DEFAULT 0
+    autentica_documento_liquidacao numeric(1) DEFAULT 0,
+    -- 1: a settlement of titles receivable offers its receipt.
+    imprime_recibo_receber        numeric(1) DEFAULT 0,
+    -- The settlement receipt: "LAYOUT_A" (or empty) or any other name for layout B.
+    layout_recibo                 varchar(10)
 );

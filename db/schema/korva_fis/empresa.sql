@@ -27,7 +27,6 @@ CREATE TABLE korva_fis.empresa (
     incidencia_trib_pis_cofins  numeric(1),
     -- What the payment receipts print of the company.
     fone                    varchar(20),
-    fax                     varchar(20),
     inscricao_estadual      varchar(20),
     -- The ledger codes a payment posts the title's charges to.
     codigo_multa            numeric,
@@ -43,5 +42,6 @@ CREATE TABLE korva_fis.empresa (
     codigo_historico_recebimento numeric,
     -- The company's country (korva_fis.pais.id_pais): a settlement outside
     -- country 55 compares gross values in whole units.
-    id_pais                        numeric
+    id_pais                        numeric,
+    fax                     varchar(20)
 );
