@@ -295,7 +295,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Relatorio_Recibo>(nullptr, Data_Base());
     Cria<TF_Liquidacao_Titulo_Seleciona_Titulo>(nullptr);
     Cria<TF_Liquidacao_Titulo>(nullptr);
-    static const OrigemLiquidacaoFixa origemLiquidacao;
+    static OrigemLiquidacaoFixa origemLiquidacao;
     Cria<TF_Liquidacao_Titulo_Detalhe>(nullptr, origemLiquidacao);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
