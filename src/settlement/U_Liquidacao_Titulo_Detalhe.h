@@ -28,6 +28,7 @@ class PainelTiposBaixa;
 class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
+class ConversoesDoTipo;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -140,6 +141,8 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
+    // The buttons of the conversion titles and what a new one proposes.
+    korva::liquidacao::ConversoesDoTipo* Conversoes = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
