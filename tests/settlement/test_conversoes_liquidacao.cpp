@@ -8,6 +8,7 @@
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/SQLConversaoLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
 #include "tests/settlement/TiposBaixaFixture.h"
@@ -43,6 +44,8 @@ protected:
         TiposBaixaFixture::SetUp();
         Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE"));
         Executa(QStringLiteral("UPDATE korva_ven.parametros SET especie_titulo_conversao = 2, especie_titulo_promissoria = 1"));
+        // Commitment 3101 is no ledger account until a test makes it one.
+        Executa(QStringLiteral("DELETE FROM korva_fis.conta_contabil WHERE conta = '3101'"));
         NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (2, 99)"));
         NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 5001), (2, 5002)"));
         janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
@@ -241,4 +244,30 @@ TEST_F(ConversoesTeste, ModificaEExcluiOTituloGravado)
     janela_->Conversoes->B_Exclui->click();
     EXPECT_EQ(Conversoes(), QString());
     EXPECT_EQ(janela_->Lista_Conversoes->ValorTotal(), Decimal());
+}
+
+TEST_F(ConversoesTeste, PesquisasDosCamposListamOQuePodemEscolher)
+{
+    namespace csql = korva::liquidacao::conversao::sql;
+    auto codigos = [](const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> valores, int coluna) {
+        auto q = korva::sql::Abre(texto, valores);
+        QStringList lidos;
+        for (; !q->Eof(); q->Next())
+            lidos << q->Fields(coluna - 1)->AsString();
+        return lidos.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(codigos(csql::TextoPesquisaEmpenhos(false), {{"WordSearch", "%"}}, 2), QStringLiteral("3101"))
+        << "only revenue or non-operating commitments";
+    EXPECT_EQ(codigos(csql::TextoPesquisaEmpenhos(true), {{"WordSearch", "%"}, {"empresa", 1}}, 2), QString())
+        << "no account of the chart";
+    Executa(QStringLiteral("INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, ativa) "
+                           "VALUES (77001, 1, '3101', 1)"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaEmpenhos(true), {{"WordSearch", "%"}, {"empresa", 1}}, 2), QStringLiteral("3101"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaEmpenhos(true), {{"WordSearch", "%"}, {"empresa", 2}}, 2), QString());
+    EXPECT_EQ(codigos(csql::TextoPesquisaEspeciesCobranca(), {{"WordSearch", "%Itaú%"}}, 1), QStringLiteral("1"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaBancos(), {{"WordSearch", "Ita%"}}, 2), QStringLiteral("341"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaClientes(), {{"WordSearch", "MERCADO%"}}, 2), QStringLiteral("102"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaRepresentantes(), {{"WordSearch", "%"}}, 2), QStringLiteral("200"));
+    EXPECT_EQ(codigos(csql::TextoPesquisaEspecies(), {}, 2), QStringLiteral("DP,DM")) << "by description";
+    EXPECT_FALSE(codigos(csql::TextoPesquisaEmpresas(), {{"WordSearch", "%"}}, 2).isEmpty());
 }
