@@ -271,3 +271,20 @@ TEST_F(ConversoesTeste, PesquisasDosCamposListamOQuePodemEscolher)
     EXPECT_EQ(codigos(csql::TextoPesquisaEspecies(), {}, 2), QStringLiteral("DP,DM")) << "by description";
     EXPECT_FALSE(codigos(csql::TextoPesquisaEmpresas(), {{"WordSearch", "%"}}, 2).isEmpty());
 }
+
+TEST_F(ConversoesTeste, NotaPromissoriaTomaAEspecieDePromissoria)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
+                           "VALUES (11, 'Promissórias', 'P', 1)"));
+    janela_->validarTitulos();
+    auto* painel = janela_->Painel_Tipos_Baixa;
+    const int promissoria = painel->Tipos().Procura(11);
+    ASSERT_GE(promissoria, 0);
+    painel->Seleciona(promissoria);
+    painel->DigitaValor(promissoria, QStringLiteral("250,00"));
+    Adiciona([this](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ESPECIE")->AsString(), QStringLiteral("DM"));
+        EXPECT_EQ(d.MainTable->FieldByName("VALOR")->AsDecimal(), Decimal::Parse(u"250.00"));
+        return Descarta();
+    });
+}
