@@ -288,3 +288,22 @@ TEST_F(ConversoesTeste, NotaPromissoriaTomaAEspecieDePromissoria)
         return Descarta();
     });
 }
+
+TEST_F(ConversoesTeste, NoCancelamentoAMoedaDoNovoTituloNaoERegistrada)
+{
+    std::unique_ptr<TF_Liquidacao_Titulo_Detalhe> espelho(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    espelho->Set_ID_TRANSACAO_LIQUIDACAO(janela_->IdTransacao());
+    espelho->validarTitulos();
+    ASSERT_TRUE(espelho->Cancelamento());
+    auto* painel = espelho->Painel_Tipos_Baixa;
+    painel->Seleciona(painel->Tipos().Procura(10));
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Conversao>([](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
+        d.B_GravaClick();
+        return mrOk;
+    });
+    espelho->Conversoes->B_Adiciona->click();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_recebimento WHERE id_transacao_tipo_baixa = %1")
+                        .arg(tipoBaixa_)),
+              QStringLiteral("1"));
+    EXPECT_EQ(MoedasDaSessao(), QString());
+}
