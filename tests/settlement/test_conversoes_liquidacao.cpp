@@ -120,6 +120,11 @@ TEST_F(ConversoesTeste, NovoTituloPropoeChaveComoNumeroEOQueFaltaEGravaNaHora)
     Adiciona([this](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
         auto campo = [&](const char* nome) { return d.MainTable->FieldByName(QLatin1String(nome))->AsString(); };
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhes do Título de Conversão"));
+        const QSize minima = d.minimumSizeHint().expandedTo(d.minimumSize());
+        EXPECT_LE(minima.width(), 1366);
+        EXPECT_LE(minima.height(), 768);
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 768);
         EXPECT_EQ(campo("NUMERO_TITULO"), campo("SEQUENCIAL_TITULO_RECEBER"));
         EXPECT_EQ(d.MainTable->FieldByName("VALOR")->AsDecimal(), Decimal::Parse(u"1530.00"));
         EXPECT_EQ(campo("CODIGO_ESPECIE"), QStringLiteral("DP"));
