@@ -4,6 +4,7 @@
 #include "platform/ui/data/DBEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/OrigemLiquidacao.h"
@@ -311,4 +312,34 @@ TEST_F(ConversoesTeste, NoCancelamentoAMoedaDoNovoTituloNaoERegistrada)
                         .arg(tipoBaixa_)),
               QStringLiteral("1"));
     EXPECT_EQ(MoedasDaSessao(), QString());
+}
+
+TEST_F(ConversoesTeste, PesquisaPeloBotaoGravaOCodigoEMostraSeuNome)
+{
+    auto escolhe = [this](const char* coluna, const QVariant& valor) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([coluna, valor](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_TRUE(p.Query.Locate(QString::fromUtf8(coluna), valor)) << coluna;
+            return mrOk;
+        });
+    };
+    Adiciona([&](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
+        escolhe("Código", 341);
+        d.B_Pesquisa_Banco->click();
+        escolhe("Código", 2);
+        d.B_Pesquisa_Especie_Cobranca->click();
+        escolhe("Código", 200);
+        d.B_Pesquisa_Agente->click();
+        auto campo = [&](const char* nome) { return d.MainTable->FieldByName(QLatin1String(nome))->AsString(); };
+        EXPECT_EQ(campo("CODIGO_BANCO_PORTADOR") + '|' + campo("NOME_BANCO_PORTADOR"), QStringLiteral("341|Itaú"));
+        EXPECT_EQ(campo("ID_ESPECIE_COBRANCA") + '|' + campo("DESCRICAO_ESPECIE_COBRANCA"), QStringLiteral("2|Carteira"));
+        EXPECT_EQ(campo("CODIGO_REPRESENTANTE") + '|' + campo("RAZAO_SOCIAL_REPRESENTANTE"),
+                  QStringLiteral("200|Agente Ativo"));
+        return Descarta();
+    });
 }
