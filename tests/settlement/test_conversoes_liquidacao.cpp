@@ -282,6 +282,7 @@ TEST_F(ConversoesTeste, NotaPromissoriaTomaAEspecieDePromissoria)
 {
     Executa(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) "
                            "VALUES (11, 'Promissórias', 'P', 1)"));
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
     janela_->validarTitulos();
     auto* painel = janela_->Painel_Tipos_Baixa;
     const int promissoria = painel->Tipos().Procura(11);
@@ -342,4 +343,20 @@ TEST_F(ConversoesTeste, PesquisaPeloBotaoGravaOCodigoEMostraSeuNome)
                   QStringLiteral("200|Agente Ativo"));
         return Descarta();
     });
+}
+
+TEST_F(ConversoesTeste, EscolaPedeOEmitente)
+{
+    Executa(QStringLiteral("UPDATE korva_fis.empresa SET ramo_atividade = 'ESCO' WHERE codigo_empresa = 1"));
+    Adiciona([this](TF_Liquidacao_Titulo_Detalhe_Conversao& d) {
+        EXPECT_THROW(d.B_GravaClick(), platform::EAbort);
+        EXPECT_TRUE(Mostrou(QStringLiteral("O emitente deve ser preenchido !")));
+        d.MainTable->FieldByName("CODIGO_CLIENTE_EMITENTE")->SetAsInteger(100);
+        d.B_GravaClick();
+        return mrOk;
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_cliente_emitente FROM korva_fin.transacao_recebimento "
+                                   "WHERE id_transacao_tipo_baixa = %1")
+                        .arg(tipoBaixa_)),
+              QStringLiteral("100"));
 }
