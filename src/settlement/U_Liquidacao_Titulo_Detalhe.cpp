@@ -23,6 +23,7 @@
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
+#include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -165,6 +166,30 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     ui_->layoutConversao->insertWidget(0, Lista_Conversoes);
     grdCheques = Lista_Cheques->Grade();
     grdConversao = Lista_Conversoes->Grade();
+    Conversoes = new korva::liquidacao::ConversoesDoTipo(
+        *Lista_Conversoes,
+        [this] {
+            korva::liquidacao::ContextoConversao c;
+            if (const auto* linha = Painel_Tipos_Baixa->LinhaAtual()) {
+                c.idTransacaoTipoBaixa = linha->idTransacaoTipoBaixa;
+                c.tipo = linha->tipo;
+                c.valorTipo = linha->valor;
+                c.trocoCheque = linha->trocoCheque;
+            }
+            auto& t = Q_Transacao_Titulo_Receber;
+            if (t.Active() && !t.IsEmpty()) {
+                c.empresaTitulo = t.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
+                c.indiceTitulo = t.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+                c.empenhoTitulo = t.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsString();
+                c.representanteTitulo = t.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->AsLargeInt();
+                c.especieCobrancaTitulo = t.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->AsLargeInt();
+            }
+            c.dataBaixa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+            c.cancelamento = transacao_.Cancelamento();
+            c.empresaJanela = origem_.EmpresaLocal();
+            return c;
+        },
+        this);
     Painel_Comprovante_Retencao = new korva::liquidacao::PainelRetencao(ui_->Painel_Retencao);
     ui_->layoutRetencao->addWidget(Painel_Comprovante_Retencao);
     ui_->layoutRetencao->addStretch();

@@ -30,6 +30,7 @@ class PainelRetencao;
 class PainelRecebimentoBanco;
 class MoedaTransacaoLiquidacao;
 class MemoObservacao;
+class ConversoesDoTipo;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -176,7 +177,8 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
-    // The note of a cancellation kind.
+    // The buttons of the conversion titles and what a new one proposes.
+    korva::liquidacao::ConversoesDoTipo* Conversoes = nullptr;
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;
