@@ -178,8 +178,12 @@ QStringList PreencheDocumentos(const ModeloDocumento& modelo, const QueriesModel
     const auto q = sql::Abre(sqlmodelo::QueriesMestre(), {{"ID", modelo.id}});
     for (q->First(); !q->Eof(); q->Next())
         mestres << q->Fields(0)->AsString();
-    if (mestres.isEmpty())
+    if (mestres.isEmpty()) {
+        // Opened once, unchanged; a file that is no document is told here
+        // rather than by the converter later.
+        PreenchePacote(pacote, formato, {});
         return {arquivoModelo};
+    }
 
     QStringList documentos;
     for (const QString& mestre : mestres) {

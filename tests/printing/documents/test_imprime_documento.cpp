@@ -29,12 +29,13 @@ namespace {
 class FilaGravada : public FilaImpressao {
 public:
     QStringList enviados;
+    bool parada = false;
     QString Envia(const QString& arquivo, const QString& impressora, int copias) override
     {
         enviados << QStringLiteral("%1|%2|%3").arg(QFileInfo(arquivo).fileName(), impressora).arg(copias);
         return QStringLiteral("1");
     }
-    bool Pendente(const QString&, const QString&) override { return false; }
+    bool Pendente(const QString&, const QString&) override { return parada; }
 };
 
 class RelatorioDuble : public ImpressaoModeloRelatorio {
@@ -268,6 +269,36 @@ TEST_F(ImprimeDocumentoTeste, ReportModelGoesToTheRendererWithItsPipelines)
     janela->B_ImprimeClick();
     EXPECT_EQ(relatorio.chamadas, (QStringList{"V|<relatorio/>|RBpp_CARGAS", "I|<relatorio/>|RBpp_CARGAS"}));
     EXPECT_TRUE(abertos.isEmpty());
+}
+
+TEST_F(ImprimeDocumentoTeste, AStuckQueueWarnsWithThePrinterAndTheNextDocumentStillGoes)
+{
+    fila.parada = true;
+    impressoras->AnswerSetup(true, PrintOptions{Destino{Destino::Tipo::Impressora, "Expedicao"}, 1});
+    janela->ImprimeDocumentoSemTela({{"SEQUENCIAL_ROMANEIO", "1\n2"}}, janela->B_Visualiza, 10);
+    EXPECT_EQ(fila.enviados.size(), 2);
+    EXPECT_EQ(dialogos->Texts(), (QStringList{AvisoFilaParada("Expedicao"), AvisoFilaParada("Expedicao"),
+                                              "Processo Concluído!"}));
+}
+
+TEST_F(ImprimeDocumentoTeste, OldDocModelIsConvertedBeforeFilling)
+{
+    Exec("UPDATE korva.modelo_documento SET nome_arquivo = 'antigo.doc' WHERE id_modelo_documento = 10");
+    janela->VisualizaDocumentoSemTela({{"SEQUENCIAL_ROMANEIO", "44"}}, janela->B_Visualiza, 10);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(QFileInfo(abertos[0]).fileName(), QString("antigo_1.docx"));
+    EXPECT_EQ(TextoDocumento(abertos[0]), QString("Romaneio 44 de Matriz\n[] A & <B> <<FILIAL>>"));
+}
+
+TEST_F(ImprimeDocumentoTeste, AModelThatIsNoDocumentIsReported)
+{
+    Exec("UPDATE korva.modelo_documento SET modelo = 'lixo'::bytea WHERE id_modelo_documento = 12");
+    Escolhe("12");
+    janela->B_ImprimeClick();
+    EXPECT_EQ(dialogos->Texts(),
+              (QStringList{"Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo "
+                           "cadastrado ou se o mesmo não está sendo visualizado!"}));
+    EXPECT_TRUE(fila.enviados.isEmpty());
 }
 
 }  // namespace
