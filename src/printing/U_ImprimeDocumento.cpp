@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/EventRouting.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/printing/documents/ConversorDocumento.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
@@ -114,6 +117,8 @@ void TF_ImprimeDocumento::LimpaParametros()
     for (const Controle& c : controles_) {
         delete c.entrada;
         delete c.rotulo;
+        delete c.pesquisa;
+        delete c.descricao;
     }
     controles_.clear();
     gbParametros->setMinimumHeight(25);
@@ -162,12 +167,114 @@ void TF_ImprimeDocumento::CriaParametros(double id)
             c.entrada->show();
         }
         c.rotulo->show();
+        const bool comPesquisa = p.pesquisaDescricao && (c.tipo.controle == ControleParametro::Edicao
+                                                          || c.tipo.controle == ControleParametro::Lista);
+        if (comPesquisa) {
+            c.pesquisa = new QToolButton(gbParametros);
+            c.pesquisa->setObjectName(QStringLiteral("psq") + p.nome);
+            c.pesquisa->setText(QStringLiteral("..."));
+            c.pesquisa->setAutoRaise(true);
+            c.pesquisa->setProperty("Tag", p.ordem);
+            c.pesquisa->setGeometry(104 + p.tamanho + 2, deslocamento, 23, 21);
+            c.pesquisa->show();
+            // F3 in the control clicks its search button.
+            auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), c.entrada, nullptr, nullptr, Qt::WidgetShortcut);
+            QToolButton* botao = c.pesquisa;
+            platform::ui::On(f3, &QShortcut::activated, [botao] { botao->click(); });
+            if (c.tipo.controle == ControleParametro::Edicao) {
+                c.descricao = new QLabel(gbParametros);
+                c.descricao->setObjectName(QStringLiteral("lblPsq") + p.nome);
+                c.descricao->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+                c.descricao->setGeometry(104 + p.tamanho + 27, deslocamento + 3, 300, 19);
+                c.descricao->show();
+            }
+        }
         if (c.tipo.controle == ControleParametro::Lista)
             deslocamento += 25;
         controles_ << c;
+        const int indice = int(controles_.size()) - 1;
+        if (comPesquisa) {
+            platform::ui::On(c.pesquisa, &QToolButton::clicked, [this, indice] { PesquisaParametro(controles_[indice]); });
+            if (auto* edit = qobject_cast<QLineEdit*>(c.entrada))
+                platform::ui::On(edit, &QLineEdit::editingFinished,
+                                 [this, indice] { DescricaoDoParametro(controles_[indice]); });
+        }
     }
     gbParametros->setFixedHeight(25 + deslocamento + 10);
     resize(width(), 145 + deslocamento + 10);
+}
+
+void TF_ImprimeDocumento::DescricaoDoParametro(const Controle& c)
+{
+    auto* edit = qobject_cast<QLineEdit*>(c.entrada);
+    if (!edit || !c.descricao)
+        return;
+    try {
+        if (edit->text().isEmpty()) {
+            c.descricao->clear();
+            return;
+        }
+        const QString pesquisa = SQLPesquisaParametro(CodigoDigitado(), c.parametro.nome);
+        if (pesquisa.trimmed().isEmpty())
+            return;
+        // The first column is the code, the second the description; the
+        // typed text is compared with the codes, never written into SQL.
+        const auto q = korva::sql::Abre(pesquisa);
+        QString achada;
+        for (q->First(); !q->Eof() && q->FieldCount() >= 2; q->Next())
+            if (q->Fields(0)->AsString() == edit->text()) {
+                achada = q->Fields(1)->AsString();
+                break;
+            }
+        c.descricao->setText(achada);
+    } catch (const std::exception& e) {
+        Advertencia(QString::fromUtf8(e.what()), platform::ui::MB_ICONERROR);
+    }
+}
+
+void TF_ImprimeDocumento::PesquisaParametro(const Controle& c)
+{
+    try {
+        const QString pesquisa = SQLPesquisaParametro(CodigoDigitado(), c.parametro.nome);
+        if (pesquisa.trimmed().isEmpty() || !F_PesquisaGlobal5)
+            return;
+        if (auto* edit = qobject_cast<QLineEdit*>(c.entrada)) {
+            const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, 1, 1, 2, pgWordSearch, {});
+            if (escolhido.isValid() && !escolhido.isNull()) {
+                edit->setText(escolhido.toString());
+                DescricaoDoParametro(c);
+                edit->setFocus();
+            }
+            return;
+        }
+        auto* memo = qobject_cast<QPlainTextEdit*>(c.entrada);
+        if (!memo)
+            return;
+        // The list's search may read the other parameters: their key lists
+        // refreshed, and ":NAME" bound to each control's current value.
+        const ValoresControles valores = ValoresDosControles();
+        for (auto it = valores.listas.constBegin(); it != valores.listas.constEnd(); ++it) {
+            korva::LimpaClausulaIn(it.key());
+            for (const QString& linha : it.value())
+                korva::InsereClausulaIn(it.key(), ValorLista(linha));
+        }
+        QList<QPair<QString, QVariant>> ligados;
+        for (const Controle& outro : controles_) {
+            if (!outro.entrada || !pesquisa.contains(u':' + outro.parametro.nome, Qt::CaseInsensitive))
+                continue;
+            QVariant valor = valores.valores.value(outro.parametro.nome.toUpper());
+            if (qobject_cast<QPlainTextEdit*>(outro.entrada))
+                valor = LinhasLista(valor.toString()).value(0);
+            ligados << qMakePair(outro.parametro.nome, valor);
+        }
+        const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, ligados, 1, 2, 3, pgWordSearch, {});
+        if (escolhido.isValid() && !escolhido.isNull()) {
+            memo->appendPlainText(escolhido.toString());
+            memo->setFocus();
+        }
+    } catch (const std::exception& e) {
+        Advertencia(QString::fromUtf8(e.what()), platform::ui::MB_ICONERROR);
+    }
 }
 
 QWidget* TF_ImprimeDocumento::ControleParametro(const QString& nome) const

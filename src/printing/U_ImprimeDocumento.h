@@ -70,7 +70,12 @@ private:
         korva::impressao::TipoParametro tipo;
         QWidget* entrada = nullptr;
         QLabel* rotulo = nullptr;
+        QToolButton* pesquisa = nullptr;
+        QLabel* descricao = nullptr;
     };
+
+    void DescricaoDoParametro(const Controle& c);
+    void PesquisaParametro(const Controle& c);
 
     void Acao(QObject* Sender);
     void CriaParametros(double id);

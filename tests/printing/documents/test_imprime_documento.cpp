@@ -97,11 +97,12 @@ INSERT INTO korva.modelo_documento_query VALUES
 INSERT INTO korva.modelo_documento_parametro (id_modelo_documento, nome, label, tipo, valor_default, tamanho, ordem,
                                               pesquisa_descricao, parametro_interno) VALUES
   (10, 'SEQUENCIAL_ROMANEIO', 'Romaneios', 'Lista de Valores', NULL, 120, 1, 0, 0),
-  (10, 'EMPRESA', 'Empresa', 'Caracter', 'Matriz', 80, 2, 0, 0),
+  (10, 'EMPRESA', 'Empresa', 'Caracter', 'Matriz', 80, 2, 1, 0),
   (10, 'FILIAL', 'Filial', 'CARACTER', NULL, 80, 3, 0, NULL),
   (10, 'OBSERVACAO', 'Observação', 'Moeda', NULL, 80, 4, 0, 0),
   (10, 'USUARIO_INTERNO', 'Interno', 'Caracter', 'x', 80, 5, 0, 1);
 )SQL"));
+        Exec("UPDATE korva.modelo_documento_parametro SET id_modelo_documento_query = 102 WHERE nome = 'EMPRESA'");
         const QByteArray termo = korva::teste::DocxCom(
             "<w:p><w:r><w:t>Romaneio &lt;&lt;ROMA</w:t></w:r><w:r><w:t>NEIO&gt;&gt; de &lt;&lt;EMPRESA&gt;&gt;</w:t></w:r></w:p>"
             "<w:p><w:r><w:t>[&lt;&lt;OBS&gt;&gt;] &lt;&lt;NOME&gt;&gt; &lt;&lt;FILIAL&gt;&gt;</w:t></w:r></w:p>");
@@ -176,6 +177,18 @@ TEST_F(ImprimeDocumentoTeste, KindsChooseTheControlsAndInternalParametersStayHid
     EXPECT_EQ(janela->ControleParametro("OBSERVACAO"), nullptr);
     EXPECT_TRUE(janela->gbParametros->findChild<QWidget*>("lblOBSERVACAO"));
     EXPECT_EQ(janela->gbParametros->findChild<QWidget*>("lblUSUARIO_INTERNO"), nullptr);
+    // A parameter with a described search: its button, and the description
+    // of the typed code read from the search query.
+    EXPECT_TRUE(janela->gbParametros->findChild<QToolButton*>("psqEMPRESA"));
+    auto* descricao = janela->gbParametros->findChild<QLabel*>("lblPsqEMPRESA");
+    ASSERT_TRUE(descricao);
+    empresa->setText("1");
+    Q_EMIT empresa->editingFinished();
+    EXPECT_EQ(descricao->text(), QString("Matriz")) << dialogos->Texts().join("/").toStdString();
+    empresa->setText("2' OR '1'='1");
+    Q_EMIT empresa->editingFinished();
+    EXPECT_EQ(descricao->text(), QString());
+    EXPECT_EQ(janela->gbParametros->findChild<QToolButton*>("psqFILIAL"), nullptr);
     // Leaving the code edit with the same code keeps what was typed.
     empresa->setText("Filial 2");
     Escolhe("10");
