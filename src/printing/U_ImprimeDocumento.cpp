@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -201,7 +203,10 @@ void TF_ImprimeDocumento::CriaParametros(double id)
         }
     }
     gbParametros->setFixedHeight(25 + deslocamento + 10);
-    resize(width(), 145 + deslocamento + 10);
+    // The window grows with its parameters while it stays 70 pixels short of the screen.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const int limite = (tela ? tela->availableGeometry().height() : 768) - 70;
+    resize(width(), std::max(145, std::min(145 + deslocamento + 10, limite)));
 }
 
 void TF_ImprimeDocumento::DescricaoDoParametro(const Controle& c)
