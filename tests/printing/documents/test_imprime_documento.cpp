@@ -314,4 +314,14 @@ TEST_F(ImprimeDocumentoTeste, AModelThatIsNoDocumentIsReported)
     EXPECT_TRUE(fila.enviados.isEmpty());
 }
 
+TEST_F(ImprimeDocumentoTeste, EveryRowOfEveryMasterQueryIsADocumentAndAllPrint)
+{
+    Exec("INSERT INTO korva.modelo_documento_query VALUES (103, 10, 'OUTRA', 'SELECT 9 AS ROMANEIO, ''Z'' AS NOME', NULL, 0)");
+    impressoras->AnswerSetup(true, PrintOptions{Destino{Destino::Tipo::Impressora, "HP"}, 1});
+    janela->ImprimeDocumentoSemTela({{"SEQUENCIAL_ROMANEIO", "1\r\n2"}}, janela->B_Visualiza, 10);
+    EXPECT_EQ(fila.enviados, (QStringList{"termo_1.pdf|HP|1", "termo_2.pdf|HP|1", "termo_3.pdf|HP|1"}));
+    ASSERT_EQ(janela->Documentos.size(), 3);
+    EXPECT_EQ(TextoDocumento(janela->Documentos[2]), QString("Romaneio 9 de <<EMPRESA>>\n[<<OBS>>] Z <<FILIAL>>"));
+}
+
 }  // namespace
