@@ -4,6 +4,7 @@
 #include "platform/dotmatrix/ScriptedPrintDialogs.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/printing/documents/FilaImpressao.h"
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
 #include "tests/printing/documents/PacoteTeste.h"
@@ -322,6 +323,31 @@ TEST_F(ImprimeDocumentoTeste, EveryRowOfEveryMasterQueryIsADocumentAndAllPrint)
     EXPECT_EQ(fila.enviados, (QStringList{"termo_1.pdf|HP|1", "termo_2.pdf|HP|1", "termo_3.pdf|HP|1"}));
     ASSERT_EQ(janela->Documentos.size(), 3);
     EXPECT_EQ(TextoDocumento(janela->Documentos[2]), QString("Romaneio 9 de <<EMPRESA>>\n[<<OBS>>] Z <<FILIAL>>"));
+}
+
+TEST_F(ImprimeDocumentoTeste, LookupsChooseTheModelAndAddAListLineWithTheOtherParametersBound)
+{
+    Exec("INSERT INTO korva.modelo_documento_query VALUES (104, 10, 'PESQ_ROMANEIO', "
+         "'SELECT 55 AS ROMANEIO, ''Carga de '' || :EMPRESA AS DESCRICAO', NULL, 1)");
+    Exec("UPDATE korva.modelo_documento_parametro SET pesquisa_descricao = 1, id_modelo_documento_query = 104 "
+         "WHERE nome = 'SEQUENCIAL_ROMANEIO'");
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa(platform::ui::CreateForm<TF_PesquisaGlobal5>(nullptr));
+    F_PesquisaGlobal5 = pesquisa.get();
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        // Only the visible models are offered.
+        EXPECT_EQ(f.Query.RecordCount(), 3);
+        f.Query.Locate(QStringLiteral("Código"), 10.0);
+        return platform::ui::mrOk;
+    });
+    janela->btnDocumentoClick();
+    EXPECT_EQ(janela->lblDocumento->text(), QString("Termo de Compromisso"));
+    dialogos->AnswerModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& f) {
+        EXPECT_EQ(f.Query.Fields(1)->AsString(), QString("Carga de Matriz"));
+        return platform::ui::mrOk;
+    });
+    janela->gbParametros->findChild<QToolButton*>("psqSEQUENCIAL_ROMANEIO")->click();
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(janela->ControleParametro("SEQUENCIAL_ROMANEIO"))->toPlainText(), QString("55"));
+    F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace
