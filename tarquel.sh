@@ -26,6 +26,7 @@ PACKAGES=(
   poppler-utils xvfb xauth fonts-dejavu-core
   qt6-translations-l10n locales-all libpg-query-dev libprotobuf-c-dev
   clang python3
+  libreoffice-writer-nogui
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }

@@ -8,6 +8,7 @@
 #include "src/edocs/SQLeDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/printing/api/ImpressaoDocumentos.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -123,9 +124,10 @@ void TF_eDoc::btnTermoCompromissoClick()
     const QString romaneios = RomaneiosDoTermo();
     if (romaneios.isEmpty())
         return;
-    // The template-document window prints template ID_DOCUMENTO_TERMO_COMPROMISSO
-    // with SEQUENCIAL_ROMANEIO = these numbers (issue 65 brings it).
-    AcaoIndisponivel(QStringLiteral("Termo Compromisso"));
+    // The model's list parameter SEQUENCIAL_ROMANEIO takes one load list a line.
+    korva::impressao::ImpressaoDocumentosRegistrada().ImprimeDocumentoSemTela(
+        Q_ParametrosVendas.FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(),
+        {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneios}});
 }
 
 QString TF_eDoc::RomaneiosDoTermo()

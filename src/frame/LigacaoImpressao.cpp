@@ -2,9 +2,11 @@
 // its declared interface: one boleto form per operation, released after it.
 #include "platform/ui/Form.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
+#include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
+#include "src/printing/api/ImpressaoDocumentos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
 #include "src/printing/plugboleto/BoletosNotasPlugBoleto.h"
 #include "src/printing/plugboleto/PlugBoleto.h"
@@ -54,6 +56,30 @@ public:
 };
 
 ImpressaoDoFormulario impressaoBoletos;
+
+// One template-documents window per call, never shown, released afterwards
+// (also after a failure).
+class DocumentosDaJanela : public impressao::ImpressaoDocumentos {
+public:
+    DocumentosDaJanela() { impressao::RegistraImpressaoDocumentos(this); }
+    ~DocumentosDaJanela() override
+    {
+        if (impressao::registro::impressaoDocumentos == this)
+            impressao::RegistraImpressaoDocumentos(nullptr);
+    }
+    void ImprimeDocumentoSemTela(double IdModelo, const impressao::ParametrosDocumento& Parametros) override
+    {
+        std::unique_ptr<TF_ImprimeDocumento> f(platform::ui::CreateForm<TF_ImprimeDocumento>(nullptr));
+        f->ImprimeDocumentoSemTela(Parametros, f->B_Visualiza, IdModelo);
+    }
+    void VisualizaDocumentoSemTela(double IdModelo, const impressao::ParametrosDocumento& Parametros) override
+    {
+        std::unique_ptr<TF_ImprimeDocumento> f(platform::ui::CreateForm<TF_ImprimeDocumento>(nullptr));
+        f->VisualizaDocumentoSemTela(Parametros, f->B_Visualiza, IdModelo);
+    }
+};
+
+DocumentosDaJanela impressaoDocumentos;
 
 class ServicoWebDasRotinas : public impressao::ServicoBoletosWeb {
 public:

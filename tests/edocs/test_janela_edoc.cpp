@@ -1,6 +1,7 @@
 // TF_eDoc driven headless against the fake manager: the entry routines, the
 // status and mode controls, the certificate notice, the EPEC alert, the
 // selection and the printing preference.
+#include "src/printing/api/ImpressaoDocumentos.h"
 #include "tests/edocs/EDocFixture.h"
 
 #include "host/windows/JanelasEDoc.h"
@@ -702,12 +703,28 @@ UPDATE korva_ven.parametros SET id_documento_termo_compromisso = 33 WHERE codigo
     ScriptedDialogs dialogos;
     dialogos->AnswerModal<TF_eDoc>([](TF_eDoc& j) {
         EXPECT_EQ(j.RomaneiosDoTermo(), QStringLiteral("70\r\n71"));
+        {
+            // The term's model is printed without its window, one load list a line.
+            struct DocumentosGravados : korva::impressao::ImpressaoDocumentos {
+                QStringList chamadas;
+                void ImprimeDocumentoSemTela(double id, const korva::impressao::ParametrosDocumento& p) override
+                {
+                    chamadas << QStringLiteral("%1|%2=%3").arg(id).arg(p.value(0).first, p.value(0).second.toString());
+                }
+                void VisualizaDocumentoSemTela(double, const korva::impressao::ParametrosDocumento&) override {}
+            } documentos;
+            korva::impressao::RegistraImpressaoDocumentos(&documentos);
+            j.btnTermoCompromissoClick();
+            korva::impressao::RegistraImpressaoDocumentos(nullptr);
+            EXPECT_EQ(documentos.chamadas, QStringList{QStringLiteral("33|SEQUENCIAL_ROMANEIO=70\r\n71")});
+        }
         // Only the marked invoices count.
         j.Q_Romaneio.Locate(QStringLiteral("ID_NOTA_FISCAL"), 1100.0);
         j.Q_Romaneio.Edit();
         j.Q_Romaneio.FieldByName("SEL")->SetAsInteger(0);
         j.Q_Romaneio.Post();
         EXPECT_EQ(j.RomaneiosDoTermo(), QStringLiteral("70"));
+        // No template documents in the installation: said, nothing printed.
         EXPECT_THROW(j.btnTermoCompromissoClick(), platform::Exception);
         return mrCancel;
     });

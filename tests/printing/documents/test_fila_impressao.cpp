@@ -1,0 +1,59 @@
+#include "src/printing/documents/FilaImpressao.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace korva::impressao;
+
+namespace {
+
+class FilaFalsa : public FilaImpressao {
+public:
+    int rodadasPendente = 0;  // -1: never empties
+    QStringList enviados;
+    int consultas = 0;
+    QString Envia(const QString& arquivo, const QString& impressora, int copias) override
+    {
+        enviados << QStringLiteral("%1|%2|%3").arg(arquivo, impressora).arg(copias);
+        return QStringLiteral("HP-7");
+    }
+    bool Pendente(const QString&, const QString& trabalho) override
+    {
+        EXPECT_EQ(trabalho, QStringLiteral("HP-7"));
+        ++consultas;
+        return rodadasPendente < 0 || consultas <= rodadasPendente;
+    }
+};
+
+TEST(FilaImpressao, CopiesReachTheJobZeroGivesOne)
+{
+    const int pedidas[] = {2, 0, -3, 1};
+    const int enviadas[] = {2, 1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        FilaFalsa fila;
+        ImprimeEAguarda(fila, "a.pdf", "HP", pedidas[i], [](int) {});
+        EXPECT_EQ(fila.enviados, QStringList{QStringLiteral("a.pdf|HP|%1").arg(enviadas[i])});
+    }
+}
+
+TEST(FilaImpressao, WaitsInHalfSecondStepsWhileTheJobIsQueued)
+{
+    FilaFalsa fila;
+    fila.rodadasPendente = 3;
+    int dormido = 0;
+    EXPECT_TRUE(ImprimeEAguarda(fila, "a.pdf", "HP", 1, [&](int ms) { dormido += ms; }));
+    EXPECT_EQ(dormido, 2000);
+}
+
+TEST(FilaImpressao, WaitStopsAfterTwoMinutes)
+{
+    FilaFalsa fila;
+    fila.rodadasPendente = -1;
+    int dormido = 0;
+    EXPECT_FALSE(ImprimeEAguarda(fila, "a.pdf", "HP", 1, [&](int ms) { dormido += ms; }));
+    EXPECT_EQ(dormido, 120000);
+    EXPECT_TRUE(AvisoFilaParada("HP_Expedicao").contains(QStringLiteral("HP_Expedicao")));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "src/printing/documents/PreenchimentoDocumento.h"
+#include "tests/printing/documents/PacoteTeste.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::impressao;
+using korva::teste::DocxCom;
+using korva::teste::OdtCom;
+using korva::teste::ParteDoPacote;
+using korva::teste::TextoDosParagrafos;
+
+namespace {
+
+struct CasoTrechos {
+    const char* nome;
+    QStringList trechos;
+    Substituicoes valores;
+    QStringList esperado;
+};
+
+class SubstituicaoEmTrechos : public testing::TestWithParam<CasoTrechos> {};
+
+TEST_P(SubstituicaoEmTrechos, ReplacesAsTheRuleSays)
+{
+    const CasoTrechos& c = GetParam();
+    EXPECT_EQ(SubstituiEmTrechos(c.trechos, c.valores), c.esperado) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SubstituicaoEmTrechos,
+    testing::Values(
+        CasoTrechos{"one run", {"Sr. <<NOME>>, bem-vindo"}, {{"NOME", "Ana"}}, {"Sr. Ana, bem-vindo"}},
+        // Word splits a typed placeholder over runs when its format or the
+        // spelling check changes in the middle.
+        CasoTrechos{"split over three runs", {"Sr. <", "<NO", "ME>> fim"}, {{"NOME", "Ana"}}, {"Sr. Ana", "", " fim"}},
+        CasoTrechos{"five occurrences", {"<<NOME>><<NOME>>", "-<<NOME>>-<<NOME>>-<<NOME>>"}, {{"NOME", "x"}},
+                    {"xx", "-x-x-x"}},
+        CasoTrechos{"value holding its placeholder is filled once", {"<<NOME>> e <<NOME>>"},
+                    {{"NOME", "<<NOME>>!"}}, {"<<NOME>>! e <<NOME>>!"}},
+        CasoTrechos{"a later placeholder in a value is filled again", {"<<A>>"}, {{"A", "<<B>>"}, {"B", "2"}}, {"2"}},
+        CasoTrechos{"an earlier placeholder in a later value stays", {"<<A>> <<B>>"}, {{"A", "1"}, {"B", "<<A>>"}},
+                    {"1 <<A>>"}},
+        CasoTrechos{"lower-case column name", {"<<NOME>>"}, {{"nome", "Ana"}}, {"Ana"}},
+        CasoTrechos{"null gives empty", {"[<<OBS>>]"}, {{"OBS", QString()}}, {"[]"}},
+        CasoTrechos{"unknown placeholder stays", {"<<OUTRO>>"}, {{"NOME", "Ana"}}, {"<<OUTRO>>"}},
+        CasoTrechos{"control characters dropped", {"<<N>>"}, {{"N", QString("a\x01" "b")}}, {"ab"}}));
+
+TEST(PreenchimentoPacote, DocxPlaceholderSplitOverRunsIsFilledAndValuesStayAsTyped)
+{
+    const QByteArray modelo = DocxCom(
+        "<w:p><w:r><w:t>Cliente: &lt;&lt;NO</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>ME&gt;&gt;</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Data: &lt;&lt;DATA&gt;&gt;</w:t></w:r></w:p>");
+    const QByteArray cheio = PreenchePacote(modelo, FormatoDocumento::Docx,
+                                            {{"NOME", "A & <B> \"c\""}, {"DATA", "19/12/2026"}});
+    const QByteArray xml = ParteDoPacote(cheio, "word/document.xml");
+    EXPECT_EQ(TextoDosParagrafos(xml, "w:p", ".//w:t/text()"),
+              QString("Cliente: A & <B> \"c\"\nData: 19/12/2026"));
+    EXPECT_TRUE(xml.contains("A &amp; &lt;B&gt;")) << xml.constData();
+    // The other parts are carried over untouched.
+    EXPECT_EQ(ParteDoPacote(cheio, "[Content_Types].xml"), QByteArray("<?xml version=\"1.0\"?><Types/>"));
+}
+
+TEST(PreenchimentoPacote, DocxKeepsSpacesOfAFilledRun)
+{
+    const QByteArray cheio = PreenchePacote(DocxCom("<w:p><w:r><w:t>&lt;&lt;A&gt;&gt;</w:t></w:r></w:p>"),
+                                            FormatoDocumento::Docx, {{"A", " x "}});
+    const QByteArray xml = ParteDoPacote(cheio, "word/document.xml");
+    EXPECT_TRUE(xml.contains("xml:space=\"preserve\">") && xml.contains("> x <")) << xml.constData();
+}
+
+TEST(PreenchimentoPacote, OdtSpansAreFilled)
+{
+    const QByteArray valido = OdtCom(
+        "<text:p>Sr. &lt;<text:span>&lt;NOME&gt;</text:span>&gt; de &lt;&lt;CIDADE&gt;&gt;</text:p>"
+        "<text:h>&lt;&lt;CIDADE&gt;&gt;</text:h>");
+    const QByteArray cheio = PreenchePacote(valido, FormatoDocumento::Odt, {{"NOME", "Ana"}, {"CIDADE", "Lins"}});
+    EXPECT_EQ(TextoDosParagrafos(ParteDoPacote(cheio, "content.xml"), "*[self::text:p or self::text:h]",
+                                 ".//text()"),
+              QString("Sr. Ana de Lins\nLins"));
+    EXPECT_EQ(ParteDoPacote(cheio, "mimetype"), QByteArray("application/vnd.oasis.opendocument.text"));
+}
+
+TEST(PreenchimentoPacote, NotAPackageOrBrokenXmlIsRefused)
+{
+    EXPECT_THROW(PreenchePacote("isto não é um zip", FormatoDocumento::Docx, {}), platform::Exception);
+    const QByteArray quebrado = DocxCom("<w:p><w:r><w:t>aberto");
+    EXPECT_THROW(PreenchePacote(quebrado, FormatoDocumento::Docx, {}), platform::Exception);
+    EXPECT_THROW(PreenchePacote(DocxCom(""), FormatoDocumento::Outro, {}), platform::Exception);
+}
+
+TEST(PreenchimentoPacote, FormatByExtension)
+{
+    EXPECT_EQ(FormatoPorNome("Contrato.DOCX"), FormatoDocumento::Docx);
+    EXPECT_EQ(FormatoPorNome("termo.odt"), FormatoDocumento::Odt);
+    EXPECT_EQ(FormatoPorNome("velho.doc"), FormatoDocumento::Outro);
+}
+
+}  // namespace
