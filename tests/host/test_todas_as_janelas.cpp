@@ -82,6 +82,11 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
+#include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
+#include "src/printing/U_ImprimeDocumento.h"
+#include "platform/db/DataSource.h"
 #include "src/payables/U_TipoCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
@@ -297,6 +302,11 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Liquidacao_Titulo>(nullptr);
     static OrigemLiquidacaoFixa origemLiquidacao;
     Cria<TF_Liquidacao_Titulo_Detalhe>(nullptr, origemLiquidacao);
+    Cria<TF_Liquidacao_Titulo_Modifica>(nullptr);
+    static platform::db::DataSource conversoes;
+    Cria<TF_Liquidacao_Titulo_Detalhe_Conversao>(conversoes, nullptr);
+    Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
+    Cria<TF_ImprimeDocumento>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
