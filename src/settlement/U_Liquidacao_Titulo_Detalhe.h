@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_Filter.h"
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ class PainelTiposBaixa;
 class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
+class EntradaChequesLiquidacao;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -140,6 +142,9 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
+    // The cheque list's buttons and their dialog.
+    korva::liquidacao::EntradaChequesLiquidacao* Entrada_Cheques = nullptr;
+    std::optional<korva::liquidacao::cheque::ContextoCheque> ContextoDoCheque();
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;

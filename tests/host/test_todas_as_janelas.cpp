@@ -66,7 +66,7 @@
 #include "src/payables/U_Banco_Detalhe.h"
 #include "src/payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "src/payables/U_Config_Boleto.h"
-#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/payables/U_Copia_Config_Boleto.h"
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"

@@ -88,5 +88,9 @@ CREATE TABLE korva.config_korva (
     -- 1: a bank receipt of a settlement takes the next bank-movement number as its document.
     gera_doc_sequencial_bancario   numeric(1) DEFAULT 0,
     -- 1: the documents of a settlement are authenticated on the cashier's printer.
-    autentica_documento_liquidacao numeric(1) DEFAULT 0
+    autentica_documento_liquidacao numeric(1) DEFAULT 0,
+    -- 1: the cheques of a settlement are read by a cheque reader.
+    utiliza_leitor_cheque          numeric(1),
+    -- 1: a received cheque's issue date may be changed.
+    alterar_emissao_cheque         numeric(1)
 );

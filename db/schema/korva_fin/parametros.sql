@@ -72,5 +72,7 @@ CREATE TABLE korva_fin.parametros (
     -- Between a title number's prefix, instalment and suffix ("5001/02/A").
     separador_sufixo_parcela       varchar(5),
     -- 1: the customer cheques print the value in figures before the words.
-    imprimir_valor_extenso          numeric(1) DEFAULT 0
+    imprimir_valor_extenso          numeric(1) DEFAULT 0,
+    -- The title kind a received cheque starts with.
+    sequencial_especie_cheque       numeric
 );
