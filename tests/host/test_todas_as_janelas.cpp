@@ -80,6 +80,7 @@
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/payables/U_TipoCodBar.h"
@@ -297,6 +298,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Liquidacao_Titulo>(nullptr);
     static const OrigemLiquidacaoFixa origemLiquidacao;
     Cria<TF_Liquidacao_Titulo_Detalhe>(nullptr, origemLiquidacao);
+    Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
