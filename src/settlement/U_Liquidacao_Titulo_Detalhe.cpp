@@ -109,6 +109,12 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     ui_->layoutConversao->insertWidget(0, Lista_Conversoes);
     grdCheques = Lista_Cheques->Grade();
     Entrada_Cheques = new korva::liquidacao::EntradaChequesLiquidacao(*Lista_Cheques, [this] { return ContextoDoCheque(); });
+    // A cheque kind just given its amount asks for its first cheque at once.
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::chequeNovo, [this](qint64) {
+        MostraPainelDoTipo(korva::liquidacao::tipos::Painel::Cheque);
+        if (Lista_Cheques->Vazia())
+            Entrada_Cheques->b_novo_chequeClick();
+    });
     grdConversao = Lista_Conversoes->Grade();
     Painel_Comprovante_Retencao = new korva::liquidacao::PainelRetencao(ui_->Painel_Retencao);
     ui_->layoutRetencao->addWidget(Painel_Comprovante_Retencao);

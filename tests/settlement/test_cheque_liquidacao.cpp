@@ -132,7 +132,7 @@ TEST_F(ChequeLiquidacaoTeste, RecusasNaoGravamNada)
             d.B_GravaClick();
             return platform::ui::mrCancel;
         });
-        dialogos_.Answer(platform::ui::mrYes);  // drop the changes on leaving, if asked
+        dialogos_.Answer(platform::ui::mrNo);  // leaving without saving
         entrada_->b_novo_cheque->click();
         EXPECT_TRUE(dialogos_.Texts().contains(c.mensagem)) << dialogos_.Texts().join(" | ").toStdString();
         EXPECT_EQ(Cheques(), QStringLiteral("1/000100=300.00"));
@@ -148,7 +148,7 @@ TEST_F(ChequeLiquidacaoTeste, FalhaAoGravarNaoDeixaNada)
         d.B_GravaClick();
         return platform::ui::mrCancel;
     });
-    dialogos_.Answer(platform::ui::mrYes);
+    dialogos_.Answer(platform::ui::mrNo);  // leaving without saving
     entrada_->b_novo_cheque->click();
     EXPECT_TRUE(dialogos_.Texts().join(" ").contains(falha.Mensagem())) << dialogos_.Texts().join(" | ").toStdString();
     EXPECT_EQ(Cheques(), QStringLiteral("1/000100=300.00"));
@@ -191,7 +191,7 @@ TEST_F(ChequeLiquidacaoTeste, PacoteDoLeitorPreencheOChequeECurtoDemaisAvisa)
         EXPECT_TRUE(d.DBEdit_Codigo_BarraExit());
         return platform::ui::mrCancel;
     });
-    dialogos_.Answer(platform::ui::mrYes);
+    dialogos_.Answer(platform::ui::mrNo);  // leaving without saving
     entrada_->b_novo_cheque->click();
 }
 
