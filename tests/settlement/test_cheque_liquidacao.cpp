@@ -195,6 +195,35 @@ TEST_F(ChequeLiquidacaoTeste, PacoteDoLeitorPreencheOChequeECurtoDemaisAvisa)
     entrada_->b_novo_cheque->click();
 }
 
+TEST_F(ChequeLiquidacaoTeste, ComLeitorOsDadosDoBancoVemDoCodigoDeBarra)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1"));
+    // No row for the workstation: no port and no message; the line is typed
+    // after unlocking the field.
+    dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([this](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+        EXPECT_TRUE(dialogos_.Texts().isEmpty());
+        EXPECT_FALSE(d.Leitor.Conectado());
+        EXPECT_FALSE(d.B_Porta->isHidden());
+        EXPECT_TRUE(d.DBEdit_Banco->ReadOnly());
+        EXPECT_TRUE(d.DBEdit_Conta->ReadOnly());
+        EXPECT_FALSE(d.B_Banco->isEnabled());
+        EXPECT_TRUE(d.DBEdit_Codigo_Barra->ReadOnly());
+        EXPECT_TRUE(d.B_Codigo_Barra->isEnabled());
+        d.B_Codigo_BarraClick();
+        EXPECT_FALSE(d.DBEdit_Codigo_Barra->ReadOnly());
+        auto& q = *d.MainTable;
+        q.FieldByName("CODIGO_BARRA")->SetAsString(QStringLiteral("<34112340<0180012345>700123456789:"));
+        EXPECT_TRUE(d.DBEdit_Codigo_BarraExit());
+        EXPECT_EQ(q.FieldByName("CODIGO_BANCO")->AsString(), QStringLiteral("341"));
+        EXPECT_EQ(q.FieldByName("NUMERO_CONTA")->AsString(), QStringLiteral("345678"));
+        EXPECT_EQ(q.FieldByName("CODIGO_BARRA")->AsString(), QStringLiteral("341123400180012345700123456789"));
+        EXPECT_TRUE(d.DBEdit_Codigo_Barra->ReadOnly()) << "locked again once left";
+        return platform::ui::mrCancel;
+    });
+    dialogos_.Answer(platform::ui::mrNo);
+    entrada_->b_novo_cheque->click();
+}
+
 TEST_F(ChequeLiquidacaoTeste, LeitorSerialDaEstacaoAbreComOsPadroes)
 {
     korva::test::Pty pty;
