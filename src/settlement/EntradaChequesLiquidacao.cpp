@@ -6,6 +6,7 @@
 #include "platform/ui/data/DBGrid.h"
 #include "src/settlement/ListaRecebimentos.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
@@ -40,6 +41,13 @@ EntradaChequesLiquidacao::EntradaChequesLiquidacao(ListaRecebimentos& lista,
     platform::ui::On(b_novo_cheque, &QPushButton::clicked, [this] { b_novo_chequeClick(); });
     platform::ui::On(b_modifica_cheque, &QPushButton::clicked, [this] { b_modifica_chequeClick(); });
     platform::ui::On(b_exclui_cheque, &QPushButton::clicked, [this] { b_exclui_chequeClick(); });
+    // A double click on the list, or Enter in it, acts as "Modifica" while it is enabled.
+    platform::ui::On(lista_.Grade(), &QAbstractItemView::doubleClicked, [this] { b_modifica_chequeClick(); });
+    auto* modifica = new QAction(b_modifica_cheque);
+    modifica->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    modifica->setShortcutContext(Qt::WidgetShortcut);
+    lista_.Grade()->addAction(modifica);
+    platform::ui::On(modifica, &QAction::triggered, [this] { b_modifica_chequeClick(); });
 }
 
 void EntradaChequesLiquidacao::b_novo_chequeClick() { Executa(b_novo_cheque, Acao::Novo); }

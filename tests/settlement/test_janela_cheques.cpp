@@ -1,4 +1,5 @@
 #include "platform/ui/Application.h"
+#include "platform/ui/data/DBGrid.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
@@ -88,7 +89,9 @@ TEST_F(JanelaChequesTeste, ValorNoTipoChequeAbreOPrimeiroChequeEModificaReescrev
         d.B_GravaClick();
         return platform::ui::mrOk;
     });
-    janela_->Entrada_Cheques->b_modifica_cheque->click();
+    // A double click on the list modifies the current cheque.
+    emit janela_->grdCheques->doubleClicked(janela_->grdCheques->model()->index(0, 0));
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
     EXPECT_EQ(Cheques(), QStringLiteral("237/000200=120.00"));
     EXPECT_EQ(janela_->Lista_Cheques->ValorTotal(), Decimal::Parse(u"120.00"));
 }
