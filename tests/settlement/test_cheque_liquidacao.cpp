@@ -224,6 +224,18 @@ TEST_F(ChequeLiquidacaoTeste, ComLeitorOsDadosDoBancoVemDoCodigoDeBarra)
     entrada_->b_novo_cheque->click();
 }
 
+// A packet that arrives while the dialog is not the window in front is dropped.
+TEST_F(ChequeLiquidacaoTeste, PacoteComODialogoFechadoNaoMexeNaLinha)
+{
+    platform::db::DataSource fonte(&lista_->Consulta());
+    TF_Liquidacao_Titulo_Detalhe_Cheque d(nullptr);
+    d.Vincula(fonte, cheque::ContextoCheque{});
+    emit d.Leitor.Pacote(QStringLiteral("23712340<0180012345>700123456789"));
+    EXPECT_EQ(lista_->Consulta().FieldByName("CODIGO_BANCO")->AsString(), QStringLiteral("1"));
+    EXPECT_EQ(lista_->Consulta().State(), platform::db::DataSetState::Browse);
+    EXPECT_TRUE(dialogos_.Texts().isEmpty());
+}
+
 TEST_F(ChequeLiquidacaoTeste, LeitorSerialDaEstacaoAbreComOsPadroes)
 {
     korva::test::Pty pty;
