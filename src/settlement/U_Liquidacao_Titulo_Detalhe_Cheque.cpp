@@ -14,6 +14,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/TeclaF3.h"
+#include "src/foundation/forms/ToolBar.h"
 #include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/records/settlement/ChequeRecebido.h"
 #include "src/settlement/SQLChequeLiquidacao.h"
@@ -91,8 +92,16 @@ TF_Liquidacao_Titulo_Detalhe_Cheque::TF_Liquidacao_Titulo_Detalhe_Cheque(QObject
     B_Codigo_Barra = ui_->B_Codigo_Barra;
     B_Especie = ui_->B_Especie;
     B_Emitente = ui_->B_Emitente;
-    B_Porta = ui_->B_Porta;
-    Lbl_Leitor = ui_->Lbl_Leitor;
+    // "Configurar" and the reader's lamp sit on the toolbar.
+    B_Porta = new QToolButton(ToolBar1);
+    B_Porta->setObjectName(QStringLiteral("B_Porta"));
+    B_Porta->setText(QStringLiteral("Configurar"));
+    B_Porta->setToolTip(QStringLiteral("Configura a porta do leitor de cheques"));
+    ToolBar1->AddControl(B_Porta);
+    Lbl_Leitor = new QLabel(QStringLiteral("●"), ToolBar1);
+    Lbl_Leitor->setObjectName(QStringLiteral("Lbl_Leitor"));
+    Lbl_Leitor->setToolTip(QStringLiteral("Leitor Desativado"));
+    ToolBar1->AddControl(Lbl_Leitor);
     for (DBEdit* d : {ui_->DBEdit_Nome_Banco, ui_->DBEdit_Descricao_Especie, ui_->DBEdit_Razao_Social_Emitente,
                       ui_->DBEdit_Descricao_Objeto_Custo})
         d->SetReadOnly(true);
