@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/data/LeitorCheque.h"
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
@@ -14,6 +15,7 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -222,6 +224,38 @@ TEST_F(ChequeLiquidacaoTeste, ComLeitorOsDadosDoBancoVemDoCodigoDeBarra)
     });
     dialogos_.Answer(platform::ui::mrNo);
     entrada_->b_novo_cheque->click();
+}
+
+TEST_F(ChequeLiquidacaoTeste, LeitorSerialAbertoNoDialogoPreencheOChequeEFechaAoSair)
+{
+    korva::test::Pty pty;
+    ASSERT_FALSE(pty.Caminho().isEmpty());
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
+                           "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor, "
+                           "bits_parada_leitor, paridade_leitor) VALUES (%1, 'CAIXA1', '%2', 'S', '1', 'Nenhum')")
+                .arg(korva::RetornaEmpresa().toLongLong())
+                .arg(pty.Caminho()));
+    TF_Liquidacao_Titulo_Detalhe_Cheque* aberto = nullptr;
+    dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([&](TF_Liquidacao_Titulo_Detalhe_Cheque& d) -> ModalResult {
+        aberto = &d;
+        EXPECT_TRUE(d.Leitor.Conectado());
+        EXPECT_EQ(d.Lbl_Leitor->toolTip(), QStringLiteral("Leitor Ativado"));
+        EXPECT_TRUE(d.DBEdit_Codigo_Barra->ReadOnly());
+        EXPECT_TRUE(d.B_Codigo_Barra->isEnabled());
+        pty.Envia("\x02<23712340<0180012345>700123456789:\x03");
+        auto& q = *d.MainTable;
+        for (int i = 0; i < 300 && q.FieldByName("NUMERO_CONTA")->AsString() != u"345678"; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(q.FieldByName("NUMERO_CONTA")->AsString(), QStringLiteral("345678"));
+        EXPECT_EQ(q.FieldByName("CODIGO_BANCO")->AsString(), QStringLiteral("237"));
+        EXPECT_TRUE(dialogos_.Texts().isEmpty());
+        d.Close();
+        EXPECT_FALSE(d.Leitor.Conectado());
+        return platform::ui::mrCancel;
+    });
+    dialogos_.Answer(platform::ui::mrNo);
+    entrada_->b_novo_cheque->click();
+    EXPECT_NE(aberto, nullptr);
 }
 
 // A packet that arrives while the dialog is not the window in front is dropped.
