@@ -1,33 +1,18 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-#include <QSerialPort>
-#include <QString>
-#include <QVariant>
+#include "platform/serial/LeitorSerial.h"
+#include "src/foundation/data/ParametroLeitor.h"
 
-#include <optional>
+#include <QObject>
+#include <QString>
 
 // The serial bar-code reader of the payment modality window: one bar code per
 // line ending in CR LF, set from the workstation's peripheral settings.
 namespace korva::titulo_pagar {
 
-// The *_leitor columns of KORVA_PCP.PARAMETRO_BALANCA as stored.
-struct ParametroLeitor {
-    QString porta;
-    QVariant bitsSegundos;
-    QVariant bitsDados;
-    QString bitsParada;
-    QString paridade;
-    QString controleFluxo;
-};
-
-// The workstation's row; none when the company and station have no row.
-std::optional<ParametroLeitor> LeParametroLeitor(const QVariant& empresa, const QString& estacao);
-
-// The port's settings; values the row does not name keep the port's current
-// (design) settings: 9600 baud, 8 data bits, one stop bit, no parity.
-void AjustaPorta(QSerialPort& porta, const ParametroLeitor& parametro);
+using korva::AjustaPorta;
+using korva::LeParametroLeitor;
+using korva::ParametroLeitor;
 
 // Which edit of the modality window a read bar code goes to.
 enum class DestinoLeitura { Nenhum, Boleto, Conta };
@@ -42,14 +27,14 @@ class LeitorCodigoBarra : public QObject {
 public:
     explicit LeitorCodigoBarra(QObject* parent = nullptr);
 
-    QSerialPort& Porta() { return porta_; }
+    QSerialPort& Porta() { return leitor_.Porta(); }
     // Closes the port, sets it from the row and opens it; false when it
     // could not be opened.
     bool Abre(const ParametroLeitor& parametro);
     // Opens the port as it is set.
-    bool Abre();
-    void Fecha();
-    bool Conectado() const { return porta_.isOpen(); }
+    bool Abre() { return leitor_.Abre(); }
+    void Fecha() { leitor_.Fecha(); }
+    bool Conectado() const { return leitor_.Conectado(); }
 
 signals:
     // A line received, trimmed.
@@ -59,11 +44,7 @@ signals:
     void LinhaRecusada(const QString& motivo);
 
 private:
-    void Le();
-
-    QSerialPort porta_;
-    QByteArray pendente_;
-    bool descartando_ = false;
+    platform::serial::LeitorSerial leitor_;
 };
 
 }  // namespace korva::titulo_pagar

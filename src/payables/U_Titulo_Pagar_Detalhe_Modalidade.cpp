@@ -21,7 +21,7 @@
 #include "src/payables/LeiturasModalidade.h"
 #include "src/payables/LinhaDoDataSet.h"
 #include "src/payables/RegrasModalidade.h"
-#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/records/payables/ModalidadeTituloPagar.h"

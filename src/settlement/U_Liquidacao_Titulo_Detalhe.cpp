@@ -24,6 +24,8 @@
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
 #include "src/settlement/ConversoesDoTipo.h"
+#include "src/settlement/EntradaChequesLiquidacao.h"
+#include "src/foundation/forms/RotinasControles.h"
 #include "src/settlement/PainelRecebimentoBanco.h"
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
@@ -165,6 +167,13 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Lista_Conversoes = new ListaRecebimentos(ListaRecebimentos::Conteudo::Conversoes, ui_->Painel_Conversao);
     ui_->layoutConversao->insertWidget(0, Lista_Conversoes);
     grdCheques = Lista_Cheques->Grade();
+    Entrada_Cheques = new korva::liquidacao::EntradaChequesLiquidacao(*Lista_Cheques, [this] { return ContextoDoCheque(); });
+    // A cheque kind just given its amount asks for its first cheque at once.
+    On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::chequeNovo, [this](qint64) {
+        MostraPainelDoTipo(korva::liquidacao::tipos::Painel::Cheque);
+        if (Lista_Cheques->Vazia())
+            Entrada_Cheques->b_novo_chequeClick();
+    });
     grdConversao = Lista_Conversoes->Grade();
     Conversoes = new korva::liquidacao::ConversoesDoTipo(
         *Lista_Conversoes,
@@ -875,4 +884,25 @@ void TF_Liquidacao_Titulo_Detalhe::FormClose(CloseAction& action)
 {
     TFilter::FormClose(action);
     transacao_.Fecha();
+}
+
+std::optional<korva::liquidacao::cheque::ContextoCheque> TF_Liquidacao_Titulo_Detalhe::ContextoDoCheque()
+{
+    const korva::liquidacao::tipos::LinhaTipoBaixa* linha = Painel_Tipos_Baixa->LinhaAtual();
+    if (!linha)
+        return std::nullopt;
+    korva::liquidacao::cheque::ContextoCheque c;
+    c.idTipoBaixa = linha->idTransacaoTipoBaixa;
+    c.valorTipo = linha->valor;
+    c.trocoCheque = linha->trocoCheque;
+    c.totalRecebido = Lista_Cheques->ValorTotal();
+    c.empresa = origem_.EmpresaLocal();
+    c.escola = v_ramo_atividade == QLatin1String("ESCO");
+    c.dataBaixa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+    auto& t = Q_Transacao_Titulo_Receber;
+    if (t.Active() && !t.IsEmpty())
+        c.tituloReceber = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsLargeInt();
+    c.moeda = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DESCRICAO_INDICE"))->AsString();
+    c.estacao = korva::RetornaNomeMaquina().toUpper();
+    return c;
 }

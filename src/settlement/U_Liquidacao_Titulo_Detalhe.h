@@ -5,6 +5,7 @@
 #include "src/foundation/forms/C_Filter.h"
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ class PainelRecebimentoBanco;
 class MoedaTransacaoLiquidacao;
 class MemoObservacao;
 class ConversoesDoTipo;
+class EntradaChequesLiquidacao;
 namespace tipos {
 struct LinhaTipoBaixa;
 }
@@ -179,6 +181,9 @@ public:
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
     // The buttons of the conversion titles and what a new one proposes.
     korva::liquidacao::ConversoesDoTipo* Conversoes = nullptr;
+    // The cheque list's buttons and their dialog.
+    korva::liquidacao::EntradaChequesLiquidacao* Entrada_Cheques = nullptr;
+    std::optional<korva::liquidacao::cheque::ContextoCheque> ContextoDoCheque();
 
 protected:
     void FormClose(platform::ui::CloseAction& action) override;

@@ -66,7 +66,7 @@
 #include "src/payables/U_Banco_Detalhe.h"
 #include "src/payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "src/payables/U_Config_Boleto.h"
-#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/payables/U_Copia_Config_Boleto.h"
 #include "src/payables/U_Detalhe_Banco_Cheque.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
@@ -80,6 +80,7 @@
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
@@ -307,6 +308,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Liquidacao_Titulo_Detalhe_Conversao>(conversoes, nullptr);
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
     Cria<TF_ImprimeDocumento>(nullptr);
+    Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);

@@ -13,7 +13,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/RotinasControles.h"
-#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/foundation/forms/U_ConfiguraLeitor.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"

@@ -9,6 +9,7 @@
 #include "src/settlement/PainelRetencao.h"
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "tests/settlement/TiposBaixaFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -125,6 +126,9 @@ TEST_F(DetalheTiposBaixaTeste, PainelDoTipoAbreComValorEFechaDeNovoEmZero)
     painel->Seleciona(cheque);
     QWidget* pagina = janela_->Paineis_Tipo_Baixa->currentWidget();
     EXPECT_FALSE(pagina->isEnabled());
+    // The first cheque of the kind is asked for at once; left without one.
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque&) { return platform::ui::mrCancel; });
+    dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
     painel->DigitaValor(cheque, QStringLiteral("10,00"));
     EXPECT_TRUE(janela_->Paineis_Tipo_Baixa->currentWidget()->isEnabled());
     painel->DigitaValor(cheque, QStringLiteral("0"));
@@ -149,6 +153,9 @@ TEST_F(DetalheTiposBaixaTeste, AvisoDeAdiantamentosApareceESomeComOTipoQueOPede)
     janela_->validarTitulos();
     korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
     EXPECT_TRUE(janela_->GroupBox_Adiantamentos->isHidden());
+    // The first cheque of the kind is asked for at once; left without one.
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque&) { return platform::ui::mrCancel; });
+    dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
     painel->DigitaValor(painel->Tipos().Procura(3), QStringLiteral("5,00"));
     EXPECT_TRUE(janela_->GroupBox_Adiantamentos->isHidden()) << "the cheque kind does not ask for it";
     painel->DigitaValor(painel->Tipos().Procura(1), QStringLiteral("10,00"));
@@ -172,7 +179,11 @@ TEST_F(DetalheTiposBaixaTeste, TrocoDosChequesSoComCaixaEChegaAoTipo)
     }
     korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
     const int cheque = painel->Tipos().Procura(3);
+    // The first cheque of the kind is asked for at once; left without one.
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque&) { return platform::ui::mrCancel; });
+    dialogos_->Answer(platform::ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
     painel->DigitaValor(cheque, QStringLiteral("120,00"));
+    dialogos_->ClearShown();
     painel->Seleciona(cheque);
     ASSERT_EQ(janela_->Paineis_Tipo_Baixa->currentWidget()->objectName(), QStringLiteral("Painel_Cheque"));
     QLineEdit* troco = janela_->Lista_Cheques->Troco();

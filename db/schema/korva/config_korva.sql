@@ -89,6 +89,10 @@ CREATE TABLE korva.config_korva (
     gera_doc_sequencial_bancario   numeric(1) DEFAULT 0,
     -- 1: the documents of a settlement are authenticated on the cashier's printer.
     autentica_documento_liquidacao numeric(1) DEFAULT 0,
+    -- 1: the cheques of a settlement are read by a cheque reader.
+    utiliza_leitor_cheque          numeric(1),
+    -- 1: a received cheque's issue date may be changed.
+    alterar_emissao_cheque         numeric(1),
     -- 1: a settlement of titles receivable offers its receipt.
     imprime_recibo_receber        numeric(1) DEFAULT 0,
     -- The settlement receipt: "LAYOUT_A" (or empty) or any other name for layout B.

@@ -1,6 +1,7 @@
 -- Post-dated cheques received from customers.
 CREATE TABLE korva_fin.cheque_pre (
     sequencial_cheque_pre  numeric PRIMARY KEY,
+    codigo_empresa         numeric,
     numero_cheque          varchar(20),
     codigo_banco           numeric,
     codigo_agencia         varchar(10),

@@ -87,5 +87,7 @@ CREATE TABLE korva_fin.parametros (
     rec_acrescimo1_permite_valor    numeric(1) DEFAULT 0,
     rec_acrescimo2_permite_valor    numeric(1) DEFAULT 0,
     rec_desconto1_permite_valor     numeric(1) DEFAULT 0,
-    rec_desconto2_permite_valor     numeric(1) DEFAULT 0
+    rec_desconto2_permite_valor     numeric(1) DEFAULT 0,
+    -- The title kind a received cheque starts with.
+    sequencial_especie_cheque       numeric
 );

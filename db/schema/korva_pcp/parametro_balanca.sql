@@ -13,5 +13,7 @@ CREATE TABLE korva_pcp.parametro_balanca (
     paridade_leitor         varchar(10),
     -- "Nenhum", "Hardware", "Software".
     controle_fluxo_leitor   varchar(10),
+    -- "S": a serial reader; "L": a reader that types into the field.
+    tipo_leitor             varchar(1),
     PRIMARY KEY (codigo_empresa, estacao)
 );

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/foundation/forms/C_Single_Form.h"
-#include "src/payables/LeitorCodigoBarra.h"
+#include "src/foundation/data/ParametroLeitor.h"
 
 #include <memory>
 
@@ -13,8 +13,8 @@ namespace Ui {
 class TF_ConfiguraLeitor;
 }
 
-// The serial port's own settings for the bar-code reader: shown from the
-// modality window's "&Leitor"; what is chosen sets the open port only and is
+// The serial port's own settings of a reader (bar codes, cheques): shown from
+// the reader's window ("&Leitor", "Configurar"); what is chosen sets the open port only and is
 // not stored.
 class TF_ConfiguraLeitor : public TF_Single_Form {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // Shows the port's current settings.
     void Prepara(const QSerialPort& porta);
     // The settings chosen, in the terms of the workstation's row.
-    korva::titulo_pagar::ParametroLeitor ParametroEscolhido() const;
+    korva::ParametroLeitor ParametroEscolhido() const;
     void B_OKClick();
 
     QLineEdit* edtPorta = nullptr;

@@ -1,4 +1,4 @@
-#include "src/payables/U_ConfiguraLeitor.h"
+#include "src/foundation/forms/U_ConfiguraLeitor.h"
 
 #include "src/foundation/forms/AcoesJanela.h"
 #include "src/foundation/forms/MolduraToolBar.h"
@@ -7,7 +7,7 @@
 
 #include <QSerialPort>
 
-using korva::titulo_pagar::ParametroLeitor;
+using korva::ParametroLeitor;
 
 namespace {
 
