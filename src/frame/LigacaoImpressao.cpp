@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/printing/layouts/RelatorioModeloDocumento.h"
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ServicoBoletosWeb.h"
@@ -103,5 +104,18 @@ public:
 };
 
 DivergenciasDoRelatorio divergenciasHomologacao;
+
+// Report models of the template documents, on the layouts' template format.
+struct ModelosRelatorio {
+    ModelosRelatorio() { impressao::RegistraImpressaoModeloRelatorio(&renderizador); }
+    ~ModelosRelatorio()
+    {
+        if (impressao::registro::impressaoModeloRelatorio == &renderizador)
+            impressao::RegistraImpressaoModeloRelatorio(nullptr);
+    }
+    impressao::RelatorioModeloDocumento renderizador;
+};
+
+ModelosRelatorio modelosRelatorio;
 
 }  // namespace

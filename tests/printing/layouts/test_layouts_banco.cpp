@@ -1,10 +1,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/report/ReportTemplate.h"
 #include "src/printing/layouts/EdicaoModeloLayout.h"
 #include "src/printing/layouts/FormularioPapel.h"
 #include "src/printing/layouts/ImpressaoLayoutNota.h"
 #include "src/printing/layouts/LayoutsNotaFiscal.h"
+#include "src/printing/layouts/RelatorioModeloDocumento.h"
 #include "src/printing/layouts/U_GeradorRelatorios.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/platform/report/PdfText.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -261,4 +264,31 @@ TEST_F(LayoutsBancoTest, TheDesignerWindowAsksToSaveOnlyAfterChanges)
     EXPECT_EQ(gravado.bands[0].elements[0].left, 2);
     EXPECT_EQ(gravado.bands[0].elements[0].width, 30);
     EXPECT_FALSE(banco.InTransaction());
+}
+
+TEST_F(LayoutsBancoTest, AReportModelIsLaidOutOnItsDatasets)
+{
+    platform::db::Query nota(&banco);
+    nota.SQL().SetText(QStringLiteral("SELECT numero_documento, nome_destinatario FROM korva_nfe.nota_fiscal"));
+    platform::db::Query itens(&banco);
+    itens.SQL().SetText(QStringLiteral("SELECT descricao FROM korva_nfe.item_nota ORDER BY numero_item"));
+    const DadosRelatorio dados{{QStringLiteral("RBpp_Nota"), &nota}, {QStringLiteral("RBpp_Itens"), &itens}};
+    const QString modelo = QStringLiteral(R"(<report-template version="1">
+ <band kind="title" height="10" pipeline="RBpp_Nota"><field name="NOME_DESTINATARIO"/></band>
+ <band kind="detail" height="5" pipeline="RBpp_Itens"><field name="DESCRICAO"/></band>
+</report-template>)");
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("modelo.pdf"));
+    QFile saida(arquivo);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+    saida.write(RelatorioModeloEmPdf(modelo, dados));
+    saida.close();
+    EXPECT_EQ(korva::test::PdfToText(arquivo).simplified(),
+              QStringLiteral("Açougue São João Ltda ALCATRA PICANHA CUPIM"));
+
+    QString outro = modelo;
+    outro.replace(QStringLiteral("RBpp_Itens"), QStringLiteral("RBpp_Produtos"));
+    EXPECT_THROW(RelatorioModeloEmPdf(outro, dados), tmpl::TemplateError);
+    EXPECT_THROW(RelatorioModeloEmPdf(QStringLiteral("{\\rtf1 documento}"), dados), tmpl::TemplateError);
 }
