@@ -4,6 +4,7 @@
 #include "host/host_api.h"
 #include "host/windows/JanelasEDoc.h"
 #include "host/windows/JanelasBoletos.h"
+#include "host/windows/JanelasLayouts.h"
 #include "host/windows/JanelasImportacaoXml.h"
 #include "host/windows/JanelasIntegracoes.h"
 #include "host/windows/JanelasTitulosReceber.h"
@@ -37,6 +38,10 @@ constexpr std::array kJanelas = {
                             korva::janelas_hospedeiro::AbreBoletoTituloReceber},
     korva::host::HostWindow{"F_Dados_XML_Novo", "Dados XML (NF-e/CT-e da nota de entrada)",
                             korva::janelas_hospedeiro::AbreDadosXml},
+    korva::host::HostWindow{"F_LayoutNotaFiscal", "Layouts de Nota Fiscal (Gerador de Relatórios)",
+                            korva::janelas_hospedeiro::AbreGeradorLayouts},
+    korva::host::HostWindow{"F_eDoc_NotaPreImpressa", "Nota Fiscal em formulário pré-impresso",
+                            korva::janelas_hospedeiro::AbreImpressaoNotaPreImpressa},
 };
 
 }  // namespace

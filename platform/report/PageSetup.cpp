@@ -5,21 +5,23 @@
 namespace platform::report {
 
 namespace {
-QPageSize::PageSizeId SizeId(Paper paper)
+QPageSize SizeOf(Paper paper, const QSizeF& customMm)
 {
-    return paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
+    if (paper == Paper::Custom)
+        return QPageSize(customMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 }  // namespace
 
 QSizeF PageSetup::SizeMm() const
 {
-    const QSizeF portrait = QPageSize::size(SizeId(paper_), QPageSize::Millimeter);
+    const QSizeF portrait = paper_ == Paper::Custom ? customMm_ : SizeOf(paper_, customMm_).size(QPageSize::Millimeter);
     return orientation_ == Orientation::Landscape ? portrait.transposed() : portrait;
 }
 
 QPageLayout PageSetup::ToPageLayout() const
 {
-    return QPageLayout(QPageSize(SizeId(paper_)),
+    return QPageLayout(SizeOf(paper_, customMm_),
                        orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(), QPageLayout::Millimeter);
 }

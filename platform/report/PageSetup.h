@@ -6,7 +6,7 @@
 
 namespace platform::report {
 
-enum class Paper { A4, Letter };
+enum class Paper { A4, Letter, Custom };
 enum class Orientation { Portrait, Landscape };
 
 // Paper, orientation and margins of a report, all in millimetres.
@@ -14,6 +14,12 @@ class PageSetup {
 public:
     Paper PaperSize() const { return paper_; }
     void SetPaper(Paper paper) { paper_ = paper; }
+    // A sheet of its own size (portrait width x height); sets Paper::Custom.
+    void SetCustomSizeMm(const QSizeF& size)
+    {
+        paper_ = Paper::Custom;
+        customMm_ = size;
+    }
 
     Orientation PageOrientation() const { return orientation_; }
     void SetOrientation(Orientation orientation) { orientation_ = orientation; }
@@ -33,6 +39,7 @@ public:
 
 private:
     Paper paper_ = Paper::A4;
+    QSizeF customMm_{210.0, 297.0};
     Orientation orientation_ = Orientation::Portrait;
     QMarginsF margins_{10.0, 10.0, 10.0, 10.0};
 };

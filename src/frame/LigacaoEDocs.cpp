@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "src/edocs/CheckoutCartao.h"
 #include "src/edocs/U_eDoc.h"
+#include "src/edocs/api/ConsultasNotaPreImpressa.h"
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/integrations/api/CheckoutPedidos.h"
@@ -88,8 +89,9 @@ private:
 };
 
 // The open manager window as the boleto printing reads it. The freight
-// letters, the fuel orders and the pre-printed layouts' queries come with the
-// window's printing; until then they refuse like its buttons do.
+// letters and the fuel orders come with the window's printing; until then
+// they refuse like its buttons do. The pre-printed layouts' queries are the
+// e-document subsystem's own (src/edocs/api).
 class FormularioDaJanela : public edoc::FormularioEDoc {
 public:
     FormularioDaJanela() { edoc::RegistraFormularioEDoc(this); }
@@ -110,8 +112,8 @@ public:
     }
     void imprimeCartaFrete(bool) override { Indisponivel(QStringLiteral("Carta Frete")); }
     void previewAbastecimentoViagem(bool) override { Indisponivel(QStringLiteral("Abastecimento da Viagem")); }
-    edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { Indisponivel(QStringLiteral("Nota Fiscal Pré-Impressa")); }
-    edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { Indisponivel(QStringLiteral("Nota Fiscal Pré-Impressa")); }
+    edoc::ConsultaImpressaoEDoc Q_NotaFiscal() const override { return edoc::ConsultaNotaFiscalPreImpressa(); }
+    edoc::ConsultaImpressaoEDoc Q_ItemNota() const override { return edoc::ConsultaItemNotaPreImpressa(); }
 
 private:
     static bool PaginaAtual(const QWidget* pagina)

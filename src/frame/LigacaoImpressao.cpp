@@ -4,6 +4,7 @@
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
+#include "src/printing/layouts/RelatorioModeloDocumento.h"
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
 #include "src/printing/api/ImpressaoBoletos.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
@@ -129,5 +130,18 @@ public:
 };
 
 DivergenciasDoRelatorio divergenciasHomologacao;
+
+// Report models of the template documents, on the layouts' template format.
+struct ModelosRelatorio {
+    ModelosRelatorio() { impressao::RegistraImpressaoModeloRelatorio(&renderizador); }
+    ~ModelosRelatorio()
+    {
+        if (impressao::registro::impressaoModeloRelatorio == &renderizador)
+            impressao::RegistraImpressaoModeloRelatorio(nullptr);
+    }
+    impressao::RelatorioModeloDocumento renderizador;
+};
+
+ModelosRelatorio modelosRelatorio;
 
 }  // namespace

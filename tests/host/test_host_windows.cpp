@@ -87,4 +87,15 @@ TEST(JanelasDoHospedeiro, ThePluginListsTheBoletoAndDuplicateButtons)
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(nome))) << nome;
 }
 
+TEST(JanelasDoHospedeiro, ThePluginReachesThePrePrintedInvoiceLayouts)
+{
+    LoadedLibrary plugin(QStringLiteral(KORVA_HOST_WINDOWS), {});
+    QStringList nomes;
+    for (const korva::host::HostWindow& j : plugin.Windows())
+        if (j.open)
+            nomes << QString::fromUtf8(j.name);
+    EXPECT_TRUE(nomes.contains(QStringLiteral("F_LayoutNotaFiscal")));
+    EXPECT_TRUE(nomes.contains(QStringLiteral("F_eDoc_NotaPreImpressa")));
+}
+
 }  // namespace

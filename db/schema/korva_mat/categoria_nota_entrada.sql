@@ -1,6 +1,7 @@
 -- Entry categories of incoming invoices.
 CREATE TABLE korva_mat.categoria_nota_entrada (
     sequencial_categoria_entrada   numeric PRIMARY KEY,
+    id_layout_nota_fiscal          numeric,
     descricao                      varchar(150),
     ativa                          numeric(1) DEFAULT 1,
     devolucao                      numeric(1) DEFAULT 0,
