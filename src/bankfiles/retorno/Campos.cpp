@@ -52,11 +52,16 @@ int AnoNaJanela(int doisDigitos)
 
 std::optional<qint64> ValorDosDigitos(QStringView texto)
 {
-    if (!SoDigitos(texto) || texto.size() > 18)
+    if (texto.isEmpty() || texto.size() > 18)
         return std::nullopt;
+    // Checked and added up in one pass: every amount and code of a line comes here.
     qint64 valor = 0;
-    for (const QChar c : texto)
-        valor = valor * 10 + (c.unicode() - u'0');
+    for (const QChar c : texto) {
+        const unsigned digito = unsigned(c.unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        valor = valor * 10 + digito;
+    }
     return valor;
 }
 

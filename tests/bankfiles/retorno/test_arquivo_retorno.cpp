@@ -256,3 +256,33 @@ TEST(ArquivoRetorno, RefusesControlCharactersAtTheirPosition)
 }
 
 }  // namespace
+
+namespace korva::retorno {
+namespace {
+
+// A numeric field: only ASCII digits, at most 18 of them, make a value.
+TEST(ValorDosDigitos, TakesOnlyUpToEighteenAsciiDigits)
+{
+    struct Caso {
+        QString texto;
+        std::optional<qint64> valor;
+    };
+    const Caso casos[] = {
+        {QString(), std::nullopt},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("000123"), 123},
+        {QStringLiteral("999999999999999999"), 999999999999999999LL},
+        {QStringLiteral("1000000000000000000"), std::nullopt},
+        {QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("1/"), std::nullopt},
+        {QStringLiteral(":1"), std::nullopt},
+        {QStringLiteral(" 1"), std::nullopt},
+        {QStringLiteral("-1"), std::nullopt},
+        {QString(QChar(0xFF11)), std::nullopt},  // a full-width one
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(ValorDosDigitos(caso.texto), caso.valor) << caso.texto.toStdString();
+}
+
+}  // namespace
+}  // namespace korva::retorno
