@@ -81,7 +81,7 @@ public:
     {
         const std::size_t bloco = quantos_ / PorBloco;
         if (bloco == blocos_.size())
-            blocos_.push_back(std::make_unique<Bloco>());
+            blocos_.push_back(std::unique_ptr<Bloco>(new Bloco));  // not zeroed: each row builds its own place
         // Counted only once built, so a throwing constructor leaves nothing half made.
         T* linha = ::new (static_cast<void*>(blocos_[bloco]->Em(quantos_ % PorBloco))) T(std::forward<Args>(args)...);
         ++quantos_;
