@@ -3,6 +3,10 @@
 #include "platform/core/Clock.h"
 #include "src/foundation/core/Texto.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korva::retorno {
 
 namespace {
@@ -48,11 +52,16 @@ int AnoNaJanela(int doisDigitos)
 
 std::optional<qint64> ValorDosDigitos(QStringView texto)
 {
-    if (!SoDigitos(texto) || texto.size() > 18)
+    if (texto.isEmpty() || texto.size() > 18)
         return std::nullopt;
+    // Checked and added up in one pass: every amount and code of a line comes here.
     qint64 valor = 0;
-    for (const QChar c : texto)
-        valor = valor * 10 + (c.unicode() - u'0');
+    for (const QChar c : texto) {
+        const unsigned digito = unsigned(c.unicode()) - unsigned(u'0');
+        if (digito > 9)
+            return std::nullopt;
+        valor = valor * 10 + digito;
+    }
     return valor;
 }
 
@@ -69,15 +78,44 @@ void ErroNaLinha(const Registro& registro, const QString& detalhe)
     throw ErroArquivoRetorno(QStringLiteral("Arquivo de retorno, linha %1: %2").arg(registro.Numero()).arg(detalhe));
 }
 
+namespace {
+
+// Whether any character is a control one (below U+0020 or U+007F..U+009F).
+// Eight characters at a time where the machine allows it: the compiler
+// leaves the plain loop scalar at this optimisation level.
+bool TemCaractereDeControle(QStringView texto)
+{
+    const char16_t* c = texto.utf16();
+    const qsizetype tamanho = texto.size();
+    qsizetype i = 0;
+    bool algum = false;
+#if defined(__SSE2__)
+    const __m128i abaixo = _mm_set1_epi16(0x1F);
+    const __m128i inicioFaixa = _mm_set1_epi16(0x7F);
+    const __m128i larguraFaixa = _mm_set1_epi16(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i achados = zero;
+    for (; i + 8 <= tamanho; i += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        // Unsigned saturating subtraction is zero exactly where the lane is at most the bound.
+        const __m128i menor = _mm_cmpeq_epi16(_mm_subs_epu16(oito, abaixo), zero);
+        const __m128i naFaixa = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(oito, inicioFaixa), larguraFaixa), zero);
+        achados = _mm_or_si128(achados, _mm_or_si128(menor, naFaixa));
+    }
+    algum = _mm_movemask_epi8(achados) != 0;
+#endif
+    for (; i < tamanho; ++i)
+        algum |= (c[i] < 0x20) | (char16_t(c[i] - 0x7F) <= 0x20);
+    return algum;
+}
+
+}  // namespace
+
 void RecusaCaracteresDeControle(const Registro& registro)
 {
     const QStringView texto = registro.Texto();
-    // Without a branch per character, so that a clean line is checked at
-    // vector speed; only a line holding one is searched for its position.
-    bool algum = false;
-    for (const QChar c : texto)
-        algum |= (c.unicode() < 0x20) | (char16_t(c.unicode() - 0x7F) <= 0x20);
-    if (!algum)
+    // Only a line holding one is searched for its position.
+    if (!TemCaractereDeControle(texto))
         return;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();

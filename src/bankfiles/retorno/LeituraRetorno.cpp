@@ -185,7 +185,7 @@ QString CampoTotal(const LinhaResultado& linha, const Campos& campos, bool regis
 
 // Rows one by one through Append and Post, for a host dataset that watches
 // its new records.
-void AcrescentaUmAUm(platform::db::DataSet& retorno, const Campos& campos, const std::deque<LinhaResultado>& linhas)
+void AcrescentaUmAUm(platform::db::DataSet& retorno, const Campos& campos, const BlocosLinhas<LinhaResultado>& linhas)
 {
     auto escreve = [](platform::db::Field& campo, const QVariant& valor) {
         QVariant armazenar = ValorDaColuna(campo, valor);
@@ -204,7 +204,7 @@ void AcrescentaUmAUm(platform::db::DataSet& retorno, const Campos& campos, const
 }
 
 // Rows moved straight into the dataset: nothing of the host watches a new record.
-void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, std::deque<LinhaResultado>& linhas)
+void AcrescentaDeUmaVez(platform::db::DataSet& retorno, const Campos& campos, BlocosLinhas<LinhaResultado>& linhas)
 {
     std::array<int, kQuantidadeColunas> indices{};
     // Fields in the order of the columns take each row's values as they are.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "src/bankfiles/retorno/BlocosLinhas.h"
 #include "src/bankfiles/retorno/LinhaResultado.h"
 
 #include <QString>
 
-#include <deque>
 #include <optional>
 
 namespace korva::retorno {
@@ -20,7 +20,7 @@ struct ResultadoLeitura {
     // The file is refused with this warning; the window keeps everything.
     std::optional<QString> recusa;
     // Rows of a long file are never moved once read.
-    std::deque<LinhaResultado> linhas;
+    BlocosLinhas<LinhaResultado> linhas;
     std::optional<int> confirmacaoAgendamento;
     std::optional<QString> legenda;  // caption of Label8
     std::optional<bool> processaHabilitado;  // b_processa

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace korva::retorno;
@@ -225,11 +227,19 @@ TEST(ArquivoRetorno, RefusesControlCharactersAtTheirPosition)
         bool recusado;
     };
     const Caso casos[] = {{0x00, true},  {0x09, true},  {0x1F, true},  {0x20, false}, {0x7E, false},
-                          {0x7F, true},  {0x80, true},  {0x9F, true},  {0xA0, false}, {0x20AC, false}};
+                          {0x7F, true},  {0x80, true},  {0x9F, true},  {0xA0, false}, {0x20AC, false},
+                          {0x8000, false}, {0xFFFF, false}};
+    // Lines checked eight characters at a time: every place in a group of
+    // eight, and the tail of a line whose length is not a multiple of eight.
     for (const Caso& caso : casos) {
-        for (const int posicao : {1, 37, 240}) {
-            SCOPED_TRACE(QStringLiteral("U+%1 at %2").arg(int(caso.caractere), 4, 16, QLatin1Char('0')).arg(posicao).toStdString());
-            QString texto(240, u'A');
+        for (const auto& [tamanho, posicao] : {std::pair{240, 1}, {240, 8}, {240, 9}, {240, 16}, {240, 37}, {240, 240},
+                                               {243, 240}, {243, 241}, {243, 243}, {3, 2}}) {
+            SCOPED_TRACE(QStringLiteral("U+%1 at %2 of %3")
+                             .arg(int(caso.caractere), 4, 16, QLatin1Char('0'))
+                             .arg(posicao)
+                             .arg(tamanho)
+                             .toStdString());
+            QString texto(tamanho, u'A');
             texto[posicao - 1] = QChar(caso.caractere);
             const Registro registro(5, texto);
             try {
@@ -246,3 +256,33 @@ TEST(ArquivoRetorno, RefusesControlCharactersAtTheirPosition)
 }
 
 }  // namespace
+
+namespace korva::retorno {
+namespace {
+
+// A numeric field: only ASCII digits, at most 18 of them, make a value.
+TEST(ValorDosDigitos, TakesOnlyUpToEighteenAsciiDigits)
+{
+    struct Caso {
+        QString texto;
+        std::optional<qint64> valor;
+    };
+    const Caso casos[] = {
+        {QString(), std::nullopt},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("000123"), 123},
+        {QStringLiteral("999999999999999999"), 999999999999999999LL},
+        {QStringLiteral("1000000000000000000"), std::nullopt},
+        {QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("1/"), std::nullopt},
+        {QStringLiteral(":1"), std::nullopt},
+        {QStringLiteral(" 1"), std::nullopt},
+        {QStringLiteral("-1"), std::nullopt},
+        {QString(QChar(0xFF11)), std::nullopt},  // a full-width one
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(ValorDosDigitos(caso.texto), caso.valor) << caso.texto.toStdString();
+}
+
+}  // namespace
+}  // namespace korva::retorno
