@@ -1,7 +1,6 @@
 -- Entry categories of incoming invoices.
 CREATE TABLE korva_mat.categoria_nota_entrada (
     sequencial_categoria_entrada   numeric PRIMARY KEY,
-    id_layout_nota_fiscal          numeric,
     descricao                      varchar(150),
     ativa                          numeric(1) DEFAULT 1,
     devolucao                      numeric(1) DEFAULT 0,
@@ -82,5 +81,6 @@ CREATE TABLE korva_mat.categoria_nota_entrada (
     obter_conta_doc_referenciado   numeric(1),
     empenho_frete                  numeric,
     objeto_custo_frete             numeric,
-    tipo_movimentacao_cancelamento numeric
+    tipo_movimentacao_cancelamento numeric,
+    id_layout_nota_fiscal          numeric
 );

@@ -2,9 +2,9 @@
 -- which come back on a supplier's invoice.
 CREATE TABLE korva_ven.categoria_pedido (
     sequencial_categoria_pedido  numeric PRIMARY KEY,
-    id_layout_nota_fiscal        numeric,
     descricao                    varchar(100),
     remessa_armazenagem          numeric(1) DEFAULT 0,
     cnpj_intermediador varchar(14),
-    identificacao_perfil varchar(60)
+    identificacao_perfil varchar(60),
+    id_layout_nota_fiscal        numeric
 );
