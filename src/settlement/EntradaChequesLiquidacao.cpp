@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 
 #include <exception>
+#include <tuple>
 
 // The dialog of the cheque being entered, while it is open.
 TF_Liquidacao_Titulo_Detalhe_Cheque* F_Liquidacao_Titulo_Detalhe_Cheque = nullptr;
@@ -31,8 +33,6 @@ EntradaChequesLiquidacao::EntradaChequesLiquidacao(ListaRecebimentos& lista,
     b_novo_cheque->setObjectName(QStringLiteral("b_novo_cheque"));
     b_modifica_cheque->setObjectName(QStringLiteral("b_modifica_cheque"));
     b_exclui_cheque->setObjectName(QStringLiteral("b_exclui_cheque"));
-    b_novo_cheque->setShortcut(QKeySequence(Qt::Key_Insert));
-    b_exclui_cheque->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     for (QPushButton* b : {b_novo_cheque, b_modifica_cheque, b_exclui_cheque})
         botoes->addWidget(b);
     botoes->addStretch();
@@ -41,13 +41,26 @@ EntradaChequesLiquidacao::EntradaChequesLiquidacao(ListaRecebimentos& lista,
     platform::ui::On(b_novo_cheque, &QPushButton::clicked, [this] { b_novo_chequeClick(); });
     platform::ui::On(b_modifica_cheque, &QPushButton::clicked, [this] { b_modifica_chequeClick(); });
     platform::ui::On(b_exclui_cheque, &QPushButton::clicked, [this] { b_exclui_chequeClick(); });
-    // A double click on the list, or Enter in it, acts as "Modifica" while it is enabled.
-    platform::ui::On(lista_.Grade(), &QAbstractItemView::doubleClicked, [this] { b_modifica_chequeClick(); });
-    auto* modifica = new QAction(b_modifica_cheque);
-    modifica->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    modifica->setShortcutContext(Qt::WidgetShortcut);
-    lista_.Grade()->addAction(modifica);
-    platform::ui::On(modifica, &QAction::triggered, [this] { b_modifica_chequeClick(); });
+    // A double click on the list acts as "Modifica" while it is enabled; the
+    // list's pop-up menu holds the three, with Insert, Enter and Ctrl+Del.
+    auto* grade = lista_.Grade();
+    platform::ui::On(grade, &QAbstractItemView::doubleClicked, [this] { b_modifica_chequeClick(); });
+    auto* menu = new QMenu(grade);
+    menu->setObjectName(QStringLiteral("PopupCheques"));
+    const std::tuple<QPushButton*, QList<QKeySequence>> itens[] = {
+        {b_novo_cheque, {QKeySequence(Qt::Key_Insert)}},
+        {b_modifica_cheque, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {b_exclui_cheque, {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
+    for (const auto& [botao, atalhos] : itens) {
+        auto* item = menu->addAction(botao->text());
+        item->setShortcuts(atalhos);
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        grade->addAction(item);
+        platform::ui::On(item, &QAction::triggered, [b = botao] { b->click(); });
+    }
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grade, &QWidget::customContextMenuRequested, menu,
+                     [menu, grade](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
 }
 
 void EntradaChequesLiquidacao::b_novo_chequeClick() { Executa(b_novo_cheque, Acao::Novo); }

@@ -9,6 +9,8 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "tests/settlement/TiposBaixaFixture.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 using platform::Decimal;
@@ -94,4 +96,46 @@ TEST_F(JanelaChequesTeste, ValorNoTipoChequeAbreOPrimeiroChequeEModificaReescrev
     EXPECT_EQ(dialogos_->PendingAnswers(), 0);
     EXPECT_EQ(Cheques(), QStringLiteral("237/000200=120.00"));
     EXPECT_EQ(janela_->Lista_Cheques->ValorTotal(), Decimal::Parse(u"120.00"));
+}
+
+// The cheque list's pop-up menu holds the three buttons with Insert, Enter
+// and Ctrl+Del; an item does what its button does.
+TEST_F(JanelaChequesTeste, MenuDaListaDeChequesRepeteOsTresBotoesComSeusAtalhos)
+{
+    janela_->validarTitulos();
+    auto* menu = janela_->grdCheques->findChild<QMenu*>(QStringLiteral("PopupCheques"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(janela_->grdCheques->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QList<QAction*> itens = menu->actions();
+    EXPECT_EQ(itens[0]->text(), QStringLiteral("Adiciona"));
+    EXPECT_EQ(itens[0]->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(itens[1]->text(), QStringLiteral("Modifica"));
+    EXPECT_TRUE(itens[1]->shortcuts().contains(QKeySequence(Qt::Key_Return)));
+    EXPECT_EQ(itens[2]->text(), QStringLiteral("Exclui"));
+    EXPECT_EQ(itens[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    korva::liquidacao::PainelTiposBaixa* painel = janela_->Painel_Tipos_Baixa;
+    const int cheque = painel->Tipos().Procura(3);
+    painel->Seleciona(cheque);
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+        auto& q = *d.MainTable;
+        q.FieldByName("CODIGO_BANCO")->SetAsString(QStringLiteral("237"));
+        q.FieldByName("CODIGO_AGENCIA")->SetAsString(QStringLiteral("1234"));
+        q.FieldByName("NUMERO_CONTA")->SetAsString(QStringLiteral("555"));
+        q.FieldByName("NUMERO_CHEQUE")->SetAsString(QStringLiteral("000300"));
+        d.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    painel->DigitaValor(cheque, QStringLiteral("150,00"));
+    ASSERT_EQ(Cheques(), QStringLiteral("237/000300=150.00"));
+
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+        d.MainTable->FieldByName("VALOR")->SetAsDecimal(Decimal::Parse(u"90.00"));
+        d.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    itens[1]->trigger();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(Cheques(), QStringLiteral("237/000300=90.00"));
 }
