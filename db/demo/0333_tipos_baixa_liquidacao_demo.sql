@@ -44,8 +44,9 @@ SELECT 9331, 1, 9331, 8702
  WHERE NOT EXISTS (SELECT 1 FROM korva_fin.tipo_baixa_conta_default WHERE codigo_tipo_baixa = 9331);
 
 INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;
-UPDATE korva_ven.parametros
-   SET tipo_baixa_compen_dev_receber = 9340, especie_titulo_conversao = 9331, especie_titulo_promissoria = 9332
+UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 9340 WHERE codigo_empresa = 1;
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;
+UPDATE korva_fin.parametros SET especie_titulo_conversao = 9331, especie_titulo_promissoria = 9332
  WHERE codigo_empresa = 1;
 UPDATE korva_fis.empresa SET codigo_historico_recebimento = 8701
  WHERE codigo_empresa = 1 AND codigo_historico_recebimento IS NULL;

@@ -6,8 +6,8 @@ INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
     (9331, 'CV', 'Título de Conversão'), (9332, 'NP', 'Nota Promissória')
 ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
 
-INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;
-UPDATE korva_ven.parametros
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING;
+UPDATE korva_fin.parametros
    SET especie_titulo_conversao = coalesce(especie_titulo_conversao, 9331),
        especie_titulo_promissoria = coalesce(especie_titulo_promissoria, 9332)
  WHERE codigo_empresa = 1;

@@ -29,7 +29,7 @@ QString TextoPorNumero(const QString& sql, const QString& codigo)
 EspeciesDaEmpresa EspeciesParametrizadas(qint64 empresa)
 {
     auto q = ks::Abre(QStringLiteral("SELECT especie_titulo_conversao, especie_titulo_promissoria "
-                                     "FROM korva_ven.parametros WHERE codigo_empresa = :E"),
+                                     "FROM korva_fin.parametros WHERE codigo_empresa = :E"),
                       {{"E", empresa}});
     if (q->Eof())
         return {};

@@ -44,7 +44,10 @@ protected:
     {
         TiposBaixaFixture::SetUp();
         Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber CASCADE"));
-        Executa(QStringLiteral("UPDATE korva_ven.parametros SET especie_titulo_conversao = 2, especie_titulo_promissoria = 1"));
+        Executa(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, especie_titulo_conversao, "
+                               "especie_titulo_promissoria) SELECT codigo_empresa, 2, 1 FROM korva_fis.empresa "
+                               "ON CONFLICT (codigo_empresa) DO UPDATE SET especie_titulo_conversao = 2, "
+                               "especie_titulo_promissoria = 1"));
         // Commitment 3101 is no ledger account until a test makes it one.
         Executa(QStringLiteral("DELETE FROM korva_fis.conta_contabil WHERE conta = '3101'"));
         NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (2, 99)"));

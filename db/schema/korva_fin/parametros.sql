@@ -89,5 +89,8 @@ CREATE TABLE korva_fin.parametros (
     rec_desconto1_permite_valor     numeric(1) DEFAULT 0,
     rec_desconto2_permite_valor     numeric(1) DEFAULT 0,
     -- The title kind a received cheque starts with.
-    sequencial_especie_cheque       numeric
+    sequencial_especie_cheque       numeric,
+    -- Species of the conversion titles and promissory notes a settlement receives.
+    especie_titulo_conversao        numeric,
+    especie_titulo_promissoria      numeric
 );

@@ -59,8 +59,5 @@ CREATE TABLE korva_ven.parametros (
     -- The freight modality a load list from the route planner gets.
     frete_padrao varchar(1),
     -- The kind that offsets titles receivable against titles payable of a return.
-    tipo_baixa_compen_dev_receber numeric,
-    -- Species of the conversion titles and promissory notes a settlement receives.
-    especie_titulo_conversao numeric,
-    especie_titulo_promissoria numeric
+    tipo_baixa_compen_dev_receber numeric
 );
