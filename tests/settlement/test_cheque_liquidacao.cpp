@@ -291,6 +291,9 @@ TEST_F(ChequeLiquidacaoTeste, LeitorSerialDaEstacaoAbreComOsPadroes)
     EXPECT_EQ(leitor.Porta().dataBits(), QSerialPort::Data7);
     EXPECT_EQ(leitor.Porta().parity(), QSerialPort::NoParity);
     EXPECT_EQ(leitor.Porta().stopBits(), QSerialPort::OneStop);
+    // DTR and RTS are held low once open.
+    EXPECT_FALSE(leitor.Linhas().dtr);
+    EXPECT_FALSE(leitor.Linhas().rts);
     QSignalSpy pacotes(&leitor, &korva::LeitorCheque::Pacote);
     pty.Envia("\x02<23712340<0180012345>700123456789:\x03");
     QTRY_COMPARE(pacotes.count(), 1);
