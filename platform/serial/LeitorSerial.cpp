@@ -18,6 +18,11 @@ bool LeitorSerial::Abre()
     descartando_ = false;
     if (!porta_.open(QIODevice::ReadOnly))
         return false;
+    // The lines can be set only on an open port. A device without them (a
+    // pseudo-terminal) refuses; that does not make the port unusable.
+    porta_.setDataTerminalReady(linhas_.dtr);
+    porta_.setRequestToSend(linhas_.rts);
+    porta_.clearError();
     emit Conexao(true);
     return true;
 }

@@ -15,6 +15,13 @@ struct Enquadramento {
     qsizetype tamanhoMaximo = 256;  // a longer packet is dropped
 };
 
+// The levels the control lines take once the port is open (Linux raises
+// both on open).
+struct LinhasControle {
+    bool dtr = true;
+    bool rts = true;
+};
+
 class LeitorSerial : public QObject {
     Q_OBJECT
 
@@ -24,6 +31,8 @@ public:
     QSerialPort& Porta() { return porta_; }
     const QSerialPort& Porta() const { return porta_; }
     const Enquadramento& Quadro() const { return quadro_; }
+    void DefineLinhas(LinhasControle linhas) { linhas_ = linhas; }
+    const LinhasControle& Linhas() const { return linhas_; }
     // Opens the port as it is set; true when open.
     bool Abre();
     void Fecha();
@@ -42,6 +51,7 @@ private:
     void Separa();
 
     Enquadramento quadro_;
+    LinhasControle linhas_;
     QSerialPort porta_;
     QByteArray pendente_;
     bool descartando_ = false;

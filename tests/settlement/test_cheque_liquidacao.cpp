@@ -11,6 +11,7 @@
 #include "tests/support/FalhaInjetada.h"
 #include "tests/support/Pty.h"
 
+#include "platform/ui/data/DBDateEdit.h"
 #include "platform/ui/data/DBEdit.h"
 
 #include "platform/core/Exceptions.h"
@@ -60,6 +61,7 @@ SELECT setval('korva_fin.sq_transacao_recebimento', 100);
             c.empresa = 1;
             c.dataBaixa = QDate(2024, 6, 10);
             c.estacao = QStringLiteral("CAIXA1");
+            c.tituloReceber = titulo_;
             return std::optional<cheque::ContextoCheque>(c);
         });
     }
@@ -88,6 +90,7 @@ SELECT setval('korva_fin.sq_transacao_recebimento', 100);
     std::unique_ptr<platform::ui::DialogServiceScope> escopo_;
     std::unique_ptr<ListaRecebimentos> lista_;
     EntradaChequesLiquidacao* entrada_ = nullptr;
+    qint64 titulo_ = 0;  // the detail window's current title
 };
 
 TEST_F(ChequeLiquidacaoTeste, NovoChequePropoeOQueFaltaEGravaNaHora)
@@ -110,6 +113,78 @@ TEST_F(ChequeLiquidacaoTeste, NovoChequePropoeOQueFaltaEGravaNaHora)
     EXPECT_EQ(Cheques(), QStringLiteral("1/000100=300.00 341/000300=200.00"));
     EXPECT_EQ(lista_->ValorTotal(), Decimal::Parse(u"500.00"));
     EXPECT_EQ(dialogos_.PendingAnswers(), 0);
+}
+
+// A new cheque takes the company's cheque species and the current title's
+// cost object; the original due date typed on insert becomes the due date;
+// saving looks the branch and species keys up from the codes.
+TEST_F(ChequeLiquidacaoTeste, NovoChequeLevaEspecieEObjetoDoTituloEGravaAsChaves)
+{
+    Executa(QStringLiteral("INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (7, 'Fazenda Sul');"
+                           "UPDATE korva_fin.titulo_receber SET codigo_objeto_custo = 7 WHERE sequencial_titulo_receber = 5001;"
+                           "UPDATE korva_fin.parametros SET sequencial_especie_cheque = 2 WHERE codigo_empresa = 1"));
+    titulo_ = 5001;
+    dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+        auto& q = *d.MainTable;
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsLargeInt(), 2);
+        EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE")->AsString(), QStringLiteral("DP"));
+        EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE")->AsString(), QStringLiteral("Duplicata"));
+        EXPECT_EQ(q.FieldByName("CODIGO_OBJETO_CUSTO")->AsLargeInt(), 7);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString(), QStringLiteral("Fazenda Sul"));
+        q.FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate(2024, 7, 1).startOfDay());
+        d.DBDate_Vencimento_Original->OnExit();
+        EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO")->AsDateTime().date(), QDate(2024, 7, 1));
+        Digita(d, "1", "0002", "333", "000300");
+        // The species typed over the proposed one decides the stored key.
+        q.FieldByName("CODIGO_ESPECIE")->SetAsString(QStringLiteral("DM"));
+        d.B_GravaClick();
+        return platform::ui::mrOk;
+    });
+    entrada_->b_novo_cheque->click();
+    EXPECT_EQ(Valor("SELECT sequencial_agencia || '/' || sequencial_especie_titulo || '/' || codigo_objeto_custo || '/' || "
+                    "to_char(data_vencimento, 'YYYY-MM-DD') FROM korva_fin.transacao_recebimento "
+                    "WHERE numero_cheque = '000300'"),
+              QStringLiteral("2/1/7/2024-07-01"));
+}
+
+// The issue date can be changed only when the configuration allows it.
+TEST_F(ChequeLiquidacaoTeste, EmissaoTravadaSalvoSeAConfiguracaoPermite)
+{
+    const struct {
+        const char* valor;
+        bool travada;
+    } casos[] = {{"NULL", true}, {"0", true}, {"2", true}, {"1", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        Executa(QStringLiteral("UPDATE korva.config_korva SET alterar_emissao_cheque = %1").arg(QLatin1String(caso.valor)));
+        dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([&](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+            EXPECT_EQ(d.DBDate_Emissao->ReadOnly(), caso.travada);
+            return platform::ui::mrCancel;
+        });
+        dialogos_.Answer(platform::ui::mrNo);
+        entrada_->b_novo_cheque->click();
+        EXPECT_EQ(dialogos_.PendingAnswers(), 0);
+    }
+}
+
+// A serial reader whose port cannot be opened is reported in a box.
+TEST_F(ChequeLiquidacaoTeste, PortaDoLeitorQueNaoAbreAvisaNoDialogo)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_leitor_cheque = 1;"
+                           "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, tipo_leitor) "
+                           "VALUES (%1, 'CAIXA1', '/dev/nao-existe', 'S')")
+                .arg(korva::RetornaEmpresa().toLongLong()));
+    dialogos_.AnswerModal<TF_Liquidacao_Titulo_Detalhe_Cheque>([this](TF_Liquidacao_Titulo_Detalhe_Cheque& d) {
+        EXPECT_FALSE(d.Leitor.Conectado());
+        EXPECT_EQ(dialogos_.Texts(),
+                  QStringList{QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\r"
+                                             "Verifique as suas configurações no cadastro de parâmetros ou no botão "
+                                             "\"Leitor\" desta Tela!")});
+        return platform::ui::mrCancel;
+    });
+    dialogos_.Answer(platform::ui::mrOk);
+    dialogos_.Answer(platform::ui::mrNo);
+    entrada_->b_novo_cheque->click();
 }
 
 TEST_F(ChequeLiquidacaoTeste, RecusasNaoGravamNada)
@@ -291,6 +366,9 @@ TEST_F(ChequeLiquidacaoTeste, LeitorSerialDaEstacaoAbreComOsPadroes)
     EXPECT_EQ(leitor.Porta().dataBits(), QSerialPort::Data7);
     EXPECT_EQ(leitor.Porta().parity(), QSerialPort::NoParity);
     EXPECT_EQ(leitor.Porta().stopBits(), QSerialPort::OneStop);
+    // DTR and RTS are held low once open.
+    EXPECT_FALSE(leitor.Linhas().dtr);
+    EXPECT_FALSE(leitor.Linhas().rts);
     QSignalSpy pacotes(&leitor, &korva::LeitorCheque::Pacote);
     pty.Envia("\x02<23712340<0180012345>700123456789:\x03");
     QTRY_COMPARE(pacotes.count(), 1);

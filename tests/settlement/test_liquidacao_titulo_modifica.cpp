@@ -4,6 +4,7 @@
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/data/DBEdit.h"
 #include "src/foundation/data/U_DataModule_Library.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/C_PesquisaGlobal5.h"
 #include "src/settlement/CancelamentoEmCurso.h"
 #include "src/settlement/OrigemLiquidacao.h"
@@ -344,6 +345,62 @@ TEST_F(ModificaTituloTeste, TituloAdicionadoRefazATransacaoComEleEODialogoPassaA
     EXPECT_TRUE(f->Edt_Criterio->text().isEmpty());
     EXPECT_EQ(janela_->Lbl_Total_Titulos->text(), QStringLiteral("1.200,00"));
     Titulos().Cancel();
+}
+
+// The account lookup lists the active leaf accounts of the local company and
+// of the companies that have it as a branch, the first surcharge's and first
+// discount's only those visible to the financial module; the chosen account
+// is written and checked as the field is left.
+TEST_F(ModificaTituloTeste, PesquisaDeContaListaAsFolhasAtivasDaEmpresaEConfereAEscolhida)
+{
+    Executa(QStringLiteral(
+        "DELETE FROM korva_fis.filial; INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1), (1, 6);"
+        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, ativa, "
+        "codigo_conta_pai, visivel_financeiro) VALUES (903, 1, '3103', 'Conta inativa', 0, 902, 1), "
+        "(904, 2, '3104', 'Da matriz', 1, NULL, 1), (905, 6, '3105', 'De uma filial dela', 1, NULL, 1), "
+        "(906, 2, '3106', 'Da matriz oculta', 1, NULL, 0)"));
+    const struct {
+        int slot;
+        const char* campo;
+        const char* descricao;
+        QStringList listadas;
+        const char* escolhida;
+    } casos[] = {
+        {0, "CONTA_CA1", "DESCRICAO_CONTA_CA1", {"3104", "3101"}, "3104"},
+        {1, "CONTA_CA2", "DESCRICAO_CONTA_CA2", {"3102", "3104", "3106", "3101"}, "3106"},
+        {2, "CONTA_CD1", "DESCRICAO_CONTA_CD1", {"3104", "3101"}, "3101"},
+        {3, "CONTA_CD2", "DESCRICAO_CONTA_CD2", {"3102", "3104", "3106", "3101"}, "3102"},
+    };
+    Modifica([&](TF_Liquidacao_Titulo_Modifica& f) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.slot);
+            QStringList listadas;
+            dialogos_->AnswerModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.ResultField, 2);
+                if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                    p.Query.Close();
+                    palavra->SetAsString(QStringLiteral("%"));
+                }
+                if (!p.Query.Active())
+                    p.Query.Open();
+                for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) {
+                    const QString conta = p.Query.FieldByName(QStringLiteral("Conta Contábil"))->AsString();
+                    if (conta.startsWith(u"310"))
+                        listadas << conta;
+                }
+                EXPECT_TRUE(p.Query.Locate(QStringLiteral("Conta Contábil"), QString::fromLatin1(c.escolhida)));
+                return mrOk;
+            });
+            f.PesquisaConta(c.slot);
+            EXPECT_EQ(listadas, c.listadas);
+            EXPECT_EQ(Titulos().FieldByName(QLatin1String(c.campo))->AsString(), QLatin1String(c.escolhida));
+            // The exit check ran: it fills the description.
+            EXPECT_FALSE(Titulos().FieldByName(QLatin1String(c.descricao))->AsString().isEmpty());
+        }
+        EXPECT_TRUE(dialogos_->Texts().isEmpty());
+        f.Cancela();
+        return mrCancel;
+    });
 }
 
 TEST_F(ModificaTituloTeste, ChaveAceitaSoAlgarismos)

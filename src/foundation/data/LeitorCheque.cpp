@@ -22,6 +22,7 @@ LeitorCheque::LeitorCheque(QObject* parent) : QObject(parent), leitor_(Quadro())
     porta.setParity(QSerialPort::NoParity);
     porta.setStopBits(QSerialPort::OneStop);
     porta.setFlowControl(QSerialPort::NoFlowControl);
+    leitor_.DefineLinhas({.dtr = false, .rts = false});
     connect(&leitor_, &platform::serial::LeitorSerial::Pacote, this,
             [this](const QByteArray& dados) { emit Pacote(QString::fromLatin1(dados)); });
     connect(&leitor_, &platform::serial::LeitorSerial::Conexao, this, [this](bool c) { emit Conexao(c); });

@@ -27,6 +27,7 @@ public:
     Tipo Configura(const QVariant& empresa, const QString& estacao);
 
     QSerialPort& Porta() { return leitor_.Porta(); }
+    const platform::serial::LinhasControle& Linhas() const { return leitor_.Linhas(); }
     bool Abre() { return leitor_.Abre(); }
     void Fecha() { leitor_.Fecha(); }
     bool Conectado() const { return leitor_.Conectado(); }

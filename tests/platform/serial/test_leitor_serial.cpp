@@ -43,6 +43,28 @@ TEST(LeitorSerial, PacoteEntreInicioEFimMesmoEmPedacos)
     EXPECT_FALSE(leitor.Conectado());
 }
 
+TEST(LeitorSerial, LinhasDeControleDesligadasNaoImpedemALeitura)
+{
+    korva::test::Pty pty;
+    ASSERT_FALSE(pty.Caminho().isEmpty());
+    LeitorSerial leitor(kStxEtx);
+    // Left alone, the lines stay as Linux raises them on open.
+    EXPECT_TRUE(leitor.Linhas().dtr);
+    EXPECT_TRUE(leitor.Linhas().rts);
+    leitor.DefineLinhas({.dtr = false, .rts = false});
+    EXPECT_FALSE(leitor.Linhas().dtr);
+    EXPECT_FALSE(leitor.Linhas().rts);
+    leitor.Porta().setPortName(pty.Caminho());
+    // A pseudo-terminal has no control lines: their refusal leaves the port
+    // open, without an error, and reading.
+    ASSERT_TRUE(leitor.Abre());
+    EXPECT_EQ(leitor.Porta().error(), QSerialPort::NoError);
+    QSignalSpy pacotes(&leitor, &LeitorSerial::Pacote);
+    pty.Envia("\x02<ok:\x03");
+    QTRY_COMPARE(pacotes.count(), 1);
+    EXPECT_EQ(pacotes[0][0].toByteArray(), QByteArray("ok"));
+}
+
 TEST(LeitorSerial, PacoteLongoDemaisEDescartadoUmaVez)
 {
     korva::test::Pty pty;
