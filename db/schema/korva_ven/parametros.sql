@@ -62,5 +62,7 @@ CREATE TABLE korva_ven.parametros (
     tipo_baixa_compen_dev_receber numeric,
     -- Species of the conversion titles and promissory notes a settlement receives.
     especie_titulo_conversao numeric,
-    especie_titulo_promissoria numeric
+    especie_titulo_promissoria numeric,
+    -- The service-contract model of a subcontracted trip's CT-e.
+    id_modelo_documento_contrato numeric
 );
