@@ -125,6 +125,7 @@ void TF_eDocImpressaoDocumentos::Acao(QObject* Sender)
     if (marcados.contrato || marcados.declaracao) {
         // One private folder per press: every document of it stays a file of its own.
         pasta_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("korva-documentos-XXXXXX")));
+        linhaDaPressao_ = 0;
         for (const DocumentoViagem& d : Lista) {
             if (!ProduzModelo(d, marcados))
                 continue;
@@ -196,8 +197,13 @@ void TF_eDocImpressaoDocumentos::DocumentoTexto(const ModeloDocumento& modelo, b
         throw platform::Exception(QStringLiteral("Não foi possível criar a pasta temporária."));
     queries_.Cria(modelo.id);
     queries_.Prepara({});
-    // Every master row is a document of its own, and every one is shown or printed.
-    const QStringList documentos = PreencheDocumentos(modelo, queries_, pasta_->path(), conversor);
+    // A folder per row of the press: two models of one name never overwrite
+    // each other's documents. Every master row is a document of its own, and
+    // every one is shown or printed.
+    const QString pasta = QDir(pasta_->path()).filePath(QString::number(++linhaDaPressao_));
+    if (!QDir().mkpath(pasta))
+        throw platform::Exception(QStringLiteral("Não foi possível criar a pasta temporária."));
+    const QStringList documentos = PreencheDocumentos(modelo, queries_, pasta, conversor);
     Documentos << documentos;
     for (const QString& documento : documentos) {
         if (visualiza) {
@@ -205,7 +211,7 @@ void TF_eDocImpressaoDocumentos::DocumentoTexto(const ModeloDocumento& modelo, b
             continue;
         }
         // No dialog: the default printer, one copy, waiting for its queue.
-        const QString pdf = conversor.Converte(documento, QStringLiteral("pdf"), pasta_->path());
+        const QString pdf = conversor.Converte(documento, QStringLiteral("pdf"), pasta);
         if (!ImprimeEAguarda(*Fila, pdf, QString(), 1, Pausa))
             Advertencia(AvisoFilaParada(QStringLiteral("padrão")));
     }

@@ -59,5 +59,6 @@ private:
     std::unique_ptr<Ui::TF_eDocImpressaoDocumentos> ui_;
     std::unique_ptr<korva::impressao::FilaImpressao> filaCups_;
     std::unique_ptr<QTemporaryDir> pasta_;
+    int linhaDaPressao_ = 0;
     korva::impressao::QueriesModelo queries_;
 };

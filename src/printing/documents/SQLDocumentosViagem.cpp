@@ -4,6 +4,8 @@ namespace korva::impressao::sqlviagem {
 
 QString DocumentosDosCtes()
 {
+    // A contract per CT-e with a subcontracted trip: the model reads the CT-e
+    // alone (key 17), so a second trip would only repeat the same document.
     // VISIVEL: the model is in a folder of a group of the connected user.
     // NAO_EMPRESA: the subcontracted entity is no carrier of one of the companies.
     QString sql = QStringLiteral(R"SQL(/*PRG #7730*/ SELECT * FROM (
@@ -11,10 +13,10 @@ SELECT M.ID_MODELO_DOCUMENTO, 'CO' TIPO, M.NOME_ARQUIVO, M.MODELO, M.TIPO TIPO_D
        C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMERO_DOCUMENTO
   FROM KORVA.CLAUSULA_IN K
   JOIN KORVA_FIS.CTE C ON C.ID_CTE = K.NUMERO
-  JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE = C.ID_CTE AND V.SUBCONTRATACAO = 1
   JOIN KORVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA
   JOIN KORVA.MODELO_DOCUMENTO M ON M.ID_MODELO_DOCUMENTO = P.ID_MODELO_DOCUMENTO_CONTRATO
  WHERE K.CHAVE = 16 AND C.TIPO_CTE IN (0, 3) VISIVEL NAO_EMPRESA
+   AND EXISTS (SELECT 1 FROM KORVA_FIS.CTE_VIAGEM V WHERE V.ID_CTE = C.ID_CTE AND V.SUBCONTRATACAO = 1)
 UNION ALL
 SELECT M.ID_MODELO_DOCUMENTO, 'DE', M.NOME_ARQUIVO, M.MODELO, M.TIPO,
        C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMERO_DOCUMENTO

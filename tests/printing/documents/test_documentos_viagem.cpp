@@ -370,3 +370,22 @@ TEST_F(DocumentosViagemTeste, AModelThatCannotBeReadIsSkipped)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentosViagemTeste, TwoModelsOfOneNameKeepTheirDocumentsAndASecondTripNoSecondContract)
+{
+    Exec("INSERT INTO korva_fis.cte_viagem (id_cte_viagem, id_cte, subcontratacao) VALUES (605, 502, 1);"
+         "UPDATE korva.modelo_documento SET id_grupo_documento_pasta = 1, nome_arquivo = 'declaracao.docx'"
+         " WHERE id_modelo_documento = 22");
+    Seleciona({502});
+    janela->B_VisualizaClick();
+    ASSERT_EQ(janela->Documentos.size(), 3) << "one contract, two declarations";
+    // 22 has no query: its file once, unchanged, in a folder of its own.
+    EXPECT_EQ(QFileInfo(janela->Documentos[2]).fileName(), QString("declaracao-502.docx"));
+    EXPECT_NE(QFileInfo(janela->Documentos[1]).path(), QFileInfo(janela->Documentos[2]).path());
+    for (const QString& d : janela->Documentos)
+        EXPECT_TRUE(QFileInfo::exists(d)) << d.toStdString();
+}
+
+}  // namespace
