@@ -8,6 +8,7 @@
 #include "src/printing/documents/ImpressaoModeloRelatorio.h"
 #include "src/printing/documents/RegrasDocumentosViagem.h"
 #include "tests/printing/documents/PacoteTeste.h"
+#include "tests/support/FalhaInjetada.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -386,6 +387,28 @@ TEST_F(DocumentosViagemTeste, TwoModelsOfOneNameKeepTheirDocumentsAndASecondTrip
     EXPECT_NE(QFileInfo(janela->Documentos[1]).path(), QFileInfo(janela->Documentos[2]).path());
     for (const QString& d : janela->Documentos)
         EXPECT_TRUE(QFileInfo::exists(d)) << d.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The CT-e of a document cannot be written to key 17: its rows are skipped
+// with the model message, the other CT-e's documents still print.
+TEST_F(DocumentosViagemTeste, AKeyListThatCannotBeWrittenSkipsThatCteOnly)
+{
+    Seleciona({501, 502});
+    janela->chkCartaFrete->setChecked(false);
+    janela->chkAbastecimento->setChecked(false);
+    {
+        korva::test::FalhaInjetada falha(banco, QStringLiteral("korva.clausula_in_dados"),
+                                         QStringLiteral("TG_OP = 'INSERT' AND NEW.chave = 17 AND NEW.numero = 501"));
+        janela->B_ImprimeClick();
+    }
+    EXPECT_EQ(fila.enviados, (QStringList{"contrato-502_1.pdf||1", "declaracao-502_1.pdf||1"}));
+    EXPECT_EQ(dialogos->Texts(), (QStringList{"Problemas ao buscar o modelo. Verifique o cadastro de modelos!",
+                                              "Problemas ao buscar o modelo. Verifique o cadastro de modelos!",
+                                              "Processo Concluído!"}));
 }
 
 }  // namespace
