@@ -1,4 +1,5 @@
 #include "src/printing/U_eDocImpressaoDocumentos.h"
+#include "src/printing/api/DocumentosViagem.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
@@ -409,6 +410,25 @@ TEST_F(DocumentosViagemTeste, AKeyListThatCannotBeWrittenSkipsThatCteOnly)
     EXPECT_EQ(dialogos->Texts(), (QStringList{"Problemas ao buscar o modelo. Verifique o cadastro de modelos!",
                                               "Problemas ao buscar o modelo. Verifique o cadastro de modelos!",
                                               "Processo Concluído!"}));
+}
+
+}  // namespace
+
+namespace {
+
+// As the e-document form opens it: through the registered interface, shown
+// modally, its boxes read at the show.
+TEST_F(DocumentosViagemTeste, OpenedThroughTheInterfaceReadsTheListAtTheShow)
+{
+    Seleciona({503});
+    QString caixas;
+    dialogos->AnswerModal<TF_eDocImpressaoDocumentos>([&caixas](TF_eDocImpressaoDocumentos& j) {
+        for (const QCheckBox* c : {j.chkContrato, j.chkDeclaracao, j.chkCartaFrete, j.chkAbastecimento})
+            caixas += !c->isEnabled() ? u'-' : c->isChecked() ? u'X' : u'o';
+        return platform::ui::mrCancel;
+    });
+    korva::impressao::DocumentosViagemRegistrados().ImprimeDocumentosViagem();
+    EXPECT_EQ(caixas, QString("---X"));
 }
 
 }  // namespace
