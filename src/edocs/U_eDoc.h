@@ -100,6 +100,8 @@ public:
     bool possuiApuracaoSigSifFechada(int IdOrdemCompraGado);
     QString consultarConfiguracaoManager(const QString& TipoDocumento);
     void btnTermoCompromissoClick();
+    // CT-e and trip pages: the selected CT-e under key 16, the trip documents window.
+    void btnDocumentosClick();
     // The load lists of the invoices marked on the romaneio page, one per line.
     QString RomaneiosDoTermo();
     // Posts EmailDestinatario and ChaveNota, encoded together, to the NF-e

@@ -32,6 +32,7 @@ void TF_eDoc::LigaAcoes()
     On(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, [this] { CheckUtilizaImpressaoEdocClick(); });
     On(ComboBoxImpressoras, &QComboBox::activated, [this] { ComboBoxImpressorasCloseUp(); });
     On(btnTermoCompromisso, &QPushButton::clicked, [this] { btnTermoCompromissoClick(); });
+    On(btnDocumentos, &QPushButton::clicked, [this] { btnDocumentosClick(); });
     On(btnContingencia, &QPushButton::clicked, [this] { btnContingenciaClick(); });
     On(DBText4, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
     On(DBText18, &QLabel::customContextMenuRequested, [this] { DBText4Click(); });
@@ -54,7 +55,6 @@ void TF_eDoc::LigaAcoes()
         {btnPreview, "Preview"},
         {btnReenvia, "Reenvia Email"},
         {btnExporta, "Exporta XML"},
-        {btnDocumentos, "Documentos"},
         {BtnCertificados, "Certificados"},
         {btnComprovantes, "Comprovantes"},
         {btnEncerra, "Encerra"},

@@ -8,6 +8,7 @@
 #include "src/edocs/SQLeDoc.h"
 #include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
+#include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
 
 #include <QComboBox>
@@ -128,6 +129,24 @@ void TF_eDoc::btnTermoCompromissoClick()
     korva::impressao::ImpressaoDocumentosRegistrada().ImprimeDocumentoSemTela(
         Q_ParametrosVendas.FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(),
         {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneios}});
+}
+
+void TF_eDoc::btnDocumentosClick()
+{
+    platform::db::Query* documentos = PaginaVisivel(TabSheetCTe)      ? &Q_Cte
+                                      : PaginaVisivel(TabSheetViagem) ? &Q_Viagem
+                                                                      : nullptr;
+    // The invoice, load-list and NFS-e documents come with issue 84.
+    if (!documentos)
+        AcaoIndisponivel(QStringLiteral("Documentos"));
+    korva::LimpaClausulaIn(16);
+    if (documentos->Active() && documentos->FindField("SEL") && documentos->FindField("ID_CTE")) {
+        for (documentos->First(); !documentos->Eof(); documentos->Next())
+            if (documentos->FieldByName("SEL")->AsInteger() == 1)
+                korva::InsereClausulaIn(16, documentos->FieldByName("ID_CTE")->AsFloat());
+        documentos->First();
+    }
+    korva::impressao::DocumentosViagemRegistrados().ImprimeDocumentosViagem();
 }
 
 QString TF_eDoc::RomaneiosDoTermo()

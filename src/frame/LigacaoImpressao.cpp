@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include "src/printing/U_EdocImpressaoBoleto.h"
 #include "src/printing/U_ImprimeDocumento.h"
+#include "src/printing/U_eDocImpressaoDocumentos.h"
+#include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/U_Rel_DivergenciaHomologacao.h"
 #include "src/printing/layouts/RelatorioModeloDocumento.h"
 #include "src/printing/U_ValidacaoHomologacaoBoleto.h"
@@ -81,6 +83,24 @@ public:
 };
 
 DocumentosDaJanela impressaoDocumentos;
+
+// The trip documents' window, without owner, released when it closes.
+class DocumentosViagemDaJanela : public impressao::DocumentosViagem {
+public:
+    DocumentosViagemDaJanela() { impressao::RegistraDocumentosViagem(this); }
+    ~DocumentosViagemDaJanela() override
+    {
+        if (impressao::registro::documentosViagem == this)
+            impressao::RegistraDocumentosViagem(nullptr);
+    }
+    void ImprimeDocumentosViagem() override
+    {
+        std::unique_ptr<TF_eDocImpressaoDocumentos> f(platform::ui::CreateForm<TF_eDocImpressaoDocumentos>(nullptr));
+        f->ShowModal();
+    }
+};
+
+DocumentosViagemDaJanela documentosViagem;
 
 class ServicoWebDasRotinas : public impressao::ServicoBoletosWeb {
 public:

@@ -8,6 +8,7 @@
 #include "src/foundation/data/U_DataModule_Library.h"
 #include "src/frame/LibraryFrame.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
+#include "src/printing/U_eDocImpressaoDocumentos.h"
 #include "tests/support/GerenciadorFalso.h"
 #include "tests/support/TestDatabase.h"
 
@@ -197,3 +198,18 @@ TEST_F(EDocDemoTest, EnviaNaPaginaDaNFe)
 }
 
 }  // namespace
+
+// The demo trip's CT-e 77 has all four kinds of trip documents, the models
+// visible to the supervisor's document group.
+TEST_F(EDocDemoTest, CTeDaViagemComContratoDeclaracaoCartaEAbastecimento)
+{
+    korva::test::ExecSql("INSERT INTO korva.grupo_documento_usuario VALUES (1, current_user) ON CONFLICT DO NOTHING");
+    korva::LimpaClausulaIn(16);
+    korva::InsereClausulaIn(16, 739001.0);
+    TF_eDocImpressaoDocumentos janela;
+    janela.LeDocumentos();
+    QStringList tipos;
+    for (const auto& d : janela.Lista)
+        tipos << d.tipo + u'|' + d.numeroDocumento;
+    EXPECT_EQ(tipos, (QStringList{"AB|77", "CA|77", "CO|77", "DE|77"}));
+}

@@ -1,6 +1,7 @@
 // TF_eDoc driven headless against the fake manager: the entry routines, the
 // status and mode controls, the certificate notice, the EPEC alert, the
 // selection and the printing preference.
+#include "src/printing/api/DocumentosViagem.h"
 #include "src/printing/api/ImpressaoDocumentos.h"
 #include "tests/edocs/EDocFixture.h"
 
@@ -10,6 +11,7 @@
 #include "src/edocs/api/FormularioEDoc.h"
 #include "src/edocs/api/GerenciadorDocumentos.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/data/ConsultaSql.h"
 #include "src/invoice_entry/GerenciadorEDoc.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -867,3 +869,34 @@ TEST_F(JanelaEDocTest, NumeracaoAutomaticaDoManager)
 }
 
 }  // namespace
+
+// "Documentos" on the CT-e page: the marked CT-e under key 16, then the trip
+// documents window; on the NF-e page it still refuses.
+TEST_F(JanelaEDocTest, DocumentosDaPaginaDoCTeListaOsMarcados)
+{
+    Prepara();
+    const auto mostraSo = [this](QWidget* pagina) {
+        for (int i = 0; i < janela_->PageControl1->count(); ++i)
+            janela_->PageControl1->setTabVisible(i, janela_->PageControl1->widget(i) == pagina);
+    };
+    janela_->Q_Cte.SQL().SetText(QStringLiteral(
+        "SELECT * FROM (VALUES (1, 501::numeric), (0, 502), (1, 503)) AS T(SEL, ID_CTE) ORDER BY ID_CTE"));
+    janela_->Q_Cte.Open();
+    struct ViagemGravada : korva::impressao::DocumentosViagem {
+        QStringList chaves;
+        void ImprimeDocumentosViagem() override
+        {
+            chaves << korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero)"
+                                                       " FROM korva.clausula_in WHERE chave = 16"))
+                          .toString();
+        }
+    } viagem;
+    korva::impressao::RegistraDocumentosViagem(&viagem);
+    korva::InsereClausulaIn(16, 999.0);  // an older selection is gone
+    mostraSo(janela_->TabSheetCTe);
+    janela_->btnDocumentosClick();
+    mostraSo(janela_->TabSheetNFe);
+    EXPECT_THROW(janela_->btnDocumentosClick(), platform::Exception);
+    korva::impressao::RegistraDocumentosViagem(nullptr);
+    EXPECT_EQ(viagem.chaves, QStringList{QStringLiteral("501,503")});
+}

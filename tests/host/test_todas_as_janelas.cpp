@@ -87,6 +87,7 @@
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 #include "src/printing/U_ImprimeDocumento.h"
+#include "src/printing/U_eDocImpressaoDocumentos.h"
 #include "src/printing/layouts/U_GeradorRelatorios.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 #include "platform/db/DataSource.h"
@@ -310,6 +311,7 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Liquidacao_Titulo_Detalhe_Conversao>(conversoes, nullptr);
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
     Cria<TF_ImprimeDocumento>(nullptr);
+    Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
     Cria<TF_eDocValidaNumeroNota>(nullptr);
     Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);

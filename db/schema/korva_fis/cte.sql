@@ -17,5 +17,12 @@ CREATE TABLE korva_fis.cte (
     recebedor_id_entidade          numeric,
     -- Who takes the service: 0 sender, 1 shipper, 2 receiver, 3 recipient, 4 the taker itself.
     tomador_papel                  numeric(1),
-    id_categoria_cte               numeric
+    id_categoria_cte               numeric,
+    -- 0 normal, 3 substitute (the others print no trip documents); 1 normal emission, other contingency
+    tipo_cte                       numeric(1),
+    forma_emissao                  numeric(1),
+    -- the entity (CODIGO_ENTIDADE) the transport is subcontracted to
+    subcontratado_id_entidade      numeric,
+    -- the CT-e this one substitutes
+    id_cte_substituido             numeric
 );

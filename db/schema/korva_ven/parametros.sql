@@ -59,5 +59,7 @@ CREATE TABLE korva_ven.parametros (
     -- The freight modality a load list from the route planner gets.
     frete_padrao varchar(1),
     -- The kind that offsets titles receivable against titles payable of a return.
-    tipo_baixa_compen_dev_receber numeric
+    tipo_baixa_compen_dev_receber numeric,
+    -- The service-contract model of a subcontracted trip's CT-e.
+    id_modelo_documento_contrato numeric
 );
