@@ -2,17 +2,17 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/printing/layouts/FormularioPapel.h"
 #include "src/printing/layouts/ImpressaoLayoutNota.h"
-#include "src/printing/layouts/LayoutsNotaFiscal.h"
-#include "src/printing/layouts/U_GeradorRelatorios.h"
+#include "src/printing/layouts/U_LayoutNotaFiscal.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 namespace korva::janelas_hospedeiro {
 
@@ -25,41 +25,13 @@ void MostraErro(const std::exception& erro)
                              {platform::ui::mbOK});
 }
 
-// The layout of the description, inserted first when there is none.
-qint64 LayoutDaDescricao(const QString& descricao)
-{
-    if (const auto layout = impressao::LayoutPorDescricao(descricao))
-        return layout->id;
-    platform::db::Transaction transacao(BancoCompartilhado());
-    platform::db::Query q(&BancoCompartilhado());
-    q.SQL().SetText(QStringLiteral("SELECT nextval('korva_fis.sq_layout_nota_fiscal')"));
-    q.Open();
-    const qint64 id = q.Fields(0)->AsLargeInt();
-    platform::db::Query insere(&BancoCompartilhado());
-    insere.SQL().SetText(impressao::SQLInsereLayout());
-    insere.ParamByName(QStringLiteral("ID_LAYOUT_NOTA_FISCAL"))->SetAsInteger(id);
-    insere.ParamByName(QStringLiteral("DESCRICAO"))->SetAsString(descricao);
-    insere.ExecSQL();
-    transacao.Commit();
-    return id;
-}
-
 }  // namespace
 
 void AbreGeradorLayouts(void*, bool)
 {
     try {
-        QString descricao;
-        if (!platform::ui::InputQuery(QStringLiteral("Layout Nota Fiscal"), QStringLiteral("Descrição"), descricao))
-            return;
-        descricao = descricao.trimmed().toUpper().left(40);
-        if (descricao.isEmpty()) {
-            platform::ui::MessageDlg(QStringLiteral("É necessário preencher o campo Descrição! Por favor, verifique!"),
-                                     platform::ui::mtError, {platform::ui::mbOK});
-            return;
-        }
-        TF_GeradorRelatorios designer(LayoutDaDescricao(descricao));
-        designer.ShowModal();
+        std::unique_ptr<TF_LayoutNotaFiscal> lista(platform::ui::CreateForm<TF_LayoutNotaFiscal>(nullptr));
+        lista->ShowModal();
     } catch (const std::exception& erro) {
         MostraErro(erro);
     }

@@ -3,8 +3,8 @@
 // The pre-printed invoice layouts, which no export shows.
 namespace korva::janelas_hospedeiro {
 
-// "Layouts de Nota Fiscal (Gerador de Relatórios)": asks for a layout's
-// description (a new one is saved first) and opens the designer on it.
+// "Layouts de Nota Fiscal (Gerador de Relatórios)": the list of layouts,
+// whose detail window opens the designer.
 void AbreGeradorLayouts(void* reserved, bool Modal);
 // "Nota Fiscal em formulário pré-impresso": asks for an invoice's key, sets
 // the 18 x 18 cm form, confirms the invoice's number and prints it on its

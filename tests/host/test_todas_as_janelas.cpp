@@ -89,6 +89,8 @@
 #include "src/printing/U_ImprimeDocumento.h"
 #include "src/printing/U_eDocImpressaoDocumentos.h"
 #include "src/printing/layouts/U_GeradorRelatorios.h"
+#include "src/printing/layouts/U_LayoutNotaFiscal.h"
+#include "src/printing/layouts/U_LayoutNotaFiscalDetalhe.h"
 #include "src/printing/layouts/U_eDocValidaNumeroNota.h"
 #include "platform/db/DataSource.h"
 #include "src/payables/U_TipoCodBar.h"
@@ -314,6 +316,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout
     Cria<TF_eDocValidaNumeroNota>(nullptr);
+    Cria<TF_LayoutNotaFiscal>(nullptr);
+    Cria<TF_LayoutNotaFiscalDetalhe>(nullptr);
     Cria<TF_Liquidacao_Titulo_Detalhe_Cheque>(nullptr);
     Cria<TF_Titulo_Pagar_DataPagamento>(nullptr);
     Cria<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
