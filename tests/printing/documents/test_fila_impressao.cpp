@@ -1,5 +1,7 @@
 #include "src/printing/documents/FilaImpressao.h"
 
+#include "platform/core/Exceptions.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,55 @@ TEST(FilaImpressao, WaitStopsAfterTwoMinutes)
     EXPECT_FALSE(ImprimeEAguarda(fila, "a.pdf", "HP", 1, [&](int ms) { dormido += ms; }));
     EXPECT_EQ(dormido, 120000);
     EXPECT_TRUE(AvisoFilaParada("HP_Expedicao").contains(QStringLiteral("HP_Expedicao")));
+}
+
+// The real queue with no print server to reach: a Portuguese refusal, never a
+// job taken for printed.
+class FilaCupsSemServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anterior_ = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", "/nonexistent/korva-cups.sock");
+    }
+    void TearDown() override
+    {
+        if (anterior_.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", anterior_);
+    }
+    QByteArray anterior_;
+};
+
+TEST_F(FilaCupsSemServidor, NoDefaultPrinterIsRefusedInPortuguese)
+{
+    FilaImpressaoCups fila;
+    try {
+        fila.Envia(QStringLiteral("/tmp/nada.pdf"), QString(), 1);
+        FAIL() << "sent without a printer";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nenhuma impressora disponível."));
+    }
+}
+
+TEST_F(FilaCupsSemServidor, ANamedPrinterThatCannotTakeTheJobIsNamedInTheRefusal)
+{
+    FilaImpressaoCups fila;
+    try {
+        fila.Envia(QStringLiteral("/tmp/nada.pdf"), QStringLiteral("HP-Expedicao"), 2);
+        FAIL() << "a job id came back without a server";
+    } catch (const platform::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A impressora HP-Expedicao recusou o documento: ")))
+            << e.Message().toStdString();
+    }
+}
+
+TEST_F(FilaCupsSemServidor, AJobIdWithoutANumberIsNeverWaitedFor)
+{
+    FilaImpressaoCups fila;
+    EXPECT_FALSE(fila.Pendente(QStringLiteral("HP"), QStringLiteral("HP-Expedicao")));
+    EXPECT_FALSE(fila.Pendente(QStringLiteral("HP"), QString()));
 }
 
 }  // namespace
