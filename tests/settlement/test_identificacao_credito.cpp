@@ -3,6 +3,13 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/settlement/CreditoUnico.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolButton>
 
 using namespace korva::liquidacao::credito;
 using platform::Decimal;
@@ -180,6 +187,49 @@ TEST_F(IdentificacaoCreditoTeste, OBancoFazESegueOMovimentoDoCredito)
                     " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
                     " WHERE c.sequencial_credito_indefinido = 20"),
               QStringLiteral("MUDOU|2024-05-09|46.00"));
+}
+
+TEST_F(IdentificacaoCreditoTeste, UmCreditoSoEnquantoPendente)
+{
+    platform::db::Query creditos(&Data_Base());
+    struct Caso {
+        qint64 conta, chave, empresa;
+        int linhas;
+    };
+    const Caso casos[] = {{10, 1, 1, 1}, {10, 3, 1, 0}, {10, 4, 1, 0}, {10, 1, 2, 0}};
+    for (const auto& c : casos) {
+        const QDate data = c.chave == 1 ? QDate(2024, 5, 1) : QDate(2024, 5, 10);
+        AbreCreditoUnico(creditos, c.empresa, c.conta, data, c.chave);
+        EXPECT_EQ(creditos.RecordCount(), c.linhas) << c.chave << " " << c.empresa;
+    }
+}
+
+TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    platform::db::Query creditos(&Data_Base());
+    platform::db::DataSource ds;
+    ds.SetDataSet(&creditos);
+    AbreCreditoUnico(creditos, 1, 10, QDate(2024, 5, 1), 1);
+    auto* janela = new TF_Identificacao_Credito_Detalhe(ds);
+    bool novo = true, grava = true, sair = false, valorEditavel = true;
+    QString valor;
+    dialogos->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        novo = f.B_Novo->isVisible() || f.B_Novo->isEnabled() || f.Novo1->isEnabled();
+        grava = f.B_Grava->isVisible() || f.B_Grava->isEnabled() || f.Grava1->isEnabled();
+        sair = f.B_Sair->isEnabled() && f.Sair1->isEnabled();
+        auto* edit = f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"));
+        valorEditavel = edit && !edit->isReadOnly() && edit->isEnabled();
+        valor = edit ? edit->text() : QString();
+        return platform::ui::mrCancel;
+    });
+    janela->MostraSomenteLeitura(creditos);
+    EXPECT_FALSE(novo);
+    EXPECT_FALSE(grava);
+    EXPECT_TRUE(sair);
+    EXPECT_FALSE(valorEditavel);
+    EXPECT_TRUE(valor.startsWith(QStringLiteral("100"))) << valor.toStdString();
+    delete janela;
 }
 
 }  // namespace
