@@ -171,6 +171,45 @@ bool DesfazEstorno(qint64 id, bool podeAlterar)
                 .isNull();
 }
 
+Decimal TotalIdentificado(qint64 id)
+{
+    return Decimal::Parse(ks::Valor(QStringLiteral(R"SQL(/*PRG # 6359*/
+SELECT coalesce((SELECT sum(r.valor_liquido) FROM korva_fin.recebimento_titulo r
+                  WHERE r.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+                    AND EXISTS (SELECT 1 FROM korva_fin.credito_identificado ci
+                                 WHERE ci.id_recebimento_titulo = r.sequencial_recebimento_titulo)), 0)
+     + coalesce((SELECT sum(cc.valor_liquido) FROM korva_fin.credito_identificado_cheque cc
+                  WHERE cc.sequencial_credito_indefinido = c.sequencial_credito_indefinido), 0)
+     + coalesce((SELECT sum(m.valor) FROM korva_fin.credito_identificado_devolucao d
+                   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = d.sequencial_movimento_bancario
+                  WHERE d.sequencial_credito_indefinido = c.sequencial_credito_indefinido), 0)
+  FROM korva_fin.credito_indefinido c WHERE c.sequencial_credito_indefinido = :id)SQL"),
+                                    {{"id", id}})
+                              .toString());
+}
+
+DataIdentificacao AtualizaDataIdentificacao(qint64 id)
+{
+    auto q = ks::Abre(QStringLiteral("SELECT valor, sequencial_movimento_devolucao, data_identificacao"
+                                     "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = :id"),
+                      {{"id", id}});
+    if (q->Eof())
+        return DataIdentificacao::Manter;
+    const auto decisao = NovaDataIdentificacao(q->FieldByName(QStringLiteral("VALOR"))->AsDecimal(),
+                                               TotalIdentificado(id),
+                                               !q->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_DEVOLUCAO"))->IsNull(),
+                                               !q->FieldByName(QStringLiteral("DATA_IDENTIFICACAO"))->IsNull());
+    if (decisao == DataIdentificacao::Limpar)
+        ks::Executa(QStringLiteral("UPDATE korva_fin.credito_indefinido SET data_identificacao = NULL"
+                                   " WHERE sequencial_credito_indefinido = :id"),
+                    {{"id", id}});
+    else if (decisao == DataIdentificacao::Marcar)
+        ks::Executa(QStringLiteral("UPDATE korva_fin.credito_indefinido SET data_identificacao = korva.agora()::date"
+                                   " WHERE sequencial_credito_indefinido = :id"),
+                    {{"id", id}});
+    return decisao;
+}
+
 HistoricoDoCredito LeHistorico(const std::optional<qint64>& codigoHistorico)
 {
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6358*/

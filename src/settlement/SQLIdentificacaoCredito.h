@@ -57,6 +57,13 @@ bool CreditoSemVinculo(qint64 id);
 bool Estorna(qint64 id, bool podeAlterar);
 bool DesfazEstorno(qint64 id, bool podeAlterar);
 
+// What identifies the credit so far: its title receipts, cheques and returns.
+platform::Decimal TotalIdentificado(qint64 id);
+// Marks the credit identified today once that total reaches its value (or a
+// return movement is recorded on it), clears the mark otherwise; committed as
+// it runs. What was done.
+DataIdentificacao AtualizaDataIdentificacao(qint64 id);
+
 // What the check of a new credit's history reads.
 HistoricoDoCredito LeHistorico(const std::optional<qint64>& codigoHistorico);
 std::optional<QString> TipoEspecie(const QString& codigoEspecieMovimento);

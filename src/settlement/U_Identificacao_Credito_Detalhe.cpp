@@ -1,6 +1,9 @@
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DialogService.h"
 #include "src/foundation/forms/MolduraToolBar.h"
+#include "src/settlement/SQLIdentificacaoCredito.h"
 #include "src/foundation/forms/RotinasControles.h"
 #include "src/foundation/forms/VinculoCampos.h"
 
@@ -56,4 +59,32 @@ void TF_Identificacao_Credito_Detalhe::MostraSomenteLeitura(platform::db::Query&
         a->setEnabled(false);
     }
     ConsultaRegistro(creditos);
+}
+
+bool TF_Identificacao_Credito_Detalhe::ValidaTotalCredito()
+{
+    using namespace korva::liquidacao::credito;
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
+        return false;
+    const qint64 id = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CREDITO_INDEFINIDO"))->AsLargeInt();
+    if (!TotalUltrapassa(MainTable->FieldByName(QStringLiteral("VALOR"))->AsDecimal(), sql::TotalIdentificado(id)))
+        return false;
+    platform::ui::MessageDlg(kTotalUltrapassa, platform::ui::mtError, {platform::ui::mbOK});
+    return true;
+}
+
+void TF_Identificacao_Credito_Detalhe::Grava()
+{
+    if (ValidaTotalCredito())
+        platform::Abort();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Identificacao_Credito_Detalhe::FormClose(platform::ui::CloseAction& action)
+{
+    if (ValidaTotalCredito()) {
+        action = platform::ui::caNone;
+        return;
+    }
+    TF_DetailGrid2::FormClose(action);
 }

@@ -23,8 +23,13 @@ public:
     // "Grava" (nor their menu items), only "Sair". Shown modally.
     void MostraSomenteLeitura(platform::db::Query& creditos);
 
+    // The identified net total above the credit: says so and answers true.
+    bool ValidaTotalCredito();
+    void Grava() override;
+
 protected:
     void FormShow() override;
+    void FormClose(platform::ui::CloseAction& action) override;
 
 private:
     void MostraTipo();

@@ -232,4 +232,38 @@ TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
     delete janela;
 }
 
+TEST_F(IdentificacaoCreditoTeste, DataDeIdentificacaoSegueOTotal)
+{
+    // Credit 1 (100.00): a 100.00 cheque identifies it, today; the cheque
+    // going clears it again.
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.00)");
+    EXPECT_EQ(sql::TotalIdentificado(1), Decimal::Parse(u"100.00"));
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Marcar);
+    EXPECT_EQ(Valor("SELECT data_identificacao::date FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "2024-05-10");
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Manter);
+    Executa("DELETE FROM korva_fin.credito_identificado_cheque WHERE id_credito_identificado_cheque = 2");
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Limpar);
+    EXPECT_EQ(Valor("SELECT data_identificacao IS NULL FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "t");
+}
+
+TEST_F(IdentificacaoCreditoTeste, DetalheNaoFechaComTotalAcimaDoCredito)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    platform::db::Query creditos(&Data_Base());
+    platform::db::DataSource ds;
+    ds.SetDataSet(&creditos);
+    AbreCreditoUnico(creditos, 1, 10, QDate(2024, 5, 1), 1);
+    auto* janela = new TF_Identificacao_Credito_Detalhe(ds);
+    janela->MainTable = &creditos;
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.00)");
+    EXPECT_FALSE(janela->ValidaTotalCredito());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    Executa("UPDATE korva_fin.credito_identificado_cheque SET valor_liquido = 100.01 WHERE id_credito_identificado_cheque = 2");
+    EXPECT_TRUE(janela->ValidaTotalCredito());
+    EXPECT_EQ(dialogos->Texts(), QStringList{kTotalUltrapassa});
+    delete janela;
+}
+
 }  // namespace
