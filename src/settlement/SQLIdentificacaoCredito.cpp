@@ -210,6 +210,45 @@ DataIdentificacao AtualizaDataIdentificacao(qint64 id)
     return decisao;
 }
 
+bool ClienteTitulosAceitos(qint64 cliente, ChaveTitulo chave)
+{
+    // The key only chooses among fixed comparisons.
+    const QString compara = chave == ChaveTitulo::Sequencial ? QStringLiteral("l.numero = t.sequencial_titulo_receber")
+                            : chave == ChaveTitulo::Numero  ? QStringLiteral("l.caracter = t.numero_titulo")
+                                                            : QStringLiteral("l.caracter = t.numero_titulo_banco");
+    return !ks::Existe(QStringLiteral(R"SQL(/*PRG # 6359*/
+WITH x AS (SELECT cgc_matriz raiz FROM korva_fin.cliente WHERE codigo_cliente = :cliente)
+SELECT 1
+  FROM korva_fin.titulo_receber t
+  JOIN korva.clausula_in l ON l.chave = 2 AND %1
+  LEFT JOIN korva_fin.cliente ct ON ct.codigo_cliente = t.codigo_cliente
+ WHERE t.codigo_cliente IS DISTINCT FROM :cliente AND t.codigo_cedente IS DISTINCT FROM :cliente
+   AND NOT (ct.cgc_matriz IS NOT NULL AND ct.cgc_matriz = (SELECT raiz FROM x))
+   AND NOT EXISTS (SELECT 1 FROM korva_fin.cliente c
+                     JOIN korva_fin.titulo_receber a ON a.codigo_cliente = c.codigo_cliente
+                    WHERE c.codigo_cliente = t.codigo_cedente AND c.cgc_matriz IS NOT NULL
+                      AND (c.cgc_matriz = (SELECT raiz FROM x) OR a.codigo_cedente = :cliente))
+ LIMIT 1)SQL").arg(compara),
+                       {{"cliente", cliente}});
+}
+
+bool TituloForaDaRede(bool indefinido, qint64 clienteBase, qint64 clienteIdentificado, qint64 cedente)
+{
+    if (!indefinido)
+        return false;
+    if (ks::Existe(QStringLiteral("SELECT 1 FROM korva_fin.titulo_receber t"
+                                  " WHERE t.data_baixa >= korva.agora()::date"
+                                  "   AND t.data_baixa < korva.agora()::date + 1"
+                                  "   AND (t.codigo_cliente IN (:cedente, :base) OR t.codigo_cedente IN (:cedente, :base))"
+                                  " LIMIT 1"),
+                   {{"cedente", cedente}, {"base", clienteBase}}))
+        return false;
+    return !ks::Existe(QStringLiteral("SELECT 1 FROM korva_fin.cliente b JOIN korva_fin.cliente i ON i.cgc_matriz = b.cgc_matriz"
+                                      " WHERE b.codigo_cliente = :base AND i.codigo_cliente = :identificado"
+                                      "   AND b.cgc_matriz IS NOT NULL"),
+                       {{"base", clienteBase}, {"identificado", clienteIdentificado}});
+}
+
 HistoricoDoCredito LeHistorico(const std::optional<qint64>& codigoHistorico)
 {
     auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6358*/

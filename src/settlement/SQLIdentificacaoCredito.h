@@ -64,6 +64,18 @@ platform::Decimal TotalIdentificado(qint64 id);
 // it runs. What was done.
 DataIdentificacao AtualizaDataIdentificacao(qint64 id);
 
+// The customer rules of the identified titles. A customer's CNPJ root is its
+// cgc_matriz; two share it only when it is set and equal. A title is in X's
+// assignor network when its assignor has a root, is the client of some title
+// and shares its root with X or has X as that title's assignor.
+enum class ChaveTitulo { Sequencial = 0, Numero = 1, NumeroBanco = 2 };
+// The titles named in list 2 of korva.clausula_in (by that key) are all of X,
+// assigned by X, of X's root or in X's network.
+bool ClienteTitulosAceitos(qint64 cliente, ChaveTitulo chave);
+// The pairwise rule; only credits of kind "Indefinido" are held to it (any
+// other kind accepts every pair, as it always did). True when refused.
+bool TituloForaDaRede(bool indefinido, qint64 clienteBase, qint64 clienteIdentificado, qint64 cedente);
+
 // What the check of a new credit's history reads.
 HistoricoDoCredito LeHistorico(const std::optional<qint64>& codigoHistorico);
 std::optional<QString> TipoEspecie(const QString& codigoEspecieMovimento);

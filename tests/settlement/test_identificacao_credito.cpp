@@ -3,6 +3,7 @@
 #include "tests/support/FalhaInjetada.h"
 
 #include "platform/db/Transaction.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/CreditoUnico.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
@@ -264,6 +265,42 @@ TEST_F(IdentificacaoCreditoTeste, DetalheNaoFechaComTotalAcimaDoCredito)
     EXPECT_TRUE(janela->ValidaTotalCredito());
     EXPECT_EQ(dialogos->Texts(), QStringList{kTotalUltrapassa});
     delete janela;
+}
+
+TEST_F(IdentificacaoCreditoTeste, RaizENRedeDoCliente)
+{
+    // 100 and 102 share root R1; 103 (root R2) assigns titles and is the client
+    // of title 6003, whose assignor is 100; 104 has no root.
+    Executa(R"SQL(
+UPDATE korva_fin.cliente SET cgc_matriz = '11222333' WHERE codigo_cliente IN (100, 102);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc_matriz) VALUES (103, 'Cedente Rede', '44555666'),
+                                                                                 (104, 'Sem Raiz', NULL);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco, codigo_cliente,
+                                      codigo_cedente, data_baixa) VALUES
+    (6001, 'N6001', 'B6001', 100, NULL, NULL), (6002, 'N6002', 'B6002', 102, NULL, NULL),
+    (6003, 'N6003', 'B6003', 103, 100, NULL), (6004, 'N6004', 'B6004', 104, 103, NULL),
+    (6005, 'N6005', 'B6005', 104, NULL, TIMESTAMP '2024-05-01 00:00:00'), (6006, 'N6006', 'B6006', 104, 100, NULL);
+)SQL");
+    struct Caso {
+        qint64 titulo;
+        bool aceito;
+    };
+    const Caso casos[] = {{6001, true}, {6002, true}, {6003, true}, {6004, true}, {6005, false}, {6006, true}};
+    for (const auto& c : casos) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, c.titulo);
+        EXPECT_EQ(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Sequencial), c.aceito) << c.titulo;
+    }
+    korva::LimpaClausulaIn(2);
+    korva::InsereClausulaIn(2, QStringLiteral("B6005"));
+    EXPECT_FALSE(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::NumeroBanco));
+    EXPECT_TRUE(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Numero));  // no title numbered B6005
+
+    EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 102, 0));  // same root
+    EXPECT_TRUE(sql::TituloForaDaRede(true, 100, 104, 0));
+    EXPECT_FALSE(sql::TituloForaDaRede(false, 100, 104, 0));  // advances accept every pair
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-10 08:00:00' WHERE sequencial_titulo_receber = 6001");
+    EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 104, 0));  // a title of the base client settled today
 }
 
 }  // namespace
