@@ -6,6 +6,7 @@
 #include "src/foundation/data/ClausulaIn.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/settlement/CreditoUnico.h"
+#include "src/settlement/GravacaoCredito.h"
 #include "src/settlement/U_Identificacao_Credito_Detalhe.h"
 
 #include <QAction>
@@ -301,6 +302,71 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, 
     EXPECT_FALSE(sql::TituloForaDaRede(false, 100, 104, 0));  // advances accept every pair
     Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-10 08:00:00' WHERE sequencial_titulo_receber = 6001");
     EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 104, 0));  // a title of the base client settled today
+}
+
+CreditoEditado NovoCredito(qint64 id, const char* tipo)
+{
+    CreditoEditado c;
+    c.novo = true;
+    c.id = id;
+    c.empresa = 1;
+    c.contaCorrente = 10;
+    c.data = QDate(2024, 5, 10);
+    c.codigoHistorico = 30;
+    c.codigoEspecieMovimento = QStringLiteral("5");
+    c.documento = QStringLiteral("DEP1");
+    c.codigoTipoBaixa = 2;
+    c.valor = Decimal::Parse(u"75.00");
+    c.tipo = QString::fromLatin1(tipo);
+    c.historicoDevolucao = 30;
+    c.especieDevolucao = QStringLiteral("5");
+    c.documentoDevolucao = QStringLiteral("DEV1");
+    c.dataDevolucao = QDateTime(QDate(2024, 5, 10), QTime(10, 0));
+    return c;
+}
+
+TEST_F(IdentificacaoCreditoTeste, NovoCreditoGanhaSeuMovimento)
+{
+    auto c = NovoCredito(30, "I");
+    EXPECT_EQ(GravaCredito(c), std::nullopt);
+    EXPECT_EQ(Valor("SELECT m.documento || '|' || m.valor || '|' || c.tipo_criacao FROM korva_fin.credito_indefinido c"
+                    " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
+                    " WHERE c.sequencial_credito_indefinido = 30"),
+              QStringLiteral("DEP1|75.00|I"));
+    // Changing the kind afterwards needs the change date.
+    c.tipoCriacao = QStringLiteral("I");
+    c.tipo = QStringLiteral("A");
+    EXPECT_EQ(GravaCredito(c), kAlteracaoTipoSemData);
+}
+
+TEST_F(IdentificacaoCreditoTeste, CreditoDeDevolucaoGravadoDuasVezesFazUmMovimento)
+{
+    auto c = NovoCredito(31, "V");
+    ASSERT_EQ(GravaCredito(c), std::nullopt);
+    ASSERT_TRUE(c.movimentoDevolucao.has_value());
+    c.documento = QStringLiteral("DEP2");
+    ASSERT_EQ(GravaCredito(c), std::nullopt);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'B'"), "1");
+    EXPECT_EQ(Valor("SELECT sequencial_movimento_devolucao FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 31"),
+              QString::number(*c.movimentoDevolucao));
+}
+
+TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
+{
+    const QString movimentos = Valor("SELECT count(*) FROM korva_fin.movimento_bancario");
+    auto debito = NovoCredito(32, "I");
+    debito.codigoHistorico = 31;
+    EXPECT_EQ(GravaCredito(debito), kHistoricoDebito);
+
+    auto v = NovoCredito(33, "V");
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_bancario"));
+        EXPECT_EQ(GravaCredito(v), kFalhaMovimentoDevolucao);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (32, 33)"),
+              "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
 }
 
 }  // namespace
