@@ -46,6 +46,18 @@ bool PassaNoFiltro(const CaixasSituacao& caixas, Situacao s)
     return false;
 }
 
+std::optional<QString> RecusaNovo(qint64 contaCorrente)
+{
+    return contaCorrente > 0 ? std::nullopt : std::optional<QString>(kContaInvalida);
+}
+
+std::optional<QString> RecusaAltera(qint64 contaCorrente, bool estornado)
+{
+    return contaCorrente > 0 && !estornado ? std::nullopt : std::optional<QString>(kContaInvalidaOuEstornado);
+}
+
+bool PodeExcluir(const QString& origem, bool podeExcluir) { return podeExcluir && origem == QLatin1String("M"); }
+
 BotaoEstorno EstadoEstorno(Situacao s, bool semVinculo, bool podeAlterar)
 {
     BotaoEstorno b;

@@ -59,6 +59,14 @@ CaixasSituacao AposClique(CaixasSituacao depois, Caixa clicada);
 // Whether a credit of that situation passes the boxes (all three: every credit).
 bool PassaNoFiltro(const CaixasSituacao& caixas, Situacao s);
 
+// Novo and Altera of the list: a credit is registered or opened only while the
+// filter names one account (contaCorrente > 0; 0 every account, -1 unresolved),
+// and a reversed credit is never opened.
+std::optional<QString> RecusaNovo(qint64 contaCorrente);
+std::optional<QString> RecusaAltera(qint64 contaCorrente, bool estornado);
+// Exclui only for a manual credit, with the delete right.
+bool PodeExcluir(const QString& origem, bool podeExcluir);
+
 // The reversal button of the current row.
 struct BotaoEstorno {
     QString legenda;

@@ -125,4 +125,26 @@ TEST(RegrasIdentificacaoCredito, DataAlteracaoComTipoDiferenteDoCriado)
     EXPECT_FALSE(MostraDataAlteracao("A", ""));
 }
 
+TEST(RegrasIdentificacaoCredito, NovoEAlteraSoComUmaConta)
+{
+    struct Caso {
+        qint64 conta;
+        bool estornado;
+        std::optional<QString> novo, altera;
+    };
+    const Caso casos[] = {
+        {10, false, std::nullopt, std::nullopt},
+        {10, true, std::nullopt, kContaInvalidaOuEstornado},
+        {0, false, kContaInvalida, kContaInvalidaOuEstornado},
+        {-1, false, kContaInvalida, kContaInvalidaOuEstornado},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(RecusaNovo(c.conta), c.novo) << c.conta;
+        EXPECT_EQ(RecusaAltera(c.conta, c.estornado), c.altera) << c.conta << c.estornado;
+    }
+    EXPECT_TRUE(PodeExcluir("M", true));
+    EXPECT_FALSE(PodeExcluir("R", true));
+    EXPECT_FALSE(PodeExcluir("M", false));
+}
+
 }  // namespace
