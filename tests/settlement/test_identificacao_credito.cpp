@@ -1,0 +1,372 @@
+#include "src/settlement/SQLIdentificacaoCredito.h"
+#include "tests/receivables/TituloReceberFixture.h"
+#include "tests/support/FalhaInjetada.h"
+
+#include "platform/db/Transaction.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/settlement/CreditoUnico.h"
+#include "src/settlement/GravacaoCredito.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace korva::liquidacao::credito;
+using platform::Decimal;
+
+namespace {
+
+// Company 1, account 10, bank kind 2. Credits (movement = 9000 + credit):
+// 1 pending 100.00 with nothing linked; 2 pending 300.00 with a 50.00 title
+// receipt and a 20.00 return; 3 identified 80.00; 4 reversed 40.00; 5 pending
+// with a linked cheque; 6 on account 13; 7 without a settlement kind (never
+// listed); 8 on 01/04/2024, outside the period.
+const char* const kCreditos = R"SQL(
+TRUNCATE korva_fin.credito_indefinido, korva_fin.credito_identificado, korva_fin.credito_identificado_cheque,
+         korva_fin.credito_identificado_devolucao, korva_fin.movimento_bancario, korva_fin.recebimento_titulo,
+         korva_fin.tipo_baixa, korva_fin.especie_movimento CASCADE;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (2, 'Banco', 'B', 1);
+INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (5, 'Depósito', 'C'), (6, 'Tarifa', 'D');
+INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+                                          gera_credito_indefinido, transferencia, codigo_empenho, codigo_objeto_custo)
+     VALUES (30, 'Recebimento', 5, 0, 0, '3101', 7), (31, 'Tarifa', 6, 0, 0, NULL, NULL),
+            (32, 'Indefinido', 5, 1, 0, NULL, NULL), (34, 'Transferência', 5, 0, 1, NULL, NULL);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor,
+                                          codigo_historico, codigo_empresa)
+     SELECT 9000 + n, CASE WHEN n = 6 THEN 13 ELSE 10 END,
+            CASE WHEN n = 8 THEN DATE '2024-04-01' WHEN n = 1 THEN DATE '2024-05-01' ELSE DATE '2024-05-10' END,
+            100, 30, 1 FROM generate_series(1, 8) n;
+INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, sequencial_movimento_bancario, valor,
+                                          codigo_tipo_baixa, origem, data_identificacao, usuario_estorno, data_estorno)
+     VALUES (1, 'I', 9001, 100.00, 2, 'M', NULL, NULL, NULL),
+            (2, 'I', 9002, 300.00, 2, 'R', NULL, NULL, NULL),
+            (3, 'I', 9003, 80.00, 2, 'M', TIMESTAMP '2024-05-09 00:00:00', NULL, NULL),
+            (4, 'I', 9004, 40.00, 2, 'M', NULL, 'ANA', TIMESTAMP '2024-05-08 09:00:00'),
+            (5, 'I', 9005, 60.00, 2, 'M', NULL, NULL, NULL),
+            (6, 'I', 9006, 10.00, 2, 'M', NULL, NULL, NULL),
+            (7, 'I', 9007, 10.00, NULL, 'M', NULL, NULL, NULL),
+            (8, 'I', 9008, 10.00, 2, 'M', NULL, NULL, NULL);
+INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
+                                          sequencial_movimento_bancario, valor_liquido) VALUES (700, 1, 9002, 50.00);
+INSERT INTO korva_fin.credito_identificado VALUES (1, 2, 700);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor)
+     VALUES (9100, 10, DATE '2024-05-10', 20.00);
+INSERT INTO korva_fin.credito_identificado_devolucao VALUES (1, 2, 9100);
+INSERT INTO korva_fin.credito_identificado_cheque VALUES (1, 5, 55, 60.00);
+)SQL";
+
+class IdentificacaoCreditoTeste : public teste_titulo_receber::TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        Executa(QString::fromUtf8(kCreditos));
+    }
+
+    std::vector<qint64> Chaves(const CaixasSituacao& caixas, qint64 conta = 0, qint64 chave = 0)
+    {
+        sql::FiltroCreditos f{1, conta, QDate(2024, 5, 1), QDate(2024, 5, 10), chave, caixas};
+        std::vector<qint64> chaves;
+        for (const auto& c : sql::ConsultaCreditos(f))
+            chaves.push_back(c.id);
+        std::sort(chaves.begin(), chaves.end());
+        return chaves;
+    }
+};
+
+TEST_F(IdentificacaoCreditoTeste, AsSeteCombinacoesDasCaixasDaoOsCreditosCertos)
+{
+    struct Caso {
+        CaixasSituacao caixas;
+        std::vector<qint64> chaves;
+    };
+    const Caso casos[] = {
+        {{true, false, false}, {1, 2, 5, 6}}, {{false, true, false}, {3}},       {{false, false, true}, {4}},
+        {{true, true, false}, {1, 2, 3, 5, 6}}, {{true, false, true}, {1, 2, 4, 5, 6}}, {{false, true, true}, {3, 4}},
+        {{true, true, true}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Chaves(c.caixas), c.chaves) << c.caixas.pendentes << c.caixas.identificados << c.caixas.estornados;
+}
+
+TEST_F(IdentificacaoCreditoTeste, ContaChaveESomasIdentificadas)
+{
+    EXPECT_EQ(Chaves({true, true, true}, 10), (std::vector<qint64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Chaves({true, false, false}, 10, 2), (std::vector<qint64>{2}));
+    // Only pending: the one-credit open finds nothing for an identified credit.
+    EXPECT_TRUE(Chaves({true, false, false}, 10, 3).empty());
+
+    sql::FiltroCreditos f{1, 10, QDate(2024, 5, 1), QDate(2024, 5, 10), 0, {true, true, true}};
+    const auto lista = sql::ConsultaCreditos(f);
+    const auto dois = std::find_if(lista.begin(), lista.end(), [](const auto& c) { return c.id == 2; });
+    ASSERT_NE(dois, lista.end());
+    EXPECT_EQ(dois->totalTitulos, Decimal::Parse(u"50.00"));
+    EXPECT_EQ(dois->totalDevolucoes, Decimal::Parse(u"20.00"));
+    EXPECT_FALSE(dois->totalCheques.has_value());
+    EXPECT_EQ(dois->pendente, Decimal::Parse(u"230.00"));
+    EXPECT_EQ(dois->descricaoOrigem, QStringLiteral("Recebimento"));
+    const auto um = std::find_if(lista.begin(), lista.end(), [](const auto& c) { return c.id == 1; });
+    EXPECT_EQ(um->pendente, Decimal::Parse(u"100.00"));
+    EXPECT_EQ(um->descricaoOrigem, QStringLiteral("Manual"));
+    EXPECT_EQ(um->situacao, Situacao::Pendente);
+}
+
+TEST_F(IdentificacaoCreditoTeste, EstornoSoDePendenteSemVinculoEComDireito)
+{
+    EXPECT_FALSE(sql::CreditoSemVinculo(2));  // a title receipt is linked
+    EXPECT_TRUE(sql::CreditoSemVinculo(1));
+    EXPECT_FALSE(sql::CreditoSemVinculo(5));  // a cheque is linked
+
+    EXPECT_FALSE(sql::Estorna(1, false));
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE usuario_estorno IS NOT NULL"), "1");
+    EXPECT_FALSE(sql::Estorna(5, true));  // linked since the button was drawn
+    EXPECT_FALSE(sql::Estorna(3, true));  // identified
+    EXPECT_TRUE(sql::Estorna(1, true));
+    EXPECT_FALSE(Valor("SELECT usuario_estorno FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1")
+                     .isEmpty());
+    EXPECT_FALSE(sql::Estorna(1, true));  // already reversed
+
+    EXPECT_FALSE(sql::DesfazEstorno(4, false));
+    EXPECT_FALSE(sql::DesfazEstorno(2, true));  // was never reversed
+    EXPECT_TRUE(sql::DesfazEstorno(4, true));
+    EXPECT_EQ(Valor("SELECT usuario_estorno IS NULL AND data_estorno > TIMESTAMP '2024-05-08 09:00:00'"
+                    "  FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 4"),
+              "t");
+}
+
+TEST_F(IdentificacaoCreditoTeste, HistoricoEEspecieDoNovoCredito)
+{
+    struct Caso {
+        std::optional<qint64> historico;
+        std::optional<QString> recusa;
+    };
+    const Caso casos[] = {{30, std::nullopt}, {31, kHistoricoDebito}, {99, kHistoricoDebito},
+                          {std::nullopt, kHistoricoDebito}, {32, kHistoricoGeraCredito}, {34, kHistoricoTransferencia}};
+    for (const auto& c : casos) {
+        CreditoAGravar g{true, "I", "", false, sql::LeHistorico(c.historico), sql::TipoEspecie("5")};
+        EXPECT_EQ(RecusaAoGravar(g), c.recusa) << c.historico.value_or(-1);
+    }
+    CreditoAGravar debito{true, "I", "", false, sql::LeHistorico(30), sql::TipoEspecie("6")};
+    EXPECT_EQ(RecusaAoGravar(debito), kEspecieDebito);
+}
+
+TEST_F(IdentificacaoCreditoTeste, MovimentoDeDevolucaoPeloGateway)
+{
+    const sql::DevolucaoCredito d{10, 1, QDate(2024, 5, 10), 30, QStringLiteral("5"), QStringLiteral("DV1"),
+                                  Decimal::Parse(u"25.00")};
+    {
+        platform::db::Transaction t(Data_Base());
+        const qint64 chave = sql::GeraMovimentoDevolucao(t, d);
+        t.Commit();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT origem || '|' || valor || '|' || complemento || '|' || codigo_empenho"
+                                       " || '|' || codigo_objeto_custo || '|' || documento"
+                                       "  FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1")
+                            .arg(chave)),
+                  QStringLiteral("B|25.00|Crédito Indevido|3101|7|DV1"));
+    }
+    const QString antes = Valor("SELECT count(*) FROM korva_fin.movimento_bancario");
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_bancario"));
+        platform::db::Transaction t(Data_Base());
+        EXPECT_ANY_THROW(sql::GeraMovimentoDevolucao(t, d));
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), antes);
+}
+
+TEST_F(IdentificacaoCreditoTeste, OBancoFazESegueOMovimentoDoCredito)
+{
+    NaSessao("CALL pkg_credito_indefinido.clear_movimento_bancario()");
+    NaSessao("CALL pkg_credito_indefinido.set_movimento_bancario(10, DATE '2024-05-10', 30, '5', 'NOVO', 1)");
+    NaSessao("INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, valor, codigo_tipo_baixa,"
+             " origem) VALUES (20, 'I', 45.00, 2, 'M')");
+    EXPECT_EQ(Chaves({true, false, false}, 10, 20), (std::vector<qint64>{20}));
+    NaSessao("CALL pkg_credito_indefinido.clear_movimento_bancario()");
+    NaSessao("CALL pkg_credito_indefinido.set_movimento_bancario(10, DATE '2024-05-09', 30, '5', 'MUDOU', 1)");
+    NaSessao("UPDATE korva_fin.credito_indefinido SET valor = 46.00 WHERE sequencial_credito_indefinido = 20");
+    EXPECT_EQ(Valor("SELECT m.documento || '|' || m.data || '|' || m.valor FROM korva_fin.credito_indefinido c"
+                    " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
+                    " WHERE c.sequencial_credito_indefinido = 20"),
+              QStringLiteral("MUDOU|2024-05-09|46.00"));
+}
+
+TEST_F(IdentificacaoCreditoTeste, UmCreditoSoEnquantoPendente)
+{
+    platform::db::Query creditos(&Data_Base());
+    struct Caso {
+        qint64 conta, chave, empresa;
+        int linhas;
+    };
+    const Caso casos[] = {{10, 1, 1, 1}, {10, 3, 1, 0}, {10, 4, 1, 0}, {10, 1, 2, 0}};
+    for (const auto& c : casos) {
+        const QDate data = c.chave == 1 ? QDate(2024, 5, 1) : QDate(2024, 5, 10);
+        AbreCreditoUnico(creditos, c.empresa, c.conta, data, c.chave);
+        EXPECT_EQ(creditos.RecordCount(), c.linhas) << c.chave << " " << c.empresa;
+    }
+}
+
+TEST_F(IdentificacaoCreditoTeste, DetalheSomenteLeituraSoDeixaSair)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    platform::db::Query creditos(&Data_Base());
+    platform::db::DataSource ds;
+    ds.SetDataSet(&creditos);
+    AbreCreditoUnico(creditos, 1, 10, QDate(2024, 5, 1), 1);
+    auto* janela = new TF_Identificacao_Credito_Detalhe(ds);
+    bool novo = true, grava = true, sair = false, valorEditavel = true;
+    QString valor;
+    dialogos->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& f) {
+        novo = f.B_Novo->isVisible() || f.B_Novo->isEnabled() || f.Novo1->isEnabled();
+        grava = f.B_Grava->isVisible() || f.B_Grava->isEnabled() || f.Grava1->isEnabled();
+        sair = f.B_Sair->isEnabled() && f.Sair1->isEnabled();
+        auto* edit = f.findChild<QLineEdit*>(QStringLiteral("DBEditValor"));
+        valorEditavel = edit && !edit->isReadOnly() && edit->isEnabled();
+        valor = edit ? edit->text() : QString();
+        return platform::ui::mrCancel;
+    });
+    janela->MostraSomenteLeitura(creditos);
+    EXPECT_FALSE(novo);
+    EXPECT_FALSE(grava);
+    EXPECT_TRUE(sair);
+    EXPECT_FALSE(valorEditavel);
+    EXPECT_TRUE(valor.startsWith(QStringLiteral("100"))) << valor.toStdString();
+    delete janela;
+}
+
+TEST_F(IdentificacaoCreditoTeste, DataDeIdentificacaoSegueOTotal)
+{
+    // Credit 1 (100.00): a 100.00 cheque identifies it, today; the cheque
+    // going clears it again.
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.00)");
+    EXPECT_EQ(sql::TotalIdentificado(1), Decimal::Parse(u"100.00"));
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Marcar);
+    EXPECT_EQ(Valor("SELECT data_identificacao::date FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "2024-05-10");
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Manter);
+    Executa("DELETE FROM korva_fin.credito_identificado_cheque WHERE id_credito_identificado_cheque = 2");
+    EXPECT_EQ(sql::AtualizaDataIdentificacao(1), DataIdentificacao::Limpar);
+    EXPECT_EQ(Valor("SELECT data_identificacao IS NULL FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido = 1"),
+              "t");
+}
+
+TEST_F(IdentificacaoCreditoTeste, DetalheNaoFechaComTotalAcimaDoCredito)
+{
+    platform::ui::testing::ScriptedDialogs dialogos;
+    platform::db::Query creditos(&Data_Base());
+    platform::db::DataSource ds;
+    ds.SetDataSet(&creditos);
+    AbreCreditoUnico(creditos, 1, 10, QDate(2024, 5, 1), 1);
+    auto* janela = new TF_Identificacao_Credito_Detalhe(ds);
+    janela->MainTable = &creditos;
+    Executa("INSERT INTO korva_fin.credito_identificado_cheque VALUES (2, 1, 56, 100.00)");
+    EXPECT_FALSE(janela->ValidaTotalCredito());
+    EXPECT_TRUE(dialogos->Texts().isEmpty());
+    Executa("UPDATE korva_fin.credito_identificado_cheque SET valor_liquido = 100.01 WHERE id_credito_identificado_cheque = 2");
+    EXPECT_TRUE(janela->ValidaTotalCredito());
+    EXPECT_EQ(dialogos->Texts(), QStringList{kTotalUltrapassa});
+    delete janela;
+}
+
+TEST_F(IdentificacaoCreditoTeste, RaizENRedeDoCliente)
+{
+    // 100 and 102 share root R1; 103 (root R2) assigns titles and is the client
+    // of title 6003, whose assignor is 100; 104 has no root.
+    Executa(R"SQL(
+UPDATE korva_fin.cliente SET cgc_matriz = '11222333' WHERE codigo_cliente IN (100, 102);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc_matriz) VALUES (103, 'Cedente Rede', '44555666'),
+                                                                                 (104, 'Sem Raiz', NULL);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco, codigo_cliente,
+                                      codigo_cedente, data_baixa) VALUES
+    (6001, 'N6001', 'B6001', 100, NULL, NULL), (6002, 'N6002', 'B6002', 102, NULL, NULL),
+    (6003, 'N6003', 'B6003', 103, 100, NULL), (6004, 'N6004', 'B6004', 104, 103, NULL),
+    (6005, 'N6005', 'B6005', 104, NULL, TIMESTAMP '2024-05-01 00:00:00'), (6006, 'N6006', 'B6006', 104, 100, NULL);
+)SQL");
+    struct Caso {
+        qint64 titulo;
+        bool aceito;
+    };
+    const Caso casos[] = {{6001, true}, {6002, true}, {6003, true}, {6004, true}, {6005, false}, {6006, true}};
+    for (const auto& c : casos) {
+        korva::LimpaClausulaIn(2);
+        korva::InsereClausulaIn(2, c.titulo);
+        EXPECT_EQ(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Sequencial), c.aceito) << c.titulo;
+    }
+    korva::LimpaClausulaIn(2);
+    korva::InsereClausulaIn(2, QStringLiteral("B6005"));
+    EXPECT_FALSE(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::NumeroBanco));
+    EXPECT_TRUE(sql::ClienteTitulosAceitos(100, sql::ChaveTitulo::Numero));  // no title numbered B6005
+
+    EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 102, 0));  // same root
+    EXPECT_TRUE(sql::TituloForaDaRede(true, 100, 104, 0));
+    EXPECT_FALSE(sql::TituloForaDaRede(false, 100, 104, 0));  // advances accept every pair
+    Executa("UPDATE korva_fin.titulo_receber SET data_baixa = TIMESTAMP '2024-05-10 08:00:00' WHERE sequencial_titulo_receber = 6001");
+    EXPECT_FALSE(sql::TituloForaDaRede(true, 100, 104, 0));  // a title of the base client settled today
+}
+
+CreditoEditado NovoCredito(qint64 id, const char* tipo)
+{
+    CreditoEditado c;
+    c.novo = true;
+    c.id = id;
+    c.empresa = 1;
+    c.contaCorrente = 10;
+    c.data = QDate(2024, 5, 10);
+    c.codigoHistorico = 30;
+    c.codigoEspecieMovimento = QStringLiteral("5");
+    c.documento = QStringLiteral("DEP1");
+    c.codigoTipoBaixa = 2;
+    c.valor = Decimal::Parse(u"75.00");
+    c.tipo = QString::fromLatin1(tipo);
+    c.historicoDevolucao = 30;
+    c.especieDevolucao = QStringLiteral("5");
+    c.documentoDevolucao = QStringLiteral("DEV1");
+    c.dataDevolucao = QDateTime(QDate(2024, 5, 10), QTime(10, 0));
+    return c;
+}
+
+TEST_F(IdentificacaoCreditoTeste, NovoCreditoGanhaSeuMovimento)
+{
+    auto c = NovoCredito(30, "I");
+    EXPECT_EQ(GravaCredito(c), std::nullopt);
+    EXPECT_EQ(Valor("SELECT m.documento || '|' || m.valor || '|' || c.tipo_criacao FROM korva_fin.credito_indefinido c"
+                    " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
+                    " WHERE c.sequencial_credito_indefinido = 30"),
+              QStringLiteral("DEP1|75.00|I"));
+    // Changing the kind afterwards needs the change date.
+    c.tipoCriacao = QStringLiteral("I");
+    c.tipo = QStringLiteral("A");
+    EXPECT_EQ(GravaCredito(c), kAlteracaoTipoSemData);
+}
+
+TEST_F(IdentificacaoCreditoTeste, CreditoDeDevolucaoGravadoDuasVezesFazUmMovimento)
+{
+    auto c = NovoCredito(31, "V");
+    ASSERT_EQ(GravaCredito(c), std::nullopt);
+    ASSERT_TRUE(c.movimentoDevolucao.has_value());
+    c.documento = QStringLiteral("DEP2");
+    ASSERT_EQ(GravaCredito(c), std::nullopt);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario WHERE origem = 'B'"), "1");
+    EXPECT_EQ(Valor("SELECT sequencial_movimento_devolucao FROM korva_fin.credito_indefinido"
+                    " WHERE sequencial_credito_indefinido = 31"),
+              QString::number(*c.movimentoDevolucao));
+}
+
+TEST_F(IdentificacaoCreditoTeste, RecusasEFalhaNaoGravamNada)
+{
+    const QString movimentos = Valor("SELECT count(*) FROM korva_fin.movimento_bancario");
+    auto debito = NovoCredito(32, "I");
+    debito.codigoHistorico = 31;
+    EXPECT_EQ(GravaCredito(debito), kHistoricoDebito);
+
+    auto v = NovoCredito(33, "V");
+    {
+        korva::test::FalhaInjetada falha(Data_Base(), QStringLiteral("korva_fin.movimento_bancario"));
+        EXPECT_EQ(GravaCredito(v), kFalhaMovimentoDevolucao);
+    }
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.credito_indefinido WHERE sequencial_credito_indefinido IN (32, 33)"),
+              "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.movimento_bancario"), movimentos);
+}
+
+}  // namespace
