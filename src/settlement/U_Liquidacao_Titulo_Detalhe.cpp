@@ -33,6 +33,7 @@
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
+#include "src/settlement/U_AdicionarTituloPagar.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
@@ -106,6 +107,16 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     On(B_Imprime, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ImprimeClick);
     On(B_Adiciona_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick);
     On(B_Exclui_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Exclui_Titulo_PagarClick);
+    On(B_Adiciona, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::b_adicionaClick);
+    // The titles payable dialog, unless the owner registers another chooser.
+    AdicionaTitulosPagar = [this](qint64 cliente, qint64 empresa, qint64 indice, const QDate& data) {
+        auto dialogo = std::make_unique<TF_AdicionarTituloPagar>(this);
+        dialogo->CodigoCliente = double(cliente);
+        dialogo->Empresa = double(empresa);
+        dialogo->Moeda = double(indice);
+        dialogo->dataBase = data;
+        dialogo->ShowModal();
+    };
     On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
     On(Edt_Numero_Conta, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit);
     On(B_Pesquisa_Conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick);
@@ -801,13 +812,15 @@ void TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick()
     auto& q = Q_Transacao_Titulo_Receber;
     if (!q.Active() || q.IsEmpty())
         return;
-    // The titles payable are chosen for the client, company and currency of the titles.
-    const int atual = q.RecNo();
-    q.First();
+    if (!TitulosMesmoCliente()) {
+        platform::ui::MessageDlg(QStringLiteral("Não permitido os \"Títulos &Selecionados\" não são do mesmo Cliente"),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    // The titles payable are chosen for the client, company and currency of the titles (their last row).
     const qint64 cliente = q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
     const qint64 empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
     const qint64 indice = q.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
-    q.SetRecNo(atual);
     try {
         if (AdicionaTitulosPagar)
             AdicionaTitulosPagar(cliente, empresa, indice,
@@ -905,4 +918,49 @@ std::optional<korva::liquidacao::cheque::ContextoCheque> TF_Liquidacao_Titulo_De
     c.moeda = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DESCRICAO_INDICE"))->AsString();
     c.estacao = korva::RetornaNomeMaquina().toUpper();
     return c;
+}
+
+bool TF_Liquidacao_Titulo_Detalhe::TitulosMesmoCliente()
+{
+    auto& q = Q_Transacao_Titulo_Receber;
+    q.First();
+    const qint64 primeiro = q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+    bool mesmo = true;
+    for (; !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt() != primeiro)
+            mesmo = false;
+    q.Last();
+    return mesmo;
+}
+
+void TF_Liquidacao_Titulo_Detalhe::b_adicionaClick()
+{
+    if (!B_Adiciona->isEnabled())
+        return;
+    const auto moedas = korva::liquidacao::sql::MoedasConfiguradas();
+    TF_Liquidacao_Titulo_Modifica::MoedaTransacao moeda;
+    moeda.indice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    moeda.dataBaixa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+    moeda.cifra = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CIFRA"))->AsString();
+    moeda.nacional = moeda.indice == moedas.nacional;
+    auto dialogo = std::make_unique<TF_Liquidacao_Titulo_Modifica>(this);
+    F_Liquidacao_Titulo_Modifica = dialogo.get();
+    dialogo->Vincula(DS_Transacao_Titulo_Receber, Q_Transacao_Titulo_Receber, moeda);
+    dialogo->VinculaDetalhe(*this);
+    dialogo->vAlterar = true;
+    if (transacao_.Cancelamento()) {
+        dialogo->vCancelamento = true;
+        dialogo->v_id_transacao_liquidacao_cancela = v_id_transacao_liquidacao_cancela;
+    }
+    dialogo->set_codigo_empresa_local(origem_.EmpresaLocal());
+    try {
+        dialogo->NovoRegistro(Q_Transacao_Titulo_Receber);
+    } catch (...) {
+        dialogo.reset();
+        F_Liquidacao_Titulo_Modifica = nullptr;
+        AtualizaTotaisTransacao();
+        throw;
+    }
+    dialogo.reset();
+    AtualizaTotaisTransacao();
 }

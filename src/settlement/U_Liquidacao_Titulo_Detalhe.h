@@ -125,6 +125,10 @@ public:
     void B_Adiciona_Titulo_PagarClick();
     void B_Exclui_Titulo_PagarClick();
 
+    // "Adiciona" of the titles: a title receivable joins the transaction
+    // through the title dialog; the titles' total is refreshed after it.
+    void b_adicionaClick();
+
     // "Im&prime": the promissory note of the current conversion receipt.
     void B_ImprimeClick();
 
@@ -202,6 +206,8 @@ public:
     qint64 v_id_transacao_liquidacao_cancela = 0;
 
 private:
+    // Whether every title has the client of the first; leaves the titles on their last row.
+    bool TitulosMesmoCliente();
     void AbreTiposBaixa();
     // Reads the titles payable picked for the offset into their grid.
     void AbreTitulosPagar();

@@ -4,11 +4,14 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridFooter.h"
+#include "src/foundation/data/ClausulaIn.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -690,4 +693,210 @@ TEST_F(DetalheLiquidacaoTeste, ValoresDoTituloConvertidosParaAMoedaDaLiquidacao)
     auto& q = janela_->Q_Transacao_Titulo_Receber;
     q.First();
     EXPECT_EQ(q.FieldByName("VALOR")->DisplayFormat, QStringLiteral(",0.00")) << "the first title's mask";
+}
+
+namespace {
+
+// Supplier 300 is client 100's entity, 301 another's. Open for 300: 9001
+// (company 1, currency 1), 9003 (company 2), 9005 (currency 2); 9002 is
+// settled, 9004 belongs to 301.
+void GravaTitulosPagarDoCliente(const QString& valor9001 = QStringLiteral("200"))
+{
+    korva::test::ExecSql(QStringLiteral(
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 9001 AND 9005;"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301);"
+        "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (12, 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES "
+        "(300, 10, 'FRIGO SUL'), (301, 12, 'OUTRO');"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa, "
+        "codigo_indice, valor, data_emissao, data_baixa) VALUES "
+        "(9001, 'P1', 300, 1, 1, %1, DATE '2024-04-03', NULL), (9002, 'P2', 300, 1, 1, 50, DATE '2024-04-01', DATE '2024-05-01'), "
+        "(9003, 'P3', 300, 2, 1, 80, DATE '2024-04-01', NULL), (9004, 'P4', 301, 1, 1, 90, DATE '2024-04-01', NULL), "
+        "(9005, 'P5', 300, 1, 2, 10, DATE '2024-04-02', NULL)")
+                  .arg(valor9001)
+                  .toStdString());
+}
+
+QString Candidatos(TF_AdicionarTituloPagar& f)
+{
+    QStringList chaves;
+    auto& q = f.Q_TitulosPagar;
+    for (q.First(); !q.Eof(); q.Next())
+        chaves << q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString();
+    return chaves.join(QLatin1Char(','));
+}
+
+QString Marcas(TF_AdicionarTituloPagar& f)
+{
+    QString marcas;
+    auto& q = f.Q_TitulosPagar;
+    for (q.First(); !q.Eof(); q.Next())
+        marcas += q.FieldByName("SELECIONA")->AsString();
+    return marcas;
+}
+
+QString Lista99()
+{
+    return korva::sql::Valor(QStringLiteral("SELECT coalesce(string_agg(numero::bigint::text, ',' ORDER BY numero), '') "
+                                            "FROM korva.clausula_in WHERE chave = 99"),
+                             {})
+        .toString();
+}
+
+}  // namespace
+
+// The open titles payable of the client's own supplier, by company and
+// currency (0 = any), never those already picked; by issue date then key.
+TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarOfereceSoOsAbertosDoClienteAindaNaoEscolhidos)
+{
+    GravaTitulosPagarDoCliente();
+    struct Caso {
+        const char* nome;
+        double empresa, moeda;
+        const char* escolhidos;  // already in list 99
+        const char* esperado;
+    } casos[] = {
+        {"company and currency", 1, 1, "", "9001"},
+        {"any company, any currency", 0, 0, "", "9003,9005,9001"},
+        {"any company, currency 1", 0, 1, "", "9003,9001"},
+        {"already picked", 0, 0, "9001", "9003,9005"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        if (*c.escolhidos)
+            korva::InsereClausulaIn(99, QString::fromLatin1(c.escolhidos).toLongLong());
+        TF_AdicionarTituloPagar f;
+        f.CodigoCliente = 100;
+        f.Empresa = c.empresa;
+        f.Moeda = c.moeda;
+        f.dataBase = QDate(2024, 5, 10);
+        f.Abre();
+        EXPECT_EQ(Candidatos(f), QString::fromLatin1(c.esperado));
+        EXPECT_TRUE(f.B_OK->isEnabled());
+    }
+    TF_AdicionarTituloPagar f;
+    f.CodigoCliente = 100;
+    f.Abre();
+    f.Q_TitulosPagar.First();
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("SELECIONA")->AsInteger(), 0);
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("FAVORECIDO")->AsString(), QStringLiteral("FRIGO SUL"));
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("TOTAL_TIT_PAGAR")->AsDecimal(), Decimal::Parse(u"90"));
+    EXPECT_EQ(f.grdTitulosPagar->Footer().Text(10), QStringLiteral("90,00"));
+
+    // Nothing open: the warning, and "&OK" off.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_baixa = DATE '2024-05-01' WHERE codigo_fornecedor = 300"));
+    TF_AdicionarTituloPagar vazio;
+    vazio.CodigoCliente = 100;
+    vazio.Abre();
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Cliente não possui nenhum titulo a pagar em aberto."));
+    EXPECT_FALSE(vazio.B_OK->isEnabled());
+    vazio.B_SelecionarTodosClick();
+    vazio.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(vazio), QString());
+}
+
+// The ticks: all, none, inverted twice back; "&OK" with none ticked warns
+// and stays open, with some puts exactly those in list 99.
+TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarMarcaEPoeOsMarcadosNaLista99)
+{
+    GravaTitulosPagarDoCliente();
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    TF_AdicionarTituloPagar f;
+    f.CodigoCliente = 100;
+    f.Abre();
+    ASSERT_EQ(Candidatos(f), QStringLiteral("9003,9005,9001"));
+    f.B_OKClick();
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Não Existe Titulo selecionado, verifique"));
+    EXPECT_NE(f.GetModalResult(), mrOk);
+    EXPECT_EQ(Lista99(), QString());
+
+    f.B_SelecionarTodosClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("111"));
+    f.B_DesmarcarTodosClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("000"));
+    f.Q_TitulosPagar.SetRecNo(2);
+    f.Q_TitulosPagar.Edit();
+    f.Q_TitulosPagar.FieldByName("SELECIONA")->SetAsInteger(1);
+    f.Q_TitulosPagar.Post();
+    f.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("101"));
+    f.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("010"));
+    f.B_InverterSelecaoClick();
+    f.B_OKClick();
+    EXPECT_EQ(f.GetModalResult(), mrOk);
+    EXPECT_EQ(Lista99(), QStringLiteral("9001,9003"));
+    EXPECT_EQ(Marcas(f), QStringLiteral("101")) << "the ticks are never written";
+}
+
+// "Adiciona" of the titles payable: titles of two clients are refused; else
+// the dialog picks for the client and the offset kind takes the smaller of
+// the picked total and the titles' total (500.00 here).
+TEST_F(DetalheLiquidacaoTeste, AdicionaTitulosAPagarPelaJanelaDaAoTipoDeCompensacaoOMenor)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+        "(98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_ven.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_ven.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 98 WHERE codigo_empresa = 1"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2 AND numero = 5001"));
+    auto gravado = [&] {
+        return Valor(QStringLiteral("SELECT valor::numeric(15,2) FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE codigo_tipo_baixa = 98 AND id_transacao_liquidacao = %1")
+                         .arg(janela_->IdTransacao()));
+    };
+    for (const auto& [pagar, esperado] : {std::pair{"700", "500.00"}, std::pair{"300", "300.00"}}) {
+        SCOPED_TRACE(pagar);
+        GravaTitulosPagarDoCliente(QString::fromLatin1(pagar));
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao CASCADE"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        dialogos_->AnswerModal<TF_AdicionarTituloPagar>([](TF_AdicionarTituloPagar& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Adicionar Títulos a Pagar"));
+            EXPECT_EQ(Candidatos(f), QStringLiteral("9001")) << "the titles' company and currency";
+            f.B_SelecionarTodosClick();
+            f.B_OKClick();
+            return f.GetModalResult();
+        });
+        janela_->B_Adiciona_Titulo_Pagar->click();
+        EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+        EXPECT_EQ(Lista99(), QStringLiteral("9001"));
+        EXPECT_EQ(janela_->grdTitulosPagar->Model()->rowCount(), 1);
+        EXPECT_EQ(gravado(), QString::fromLatin1(esperado));
+    }
+
+    // Titles of two clients: refused before any dialog.
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 5001)"));
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_cliente = 102 WHERE sequencial_titulo_receber = 5002;"
+                           "TRUNCATE korva_fin.transacao_liquidacao CASCADE"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    janela_->validarTitulos();
+    const auto antes = dialogos_->Shown().size();
+    janela_->B_Adiciona_Titulo_Pagar->click();
+    ASSERT_EQ(dialogos_->Shown().size(), antes + 1);
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Não permitido os \"Títulos &Selecionados\" não são do mesmo Cliente"));
+    EXPECT_EQ(Lista99(), QString());
+}
+
+// "Adiciona" of the titles opens the title dialog for a new title, with the
+// criterion panel; cancelling it leaves the titles and their total.
+TEST_F(DetalheLiquidacaoTeste, AdicionaTituloAbreODialogoParaUmNovoTitulo)
+{
+    janela_->validarTitulos();
+    const QString total = janela_->Q_Total_Transacao_Titulo_Receber.FieldByName("TOTAL")->AsString();
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Modifica>([](TF_Liquidacao_Titulo_Modifica& f) {
+        EXPECT_TRUE(f.vAlterar);
+        EXPECT_FALSE(f.vCancelamento);
+        EXPECT_EQ(f.v_codigo_empresa_local, 1);
+        EXPECT_TRUE(f.Pn_Criterio->isVisibleTo(&f));
+        return mrCancel;
+    });
+    janela_->B_Adiciona->click();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.RecordCount(), 2);
+    EXPECT_EQ(janela_->Q_Total_Transacao_Titulo_Receber.FieldByName("TOTAL")->AsString(), total);
 }
