@@ -34,6 +34,7 @@
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/PainelRecebimentoGraos.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
@@ -216,6 +217,8 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Painel_Recebimento_Banco = new korva::liquidacao::PainelRecebimentoBanco(ui_->Painel_Banco);
     ui_->layoutBanco->addWidget(Painel_Recebimento_Banco);
     ui_->layoutBanco->addStretch();
+    Painel_Recebimento_Graos = new korva::liquidacao::PainelRecebimentoGraos(ui_->Painel_Graos);
+    (new QVBoxLayout(ui_->Painel_Graos))->addWidget(Painel_Recebimento_Graos);
 
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
        [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
@@ -451,6 +454,7 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
     case Painel::Cheque: Lista_Cheques->Abre(id, troco); break;
     case Painel::Conversao: Lista_Conversoes->Abre(id, troco); break;
     case Painel::Cancelamento: MostraObservacao(linha); break;
+    case Painel::Graos: Painel_Recebimento_Graos->Abre(id); break;
     case Painel::Retencao:
         if (linha)
             Painel_Comprovante_Retencao->Mostra(linha->numeroComprovanteRetencao, linha->dataPagamento,

@@ -29,6 +29,7 @@ class PainelTiposBaixa;
 class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
+class PainelRecebimentoGraos;
 class MoedaTransacaoLiquidacao;
 class MemoObservacao;
 class ConversoesDoTipo;
@@ -183,6 +184,8 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
+    // The warehouse of a grain receipt kind.
+    korva::liquidacao::PainelRecebimentoGraos* Painel_Recebimento_Graos = nullptr;
     // The buttons of the conversion titles and what a new one proposes.
     korva::liquidacao::ConversoesDoTipo* Conversoes = nullptr;
     // The cheque list's buttons and their dialog.

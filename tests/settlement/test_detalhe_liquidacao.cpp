@@ -9,6 +9,7 @@
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/PainelRecebimentoGraos.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
@@ -899,4 +900,81 @@ TEST_F(DetalheLiquidacaoTeste, AdicionaTituloAbreODialogoParaUmNovoTitulo)
     EXPECT_EQ(dialogos_->PendingAnswers(), 0);
     EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.RecordCount(), 2);
     EXPECT_EQ(janela_->Q_Total_Transacao_Titulo_Receber.FieldByName("TOTAL")->AsString(), total);
+}
+
+// The grain receipt: the supplier must be given and own a warehouse; the
+// warehouse must be the supplier's; a valid one is stored at once on the
+// kind's row, a refused one stores nothing.
+TEST_F(DetalheLiquidacaoTeste, RecebimentoDeGraosConfereFornecedorEArmazemEGravaOArmazem)
+{
+    Executa(QStringLiteral(
+        "DELETE FROM korva_mat.armazem; DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301, 302);"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (300, 'FRIGO SUL'), (301, 'OUTRO'), "
+        "(302, 'SEM ARMAZEM');"
+        "INSERT INTO korva_mat.armazem (id_armazem, nome, cidade, capacidade_armazenamento, unidade_medida, codigo_fornecedor) "
+        "VALUES (1, 'SILO A', 'SORRISO', 12345.5, 'TON', 300), (2, 'SILO B', 'SINOP', 10, 'SC', 301);"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, recebimento_graos) VALUES "
+        "(95, 'Grãos', 'D', 1, 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao) VALUES (77);"
+        "INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, "
+        "valor) VALUES (7701, 77, 95, 10)"));
+    auto armazemGravado = [&] {
+        return Valor(QStringLiteral("SELECT coalesce(id_armazem::bigint::text, '') FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE id_transacao_tipo_baixa = 7701"));
+    };
+    korva::liquidacao::PainelRecebimentoGraos painel;
+    painel.Abre(7701);
+    EXPECT_EQ(painel.lbl_Armazem->text(), QString());
+
+    struct Caso {
+        const char* fornecedor;
+        const char* recusa;  // empty: accepted
+        const char* nome;
+    } fornecedores[] = {
+        {"0", "É Necessário Informar um Fornecedor !", ""},
+        {"", "É Necessário Informar um Fornecedor !", ""},
+        {"302", "Fornecedor Inexistente ou Fornecedor sem Armazém Cadastrado !", ""},
+        {"999", "Fornecedor Inexistente ou Fornecedor sem Armazém Cadastrado !", ""},
+        {"300", "", "FRIGO SUL"},
+    };
+    for (const Caso& c : fornecedores) {
+        SCOPED_TRACE(c.fornecedor);
+        painel.lbl_Nome_Fornecedor->setText(QStringLiteral("antes"));
+        painel.e_Fornecedor->setText(QString::fromLatin1(c.fornecedor));
+        if (*c.recusa) {
+            EXPECT_THROW(painel.e_FornecedorExit(), platform::EAbort);
+            EXPECT_EQ(dialogos_->Shown().back().type, mtError);
+            EXPECT_EQ(dialogos_->Texts().last(), QString::fromUtf8(c.recusa));
+        } else {
+            painel.e_FornecedorExit();
+        }
+        EXPECT_EQ(painel.lbl_Nome_Fornecedor->text(), QString::fromUtf8(c.nome));
+    }
+
+    // Another supplier's warehouse, none, or an unknown one: refused, emptied, nothing stored.
+    for (const char* armazem : {"2", "", "99"}) {
+        SCOPED_TRACE(armazem);
+        painel.Edit1->setText(QString::fromLatin1(armazem));
+        EXPECT_THROW(painel.Edit1Exit(), platform::EAbort);
+        EXPECT_EQ(dialogos_->Texts().last(),
+                  QStringLiteral("Armazem Inválido ou Não Cadastrado para o Fornecedor Selecionado !"));
+        EXPECT_EQ(painel.Edit1->text(), QString());
+        EXPECT_EQ(armazemGravado(), QString());
+    }
+
+    painel.Edit1->setText(QStringLiteral("1"));
+    painel.Edit1Exit();
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
+    EXPECT_EQ(painel.lbl_Armazem->text(), QStringLiteral("SILO A"));
+    EXPECT_EQ(painel.lbl_Cidade->text(), QStringLiteral("SORRISO"));
+    EXPECT_EQ(painel.lbl_Capacidade->text(), QStringLiteral("12.345,500"));
+    EXPECT_EQ(painel.lbl_Unidade->text(), QStringLiteral("TON"));
+
+    // A read-only warehouse edit runs no check at all.
+    const auto antes = dialogos_->Shown().size();
+    painel.Edit1->setReadOnly(true);
+    painel.Edit1->setText(QStringLiteral("2"));
+    painel.Edit1Exit();
+    EXPECT_EQ(dialogos_->Shown().size(), antes);
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
 }
