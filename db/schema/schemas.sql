@@ -41,7 +41,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_item_entrada_bem_ciap', 'pkg_lote_validade', 'pkg_conta_corrente_produto',
                     'pkg_ordem_transferencia', 'pkg_nota_fiscal', 'pkg_tipo_baixa',
                     'pkg_financeiro', 'pkg_remessa', 'pkg_pedido', 'pkg_transacao_pagamento',
-                    'pkg_comprovante_retencao_iva',
+                    'pkg_comprovante_retencao_iva', 'pkg_credito_indefinido',
                     'pkg_instrucao_cobranca',
                     'pkg_caixa_financeira',
                     'pkg_transacao_liquidacao',

@@ -1,0 +1,234 @@
+#include "src/settlement/SQLIdentificacaoCredito.h"
+
+#include "platform/db/Query.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "src/records/banking/MovimentoBancario.h"
+
+namespace korva::liquidacao::credito::sql {
+
+namespace ks = korva::sql;
+using platform::Decimal;
+
+namespace {
+
+std::optional<qint64> Inteiro(const platform::db::Field* f)
+{
+    return f->IsNull() ? std::nullopt : std::optional<qint64>(f->AsLargeInt());
+}
+std::optional<Decimal> Valor(const platform::db::Field* f)
+{
+    return f->IsNull() ? std::nullopt : std::optional<Decimal>(f->AsDecimal());
+}
+QVariant Nulo(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+
+// The fixed condition each combination of boxes adds; all three add none.
+QString CondicaoSituacao(const CaixasSituacao& c)
+{
+    const bool p = c.pendentes, i = c.identificados, e = c.estornados;
+    if (p && !i && !e)
+        return QStringLiteral(" AND c.data_identificacao IS NULL AND c.usuario_estorno IS NULL");
+    if (!p && i && !e)
+        return QStringLiteral(" AND c.data_identificacao IS NOT NULL AND c.usuario_estorno IS NULL");
+    if (!p && !i && e)
+        return QStringLiteral(" AND c.usuario_estorno IS NOT NULL");
+    if (p && i && !e)
+        return QStringLiteral(" AND c.usuario_estorno IS NULL");
+    if (p && !i && e)
+        return QStringLiteral(" AND (c.usuario_estorno IS NOT NULL OR c.data_identificacao IS NULL)");
+    if (!p && i && e)
+        return QStringLiteral(" AND (c.usuario_estorno IS NOT NULL OR c.data_identificacao IS NOT NULL)");
+    return {};
+}
+
+// A credit is left as the button showed it only while nothing links to it.
+const char* const kSemVinculo =
+    "NOT EXISTS (SELECT 1 FROM korva_fin.credito_identificado ci"
+    "             WHERE ci.sequencial_credito_indefinido = c.sequencial_credito_indefinido)"
+    " AND NOT EXISTS (SELECT 1 FROM korva_fin.credito_identificado_cheque cc"
+    "                  WHERE cc.sequencial_credito_indefinido = c.sequencial_credito_indefinido)";
+
+}  // namespace
+
+QString TextoConsultaCreditos(const CaixasSituacao& caixas)
+{
+    return QStringLiteral(R"SQL(/*PRG # 6358*/
+WITH titulos AS (
+    SELECT r.sequencial_movimento_bancario, sum(r.valor_liquido) total
+      FROM korva_fin.recebimento_titulo r
+     WHERE EXISTS (SELECT 1 FROM korva_fin.credito_identificado ci
+                    WHERE ci.id_recebimento_titulo = r.sequencial_recebimento_titulo)
+     GROUP BY r.sequencial_movimento_bancario
+), cheques AS (
+    SELECT sequencial_credito_indefinido, sum(valor_liquido) total
+      FROM korva_fin.credito_identificado_cheque GROUP BY sequencial_credito_indefinido
+), devolucoes AS (
+    SELECT d.sequencial_credito_indefinido, sum(m.valor) total
+      FROM korva_fin.credito_identificado_devolucao d
+      JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = d.sequencial_movimento_bancario
+     GROUP BY d.sequencial_credito_indefinido
+)
+SELECT c.sequencial_credito_indefinido, c.sequencial_movimento_bancario, m.sequencial_conta_corrente, m.data,
+       m.codigo_historico, h.descricao descricao_historico, m.codigo_especie_movimento, m.documento,
+       cc.numero_conta, cc.nome nome_conta, c.codigo_tipo_baixa, round(c.valor, 2) valor, c.origem,
+       CASE WHEN c.origem = 'M' THEN 'Manual' ELSE 'Recebimento' END descricao_origem, c.tipo, c.tipo_criacao,
+       c.codigo_cliente, cl.razao_social razao_social_cliente,
+       coalesce(c.cliente_primeira_identificacao, 0) cliente_primeira_identificacao,
+       c.data_identificacao, c.data_estorno, c.usuario_estorno, c.sequencial_movimento_devolucao,
+       t.total vl_total_rec_titulo, ch.total vl_total_cheque, d.total vl_total_devolucao,
+       round(c.valor - coalesce(t.total, 0) - coalesce(ch.total, 0) - coalesce(d.total, 0), 2) vl_pendente
+  FROM korva_fin.credito_indefinido c
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+  JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = c.codigo_tipo_baixa
+  LEFT JOIN korva_fin.historico_bancario h ON h.codigo_historico_bancario = m.codigo_historico
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+  LEFT JOIN titulos t ON t.sequencial_movimento_bancario = c.sequencial_movimento_bancario
+  LEFT JOIN cheques ch ON ch.sequencial_credito_indefinido = c.sequencial_credito_indefinido
+  LEFT JOIN devolucoes d ON d.sequencial_credito_indefinido = c.sequencial_credito_indefinido
+ WHERE cc.codigo_empresa = :codigo_empresa
+   AND (:sequencial_conta_corrente = 0 OR m.sequencial_conta_corrente = :sequencial_conta_corrente)
+   AND m.data BETWEEN :data_inicial AND :data_final
+   AND (:chave = 0 OR c.sequencial_credito_indefinido = :chave))SQL")
+           + CondicaoSituacao(caixas) + QStringLiteral("\n ORDER BY m.data, c.sequencial_credito_indefinido");
+}
+
+std::vector<CreditoListado> ConsultaCreditos(const FiltroCreditos& f)
+{
+    auto q = ks::Abre(TextoConsultaCreditos(f.caixas), {{"codigo_empresa", f.empresa},
+                                                        {"sequencial_conta_corrente", f.contaCorrente},
+                                                        {"data_inicial", f.inicial},
+                                                        {"data_final", f.final},
+                                                        {"chave", f.chave}});
+    std::vector<CreditoListado> lista;
+    const auto campo = [&](const char* nome) { return q->FieldByName(QLatin1String(nome)); };
+    for (; !q->Eof(); q->Next()) {
+        CreditoListado c;
+        c.id = campo("SEQUENCIAL_CREDITO_INDEFINIDO")->AsLargeInt();
+        c.movimento = Inteiro(campo("SEQUENCIAL_MOVIMENTO_BANCARIO"));
+        c.contaCorrente = campo("SEQUENCIAL_CONTA_CORRENTE")->AsLargeInt();
+        c.data = campo("DATA")->AsDateTime().date();
+        c.codigoHistorico = Inteiro(campo("CODIGO_HISTORICO"));
+        c.descricaoHistorico = campo("DESCRICAO_HISTORICO")->AsString();
+        c.codigoEspecieMovimento = campo("CODIGO_ESPECIE_MOVIMENTO")->AsString();
+        c.documento = campo("DOCUMENTO")->AsString();
+        c.numeroConta = campo("NUMERO_CONTA")->AsString();
+        c.nomeConta = campo("NOME_CONTA")->AsString();
+        c.codigoTipoBaixa = Inteiro(campo("CODIGO_TIPO_BAIXA"));
+        c.valor = campo("VALOR")->AsDecimal();
+        c.origem = campo("ORIGEM")->AsString();
+        c.descricaoOrigem = campo("DESCRICAO_ORIGEM")->AsString();
+        c.tipo = campo("TIPO")->AsString();
+        c.tipoCriacao = campo("TIPO_CRIACAO")->AsString();
+        c.codigoCliente = Inteiro(campo("CODIGO_CLIENTE"));
+        c.razaoSocialCliente = campo("RAZAO_SOCIAL_CLIENTE")->AsString();
+        c.clientePrimeiraIdentificacao = campo("CLIENTE_PRIMEIRA_IDENTIFICACAO")->AsLargeInt();
+        c.dataIdentificacao = campo("DATA_IDENTIFICACAO")->AsDateTime();
+        c.dataEstorno = campo("DATA_ESTORNO")->AsDateTime();
+        c.usuarioEstorno = campo("USUARIO_ESTORNO")->AsString();
+        c.movimentoDevolucao = Inteiro(campo("SEQUENCIAL_MOVIMENTO_DEVOLUCAO"));
+        c.totalTitulos = Valor(campo("VL_TOTAL_REC_TITULO"));
+        c.totalCheques = Valor(campo("VL_TOTAL_CHEQUE"));
+        c.totalDevolucoes = Valor(campo("VL_TOTAL_DEVOLUCAO"));
+        c.pendente = campo("VL_PENDENTE")->AsDecimal();
+        c.situacao = SituacaoDoCredito(!campo("DATA_IDENTIFICACAO")->IsNull(), !campo("USUARIO_ESTORNO")->IsNull());
+        lista.push_back(std::move(c));
+    }
+    return lista;
+}
+
+bool CreditoSemVinculo(qint64 id)
+{
+    return ks::Existe(QStringLiteral("SELECT 1 FROM korva_fin.credito_indefinido c"
+                                     " WHERE c.sequencial_credito_indefinido = :id AND ")
+                          + QLatin1String(kSemVinculo),
+                      {{"id", id}});
+}
+
+bool Estorna(qint64 id, bool podeAlterar)
+{
+    if (!podeAlterar)
+        return false;
+    return !ks::Valor(QStringLiteral("/*PRG # 6358*/ UPDATE korva_fin.credito_indefinido c"
+                                     "    SET data_estorno = localtimestamp(0), usuario_estorno = korva.usuario()"
+                                     "  WHERE c.sequencial_credito_indefinido = :id"
+                                     "    AND c.usuario_estorno IS NULL AND c.data_identificacao IS NULL AND ")
+                          + QLatin1String(kSemVinculo) + QStringLiteral(" RETURNING c.sequencial_credito_indefinido"),
+                      {{"id", id}})
+                .isNull();
+}
+
+bool DesfazEstorno(qint64 id, bool podeAlterar)
+{
+    if (!podeAlterar)
+        return false;
+    // The undo's time stays in data_estorno, as the users expect.
+    return !ks::Valor(QStringLiteral("/*PRG # 6358*/ UPDATE korva_fin.credito_indefinido c"
+                                     "    SET data_estorno = localtimestamp(0), usuario_estorno = NULL"
+                                     "  WHERE c.sequencial_credito_indefinido = :id AND c.usuario_estorno IS NOT NULL"
+                                     " RETURNING c.sequencial_credito_indefinido"),
+                      {{"id", id}})
+                .isNull();
+}
+
+HistoricoDoCredito LeHistorico(const std::optional<qint64>& codigoHistorico)
+{
+    auto q = ks::Abre(QStringLiteral(R"SQL(/*PRG # 6358*/
+SELECT coalesce(h.gera_credito_indefinido, 0) gera, coalesce(h.transferencia, 0) transf,
+       coalesce(h.transferencia_automatica, 0) transf_auto
+  FROM korva_fin.historico_bancario h
+  JOIN korva_fin.especie_movimento e ON e.codigo_especie_movimento = h.codigo_especie_movimento
+ WHERE h.codigo_historico_bancario = :historico AND e.tipo = 'C')SQL"),
+                      {{"historico", Nulo(codigoHistorico)}});
+    HistoricoDoCredito h;
+    if (q->Eof())
+        return h;
+    h.deEspecieCredito = true;
+    h.geraCreditoIndefinido = q->FieldByName(QStringLiteral("GERA"))->AsInteger() == 1;
+    h.transferencia = q->FieldByName(QStringLiteral("TRANSF"))->AsInteger() == 1
+                      || q->FieldByName(QStringLiteral("TRANSF_AUTO"))->AsInteger() == 1;
+    return h;
+}
+
+std::optional<QString> TipoEspecie(const QString& codigoEspecieMovimento)
+{
+    const QString codigo = codigoEspecieMovimento.trimmed();
+    bool numero = false;
+    const qint64 chave = codigo.toLongLong(&numero);
+    if (!numero)
+        return std::nullopt;
+    const QVariant tipo = ks::Valor(
+        QStringLiteral("SELECT tipo FROM korva_fin.especie_movimento WHERE codigo_especie_movimento = :codigo"),
+        {{"codigo", chave}});
+    return tipo.isNull() ? std::nullopt : std::optional<QString>(tipo.toString());
+}
+
+qint64 GeraMovimentoDevolucao(platform::db::Transaction& transacao, const DevolucaoCredito& d)
+{
+    auto& banco = korva::BancoCompartilhado();
+    registros::MovimentoBancario m;
+    m.sequencialMovimentoBancario =
+        ks::Valor(QStringLiteral("SELECT nextval('korva_fin.sq_movimento_bancario')")).toLongLong();
+    m.sequencialContaCorrente = d.contaCorrente;
+    m.codigoEmpresa = d.empresa;
+    m.data = d.data;
+    m.codigoHistorico = d.historico;
+    m.codigoEspecieMovimento = d.especie;
+    m.documento = d.documento;
+    m.valor = d.valor;
+    m.origem = QStringLiteral("B");
+    m.complemento = QStringLiteral("Crédito Indevido");
+    if (d.historico) {
+        auto h = ks::Abre(QStringLiteral("SELECT codigo_empenho, codigo_objeto_custo FROM korva_fin.historico_bancario"
+                                         " WHERE codigo_historico_bancario = :h"),
+                          {{"h", *d.historico}});
+        if (!h->Eof()) {
+            m.codigoEmpenho = h->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsString();
+            m.codigoObjetoCusto = Inteiro(h->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")));
+        }
+    }
+    registros::MovimentosBancarios(banco).Insere(transacao, m);
+    return m.sequencialMovimentoBancario;
+}
+
+}  // namespace korva::liquidacao::credito::sql

@@ -1,0 +1,128 @@
+#include "src/settlement/RegrasIdentificacaoCredito.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::liquidacao::credito;
+using platform::Decimal;
+
+namespace {
+
+TEST(RegrasIdentificacaoCredito, EstornoPrevaleceSobreIdentificacao)
+{
+    EXPECT_EQ(SituacaoDoCredito(false, false), Situacao::Pendente);
+    EXPECT_EQ(SituacaoDoCredito(true, false), Situacao::Identificado);
+    EXPECT_EQ(SituacaoDoCredito(true, true), Situacao::Estornado);
+    EXPECT_EQ(SituacaoDoCredito(false, true), Situacao::Estornado);
+    EXPECT_EQ(TextoSituacao(Situacao::Identificado), QStringLiteral("IDENTIFICADO"));
+}
+
+TEST(RegrasIdentificacaoCredito, AsSeteCombinacoesDasCaixas)
+{
+    struct Caso {
+        CaixasSituacao caixas;
+        bool pendente, identificado, estornado;
+    };
+    const Caso casos[] = {
+        {{true, false, false}, true, false, false},  {{false, true, false}, false, true, false},
+        {{false, false, true}, false, false, true},  {{true, true, false}, true, true, false},
+        {{true, false, true}, true, false, true},    {{false, true, true}, false, true, true},
+        {{true, true, true}, true, true, true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(PassaNoFiltro(c.caixas, Situacao::Pendente), c.pendente);
+        EXPECT_EQ(PassaNoFiltro(c.caixas, Situacao::Identificado), c.identificado);
+        EXPECT_EQ(PassaNoFiltro(c.caixas, Situacao::Estornado), c.estornado);
+    }
+}
+
+TEST(RegrasIdentificacaoCredito, UmaCaixaFicaSempreMarcada)
+{
+    const CaixasSituacao nenhuma{false, false, false};
+    EXPECT_EQ(AposClique(nenhuma, Caixa::Pendentes), (CaixasSituacao{false, true, false}));
+    EXPECT_EQ(AposClique(nenhuma, Caixa::Identificados), (CaixasSituacao{true, false, false}));
+    EXPECT_EQ(AposClique(nenhuma, Caixa::Estornados), (CaixasSituacao{true, false, false}));
+    // Something still checked: the click stands.
+    EXPECT_EQ(AposClique({false, false, true}, Caixa::Pendentes), (CaixasSituacao{false, false, true}));
+}
+
+TEST(RegrasIdentificacaoCredito, BotaoDeEstorno)
+{
+    struct Caso {
+        Situacao s;
+        bool semVinculo, podeAlterar;
+        const char* legenda;
+        int largura;
+        bool habilitado, estornar;
+    };
+    const Caso casos[] = {
+        {Situacao::Pendente, true, true, "Estornar", 72, true, true},
+        {Situacao::Pendente, false, true, "Estornar", 72, false, true},  // a cheque or title is linked
+        {Situacao::Pendente, true, false, "Estornar", 72, false, true},  // no update right
+        {Situacao::Identificado, true, true, "Estornar", 72, false, true},
+        {Situacao::Estornado, false, true, "Desfazer Estorno", 120, true, false},
+        {Situacao::Estornado, true, false, "Desfazer Estorno", 120, false, false},
+    };
+    for (const auto& c : casos) {
+        const auto b = EstadoEstorno(c.s, c.semVinculo, c.podeAlterar);
+        EXPECT_EQ(b.legenda, QString::fromUtf8(c.legenda));
+        EXPECT_EQ(b.largura, c.largura);
+        EXPECT_EQ(b.habilitado, c.habilitado) << c.legenda << c.semVinculo << c.podeAlterar;
+        EXPECT_EQ(b.estornar, c.estornar);
+    }
+}
+
+TEST(RegrasIdentificacaoCredito, RecusasAntesDeGravar)
+{
+    const HistoricoDoCredito bom{true, false, false};
+    struct Caso {
+        CreditoAGravar c;
+        std::optional<QString> recusa;
+    };
+    const Caso casos[] = {
+        {{true, "I", "", false, bom, QStringLiteral("C")}, std::nullopt},
+        {{true, "I", "", false, bom, std::nullopt}, std::nullopt},
+        {{true, "I", "", false, {false, false, false}, QStringLiteral("C")}, kHistoricoDebito},
+        {{true, "I", "", false, {true, true, true}, QStringLiteral("C")}, kHistoricoGeraCredito},
+        {{true, "I", "", false, {true, false, true}, QStringLiteral("C")}, kHistoricoTransferencia},
+        {{true, "I", "", false, bom, QStringLiteral("D")}, kEspecieDebito},
+        // The history is checked only for a new credit.
+        {{false, "I", "I", false, {false, false, false}, QStringLiteral("D")}, std::nullopt},
+        {{false, "A", "I", false, bom, QStringLiteral("C")}, kAlteracaoTipoSemData},
+        {{false, "A", "I", true, bom, QStringLiteral("C")}, std::nullopt},
+        {{false, "A", "", false, bom, QStringLiteral("C")}, std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RecusaAoGravar(c.c), c.recusa) << c.c.tipo.toStdString() << c.c.tipoCriacao.toStdString();
+    EXPECT_TRUE(kHistoricoDebito.endsWith(QStringLiteral("\"DÉBITO\" ")));
+}
+
+TEST(RegrasIdentificacaoCredito, MovimentoDeDevolucaoSoUmaVez)
+{
+    EXPECT_TRUE(PrecisaMovimentoDevolucao("V", false));
+    EXPECT_FALSE(PrecisaMovimentoDevolucao("V", true));
+    EXPECT_FALSE(PrecisaMovimentoDevolucao("I", false));
+}
+
+TEST(RegrasIdentificacaoCredito, TetoEDataDeIdentificacao)
+{
+    const auto cem = Decimal::Parse(u"100.00");
+    EXPECT_TRUE(TotalUltrapassa(cem, Decimal::Parse(u"100.01")));
+    EXPECT_FALSE(TotalUltrapassa(cem, cem));
+    EXPECT_FALSE(TotalUltrapassa(cem, Decimal::Parse(u"99.99")));
+
+    EXPECT_EQ(NovaDataIdentificacao(cem, cem, false, false), DataIdentificacao::Marcar);
+    EXPECT_EQ(NovaDataIdentificacao(cem, cem, false, true), DataIdentificacao::Manter);
+    EXPECT_EQ(NovaDataIdentificacao(cem, Decimal::Parse(u"60.00"), false, true), DataIdentificacao::Limpar);
+    // A return recorded on the credit itself keeps it identified.
+    EXPECT_EQ(NovaDataIdentificacao(cem, Decimal::Parse(u"60.00"), true, true), DataIdentificacao::Manter);
+    EXPECT_EQ(NovaDataIdentificacao(cem, Decimal::Parse(u"60.00"), true, false), DataIdentificacao::Marcar);
+}
+
+TEST(RegrasIdentificacaoCredito, DataAlteracaoComTipoDiferenteDoCriado)
+{
+    EXPECT_TRUE(MostraDataAlteracao("A", "I"));
+    EXPECT_FALSE(MostraDataAlteracao("I", "I"));
+    EXPECT_FALSE(MostraDataAlteracao("A", ""));
+}
+
+}  // namespace
