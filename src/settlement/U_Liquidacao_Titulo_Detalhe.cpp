@@ -35,6 +35,7 @@
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/PainelRecebimentoGraos.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
@@ -220,8 +221,19 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Painel_Recebimento_Graos = new korva::liquidacao::PainelRecebimentoGraos(ui_->Painel_Graos);
     (new QVBoxLayout(ui_->Painel_Graos))->addWidget(Painel_Recebimento_Graos);
 
+    // The advances dialog lives as long as the window; every check refreshes it.
+    Adiantamentos = new TF_Liquidacao_Titulo_Detalhe_Adiantamento(this);
+    F_Liquidacao_Titulo_Detalhe_Adiantamento = Adiantamentos;
+    Adiantamentos->empresa = origem_.Empresa();
+    lbExistemAdiantamento = new QPushButton(QStringLiteral("Existem Adiantamentos..."), GroupBox_Adiantamentos);
+    lbExistemAdiantamento->setObjectName(QStringLiteral("lbExistemAdiantamento"));
+    lbExistemAdiantamento->setFlat(true);
+    lbExistemAdiantamento->setCursor(Qt::PointingHandCursor);
+    lbExistemAdiantamento->setStyleSheet(QStringLiteral("color: red; font-weight: bold; text-align: left;"));
+    (new QVBoxLayout(GroupBox_Adiantamentos))->addWidget(lbExistemAdiantamento);
+    On(lbExistemAdiantamento, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::lbExistemAdiantamentoClick);
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
-       [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
+       [this](bool existem) { MostraAdiantamentos(existem); });
     // The bank receipt being typed is stored before its kind is left.
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::saindoDeBancoComValor, [this](qint64) {
         if (!Painel_Recebimento_Banco->Travado())
@@ -307,7 +319,11 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     };
 }
 
-TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe() = default;
+TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe()
+{
+    if (F_Liquidacao_Titulo_Detalhe_Adiantamento == Adiantamentos)
+        F_Liquidacao_Titulo_Detalhe_Adiantamento = nullptr;
+}
 
 void TF_Liquidacao_Titulo_Detalhe::Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor) { transacao_.UsaTransacao(valor); }
 
@@ -967,4 +983,22 @@ void TF_Liquidacao_Titulo_Detalhe::b_adicionaClick()
     }
     dialogo.reset();
     AtualizaTotaisTransacao();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::VerificaAdiantamento()
+{
+    MostraAdiantamentos(korva::liquidacao::tipos::sql::ExistemAdiantamentos(transacao_.Id()));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::MostraAdiantamentos(bool existem)
+{
+    // Only under a flagged kind: the dialog is then read again and the warning follows its rows.
+    GroupBox_Adiantamentos->setVisible(existem && Adiantamentos->Abre(transacao_.Id()));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::lbExistemAdiantamentoClick()
+{
+    if (GroupBox_Adiantamentos->isHidden())
+        return;
+    Adiantamentos->ShowModal();
 }

@@ -16,6 +16,7 @@ class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QGroupBox;
+class TF_Liquidacao_Titulo_Detalhe_Adiantamento;
 namespace Ui {
 class TF_Liquidacao_Titulo_Detalhe;
 }
@@ -130,6 +131,14 @@ public:
     // through the title dialog; the titles' total is refreshed after it.
     void b_adicionaClick();
 
+    // The "Existem Adiantamentos..." warning: shown while a kind asking for
+    // it is used and the titles' clients have open advances; a click on it
+    // (while shown) lists them in the advances dialog.
+    void VerificaAdiantamento();
+    void lbExistemAdiantamentoClick();
+    QPushButton* lbExistemAdiantamento = nullptr;
+    TF_Liquidacao_Titulo_Detalhe_Adiantamento* Adiantamentos = nullptr;
+
     // "Im&prime": the promissory note of the current conversion receipt.
     void B_ImprimeClick();
 
@@ -211,6 +220,7 @@ public:
 private:
     // Whether every title has the client of the first; leaves the titles on their last row.
     bool TitulosMesmoCliente();
+    void MostraAdiantamentos(bool existem);
     void AbreTiposBaixa();
     // Reads the titles payable picked for the offset into their grid.
     void AbreTitulosPagar();

@@ -11,6 +11,8 @@
 #include "src/settlement/PainelTiposBaixa.h"
 #include "src/settlement/PainelRecebimentoGraos.h"
 #include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "tests/receivables/TituloReceberFixture.h"
@@ -977,4 +979,69 @@ TEST_F(DetalheLiquidacaoTeste, RecebimentoDeGraosConfereFornecedorEArmazemEGrava
     painel.Edit1Exit();
     EXPECT_EQ(dialogos_->Shown().size(), antes);
     EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
+}
+
+// The advance warning: only while a kind asking for it is used and the
+// titles' client has an open advance (not identified, not reversed); the
+// dialog lists them and "&Detalhes" shows the credit with nothing to change.
+TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeitura)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, exibir_alerta_adiantamento) VALUES "
+        "(96, 'Banco com alerta', 'D', 1, 1), (97, 'Banco sem alerta', 'D', 1, 0) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, codigo_empresa) VALUES "
+        "(610, '6100', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao) VALUES (61, 'Adiantamento') "
+        "ON CONFLICT DO NOTHING;"
+        "DELETE FROM korva_fin.credito_indefinido; DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 6101;"
+        "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor, "
+        "codigo_historico, documento, codigo_empresa) VALUES (6101, 610, DATE '2024-05-02', 250, 61, 'DOC1', 1);"
+        "INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, codigo_cliente, "
+        "sequencial_movimento_bancario, valor, codigo_tipo_baixa, origem) VALUES (61, 'A', 100, 6101, 250, 96, 'M')"));
+    janela_->validarTitulos();
+    QGroupBox* grupo = janela_->GroupBox_Adiantamentos;
+    auto usaTipo = [&](int tipo) {
+        Executa(QStringLiteral("DELETE FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_liquidacao = %1;"
+                               "INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+                               "codigo_tipo_baixa, valor) VALUES (8801, %1, %2, 10)")
+                    .arg(janela_->IdTransacao())
+                    .arg(tipo));
+        janela_->VerificaAdiantamento();
+        return grupo->isVisibleTo(janela_.get());
+    };
+    EXPECT_FALSE(usaTipo(97)) << "a kind that does not ask";
+    janela_->lbExistemAdiantamento->click();  // hidden: nothing shown
+    EXPECT_TRUE(dialogos_->Shown().empty());
+    EXPECT_TRUE(usaTipo(96));
+
+    bool novo = true, grava = true, sair = false;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Adiantamento>([&](TF_Liquidacao_Titulo_Detalhe_Adiantamento& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Créditos de Adiantamento"));
+        EXPECT_EQ(f.Q_Adiantamento.RecordCount(), 1);
+        EXPECT_EQ(f.DBGrid1->Model()->index(0, 4).data().toString(), QStringLiteral("250,00"));
+        EXPECT_EQ(f.b_detalhes->toolTip(), QStringLiteral("Exibir detalhes do titulo"));
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& d) {
+            novo = d.B_Novo->isVisible() || d.B_Novo->isEnabled() || d.Novo1->isEnabled();
+            grava = d.B_Grava->isVisible() || d.B_Grava->isEnabled() || d.Grava1->isEnabled();
+            sair = d.B_Sair->isEnabled();
+            return mrCancel;
+        });
+        EXPECT_TRUE(f.b_detalhes->isEnabled());
+        f.b_detalhes->click();
+        return mrCancel;
+    });
+    janela_->lbExistemAdiantamento->click();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(novo);
+    EXPECT_FALSE(grava);
+    EXPECT_TRUE(sair);
+
+    // Identified or reversed: no open advance left.
+    for (const char* fecha : {"data_identificacao = TIMESTAMP '2024-05-09 00:00:00'", "data_estorno = TIMESTAMP '2024-05-09 00:00:00'"}) {
+        SCOPED_TRACE(fecha);
+        Executa(QStringLiteral("UPDATE korva_fin.credito_indefinido SET data_identificacao = NULL, data_estorno = NULL;"
+                               "UPDATE korva_fin.credito_indefinido SET %1").arg(QLatin1String(fecha)));
+        EXPECT_FALSE(usaTipo(96));
+    }
 }
