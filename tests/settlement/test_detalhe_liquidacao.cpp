@@ -964,6 +964,12 @@ TEST_F(DetalheLiquidacaoTeste, RecebimentoDeGraosConfereFornecedorEArmazemEGrava
         EXPECT_EQ(armazemGravado(), QString());
     }
 
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        painel.Edit1->setText(QStringLiteral("1"));
+        EXPECT_ANY_THROW(painel.Edit1Exit());
+        EXPECT_EQ(armazemGravado(), QString()) << "a refused write stores nothing";
+    }
     painel.Edit1->setText(QStringLiteral("1"));
     painel.Edit1Exit();
     EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
