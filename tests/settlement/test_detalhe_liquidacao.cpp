@@ -5,6 +5,7 @@
 #include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridFooter.h"
 #include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
@@ -20,6 +21,8 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -977,6 +980,39 @@ TEST_F(DetalheLiquidacaoTeste, RecebimentoDeGraosConfereFornecedorEArmazemEGrava
     EXPECT_EQ(painel.lbl_Cidade->text(), QStringLiteral("SORRISO"));
     EXPECT_EQ(painel.lbl_Capacidade->text(), QStringLiteral("12.345,500"));
     EXPECT_EQ(painel.lbl_Unidade->text(), QStringLiteral("TON"));
+
+    // F3 runs the lookups even with their buttons off: the supplier's code
+    // comes back and is checked; only its warehouses are offered.
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET id_armazem = NULL"));
+    painel.b_Fornecedor->setEnabled(false);
+    painel.b_Armazem->setEnabled(false);
+    painel.e_Fornecedor->clear();
+    painel.lbl_Nome_Fornecedor->clear();
+    auto escolhe = [&](const QVariant& codigo, bool oferecido) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([codigo, oferecido](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QStringLiteral("Código"), codigo), oferecido) << codigo.toString().toStdString();
+            return oferecido ? mrOk : mrCancel;
+        });
+    };
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    escolhe(302, false);
+    QCoreApplication::sendEvent(painel.e_Fornecedor, &f3);
+    escolhe(300, true);
+    QCoreApplication::sendEvent(painel.e_Fornecedor, &f3);
+    EXPECT_EQ(painel.e_Fornecedor->text(), QStringLiteral("300"));
+    EXPECT_EQ(painel.lbl_Nome_Fornecedor->text(), QStringLiteral("FRIGO SUL"));
+    escolhe(2, false);
+    QCoreApplication::sendEvent(painel.Edit1, &f3);
+    escolhe(1, true);
+    QCoreApplication::sendEvent(painel.Edit1, &f3);
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
 
     // A read-only warehouse edit runs no check at all.
     const auto antes = dialogos_->Shown().size();
