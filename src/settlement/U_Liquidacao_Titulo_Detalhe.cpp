@@ -33,6 +33,9 @@
 #include "src/settlement/RegrasLiquidacaoTituloDetalhe.h"
 #include "src/settlement/SQLLiquidacaoTituloDetalhe.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
+#include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/PainelRecebimentoGraos.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
@@ -106,6 +109,16 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     On(B_Imprime, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_ImprimeClick);
     On(B_Adiciona_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick);
     On(B_Exclui_Titulo_Pagar, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Exclui_Titulo_PagarClick);
+    On(B_Adiciona, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::b_adicionaClick);
+    // The titles payable dialog, unless the owner registers another chooser.
+    AdicionaTitulosPagar = [this](qint64 cliente, qint64 empresa, qint64 indice, const QDate& data) {
+        auto dialogo = std::make_unique<TF_AdicionarTituloPagar>(this);
+        dialogo->CodigoCliente = double(cliente);
+        dialogo->Empresa = double(empresa);
+        dialogo->Moeda = double(indice);
+        dialogo->dataBase = data;
+        dialogo->ShowModal();
+    };
     On(ui_->Edt_Data_Baixa, &QDateEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Data_BaixaExit);
     On(Edt_Numero_Conta, &QLineEdit::editingFinished, this, &TF_Liquidacao_Titulo_Detalhe::Edt_Numero_ContaExit);
     On(B_Pesquisa_Conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::B_Pesquisa_ContaClick);
@@ -205,9 +218,22 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     Painel_Recebimento_Banco = new korva::liquidacao::PainelRecebimentoBanco(ui_->Painel_Banco);
     ui_->layoutBanco->addWidget(Painel_Recebimento_Banco);
     ui_->layoutBanco->addStretch();
+    Painel_Recebimento_Graos = new korva::liquidacao::PainelRecebimentoGraos(ui_->Painel_Graos);
+    (new QVBoxLayout(ui_->Painel_Graos))->addWidget(Painel_Recebimento_Graos);
 
+    // The advances dialog lives as long as the window; every check refreshes it.
+    Adiantamentos = new TF_Liquidacao_Titulo_Detalhe_Adiantamento(this);
+    F_Liquidacao_Titulo_Detalhe_Adiantamento = Adiantamentos;
+    Adiantamentos->empresa = origem_.Empresa();
+    lbExistemAdiantamento = new QPushButton(QStringLiteral("Existem Adiantamentos..."), GroupBox_Adiantamentos);
+    lbExistemAdiantamento->setObjectName(QStringLiteral("lbExistemAdiantamento"));
+    lbExistemAdiantamento->setFlat(true);
+    lbExistemAdiantamento->setCursor(Qt::PointingHandCursor);
+    lbExistemAdiantamento->setStyleSheet(QStringLiteral("color: red; font-weight: bold; text-align: left;"));
+    (new QVBoxLayout(GroupBox_Adiantamentos))->addWidget(lbExistemAdiantamento);
+    On(lbExistemAdiantamento, &QPushButton::clicked, this, &TF_Liquidacao_Titulo_Detalhe::lbExistemAdiantamentoClick);
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::adiantamentosMudou,
-       [this](bool existem) { GroupBox_Adiantamentos->setVisible(existem); });
+       [this](bool existem) { MostraAdiantamentos(existem); });
     // The bank receipt being typed is stored before its kind is left.
     On(Painel_Tipos_Baixa, &korva::liquidacao::PainelTiposBaixa::saindoDeBancoComValor, [this](qint64) {
         if (!Painel_Recebimento_Banco->Travado())
@@ -293,7 +319,11 @@ TF_Liquidacao_Titulo_Detalhe::TF_Liquidacao_Titulo_Detalhe(QObject* owner,
     };
 }
 
-TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe() = default;
+TF_Liquidacao_Titulo_Detalhe::~TF_Liquidacao_Titulo_Detalhe()
+{
+    if (F_Liquidacao_Titulo_Detalhe_Adiantamento == Adiantamentos)
+        F_Liquidacao_Titulo_Detalhe_Adiantamento = nullptr;
+}
 
 void TF_Liquidacao_Titulo_Detalhe::Set_ID_TRANSACAO_LIQUIDACAO(qint64 valor) { transacao_.UsaTransacao(valor); }
 
@@ -440,6 +470,7 @@ void TF_Liquidacao_Titulo_Detalhe::AbrePainelDoTipo(korva::liquidacao::tipos::Pa
     case Painel::Cheque: Lista_Cheques->Abre(id, troco); break;
     case Painel::Conversao: Lista_Conversoes->Abre(id, troco); break;
     case Painel::Cancelamento: MostraObservacao(linha); break;
+    case Painel::Graos: Painel_Recebimento_Graos->Abre(id); break;
     case Painel::Retencao:
         if (linha)
             Painel_Comprovante_Retencao->Mostra(linha->numeroComprovanteRetencao, linha->dataPagamento,
@@ -801,13 +832,15 @@ void TF_Liquidacao_Titulo_Detalhe::B_Adiciona_Titulo_PagarClick()
     auto& q = Q_Transacao_Titulo_Receber;
     if (!q.Active() || q.IsEmpty())
         return;
-    // The titles payable are chosen for the client, company and currency of the titles.
-    const int atual = q.RecNo();
-    q.First();
+    if (!TitulosMesmoCliente()) {
+        platform::ui::MessageDlg(QStringLiteral("Não permitido os \"Títulos &Selecionados\" não são do mesmo Cliente"),
+                                 platform::ui::mtWarning, {platform::ui::mbOK});
+        return;
+    }
+    // The titles payable are chosen for the client, company and currency of the titles (their last row).
     const qint64 cliente = q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
     const qint64 empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsLargeInt();
     const qint64 indice = q.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
-    q.SetRecNo(atual);
     try {
         if (AdicionaTitulosPagar)
             AdicionaTitulosPagar(cliente, empresa, indice,
@@ -905,4 +938,67 @@ std::optional<korva::liquidacao::cheque::ContextoCheque> TF_Liquidacao_Titulo_De
     c.moeda = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DESCRICAO_INDICE"))->AsString();
     c.estacao = korva::RetornaNomeMaquina().toUpper();
     return c;
+}
+
+bool TF_Liquidacao_Titulo_Detalhe::TitulosMesmoCliente()
+{
+    auto& q = Q_Transacao_Titulo_Receber;
+    q.First();
+    const qint64 primeiro = q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt();
+    bool mesmo = true;
+    for (; !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsLargeInt() != primeiro)
+            mesmo = false;
+    q.Last();
+    return mesmo;
+}
+
+void TF_Liquidacao_Titulo_Detalhe::b_adicionaClick()
+{
+    if (!B_Adiciona->isEnabled())
+        return;
+    const auto moedas = korva::liquidacao::sql::MoedasConfiguradas();
+    TF_Liquidacao_Titulo_Modifica::MoedaTransacao moeda;
+    moeda.indice = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+    moeda.dataBaixa = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+    moeda.cifra = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("CIFRA"))->AsString();
+    moeda.nacional = moeda.indice == moedas.nacional;
+    auto dialogo = std::make_unique<TF_Liquidacao_Titulo_Modifica>(this);
+    F_Liquidacao_Titulo_Modifica = dialogo.get();
+    dialogo->Vincula(DS_Transacao_Titulo_Receber, Q_Transacao_Titulo_Receber, moeda);
+    dialogo->VinculaDetalhe(*this);
+    dialogo->vAlterar = true;
+    if (transacao_.Cancelamento()) {
+        dialogo->vCancelamento = true;
+        dialogo->v_id_transacao_liquidacao_cancela = v_id_transacao_liquidacao_cancela;
+    }
+    dialogo->set_codigo_empresa_local(origem_.EmpresaLocal());
+    try {
+        dialogo->NovoRegistro(Q_Transacao_Titulo_Receber);
+    } catch (...) {
+        dialogo.reset();
+        F_Liquidacao_Titulo_Modifica = nullptr;
+        AtualizaTotaisTransacao();
+        throw;
+    }
+    dialogo.reset();
+    AtualizaTotaisTransacao();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::VerificaAdiantamento()
+{
+    MostraAdiantamentos(korva::liquidacao::tipos::sql::ExistemAdiantamentos(transacao_.Id()));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::MostraAdiantamentos(bool existem)
+{
+    // Only under a flagged kind: the dialog is then read again and the warning follows its rows.
+    GroupBox_Adiantamentos->setVisible(existem && Adiantamentos->Abre(transacao_.Id()));
+}
+
+void TF_Liquidacao_Titulo_Detalhe::lbExistemAdiantamentoClick()
+{
+    if (GroupBox_Adiantamentos->isHidden())
+        return;
+    Adiantamentos->ShowModal();
 }

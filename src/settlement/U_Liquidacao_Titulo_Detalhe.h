@@ -16,6 +16,7 @@ class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QGroupBox;
+class TF_Liquidacao_Titulo_Detalhe_Adiantamento;
 namespace Ui {
 class TF_Liquidacao_Titulo_Detalhe;
 }
@@ -29,6 +30,7 @@ class PainelTiposBaixa;
 class ListaRecebimentos;
 class PainelRetencao;
 class PainelRecebimentoBanco;
+class PainelRecebimentoGraos;
 class MoedaTransacaoLiquidacao;
 class MemoObservacao;
 class ConversoesDoTipo;
@@ -125,6 +127,18 @@ public:
     void B_Adiciona_Titulo_PagarClick();
     void B_Exclui_Titulo_PagarClick();
 
+    // "Adiciona" of the titles: a title receivable joins the transaction
+    // through the title dialog; the titles' total is refreshed after it.
+    void b_adicionaClick();
+
+    // The "Existem Adiantamentos..." warning: shown while a kind asking for
+    // it is used and the titles' clients have open advances; a click on it
+    // (while shown) lists them in the advances dialog.
+    void VerificaAdiantamento();
+    void lbExistemAdiantamentoClick();
+    QPushButton* lbExistemAdiantamento = nullptr;
+    TF_Liquidacao_Titulo_Detalhe_Adiantamento* Adiantamentos = nullptr;
+
     // "Im&prime": the promissory note of the current conversion receipt.
     void B_ImprimeClick();
 
@@ -179,6 +193,8 @@ public:
     korva::liquidacao::ListaRecebimentos* Lista_Conversoes = nullptr;
     korva::liquidacao::PainelRetencao* Painel_Comprovante_Retencao = nullptr;
     korva::liquidacao::PainelRecebimentoBanco* Painel_Recebimento_Banco = nullptr;
+    // The warehouse of a grain receipt kind.
+    korva::liquidacao::PainelRecebimentoGraos* Painel_Recebimento_Graos = nullptr;
     // The buttons of the conversion titles and what a new one proposes.
     korva::liquidacao::ConversoesDoTipo* Conversoes = nullptr;
     // The cheque list's buttons and their dialog.
@@ -202,6 +218,9 @@ public:
     qint64 v_id_transacao_liquidacao_cancela = 0;
 
 private:
+    // Whether every title has the client of the first; leaves the titles on their last row.
+    bool TitulosMesmoCliente();
+    void MostraAdiantamentos(bool existem);
     void AbreTiposBaixa();
     // Reads the titles payable picked for the offset into their grid.
     void AbreTitulosPagar();

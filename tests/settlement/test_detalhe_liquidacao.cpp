@@ -4,16 +4,25 @@
 #include "platform/ui/data/DBGrid.h"
 #include "platform/ui/data/FieldText.h"
 #include "platform/ui/data/GridFooter.h"
+#include "src/foundation/data/ClausulaIn.h"
+#include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/PainelTiposBaixa.h"
+#include "src/settlement/PainelRecebimentoGraos.h"
+#include "src/settlement/U_AdicionarTituloPagar.h"
+#include "src/settlement/U_Identificacao_Credito_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -690,4 +699,391 @@ TEST_F(DetalheLiquidacaoTeste, ValoresDoTituloConvertidosParaAMoedaDaLiquidacao)
     auto& q = janela_->Q_Transacao_Titulo_Receber;
     q.First();
     EXPECT_EQ(q.FieldByName("VALOR")->DisplayFormat, QStringLiteral(",0.00")) << "the first title's mask";
+}
+
+namespace {
+
+// Supplier 300 is client 100's entity, 301 another's. Open for 300: 9001
+// (company 1, currency 1), 9003 (company 2), 9005 (currency 2); 9002 is
+// settled, 9004 belongs to 301.
+void GravaTitulosPagarDoCliente(const QString& valor9001 = QStringLiteral("200"))
+{
+    korva::test::ExecSql(QStringLiteral(
+        "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 9001 AND 9005;"
+        "DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301);"
+        "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (12, 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES "
+        "(300, 10, 'FRIGO SUL'), (301, 12, 'OUTRO');"
+        "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_fornecedor, codigo_empresa, "
+        "codigo_indice, valor, data_emissao, data_baixa) VALUES "
+        "(9001, 'P1', 300, 1, 1, %1, DATE '2024-04-03', NULL), (9002, 'P2', 300, 1, 1, 50, DATE '2024-04-01', DATE '2024-05-01'), "
+        "(9003, 'P3', 300, 2, 1, 80, DATE '2024-04-01', NULL), (9004, 'P4', 301, 1, 1, 90, DATE '2024-04-01', NULL), "
+        "(9005, 'P5', 300, 1, 2, 10, DATE '2024-04-02', NULL)")
+                  .arg(valor9001)
+                  .toStdString());
+}
+
+QString Candidatos(TF_AdicionarTituloPagar& f)
+{
+    QStringList chaves;
+    auto& q = f.Q_TitulosPagar;
+    for (q.First(); !q.Eof(); q.Next())
+        chaves << q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString();
+    return chaves.join(QLatin1Char(','));
+}
+
+QString Marcas(TF_AdicionarTituloPagar& f)
+{
+    QString marcas;
+    auto& q = f.Q_TitulosPagar;
+    for (q.First(); !q.Eof(); q.Next())
+        marcas += q.FieldByName("SELECIONA")->AsString();
+    return marcas;
+}
+
+QString Lista99()
+{
+    return korva::sql::Valor(QStringLiteral("SELECT coalesce(string_agg(numero::bigint::text, ',' ORDER BY numero), '') "
+                                            "FROM korva.clausula_in WHERE chave = 99"),
+                             {})
+        .toString();
+}
+
+}  // namespace
+
+// The open titles payable of the client's own supplier, by company and
+// currency (0 = any), never those already picked; by issue date then key.
+TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarOfereceSoOsAbertosDoClienteAindaNaoEscolhidos)
+{
+    GravaTitulosPagarDoCliente();
+    struct Caso {
+        const char* nome;
+        double empresa, moeda;
+        const char* escolhidos;  // already in list 99
+        const char* esperado;
+    } casos[] = {
+        {"company and currency", 1, 1, "", "9001"},
+        {"any company, any currency", 0, 0, "", "9003,9005,9001"},
+        {"any company, currency 1", 0, 1, "", "9003,9001"},
+        {"already picked", 0, 0, "9001", "9003,9005"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        if (*c.escolhidos)
+            korva::InsereClausulaIn(99, QString::fromLatin1(c.escolhidos).toLongLong());
+        TF_AdicionarTituloPagar f;
+        f.CodigoCliente = 100;
+        f.Empresa = c.empresa;
+        f.Moeda = c.moeda;
+        f.dataBase = QDate(2024, 5, 10);
+        f.Abre();
+        EXPECT_EQ(Candidatos(f), QString::fromLatin1(c.esperado));
+        EXPECT_TRUE(f.B_OK->isEnabled());
+    }
+    TF_AdicionarTituloPagar f;
+    f.CodigoCliente = 100;
+    f.Abre();
+    f.Q_TitulosPagar.First();
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("SELECIONA")->AsInteger(), 0);
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("FAVORECIDO")->AsString(), QStringLiteral("FRIGO SUL"));
+    EXPECT_EQ(f.Q_TitulosPagar.FieldByName("TOTAL_TIT_PAGAR")->AsDecimal(), Decimal::Parse(u"90"));
+    EXPECT_EQ(f.grdTitulosPagar->Footer().Text(10), QStringLiteral("90,00"));
+
+    // Nothing open: the warning, and "&OK" off.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_baixa = DATE '2024-05-01' WHERE codigo_fornecedor = 300"));
+    TF_AdicionarTituloPagar vazio;
+    vazio.CodigoCliente = 100;
+    vazio.Abre();
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Cliente não possui nenhum titulo a pagar em aberto."));
+    EXPECT_FALSE(vazio.B_OK->isEnabled());
+    vazio.B_SelecionarTodosClick();
+    vazio.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(vazio), QString());
+}
+
+// The ticks: all, none, inverted twice back; "&OK" with none ticked warns
+// and stays open, with some puts exactly those in list 99.
+TEST_F(DetalheLiquidacaoTeste, DialogoDosTitulosAPagarMarcaEPoeOsMarcadosNaLista99)
+{
+    GravaTitulosPagarDoCliente();
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    TF_AdicionarTituloPagar f;
+    f.CodigoCliente = 100;
+    f.Abre();
+    ASSERT_EQ(Candidatos(f), QStringLiteral("9003,9005,9001"));
+    f.B_OKClick();
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Não Existe Titulo selecionado, verifique"));
+    EXPECT_NE(f.GetModalResult(), mrOk);
+    EXPECT_EQ(Lista99(), QString());
+
+    f.B_SelecionarTodosClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("111"));
+    f.B_DesmarcarTodosClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("000"));
+    f.Q_TitulosPagar.SetRecNo(2);
+    f.Q_TitulosPagar.Edit();
+    f.Q_TitulosPagar.FieldByName("SELECIONA")->SetAsInteger(1);
+    f.Q_TitulosPagar.Post();
+    f.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("101"));
+    f.B_InverterSelecaoClick();
+    EXPECT_EQ(Marcas(f), QStringLiteral("010"));
+    f.B_InverterSelecaoClick();
+    f.B_OKClick();
+    EXPECT_EQ(f.GetModalResult(), mrOk);
+    EXPECT_EQ(Lista99(), QStringLiteral("9001,9003"));
+    EXPECT_EQ(Marcas(f), QStringLiteral("101")) << "the ticks are never written";
+}
+
+// "Adiciona" of the titles payable: titles of two clients are refused; else
+// the dialog picks for the client and the offset kind takes the smaller of
+// the picked total and the titles' total (500.00 here).
+TEST_F(DetalheLiquidacaoTeste, AdicionaTitulosAPagarPelaJanelaDaAoTipoDeCompensacaoOMenor)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+        "(98, 'Compensação', 'CD', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_ven.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM korva_ven.parametros WHERE codigo_empresa = 1);"
+        "UPDATE korva_ven.parametros SET tipo_baixa_compen_dev_receber = 98 WHERE codigo_empresa = 1"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 2 AND numero = 5001"));
+    auto gravado = [&] {
+        return Valor(QStringLiteral("SELECT valor::numeric(15,2) FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE codigo_tipo_baixa = 98 AND id_transacao_liquidacao = %1")
+                         .arg(janela_->IdTransacao()));
+    };
+    for (const auto& [pagar, esperado] : {std::pair{"700", "500.00"}, std::pair{"300", "300.00"}}) {
+        SCOPED_TRACE(pagar);
+        GravaTitulosPagarDoCliente(QString::fromLatin1(pagar));
+        Executa(QStringLiteral("TRUNCATE korva_fin.transacao_liquidacao CASCADE"));
+        NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+        janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+        janela_->validarTitulos();
+        dialogos_->AnswerModal<TF_AdicionarTituloPagar>([](TF_AdicionarTituloPagar& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Adicionar Títulos a Pagar"));
+            EXPECT_EQ(Candidatos(f), QStringLiteral("9001")) << "the titles' company and currency";
+            f.B_SelecionarTodosClick();
+            f.B_OKClick();
+            return f.GetModalResult();
+        });
+        janela_->B_Adiciona_Titulo_Pagar->click();
+        EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+        EXPECT_EQ(Lista99(), QStringLiteral("9001"));
+        EXPECT_EQ(janela_->grdTitulosPagar->Model()->rowCount(), 1);
+        EXPECT_EQ(gravado(), QString::fromLatin1(esperado));
+    }
+
+    // Titles of two clients: refused before any dialog.
+    NaSessao(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 5001)"));
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_cliente = 102 WHERE sequencial_titulo_receber = 5002;"
+                           "TRUNCATE korva_fin.transacao_liquidacao CASCADE"));
+    NaSessao(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99"));
+    janela_.reset(CreateForm<TF_Liquidacao_Titulo_Detalhe>(nullptr, origem_));
+    janela_->validarTitulos();
+    const auto antes = dialogos_->Shown().size();
+    janela_->B_Adiciona_Titulo_Pagar->click();
+    ASSERT_EQ(dialogos_->Shown().size(), antes + 1);
+    EXPECT_EQ(dialogos_->Texts().last(), QStringLiteral("Não permitido os \"Títulos &Selecionados\" não são do mesmo Cliente"));
+    EXPECT_EQ(Lista99(), QString());
+}
+
+// "Adiciona" of the titles opens the title dialog for a new title, with the
+// criterion panel; cancelling it leaves the titles and their total.
+TEST_F(DetalheLiquidacaoTeste, AdicionaTituloAbreODialogoParaUmNovoTitulo)
+{
+    janela_->validarTitulos();
+    const QString total = janela_->Q_Total_Transacao_Titulo_Receber.FieldByName("TOTAL")->AsString();
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Modifica>([](TF_Liquidacao_Titulo_Modifica& f) {
+        EXPECT_TRUE(f.vAlterar);
+        EXPECT_FALSE(f.vCancelamento);
+        EXPECT_EQ(f.v_codigo_empresa_local, 1);
+        EXPECT_TRUE(f.Pn_Criterio->isVisibleTo(&f));
+        return mrCancel;
+    });
+    janela_->B_Adiciona->click();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(janela_->Q_Transacao_Titulo_Receber.RecordCount(), 2);
+    EXPECT_EQ(janela_->Q_Total_Transacao_Titulo_Receber.FieldByName("TOTAL")->AsString(), total);
+}
+
+// The grain receipt: the supplier must be given and own a warehouse; the
+// warehouse must be the supplier's; a valid one is stored at once on the
+// kind's row, a refused one stores nothing.
+TEST_F(DetalheLiquidacaoTeste, RecebimentoDeGraosConfereFornecedorEArmazemEGravaOArmazem)
+{
+    Executa(QStringLiteral(
+        "DELETE FROM korva_mat.armazem; DELETE FROM korva_mat.fornecedor WHERE codigo_fornecedor IN (300, 301, 302);"
+        "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (300, 'FRIGO SUL'), (301, 'OUTRO'), "
+        "(302, 'SEM ARMAZEM');"
+        "INSERT INTO korva_mat.armazem (id_armazem, nome, cidade, capacidade_armazenamento, unidade_medida, codigo_fornecedor) "
+        "VALUES (1, 'SILO A', 'SORRISO', 12345.5, 'TON', 300), (2, 'SILO B', 'SINOP', 10, 'SC', 301);"
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, recebimento_graos) VALUES "
+        "(95, 'Grãos', 'D', 1, 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao) VALUES (77);"
+        "INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, "
+        "valor) VALUES (7701, 77, 95, 10)"));
+    auto armazemGravado = [&] {
+        return Valor(QStringLiteral("SELECT coalesce(id_armazem::bigint::text, '') FROM korva_fin.transacao_tipo_baixa "
+                                    "WHERE id_transacao_tipo_baixa = 7701"));
+    };
+    korva::liquidacao::PainelRecebimentoGraos painel;
+    painel.Abre(7701);
+    EXPECT_EQ(painel.lbl_Armazem->text(), QString());
+
+    struct Caso {
+        const char* fornecedor;
+        const char* recusa;  // empty: accepted
+        const char* nome;
+    } fornecedores[] = {
+        {"0", "É Necessário Informar um Fornecedor !", ""},
+        {"", "É Necessário Informar um Fornecedor !", ""},
+        {"302", "Fornecedor Inexistente ou Fornecedor sem Armazém Cadastrado !", ""},
+        {"999", "Fornecedor Inexistente ou Fornecedor sem Armazém Cadastrado !", ""},
+        {"300", "", "FRIGO SUL"},
+    };
+    for (const Caso& c : fornecedores) {
+        SCOPED_TRACE(c.fornecedor);
+        painel.lbl_Nome_Fornecedor->setText(QStringLiteral("antes"));
+        painel.e_Fornecedor->setText(QString::fromLatin1(c.fornecedor));
+        if (*c.recusa) {
+            EXPECT_THROW(painel.e_FornecedorExit(), platform::EAbort);
+            EXPECT_EQ(dialogos_->Shown().back().type, mtError);
+            EXPECT_EQ(dialogos_->Texts().last(), QString::fromUtf8(c.recusa));
+        } else {
+            painel.e_FornecedorExit();
+        }
+        EXPECT_EQ(painel.lbl_Nome_Fornecedor->text(), QString::fromUtf8(c.nome));
+    }
+
+    // Another supplier's warehouse, none, or an unknown one: refused, emptied, nothing stored.
+    for (const char* armazem : {"2", "", "99"}) {
+        SCOPED_TRACE(armazem);
+        painel.Edit1->setText(QString::fromLatin1(armazem));
+        EXPECT_THROW(painel.Edit1Exit(), platform::EAbort);
+        EXPECT_EQ(dialogos_->Texts().last(),
+                  QStringLiteral("Armazem Inválido ou Não Cadastrado para o Fornecedor Selecionado !"));
+        EXPECT_EQ(painel.Edit1->text(), QString());
+        EXPECT_EQ(armazemGravado(), QString());
+    }
+
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.transacao_tipo_baixa"));
+        painel.Edit1->setText(QStringLiteral("1"));
+        EXPECT_ANY_THROW(painel.Edit1Exit());
+        EXPECT_EQ(armazemGravado(), QString()) << "a refused write stores nothing";
+    }
+    painel.Edit1->setText(QStringLiteral("1"));
+    painel.Edit1Exit();
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
+    EXPECT_EQ(painel.lbl_Armazem->text(), QStringLiteral("SILO A"));
+    EXPECT_EQ(painel.lbl_Cidade->text(), QStringLiteral("SORRISO"));
+    EXPECT_EQ(painel.lbl_Capacidade->text(), QStringLiteral("12.345,500"));
+    EXPECT_EQ(painel.lbl_Unidade->text(), QStringLiteral("TON"));
+
+    // F3 runs the lookups even with their buttons off: the supplier's code
+    // comes back and is checked; only its warehouses are offered.
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET id_armazem = NULL"));
+    painel.b_Fornecedor->setEnabled(false);
+    painel.b_Armazem->setEnabled(false);
+    painel.e_Fornecedor->clear();
+    painel.lbl_Nome_Fornecedor->clear();
+    auto escolhe = [&](const QVariant& codigo, bool oferecido) {
+        dialogos_->AnswerModal<TF_PesquisaGlobal>([codigo, oferecido](TF_PesquisaGlobal& p) {
+            if (platform::db::Param* palavra = p.Query.Params().FindParam(QStringLiteral("wordsearch"))) {
+                p.Query.Close();
+                palavra->SetAsString(QStringLiteral("%"));
+            }
+            if (!p.Query.Active())
+                p.Query.Open();
+            EXPECT_EQ(p.Query.Locate(QStringLiteral("Código"), codigo), oferecido) << codigo.toString().toStdString();
+            return oferecido ? mrOk : mrCancel;
+        });
+    };
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    escolhe(302, false);
+    QCoreApplication::sendEvent(painel.e_Fornecedor, &f3);
+    escolhe(300, true);
+    QCoreApplication::sendEvent(painel.e_Fornecedor, &f3);
+    EXPECT_EQ(painel.e_Fornecedor->text(), QStringLiteral("300"));
+    EXPECT_EQ(painel.lbl_Nome_Fornecedor->text(), QStringLiteral("FRIGO SUL"));
+    escolhe(2, false);
+    QCoreApplication::sendEvent(painel.Edit1, &f3);
+    escolhe(1, true);
+    QCoreApplication::sendEvent(painel.Edit1, &f3);
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
+
+    // A read-only warehouse edit runs no check at all.
+    const auto antes = dialogos_->Shown().size();
+    painel.Edit1->setReadOnly(true);
+    painel.Edit1->setText(QStringLiteral("2"));
+    painel.Edit1Exit();
+    EXPECT_EQ(dialogos_->Shown().size(), antes);
+    EXPECT_EQ(armazemGravado(), QStringLiteral("1"));
+}
+
+// The advance warning: only while a kind asking for it is used and the
+// titles' client has an open advance (not identified, not reversed); the
+// dialog lists them and "&Detalhes" shows the credit with nothing to change.
+TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeitura)
+{
+    Executa(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, exibir_alerta_adiantamento) VALUES "
+        "(96, 'Banco com alerta', 'D', 1, 1), (97, 'Banco sem alerta', 'D', 1, 0) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta, codigo_empresa) VALUES "
+        "(610, '6100', 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao) VALUES (61, 'Adiantamento') "
+        "ON CONFLICT DO NOTHING;"
+        "DELETE FROM korva_fin.credito_indefinido; DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 6101;"
+        "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, valor, "
+        "codigo_historico, documento, codigo_empresa) VALUES (6101, 610, DATE '2024-05-02', 250, 61, 'DOC1', 1);"
+        "INSERT INTO korva_fin.credito_indefinido (sequencial_credito_indefinido, tipo, codigo_cliente, "
+        "sequencial_movimento_bancario, valor, codigo_tipo_baixa, origem) VALUES (61, 'A', 100, 6101, 250, 96, 'M')"));
+    janela_->validarTitulos();
+    QGroupBox* grupo = janela_->GroupBox_Adiantamentos;
+    auto usaTipo = [&](int tipo) {
+        Executa(QStringLiteral("DELETE FROM korva_fin.transacao_tipo_baixa WHERE id_transacao_liquidacao = %1;"
+                               "INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, "
+                               "codigo_tipo_baixa, valor) VALUES (8801, %1, %2, 10)")
+                    .arg(janela_->IdTransacao())
+                    .arg(tipo));
+        janela_->VerificaAdiantamento();
+        return grupo->isVisibleTo(janela_.get());
+    };
+    EXPECT_FALSE(usaTipo(97)) << "a kind that does not ask";
+    janela_->lbExistemAdiantamento->click();  // hidden: nothing shown
+    EXPECT_TRUE(dialogos_->Shown().empty());
+    EXPECT_TRUE(usaTipo(96));
+
+    bool novo = true, grava = true, sair = false;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe_Adiantamento>([&](TF_Liquidacao_Titulo_Detalhe_Adiantamento& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Créditos de Adiantamento"));
+        EXPECT_EQ(f.Q_Adiantamento.RecordCount(), 1);
+        EXPECT_EQ(f.DBGrid1->Model()->index(0, 4).data().toString(), QStringLiteral("250,00"));
+        EXPECT_EQ(f.b_detalhes->toolTip(), QStringLiteral("Exibir detalhes do titulo"));
+        dialogos_->AnswerModal<TF_Identificacao_Credito_Detalhe>([&](TF_Identificacao_Credito_Detalhe& d) {
+            novo = d.B_Novo->isVisible() || d.B_Novo->isEnabled() || d.Novo1->isEnabled();
+            grava = d.B_Grava->isVisible() || d.B_Grava->isEnabled() || d.Grava1->isEnabled();
+            sair = d.B_Sair->isEnabled();
+            return mrCancel;
+        });
+        EXPECT_TRUE(f.b_detalhes->isEnabled());
+        f.b_detalhes->click();
+        return mrCancel;
+    });
+    janela_->lbExistemAdiantamento->click();
+    EXPECT_EQ(dialogos_->PendingAnswers(), 0);
+    EXPECT_TRUE(dialogos_->Failures().isEmpty()) << dialogos_->Failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(novo);
+    EXPECT_FALSE(grava);
+    EXPECT_TRUE(sair);
+
+    // Identified or reversed: no open advance left.
+    for (const char* fecha : {"data_identificacao = TIMESTAMP '2024-05-09 00:00:00'", "data_estorno = TIMESTAMP '2024-05-09 00:00:00'"}) {
+        SCOPED_TRACE(fecha);
+        Executa(QStringLiteral("UPDATE korva_fin.credito_indefinido SET data_identificacao = NULL, data_estorno = NULL;"
+                               "UPDATE korva_fin.credito_indefinido SET %1").arg(QLatin1String(fecha)));
+        EXPECT_FALSE(usaTipo(96));
+    }
 }

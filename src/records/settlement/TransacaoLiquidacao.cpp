@@ -106,6 +106,16 @@ void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTra
         .Executa(transacao);
 }
 
+void GravaArmazemTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa, qint64 idArmazem)
+{
+    Comando(BancoCompartilhado(), QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET id_armazem = "
+                                                 "CAST(:armazem AS numeric) "
+                                                 "WHERE id_transacao_tipo_baixa = CAST(:id AS numeric)"))
+        .Inteiro(QStringLiteral("armazem"), idArmazem)
+        .Inteiro(QStringLiteral("id"), idTransacaoTipoBaixa)
+        .Executa(transacao);
+}
+
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar)
 {
     Comando(BancoCompartilhado(), QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 99 "

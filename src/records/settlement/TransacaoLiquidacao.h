@@ -73,6 +73,9 @@ void AtualizaConversao(platform::db::Transaction& transacao, qint64 id, const pl
 void GravaObservacaoTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa,
                               const QString& observacao);
 
+// The warehouse that received the grain of a receipt kind's row.
+void GravaArmazemTipoBaixa(platform::db::Transaction& transacao, qint64 idTransacaoTipoBaixa, qint64 idArmazem);
+
 // Takes a title payable out of the ones picked for an offset (list 99).
 void ExcluiTituloPagarDaCompensacao(platform::db::Transaction& transacao, qint64 tituloPagar);
 
