@@ -16,13 +16,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The parser's tree without its source positions, left out while it is read
-// (a second walk to erase them took a tenth of a run).
-Json SemPosicoes(const char* arvore)
+void TiraPosicoes(Json& no)
 {
-    return Json::parse(arvore, [](int, Json::parse_event_t evento, const Json& lido) {
-        return evento != Json::parse_event_t::key || lido != "location";
-    });
+    if (no.is_object()) {
+        no.erase("location");
+        for (auto& [chave, valor] : no.items())
+            TiraPosicoes(valor);
+    } else if (no.is_array()) {
+        for (Json& item : no)
+            TiraPosicoes(item);
+    }
 }
 
 // The WHERE of the one SELECT of a statement; null when it is anything else.
@@ -34,8 +37,9 @@ Json Where(const std::string& sql, const QString& criterio)
         pg_query_free_parse_result(resultado);
         Achado("an accepted condition does not parse", criterio + QStringLiteral(" / ") + erro);
     }
-    Json arvore = SemPosicoes(resultado.parse_tree);
+    Json arvore = Json::parse(resultado.parse_tree);
     pg_query_free_parse_result(resultado);
+    TiraPosicoes(arvore);
     const Json& stmts = arvore["stmts"];
     if (stmts.size() != 1 || !stmts[0]["stmt"].contains("SelectStmt"))
         return nullptr;
