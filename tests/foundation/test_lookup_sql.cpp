@@ -96,7 +96,7 @@ TEST(CriterioLivre, OnlyOneConditionThatStaysInsideItsParentheses)
 // wrote through a list's filter.
 TEST(CriterioLivre, OnlyTheListsColumnsLiteralsOperatorsAndPureFunctions)
 {
-    const QStringList colunas = {"nome", "valor_total", "data_emissao", "situacao", "Cidade Sede"};
+    const QStringList colunas = {"nome", "valor_total", "data_emissao", "situacao", "Cidade Sede", "stmt_len"};
     struct Caso {
         const char* criterio;
         const char* problema;  // part of the message; empty: accepted
@@ -138,6 +138,11 @@ TEST(CriterioLivre, OnlyTheListsColumnsLiteralsOperatorsAndPureFunctions)
         {"nome = $1", "parâmetro"},
         {"current_user = 'postgres'", "sessão"},
         {"ROW(nome, 1) IS NOT NULL", "RowExpr"},
+        // The parser's names for source positions, as a column and as text:
+        // read as any other name, never taken for a position.
+        {"stmt_len = 'location' AND nome <> 'stmt_location'", ""},
+        {"location = 1", "\"location\""},
+        {"nome = 'a' AND stmt_location > 0", "\"stmt_location\""},
     };
     for (const Caso& caso : casos) {
         const QString problema = korva::ProblemaCriterioLivre(QString::fromUtf8(caso.criterio), colunas);

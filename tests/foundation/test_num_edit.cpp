@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -264,6 +265,42 @@ TEST_F(NumEditDigitacao, TextoNaoPassaDaLarguraDaCaixa)
     EXPECT_GT(edit_->bips, 0);
     EXPECT_LT(edit_->text().size(), 40);
     EXPECT_LE(edit_->fontMetrics().horizontalAdvance(edit_->text()), edit_->width());
+}
+
+// Copy, cut and paste keys carry a control character as text: they are the
+// line edit's own keys, not characters refused with a beep; a plain letter
+// with the same key is still refused.
+TEST_F(NumEditDigitacao, TeclasDaAreaDeTransferenciaSaoDaCaixa)
+{
+    struct Caso {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QString texto;
+        QString areaAntes;
+        QString textoDepois;
+        QString areaDepois;
+        int bips;
+    };
+    const Caso casos[] = {
+        {"Ctrl+C copia", Qt::Key_C, Qt::ControlModifier, QString(QChar(0x03)), "x", "12,50", "12,50", 0},
+        {"Ctrl+X recorta", Qt::Key_X, Qt::ControlModifier, QString(QChar(0x18)), "x", "", "12,50", 0},
+        {"Ctrl+V cola", Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)), "7", "7", "7", 0},
+        {"Ctrl+Insert copia", Qt::Key_Insert, Qt::ControlModifier, QString(), "x", "12,50", "12,50", 0},
+        {"v sem Ctrl", Qt::Key_V, Qt::NoModifier, "v", "7", "12,50", "7", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Entra(12.5);
+        edit_->bips = 0;
+        QGuiApplication::clipboard()->setText(caso.areaAntes);
+        QKeyEvent press(QEvent::KeyPress, caso.tecla, caso.modificadores, caso.texto);
+        QCoreApplication::sendEvent(edit_, &press);
+        EXPECT_EQ(edit_->text(), caso.textoDepois);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), caso.areaDepois);
+        EXPECT_EQ(edit_->bips, caso.bips);
+        outro_->setFocus();
+    }
 }
 
 // Leaving the box --------------------------------------------------------------

@@ -65,31 +65,85 @@ QString ProblemaNosTokens(const std::string& texto)
     return problema;
 }
 
+// Builds the tree as the library's own reader does, leaving out the source
+// positions while reading: they differ with the text around the condition,
+// and stripping them afterwards walked and rebuilt every node again.
+class LeitorSemPosicoes {
+public:
+    explicit LeitorSemPosicoes(Json& arvore) : dom_(arvore, false) {}
+
+    bool null() { return Pula() || dom_.null(); }
+    bool boolean(bool v) { return Pula() || dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Pula() || dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Pula() || dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) { return Pula() || dom_.number_float(v, s); }
+    bool string(Json::string_t& v) { return Pula() || dom_.string(v); }
+    bool binary(Json::binary_t& v) { return Pula() || dom_.binary(v); }
+    bool start_object(std::size_t n) { return Entra() || dom_.start_object(n); }
+    bool start_array(std::size_t n) { return Entra() || dom_.start_array(n); }
+    bool end_object() { return Sai() || dom_.end_object(); }
+    bool end_array() { return Sai() || dom_.end_array(); }
+    bool key(Json::string_t& chave)
+    {
+        if (pulando_ > 0)
+            return true;
+        if (chave == "location" || chave == "stmt_location" || chave == "stmt_len") {
+            pulando_ = 1;  // the next value, whole, is left out
+            return true;
+        }
+        return dom_.key(chave);
+    }
+    template <typename Excecao>
+    bool parse_error(std::size_t posicao, const std::string& ultimo, const Excecao& erro)
+    {
+        return dom_.parse_error(posicao, ultimo, erro);
+    }
+    bool is_errored() const { return dom_.is_errored(); }
+
+private:
+    // A scalar under a left-out key ends the skip; a container deepens it.
+    bool Pula()
+    {
+        if (pulando_ == 0)
+            return false;
+        if (pulando_ == 1)
+            pulando_ = 0;
+        return true;
+    }
+    bool Entra()
+    {
+        if (pulando_ == 0)
+            return false;
+        ++pulando_;
+        return true;
+    }
+    bool Sai()
+    {
+        if (pulando_ == 0)
+            return false;
+        if (--pulando_ == 1)
+            pulando_ = 0;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int pulando_ = 0;  // 0: reading; 1: the next value is left out; more: inside it
+};
+
 // The statement's tree without source positions, or the parser's error.
 Json Arvore(const std::string& sql, QString& erro)
 {
     const PgQueryParseResult resultado = pg_query_parse(sql.c_str());
     Json arvore;
-    if (resultado.error)
+    if (resultado.error) {
         erro = QString::fromUtf8(resultado.error->message);
-    else
-        arvore = Json::parse(resultado.parse_tree, nullptr, false);
+    } else {
+        LeitorSemPosicoes leitor(arvore);
+        if (!Json::sax_parse(resultado.parse_tree, &leitor) || leitor.is_errored())
+            arvore = Json(Json::value_t::discarded);
+    }
     pg_query_free_parse_result(resultado);
     return arvore;
-}
-
-void TiraPosicoes(Json& no)
-{
-    if (no.is_object()) {
-        no.erase("location");
-        no.erase("stmt_location");
-        no.erase("stmt_len");
-        for (auto& [chave, valor] : no.items())
-            TiraPosicoes(valor);
-    } else if (no.is_array()) {
-        for (Json& item : no)
-            TiraPosicoes(item);
-    }
 }
 
 // The WHERE's three conjuncts of the one SELECT of a tree, or null.
@@ -127,7 +181,6 @@ const ArvoreReferencia& Referencia()
         r.Arvore = korva::Arvore(
             "SELECT 1 WHERE " + r.Marca + "_antes AND (" + r.Marca + "_meio) AND " + r.Marca + "_depois", semErro);
         r.Meio = (*Conjuncoes(r.Arvore))[1];
-        TiraPosicoes(r.Arvore);
         return r;
     }();
     return referencia;
@@ -355,9 +408,8 @@ QString ProblemaCriterioLivre(const QString& criterio, const QStringList& coluna
     if (!argumentos)
         return kUmaCondicao;
     const ArvoreReferencia& referencia = Referencia();
-    const Json condicao = (*argumentos)[1];
+    const Json condicao = std::move((*argumentos)[1]);
     (*argumentos)[1] = referencia.Meio;
-    TiraPosicoes(lido);
     RenomeiaMarca(lido, marca, referencia.Marca);
     if (lido != referencia.Arvore)
         return kUmaCondicao;

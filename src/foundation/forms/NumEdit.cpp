@@ -24,6 +24,19 @@ QString Format(int decimals, bool thousands)
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Whether the key is copy, paste or cut as the platform binds them, compared
+// as QKeyEvent::matches compares. The platform's bindings do not change while
+// the program runs, so they are read once instead of three lists on every key.
+bool IsClipboardKey(const QKeyEvent* event)
+{
+    static const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Copy)
+                                                + QKeySequence::keyBindings(QKeySequence::Paste)
+                                                + QKeySequence::keyBindings(QKeySequence::Cut);
+    const QKeyCombination pressed(event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+                                  Qt::Key(event->key()));
+    return bindings.contains(QKeySequence(pressed));
+}
+
 }  // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
@@ -144,8 +157,7 @@ void TNumEdit::ToggleSign()
 
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) || event->text().isEmpty()) {
+    if (event->key() == Qt::Key_Backspace || event->text().isEmpty() || IsClipboardKey(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
