@@ -6,6 +6,7 @@
 #include "src/foundation/forms/NumEdit.h"
 #include "src/settlement/CancelamentoLiquidacao.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
+#include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
 #include <functional>
@@ -496,4 +497,35 @@ TEST_F(JanelaCancelamentoTeste, RetornoBancarioListaOsRecebimentosECancelaUm)
     EXPECT_EQ(j.Q_Transacao->RecordCount(), 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 80")),
               QStringLiteral("500.00"));
+}
+
+TEST_F(JanelaCancelamentoTeste, DetalheDaCompensacaoMostraReceberEPagar)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_pagar, korva_fin.transacao_titulo_pagar CASCADE;
+UPDATE korva_fin.transacao_tipo_baixa SET codigo_tipo_baixa = 3 WHERE id_transacao_tipo_baixa = 911;
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (900, 77);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, valor, codigo_indice) VALUES (88, 'P88', 400, 1);
+INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar,
+        valor_liquido) VALUES (1, 77, 88, 150), (2, 77, 88, 250);
+)SQL"));
+    std::unique_ptr<TF_Cancelamento_DetalhesLiquidacao> janela(
+        platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(nullptr));
+    auto& detalhes = *janela;
+    detalhes.idTransacaoLiquidacao = 900;
+    detalhes.Show();
+    EXPECT_EQ(detalhes.Q_DetalhesReceber->RecordCount(), 2);
+    // 5001's receipt 931 went through the offset; 5002's too.
+    EXPECT_EQ(detalhes.L_SomaReceber->text(), QStringLiteral("2.000,00"));
+    EXPECT_EQ(detalhes.Q_TituloPagar->RecordCount(), 1);
+    EXPECT_EQ(detalhes.L_SomaPagar->text(), QStringLiteral("400,00"));
+    EXPECT_FALSE(detalhes.L_SemReceber->isVisible());
+    EXPECT_FALSE(detalhes.L_SemPagar->isVisible());
+
+    std::unique_ptr<TF_Cancelamento_DetalhesLiquidacao> vazio(
+        platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(nullptr));
+    vazio->idTransacaoLiquidacao = 12345;
+    vazio->Show();
+    EXPECT_TRUE(vazio->L_SemReceber->isVisible());
+    EXPECT_TRUE(vazio->L_SemPagar->isVisible());
 }
