@@ -8,6 +8,7 @@
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/records/settlement/CancelamentoLiquidacao.h"
 #include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/CaixaLiquidacao.h"
 
 namespace korva::liquidacao::cancelamento {
 
@@ -104,13 +105,6 @@ void CancelaRetorno(platform::db::Transaction& t, const LinhaCancelamento& linha
     reg::RemoveRecebimentoRetorno(t, linha.movimentoBancario, linha.tituloReceber);
 }
 
-void VerificaPeriodoFechado(qint64 empresaLocal, const QDate& data, qint64 transacao)
-{
-    korva::sql::Executa(QStringLiteral("CALL pkg_fechamento.fechado(CAST(:empresa AS numeric), CAST(:data AS date), "
-                                "'TRANSACAO_LIQUIDACAO', CAST(:id AS numeric), 'F')"),
-                 {{"empresa", empresaLocal}, {"data", data}, {"id", transacao}});
-}
-
 }  // namespace
 
 void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configuracao& c, CaixaDoCancelamento& caixa)
@@ -124,7 +118,7 @@ void CancelaIntegral(const LinhaCancelamento& linha, bool retorno, const Configu
         // Only with the cash register in use: its lines belong to it.
         if (c.utilizaCaixaFinanceira) {
             if (c.autenticaDocumento) {
-                VerificaPeriodoFechado(c.empresaLocal, linha.dataBaixa, linha.transacao);
+                ConfereFechamentoFiscal(t, c.empresaLocal, linha.dataBaixa.startOfDay(), linha.transacao);
                 caixa.Autentica(linha.transacao);
             } else {
                 caixa.EscreveEstornos(linha.transacao);

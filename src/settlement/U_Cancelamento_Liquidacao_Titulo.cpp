@@ -10,6 +10,7 @@
 #include "src/foundation/forms/C_PesquisaGlobal.h"
 #include "src/foundation/forms/MolduraToolBar.h"
 #include "src/foundation/forms/NumEdit.h"
+#include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/SQLCancelamentoLiquidacao.h"
 #include "src/settlement/SQLLiquidacaoTitulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
@@ -32,19 +33,6 @@ TF_Cancelamento_Liquidacao_Titulo::AbreDetalhe& DetalheRegistrado()
     static TF_Cancelamento_Liquidacao_Titulo::AbreDetalhe abre;
     return abre;
 }
-
-// Without the cash register's part nothing is written for it.
-class SemCaixa : public CaixaDoCancelamento {
-public:
-    void Autentica(qint64) override
-    {
-        throw platform::Exception(QStringLiteral("Autenticação indisponível."));
-    }
-    void EscreveEstornos(qint64) override
-    {
-        throw platform::Exception(QStringLiteral("Caixa financeiro indisponível."));
-    }
-};
 
 const struct {
     const char* campo;
@@ -289,9 +277,9 @@ void TF_Cancelamento_Liquidacao_Titulo::b_CancelamentoIntegralClick()
     } else if (!Sim(QStringLiteral("Confirma o cancelamento?"), platform::ui::mtConfirmation)) {
         return;
     }
-    SemCaixa semCaixa;
+    CaixaCancelamento caixaPadrao(EmpresaLocal());
     try {
-        CancelaIntegral(linha, retorno, configuracao, caixa_ ? *caixa_ : static_cast<CaixaDoCancelamento&>(semCaixa));
+        CancelaIntegral(linha, retorno, configuracao, caixa_ ? *caixa_ : static_cast<CaixaDoCancelamento&>(caixaPadrao));
     } catch (const platform::EAbort&) {
         platform::ui::MessageDlg(MensagemFalha(QStringLiteral("Operation aborted")), platform::ui::mtError,
                                  {platform::ui::mbOK});

@@ -4,6 +4,7 @@
 #include "platform/ui/data/DateEdit.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "src/foundation/forms/NumEdit.h"
+#include "src/settlement/CaixaCancelamento.h"
 #include "src/settlement/CancelamentoLiquidacao.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 #include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
@@ -528,4 +529,51 @@ INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_tran
     vazio->Show();
     EXPECT_TRUE(vazio->L_SemReceber->isVisible());
     EXPECT_TRUE(vazio->L_SemPagar->isVisible());
+}
+
+TEST_F(CancelamentoTeste, CaixaLigadoSemAutenticacaoEscreveUmEstornoPorTituloComOMesmoNumero)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+        sequencial_titulo_receber, valor_bruto, valor_liquido, valor_liquidado)
+     VALUES (903, 900, 5003, 1234.50, 1234.50, 1234.50);
+INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, tipo, sequencial)
+     VALUES (1, 10, 100, 'A', 0), (2, 10, 5, '+', 41);
+)SQL"));
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    config.empresaLocal = 1;
+    CaixaCancelamento caixa(1);
+    CancelaIntegral(Transacao900(), false, config, caixa);
+    const QString esc = QStringLiteral("\x1b");
+    const auto linha = [&](const char* titulo, const char* valor) {
+        return esc + QChar(15) + QStringLiteral("01") + QStringLiteral("0000900") + QStringLiteral("042|") +
+               QStringLiteral("03052024") + QStringLiteral("CAIXA01   ") + QStringLiteral("000100|") +
+               QString::fromLatin1(titulo) + QString::fromLatin1(valor) + QStringLiteral("-") + esc + QStringLiteral("P");
+    };
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', tipo, sequencial, valor), ' ' ORDER BY id_caixa_financeira) "
+                                   "FROM korva_fin.caixa_financeira WHERE tipo = '-'")),
+              QStringLiteral("-/0/1030.00 -/0/500.00 -/0/1234.50"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira WHERE tipo = '-' "
+                                   "ORDER BY id_caixa_financeira DESC LIMIT 1")),
+              linha("0005003", "      $1234,50"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira WHERE tipo = '-' "
+                                   "ORDER BY id_caixa_financeira LIMIT 1")),
+              linha("0005001", "      $1030,00"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+}
+
+TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar)
+{
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    config.autenticaDocumento = true;
+    config.empresaLocal = 1;
+    Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
+                           "data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-05')"));
+    const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
+    Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
+    EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
+    EXPECT_TRUE(caixa_.chamadas.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
 }
