@@ -577,3 +577,20 @@ TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar
     EXPECT_TRUE(caixa_.chamadas.isEmpty());
     EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
 }
+
+TEST_F(JanelaCancelamentoTeste, ParcialComExtratoConciliadoAvisaENaoFazEspelho)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (3, 10, DATE '2024-05-03', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (3, 3, 5, 1030, 'LIQ900');
+)SQL"));
+    auto& j = Abre();
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoParcialClick();
+    ASSERT_EQ(dialogos_->Shown().size(), 2u);
+    EXPECT_EQ(dialogos_->Shown().at(1).caption, QStringLiteral(".:: Extrato Bancário Conciliado ::."));
+    EXPECT_TRUE(aberto_.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
