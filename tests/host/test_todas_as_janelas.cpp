@@ -83,6 +83,8 @@
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
+#include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
+#include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Conversao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Modifica.h"
 #include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
@@ -312,6 +314,8 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     static platform::db::DataSource conversoes;
     Cria<TF_Liquidacao_Titulo_Detalhe_Conversao>(conversoes, nullptr);
     Cria<TF_LiquidacaoTitulo_ImprimeRecibo>(nullptr);
+    Cria<TF_Cancelamento_Liquidacao_Titulo>(nullptr);
+    Cria<TF_Cancelamento_DetalhesLiquidacao>(nullptr);
     Cria<TF_ImprimeDocumento>(nullptr);
     Cria<TF_eDocImpressaoDocumentos>(nullptr);
     Cria<TF_GeradorRelatorios>(7380, nullptr);  // the demo layout

@@ -1,0 +1,596 @@
+#include "platform/core/Exceptions.h"
+#include "src/foundation/data/BancoCompartilhado.h"
+#include "src/foundation/data/ConsultaSql.h"
+#include "platform/ui/data/DateEdit.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
+#include "src/foundation/forms/NumEdit.h"
+#include "src/settlement/CaixaCancelamento.h"
+#include "src/settlement/CancelamentoLiquidacao.h"
+#include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
+#include "src/settlement/U_Cancelamento_DetalhesLiquidacao.h"
+#include "tests/receivables/TituloReceberFixture.h"
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace korva::liquidacao::cancelamento;
+
+namespace {
+
+// Records what the cash register was asked, and whether the transaction
+// still stood then; writes a '-' row so that a rollback shows.
+class CaixaGravada : public CaixaDoCancelamento {
+public:
+    std::function<QString()> transacaoExiste;
+    QStringList chamadas;
+    void Autentica(qint64 id) override { chamadas << QStringLiteral("autentica %1").arg(id); }
+    void EscreveEstornos(qint64 id) override
+    {
+        chamadas << QStringLiteral("estornos %1 antes:%2").arg(id).arg(transacaoExiste());
+        korva::BancoCompartilhado().Execute(
+            QStringLiteral("INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, "
+                           "valor, tipo, sequencial) VALUES (nextval('korva_fin.sq_caixa_financeira'), 10, 1, '-', 0)"));
+    }
+};
+
+// Settled transaction 900 of titles 5001 and 5002 on account 10 (receipts
+// 1030.00 and 500.00, bank movement 70 of the first), kinds 1 (bank) and 2
+// (cheque, three receipts). Bank movement 80 from a bank return carries
+// three receipts of titles 5003, 5004 and 5005.
+class CancelamentoTeste : public teste_titulo_receber::TituloReceberFixture {
+protected:
+    void SetUp() override
+    {
+        TituloReceberFixture::SetUp();
+        Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.transacao_liquidacao, korva_fin.transacao_titulo_receber, korva_fin.transacao_tipo_baixa,
+         korva_fin.transacao_recebimento, korva_fin.tipo_baixa, korva_fin.transacao_baixas_efetuadas,
+         korva_fin.movimento_bancario, korva_fin.recebimento_titulo, korva_fin.caixa_financeira,
+         korva_fin.extrato_bancario, korva_fin.extrato_bancario_item, korva_fin.credito_identificado,
+         korva_fin.relac_abatimento_cobranca, korva_fin.instrucao_titulo, korva_fin.titulo_pagar_aprovacao CASCADE;
+INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
+    (1, 'Banco', 'B', 1), (2, 'Cheque', 'C', 1), (3, 'Encontro', 'CD', 1);
+)SQL"));
+        for (int t = 5001; t <= 5005; ++t)
+            GravaTitulo(t, QStringLiteral("DATE '2024-05-01'"), QStringLiteral("DATE '2024-05-03'"),
+                        QStringLiteral("valor_recebido = 1000, codigo_tipo_baixa = 1, usuario_baixa = 'POSTGRES'"));
+        Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.transacao_liquidacao (id_transacao_liquidacao, usuario, data, codigo_empresa, codigo_empresa_local,
+        sequencial_conta_corrente, data_baixa, codigo_indice, tc_valor, liquidada)
+     VALUES (900, 'CAIXA01', TIMESTAMP '2024-05-03 09:00', 1, 1, 10, DATE '2024-05-03', 2, 5.5, 1);
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+        sequencial_titulo_receber, valor_bruto, valor_liquido, acrescimo1, conta_acrescimo1, valor_liquidado,
+        acrescimo1_dado)
+     VALUES (901, 900, 5001, 1000, 1030, 30, 44, 1030, 30), (902, 900, 5002, 500, 500, 0, NULL, 500, 0);
+INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, id_transacao_liquidacao, codigo_tipo_baixa, valor,
+        valor_troco_cheque, observacao)
+     VALUES (911, 900, 1, 1030, 0, 'banco'), (912, 900, 2, 500, 0, 'cheques');
+INSERT INTO korva_fin.transacao_recebimento (id_transacao_recebimento, id_transacao_tipo_baixa, numero_cheque, valor,
+        codigo_banco)
+     VALUES (921, 912, '100', 200, 341), (922, 912, '101', 200, 341), (923, 912, '102', 100, 341);
+INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, documento,
+        valor, codigo_historico, origem)
+     VALUES (70, 10, DATE '2024-05-03', 'LIQ900', 1030, 5, 'L'), (80, 10, DATE '2024-05-04', 'RET1', 600, 6, 'R');
+INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_liquido, data)
+     VALUES (931, 5001, 1000, DATE '2024-05-03'), (932, 5002, 1000, DATE '2024-05-03');
+INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas, id_transacao_titulo_receber,
+        id_recebimento_fatura, sequencial_movimento_bancario)
+     VALUES (941, 901, 931, 70), (942, 902, 932, NULL);
+INSERT INTO korva_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,
+        sequencial_movimento_bancario, data, valor_liquido)
+     VALUES (951, 5003, 80, DATE '2024-05-04', 100), (952, 5004, 80, DATE '2024-05-04', 200),
+            (953, 5005, 80, DATE '2024-05-04', 300);
+SELECT setval('korva_fin.sq_transacao_liquidacao', 1000), setval('korva_fin.sq_transacao_tipo_baixa', 1000),
+       setval('korva_fin.sq_transacao_titulo_receber', 1000), setval('korva_fin.sq_transacao_recebimento', 1000);
+)SQL"));
+    }
+
+    QString Conta(const QString& tabela, const QString& onde = QStringLiteral("true"))
+    {
+        return Valor(QStringLiteral("SELECT count(*) FROM korva_fin.%1 WHERE %2").arg(tabela, onde));
+    }
+
+    LinhaCancelamento Transacao900() const
+    {
+        LinhaCancelamento l;
+        l.transacao = 900;
+        l.dataBaixa = QDate(2024, 5, 3);
+        return l;
+    }
+
+    static LinhaCancelamento Retorno(qint64 titulo)
+    {
+        LinhaCancelamento l;
+        l.tipo = QLatin1Char('R');
+        l.movimentoBancario = 80;
+        l.tituloReceber = titulo;
+        return l;
+    }
+
+    // The box the window shows for a failed cancellation.
+    static QString Falha(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const platform::Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<sem erro>");
+    }
+
+    CaixaGravada caixa_;
+};
+
+}  // namespace
+
+TEST(CancelamentoBotoes, RegrasPorModoDireitoFechamentoECompensacao)
+{
+    LinhaCancelamento aberta;
+    LinhaCancelamento fechada;
+    fechada.caixaFechado = true;
+    struct Caso {
+        const char* nome;
+        bool direito, retorno, listadoSemRetorno;
+        const LinhaCancelamento* linha;
+        bool compensacao;
+        bool parcial, integral, detalhe;
+    } casos[] = {
+        {"sem direito", false, false, true, &aberta, false, false, false, false},
+        {"sem direito retorno", false, true, false, &aberta, false, false, false, false},
+        {"aberta", true, false, true, &aberta, false, true, true, false},
+        {"caixa fechado", true, false, true, &fechada, false, false, false, false},
+        {"compensacao", true, false, true, &aberta, true, false, true, true},
+        {"retorno", true, true, false, &aberta, false, false, true, false},
+        {"retorno com caixa fechado", true, true, false, &fechada, false, false, true, false},
+        {"lista vazia", true, false, true, nullptr, false, false, false, false},
+        {"lista vazia retorno", true, true, false, nullptr, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        const Botoes b = EstadoBotoes(c.direito, c.retorno, c.listadoSemRetorno, c.linha, c.compensacao);
+        EXPECT_EQ(b.parcial, c.parcial) << c.nome;
+        EXPECT_EQ(b.integral, c.integral) << c.nome;
+        EXPECT_EQ(b.detalhe, c.detalhe) << c.nome;
+    }
+}
+
+TEST_F(CancelamentoTeste, EspelhoCopiaTitulosTiposERecebimentosComCabecalhoDoModelo)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET moeda_nacional = 1"));
+    const qint64 espelho = CriaEspelho(900, {0, 1});
+    ASSERT_GT(espelho, 1000);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', codigo_empresa, codigo_empresa_local, sequencial_conta_corrente, "
+                                   "data_baixa::date, codigo_indice, tc_valor::numeric(6,2), liquidada, "
+                                   "id_transacao_liquidacao_modelo) FROM korva_fin.transacao_liquidacao "
+                                   "WHERE id_transacao_liquidacao = %1").arg(espelho)),
+              QStringLiteral("0/1/10/2024-05-03/2/5.50/0/900"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, valor_bruto, valor_liquido, "
+                                   "acrescimo1, coalesce(conta_acrescimo1, 0), valor_liquidado, acrescimo1_dado), ' ' "
+                                   "ORDER BY sequencial_titulo_receber) FROM korva_fin.transacao_titulo_receber "
+                                   "WHERE id_transacao_liquidacao = %1").arg(espelho)),
+              QStringLiteral("5001/1000.00/1030.00/30.00/44/0.00/0.00 5002/500.00/500.00/0.00/0/0.00/0.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', b.codigo_tipo_baixa, b.valor, b.observacao, "
+                                   "(SELECT string_agg(r.numero_cheque || ':' || r.valor, ',' ORDER BY r.numero_cheque) "
+                                   "FROM korva_fin.transacao_recebimento r WHERE r.id_transacao_tipo_baixa = "
+                                   "b.id_transacao_tipo_baixa)), ' ' ORDER BY b.codigo_tipo_baixa) "
+                                   "FROM korva_fin.transacao_tipo_baixa b WHERE b.id_transacao_liquidacao = %1")
+                          .arg(espelho)),
+              QStringLiteral("1/1030.00/banco 2/500.00/cheques/100:200.00,101:200.00,102:100.00"));
+    // The model is untouched.
+    EXPECT_EQ(Conta(QStringLiteral("transacao_recebimento"), QStringLiteral("id_transacao_tipo_baixa = 912")),
+              QStringLiteral("3"));
+}
+
+TEST_F(CancelamentoTeste, FalhaNaCopiaDeUmRecebimentoNaoDeixaEspelho)
+{
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_recebimento ADD CONSTRAINT teste_recusa "
+                           "CHECK (numero_cheque <> '102') NOT VALID"));
+    EXPECT_ANY_THROW(CriaEspelho(900, {1, 1}));
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_recebimento DROP CONSTRAINT teste_recusa"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_titulo_receber")), QStringLiteral("2"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_tipo_baixa")), QStringLiteral("2"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_recebimento")), QStringLiteral("3"));
+}
+
+TEST_F(CancelamentoTeste, Lista2RecebeOsTitulosDaTransacao)
+{
+    PreparaLista2(900);
+    const QVariant lista = korva::sql::Valor(QStringLiteral(
+        "SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 2"));
+    EXPECT_EQ(lista.toString(), QStringLiteral("5001,5002"));
+}
+
+TEST_F(CancelamentoTeste, RetornoMantemOMovimentoComOsOutrosEOUltimoApagaO)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, sequencial_retorno)
+     VALUES (61, 5003, 7);
+INSERT INTO korva_fin.relac_abatimento_cobranca (id_relac_abatimento_cobranca, id_recebimento_titulo,
+        sequencial_instrucao_receber) VALUES (62, 951, 61);
+INSERT INTO korva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, sequencial_instrucao_receber)
+     VALUES (63, 'A', 61);
+)SQL"));
+    const Configuracao config;
+    CancelaIntegral(Retorno(5003), true, config, caixa_);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 80")),
+              QStringLiteral("500.00"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat_ws('/', valor_recebido, codigo_tipo_baixa, data_baixa, usuario_baixa) "
+                                   "FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 5003")),
+              QStringLiteral("0.00"));
+    EXPECT_EQ(Conta(QStringLiteral("relac_abatimento_cobranca")) + Conta(QStringLiteral("instrucao_titulo")) +
+                  Conta(QStringLiteral("titulo_pagar_aprovacao")),
+              QStringLiteral("000"));
+
+    CancelaIntegral(Retorno(5004), true, config, caixa_);
+    CancelaIntegral(Retorno(5005), true, config, caixa_);
+    EXPECT_EQ(Conta(QStringLiteral("movimento_bancario"), QStringLiteral("sequencial_movimento_bancario = 80")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo")), QStringLiteral("0"));
+    EXPECT_TRUE(caixa_.chamadas.isEmpty());
+}
+
+TEST_F(CancelamentoTeste, RetornoDeIdentificacaoDeCreditoOuTesteQueFalhaNaoCancelaNada)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado (id_credito_identificado, "
+                           "sequencial_credito_indefinido, id_recebimento_titulo) VALUES (1, 1, 952)"));
+    EXPECT_EQ(Falha([&] { CancelaIntegral(Retorno(5004), true, {}, caixa_); }),
+              QStringLiteral("Problemas ao cancelar a liquidação.\rEsse Titulo foi Liquidado pela Tela de Identificação "
+                             "de Crédito!\rPor favor efetuar o cancelamento da liquidação na tela que originou a "
+                             "Baixa(Identificação de Crédito)."));
+    // A title the boleto web service settled skips the test.
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET tipo_remessa = 'PA' WHERE sequencial_titulo_receber = 5004"));
+    EXPECT_EQ(RetornaTipoRemessa(5004), QStringLiteral("PA"));
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_receber SET tipo_remessa = NULL WHERE sequencial_titulo_receber = 5004"));
+
+    // The test cannot be answered: the cancellation stops.
+    Executa(QStringLiteral("DELETE FROM korva_fin.credito_identificado; "
+                           "ALTER TABLE korva_fin.credito_identificado RENAME TO credito_identificado_fora"));
+    EXPECT_NE(Falha([&] { CancelaIntegral(Retorno(5003), true, {}, caixa_); }), QStringLiteral("<sem erro>"));
+    Executa(QStringLiteral("ALTER TABLE korva_fin.credito_identificado_fora RENAME TO credito_identificado"));
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 80")),
+              QStringLiteral("600.00"));
+}
+
+TEST_F(CancelamentoTeste, PlugBoletoDispensaOTesteDeIdentificacao)
+{
+    Executa(QStringLiteral("INSERT INTO korva_fin.credito_identificado (id_credito_identificado, "
+                           "sequencial_credito_indefinido, id_recebimento_titulo) VALUES (1, 1, 952); "
+                           "UPDATE korva_fin.titulo_receber SET tipo_remessa = 'PA' WHERE sequencial_titulo_receber = 5004"));
+    CancelaIntegral(Retorno(5004), true, {}, caixa_);
+    EXPECT_EQ(Conta(QStringLiteral("recebimento_titulo"), QStringLiteral("sequencial_titulo_receber = 5004")),
+              QStringLiteral("0"));
+}
+
+TEST_F(CancelamentoTeste, TransacaoComCaixaEscreveEstornosAntesDaReversaoEDesfazTudo)
+{
+    caixa_.transacaoExiste = [&] { return Conta(QStringLiteral("transacao_liquidacao"), QStringLiteral("id_transacao_liquidacao = 900")); };
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    config.empresaLocal = 1;
+    CancelaIntegral(Transacao900(), false, config, caixa_);
+    EXPECT_EQ(caixa_.chamadas, QStringList{QStringLiteral("estornos 900 antes:1")});
+    EXPECT_EQ(Conta(QStringLiteral("caixa_financeira"), QStringLiteral("tipo = '-'")), QStringLiteral("1"));
+    for (const char* tabela : {"transacao_liquidacao", "transacao_titulo_receber", "transacao_tipo_baixa",
+                               "transacao_recebimento", "transacao_baixas_efetuadas", "recebimento_fatura"})
+        EXPECT_EQ(Conta(QString::fromLatin1(tabela)), QStringLiteral("0")) << tabela;
+    EXPECT_EQ(Conta(QStringLiteral("movimento_bancario"), QStringLiteral("sequencial_movimento_bancario = 70")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(valor_recebido, 0), "
+                                   "coalesce(data_baixa::text, '-'), coalesce(codigo_tipo_baixa, 0)), ' ' "
+                                   "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber "
+                                   "WHERE sequencial_titulo_receber IN (5001, 5002)")),
+              QStringLiteral("5001/0/-/0 5002/0/-/0"));
+}
+
+TEST_F(CancelamentoTeste, CaixaDesligadoNaoEscreveNemAutentica)
+{
+    CancelaIntegral(Transacao900(), false, {}, caixa_);
+    EXPECT_TRUE(caixa_.chamadas.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+}
+
+TEST_F(CancelamentoTeste, ExtratoConciliadoParaAntesDeEscrever)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (1, 10, DATE '2024-05-03', 'A'), (2, 10, DATE '2024-05-03', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (1, 1, 5, 1030, 'LIQ900'), (2, 2, 5, 1030, 'LIQ900');
+)SQL"));
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    EXPECT_EQ(Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); }),
+              QStringLiteral("Existem Documento(s) lançado(s) em Extrato Bancário conciliado(s) na data 03/05/2024 "
+                             "para a conta 12345.\rDesfaça a Conciliação do Extrato Bancário para continuar."));
+    EXPECT_TRUE(caixa_.chamadas.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+
+    // Only a reconciled statement stops it.
+    Executa(QStringLiteral("UPDATE korva_fin.extrato_bancario SET situacao = 'A' WHERE id_extrato_bancario = 2"));
+    EXPECT_FALSE(VerificaExtratoConciliado(900).has_value());
+}
+
+TEST_F(CancelamentoTeste, FalhaNaReversaoDesfazAsLinhasDoCaixa)
+{
+    caixa_.transacaoExiste = [] { return QStringLiteral("?"); };
+    // A title that no longer may be opened makes the server refuse.
+    Executa(QStringLiteral("ALTER TABLE korva_fin.titulo_receber ADD CONSTRAINT teste_recusa "
+                           "CHECK (data_baixa IS NOT NULL) NOT VALID"));
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    EXPECT_NE(Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); }), QStringLiteral("<sem erro>"));
+    Executa(QStringLiteral("ALTER TABLE korva_fin.titulo_receber DROP CONSTRAINT teste_recusa"));
+    EXPECT_EQ(caixa_.chamadas.size(), 1);
+    EXPECT_EQ(Conta(QStringLiteral("caixa_financeira")), QStringLiteral("0"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
+
+TEST_F(CancelamentoTeste, CompensacaoEMensagem)
+{
+    EXPECT_FALSE(VerificaCompensacao(900));
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET codigo_tipo_baixa = 3 WHERE id_transacao_tipo_baixa = 911"));
+    EXPECT_TRUE(VerificaCompensacao(900));
+    EXPECT_EQ(MensagemFalha(QStringLiteral("x")), QStringLiteral("Problemas ao cancelar a liquidação.\rx"));
+}
+
+namespace {
+
+// The real window on the same rows, its questions answered by a script.
+class JanelaCancelamentoTeste : public CancelamentoTeste {
+protected:
+    void SetUp() override
+    {
+        CancelamentoTeste::SetUp();
+        Executa(QStringLiteral("UPDATE korva_rh.funcionario SET cancelar_liquidacao = 1; "
+                               "UPDATE korva.config_korva SET utiliza_caixa_financeira = 0, "
+                               "autentica_documento_liquidacao = 0"));
+        TF_Cancelamento_Liquidacao_Titulo::RegistraDetalhe(
+            [this](TF_Cancelamento_Liquidacao_Titulo& janela, qint64 espelho, qint64 cancelada) {
+                aberto_ << QStringLiteral("%1<-%2 em cancelamento:%3").arg(espelho).arg(cancelada)
+                               .arg(janela.TransacaoCancelada());
+            });
+    }
+
+    void TearDown() override
+    {
+        delete janela_;
+        TF_Cancelamento_Liquidacao_Titulo::RegistraDetalhe({});
+        CancelamentoTeste::TearDown();
+    }
+
+    // Opened, then listed for account 12345 from 01/05/2024.
+    TF_Cancelamento_Liquidacao_Titulo& Abre()
+    {
+        janela_ = platform::ui::CreateForm<TF_Cancelamento_Liquidacao_Titulo>(nullptr);
+        janela_->Show();
+        janela_->E_Caixa->SetValue(12345);
+        janela_->E_CaixaExit();
+        janela_->DataInicial->SetDate(QDate(2024, 5, 1));
+        janela_->b_executaClick();
+        return *janela_;
+    }
+
+    platform::ui::testing::ScriptedDialogs dialogos_;
+    TF_Cancelamento_Liquidacao_Titulo* janela_ = nullptr;
+    QStringList aberto_;
+};
+
+}  // namespace
+
+TEST_F(JanelaCancelamentoTeste, ListaECancelaPorInteiroComConfirmacao)
+{
+    auto& j = Abre();
+    EXPECT_EQ(j.L_Caixa->text(), QStringLiteral("Itaú Movimento"));
+    ASSERT_FALSE(j.Q_Transacao->IsEmpty());
+    EXPECT_EQ(j.Q_Transacao->FieldByName("ID_TRANSACAO_LIQUIDACAO")->AsString(), QStringLiteral("900"));
+    EXPECT_EQ(j.Q_Transacao->FieldByName("QUANTIDADE_TITULO")->AsString(), QStringLiteral("2"));
+    EXPECT_EQ(j.L_TotalLiquido->text(), QStringLiteral("1.530,00"));
+    EXPECT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_TRUE(j.b_CancelamentoParcial->isEnabled());
+    EXPECT_FALSE(j.b_DetalhesLiquidacao->isVisible());
+
+    dialogos_->Answer(platform::ui::mrNo);
+    j.b_CancelamentoIntegralClick();
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    EXPECT_EQ(dialogos_->Texts(), (QStringList{QStringLiteral("Confirma o cancelamento?"),
+                                               QStringLiteral("Confirma o cancelamento?")}));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+    EXPECT_TRUE(j.Q_Transacao->IsEmpty());
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+}
+
+TEST_F(JanelaCancelamentoTeste, SemDireitoOuCaixaFechadoNaoCancela)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET id_caixa_fechamento = 1"));
+    auto& j = Abre();
+    EXPECT_FALSE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+    delete janela_;
+    janela_ = nullptr;
+
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_liquidacao SET id_caixa_fechamento = NULL; "
+                           "UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0"));
+    auto& semDireito = Abre();
+    EXPECT_FALSE(semDireito.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(semDireito.b_CancelamentoParcial->isEnabled());
+}
+
+TEST_F(JanelaCancelamentoTeste, CompensacaoSoPorInteiroEComDetalhe)
+{
+    Executa(QStringLiteral("UPDATE korva_fin.transacao_tipo_baixa SET codigo_tipo_baixa = 3 WHERE id_transacao_tipo_baixa = 911"));
+    auto& j = Abre();
+    EXPECT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+    EXPECT_TRUE(j.b_DetalhesLiquidacao->isVisible());
+}
+
+TEST_F(JanelaCancelamentoTeste, FalhaMostraProblemasENaoEscreve)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (2, 10, DATE '2024-05-03', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (2, 2, 5, 1030, 'LIQ900');
+)SQL"));
+    auto& j = Abre();
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    ASSERT_EQ(dialogos_->Texts().size(), 2);
+    EXPECT_EQ(dialogos_->Texts().at(1),
+              QStringLiteral("Problemas ao cancelar a liquidação.\rExistem Documento(s) lançado(s) em Extrato Bancário "
+                             "conciliado(s) na data 03/05/2024 para a conta 12345.\rDesfaça a Conciliação do Extrato "
+                             "Bancário para continuar."));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
+
+TEST_F(JanelaCancelamentoTeste, ParcialFazOEspelhoEAbreODetalhe)
+{
+    auto& j = Abre();
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoParcialClick();
+    EXPECT_EQ(dialogos_->Texts(), QStringList{QStringLiteral("Deseja iniciar o processo de cancelamento?")});
+    ASSERT_EQ(aberto_.size(), 1);
+    EXPECT_EQ(aberto_.at(0), QStringLiteral("1001<-900 em cancelamento:900"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_titulo_receber"), QStringLiteral("id_transacao_liquidacao = 1001")),
+              QStringLiteral("2"));
+    EXPECT_EQ(korva::sql::Valor(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) "
+                                               "FROM korva.clausula_in WHERE chave = 2")).toString(),
+              QStringLiteral("5001,5002"));
+}
+
+TEST_F(JanelaCancelamentoTeste, ParcialComFalhaNaCopiaNaoAbreJanelaNemDeixaEspelho)
+{
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_recebimento ADD CONSTRAINT teste_recusa "
+                           "CHECK (numero_cheque <> '102') NOT VALID"));
+    auto& j = Abre();
+    dialogos_->Answer(platform::ui::mrYes);
+    EXPECT_ANY_THROW(j.b_CancelamentoParcialClick());
+    Executa(QStringLiteral("ALTER TABLE korva_fin.transacao_recebimento DROP CONSTRAINT teste_recusa"));
+    EXPECT_TRUE(aberto_.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_recebimento")), QStringLiteral("3"));
+}
+
+TEST_F(JanelaCancelamentoTeste, RetornoBancarioListaOsRecebimentosECancelaUm)
+{
+    auto& j = Abre();
+    j.CheckBox2->setChecked(true);
+    j.CheckBoxClick(j.CheckBox2);
+    EXPECT_FALSE(j.CheckBox1->isChecked());
+    j.E_Caixa->SetValue(0);
+    j.E_CaixaExit();
+    j.b_executaClick();
+    ASSERT_FALSE(j.Q_Transacao->IsEmpty());
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 3);
+    EXPECT_EQ(j.Q_Transacao->FieldByName("ID_TRANSACAO_LIQUIDACAO")->AsString(), QStringLiteral("T5003"));
+    EXPECT_FALSE(j.b_CancelamentoParcial->isEnabled());
+    EXPECT_TRUE(j.b_CancelamentoIntegral->isEnabled());
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoIntegralClick();
+    EXPECT_EQ(j.Q_Transacao->RecordCount(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = 80")),
+              QStringLiteral("500.00"));
+}
+
+TEST_F(JanelaCancelamentoTeste, DetalheDaCompensacaoMostraReceberEPagar)
+{
+    Executa(QStringLiteral(R"SQL(
+TRUNCATE korva_fin.titulo_pagar, korva_fin.transacao_titulo_pagar CASCADE;
+UPDATE korva_fin.transacao_tipo_baixa SET codigo_tipo_baixa = 3 WHERE id_transacao_tipo_baixa = 911;
+INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento) VALUES (900, 77);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, valor, codigo_indice) VALUES (88, 'P88', 400, 1);
+INSERT INTO korva_fin.transacao_titulo_pagar (id_transacao_titulo_pagar, id_transacao_pagamento, sequencial_titulo_pagar,
+        valor_liquido) VALUES (1, 77, 88, 150), (2, 77, 88, 250);
+)SQL"));
+    std::unique_ptr<TF_Cancelamento_DetalhesLiquidacao> janela(
+        platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(nullptr));
+    auto& detalhes = *janela;
+    detalhes.idTransacaoLiquidacao = 900;
+    detalhes.Show();
+    EXPECT_EQ(detalhes.Q_DetalhesReceber->RecordCount(), 2);
+    // 5001's receipt 931 went through the offset; 5002's too.
+    EXPECT_EQ(detalhes.L_SomaReceber->text(), QStringLiteral("2.000,00"));
+    EXPECT_EQ(detalhes.Q_TituloPagar->RecordCount(), 1);
+    EXPECT_EQ(detalhes.L_SomaPagar->text(), QStringLiteral("400,00"));
+    EXPECT_FALSE(detalhes.L_SemReceber->isVisible());
+    EXPECT_FALSE(detalhes.L_SemPagar->isVisible());
+
+    std::unique_ptr<TF_Cancelamento_DetalhesLiquidacao> vazio(
+        platform::ui::CreateForm<TF_Cancelamento_DetalhesLiquidacao>(nullptr));
+    vazio->idTransacaoLiquidacao = 12345;
+    vazio->Show();
+    EXPECT_TRUE(vazio->L_SemReceber->isVisible());
+    EXPECT_TRUE(vazio->L_SemPagar->isVisible());
+}
+
+TEST_F(CancelamentoTeste, CaixaLigadoSemAutenticacaoEscreveUmEstornoPorTituloComOMesmoNumero)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+        sequencial_titulo_receber, valor_bruto, valor_liquido, valor_liquidado)
+     VALUES (903, 900, 5003, 1234.50, 1234.50, 1234.50);
+INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, tipo, sequencial)
+     VALUES (1, 10, 100, 'A', 0), (2, 10, 5, '+', 41);
+)SQL"));
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    config.empresaLocal = 1;
+    CaixaCancelamento caixa(1);
+    CancelaIntegral(Transacao900(), false, config, caixa);
+    const QString esc = QStringLiteral("\x1b");
+    const auto linha = [&](const char* titulo, const char* valor) {
+        return esc + QChar(15) + QStringLiteral("01") + QStringLiteral("0000900") + QStringLiteral("042|") +
+               QStringLiteral("03052024") + QStringLiteral("CAIXA01   ") + QStringLiteral("000100|") +
+               QString::fromLatin1(titulo) + QString::fromLatin1(valor) + QStringLiteral("-") + esc + QStringLiteral("P");
+    };
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat_ws('/', tipo, sequencial, valor), ' ' ORDER BY id_caixa_financeira) "
+                                   "FROM korva_fin.caixa_financeira WHERE tipo = '-'")),
+              QStringLiteral("-/0/1030.00 -/0/500.00 -/0/1234.50"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira WHERE tipo = '-' "
+                                   "ORDER BY id_caixa_financeira DESC LIMIT 1")),
+              linha("0005003", "      $1234,50"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira WHERE tipo = '-' "
+                                   "ORDER BY id_caixa_financeira LIMIT 1")),
+              linha("0005001", "      $1030,00"));
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("0"));
+}
+
+TEST_F(CancelamentoTeste, ComAutenticacaoUmPeriodoFechadoRecusaAntesDeAutenticar)
+{
+    Configuracao config;
+    config.utilizaCaixaFinanceira = true;
+    config.autenticaDocumento = true;
+    config.empresaLocal = 1;
+    Executa(QStringLiteral("INSERT INTO korva_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, "
+                           "data_fechamento) VALUES (1, 1, DATE '2024-05-01', DATE '2024-05-31', DATE '2024-06-05')"));
+    const QString erro = Falha([&] { CancelaIntegral(Transacao900(), false, config, caixa_); });
+    Executa(QStringLiteral("DELETE FROM korva_fis.apuracao_icms"));
+    EXPECT_EQ(erro, QStringLiteral("Período fiscal de 05/2024 fechado para a empresa 1! (TRANSACAO_LIQUIDACAO, 900)"));
+    EXPECT_TRUE(caixa_.chamadas.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
+
+TEST_F(JanelaCancelamentoTeste, ParcialComExtratoConciliadoAvisaENaoFazEspelho)
+{
+    Executa(QStringLiteral(R"SQL(
+INSERT INTO korva_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, data_movimento, situacao)
+     VALUES (3, 10, DATE '2024-05-03', 'C');
+INSERT INTO korva_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, codigo_historico, valor, documento)
+     VALUES (3, 3, 5, 1030, 'LIQ900');
+)SQL"));
+    auto& j = Abre();
+    dialogos_->Answer(platform::ui::mrYes);
+    j.b_CancelamentoParcialClick();
+    ASSERT_EQ(dialogos_->Shown().size(), 2u);
+    EXPECT_EQ(dialogos_->Shown().at(1).caption, QStringLiteral(".:: Extrato Bancário Conciliado ::."));
+    EXPECT_TRUE(aberto_.isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("transacao_liquidacao")), QStringLiteral("1"));
+}
