@@ -5,3 +5,5 @@ CREATE TABLE korva_fin.transacao_baixas_efetuadas (
     id_recebimento_fatura          numeric NOT NULL REFERENCES korva_fin.recebimento_fatura
 );
 CREATE INDEX transacao_baixas_efetuadas_transacao ON korva_fin.transacao_baixas_efetuadas (id_transacao_titulo_receber);
+
+CREATE SEQUENCE korva_fin.sq_transacao_baixas_efetuadas;
