@@ -44,6 +44,7 @@ SELECT korva.cria_esquema(s)
                     'pkg_comprovante_retencao_iva',
                     'pkg_instrucao_cobranca',
                     'pkg_caixa_financeira',
+                    'pkg_fechamento',
                     'pkg_transacao_liquidacao',
                     'pkg_transacao_titulo_receber']) AS s;
 

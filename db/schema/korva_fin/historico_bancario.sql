@@ -6,5 +6,7 @@ CREATE TABLE korva_fin.historico_bancario (
     -- 1: the movement books an unidentified credit.
     gera_credito_indefinido    numeric(1) DEFAULT 0,
     -- 1: the cashier may choose another species than the history's.
-    permite_alterar_especie    numeric(1) DEFAULT 0
+    permite_alterar_especie    numeric(1) DEFAULT 0,
+    -- 1: offered for transfers between accounts (the cash register's).
+    transferencia              numeric(1) DEFAULT 0
 );

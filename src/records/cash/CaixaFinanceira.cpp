@@ -1,5 +1,7 @@
 #include "src/records/cash/CaixaFinanceira.h"
 
+#include "platform/db/Query.h"
+#include "src/records/tabela/ComandoRegistro.h"
 #include "src/records/tabela/TabelaRegistro.h"
 
 namespace korva::registros {
@@ -25,7 +27,66 @@ const Tabela<L>& Linhas()
     return tabela;
 }
 
+EstadoCaixa LeEstado(platform::db::Database& banco, qint64 conta)
+{
+    platform::db::Query q(&banco);
+    q.SQL().SetText(QStringLiteral(
+        "SELECT pkg_caixa_financeira.situacao(CAST(:conta AS numeric)) situacao, "
+        "coalesce(pkg_caixa_financeira.saldo(CAST(:conta AS numeric)), 0) saldo, "
+        "coalesce(pkg_caixa_financeira.ultimo_sequencial(CAST(:conta AS numeric)), 0) ultimo"));
+    q.ParamByName(QStringLiteral("conta"))->SetAsInteger(conta);
+    q.Open();
+    EstadoCaixa estado;
+    estado.situacao = q.FieldByName(QStringLiteral("situacao"))->AsString();
+    estado.saldo = q.FieldByName(QStringLiteral("saldo"))->AsDecimal();
+    estado.ultimoSequencial = q.FieldByName(QStringLiteral("ultimo"))->AsLargeInt();
+    return estado;
+}
+
 }  // namespace
+
+qint64 CaixaFinanceira::Registra(platform::db::Transaction& transacao, LinhaCaixaFinanceira linha)
+{
+    Linhas().Esquema().ExigeTransacao(transacao);
+    platform::db::Query q(&banco_);
+    q.SQL().SetText(QStringLiteral("SELECT nextval('korva_fin.sq_caixa_financeira') id"));
+    q.Open();
+    linha.idCaixaFinanceira = q.FieldByName(QStringLiteral("id"))->AsLargeInt();
+    Linhas().Insere(banco_, transacao, linha);
+    return linha.idCaixaFinanceira;
+}
+
+EstadoCaixa CaixaFinanceira::Estado(qint64 sequencialContaCorrente) { return LeEstado(banco_, sequencialContaCorrente); }
+
+EstadoCaixa CaixaFinanceira::TravaEstado(platform::db::Transaction& transacao, qint64 sequencialContaCorrente)
+{
+    Comando(banco_, QStringLiteral("SELECT pkg_caixa_financeira.trava(CAST(:conta AS numeric))"))
+        .Inteiro(QStringLiteral("conta"), sequencialContaCorrente)
+        .Executa(transacao);
+    return LeEstado(banco_, sequencialContaCorrente);
+}
+
+void CaixaFinanceira::Transferencia(platform::db::Transaction& transacao, const TransferenciaCaixa& t)
+{
+    Comando(banco_, QStringLiteral("CALL pkg_caixa_financeira.transferencia(CAST(:origem AS varchar), "
+                                   "CAST(:destino AS varchar), CAST(:historico AS numeric), CAST(:documento AS varchar), "
+                                   "CAST(:complemento AS varchar), CAST(:valor AS numeric), CAST(:tipo AS numeric))"))
+        .Texto(QStringLiteral("origem"), t.numeroContaOrigem)
+        .Texto(QStringLiteral("destino"), t.numeroContaDestino)
+        .Inteiro(QStringLiteral("historico"), t.historico)
+        .Texto(QStringLiteral("documento"), t.documento)
+        .Texto(QStringLiteral("complemento"), t.complemento)
+        .Numero(QStringLiteral("valor"), t.valor)
+        .Inteiro(QStringLiteral("tipo"), t.tipo)
+        .Executa(transacao);
+}
+
+void CaixaFinanceira::Reabre(platform::db::Transaction& transacao, qint64 idTransacaoLiquidacao)
+{
+    Comando(banco_, QStringLiteral("CALL pkg_caixa_financeira.reabertura_caixa(CAST(:id AS numeric))"))
+        .Inteiro(QStringLiteral("id"), idTransacaoLiquidacao)
+        .Executa(transacao);
+}
 
 void CaixaFinanceira::Insere(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& linha)
 {

@@ -34,10 +34,40 @@ struct LinhaCaixaFinanceira {
     bool operator==(const LinhaCaixaFinanceira&) const = default;
 };
 
+// An account's cash register as the server works it out from the rows.
+struct EstadoCaixa {
+    QString situacao = QStringLiteral("F");  // 'A' open, 'F' closed
+    platform::Decimal saldo;
+    qint64 ultimoSequencial = 0;  // last authentication number used
+};
+
+// A transfer between two accounts, by account number; tipo 0 sent, 1 received.
+struct TransferenciaCaixa {
+    QString numeroContaOrigem;
+    QString numeroContaDestino;
+    std::optional<qint64> historico;
+    QString documento;
+    QString complemento;  // cut to 40 characters by the server
+    platform::Decimal valor;
+    int tipo = 0;
+};
+
 // The only writer of korva_fin.caixa_financeira.
 class CaixaFinanceira {
 public:
     explicit CaixaFinanceira(platform::db::Database& banco) : banco_(banco) {}
+
+    // A new row keyed from korva_fin.sq_caixa_financeira; its key.
+    qint64 Registra(platform::db::Transaction& transacao, LinhaCaixaFinanceira linha);
+    // The state as of now, without a lock: for showing.
+    EstadoCaixa Estado(qint64 sequencialContaCorrente);
+    // Locks the account's cash register until the transaction ends, then reads
+    // its state: the next authentication number taken under this lock is
+    // never another cashier's too.
+    EstadoCaixa TravaEstado(platform::db::Transaction& transacao, qint64 sequencialContaCorrente);
+    void Transferencia(platform::db::Transaction& transacao, const TransferenciaCaixa& transferencia);
+    // Reopens the closed cash register the settlement transaction belongs to.
+    void Reabre(platform::db::Transaction& transacao, qint64 idTransacaoLiquidacao);
 
     void Insere(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& linha);
     void Atualiza(platform::db::Transaction& transacao, const LinhaCaixaFinanceira& comoLida,

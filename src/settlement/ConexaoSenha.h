@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace korva::liquidacao {
+
+// Proves the current user by the password typed, as the login confirmation
+// does: a second connection to the shared connection's database, with the
+// password exactly as typed (never changed, kept or logged). The connection
+// stays open until the object goes.
+class ConexaoSenha {
+public:
+    // False on any failure (empty password, wrong password, no server).
+    bool Conecta(const QString& usuario, const QString& senha);
+    bool Conectada() const;
+
+private:
+    struct Fecha {
+        void operator()(PGconn* c) const { PQfinish(c); }
+    };
+    std::unique_ptr<PGconn, Fecha> conexao_;
+};
+
+}  // namespace korva::liquidacao
