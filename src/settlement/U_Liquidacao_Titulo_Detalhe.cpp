@@ -23,6 +23,7 @@
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
+#include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -717,9 +718,15 @@ void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
             pedido.cabecalho.tcValor = cabecalho.FieldByName(QStringLiteral("TC_VALOR"))->AsDecimal();
         pedido.empresa = origem_.EmpresaLocal();
         pedido.tipoAtual = tipoAtual;
-        korva::liquidacao::CaixaDaEfetivacao* caixa =
-            utiliza_caixa_financeira == 1 && CaixaDaEfetivacao ? CaixaDaEfetivacao() : nullptr;
-        korva::liquidacao::Efetiva(pedido, caixa);
+        // The cash register writes its rows only while it is in use.
+        std::unique_ptr<korva::liquidacao::CaixaEfetivacaoLiquidacao> caixa;
+        if (utiliza_caixa_financeira == 1 && pedido.cabecalho.conta) {
+            caixa = std::make_unique<korva::liquidacao::CaixaEfetivacaoLiquidacao>(
+                *pedido.cabecalho.conta, autentica_documento_liquidacao, korva::RetornaEmpresa().toLongLong(),
+                pedido.empresa);
+            caixa->AutenticaTitulos = AutenticaTitulos;
+        }
+        korva::liquidacao::Efetiva(pedido, caixa.get());
         cabecalho.CommitUpdates();
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const platform::EAbort*>(&e) ? QString() : QString::fromUtf8(e.what());

@@ -98,9 +98,9 @@ public:
     // the selection's list is read again, the receipt offered and the window
     // closed; on failure the error box, the header back in edit, window open.
     void B_OKClick() override;
-    // The cash register's part of a posting (the cash register in use); the
-    // opener may set another, the default writes the cash rows.
-    std::function<korva::liquidacao::CaixaDaEfetivacao*()> CaixaDaEfetivacao;
+    // With the cash register in use and authentication on: the window that
+    // authenticates the settled titles one by one (set by its owner).
+    std::function<void(qint64 idTransacao)> AutenticaTitulos;
 
     // The transaction's currency and exchange rate ("..." and F3, leaving
     // the currency, leaving the rate): see MoedaTransacaoLiquidacao.

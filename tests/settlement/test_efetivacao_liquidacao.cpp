@@ -1,7 +1,9 @@
 #include "platform/db/Transaction.h"
 #include "src/foundation/data/BancoCompartilhado.h"
 #include "src/records/settlement/TransacaoLiquidacao.h"
+#include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/EfetivacaoLiquidacao.h"
+#include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "tests/receivables/TituloReceberFixture.h"
 #include "tests/support/FalhaInjetada.h"
 
@@ -204,6 +206,89 @@ TEST_F(EfetivacaoTeste, FalhaDepoisDaLiquidacaoOuNoCommitDesfazTudo)
     EXPECT_EQ(Estado(), QString::fromLatin1(kAberto));
     EXPECT_EQ(Recebimentos(), QString());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.movimento_bancario")), QStringLiteral("0"));
+}
+
+// Cash account 7 opened, its last authentication number 41; a third title
+// 5003 of 200.00 for client 101 joins the transaction.
+class CaixaEfetivacaoTeste : public EfetivacaoTeste {
+protected:
+    void SetUp() override
+    {
+        EfetivacaoTeste::SetUp();
+        GravaTitulo(5003, QStringLiteral("DATE '2024-06-01'"), QStringLiteral("NULL"),
+                    QStringLiteral("valor = 200, codigo_cliente = 101"));
+        Executa(QStringLiteral(
+            "INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao, "
+            "sequencial_titulo_receber, valor_bruto, valor_liquido) VALUES (nextval('korva_fin.sq_transacao_titulo_receber'), 900, 5003, 200, 200);"
+            "UPDATE korva_fin.transacao_liquidacao SET usuario = 'CAIXA01' WHERE id_transacao_liquidacao = 900;"
+            "INSERT INTO korva_fin.caixa_financeira (id_caixa_financeira, sequencial_conta_corrente, valor, tipo, "
+            "linha_impressa, sequencial) VALUES (nextval('korva_fin.sq_caixa_financeira'), 7, 100, 'A', 'abertura', 0), "
+            "(nextval('korva_fin.sq_caixa_financeira'), 7, 10, '+', 'anterior', 41)"));
+        Tipo(1, 1, QStringLiteral("1730"));
+    }
+
+    QString LinhasNovas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(concat_ws('/', tipo, valor, sequencial), ' ' ORDER BY id_caixa_financeira) "
+                                    "FROM korva_fin.caixa_financeira WHERE sequencial_conta_corrente = 7 "
+                                    "AND linha_impressa NOT IN ('abertura', 'anterior')"));
+    }
+};
+
+TEST_F(CaixaEfetivacaoTeste, SemAutenticacaoGravaCabecalhoEUmaLinhaPorTituloNumeradaAPartirDaUltima)
+{
+    korva::liquidacao::UsaImpressoraGravadora impressora;
+    CaixaEfetivacaoLiquidacao caixa(7, false, 1, 1);
+    Efetiva(Pedido(), &caixa);
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("C/0.00/0 +/1030.00/42 +/500.00/43 +/200.00/44"));
+    EXPECT_TRUE(impressora.impressos->isEmpty()) << "nothing printed";
+    const QString linha = Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira "
+                                               "WHERE sequencial_conta_corrente = 7 AND sequencial = 44"));
+    EXPECT_EQ(linha, QStringLiteral("\x1b\x0f" "01" "0000900" "044|" "10052024" "CAIXA01   " "000101|" "0005003"
+                                    "       $200,00" "+" "\x1bP")
+                         .replace(QStringLiteral("\x1b"), QString(QChar(27)))
+                         .replace(QStringLiteral("\x0f"), QString(QChar(15))));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT linha_impressa FROM korva_fin.caixa_financeira "
+                                     "WHERE sequencial_conta_corrente = 7 AND tipo = 'C'"))
+                    .startsWith(QString(QChar(27)) + QStringLiteral("PCAIXA: ")));
+}
+
+TEST_F(CaixaEfetivacaoTeste, ComAutenticacaoImprimeOCabecalhoEDeixaOsTitulosParaAJanela)
+{
+    korva::liquidacao::UsaImpressoraGravadora impressora;
+    CaixaEfetivacaoLiquidacao caixa(7, true, 1, 1);
+    qint64 autenticada = 0;
+    caixa.AutenticaTitulos = [&](qint64 id) { autenticada = id; };
+    Efetiva(Pedido(), &caixa);
+    EXPECT_EQ(LinhasNovas(), QStringLiteral("C/0.00/0"));
+    EXPECT_EQ(autenticada, 900);
+    ASSERT_EQ(impressora.impressos->size(), 2);
+    EXPECT_EQ(impressora.impressos->at(0), QString(QChar(27)) + QChar(64) + QChar(27) + QStringLiteral("y0"));
+    EXPECT_TRUE(impressora.impressos->at(1).contains(QStringLiteral("CAIXA: "))) << impressora.impressos->at(1).toStdString();
+}
+
+TEST_F(CaixaEfetivacaoTeste, ImpressoraFechadaOuFalhaNoCommitNaoDeixaLinhaDeCaixaNemLiquidacao)
+{
+    {
+        korva::liquidacao::UsaImpressoraComFalha impressora;
+        CaixaEfetivacaoLiquidacao caixa(7, true, 1, 1);
+        try {
+            Efetiva(Pedido(), &caixa);
+            ADD_FAILURE() << "posted without a printer";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro na comunicação com a impressora!"));
+        }
+    }
+    {
+        korva::test::FalhaInjetada recusa(Data_Base(), QStringLiteral("korva_fin.caixa_financeira"),
+                                          QStringLiteral("true"), korva::test::FalhaInjetada::Momento::NoCommit);
+        CaixaEfetivacaoLiquidacao caixa(7, false, 1, 1);
+        EXPECT_ANY_THROW(Efetiva(Pedido(), &caixa));
+    }
+    EXPECT_EQ(LinhasNovas(), QString());
+    EXPECT_EQ(Recebimentos(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = 900")),
+              QStringLiteral("0"));
 }
 
 TEST_F(EfetivacaoTeste, MensagemDaFalhaPorModo)
