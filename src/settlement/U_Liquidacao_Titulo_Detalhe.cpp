@@ -23,6 +23,7 @@
 #include "src/settlement/ListaRecebimentos.h"
 #include "src/settlement/MoedaTransacaoLiquidacao.h"
 #include "src/settlement/MemoObservacao.h"
+#include "src/settlement/CaixaEfetivacaoLiquidacao.h"
 #include "src/settlement/ConversoesDoTipo.h"
 #include "src/settlement/EntradaChequesLiquidacao.h"
 #include "src/foundation/forms/RotinasControles.h"
@@ -36,6 +37,7 @@
 #include "src/settlement/U_AdicionarTituloPagar.h"
 #include "src/settlement/PainelRecebimentoGraos.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Adiantamento.h"
+#include "src/settlement/U_LiquidacaoTitulo_ImprimeRecibo.h"
 
 #include "ui_U_Liquidacao_Titulo_Detalhe.h"
 
@@ -712,6 +714,70 @@ void TF_Liquidacao_Titulo_Detalhe::B_CancelaClick()
     if (transacao_.Cancelamento())
         transacao_.Fecha();
     TFilter::B_CancelaClick();
+}
+
+void TF_Liquidacao_Titulo_Detalhe::B_OKClick()
+{
+    try {
+        Edt_Data_BaixaExit();
+    } catch (const platform::EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        platform::ui::MessageDlg(QString::fromUtf8(e.what()), platform::ui::mtError, {platform::ui::mbOK});
+        return;
+    }
+    const korva::liquidacao::tipos::LinhaTipoBaixa* atual = Painel_Tipos_Baixa->LinhaAtual();
+    const QString tipoAtual = atual ? atual->tipo : QString();
+    const bool bancoComValor = atual && atual->tipo == QLatin1String("B") && !atual->valor.IsZero();
+    try {
+        // The bank receipt's own checks show their messages.
+        if (bancoComValor && !Painel_Recebimento_Banco->Travado()) {
+            if (!Painel_Recebimento_Banco->ValidaHistorico() || !Painel_Recebimento_Banco->Grava())
+                throw platform::EAbort();
+        }
+        mmObservacaoExit();
+        auto& cabecalho = Q_Transacao_Liquidacao;
+        if (cabecalho.State() != platform::db::DataSetState::Browse)
+            cabecalho.Post();
+        korva::liquidacao::PedidoEfetivacao pedido;
+        pedido.cabecalho.id = transacao_.Id();
+        if (const qint64 conta = cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsLargeInt())
+            pedido.cabecalho.conta = conta;
+        pedido.cabecalho.dataBaixa = cabecalho.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+        pedido.cabecalho.indice = cabecalho.FieldByName(QStringLiteral("CODIGO_INDICE"))->AsLargeInt();
+        if (!cabecalho.FieldByName(QStringLiteral("TC_VALOR"))->IsNull())
+            pedido.cabecalho.tcValor = cabecalho.FieldByName(QStringLiteral("TC_VALOR"))->AsDecimal();
+        pedido.empresa = origem_.EmpresaLocal();
+        pedido.tipoAtual = tipoAtual;
+        // The cash register writes its rows only while it is in use.
+        std::unique_ptr<korva::liquidacao::CaixaEfetivacaoLiquidacao> caixa;
+        if (utiliza_caixa_financeira == 1 && pedido.cabecalho.conta) {
+            caixa = std::make_unique<korva::liquidacao::CaixaEfetivacaoLiquidacao>(
+                *pedido.cabecalho.conta, autentica_documento_liquidacao, korva::RetornaEmpresa().toLongLong(),
+                pedido.empresa);
+            caixa->AutenticaTitulos = AutenticaTitulos;
+        }
+        korva::liquidacao::Efetiva(pedido, caixa.get());
+        cabecalho.CommitUpdates();
+    } catch (const std::exception& e) {
+        const QString texto = dynamic_cast<const platform::EAbort*>(&e) ? QString() : QString::fromUtf8(e.what());
+        if (Q_Transacao_Liquidacao.State() == platform::db::DataSetState::Browse)
+            Q_Transacao_Liquidacao.Edit();
+        platform::ui::MessageDlg(korva::liquidacao::MensagemFalhaEfetivacao(transacao_.Cancelamento(), texto),
+                                 platform::ui::mtError, {platform::ui::mbOK});
+        return;
+    }
+    const qint64 id = transacao_.Id();
+    const QDate data = Q_Transacao_Liquidacao.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime().date();
+    transacao_.Executada();
+    try {
+        if (!transacao_.Cancelamento())
+            origem_.AtualizaSelecao();
+        korva::liquidacao::ImprimeReciboLiquidacao(id, data, this);
+    } catch (const std::exception& e) {
+        platform::ui::MessageDlg(QString::fromUtf8(e.what()), platform::ui::mtError, {platform::ui::mbOK});
+    }
+    TFilter::B_OKClick();
 }
 
 void TF_Liquidacao_Titulo_Detalhe::b_indiceClick() { moeda_->PesquisaClick(); }

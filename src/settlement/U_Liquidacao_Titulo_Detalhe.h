@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "src/foundation/forms/C_Filter.h"
+#include "src/settlement/EfetivacaoLiquidacao.h"
 #include "src/settlement/RegrasTipoBaixaLiquidacao.h"
 #include "src/settlement/TransacaoLiquidacaoAberta.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
@@ -94,6 +95,14 @@ public:
     void ConfereLinhaTitulo();
 
     void B_CancelaClick() override;
+
+    // "&OK": executes the settlement shown (EfetivacaoLiquidacao); on success
+    // the selection's list is read again, the receipt offered and the window
+    // closed; on failure the error box, the header back in edit, window open.
+    void B_OKClick() override;
+    // With the cash register in use and authentication on: the window that
+    // authenticates the settled titles one by one (set by its owner).
+    std::function<void(qint64 idTransacao)> AutenticaTitulos;
 
     // The transaction's currency and exchange rate ("..." and F3, leaving
     // the currency, leaving the rate): see MoedaTransacaoLiquidacao.

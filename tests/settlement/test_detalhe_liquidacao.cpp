@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 using namespace platform::ui;
 using platform::Decimal;
@@ -749,6 +750,17 @@ QString Lista99()
         .toString();
 }
 
+// Kind 1 cash with the whole 1,530.00 on the window's transaction.
+void RecebeTudoEmDinheiro(TF_Liquidacao_Titulo_Detalhe& janela)
+{
+    korva::test::ExecSql(QStringLiteral(
+        "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (1, 'Dinheiro', 'D', 1) "
+        "ON CONFLICT DO NOTHING; INSERT INTO korva_fin.transacao_tipo_baixa (id_transacao_tipo_baixa, "
+        "id_transacao_liquidacao, codigo_tipo_baixa, valor) VALUES (nextval('korva_fin.sq_transacao_tipo_baixa'), %1, 1, 1530)")
+                             .arg(janela.IdTransacao())
+                             .toStdString());
+}
+
 }  // namespace
 
 // The open titles payable of the client's own supplier, by company and
@@ -1086,4 +1098,77 @@ TEST_F(DetalheLiquidacaoTeste, AdiantamentosSoSobTipoQuePedeEDetalhesSomenteLeit
                                "UPDATE korva_fin.credito_indefinido SET %1").arg(QLatin1String(fecha)));
         EXPECT_FALSE(usaTipo(96));
     }
+}
+
+TEST_F(DetalheLiquidacaoTeste, OkLiquidaOsTitulosFechaAJanelaESemCaixaNaoGravaLinhaDeCaixa)
+{
+    Executa(QStringLiteral("UPDATE korva.config_korva SET utiliza_caixa_financeira = 0"));
+    const QString linhasDeCaixa = Conta(QStringLiteral("caixa_financeira"));
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();
+    RecebeTudoEmDinheiro(*janela_);
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        return f.GetModalResult();
+    });
+    EXPECT_EQ(janela_->ShowModal(), mrCancel) << "closed by the base OK";
+    EXPECT_EQ(dialogos_->Texts(), QStringList());
+    EXPECT_EQ(janela_->IdTransacao(), 0) << "closing did not undo the settled transaction";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT liquidada FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1")
+                        .arg(id)),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Conta(QStringLiteral("caixa_financeira")), linhasDeCaixa);
+}
+
+TEST_F(DetalheLiquidacaoTeste, OkRecusadoPeloServidorMostraOErroENaoLiquidaNada)
+{
+    janela_->validarTitulos();
+    const qint64 id = janela_->IdTransacao();  // nothing received: the server refuses
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        EXPECT_EQ(f.GetModalResult(), mrNone) << "the window stayed open after the refusal";
+        EXPECT_EQ(f.Q_Transacao_Liquidacao.State(), platform::db::DataSetState::Edit);
+        f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_EQ(dialogos_->Texts().first(),
+              QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r"
+                             "Total recebido (0.00) difere do total dos títulos (1530.00)."));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.transacao_liquidacao WHERE id_transacao_liquidacao = %1 "
+                                   "AND liquidada = 1").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
+              QStringLiteral("2"));
+}
+
+TEST_F(DetalheLiquidacaoTeste, OkComFalhaNoCommitNaoLiquidaNadaEAJanelaFicaEmEdicao)
+{
+    janela_->validarTitulos();
+    RecebeTudoEmDinheiro(*janela_);
+    std::optional<korva::test::FalhaInjetada> recusa;
+    recusa.emplace(Data_Base(), QStringLiteral("korva_fin.transacao_liquidacao"), QStringLiteral("true"),
+                   korva::test::FalhaInjetada::Momento::NoCommit);
+    bool emEdicao = false;
+    dialogos_->AnswerModal<TF_Liquidacao_Titulo_Detalhe>([&](TF_Liquidacao_Titulo_Detalhe& f) {
+        f.B_OK->setEnabled(true);
+        f.B_OK->click();
+        emEdicao = f.Q_Transacao_Liquidacao.State() == platform::db::DataSetState::Edit
+            && f.GetModalResult() == mrNone && f.IdTransacao() != 0;
+        recusa.reset();
+        f.B_Cancela->click();
+        return f.GetModalResult();
+    });
+    janela_->ShowModal();
+    EXPECT_TRUE(emEdicao);
+    ASSERT_EQ(dialogos_->Texts().size(), 1);
+    EXPECT_TRUE(dialogos_->Texts().first().startsWith(QStringLiteral("Problemas ao Executar a Liquidação dos Títulos! \r")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE data_baixa IS NULL AND sequencial_titulo_receber IN (5001, 5002)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM korva_fin.recebimento_fatura")), QStringLiteral("0"));
 }

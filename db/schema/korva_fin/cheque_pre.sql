@@ -9,3 +9,5 @@ CREATE TABLE korva_fin.cheque_pre (
     data_vencimento        date,
     codigo_empresa         numeric
 );
+
+CREATE SEQUENCE korva_fin.sq_cheque_pre;

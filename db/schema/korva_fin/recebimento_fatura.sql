@@ -20,3 +20,5 @@ CREATE TABLE korva_fin.recebimento_fatura (
     observacao                   varchar(2000)
 );
 CREATE INDEX recebimento_fatura_titulo ON korva_fin.recebimento_fatura (sequencial_titulo_receber);
+
+CREATE SEQUENCE korva_fin.sq_recebimento_fatura;

@@ -7,3 +7,5 @@ CREATE TABLE korva_fin.transacao_baixas_efetuadas (
     sequencial_movimento_bancario  numeric
 );
 CREATE INDEX transacao_baixas_efetuadas_transacao ON korva_fin.transacao_baixas_efetuadas (id_transacao_titulo_receber);
+
+CREATE SEQUENCE korva_fin.sq_transacao_baixas_efetuadas;

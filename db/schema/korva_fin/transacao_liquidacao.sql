@@ -18,7 +18,8 @@ CREATE TABLE korva_fin.transacao_liquidacao (
     id_transacao_liquidacao_modelo numeric,
     -- Filled by the cash register when the settlement goes through it.
     id_caixa_abertura          numeric,
-    id_caixa_fechamento        numeric
+    id_caixa_fechamento        numeric,
+    origem_lancamento          varchar(3)
 );
 
 CREATE SEQUENCE korva_fin.sq_transacao_liquidacao;

@@ -55,6 +55,25 @@ void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id)
         .Executa(transacao);
 }
 
+void ValidaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("CALL pkg_transacao_liquidacao.valida_transacao_liquidacao(CAST(:id AS numeric))"))
+        .Inteiro(QStringLiteral("id"), id)
+        .Executa(transacao);
+}
+
+void LiquidacaoTitulos(platform::db::Transaction& transacao, qint64 id, qint64 empresa, const QString& origem)
+{
+    Comando(BancoCompartilhado(),
+            QStringLiteral("CALL pkg_transacao_liquidacao.liquidacao_titulos(CAST(:id AS numeric), "
+                           "CAST(:empresa AS numeric), 1, CAST(NULLIF(:origem, '') AS varchar))"))
+        .Inteiro(QStringLiteral("id"), id)
+        .Inteiro(QStringLiteral("empresa"), empresa)
+        .Texto(QStringLiteral("origem"), origem)
+        .Executa(transacao);
+}
+
 void GravaCabecalho(platform::db::Transaction& transacao, const CabecalhoTransacao& c)
 {
     Comando(BancoCompartilhado(),

@@ -50,6 +50,13 @@ void GeraTransacaoTipoBaixa(platform::db::Transaction& transacao, const ValorTip
 // Undoes a transaction never settled; id 0 does nothing.
 void CancelaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id);
 
+// Refuses (raises the server's text) a transaction that may not be settled.
+void ValidaTransacaoLiquidacao(platform::db::Transaction& transacao, qint64 id);
+
+// Settles the transaction's titles from its stored titles, receipt kinds and
+// receipts; the origin is "LTR" for an offset, empty (null) otherwise.
+void LiquidacaoTitulos(platform::db::Transaction& transacao, qint64 id, qint64 empresa, const QString& origem);
+
 // The header's account (none: null), settlement date, currency and rate as
 // the detail window posts them.
 struct CabecalhoTransacao {

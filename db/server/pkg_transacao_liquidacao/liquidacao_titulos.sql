@@ -1,0 +1,160 @@
+-- Stand-in: settles a transaction's titles from its stored titles, receipt
+-- kinds and receipts (rule in docs/LIQUIDACAO_TITULOS.md). Validates first;
+-- writes within the caller's transaction, no commit of its own.
+CREATE OR REPLACE PROCEDURE pkg_transacao_liquidacao.liquidacao_titulos(p_id_transacao_liquidacao numeric,
+                                                                        p_codigo_empresa numeric,
+                                                                        p_baixa numeric,
+                                                                        p_origem_lancamento varchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_cab record;
+    v_tit record;
+    v_tipo record;
+    v_rec record;
+    v_restante numeric;
+    v_parte numeric;
+    v_disponivel numeric;
+    v_primeira boolean;
+    v_id numeric;
+    v_movimento numeric;
+    v_titulo numeric;
+    v_saldo_tipos numeric[] := '{}';
+    v_tipos numeric[] := '{}';
+    v_i integer;
+BEGIN
+    CALL pkg_transacao_liquidacao.valida_transacao_liquidacao(p_id_transacao_liquidacao);
+    SELECT * INTO v_cab FROM korva_fin.transacao_liquidacao t
+     WHERE t.id_transacao_liquidacao = p_id_transacao_liquidacao FOR UPDATE;
+
+    -- Bank receipts: one movement each on its account.
+    FOR v_rec IN
+        SELECT r.*, b.codigo_tipo_baixa FROM korva_fin.transacao_recebimento r
+          JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+          JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
+         WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'B'
+           AND r.sequencial_conta_corrente IS NOT NULL AND r.sequencial_movimento_bancario IS NULL
+         ORDER BY r.id_transacao_recebimento
+    LOOP
+        v_movimento := nextval('korva_fin.sq_movimento_bancario');
+        INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
+                                                  especie, documento, valor, situacao, codigo_empresa, codigo_historico,
+                                                  codigo_especie_movimento, complemento, origem)
+        VALUES (v_movimento, v_rec.sequencial_conta_corrente, v_cab.data_baixa::date, 'C', v_rec.documento,
+                v_rec.valor, 'N', p_codigo_empresa, v_rec.codigo_historico_bancario,
+                v_rec.codigo_especie_movimento::varchar, 'LIQUIDACAO ' || p_id_transacao_liquidacao, 'L');
+        UPDATE korva_fin.transacao_recebimento SET sequencial_movimento_bancario = v_movimento
+         WHERE id_transacao_recebimento = v_rec.id_transacao_recebimento;
+    END LOOP;
+
+    -- Cheques of a cheque kind go to the cheque file.
+    INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, conta, valor,
+                                      data_vencimento, codigo_empresa)
+    SELECT nextval('korva_fin.sq_cheque_pre'), r.numero_cheque, r.codigo_banco, r.codigo_agencia, r.numero_conta,
+           r.valor, r.data_vencimento::date, p_codigo_empresa
+      FROM korva_fin.transacao_recebimento r
+      JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+      JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
+     WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'C'
+     ORDER BY r.id_transacao_recebimento;
+
+    -- Conversion titles and promissory notes become open titles receivable.
+    FOR v_rec IN
+        SELECT r.* FROM korva_fin.transacao_recebimento r
+          JOIN korva_fin.transacao_tipo_baixa b USING (id_transacao_tipo_baixa)
+          JOIN korva_fin.tipo_baixa k ON k.codigo_tipo_baixa = b.codigo_tipo_baixa
+         WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo IN ('V', 'P')
+         ORDER BY r.id_transacao_recebimento
+    LOOP
+        v_titulo := coalesce(v_rec.sequencial_titulo_receber, nextval('korva_fin.sq_titulo_receber'));
+        INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
+                                              codigo_empresa_origem, codigo_cliente, codigo_representante,
+                                              numero_titulo, data_emissao, data_vencimento, data_vencimento_original,
+                                              valor, multa, mora_diaria, desconto, data_desconto, codigo_indice,
+                                              id_especie_cobranca, sequencial_especie_titulo, codigo_empenho,
+                                              codigo_cliente_emitente, despesas, numero_titulo_banco, codigo_banco,
+                                              codigo_objeto_custo, situacao, origem, usuario_criacao, data_criacao)
+        SELECT v_titulo, v_rec.codigo_empresa, v_rec.codigo_empresa_local, v_rec.codigo_empresa_origem,
+               (SELECT r.codigo_cliente FROM korva_fin.transacao_titulo_receber x
+                  JOIN korva_fin.titulo_receber r USING (sequencial_titulo_receber)
+                 WHERE x.id_transacao_liquidacao = p_id_transacao_liquidacao
+                 ORDER BY x.id_transacao_titulo_receber LIMIT 1),
+               v_rec.codigo_representante, v_rec.numero_titulo, coalesce(v_rec.data_emissao, v_cab.data_baixa),
+               v_rec.data_vencimento, coalesce(v_rec.data_vencimento_original, v_rec.data_vencimento), v_rec.valor,
+               v_rec.multa, v_rec.mora_diaria, v_rec.desconto, v_rec.data_desconto, v_rec.codigo_indice,
+               v_rec.id_especie_cobranca, v_rec.sequencial_especie_titulo, v_rec.codigo_empenho,
+               v_rec.codigo_cliente_emitente, v_rec.despesas, v_rec.numero_titulo_banco, v_rec.codigo_banco,
+               v_rec.codigo_objeto_custo, 'A', 'L', korva.usuario(), korva.agora();
+        UPDATE korva_fin.transacao_recebimento SET sequencial_titulo_receber = v_titulo
+         WHERE id_transacao_recebimento = v_rec.id_transacao_recebimento;
+    END LOOP;
+
+    -- Offsets: the link to the titles payable picked in list 99.
+    IF EXISTS (SELECT 1 FROM korva_fin.transacao_tipo_baixa b JOIN korva_fin.tipo_baixa k USING (codigo_tipo_baixa)
+                WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND k.tipo = 'CD' AND b.valor <> 0) THEN
+        INSERT INTO korva_fin.transacao_receber_pagar (id_transacao_liquidacao, id_transacao_pagamento, data_transacao)
+        VALUES (p_id_transacao_liquidacao, NULL, v_cab.data_baixa::date)
+        ON CONFLICT (id_transacao_liquidacao) DO UPDATE SET data_transacao = EXCLUDED.data_transacao;
+    END IF;
+
+    -- The kinds' amounts, shared out over the titles in their order.
+    SELECT coalesce(array_agg(b.codigo_tipo_baixa ORDER BY b.id_transacao_tipo_baixa), '{}'),
+           coalesce(array_agg(b.valor ORDER BY b.id_transacao_tipo_baixa), '{}')
+      INTO v_tipos, v_saldo_tipos
+      FROM korva_fin.transacao_tipo_baixa b
+     WHERE b.id_transacao_liquidacao = p_id_transacao_liquidacao AND b.valor <> 0;
+    v_i := 1;
+    FOR v_tit IN
+        SELECT x.* FROM korva_fin.transacao_titulo_receber x
+         WHERE x.id_transacao_liquidacao = p_id_transacao_liquidacao ORDER BY x.id_transacao_titulo_receber
+    LOOP
+        v_restante := coalesce(v_tit.valor_liquido, 0);
+        v_primeira := true;
+        WHILE (v_restante > 0 OR v_primeira) AND v_i <= coalesce(array_length(v_tipos, 1), 0) LOOP
+            v_disponivel := v_saldo_tipos[v_i];
+            v_parte := least(v_restante, v_disponivel);
+            IF v_parte > 0 OR v_primeira THEN
+                v_id := nextval('korva_fin.sq_recebimento_fatura');
+                INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber,
+                                                          valor_liquido, data, codigo_tipo_baixa, valor_bruto,
+                                                          acrescimo1, acrescimo2, desconto1, desconto2, valor_cotacao,
+                                                          usuario, data_criacao)
+                VALUES (v_id, v_tit.sequencial_titulo_receber, v_parte, v_cab.data_baixa::date, v_tipos[v_i],
+                        CASE WHEN v_primeira
+                             THEN v_parte - coalesce(v_tit.acrescimo1, 0) - coalesce(v_tit.acrescimo2, 0)
+                                  + coalesce(v_tit.desconto1, 0) + coalesce(v_tit.desconto2, 0)
+                             ELSE v_parte END,
+                        CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo1, 0) ELSE 0 END,
+                        CASE WHEN v_primeira THEN coalesce(v_tit.acrescimo2, 0) ELSE 0 END,
+                        CASE WHEN v_primeira THEN coalesce(v_tit.desconto1, 0) ELSE 0 END,
+                        CASE WHEN v_primeira THEN coalesce(v_tit.desconto2, 0) ELSE 0 END,
+                        coalesce(v_cab.tc_valor, 1), korva.usuario(), korva.agora());
+                INSERT INTO korva_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas,
+                                                                  id_transacao_titulo_receber, id_recebimento_fatura)
+                VALUES (nextval('korva_fin.sq_transacao_baixas_efetuadas'), v_tit.id_transacao_titulo_receber, v_id);
+                v_primeira := false;
+            END IF;
+            v_restante := v_restante - v_parte;
+            v_saldo_tipos[v_i] := v_disponivel - v_parte;
+            IF v_saldo_tipos[v_i] <= 0 THEN
+                v_i := v_i + 1;
+            END IF;
+        END LOOP;
+        UPDATE korva_fin.transacao_titulo_receber SET valor_liquidado = v_tit.valor_liquido
+         WHERE id_transacao_titulo_receber = v_tit.id_transacao_titulo_receber;
+        -- A title whose whole open value was settled leaves the open titles.
+        UPDATE korva_fin.titulo_receber r
+           SET valor_recebido = coalesce(r.valor_recebido, 0) + v_tit.valor_liquido,
+               codigo_tipo_baixa = coalesce(v_tipos[least(v_i, array_length(v_tipos, 1))], r.codigo_tipo_baixa),
+               usuario_baixa = korva.usuario(),
+               data_baixa = CASE WHEN coalesce(r.valor, 0) - coalesce(r.abatimento, 0) - coalesce(r.desconto, 0)
+                                      - (SELECT coalesce(sum(f.valor_bruto), 0) FROM korva_fin.recebimento_fatura f
+                                          WHERE f.sequencial_titulo_receber = r.sequencial_titulo_receber) <= 0
+                                 THEN v_cab.data_baixa ELSE r.data_baixa END
+         WHERE r.sequencial_titulo_receber = v_tit.sequencial_titulo_receber;
+    END LOOP;
+
+    UPDATE korva_fin.transacao_liquidacao
+       SET liquidada = 1, origem_lancamento = p_origem_lancamento
+     WHERE id_transacao_liquidacao = p_id_transacao_liquidacao;
+END;
+$$;
