@@ -5,11 +5,17 @@
 #include "src/settlement/ImpressoraAutenticacaoTeste.h"
 #include "src/settlement/LinhaAutenticacao.h"
 #include "src/settlement/RegrasCaixa.h"
+#include "src/settlement/OrigemLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Reabertura_Caixa.h"
 #include "tests/receivables/TituloReceberFixture.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
+#include <QAbstractButton>
 #include <QPushButton>
 
 using namespace korva::liquidacao;
@@ -198,6 +204,49 @@ INSERT INTO korva_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_
     EXPECT_EQ(Ultima(), QStringLiteral("+ 10.00 9"));
     janela->B_Fechar->click();
     EXPECT_TRUE(impressora.impressos->last().contains(QStringLiteral("RESUMO POR TIPO DE BAIXA")));
+}
+
+class OrigemCaixa : public OrigemLiquidacao {
+public:
+    qint64 EmpresaLocal() const override { return 1; }
+    qint64 Empresa() const override { return 1; }
+    QDate DataBase() const override { return QDate(2024, 5, 10); }
+    Decimal TcValor() const override { return Decimal::Parse(u"1"); }
+    QString ImpressoraPadrao() const override { return {}; }
+};
+
+// Through the real window: a user without any opening or closing is told the
+// account is invalid; an open cash offers the other operations, and a
+// transfer unlocks its group; an empty password writes nothing.
+TEST_F(OperacoesCaixaTeste, JanelaDoCaixa)
+{
+    OrigemCaixa origem;
+    {
+        std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+        janela->show();
+        EXPECT_EQ(janela->edCaixaRecebedor->text(), QStringLiteral("0"));
+        EXPECT_EQ(dialogos_.Texts().last(), kContaCaixaInvalida);
+        EXPECT_FALSE(janela->B_OK->isEnabled());
+    }
+    Abre();
+    Executa(QStringLiteral("UPDATE korva_fin.caixa_financeira SET usuario = 'POSTGRES'"));
+    std::unique_ptr<TF_Liquidacao_Titulo_Caixa> janela(platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(nullptr, origem));
+    janela->show();
+    EXPECT_EQ(janela->edCaixaRecebedor->text(), QStringLiteral("12345"));
+    EXPECT_EQ(janela->L_Saldo->text(), QStringLiteral("150,00"));
+    EXPECT_FALSE(janela->RadioOperacao->button(0)->isEnabled());
+    EXPECT_EQ(janela->RadioOperacao->checkedId(), 1);
+    EXPECT_TRUE(janela->cbTransferir->isChecked());
+    EXPECT_FALSE(janela->edValor->isReadOnly());
+    janela->RadioOperacao->button(2)->click();
+    EXPECT_TRUE(janela->edValor->isReadOnly());
+    EXPECT_EQ(janela->edValor->text(), QStringLiteral("150,00"));
+    janela->RadioOperacao->button(3)->click();
+    EXPECT_FALSE(janela->cbTransferir->isEnabled());
+    EXPECT_TRUE(janela->edConta->isReadOnly());
+    janela->B_OKClick();
+    EXPECT_EQ(dialogos_.Texts().last(), kSenhaInvalida);
+    EXPECT_EQ(Valor("SELECT count(*) FROM korva_fin.caixa_financeira"), QStringLiteral("2"));
 }
 
 }  // namespace
