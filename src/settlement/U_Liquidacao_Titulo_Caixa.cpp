@@ -7,6 +7,7 @@
 #include "src/foundation/data/ConsultaSql.h"
 #include "src/foundation/data/RotinasBanco.h"
 #include "src/foundation/forms/C_PesquisaGlobal.h"
+#include "src/foundation/forms/TeclaF3.h"
 #include "src/records/tabela/ComandoRegistro.h"
 #include "src/settlement/CaixaLiquidacao.h"
 #include "src/settlement/ImpressoraAutenticacao.h"
@@ -107,15 +108,27 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     direcao->addWidget(rbEnviar);
     direcao->addWidget(rbReceber);
     transf->addRow(direcao);
-    const auto edita = [&](const char* nome, const char* rotulo) {
+    const auto edita = [&](const char* nome, const char* rotulo, QToolButton** busca = nullptr, QLabel** nomeLabel = nullptr) {
         auto* e = new QLineEdit(GroupBox1);
         e->setObjectName(QString::fromLatin1(nome));
         e->setReadOnly(true);
-        transf->addRow(QString::fromUtf8(rotulo), e);
+        if (!busca) {
+            transf->addRow(QString::fromUtf8(rotulo), e);
+            return e;
+        }
+        auto* linha = new QHBoxLayout;
+        *busca = new QToolButton(GroupBox1);
+        (*busca)->setText(QStringLiteral("..."));
+        (*busca)->setEnabled(false);
+        *nomeLabel = new QLabel(GroupBox1);
+        linha->addWidget(e);
+        linha->addWidget(*busca);
+        linha->addWidget(*nomeLabel, 1);
+        transf->addRow(QString::fromUtf8(rotulo), linha);
         return e;
     };
-    edConta = edita("edConta", "Conta");
-    edHistorico = edita("edHistorico", "Histórico");
+    edConta = edita("edConta", "Conta", &b_conta, &L_Conta);
+    edHistorico = edita("edHistorico", "Histórico", &b_historico, &L_Historico);
     edHistorico->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edHistorico));
     edDocumento = edita("edDocumento", "Documento");
     edComplemento = edita("edComplemento", "Complemento");
@@ -129,6 +142,64 @@ TF_Liquidacao_Titulo_Caixa::TF_Liquidacao_Titulo_Caixa(QObject* owner, OrigemLiq
     On(RadioOperacao, &QButtonGroup::idClicked, [this](int) { RadioOperacaoClick(); });
     On(cbTransferir, &QCheckBox::clicked, this, &TF_Liquidacao_Titulo_Caixa::cbTransferirClick);
     On(SpeedButton1, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Caixa::SpeedButton1Click);
+    On(edConta, &QLineEdit::editingFinished, [this] { edContaExit(); });
+    On(edHistorico, &QLineEdit::editingFinished, [this] { edHistoricoExit(); });
+    On(b_conta, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Caixa::b_contaClick);
+    On(b_historico, &QToolButton::clicked, this, &TF_Liquidacao_Titulo_Caixa::b_historicoClick);
+    korva::LigaF3(edCaixaRecebedor, b_caixa);
+    korva::LigaF3(edConta, b_conta);
+    korva::LigaF3(edHistorico, b_historico);
+}
+
+void TF_Liquidacao_Titulo_Caixa::edContaExit()
+{
+    L_Conta->setText(korva::sql::Valor(QStringLiteral("SELECT nome FROM korva_fin.conta_corrente WHERE numero_conta = "
+                                                      ":numero AND codigo_empresa = CAST(:empresa AS numeric) LIMIT 1"),
+                                       {{"numero", edConta->text().trimmed()}, {"empresa", origem_.Empresa()}})
+                         .toString());
+}
+
+void TF_Liquidacao_Titulo_Caixa::edHistoricoExit()
+{
+    const auto codigo = korva::registros::InteiroDe(edHistorico->text().trimmed());
+    L_Historico->setText(codigo ? korva::sql::Valor(QStringLiteral("SELECT descricao FROM korva_fin.historico_bancario "
+                                                                   "WHERE codigo_historico_bancario = CAST(:c AS numeric) "
+                                                                   "AND transferencia = 1"),
+                                                    {{"c", *codigo}})
+                                      .toString()
+                                : QString());
+}
+
+void TF_Liquidacao_Titulo_Caixa::b_contaClick()
+{
+    edConta->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+        "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.codigo_agencia \"Agência\" FROM korva_fin.conta_corrente c "
+        "JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.codigo_empresa = CAST(:empresa AS numeric) AND c.nome LIKE :WordSearch"));
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("empresa"))->SetValue(origem_.Empresa());
+    F_PesquisaGlobal->ResultField = 0;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    edConta->setText(escolhido.toString());
+    edContaExit();
+}
+
+void TF_Liquidacao_Titulo_Caixa::b_historicoClick()
+{
+    edHistorico->setFocus();
+    F_PesquisaGlobal->Query.SQL().SetText(QStringLiteral(
+        "SELECT descricao \"Histórico\", codigo_historico_bancario \"Código\" FROM korva_fin.historico_bancario "
+        "WHERE transferencia = 1 AND descricao LIKE :WordSearch"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    edHistorico->setText(escolhido.toString());
+    edHistoricoExit();
 }
 
 OperacaoCaixa TF_Liquidacao_Titulo_Caixa::Operacao() const { return OperacaoCaixa(RadioOperacao->checkedId()); }
@@ -208,6 +279,8 @@ void TF_Liquidacao_Titulo_Caixa::cbTransferirClick()
         e->setReadOnly(!ativo);
     rbEnviar->setEnabled(ativo);
     rbReceber->setEnabled(ativo);
+    b_conta->setEnabled(ativo);
+    b_historico->setEnabled(ativo);
     if (ativo && Operacao() == OperacaoCaixa::Fechamento) {
         // The whole balance goes.
         edValor->setReadOnly(true);

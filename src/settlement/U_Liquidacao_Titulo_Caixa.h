@@ -30,6 +30,10 @@ public:
     void RadioOperacaoClick();
     void cbTransferirClick();
     void SpeedButton1Click();
+    void edContaExit();
+    void edHistoricoExit();
+    void b_contaClick();
+    void b_historicoClick();
 
     QLineEdit* edCaixaRecebedor = nullptr;
     QLabel* L_Caixa = nullptr;
@@ -41,7 +45,11 @@ public:
     QRadioButton* rbEnviar = nullptr;
     QRadioButton* rbReceber = nullptr;
     QLineEdit* edConta = nullptr;
+    QLabel* L_Conta = nullptr;
     QLineEdit* edHistorico = nullptr;
+    QLabel* L_Historico = nullptr;
+    QToolButton* b_conta = nullptr;
+    QToolButton* b_historico = nullptr;
     QLineEdit* edDocumento = nullptr;
     QLineEdit* edComplemento = nullptr;
     QLineEdit* edValor = nullptr;

@@ -238,6 +238,15 @@ TEST_F(OperacoesCaixaTeste, JanelaDoCaixa)
     EXPECT_EQ(janela->RadioOperacao->checkedId(), 1);
     EXPECT_TRUE(janela->cbTransferir->isChecked());
     EXPECT_FALSE(janela->edValor->isReadOnly());
+    janela->edConta->setText(QStringLiteral("33100x"));
+    janela->edContaExit();
+    EXPECT_EQ(janela->L_Conta->text(), QString());
+    janela->edConta->setText(QStringLiteral("12345"));
+    janela->edContaExit();
+    EXPECT_EQ(janela->L_Conta->text(), QStringLiteral("Itaú Movimento"));
+    janela->edHistorico->setText(QStringLiteral("7"));
+    janela->edHistoricoExit();
+    EXPECT_EQ(janela->L_Historico->text(), QStringLiteral("Transf"));
     janela->RadioOperacao->button(2)->click();
     EXPECT_TRUE(janela->edValor->isReadOnly());
     EXPECT_EQ(janela->edValor->text(), QStringLiteral("150,00"));
