@@ -217,6 +217,9 @@ cmd_host() {
   export KORVA_DATABASE=korva_demo
   # The return window's file dialog opens on the demo return files.
   export KORVA_RETURN_DIR="${KORVA_RETURN_DIR:-$ROOT/db/demo/retornos}"
+  # The cash register's authentication printer writes into a file.
+  mkdir -p "$ROOT/var"
+  export KORVA_IMPRESSORA_AUTENTICACAO="${KORVA_IMPRESSORA_AUTENTICACAO:-$ROOT/var/autenticacao.prn}"
   # The demo login; a real installation asks for the password.
   export KORVA_HOST_USER="${KORVA_HOST_USER:-supervisor}"
   [ "$KORVA_HOST_USER" = supervisor ] && export KORVA_HOST_PASSWORD="${KORVA_HOST_PASSWORD:-supervisor}"

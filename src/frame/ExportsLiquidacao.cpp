@@ -4,6 +4,7 @@
 #include "src/frame/LibraryFrame.h"
 #include "src/settlement/AberturasLiquidacao.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
+#include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
 #include "src/settlement/U_Cancelamento_Liquidacao_Titulo.h"
 
@@ -20,6 +21,12 @@ KORVA_EXPORT void Ex_F_Liquidacao_Titulo(void* /*reserved*/, bool Modal)
             platform::ui::CreateForm<TF_Liquidacao_Titulo_Detalhe>(owner, origem));
         detalhe->validarTitulos();
         detalhe->ShowModal();
+    });
+    // "&Abertura / Fechamento de Caixa" opens the cash window over the list's company.
+    korva::liquidacao::RegistraCaixaLiquidacao([](QObject* owner, korva::liquidacao::OrigemLiquidacao& origem) {
+        std::unique_ptr<TF_Liquidacao_Titulo_Caixa> caixa(
+            platform::ui::CreateForm<TF_Liquidacao_Titulo_Caixa>(owner, origem));
+        caixa->ShowModal();
     });
     F_Liquidacao_Titulo = platform::ui::Application::Instance().CreateForm<TF_Liquidacao_Titulo>();
     frame::ShowLibraryForm(F_Liquidacao_Titulo, Modal);

@@ -12,7 +12,7 @@
 namespace korva::liquidacao {
 
 using AbreDetalheFn = std::function<void(QObject* owner, OrigemLiquidacao& origem)>;
-using AbreCaixaFn = std::function<void(QObject* owner)>;
+using AbreCaixaFn = std::function<void(QObject* owner, OrigemLiquidacao& origem)>;
 
 inline AbreDetalheFn& DetalheRegistrado()
 {

@@ -459,7 +459,7 @@ void TF_Liquidacao_Titulo::b_detalhesClick()
 void TF_Liquidacao_Titulo::b_caixaClick()
 {
     if (auto& abre = CaixaRegistrado())
-        abre(this);
+        abre(this, *this);
 }
 
 void TF_Liquidacao_Titulo::b_baixarClick()

@@ -79,7 +79,10 @@
 #include "src/payments/cheques/U_Impressao_Cheque_Adiciona_Travisol.h"
 #include "src/payments/cheques/U_Relatorio_Recibo.h"
 #include "src/settlement/OrigemLiquidacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Autenticacao.h"
+#include "src/settlement/U_Liquidacao_Titulo_Caixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe.h"
+#include "src/settlement/U_Reabertura_Caixa.h"
 #include "src/settlement/U_Liquidacao_Titulo_Detalhe_Cheque.h"
 #include "src/settlement/U_Liquidacao_Titulo_Seleciona_Titulo.h"
 #include "src/settlement/U_Liquidacao_Titulo.h"
@@ -310,6 +313,9 @@ TEST_F(TodasAsJanelas, CadaClasseDeJanelaCabeEm1366x768)
     Cria<TF_Liquidacao_Titulo>(nullptr);
     static OrigemLiquidacaoFixa origemLiquidacao;
     Cria<TF_Liquidacao_Titulo_Detalhe>(nullptr, origemLiquidacao);
+    Cria<TF_Liquidacao_Titulo_Caixa>(nullptr, origemLiquidacao);
+    Cria<TF_Liquidacao_Titulo_Autenticacao>(nullptr, 0, 1);
+    Cria<TF_Reabertura_Caixa>(nullptr);
     Cria<TF_Liquidacao_Titulo_Modifica>(nullptr);
     static platform::db::DataSource conversoes;
     Cria<TF_Liquidacao_Titulo_Detalhe_Conversao>(conversoes, nullptr);
